@@ -142,7 +142,7 @@ std::string anim_tuning_summary(const Director& d, const AnimTuningTabState& tab
 }
 
 std::string anim_joint_item(int joint, Language lang) {
-    return std::to_string(joint) + " · " + std::string(jov::skeleton_joint_short_label(joint, lang)) + " [" +
+    return std::to_string(joint) + " · " + std::string(jov::skeleton_joint_short_label(joint, is_turkish(lang))) + " [" +
            std::string(jov::skeleton_joint_side(joint)) + "]";
 }
 
@@ -259,7 +259,7 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     for (int j = 0; j < jov::kRigJointCount; ++j) joints.push_back(anim_joint_item(j, tr));
     std::size_t joint = tab.joint >= 0 && tab.joint < jov::kRigJointCount ? static_cast<std::size_t>(tab.joint) : joints.size();
     lab::ui::item_width(210.0f);
-    if (lab::ui::combo(pick(kText.joint, tr), jov::skeleton_joint_short_label(tab.joint, tr), joints, joint))
+    if (lab::ui::combo(pick(kText.joint, tr), jov::skeleton_joint_short_label(tab.joint, is_turkish(tr)), joints, joint))
         tab.joint = static_cast<int>(joint);
     const std::array<double, 3> shown = anim_axis_values(d, tab);
     for (int axis = 0; axis < 3; ++axis) {
@@ -287,11 +287,11 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     lab::ui::check_box(pick(kText.ai_motion, tr), d.state.ai_motion_enabled);
     if (lab::ui::slider(pick(kText.ai_amount, tr), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f")) copy_anim_tuning(lab, tab);
     std::vector<std::string> classes;
-    for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, tr));
+    for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, is_turkish(tr)));
     const int current = d.state.ai_motion_class;
     std::size_t picked = current >= 1 && current <= 13 ? static_cast<std::size_t>(current - 1) : classes.size();
     lab::ui::item_width(220.0f);
-    if (lab::ui::combo(pick(kText.ai_class, tr), jov::ai_motion_class_label(current, tr), classes, picked)) {
+    if (lab::ui::combo(pick(kText.ai_class, tr), jov::ai_motion_class_label(current, is_turkish(tr)), classes, picked)) {
         d.state.ai_motion_class = static_cast<int>(picked) + 1;
         copy_anim_tuning(lab, tab);
     }

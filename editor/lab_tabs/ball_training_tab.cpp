@@ -225,7 +225,7 @@ bool press_drill_success(BallTrainingTabState& tab, const std::function<void()>&
 }
 
 std::string drill_hud_line(const jov::TrainingDrillSession& session, Language lang) {
-    const jov::TrainingDrillHud hud = session.hud(lang);
+    const jov::TrainingDrillHud hud = session.hud(is_turkish(lang));
     return hud.primary_label + ": " + hud.score_text + "  |  " + hud.detail_text;
 }
 
@@ -335,11 +335,11 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     lab::ui::begin_child("##JovDrillsScroll", 0.0f, 128.0f);
     for (const jov::TrainingScenarioSpec* drill : listed_drills(tab.category)) {
         const bool selected = group.training_scenario == drill->id;
-        const std::string label = std::string(tr ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
+        const std::string label = std::string(is_turkish(tr) ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
         if (lab::ui::selectable(label, selected)) choose_drill(group, tab, drill->id);
         if (selected) {
             ImGui::Indent(12.0f);
-            lab::ui::dim_line(tr ? drill->description_tr : drill->description_en);
+            lab::ui::dim_line(is_turkish(tr) ? drill->description_tr : drill->description_en);
             ImGui::Unindent(12.0f);
         }
     }

@@ -355,11 +355,11 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     const jov::BroadcastCameraModeId mode_id = jov::broadcast_camera_mode_from_key(rig.mode);
     const auto modes = jov::all_broadcast_camera_modes();
     std::vector<std::string> mode_labels;
-    for (const auto& m : modes) mode_labels.emplace_back(tr ? m.label_tr : m.label_en);
+    for (const auto& m : modes) mode_labels.emplace_back(is_turkish(tr) ? m.label_tr : m.label_en);
     std::size_t mode_row = mode_id;
     const auto& spec = jov::broadcast_camera_mode_spec(mode_id);
     lab::ui::item_width(205.0f);
-    if (lab::ui::combo(pick(kText.mode_combo, tr), tr ? spec.label_tr : spec.label_en, mode_labels, mode_row))
+    if (lab::ui::combo(pick(kText.mode_combo, tr), is_turkish(tr) ? spec.label_tr : spec.label_en, mode_labels, mode_row))
         choose_camera_mode(lab, modes[mode_row].key);
     lab::ui::same_line();
     std::vector<std::string> shot_labels;

@@ -163,7 +163,7 @@ void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language tr
                            kStoreColour);
     for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
         const std::string line =
-            lab::format_text(kText.pack_line, tr ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
+            lab::format_text(kText.pack_line, is_turkish(tr) ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
                              pack.display_price);
         ImGui::BulletText("%s", line.c_str());
         lab::ui::same_line();

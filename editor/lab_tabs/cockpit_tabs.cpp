@@ -244,7 +244,7 @@ void draw_live_director_tab(LabTabContext& ctx) {
             if (i % 2 == 1) lab::ui::same_line();
             ImGui::PushID(routes[i].id.c_str());
             const bool current = s.session.live_view && s.session.live_route == routes[i].route;
-            if (lab::ui::small_button(tr ? routes[i].label_tr : routes[i].label_en,
+            if (lab::ui::small_button(is_turkish(tr) ? routes[i].label_tr : routes[i].label_en,
                                       current ? std::optional(LabColour{0.14f, 0.52f, 0.72f, 1.0f}) : std::nullopt))
                 open_plugin_route(s, ctx.shell, routes[i].route);
             ImGui::PopID();
@@ -432,7 +432,7 @@ void draw_build_tab(LabTabContext& ctx) {
     lab::ui::separator();
     ProjectBuildRunner* runner = ctx.runner;
     if (runner != nullptr && runner->running.load()) {
-        ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), "⟳ %s...", project_build_kind_label(runner->active_kind.load(), tr));
+        ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), "⟳ %s...", project_build_kind_label(runner->active_kind.load(), is_turkish(tr)));
         ImGui::ProgressBar(static_cast<float>(0.5 + 0.5 * std::sin(5.0 * s.services.editor_clock)),
                            ImVec2(-1.0f, 10.0f), "");
         if (lab::ui::small_button(pick(kText.cancel, tr), LabColour{0.72f, 0.20f, 0.22f, 1.0f})) runner->cancel();
@@ -635,7 +635,7 @@ LayerHealth layer_health(std::string_view root_text) {
 lab::StatusLine last_build_line(const ProjectBuildCompletion& build, Language lang) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "%s %s (exit %d · %.1fs)", build.exit_code == 0 ? "✓" : "✗",
-                  project_build_kind_label(build.kind, lang), build.exit_code, build.elapsed_sec);
+                  project_build_kind_label(build.kind, is_turkish(lang)), build.exit_code, build.elapsed_sec);
     return lab::StatusLine{buf, build.exit_code == 0 ? kGreen : kRed};
 }
 

@@ -294,10 +294,10 @@ void id_combo(std::string_view label, float width, std::string& bound, int count
               std::string_view (*id_of)(Value), std::string_view (*label_of)(Value, bool), Language tr) {
     const Value current = from_id(bound);
     std::vector<std::string> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), tr));
+    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), is_turkish(tr)));
     std::size_t selected = static_cast<std::size_t>(current);
     lab::ui::item_width(width);
-    if (lab::ui::combo(label, label_of(current, tr), items, selected))
+    if (lab::ui::combo(label, label_of(current, is_turkish(tr)), items, selected))
         bound = std::string(id_of(static_cast<Value>(selected)));
 }
 

@@ -163,7 +163,7 @@ std::string development_player_line(const jov::SquadDevelopmentSlot& slot, Langu
     const jov::DevelopmentStage stage = slot.stage();
     return lab::format_text("%s · OVR %d / %d (%s) · %s: %s", slot.display_name.c_str(), slot.current_overall,
                             slot.potential_overall,
-                            tr ? jov::development_stage_label_tr(stage) : jov::development_stage_label_en(stage),
+                            is_turkish(tr) ? jov::development_stage_label_tr(stage) : jov::development_stage_label_en(stage),
                             str(kText.last_stat, tr).c_str(), slot.last_developed_stat.c_str());
 }
 
@@ -317,7 +317,7 @@ void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabSt
     for (int f = 0; f <= 3; ++f) {
         lab::ui::same_line();
         const auto focus = static_cast<DevelopmentFocus>(f);
-        if (lab::ui::small_button(tr ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
+        if (lab::ui::small_button(is_turkish(tr) ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
                                   slot.focus == focus ? std::optional(kChosenColour) : std::nullopt))
             press_development_focus(lab, sel, f);
     }
@@ -326,7 +326,7 @@ void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabSt
         lab::ui::same_line();
         const auto intensity = static_cast<TrainingIntensity>(i);
         if (lab::ui::small_button(
-                tr ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
+                is_turkish(tr) ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
                 slot.intensity == intensity ? std::optional(kChosenColour) : std::nullopt))
             press_development_intensity(lab, sel, i);
     }

@@ -147,7 +147,7 @@ std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, 
     const std::string clock = jov::format_fl_clutch_match_clock(450, 75);
     std::snprintf(buf, sizeof buf, std::string(pick(kText.summary, lang)).c_str(), d.active_on_pitch_count(),
                   d.substitutions_used, d.yellows, d.reds, clock.c_str(),
-                  std::string(jov::manager_action_v3_label(d.last_decision.action, lang)).c_str(),
+                  std::string(jov::manager_action_v3_label(d.last_decision.action, is_turkish(lang))).c_str(),
                   d.last_decision.confidence * 100.0);
     return buf;
 }
@@ -177,7 +177,7 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.evaluated, lang)) +
-                          std::string(jov::manager_action_v3_label(decision.action, lang)) + " (" +
+                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " (" +
                           std::to_string(manager_confidence_percent(decision.confidence)) + "%)");
 }
 
@@ -186,7 +186,7 @@ void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& ta
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(kText.decision, lang)) +
-                          std::string(jov::manager_action_v3_label(decision.action, lang)) + " · " + decision.reason);
+                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " · " + decision.reason);
 }
 
 bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {

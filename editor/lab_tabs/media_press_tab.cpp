@@ -210,7 +210,7 @@ const jov::PressQuestion& shown_press_question(int index) {
 
 std::string press_header(const jov::PressQuestion& q, Language tr) {
     return lab::format_text("%s (%s · %s)", str(kText.press_title, tr).c_str(), std::string(q.journalist).c_str(),
-                            tr ? q.outlet_tr : q.outlet_en);
+                            is_turkish(tr) ? q.outlet_tr : q.outlet_en);
 }
 
 std::string_view press_switch_label(int index, Language tr) { return pick(index > 0 ? kText.to_breakout : kText.to_derby, tr); }
@@ -237,7 +237,7 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
     g.player_morale = clamp_percent(std::int64_t{g.player_morale} + r.morale_delta);
     lab.story.set_state_from_workspace(g.chapter_id, g.episode_id, g.coach_trust, g.fan_reputation, g.team_chemistry,
                                        g.player_morale);
-    const std::string& headline = tr ? r.headline_tr : r.headline_en;
+    const std::string& headline = is_turkish(tr) ? r.headline_tr : r.headline_en;
     lab.banner = headline;
     sync_media_snapshot_from_director(lab.media, lab.snapshot);
     return ok_status(timed(str(kText.headline, tr) + headline));
@@ -376,10 +376,10 @@ void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState
     lab::ui::coloured_line(press_header(q, tr), kPressTitleColour);
     lab::ui::same_line();
     if (lab::ui::small_button(press_switch_label(tab.press_question_index, tr))) switch_press_question(tab);
-    wrapped_line("\"" + std::string(tr ? q.question_tr : q.question_en) + "\"");
+    wrapped_line("\"" + std::string(is_turkish(tr) ? q.question_tr : q.question_en) + "\"");
     for (const jov::PressAnswerOption& a : q.answers) {
         ImGui::PushID(a.id);
-        if (lab::ui::small_button(tr ? a.label_tr : a.label_en)) {
+        if (lab::ui::small_button(is_turkish(tr) ? a.label_tr : a.label_en)) {
             if (const auto status = answer_media_press(lab, q.id, a.tone, tr)) report(ctx, *status);
         }
         lab::ui::same_line();

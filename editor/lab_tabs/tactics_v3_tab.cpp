@@ -151,7 +151,7 @@ std::optional<std::pair<std::string, std::string>> draw_tactics_v3_instructions(
         ImGui::PushID(static_cast<int>(i));
         const float left = ImGui::GetCursorPosX();
         ImGui::AlignTextToFramePadding();
-        ImGui::Text("%-19s", std::string(tr ? row.label_tr : row.label_en).c_str());
+        ImGui::Text("%-19s", std::string(is_turkish(tr) ? row.label_tr : row.label_en).c_str());
         ImGui::SameLine(left + 155.0f);
         for (std::size_t v = 0; v < row.value_count; ++v) {
             if (v > 0) ImGui::SameLine();
@@ -205,7 +205,7 @@ void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabS
     const std::size_t moved = *staged;
     copy_tactics_v3(lab, tab);
     report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(moved) + " · " +
-                          std::string(jov::tactical_macro_moment_label(moment, lang)) + ")");
+                          std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))) + ")");
 }
 
 void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
@@ -214,7 +214,7 @@ void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, l
     if (!lab::stage_needs_template(target.current_template) && target.scene) morph(lab, target.scene(), moment);
     copy_tactics_v3(lab, tab);
     report(tab, true, std::string(pick(kText.moment_chosen, lang)) +
-                          std::string(jov::tactical_macro_moment_label(moment, lang)));
+                          std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))));
 }
 
 void choose_tactics_v3_archetype(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view archetype) {
@@ -289,7 +289,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     std::vector<std::string> moment_labels;
     std::optional<std::size_t> active;
     for (std::size_t i = 0; i < std::size(kMoments); ++i) {
-        moment_labels.emplace_back(jov::tactical_macro_moment_label(kMoments[i], tr));
+        moment_labels.emplace_back(jov::tactical_macro_moment_label(kMoments[i], is_turkish(tr)));
         if (kMoments[i] == tab.moment) active = i;
     }
     if (const auto m = lab::ui::small_button_row(moment_labels, active, kActiveMomentColour))
@@ -304,7 +304,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     std::vector<std::string> archetype_labels;
     std::size_t chosen = 0;
     for (std::size_t i = 0; i < jov::kTacticalArchetypeCount; ++i) {
-        archetype_labels.emplace_back(tr ? archetypes[i].label_tr : archetypes[i].label_en);
+        archetype_labels.emplace_back(is_turkish(tr) ? archetypes[i].label_tr : archetypes[i].label_en);
         if (archetypes[i].id == director.slots[tab.selected_slot].archetype) chosen = i;
     }
     lab::ui::item_width(210.0f);

@@ -279,7 +279,7 @@ TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTh
         link.navigate = [&](std::string_view route) { steps.push_back("navigate " + std::string(route)); };
         const LabStatus pushed = first_generation_push(
             link, "apply_x", [&] { steps.push_back("copy"); }, [] { return std::string(R"({"a":1})"); },
-            [&] { return revision; }, kPushed, kFailed, row.turkish);
+            [&] { return revision; }, kPushed, kFailed, language_of(row.turkish));
         EXPECT_EQ(pushed.ok, row.ok);
         EXPECT_EQ(pushed.text, row.text);
         EXPECT_EQ(steps, (std::vector<std::string>{"copy", "push", R"(queue apply_x {"a":1})"}));
@@ -291,7 +291,7 @@ TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTh
                 steps.push_back("route");
                 return std::string("index.html#career-fixtures");
             },
-            kOpened, row.turkish);
+            kOpened, language_of(row.turkish));
         EXPECT_TRUE(opened.ok);  // whatever the save did
         EXPECT_EQ(opened.text, std::string(row.turkish ? "✓ X açıldı: " : "✓ Opened X: ") +
                                    "index.html#career-fixtures (14:15:00)");

@@ -326,7 +326,7 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
     press_development_intensity(lab, 0, 3);
     f.jov_workspace.player_development.has_gym = true;
     const lab::LabStatus status =
-        push_player_development(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+        push_player_development(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, Language::English);
     EXPECT_EQ(status.text, "✓ Pushed development & LOD live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -339,7 +339,7 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
                                                    "\"hasGym\":true,\"hasTrainingGround\":true,\"intensity\":\"intense\","
                                                    "\"renderLodBias\":1.75,\"targetScreen\":\"training\"}"}));
 
-    open_training_screen(lab, lab::studio_live_link(state), "development", false);
+    open_training_screen(lab, lab::studio_live_link(state), "development", Language::English);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1],
@@ -1305,7 +1305,7 @@ TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame)
     lab::LabStatus status;
     const std::uint32_t revision_before = state.features.workspace_revision;
     EXPECT_TRUE(push_club_economy(group, lab::studio_live_link(state), state.features.workspace_revision, 120, status,
-                                  false));
+                                  Language::English));
     EXPECT_EQ(state.features.workspace_revision, revision_before + 1);
     EXPECT_EQ(status.text, "✓ Pushed club economy live (Div 2 · Net 120€ · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
@@ -1314,7 +1314,7 @@ TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame)
     EXPECT_EQ(saved->club_economy, group);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_club_economy", club_economy_payload(group)}));
 
-    open_club_career_screen(group, lab::studio_live_link(state), "squad", status, true);
+    open_club_career_screen(group, lab::studio_live_link(state), "squad", status, Language::Turkish);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
@@ -1330,7 +1330,7 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
     group.scout_quality = 88;
     group.transfer_budget = 120000;
     lab::LabStatus status;
-    EXPECT_TRUE(push_transfer_scout(group, lab::studio_live_link(state), state.features.workspace_revision, status, true));
+    EXPECT_TRUE(push_transfer_scout(group, lab::studio_live_link(state), state.features.workspace_revision, status, Language::Turkish));
     EXPECT_EQ(status.text, "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
     EXPECT_TRUE(status.ok);
@@ -1340,7 +1340,7 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_transfer_scout", transfer_scout_payload(group)}));
 
-    open_transfer_market_screen(group, lab::studio_live_link(state), "incoming-offers", status, false);
+    open_transfer_market_screen(group, lab::studio_live_link(state), "incoming-offers", status, Language::English);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{

@@ -1043,10 +1043,10 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             RenderSettings render;
             const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
                                      f.jov_workspace.player_development, render};
-            run_development_camp(lab, false);
+            run_development_camp(lab, Language::English);
             const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
                                             s.services.world_streamer.origin.origin, s.plugins.last_render_budget};
-            audit_render_budget_3d(target, render, false);
+            audit_render_budget_3d(target, render, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             days = s.features.directors.player_development.days_simulated;
@@ -1082,9 +1082,9 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             press_staff_department(lab.group, "medical");
             lab.group.focus_role_id = "physiotherapist";
             lab::LabStatus status;
-            hire_focus_role(lab, status, false);
+            hire_focus_role(lab, status, Language::English);
             club_economy_tab_state().sim_result_mode = 2;
-            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, false);
+            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
             physios = s.features.directors.club_management.assigned_count("physiotherapist");

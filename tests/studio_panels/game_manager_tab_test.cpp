@@ -2177,14 +2177,14 @@ TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnsw
     auto& staff = state_->features.directors.club_management;
     auto& group = state_->features.jov_workspace.club_economy;
     const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
-    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), false)));
+    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), Language::English)));
     EXPECT_EQ(group.active_department, "medical");
     EXPECT_EQ(group.focus_role_id, "club-doctor");
     frame();
     const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest("medical");
     ASSERT_GE(forest.nodes.size(), 2u);
     const jov::StaffHierarchyNode& second = forest.nodes[1];
-    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), false)));
+    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), Language::English)));
     EXPECT_EQ(group.focus_role_id, second.role_id);
     const int before = staff.assigned_count(second.role_id);
     click(widget("+ Hire Role"));
