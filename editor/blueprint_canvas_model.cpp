@@ -26,6 +26,12 @@ constexpr auto kTexts = text_table<BlueprintText>({
     {BlueprintText::Disconnected, "Disconnected Blueprint link", "Kablo ba\xC4\x9Flant\xC4\xB1s\xC4\xB1 kesildi"},
 });
 
+constexpr auto kMenuTitles = text_table<BlueprintMenu>({
+    {BlueprintMenu::Events, "+ Event", "+ Olay (Event)"},
+    {BlueprintMenu::FlowVariables, "+ Flow & Variables", "+ Ak\xC4\xB1\xC5\x9F & De\xC4\x9Fi\xC5\x9Fken"},
+    {BlueprintMenu::EntityActions, "+ Entity Actions", "+ Sahne / Varl\xC4\xB1k Aksiyonu"},
+});
+
 using K = BlueprintNodeKind;
 constexpr BlueprintMenuItem kEventItems[] = {
     {K::OnKeyPressed, 1.0f, 0.0f, "J"}, {K::ManualFire, 1.0f, 0.0f, ""}, {K::OnTriggerHit, 1.0f, 0.0f, ""},
@@ -172,13 +178,7 @@ Rgba8 blueprint_pending_colour(bool from_false) {
 }
 
 std::string_view blueprint_menu_title(BlueprintMenu menu, Language language) {
-    const bool tr = is_turkish(language);
-    switch (menu) {
-        case BlueprintMenu::Events: return tr ? "+ Olay (Event)" : "+ Event";
-        case BlueprintMenu::FlowVariables: return tr ? "+ Ak\xC4\xB1\xC5\x9F & De\xC4\x9Fi\xC5\x9Fken" : "+ Flow & Variables";
-        case BlueprintMenu::EntityActions: return tr ? "+ Sahne / Varl\xC4\xB1k Aksiyonu" : "+ Entity Actions";
-    }
-    return {};
+    return kMenuTitles(menu, language);
 }
 
 std::span<const BlueprintMenuItem> blueprint_menu_items(BlueprintMenu menu) {

@@ -4,9 +4,22 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 #include "jov/lab/lab_squads.h"
 
 namespace quor::editor {
+
+namespace {
+
+enum class MatchupText : std::uint8_t {
+    UnsavedSceneSaveIt
+};
+constexpr auto kMatchupTexts = text_table<MatchupText>({
+    {MatchupText::UnsavedSceneSaveIt, "Unsaved scene: save it or load the stadium before applying the matchup",
+     "Kaydedilmemi\xC5\x9F sahne: e\xC5\x9Fle\xC5\x9Fme i\xC3\xA7in \xC3\xB6nce kaydedin veya stadyumu y\xC3\xBCkleyin"},
+});
+
+}  // namespace
 
 void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, const jov::ClubSquad& away_in,
                             const RendererLink* renderer) {
@@ -17,9 +30,7 @@ void apply_jov_club_matchup(EditorState& state, const jov::ClubSquad& home_in, c
     const bool venue = tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
     // Loading the stadium would throw away unsaved edits of the scene without a step back.
     if (!venue && state.document.scene_dirty) {
-        state.toast(is_turkish(state.language)
-                        ? "Kaydedilmemi\xC5\x9F sahne: e\xC5\x9Fle\xC5\x9Fme i\xC3\xA7in \xC3\xB6nce kaydedin veya stadyumu y\xC3\xBCkleyin"
-                        : "Unsaved scene: save it or load the stadium before applying the matchup");
+        state.toast(std::string(kMatchupTexts(MatchupText::UnsavedSceneSaveIt, state.language)));
         return;
     }
     FootballFeatures& f = state.features;

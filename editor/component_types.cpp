@@ -7,11 +7,44 @@
 #include <system_error>
 
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 #include "engine/components/builtin_catalog.h"
 #include "engine/core/atomic_file.h"
 #include "engine/project/football_project_signature.h"
 
 namespace quor::editor {
+
+namespace {
+
+enum class ComponentTypeText : std::uint8_t {
+    ATypeWithThis, UpToDateDefinition, AppliedTheTypeIs, SavedToFile, CouldNotWriteFile, ComponentTypesLoaded,
+    RuntimeState, TypeDeleted, SceneDataWasKept, NoDefinitionFileYet, Loaded, Changed, Unchanged, Rejected, UpToDateThe,
+    AppliedMigrated, MigratedEnd
+};
+constexpr auto kComponentTypeTexts = text_table<ComponentTypeText>({
+    {ComponentTypeText::ATypeWithThis, "✗ A type with this id already exists: ", "✗ Bu kimlikle bir tip zaten var: "},
+    {ComponentTypeText::UpToDateDefinition, "✓ Up to date — definition unchanged",
+     "✓ Güncel — tanım zaten aynı, değişiklik yok"},
+    {ComponentTypeText::AppliedTheTypeIs, "✓ Applied — the type is ready to use", "✓ Uygulandı — tip kullanıma hazır"},
+    {ComponentTypeText::SavedToFile, " · saved to file", " · dosyaya kaydedildi"},
+    {ComponentTypeText::CouldNotWriteFile, " · COULD NOT WRITE FILE: ", " · DOSYAYA YAZILAMADI: "},
+    {ComponentTypeText::ComponentTypesLoaded, "Component types loaded: ", "Bileşen tipleri yüklendi: "},
+    {ComponentTypeText::RuntimeState, "runtime state", "çalışma zamanı durumu"},
+    {ComponentTypeText::TypeDeleted, "✓ Type deleted: ", "✓ Tip silindi: "},
+    {ComponentTypeText::SceneDataWasKept, " — scene data was kept", " — sahnedeki veriler korundu"},
+    {ComponentTypeText::NoDefinitionFileYet, "✓ No definition file yet — it is created when you apply the first type",
+     "✓ Henüz tanım dosyası yok — ilk tipi uyguladığınızda oluşturulur"},
+    {ComponentTypeText::Loaded, "✓ Loaded: ", "✓ Yüklendi: "},
+    {ComponentTypeText::Changed, " changed, ", " değişti, "},
+    {ComponentTypeText::Unchanged, " unchanged", " aynı"},
+    {ComponentTypeText::Rejected, " · rejected: ", " · reddedilen: "},
+    {ComponentTypeText::UpToDateThe, "✓ Up to date — the file's definitions are already loaded",
+     "✓ Güncel — dosyadaki tanımlar zaten yüklü"},
+    {ComponentTypeText::AppliedMigrated, "✓ Applied — ", "✓ Uygulandı — sahnedeki "},
+    {ComponentTypeText::MigratedEnd, " instance(s) in the scene migrated to the new definition", " örnek yeni tanıma taşındı"},
+});
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -54,7 +87,7 @@ ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDe
     const std::string id = desc.id;
     out.migrated = store.count(id);
     if (is_new && registry.find(id) != nullptr) {
-        out.message = std::string(is_turkish(language) ? "✗ Bu kimlikle bir tip zaten var: " : "✗ A type with this id already exists: ") + id;
+        out.message = std::string(kComponentTypeTexts(ComponentTypeText::ATypeWithThis, language)) + id;
         return out;
     }
     const RegisterResult reg = registry.register_type(std::move(desc));
@@ -67,19 +100,18 @@ ComponentApplyResult apply_component_type(ComponentStore& store, ComponentTypeDe
     std::string save_error;
     out.saved = save_component_definitions(registry, definitions_path, &save_error);
     if (!reg.changed) {
-        out.message = is_turkish(language) ? "✓ Güncel — tanım zaten aynı, değişiklik yok" : "✓ Up to date — definition unchanged";
+        out.message = std::string(kComponentTypeTexts(ComponentTypeText::UpToDateDefinition, language));
     } else if (out.migrated > 0) {
         out.mark_dirty = true;
-        out.message = is_turkish(language) ? "✓ Uygulandı — sahnedeki " + std::to_string(out.migrated) + " örnek yeni tanıma taşındı"
-                              : "✓ Applied — " + std::to_string(out.migrated) +
-                                    " instance(s) in the scene migrated to the new definition";
+        out.message = std::string(kComponentTypeTexts(ComponentTypeText::AppliedMigrated, language)) +
+                      std::to_string(out.migrated) + std::string(kComponentTypeTexts(ComponentTypeText::MigratedEnd, language));
     } else {
-        out.message = is_turkish(language) ? "✓ Uygulandı — tip kullanıma hazır" : "✓ Applied — the type is ready to use";
+        out.message = std::string(kComponentTypeTexts(ComponentTypeText::AppliedTheTypeIs, language));
     }
     if (out.saved) {
-        out.message += is_turkish(language) ? " · dosyaya kaydedildi" : " · saved to file";
+        out.message += std::string(kComponentTypeTexts(ComponentTypeText::SavedToFile, language));
     } else {
-        out.message += (is_turkish(language) ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + save_error;
+        out.message += std::string(kComponentTypeTexts(ComponentTypeText::CouldNotWriteFile, language)) + save_error;
     }
     out.ok = out.saved;
     return out;
@@ -97,7 +129,7 @@ std::optional<ComponentRegistry::LoadReport> load_component_definitions(Componen
     ComponentRegistry::LoadReport report = store.registry()->load_json(text.str(), ComponentOrigin::Data);
     store.sync_schemas();
     if (report.changed > 0 && log_line) {
-        *log_line = (is_turkish(language) ? "Bileşen tipleri yüklendi: " : "Component types loaded: ") + std::to_string(report.changed);
+        *log_line = std::string(kComponentTypeTexts(ComponentTypeText::ComponentTypesLoaded, language)) + std::to_string(report.changed);
     }
     return report;
 }
@@ -309,7 +341,7 @@ std::string native_field_range_text(const FieldDesc& field, Language language) {
         text = (lo + " .. " + hi).substr(0, 63);
     }
     for (const std::string& option : field.options) text += (text.empty() ? "" : ", ") + option;
-    if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + (is_turkish(language) ? "çalışma zamanı durumu" : "runtime state");
+    if (field.transient) text += std::string(text.empty() ? "" : "  ·  ") + std::string(kComponentTypeTexts(ComponentTypeText::RuntimeState, language));
     return text;
 }
 
@@ -317,7 +349,7 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
     if (host.state == nullptr) return false;
     const std::string id = ui.selected_id;
-    const bool tr = is_turkish(host.language);
+    const auto texts = kComponentTypeTexts.in(host.language);
     const std::size_t carried = host.state->document.scene.component_store.count(id);
     const ComponentTypeDesc* type = id.empty() ? nullptr : component_registry()->find(id);
     if (type == nullptr || type->origin == ComponentOrigin::Native || !component_registry()->unregister_type(id)) {
@@ -326,9 +358,9 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
     }
     std::string error;
     const bool saved = save_definitions(&error);
-    std::string message = (tr ? "✓ Tip silindi: " : "✓ Type deleted: ") + id;
-    if (carried > 0) message += tr ? " — sahnedeki veriler korundu" : " — scene data was kept";
-    if (!saved) message += (tr ? " · DOSYAYA YAZILAMADI: " : " · COULD NOT WRITE FILE: ") + error;
+    std::string message = std::string(texts(ComponentTypeText::TypeDeleted)) + id;
+    if (carried > 0) message += std::string(texts(ComponentTypeText::SceneDataWasKept));
+    if (!saved) message += std::string(texts(ComponentTypeText::CouldNotWriteFile)) + error;
     set_banner(ui.last_result, saved, message);
     ui.selected_editable = false;
     ui.selected_id.clear();
@@ -339,25 +371,24 @@ bool component_types_delete_selected(const ComponentPanelHost& host) {
 bool component_types_reload(const ComponentPanelHost& host) {
     TypesUi& ui = component_types_ui();
     if (host.state == nullptr) return false;
-    const bool tr = is_turkish(host.language);
+    const auto texts = kComponentTypeTexts.in(host.language);
     const auto report = load_definitions(host);
     if (!report) {
         set_banner(ui.file_result, true,
-                   tr ? "✓ Henüz tanım dosyası yok — ilk tipi uyguladığınızda oluşturulur"
-                      : "✓ No definition file yet — it is created when you apply the first type");
+                   std::string(texts(ComponentTypeText::NoDefinitionFileYet)));
         return false;
     }
     if (report->changed > 0 || report->rejected > 0) {
-        std::string text = (tr ? "✓ Yüklendi: " : "✓ Loaded: ") + std::to_string(report->changed) +
-                           (tr ? " değişti, " : " changed, ") + std::to_string(report->unchanged) +
-                           (tr ? " aynı" : " unchanged");
+        std::string text = std::string(texts(ComponentTypeText::Loaded)) + std::to_string(report->changed) +
+                           std::string(texts(ComponentTypeText::Changed)) + std::to_string(report->unchanged) +
+                           std::string(texts(ComponentTypeText::Unchanged));
         if (report->rejected > 0)
-            text += (tr ? " · reddedilen: " : " · rejected: ") + std::to_string(report->rejected) + " (" +
+            text += std::string(texts(ComponentTypeText::Rejected)) + std::to_string(report->rejected) + " (" +
                     (report->errors.empty() ? std::string() : report->errors.front()) + ")";
         set_banner(ui.file_result, report->rejected == 0, text);
     } else {
         set_banner(ui.file_result, true,
-                   tr ? "✓ Güncel — dosyadaki tanımlar zaten yüklü" : "✓ Up to date — the file's definitions are already loaded");
+                   std::string(texts(ComponentTypeText::UpToDateThe)));
     }
     ui.selected_editable = false;
     ui.selected_id.clear();

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/scene/scene.h"
 
 namespace quor::editor {
 
+namespace {
+
+enum class DynamicComponentText : std::uint8_t {
+    NoDefinition, None
+};
+constexpr auto kDynamicComponentTexts = text_table<DynamicComponentText>({
+    {DynamicComponentText::NoDefinition, "   (no definition)", "   (tanımı yok)"},
+    {DynamicComponentText::None, "(none)", "(yok)"},
+});
+
+}  // namespace
+
 std::string dynamic_component_title(const ComponentTypeDesc* type, std::string_view id, Language language) {
-    if (type == nullptr) return std::string(id) + (is_turkish(language) ? "   (tanımı yok)" : "   (no definition)");
+    if (type == nullptr) return std::string(id) + std::string(kDynamicComponentTexts(DynamicComponentText::NoDefinition, language));
     return std::string(localized_text(type->labels, component_locale(language), id)) + "   " + std::string(id);
 }
 
@@ -63,7 +76,7 @@ std::int64_t clamp_enum_index(std::int64_t value, std::size_t count) {
 
 std::string entity_ref_preview(const Scene& scene, std::uint64_t id, Language language) {
     const Entity* e = id != 0 ? scene.get(id) : nullptr;
-    if (e == nullptr) return is_turkish(language) ? "(yok)" : "(none)";
+    if (e == nullptr) return std::string(kDynamicComponentTexts(DynamicComponentText::None, language));
     return entity_ref_item(e->name, id);
 }
 

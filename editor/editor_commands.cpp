@@ -6,11 +6,20 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
+#include "editor/texts/ui_texts.h"
 #include "engine/render/render_device.h"
 
 namespace quor::editor {
 
 namespace {
+
+enum class CommandText : std::uint8_t { Copied, Pasted, Entities, Selected };
+constexpr auto kCommandTexts = text_table<CommandText>({
+    {CommandText::Copied, "Copied to clipboard: ", "Panoya kopyalandı: "},
+    {CommandText::Pasted, "Pasted: ", "Yapıştırıldı: "},
+    {CommandText::Entities, " entity(s)", " varlık"},
+    {CommandText::Selected, " entities selected", " varlık seçildi"},
+});
 
 constexpr const char* kScatterBatchName = "StudioScatterBatch";
 
@@ -61,7 +70,8 @@ void EditorState::copy_selected_entities() {
     if (ids.empty()) return;
     document.clipboard = document.scene.serialize_entities_clipboard(ids);
     const std::string n = std::to_string(ids.size());
-    toast(with_shortcut(is_turkish(language) ? "Panoya kopyalandı: " + n + " varlık" : "Copied to clipboard: " + n + " entity(s)",
+    toast(with_shortcut(std::string(kCommandTexts(CommandText::Copied, language)) + n +
+                            std::string(kCommandTexts(CommandText::Entities, language)),
                         "C"));
 }
 
@@ -73,7 +83,9 @@ void EditorState::paste_clipboard_entities() {
     document.multi_selection = ids;
     document.selected_entity = ids.back();
     const std::string n = std::to_string(ids.size());
-    toast(with_shortcut(is_turkish(language) ? "Yapıştırıldı: " + n + " varlık" : "Pasted: " + n + " entity(s)", "V"));
+    toast(with_shortcut(std::string(kCommandTexts(CommandText::Pasted, language)) + n +
+                            std::string(kCommandTexts(CommandText::Entities, language)),
+                        "V"));
 }
 
 void EditorState::select_all_entities() {
@@ -85,7 +97,7 @@ void EditorState::select_all_entities() {
     if (document.multi_selection.empty()) return;
     document.selected_entity = document.multi_selection.back();
     const std::string n = std::to_string(document.multi_selection.size());
-    toast(with_shortcut(is_turkish(language) ? n + " varlık seçildi" : n + " entities selected", "A"));
+    toast(with_shortcut(n + std::string(kCommandTexts(CommandText::Selected, language)), "A"));
 }
 
 void EditorState::delete_selected_entities() {

@@ -6,10 +6,24 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 
 namespace {
+
+enum class HookText : std::uint8_t {
+    QuestStarted, QuestIsAlreadyIn, ItemNotAvailableIn, LoadJov2027Stadium,
+    QuestComplete
+};
+constexpr auto kHookTexts = text_table<HookText>({
+    {HookText::QuestStarted, "Quest Started: ", "Görev Başladı: "},
+    {HookText::QuestIsAlreadyIn, "Quest is already in your Quest Log!", "Bu görev zaten görev günlüğünde!"},
+    {HookText::ItemNotAvailableIn, "Item not available in inventory!", "Envanterde bu eşya yok!"},
+    {HookText::LoadJov2027Stadium, "Load JOV 2027 Stadium template first!",
+     "Önce JOV 2027 Stadyumu şablonunu yükleyin!"},
+    {HookText::QuestComplete, "QUEST COMPLETE: ", "GÖREV TAMAMLANDI: "},
+});
 
 bool stadium_template(std::uint8_t tpl) { return tpl == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium); }
 
@@ -22,9 +36,9 @@ void EditorState::start_template_quest() {
     if (gameplay.quests.start_quest(std::move(quest))) {
         gameplay.show_quest_tracker = true;
         play_sound(SfxPreset::GlassUiClick, 0.8f);
-        toast((is_turkish(language) ? "Görev Başladı: " : "Quest Started: ") + title);
+        toast(std::string(kHookTexts(HookText::QuestStarted, language)) + title);
     } else {
-        toast(is_turkish(language) ? "Bu görev zaten görev günlüğünde!" : "Quest is already in your Quest Log!");
+        toast(std::string(kHookTexts(HookText::QuestIsAlreadyIn, language)));
     }
 }
 
@@ -36,15 +50,15 @@ void EditorState::notify_quest_event(QuestObjectiveKind kind, unsigned amount) {
         const DVec3& t = viewport.camera.target;
         gameplay.floating_texts.emit(DVec3{t.x, t.y + 2.8, t.z}, "QUEST COMPLETE!", Vec3{1.0f, 0.86f, 0.24f}, 2.4f);
         const std::string credits = std::to_string(r.reward_score);
-        toast(is_turkish(language) ? "GÖREV TAMAMLANDI: " + r.title_tr + " (+" + credits + ")"
-                      : "QUEST COMPLETE: " + r.title_en + " (+" + credits + ")");
+        toast(std::string(kHookTexts(HookText::QuestComplete, language)) + (is_turkish(language) ? r.title_tr : r.title_en) +
+              " (+" + credits + ")");
     }
 }
 
 bool EditorState::use_inventory_item(const std::string& item_id, const RendererLink* renderer) {
     const InventoryUseResult use = gameplay.inventory.consume_item(item_id);
     if (!use.used) {
-        toast(is_turkish(language) ? "Envanterde bu eşya yok!" : "Item not available in inventory!");
+        toast(std::string(kHookTexts(HookText::ItemNotAvailableIn, language)));
         return false;
     }
     DVec3 q = viewport.camera.target;
@@ -161,7 +175,7 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
 
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
     if (!stadium_template(document.current_template)) {
-        toast(is_turkish(language) ? "Önce JOV 2027 Stadyumu şablonunu yükleyin!" : "Load JOV 2027 Stadium template first!");
+        toast(std::string(kHookTexts(HookText::LoadJov2027Stadium, language)));
         return;
     }
     features.match_demo_enabled = true;

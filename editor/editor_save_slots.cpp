@@ -3,8 +3,27 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
+
+namespace {
+
+enum class SaveSlotText : std::uint8_t {
+    SaveError, SavedSlot, LoadError, SceneParseError, LoadedSlot, DeletedSlot, Spawned5Gate3d
+};
+constexpr auto kSaveSlotTexts = text_table<SaveSlotText>({
+    {SaveSlotText::SaveError, "Save error: ", "Kay\xC4\xB1t hatas\xC4\xB1: "},
+    {SaveSlotText::SavedSlot, "Saved slot: ", "Slot kaydedildi: "},
+    {SaveSlotText::LoadError, "Load error: ", "Y\xC3\xBCkleme hatas\xC4\xB1: "},
+    {SaveSlotText::SceneParseError, "Scene parse error: ", "Sahne \xC3\xA7\xC3\xB6z\xC3\xBClenemedi: "},
+    {SaveSlotText::LoadedSlot, "Loaded slot: ", "Slot y\xC3\xBCklendi: "},
+    {SaveSlotText::DeletedSlot, "Deleted slot: ", "Slot silindi: "},
+    {SaveSlotText::Spawned5Gate3d, "Spawned 5-Gate 3D Time-Trial Circuit! (Press Play to race)",
+     "5 Kap\xC4\xB1l\xC4\xB1 3B Zamana Kar\xC5\x9F\xC4\xB1 Parkur kuruldu! (Play Mode'da yar\xC4\xB1\xC5\x9F)"},
+});
+
+}  // namespace
 
 void EditorState::refresh_save_slots() {
     gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
@@ -34,12 +53,12 @@ bool EditorState::quick_save_slot(std::string_view slot_name) {
     payload.achievements_json = gameplay.achievements.to_json_pretty();
     std::string error;
     if (!SaveSlotManager::save_slot(SaveSlotManager::default_saves_dir(), payload, &error)) {
-        toast((is_turkish(language) ? "Kay\xC4\xB1t hatas\xC4\xB1: " : "Save error: ") + error);
+        toast(std::string(kSaveSlotTexts(SaveSlotText::SaveError, language)) + error);
         return false;
     }
     refresh_save_slots();
     play_sound(SfxPreset::GlassUiClick, 0.75f);
-    toast((is_turkish(language) ? "Slot kaydedildi: " : "Saved slot: ") + payload.slot_name);
+    toast(std::string(kSaveSlotTexts(SaveSlotText::SavedSlot, language)) + payload.slot_name);
     return true;
 }
 
@@ -47,12 +66,12 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     std::string error;
     const auto payload = SaveSlotManager::load_slot(SaveSlotManager::default_saves_dir(), slot_name, &error);
     if (!payload) {
-        toast((is_turkish(language) ? "Y\xC3\xBCkleme hatas\xC4\xB1: " : "Load error: ") + error);
+        toast(std::string(kSaveSlotTexts(SaveSlotText::LoadError, language)) + error);
         return false;
     }
     auto loaded = Scene::from_json(payload->scene_json, &error);
     if (!loaded) {
-        toast((is_turkish(language) ? "Sahne \xC3\xA7\xC3\xB6z\xC3\xBClenemedi: " : "Scene parse error: ") + error);
+        toast(std::string(kSaveSlotTexts(SaveSlotText::SceneParseError, language)) + error);
         return false;
     }
     // The scene the load replaces stays one undo away, and the loaded one counts as unsaved work.
@@ -80,14 +99,14 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
     document.selected_entity.reset();
     document.multi_selection.clear();
     play_sound(SfxPreset::MissionPassed, 0.75f);
-    toast((is_turkish(language) ? "Slot y\xC3\xBCklendi: " : "Loaded slot: ") + payload->slot_name);
+    toast(std::string(kSaveSlotTexts(SaveSlotText::LoadedSlot, language)) + payload->slot_name);
     return true;
 }
 
 bool EditorState::delete_save_slot(std::string_view slot_name) {
     const bool removed = SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), slot_name);
     refresh_save_slots();
-    if (removed) toast((is_turkish(language) ? "Slot silindi: " : "Deleted slot: ") + std::string(slot_name));
+    if (removed) toast(std::string(kSaveSlotTexts(SaveSlotText::DeletedSlot, language)) + std::string(slot_name));
     return removed;
 }
 
@@ -137,8 +156,7 @@ void EditorState::spawn_time_trial_course() {
     gameplay.time_trial.start_run();
     viewport.show_debug_gizmos = true;
     play_sound(SfxPreset::MissionPassed, 0.85f);
-    toast(is_turkish(language) ? "5 Kap\xC4\xB1l\xC4\xB1 3B Zamana Kar\xC5\x9F\xC4\xB1 Parkur kuruldu! (Play Mode'da yar\xC4\xB1\xC5\x9F)"
-                               : "Spawned 5-Gate 3D Time-Trial Circuit! (Press Play to race)");
+    toast(std::string(kSaveSlotTexts(SaveSlotText::Spawned5Gate3d, language)));
 }
 
 }  // namespace quor::editor

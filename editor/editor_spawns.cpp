@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 #include "engine/core/vec_ops.h"
 
 using quor::detail::length;
@@ -14,6 +15,42 @@ using quor::detail::length;
 namespace quor::editor {
 
 namespace {
+
+enum class SpawnText : std::uint8_t {
+    Spawned16StuntLaunch, SpawnedDynamicPointLight, SpawnedDirectionalSpotLight, CreatedEmptyEntity, Created,
+    SpawnedSceneCameraUse, AlignedSceneCameraTo, Spawned3dParticleVfx, SpawnedPoliceInterceptor, SpawnedDynamicCrate,
+    Spawned6CrateDestructible, Spawned3dProp, SpawnedAiGuardFsm, SpawnedBullet3dPendulum, SpawnedBulletHingeGate,
+    Spawned3dSpatialAudio, GravitygrabNoDynamicBullet,
+    LootPickup
+};
+constexpr auto kSpawnTexts = text_table<SpawnText>({
+    {SpawnText::Spawned16StuntLaunch, "Spawned 16° Stunt Launch Ramp", "16° Akrobasi Rampası Eklendi"},
+    {SpawnText::SpawnedDynamicPointLight, "Spawned Dynamic Point Light", "Dinamik Nokta Işığı Eklendi"},
+    {SpawnText::SpawnedDirectionalSpotLight, "Spawned Directional Spot Light", "Spot Işık Eklendi"},
+    {SpawnText::CreatedEmptyEntity, "Created Empty Entity", "Boş Varlık Eklendi"},
+    {SpawnText::Created, "Created: ", "Oluşturuldu: "},
+    {SpawnText::SpawnedSceneCameraUse, "Spawned Scene Camera (Use 'Pilot Camera' in Inspector)",
+     "Sahne Kamerası eklendi (Inspector'dan 'Kameradan Bak' ile önizle)"},
+    {SpawnText::AlignedSceneCameraTo, "Aligned Scene Camera to current viewport view",
+     "Kamera mevcut bakış açısına hizalandı"},
+    {SpawnText::Spawned3dParticleVfx, "Spawned 3D Particle VFX: ", "3B Parçacık VFX eklendi: "},
+    {SpawnText::SpawnedPoliceInterceptor, "Spawned Police Interceptor", "Polis Aracı (Çakarlı) Eklendi"},
+    {SpawnText::SpawnedDynamicCrate, "Spawned Dynamic Crate", "Fiziksel Küp Eklendi"},
+    {SpawnText::Spawned6CrateDestructible, "Spawned 6-Crate Destructible Wall (Press V or X in Play!)",
+     "6'lı Kırılabilir Duvar Eklendi (Play'de V veya X ile parçala!)"},
+    {SpawnText::Spawned3dProp, "Spawned 3D Prop: ", "3B Prop eklendi: "},
+    {SpawnText::SpawnedAiGuardFsm, "Spawned AI Guard (FSM + Vision Cone + NavA*)!",
+     "AI Muhafız (FSM + Görüş Konisi + NavA*) eklendi!"},
+    {SpawnText::SpawnedBullet3dPendulum, "Spawned Bullet 3D Pendulum (Hit with V/X in Play!)",
+     "Bullet 3B Sarkaç eklendi (Play'de V/X ile salla!)"},
+    {SpawnText::SpawnedBulletHingeGate, "Spawned Bullet Hinge Gate (Swings on impact!)",
+     "Bullet Menteşeli Kapı eklendi (Çarpınca döner!)"},
+    {SpawnText::Spawned3dSpatialAudio, "Spawned 3D Spatial Audio Beacon (Wave ring under F3)",
+     "3B Uzamsal Ses İşaretçisi eklendi (F3 ile dalga halkası)"},
+    {SpawnText::GravitygrabNoDynamicBullet, "GravityGrab: No dynamic Bullet prop in crosshair",
+     "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"},
+    {SpawnText::LootPickup, "Spawned 3D Loot Pickup: ", "3B Ganimet eklendi: "},
+});
 
 constexpr float kDegPerRad = 57.295776f;
 
@@ -121,7 +158,7 @@ std::uint64_t EditorState::spawn_quick_ramp() {
         e->tag = "Ramp";
         e->physics = body(RigidBodyKind::Static, ColliderKind::Box, {3.5f, 0.375f, 7.5f}, 0.5f, 0.0f, 0.8f);
     }
-    return finish_spawn(id, false, false, is_turkish(language) ? "16° Akrobasi Rampası Eklendi" : "Spawned 16° Stunt Launch Ramp");
+    return finish_spawn(id, false, false, std::string(kSpawnTexts(SpawnText::Spawned16StuntLaunch, language)));
 }
 
 std::uint64_t EditorState::spawn_quick_light() {
@@ -134,7 +171,7 @@ std::uint64_t EditorState::spawn_quick_light() {
         e->tag = "Light";
         e->point_light = light({0.24f, 0.88f, 1.0f}, 24.0f, 44.0f, 0.8f);
     }
-    return finish_spawn(id, true, false, is_turkish(language) ? "Dinamik Nokta Işığı Eklendi" : "Spawned Dynamic Point Light");
+    return finish_spawn(id, true, false, std::string(kSpawnTexts(SpawnText::SpawnedDynamicPointLight, language)));
 }
 
 std::uint64_t EditorState::spawn_spot_light() {
@@ -147,7 +184,7 @@ std::uint64_t EditorState::spawn_spot_light() {
         e->tag = "Light";
         e->point_light = light({1.0f, 0.9f, 0.68f}, 34.0f, 52.0f, 0.0f, false, true);
     }
-    return finish_spawn(id, true, false, is_turkish(language) ? "Spot Işık Eklendi" : "Spawned Directional Spot Light");
+    return finish_spawn(id, true, false, std::string(kSpawnTexts(SpawnText::SpawnedDirectionalSpotLight, language)));
 }
 
 std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> parent) {
@@ -156,7 +193,7 @@ std::uint64_t EditorState::spawn_empty_entity(std::optional<std::uint64_t> paren
     const std::uint64_t id = document.scene.spawn("Empty", placed(at, uniform(1.0f)));
     if (Entity* e = document.scene.get(id)) e->tag = "Group";
     if (parent) document.scene.set_parent(id, parent);
-    return finish_spawn(id, true, false, is_turkish(language) ? "Boş Varlık Eklendi" : "Created Empty Entity");
+    return finish_spawn(id, true, false, std::string(kSpawnTexts(SpawnText::CreatedEmptyEntity, language)));
 }
 
 std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRef& mesh,
@@ -178,7 +215,7 @@ std::uint64_t EditorState::spawn_primitive_entity(std::string name, const MeshRe
         }
     }
     if (parent) document.scene.set_parent(id, parent);
-    return finish_spawn(id, true, false, (is_turkish(language) ? "Oluşturuldu: " : "Created: ") + name);
+    return finish_spawn(id, true, false, std::string(kSpawnTexts(SpawnText::Created, language)) + name);
 }
 
 namespace {
@@ -220,8 +257,7 @@ std::uint64_t EditorState::spawn_scene_camera() {
         e->camera = c;
     }
     return finish_spawn(id, true, true,
-                        is_turkish(language) ? "Sahne Kamerası eklendi (Inspector'dan 'Kameradan Bak' ile önizle)"
-                                : "Spawned Scene Camera (Use 'Pilot Camera' in Inspector)");
+                        std::string(kSpawnTexts(SpawnText::SpawnedSceneCameraUse, language)));
 }
 
 void EditorState::align_camera_entity_to_viewport(std::uint64_t id) {
@@ -233,7 +269,7 @@ void EditorState::align_camera_entity_to_viewport(std::uint64_t id) {
     e->transform.position = eye;
     if (const auto q = look_rotation(eye, viewport.camera.target)) e->transform.rotation = *q;
     e->camera->fov_y_deg = viewport.camera.fov_deg;
-    toast(is_turkish(language) ? "Kamera mevcut bakış açısına hizalandı" : "Aligned Scene Camera to current viewport view");
+    toast(std::string(kSpawnTexts(SpawnText::AlignedSceneCameraTo, language)));
 }
 
 std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
@@ -260,7 +296,7 @@ std::uint64_t EditorState::spawn_particle_emitter(ParticlePresetKind preset) {
         if (row.light) e->point_light = light(row.color, 12.0f, 22.0f, 3.2f);
     }
     return finish_spawn(id, true, false,
-                        (is_turkish(language) ? "3B Parçacık VFX eklendi: " : "Spawned 3D Particle VFX: ") + std::string(row.name));
+                        std::string(kSpawnTexts(SpawnText::Spawned3dParticleVfx, language)) + std::string(row.name));
 }
 
 std::uint64_t EditorState::spawn_quick_police() {
@@ -280,7 +316,7 @@ std::uint64_t EditorState::spawn_quick_police() {
         pursuit.active = true;
         e->police_pursuit = pursuit;
     }
-    return finish_spawn(id, false, false, is_turkish(language) ? "Polis Aracı (Çakarlı) Eklendi" : "Spawned Police Interceptor");
+    return finish_spawn(id, false, false, std::string(kSpawnTexts(SpawnText::SpawnedPoliceInterceptor, language)));
 }
 
 std::uint64_t EditorState::spawn_quick_cube() {
@@ -293,7 +329,7 @@ std::uint64_t EditorState::spawn_quick_cube() {
         e->tag = "Prop";
         e->physics = body(RigidBodyKind::Dynamic, ColliderKind::Box, {1.0f, 1.0f, 1.0f}, 0.5f, 90.0f, 0.72f);
     }
-    return finish_spawn(id, false, false, is_turkish(language) ? "Fiziksel Küp Eklendi" : "Spawned Dynamic Crate");
+    return finish_spawn(id, false, false, std::string(kSpawnTexts(SpawnText::SpawnedDynamicCrate, language)));
 }
 
 std::uint64_t EditorState::spawn_quick_trigger(TriggerVolumeKind kind) {
@@ -377,8 +413,7 @@ std::uint64_t EditorState::spawn_destructible_wall() {
         }
     }
     return finish_spawn(last, true, false,
-                        is_turkish(language) ? "6'lı Kırılabilir Duvar Eklendi (Play'de V veya X ile parçala!)"
-                                : "Spawned 6-Crate Destructible Wall (Press V or X in Play!)");
+                        std::string(kSpawnTexts(SpawnText::Spawned6CrateDestructible, language)));
 }
 
 std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with_light) {
@@ -414,7 +449,7 @@ std::uint64_t EditorState::spawn_prop_mesh(const std::string& mesh_id, bool with
         }
         document.scene.set_parent(lamp, id);
     }
-    return finish_spawn(id, true, false, (is_turkish(language) ? "3B Prop eklendi: " : "Spawned 3D Prop: ") + name);
+    return finish_spawn(id, true, false, std::string(kSpawnTexts(SpawnText::Spawned3dProp, language)) + name);
 }
 
 std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
@@ -440,7 +475,7 @@ std::uint64_t EditorState::spawn_quick_pickup(const std::string& item_id) {
         e->point_light = light(color, 9.0f, 16.0f, 1.8f);
     }
     return finish_spawn(id, true, false,
-                        is_turkish(language) ? "3B Ganimet eklendi: " + item.name_tr : "Spawned 3D Loot Pickup: " + item.name_en);
+                        std::string(kSpawnTexts(SpawnText::LootPickup, language)) + (is_turkish(language) ? item.name_tr : item.name_en));
 }
 
 std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
@@ -482,8 +517,7 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
         e->nav_agent = std::move(agent);
     }
     return finish_spawn(id, true, true,
-                        is_turkish(language) ? "AI Muhafız (FSM + Görüş Konisi + NavA*) eklendi!"
-                                : "Spawned AI Guard (FSM + Vision Cone + NavA*)!");
+                        std::string(kSpawnTexts(SpawnText::SpawnedAiGuardFsm, language)));
 }
 
 std::uint64_t EditorState::spawn_physics_pendulum() {
@@ -507,8 +541,7 @@ std::uint64_t EditorState::spawn_physics_pendulum() {
         e->joint = j;
     }
     return finish_spawn(id, true, true,
-                        is_turkish(language) ? "Bullet 3B Sarkaç eklendi (Play'de V/X ile salla!)"
-                                             : "Spawned Bullet 3D Pendulum (Hit with V/X in Play!)");
+                        std::string(kSpawnTexts(SpawnText::SpawnedBullet3dPendulum, language)));
 }
 
 std::uint64_t EditorState::spawn_hinge_gate() {
@@ -532,8 +565,7 @@ std::uint64_t EditorState::spawn_hinge_gate() {
         e->joint = j;
     }
     return finish_spawn(id, true, true,
-                        is_turkish(language) ? "Bullet Menteşeli Kapı eklendi (Çarpınca döner!)"
-                                             : "Spawned Bullet Hinge Gate (Swings on impact!)");
+                        std::string(kSpawnTexts(SpawnText::SpawnedBulletHingeGate, language)));
 }
 
 std::uint64_t EditorState::spawn_audio_beacon() {
@@ -556,8 +588,7 @@ std::uint64_t EditorState::spawn_audio_beacon() {
         e->point_light = light({0.68f, 0.36f, 1.0f}, 10.0f, 18.0f, 2.2f);
     }
     return finish_spawn(id, true, true,
-                        is_turkish(language) ? "3B Uzamsal Ses İşaretçisi eklendi (F3 ile dalga halkası)"
-                                : "Spawned 3D Spatial Audio Beacon (Wave ring under F3)");
+                        std::string(kSpawnTexts(SpawnText::Spawned3dSpatialAudio, language)));
 }
 
 std::uint64_t EditorState::fire_camera_projectile(const RendererLink* renderer) {
@@ -661,8 +692,7 @@ void EditorState::toggle_gravity_grab() {
         play_sound(SfxPreset::GlassUiClick, 0.85f);
         toast("GravityGrab: Locked Entity #" + std::to_string(*hit) + " ([V] Throw!)");
     } else {
-        toast(is_turkish(language) ? "GravityGrab: Dinamik nesne bulunamad\xC4\xB1"
-                                   : "GravityGrab: No dynamic Bullet prop in crosshair");
+        toast(std::string(kSpawnTexts(SpawnText::GravitygrabNoDynamicBullet, language)));
     }
 }
 

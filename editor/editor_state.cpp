@@ -1,6 +1,7 @@
 // Construction, template loading, the log and toast, the profiler rings, the history, play mode,
 // the selection, camera bookmarks, flights and view presets.
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,18 @@
 namespace quor::editor {
 
 namespace {
+
+enum class StateText : std::uint8_t {
+    Undone, Redone, PlayModeActiveWasd, ReturnedToEditMode, TemplateLoaded
+};
+constexpr auto kStateTexts = text_table<StateText>({
+    {StateText::Undone, "Undone", "Geri alındı (Undo)"},
+    {StateText::Redone, "Redone", "Yinelendi (Redo)"},
+    {StateText::PlayModeActiveWasd, "Play Mode Active (WASD / Shift / Space / F / C / R / P)",
+     "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)"},
+    {StateText::ReturnedToEditMode, "Returned to Edit Mode", "Düzenleme Moduna Dönüldü"},
+    {StateText::TemplateLoaded, "Template loaded: ", "Şablon yüklendi: "},
+});
 
 bool is_football_template(ProjectTemplate tpl) {
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
@@ -112,13 +125,13 @@ void EditorState::push_undo() { quor::editor::push_undo(document); }
 void EditorState::undo() {
     if (!undo_step(document)) return;
     services.physics.reset();
-    toast(is_turkish(language) ? "Geri alındı (Undo)" : "Undone");
+    toast(std::string(kStateTexts(StateText::Undone, language)));
 }
 
 void EditorState::redo() {
     if (!redo_step(document)) return;
     services.physics.reset();
-    toast(is_turkish(language) ? "Yinelendi (Redo)" : "Redone");
+    toast(std::string(kStateTexts(StateText::Redone, language)));
 }
 
 void EditorState::mark_scene_dirty() { document.scene_dirty = true; }
@@ -138,8 +151,7 @@ void EditorState::enter_play() {
     document.play_state = 1;
     viewport.photo_mode = false;
     play_sound(SfxPreset::V8EngineRev, 0.65f);
-    toast(is_turkish(language) ? "Oynatma Modu Aktif (WASD / Shift / Space / F / C / R / P)"
-                  : "Play Mode Active (WASD / Shift / Space / F / C / R / P)");
+    toast(std::string(kStateTexts(StateText::PlayModeActiveWasd, language)));
 }
 
 void EditorState::pause_play() {
@@ -159,7 +171,7 @@ void EditorState::stop_play() {
     services.wanted.clear(document.scene);
     document.play_state = 0;
     viewport.photo_mode = false;
-    toast(is_turkish(language) ? "Düzenleme Moduna Dönüldü" : "Returned to Edit Mode");
+    toast(std::string(kStateTexts(StateText::ReturnedToEditMode, language)));
 }
 
 void EditorState::request_play_step_frame() {
@@ -393,7 +405,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     viewport.gizmo_drag.active_handle = 0;
 
     // 16.
-    toast(std::string(is_turkish(language) ? "Şablon yüklendi: " : "Template loaded: ") + std::string(template_label(tpl, is_turkish(language))));
+    toast(std::string(kStateTexts(StateText::TemplateLoaded, language)) + std::string(template_label(tpl, is_turkish(language))));
 }
 
 }  // namespace quor::editor

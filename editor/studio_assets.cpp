@@ -11,6 +11,7 @@
 #include "editor/studio_files.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/texts/ui_texts.h"
 #include "editor/tools_dock/disk_browser_model.h"
 #include "engine/assets/gltf_import.h"
 #include "engine/assets/image_import.h"
@@ -24,6 +25,30 @@
 
 namespace quor::editor {
 namespace {
+
+enum class AssetText : std::uint8_t {
+    TextureLoadFailed, PbrTextureLoadedS, AudioLoadError, LoadedWavClip, AssignedToAudioemitter, CannotOpenMaterial,
+    InvalidQuormat, AppliedMaterial, Entity, ImportError, ImportedIntoProject, MaterialSaveFailed, SavedMaterial,
+    PrefabSaveFailed, PrefabSaved
+};
+constexpr auto kAssetTexts = text_table<AssetText>({
+    {AssetText::TextureLoadFailed, "Texture load failed: ", "Doku y\xC3\xBCklenemedi: "},
+    {AssetText::PbrTextureLoadedS, "PBR Texture loaded: %s (%ux%u, applied to %zu entity)",
+     "PBR Doku y\xC3\xBCklendi: %s (%ux%u, %zu nesneye uyguland\xC4\xB1)"},
+    {AssetText::AudioLoadError, "Audio load error: ", "Ses dosyas\xC4\xB1 okunamad\xC4\xB1: "},
+    {AssetText::LoadedWavClip, "Loaded WAV clip: ", "WAV Ses y\xC3\xBCklendi: "},
+    {AssetText::AssignedToAudioemitter, " (assigned to AudioEmitter)", " (AudioEmitter'a atand\xC4\xB1)"},
+    {AssetText::CannotOpenMaterial, "Cannot open material: ", "Materyal dosyas\xC4\xB1 okunamad\xC4\xB1: "},
+    {AssetText::InvalidQuormat, "Invalid .quormat: ", "Ge\xC3\xA7" "ersiz .quormat: "},
+    {AssetText::AppliedMaterial, "Applied material: ", "Materyal uyguland\xC4\xB1: "},
+    {AssetText::Entity, " entity)", " nesne)"},
+    {AssetText::ImportError, "Import error: ", "\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: "},
+    {AssetText::ImportedIntoProject, "Imported into project: ", "Projeye i\xC3\xA7" "e aktar\xC4\xB1ld\xC4\xB1: "},
+    {AssetText::MaterialSaveFailed, "Material save failed: ", "Materyal kaydedilemedi: "},
+    {AssetText::SavedMaterial, "Saved Material: ", "Materyal kaydedildi: "},
+    {AssetText::PrefabSaveFailed, "Prefab save failed: ", "Prefab kaydedilemedi: "},
+    {AssetText::PrefabSaved, "Prefab saved: ", "Prefab kaydedildi: "},
+});
 
 std::string dropped_extension(const std::filesystem::path& p) {
     std::string ext = p.extension().string();
@@ -176,7 +201,7 @@ bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::pat
     std::string error;
     std::optional<PbrTextureSet> set = load_pbr_texture_image_file(path, 1.6f, 0.55f, 0.05f, &error);
     if (!set) {
-        state.toast(std::string(is_turkish(state.language) ? "Doku y\xC3\xBCklenemedi: " : "Texture load failed: ") + error);
+        state.toast(std::string(kAssetTexts(AssetText::TextureLoadFailed, state.language)) + error);
         return false;
     }
     const std::string id = "custom:" + sanitize_project_slug(path.stem().string(), "texture");
@@ -188,8 +213,7 @@ bool load_custom_pbr_texture_file(EditorState& state, const std::filesystem::pat
     if (apply) changed = change_selected_materials(state, [&](MaterialPbr& m) { m.texture_id = id; });
     char text[192];
     std::snprintf(text, sizeof text,
-                  is_turkish(state.language) ? "PBR Doku y\xC3\xBCklendi: %s (%ux%u, %zu nesneye uyguland\xC4\xB1)"
-                                : "PBR Texture loaded: %s (%ux%u, applied to %zu entity)",
+                  kAssetTexts(AssetText::PbrTextureLoadedS, state.language).data(),
                   id.c_str(), set->width, set->height, changed);
     state.toast(text);
     return true;
@@ -228,11 +252,11 @@ bool handle_dropped_file(EditorState& state, StudioShell& shell, const std::file
 }
 
 bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path& path, bool play, bool assign) {
-    const bool tr = is_turkish(state.language);
+    const auto texts = kAssetTexts.in(state.language);
     const std::string id = "wav:" + sanitize_project_slug(path.stem().string(), "clip");
     std::string error;
     if (!state.services.audio.load_audio_clip_file(id, path, &error)) {
-        state.toast(std::string(tr ? "Ses dosyas\xC4\xB1 okunamad\xC4\xB1: " : "Audio load error: ") + error);
+        state.toast(std::string(texts(AssetText::AudioLoadError)) + error);
         return false;
     }
     if (play && state.services.audio.is_ready()) state.services.audio.play_clip(id, 0.85f);
@@ -244,18 +268,18 @@ bool load_custom_audio_clip_file(EditorState& state, const std::filesystem::path
         e->audio_emitter->clip_id = id;
         assigned = true;
     }
-    std::string text = std::string(tr ? "WAV Ses y\xC3\xBCklendi: " : "Loaded WAV clip: ") + id;
-    if (assigned) text += tr ? " (AudioEmitter'a atand\xC4\xB1)" : " (assigned to AudioEmitter)";
+    std::string text = std::string(texts(AssetText::LoadedWavClip)) + id;
+    if (assigned) text += std::string(texts(AssetText::AssignedToAudioemitter));
     state.toast(std::move(text));
     return true;
 }
 
 bool apply_material_asset_file(EditorState& state, const std::filesystem::path& path) {
-    const bool tr = is_turkish(state.language);
+    const auto texts = kAssetTexts.in(state.language);
     DocumentRead how = DocumentRead::Read;
     const std::string text = read_document_text(path, &how);
     if (how == DocumentRead::CannotOpen) {
-        state.toast(std::string(tr ? "Materyal dosyas\xC4\xB1 okunamad\xC4\xB1: " : "Cannot open material: ") +
+        state.toast(std::string(texts(AssetText::CannotOpenMaterial)) +
                     path.filename().string());
         return false;
     }
@@ -263,24 +287,24 @@ bool apply_material_asset_file(EditorState& state, const std::filesystem::path& 
     std::optional<MaterialAsset> asset;
     if (error.empty()) asset = MaterialAsset::from_json(text, &error);
     if (!asset) {
-        state.toast(std::string(tr ? "Ge\xC3\xA7" "ersiz .quormat: " : "Invalid .quormat: ") + error);
+        state.toast(std::string(texts(AssetText::InvalidQuormat)) + error);
         return false;
     }
     const std::size_t changed = change_selected_materials(state, [&](MaterialPbr& m) { m = asset->material; });
-    state.toast(std::string(tr ? "Materyal uyguland\xC4\xB1: " : "Applied material: ") + asset->name + " (" +
-                std::to_string(changed) + (tr ? " nesne)" : " entity)"));
+    state.toast(std::string(texts(AssetText::AppliedMaterial)) + asset->name + " (" +
+                std::to_string(changed) + std::string(texts(AssetText::Entity)));
     return true;
 }
 
 bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const std::filesystem::path& path,
                                   const RendererLink* renderer) {
-    const bool tr = is_turkish(state.language);
+    const auto texts = kAssetTexts.in(state.language);
     const std::filesystem::path root = asset_project_folder(state);
     if (root.empty()) return handle_dropped_file(state, shell, path, renderer, std::nullopt);
     std::string relative, error;
     const std::optional<std::filesystem::path> copy = import_external_asset_into_project(root, path, &relative, &error);
     if (!copy) {
-        state.toast(std::string(tr ? "\xC4\xB0\xC3\xA7" "e aktarma hatas\xC4\xB1: " : "Import error: ") + error);
+        state.toast(std::string(texts(AssetText::ImportError)) + error);
         return false;
     }
     shell.project_index = jov::inspect_project_directory(state.session.project_root, 3000);
@@ -299,7 +323,7 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
             }
             [[fallthrough]];
         default:
-            state.toast(std::string(tr ? "Projeye i\xC3\xA7" "e aktar\xC4\xB1ld\xC4\xB1: " : "Imported into project: ") +
+            state.toast(std::string(texts(AssetText::ImportedIntoProject)) +
                         relative);
             break;
     }
@@ -309,7 +333,7 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
 bool save_selected_material_asset(EditorState& state, const StudioShell& shell) {
     const Entity* e = state.document.selected_entity ? state.document.scene.get(*state.document.selected_entity) : nullptr;
     if (e == nullptr) return false;
-    const bool tr = is_turkish(state.language);
+    const auto texts = kAssetTexts.in(state.language);
     MaterialAsset asset;
     asset.name = e->name + " Mat";
     asset.material = e->material;
@@ -319,17 +343,17 @@ bool save_selected_material_asset(EditorState& state, const StudioShell& shell) 
     const std::string file_name = sanitize_project_slug(e->name, "material") + ".quormat";
     std::string error;
     if (!atomic_write_text(folder / file_name, asset.to_json_pretty(), &error)) {
-        state.toast(std::string(tr ? "Materyal kaydedilemedi: " : "Material save failed: ") + error);
+        state.toast(std::string(texts(AssetText::MaterialSaveFailed)) + error);
         return false;
     }
-    state.toast(std::string(tr ? "Materyal kaydedildi: " : "Saved Material: ") + file_name);
+    state.toast(std::string(texts(AssetText::SavedMaterial)) + file_name);
     return true;
 }
 
 bool save_selected_as_prefab(EditorState& state, const StudioShell& shell) {
     const Entity* e = state.document.selected_entity ? state.document.scene.get(*state.document.selected_entity) : nullptr;
     if (e == nullptr) return false;
-    const bool tr = is_turkish(state.language);
+    const auto texts = kAssetTexts.in(state.language);
     const std::string file_name = sanitize_project_slug(e->name, "prefab") + ".quorprefab";
     state.document.prefabs.push_back(state.document.scene.make_prefab(e->id));
     const std::filesystem::path folder = saved_asset_folder(state, shell, "prefabs", "Prefabs");
@@ -338,10 +362,10 @@ bool save_selected_as_prefab(EditorState& state, const StudioShell& shell) {
     std::string error;
     // A failed write is reported like a failed material save; the prefab stays in the list either way.
     if (!atomic_write_text(folder / file_name, state.document.prefabs.back().to_json_pretty(), &error)) {
-        state.toast(std::string(tr ? "Prefab kaydedilemedi: " : "Prefab save failed: ") + error);
+        state.toast(std::string(texts(AssetText::PrefabSaveFailed)) + error);
         return false;
     }
-    state.toast(std::string(tr ? "Prefab kaydedildi: " : "Prefab saved: ") + file_name);
+    state.toast(std::string(texts(AssetText::PrefabSaved)) + file_name);
     return true;
 }
 

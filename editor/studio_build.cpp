@@ -11,11 +11,15 @@ namespace quor::editor {
 
 namespace {
 
-enum class BuildText : std::uint8_t { Failed, Reloaded, Succeeded };
+enum class BuildText : std::uint8_t { Failed, Reloaded, Succeeded, NoProject, PreBuildSaveError, StartFailed, Building };
 constexpr auto kBuildTexts = text_table<BuildText>({
     {BuildText::Failed, "failed", "hatal\xC4\xB1 bitti"},
     {BuildText::Reloaded, "Live game reloaded!", "Canl\xC4\xB1 oyun yenilendi!"},
     {BuildText::Succeeded, "succeeded", "tamamland\xC4\xB1"},
+    {BuildText::NoProject, "Open a project first.", "\xC3\x96nce bir proje a\xC3\xA7\xC4\xB1n."},
+    {BuildText::PreBuildSaveError, "Pre-build save error: ", "Derleme \xC3\xB6ncesi kay\xC4\xB1t hatas\xC4\xB1: "},
+    {BuildText::StartFailed, "Build failed to start: ", "Derleme ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "},
+    {BuildText::Building, "Building: ", "Derleniyor: "},
 });
 
 }  // namespace
@@ -34,9 +38,9 @@ std::string build_completion_message(const ProjectBuildCompletion& c, Language l
 }
 
 bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildRunner& runner, ProjectBuildKind kind) {
-    const bool tr = is_turkish(state.language);
+    const auto texts = kBuildTexts.in(state.language);
     if (state.session.project_root.empty()) {
-        state.toast(tr ? "\xC3\x96nce bir proje a\xC3\xA7\xC4\xB1n." : "Open a project first.");
+        state.toast(std::string(texts(BuildText::NoProject)));
         return false;
     }
     if (!shell.project_index.summary.read_only_source) {
@@ -44,7 +48,7 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
             if (!tab.modified || tab.read_only) continue;
             std::string error;
             if (!jov::write_project_file_atomic(state.session.project_root, tab.path, tab.text, false, &error)) {
-                state.toast(std::string(tr ? "Derleme \xC3\xB6ncesi kay\xC4\xB1t hatas\xC4\xB1: " : "Pre-build save error: ") + error);
+                state.toast(std::string(texts(BuildText::PreBuildSaveError)) + error);
                 return false;
             }
             tab.modified = false;
@@ -53,11 +57,11 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
     }
     std::string error;
     if (!runner.start_build(state.session.project_root, kind, &error)) {
-        state.toast(std::string(tr ? "Derleme ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: " : "Build failed to start: ") + error);
+        state.toast(std::string(texts(BuildText::StartFailed)) + error);
         return false;
     }
     state.dock.requested_tool_tab = "project_code";
-    state.toast(std::string(tr ? "Derleniyor: " : "Building: ") + project_build_kind_label(kind, tr));
+    state.toast(std::string(texts(BuildText::Building)) + project_build_kind_label(kind, is_turkish(state.language)));
     return true;
 }
 

@@ -7,9 +7,19 @@
 #include "editor/studio_files.h"
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_shell.h"
+#include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
 namespace {
+
+enum class KeyText : std::uint8_t {
+    VehicleRepaired100, GizmoSpaceLocal, GizmoSpaceWorld
+};
+constexpr auto kKeyTexts = text_table<KeyText>({
+    {KeyText::VehicleRepaired100, "Vehicle repaired (100%)", "Ara\xC3\xA7 tamir edildi (%100)"},
+    {KeyText::GizmoSpaceLocal, "Gizmo Space: Local", "Gizmo Uzay\xC4\xB1: Yerel (Local)"},
+    {KeyText::GizmoSpaceWorld, "Gizmo Space: World", "Gizmo Uzay\xC4\xB1: D\xC3\xBCnya (World)"},
+});
 
 constexpr const char* kRigNames[] = {"Chase", "Hood", "Cockpit", "Cinematic", "Top-Down"};
 
@@ -65,7 +75,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     if (!cmd) fire_key_event(s, k);
 
     const bool edit = s.document.play_state == 0, playing = s.document.play_state == 1, paused = s.document.play_state == 2;
-    const bool tr = is_turkish(s.language);
+    const auto texts = kKeyTexts.in(s.language);
     if (k == "A" && edit && cmd) s.select_all_entities();
     else if (k == "C" && (playing || paused)) {
         s.gameplay.play_camera_mode = static_cast<std::uint8_t>((s.gameplay.play_camera_mode + 1) % 5);
@@ -86,7 +96,7 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         for (Entity& e : s.document.scene.entities)
             if (e.vehicle && e.vehicle->is_player_controlled) {
                 e.vehicle->health = e.vehicle->max_health;
-                s.toast(tr ? "Ara\xC3\xA7 tamir edildi (%100)" : "Vehicle repaired (100%)");
+                s.toast(std::string(texts(KeyText::VehicleRepaired100)));
             }
     } else if (k == "T") {
         const auto next = static_cast<WeatherKind>((static_cast<int>(s.document.scene.environment.weather) + 1) % 4);
@@ -99,8 +109,8 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     else if (k == "X" && playing) s.fire_shockwave(renderer);
     else if (k == "X" && edit) {
         s.viewport.gizmo_space = s.viewport.gizmo_space == 0 ? 1 : 0;
-        if (s.viewport.gizmo_space == 1) s.toast(tr ? "Gizmo Uzay\xC4\xB1: Yerel (Local)" : "Gizmo Space: Local");
-        else s.toast(tr ? "Gizmo Uzay\xC4\xB1: D\xC3\xBCnya (World)" : "Gizmo Space: World");
+        if (s.viewport.gizmo_space == 1) s.toast(std::string(texts(KeyText::GizmoSpaceLocal)));
+        else s.toast(std::string(texts(KeyText::GizmoSpaceWorld)));
     } else if (k.size() == 1 && k[0] >= '1' && k[0] <= '5') {
         const unsigned slot = static_cast<unsigned>(k[0] - '1');
         cmd ? s.save_camera_bookmark(slot) : s.fly_to_bookmark(slot);

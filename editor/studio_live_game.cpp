@@ -8,6 +8,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "editor/texts/ui_texts.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
 #include "engine/project/football_project_index.h"
@@ -18,6 +19,18 @@
 
 namespace quor::editor {
 namespace {
+
+enum class LiveGameText : std::uint8_t {
+    LiveGameServerError, TheLiveGameView, LaunchedLiveRoute
+};
+constexpr auto kLiveGameTexts = text_table<LiveGameText>({
+    {LiveGameText::LiveGameServerError, "Live game server error: ",
+     "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "},
+    {LiveGameText::TheLiveGameView, "The live game view stays empty: ",
+     "Canl\xC4\xB1 oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC bo\xC5\x9F: "},
+    {LiveGameText::LaunchedLiveRoute, "\xE2\x9C\x93 Launched live route: ",
+     "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "},
+});
 
 /// The local wall-clock time as "HH:MM:SS".
 std::string live_launch_clock_text() {
@@ -41,8 +54,7 @@ void open_live_route(EditorState& state) {
 bool start_embedded_live_game(EditorState& state, const std::filesystem::path& project_root, std::string_view route) {
     std::string error;
     if (!state.features.live_server.start_for_project(project_root, jov::kLiveGameDefaultPort, &error)) {
-        state.toast(std::string(is_turkish(state.language) ? "Canl\xC4\xB1 oyun sunucusu ba\xC5\x9Flat\xC4\xB1lamad\xC4\xB1: "
-                                              : "Live game server error: ") +
+        state.toast(std::string(kLiveGameTexts(LiveGameText::LiveGameServerError, state.language)) +
                     error);
         return false;
     }
@@ -51,8 +63,7 @@ bool start_embedded_live_game(EditorState& state, const std::filesystem::path& p
     if (!state.session.web_view->is_attached()) {
         const std::string why = state.session.web_view->take_unavailable_note();
         if (!why.empty())
-            state.toast(std::string(is_turkish(state.language) ? "Canl\xC4\xB1 oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC bo\xC5\x9F: "
-                                                  : "The live game view stays empty: ") +
+            state.toast(std::string(kLiveGameTexts(LiveGameText::TheLiveGameView, state.language)) +
                         why);
         return false;
     }
@@ -99,8 +110,7 @@ void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettin
     const std::string route = preset.build_live_route(false, false, 2);
     navigate_embedded_live_game(state, route);
     sync_articulation_to_renderer(state, renderer);
-    shell.build_status = std::string(is_turkish(state.language) ? "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "
-                                                   : "\xE2\x9C\x93 Launched live route: ") +
+    shell.build_status = std::string(kLiveGameTexts(LiveGameText::LaunchedLiveRoute, state.language)) +
                          route + " (" + live_launch_clock_text() + ")";
     shell.build_status_ok = true;
     state.toast(shell.build_status);

@@ -41,6 +41,7 @@ constexpr auto kTacticsNavTexts = text_table<TacticsNavText>({
     {NavText::InventoryEmpty, "(Empty \xE2\x80\x94 loot destructibles or complete dialogues)",
      "(Bo\xC5\x9F \xE2\x80\x94 k\xC4\xB1r\xC4\xB1labilir sand\xC4\xB1k veya diyalogla kazan\xC4\xB1l\xC4\xB1r)"},
     {NavText::NotBaked, "Not baked yet", "Not baked yet"},
+    {NavText::InventoryTitle, "Inventory (%u items | %u credits)", "Envanter (%u adet | %u kredi)"},
 });
 
 template <typename... Args>
@@ -80,7 +81,7 @@ std::string nav_grid_line(const NavGrid2D& grid, Language language) {
 }
 
 std::string inventory_title(std::uint32_t units, std::uint32_t credits, Language language) {
-    return tactics_tab_format(is_turkish(language) ? "Envanter (%u adet | %u kredi)" : "Inventory (%u items | %u credits)", units, credits);
+    return tactics_tab_format(kTacticsNavTexts(NavText::InventoryTitle, language).data(), units, credits);
 }
 
 std::string inventory_button_label(const InventoryItem& item, Language language) {

@@ -30,6 +30,7 @@ struct ViewportView;
 enum class TacticsNavText : std::uint8_t {
     Title, LiveMatch, VarOverlay, FreshSubs, FreshSubsDone, Heatmap, PlayerNumbers, MotionTrails, Commentary, NavTitle,
     Bake, DynamicWeather, StartQuest, AddAgent, SelectFirst, SupplyCrate, SupplyCrateDone, InventoryEmpty, NotBaked,
+    InventoryTitle,
 };
 std::string_view tactics_nav_text(TacticsNavText key, Language language);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/texts/ui_texts.h"
 #include "editor/viewport_geometry.h"
 #include "engine/assets/terrain.h"
 #include "engine/core/vec_ops.h"
@@ -16,6 +17,19 @@
 #include "engine/render/render_device.h"
 
 namespace quor::editor {
+
+namespace {
+
+enum class InteractionText : std::uint8_t {
+    EntitiesBoxSelected, PlacedIn3dScene, AppliedTexture
+};
+constexpr auto kInteractionTexts = text_table<InteractionText>({
+    {InteractionText::EntitiesBoxSelected, " entities box-selected", " varl\xC4\xB1k kutu ile se\xC3\xA7ildi"},
+    {InteractionText::PlacedIn3dScene, "Placed in 3D Scene: ", "3B Sahneye Yerle\xC5\x9Ftirildi: "},
+    {InteractionText::AppliedTexture, "Applied texture: ", "Doku uyguland\xC4\xB1: "},
+});
+
+}  // namespace
 
 using detail::add;
 using detail::mul;
@@ -213,7 +227,7 @@ void release_box_select(EditorState& s, const ViewportArea& area, bool left_down
         }
         if (!s.document.multi_selection.empty()) s.document.selected_entity = s.document.multi_selection.back();
         if (!hits.empty())
-            s.toast(std::to_string(hits.size()) + (is_turkish(s.language) ? " varl\xC4\xB1k kutu ile se\xC3\xA7ildi" : " entities box-selected"));
+            s.toast(std::to_string(hits.size()) + std::string(kInteractionTexts(InteractionText::EntitiesBoxSelected, s.language)));
     }
     box.active = false;
     box.moved = false;
@@ -373,7 +387,7 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
         }
     }
     s.select_single(id);
-    s.toast(std::string(is_turkish(s.language) ? "3B Sahneye Yerle\xC5\x9Ftirildi: " : "Placed in 3D Scene: ") + display);
+    s.toast(std::string(kInteractionTexts(InteractionText::PlacedIn3dScene, s.language)) + display);
     return id;
 }
 
@@ -386,7 +400,7 @@ bool drop_builtin_texture(EditorState& s, std::string_view id, std::optional<std
     e->material.texture_id = std::string(id);
     const std::string name = e->name;
     s.select_single(*target);
-    s.toast(std::string(is_turkish(s.language) ? "Doku uyguland\xC4\xB1: " : "Applied texture: ") + std::string(id) + " -> " + name);
+    s.toast(std::string(kInteractionTexts(InteractionText::AppliedTexture, s.language)) + std::string(id) + " -> " + name);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/workspace_lab_settings.h"
+#include "editor/texts/ui_texts.h"
 #include "editor/workspace_appliers.h"
 #include "engine/render/render_settings.h"
 #include "jov/workspace/workspace_file.h"
@@ -14,6 +15,24 @@
 namespace quor::editor {
 
 namespace {
+
+enum class WorkspaceBridgeText : std::uint8_t {
+    QuorjovWorkspaceNotLoaded, QuorjovWorkspaceNotLoaded2, QuorjovWorkspaceNotLoaded3, QuorjovWorkspaceNotLoaded4,
+    NoSavedQuorjovWorkspace, En
+};
+constexpr auto kWorkspaceBridgeTexts = text_table<WorkspaceBridgeText>({
+    {WorkspaceBridgeText::QuorjovWorkspaceNotLoaded, "QuorJOV workspace not loaded: not a regular file (folder or device)",
+     "QuorJOV çalışma alanı okunmadı: dosya değil (klasör veya aygıt)"},
+    {WorkspaceBridgeText::QuorjovWorkspaceNotLoaded2, "QuorJOV workspace not loaded: the file could not be read",
+     "QuorJOV çalışma alanı okunmadı: dosya okunamadı"},
+    {WorkspaceBridgeText::QuorjovWorkspaceNotLoaded3, "QuorJOV workspace not loaded: the file is larger than 131072 bytes",
+     "QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük"},
+    {WorkspaceBridgeText::QuorjovWorkspaceNotLoaded4, "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1",
+     "QuorJOV çalışma alanı okunmadı: JSON değil veya biçimi DUDUDER_IZIVOVEZO_V1 değil"},
+    {WorkspaceBridgeText::NoSavedQuorjovWorkspace, "No saved QuorJOV workspace yet.",
+     "Henüz kayıtlı QuorJOV çalışma alanı yok."},
+    {WorkspaceBridgeText::En, "en", "tr"},
+});
 
 std::array<float, 3> rgb_of(const Vec3& colour) { return {colour.x, colour.y, colour.z}; }
 Vec3 vec_of(const std::array<float, 3>& rgb) { return Vec3{rgb[0], rgb[1], rgb[2]}; }
@@ -23,22 +42,18 @@ std::string load_problem_text(jov::JovWorkspaceLoadError error, Language languag
     using E = jov::JovWorkspaceLoadError;
     switch (error) {
         case E::NotRegular:
-            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: dosya değil (klasör veya aygıt)"
-                           : "QuorJOV workspace not loaded: not a regular file (folder or device)";
+            return std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::QuorjovWorkspaceNotLoaded, language));
         case E::Unreadable:
-            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: dosya okunamadı"
-                           : "QuorJOV workspace not loaded: the file could not be read";
+            return std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::QuorjovWorkspaceNotLoaded2, language));
         case E::TooLarge:
-            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: dosya 131072 bayttan büyük"
-                           : "QuorJOV workspace not loaded: the file is larger than 131072 bytes";
+            return std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::QuorjovWorkspaceNotLoaded3, language));
         case E::NotWorkspace:
-            return is_turkish(language) ? "QuorJOV çalışma alanı okunmadı: JSON değil veya biçimi DUDUDER_IZIVOVEZO_V1 değil"
-                           : "QuorJOV workspace not loaded: not JSON or its format is not DUDUDER_IZIVOVEZO_V1";
+            return std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::QuorjovWorkspaceNotLoaded4, language));
         case E::None:
         case E::Missing:
             break;
     }
-    return is_turkish(language) ? "Henüz kayıtlı QuorJOV çalışma alanı yok." : "No saved QuorJOV workspace yet.";
+    return std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::NoSavedQuorjovWorkspace, language));
 }
 
 }  // namespace
@@ -65,7 +80,7 @@ bool EditorState::sync_push_jov_workspace() {
         ws.squad_lineup.formation = rebuilt.formation;
         ws.squad_lineup.starters = rebuilt.starters;
     }
-    ws.audio_mix.commentary_lang = is_turkish(language) ? "tr" : "en";
+    ws.audio_mix.commentary_lang = std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, language));
     ws.replay_moment.ball_cam = features.replay_ball_cam;
     if (features.replay.playing) ws.replay_moment.playback_speed = features.replay.speed;
     if (features.shootout.active) sync_shootout_snapshot_from_engine(*this);

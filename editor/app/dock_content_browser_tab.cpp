@@ -104,15 +104,15 @@ ImVec4 im(const Rgba& c) { return ImVec4(c[0], c[1], c[2], c[3]); }
 
 /// The entities an apply button changes: the multi-selection when there is one, else the selected entity.
 template <typename Fn>
-std::size_t for_each_target(EditorState& s, Fn&& fn) {
+std::size_t for_each_target(StudioDocument& document, Fn&& fn) {
     std::size_t n = 0;
-    if (!s.document.multi_selection.empty()) {
-        for (const std::uint64_t id : s.document.multi_selection)
-            if (Entity* e = s.document.scene.get(id)) fn(*e), ++n;
+    if (!document.multi_selection.empty()) {
+        for (const std::uint64_t id : document.multi_selection)
+            if (Entity* e = document.scene.get(id)) fn(*e), ++n;
         return n;
     }
-    if (s.document.selected_entity)
-        if (Entity* e = s.document.scene.get(*s.document.selected_entity)) fn(*e), ++n;
+    if (document.selected_entity)
+        if (Entity* e = document.scene.get(*document.selected_entity)) fn(*e), ++n;
     return n;
 }
 
@@ -156,11 +156,11 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
             ImGui::TextUnformatted(label.c_str());
             if (dock_small_button(ui_text(s, BrowserText::ApplySelected))) {
                 if (!s.document.multi_selection.empty()) {
-                    for_each_target(s, [&id](Entity& e) { e.material.texture_id = id; });
+                    for_each_target(s.document, [&id](Entity& e) { e.material.texture_id = id; });
                     s.toast("Applied PBR texture to " + std::to_string(s.document.multi_selection.size()) +
                             " entity(s): " + id);
                 } else if (s.document.selected_entity) {
-                    if (for_each_target(s, [&id](Entity& e) { e.material.texture_id = id; }) > 0)
+                    if (for_each_target(s.document, [&id](Entity& e) { e.material.texture_id = id; }) > 0)
                         s.toast("Applied PBR texture: " + id);
                 } else {
                     s.services.pbr_tex_params.preset = preset;
@@ -188,7 +188,7 @@ void draw_texture_cards(ToolsDockContext& ctx, CardGrid& grid) {
             ImGui::SameLine();
             ImGui::TextUnformatted(std::string(p.label).c_str());
             if (dock_small_button(ui_text(s, BrowserText::ApplyPreset))) {
-                for_each_target(s, [&p](Entity& e) { e.material = p.material; });
+                for_each_target(s.document, [&p](Entity& e) { e.material = p.material; });
                 s.toast("Material -> " + std::string(p.label));
             }
         }

@@ -144,8 +144,8 @@ void draw_world_settings_column(EditorState& s, const RendererLink* link) {
     ImGui::SliderFloat("Strength", &brush.strength, 0.1f, 2.5f, "%.3f");
 }
 
-void send_test_pulse(EditorState& s) {
-    FootballFeatures& f = s.features;
+void send_test_pulse(FootballFeatures& features) {
+    FootballFeatures& f = features;
     const jov::JovMatchFrame frame = live_bridge_test_pulse(f.match_clock, f.match_score.home, f.match_score.away);
     f.udp_sender.send_frame(f.udp_receiver.bound_port(), frame, 0);
 }
@@ -157,7 +157,7 @@ void draw_udp_controls(EditorState& s) {
                            static_cast<unsigned>(f.udp_receiver.bound_port()),
                            static_cast<unsigned long long>(f.udp_receiver.packets_received()));
         ImGui::SameLine();
-        if (dock_small_button("Send Test Pulse")) send_test_pulse(s);
+        if (dock_small_button("Send Test Pulse")) send_test_pulse(s.features);
         ImGui::SameLine();
         if (dock_small_button("Stop UDP")) f.udp_receiver.stop();
         return;

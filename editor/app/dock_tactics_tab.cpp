@@ -126,12 +126,12 @@ void draw_agent_editor(EditorState& s) {
     if (moved) set_nav_agent_goal(s.services.nav_grid, *e, x, z);
 }
 
-void draw_stamp_combo(EditorState& s) {
+void draw_stamp_combo(ViewportView& viewport) {
     ImGui::SetNextItemWidth(180.0f);
-    if (ImGui::BeginCombo("Level Stamp Brush", std::string(level_brush_label(s.viewport.level_brush)).c_str())) {
+    if (ImGui::BeginCombo("Level Stamp Brush", std::string(level_brush_label(viewport.level_brush)).c_str())) {
         for (std::uint8_t kind = 0; kind <= 13; ++kind) {
-            if (ImGui::Selectable(std::string(level_brush_label(kind)).c_str(), kind == s.viewport.level_brush))
-                choose_level_stamp(s.viewport, kind);
+            if (ImGui::Selectable(std::string(level_brush_label(kind)).c_str(), kind == viewport.level_brush))
+                choose_level_stamp(viewport, kind);
         }
         ImGui::EndCombo();
     }
@@ -200,7 +200,7 @@ void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
     nav_flow_button(nav_text(s, NavKey::StartQuest));
     if (dock_small_button(nav_text(s, NavKey::StartQuest).c_str())) s.start_template_quest();
     nav_flow(180.0f);
-    draw_stamp_combo(s);
+    draw_stamp_combo(s.viewport);
     nav_flow_button("QUORNET1 Delta Test");
     if (dock_small_button("QUORNET1 Delta Test")) s.run_loopback_net_sync_test();
     if (s.gameplay.net_packer.sequence != 0) {

@@ -155,7 +155,7 @@ void draw_identity_row(EditorState& s, Entity& e) {
     }
     const ImGuiStyle& style = ImGui::GetStyle();
     same_line_if_fits(ImGui::GetFrameHeight() + style.ItemInnerSpacing.x + ImGui::CalcTextSize(ui_text(s, InspectorText::Visible)).x);
-    tracked(s, e.visible, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::Visible), &e.visible); });
+    tracked(s.document, e.visible, [&] { return ImGui::Checkbox(ui_text(s, InspectorText::Visible), &e.visible); });
     note(ui_text(s, InspectorText::Visible));
 }
 
@@ -214,7 +214,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
     if (!section_header(1, s.language, true)) return;
     field_rows(s, e, "quor.Transform", {"position", "rotation_euler_deg"});
     Transform64& t = e.transform;
-    tracked(s, t, [&] {
+    tracked(s.document, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
         fit_next_to_label("Scale");  // three numbers need the room
         const bool changed = ImGui::DragFloat3("Scale", sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
@@ -224,7 +224,7 @@ void draw_transform_section(EditorState& s, Entity& e) {
         return true;
     });
     if (small_button(ui_text(s, InspectorText::ResetTransform)))
-        commit(s, [&] { reset_transform_keep_position(t); });
+        commit(s.document, [&] { reset_transform_keep_position(t); });
 }
 
 void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
@@ -236,7 +236,7 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     if (ImGui::BeginCombo("PBR Texture", m.texture_id.empty() ? none : m.texture_id.c_str())) {
         const auto row = [&](const std::string& label, const std::string& value, const char* hidden_id) {
             const std::string shown = label + hidden_id;
-            if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s, [&] { m.texture_id = value; });
+            if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s.document, [&] { m.texture_id = value; });
         };
         row(none, std::string(), "##none");
         if (!s.services.pbr_texture_ids.empty()) {
@@ -261,9 +261,9 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
 void draw_collider_section(EditorState& s, Entity& e) {
     if (!section_header(3, s.language, true)) return;
     if (!e.physics) {
-        if (button("+ Add Static Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, false); });
+        if (button("+ Add Static Box")) commit(s.document, [&] { e.physics = make_box_collider(e.transform.scale, false); });
         same_line_if_fits("+ Add Dynamic Box");
-        if (button("+ Add Dynamic Box")) commit(s, [&] { e.physics = make_box_collider(e.transform.scale, true); });
+        if (button("+ Add Dynamic Box")) commit(s.document, [&] { e.physics = make_box_collider(e.transform.scale, true); });
         return;
     }
     constexpr std::string_view type = "quor.Physics";
@@ -274,7 +274,7 @@ void draw_collider_section(EditorState& s, Entity& e) {
     } else if (b.shape == ColliderKind::CapsuleY) {
         field_row(s, e, type, "half_height");
         // A capsule's radius stops at half the sphere's.
-        tracked(s, b.radius, [&] {
+        tracked(s.document, b.radius, [&] {
             return ImGui::DragFloat("Radius", &b.radius, 0.05f, 0.05f, 50.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
         });
     } else {
@@ -282,12 +282,12 @@ void draw_collider_section(EditorState& s, Entity& e) {
     }
     field_rows(s, e, type, {"mass_kg", "friction", "restitution"});
     if (button("Fit Bounds")) {
-        commit(s, [&] { fit_collider_bounds(b, e.transform.scale); });
+        commit(s.document, [&] { fit_collider_bounds(b, e.transform.scale); });
         s.services.physics.reset();
     }
     ImGui::SameLine();
     if (button("Remove Physics")) {
-        commit(s, [&] { e.physics.reset(); });
+        commit(s.document, [&] { e.physics.reset(); });
         s.services.physics.reset();
     }
 }
@@ -299,7 +299,7 @@ void draw_animation_section(EditorState& s, Entity& e) {
     if (!section_header(4, s.language, true)) return;
     ImGui::TextDisabled("Rig: %zu bones | %zu clips", asset->skeleton.bones.size(), asset->skeleton.clips.size());
     if (!e.animation) {
-        if (button("+ Enable Animation Player")) commit(s, [&] { e.animation = default_animation_player(); });
+        if (button("+ Enable Animation Player")) commit(s.document, [&] { e.animation = default_animation_player(); });
         return;
     }
     AnimationPlayerComponent& p = *e.animation;
@@ -307,7 +307,7 @@ void draw_animation_section(EditorState& s, Entity& e) {
         for (std::size_t i = 0; i < asset->skeleton.clips.size(); ++i) {
             const std::string& clip = asset->skeleton.clips[i].name;
             const std::string label = clip + "##clip" + std::to_string(i);
-            if (ImGui::Selectable(label.c_str(), clip == p.active_clip)) commit(s, [&] { p.active_clip = clip; });
+            if (ImGui::Selectable(label.c_str(), clip == p.active_clip)) commit(s.document, [&] { p.active_clip = clip; });
         }
         ImGui::EndCombo();
     }
@@ -321,7 +321,7 @@ void draw_animator_section(EditorState& s, Entity& e) {
     if (!e.animator) {
         // As wide as the window: the Turkish text is longer than the window is wide.
         if (wide_button(ui_text(s, InspectorText::AddAnimatorStateMachine)))
-            commit(s, [&] { add_animator_state_machine(e); });
+            commit(s.document, [&] { add_animator_state_machine(e); });
         return;
     }
     AnimatorStateMachineComponent& a = *e.animator;
@@ -338,7 +338,7 @@ void draw_animator_section(EditorState& s, Entity& e) {
                        ImGuiSliderFlags_AlwaysClamp);
     if (small_button(ui_text(s, InspectorText::TriggerActionClip))) trigger_animator_action(a);
     ImGui::SameLine();
-    if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s, [&] { e.animator.reset(); });
+    if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s.document, [&] { e.animator.reset(); });
 }
 
 /// The inspector of one entity below the selection checks.

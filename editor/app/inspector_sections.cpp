@@ -49,7 +49,7 @@ bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view
     if (ImGui::BeginCombo(label, shown.c_str())) {
         for (std::size_t i = 0; i < N; ++i) {
             if (ImGui::Selectable(rows[i], static_cast<std::size_t>(value) == i)) {
-                commit(s, [&] { value = static_cast<Enum>(i); });
+                commit(s.document, [&] { value = static_cast<Enum>(i); });
                 chosen = true;
             }
         }
@@ -61,20 +61,20 @@ bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view
 void behavior_section(EditorState& s, Entity& e) {
     if (!section_header(6, s.language, e.behavior.has_value())) return;
     if (!e.behavior) {
-        if (wide_button("+ Add Behavior Rule")) commit(s, [&] { e.behavior = BehaviorComponent{}; });
+        if (wide_button("+ Add Behavior Rule")) commit(s.document, [&] { e.behavior = BehaviorComponent{}; });
         return;
     }
     BehaviorComponent& b = *e.behavior;
     field_row(s, e, "quor.Behavior", "enabled");
     enum_combo(s, "Behavior Kind", b.kind, behavior_kind_preview(b.kind), kBehaviorKindRows);
     field_rows(s, e, "quor.Behavior", {"speed", "amplitude", "trigger_radius_m"});
-    if (wide_button("Remove Behavior")) commit(s, [&] { e.behavior.reset(); });
+    if (wide_button("Remove Behavior")) commit(s.document, [&] { e.behavior.reset(); });
 }
 
 void light_section(EditorState& s, Entity& e) {
     if (!section_header(7, s.language, e.point_light.has_value())) return;
     if (!e.point_light) {
-        if (wide_button("+ Add Point Light")) commit(s, [&] { e.point_light = PointLightComponent{}; });
+        if (wide_button("+ Add Point Light")) commit(s.document, [&] { e.point_light = PointLightComponent{}; });
         return;
     }
     constexpr std::string_view type = "quor.PointLight";
@@ -82,26 +82,26 @@ void light_section(EditorState& s, Entity& e) {
     ImGui::SameLine();
     field_row(s, e, type, "is_spot");
     if (e.point_light->is_spot) field_rows(s, e, type, {"spot_cone_deg", "spot_dir"});
-    if (wide_button("Remove Light")) commit(s, [&] { e.point_light.reset(); });
+    if (wide_button("Remove Light")) commit(s.document, [&] { e.point_light.reset(); });
 }
 
 void trigger_section(EditorState& s, Entity& e) {
     if (!section_header(8, s.language, e.trigger_volume.has_value())) return;
     if (!e.trigger_volume) {
-        if (wide_button("+ Add Trigger Volume")) commit(s, [&] { e.trigger_volume = TriggerVolumeComponent{}; });
+        if (wide_button("+ Add Trigger Volume")) commit(s.document, [&] { e.trigger_volume = TriggerVolumeComponent{}; });
         return;
     }
     TriggerVolumeComponent& t = *e.trigger_volume;
     field_row(s, e, "quor.TriggerVolume", "enabled");
     enum_combo(s, "Trigger Kind", t.kind, trigger_kind_preview(t.kind), kTriggerKindRows);
     field_rows(s, e, "quor.TriggerVolume", {"half_extents", "magnitude", "cooldown_sec"});
-    if (wide_button("Remove Trigger")) commit(s, [&] { e.trigger_volume.reset(); });
+    if (wide_button("Remove Trigger")) commit(s.document, [&] { e.trigger_volume.reset(); });
 }
 
 void destructible_section(EditorState& s, Entity& e) {
     if (!section_header(9, s.language, e.destructible.has_value())) return;
     if (!e.destructible) {
-        if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s, [&] { e.destructible = DestructibleComponent{}; });
+        if (wide_button("+ Make Destructible (Bullet Shards)")) commit(s.document, [&] { e.destructible = DestructibleComponent{}; });
         return;
     }
     field_rows(s, e, "quor.Destructible", {"health", "shard_count"});
@@ -110,37 +110,37 @@ void destructible_section(EditorState& s, Entity& e) {
         const bool restore = ImGui::Button("Restore Fractured Prop");
         note("Restore Fractured Prop");
         if (restore) {
-            commit(s, [&] {
+            commit(s.document, [&] {
                 d.fractured = false;
                 d.health = d.max_health;
                 e.visible = true;
             });
         }
     }
-    if (wide_button("Remove Destructible")) commit(s, [&] { e.destructible.reset(); });
+    if (wide_button("Remove Destructible")) commit(s.document, [&] { e.destructible.reset(); });
 }
 
 void pickup_section(EditorState& s, Entity& e) {
     if (!section_header(10, s.language, e.pickup.has_value())) return;
     if (!e.pickup) {
-        if (wide_button("+ Add 3D Loot Pickup")) commit(s, [&] { e.pickup = PickupComponent{}; });
+        if (wide_button("+ Add 3D Loot Pickup")) commit(s.document, [&] { e.pickup = PickupComponent{}; });
         return;
     }
     PickupComponent& p = *e.pickup;
     field_row(s, e, "quor.Pickup", "enabled");
     if (ImGui::BeginCombo("Catalog Item", p.item_id.c_str())) {
         for (const char* item : kCatalogItems)
-            if (ImGui::Selectable(item, p.item_id == item)) commit(s, [&] { p.item_id = item; });
+            if (ImGui::Selectable(item, p.item_id == item)) commit(s.document, [&] { p.item_id = item; });
         ImGui::EndCombo();
     }
     field_rows(s, e, "quor.Pickup", {"quantity", "pickup_radius_m", "respawn_sec"});
-    if (wide_button("Remove Pickup")) commit(s, [&] { e.pickup.reset(); });
+    if (wide_button("Remove Pickup")) commit(s.document, [&] { e.pickup.reset(); });
 }
 
 void ai_section(EditorState& s, Entity& e) {
     if (!section_header(11, s.language, e.ai_brain.has_value())) return;
     if (!e.ai_brain) {
-        if (wide_button("+ Add AI Brain (FSM + Vision Cone)")) commit(s, [&] { e.ai_brain = AiBrainComponent{}; });
+        if (wide_button("+ Add AI Brain (FSM + Vision Cone)")) commit(s.document, [&] { e.ai_brain = AiBrainComponent{}; });
         return;
     }
     AiBrainComponent& a = *e.ai_brain;
@@ -149,14 +149,14 @@ void ai_section(EditorState& s, Entity& e) {
     field_row(s, e, "quor.AiBrain", "enabled");
     ImGui::SameLine();
     field_rows(s, e, "quor.AiBrain", {"hostile", "sight_range_m", "fov_deg", "patrol_speed_mps", "chase_speed_mps"});
-    if (wide_button("Remove AI Brain")) commit(s, [&] { e.ai_brain.reset(); });
+    if (wide_button("Remove AI Brain")) commit(s.document, [&] { e.ai_brain.reset(); });
 }
 
 void joint_section(EditorState& s, Entity& e) {
     if (!section_header(12, s.language, e.joint.has_value())) return;
     if (!e.joint) {
         if (wide_button("+ Add 3D Physics Joint")) {
-            commit(s, [&] { e.joint = default_joint(e.transform); });
+            commit(s.document, [&] { e.joint = default_joint(e.transform); });
             s.services.physics.reset();
         }
         return;
@@ -166,7 +166,7 @@ void joint_section(EditorState& s, Entity& e) {
     if (enum_combo(s, "Joint Type", j.kind, joint_kind_preview(j.kind), kJointKindRows)) s.services.physics.reset();
     if (j.kind == JointKind::DistanceSpring) field_rows(s, e, "quor.Joint", {"max_dist_m", "spring_hz", "damping"});
     if (wide_button("Remove Joint")) {
-        commit(s, [&] { e.joint.reset(); });
+        commit(s.document, [&] { e.joint.reset(); });
         s.services.physics.reset();
     }
 }
@@ -210,7 +210,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
 void audio_section(EditorState& s, Entity& e) {
     if (!section_header(14, s.language, e.audio_emitter.has_value())) return;
     if (!e.audio_emitter) {
-        if (wide_button("+ Add 3D Audio Emitter")) commit(s, [&] { e.audio_emitter = AudioEmitterComponent{}; });
+        if (wide_button("+ Add 3D Audio Emitter")) commit(s.document, [&] { e.audio_emitter = AudioEmitterComponent{}; });
         return;
     }
     AudioEmitterComponent& a = *e.audio_emitter;
@@ -227,11 +227,11 @@ void audio_section(EditorState& s, Entity& e) {
     }
     const char* builtin = "(Use Built-in SFX Preset)";
     if (ImGui::BeginCombo(ui_text(s, SectionText::CustomWAVClip), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
-        if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s, [&] { a.clip_id.clear(); });
+        if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s.document, [&] { a.clip_id.clear(); });
         const std::vector<std::string> clips = s.services.audio.registered_clip_ids();
         for (std::size_t i = 0; i < clips.size(); ++i) {
             const std::string label = clips[i] + "##clip" + std::to_string(i);
-            if (ImGui::Selectable(label.c_str(), a.clip_id == clips[i])) commit(s, [&] { a.clip_id = clips[i]; });
+            if (ImGui::Selectable(label.c_str(), a.clip_id == clips[i])) commit(s.document, [&] { a.clip_id = clips[i]; });
         }
         ImGui::EndCombo();
     }
@@ -240,13 +240,13 @@ void audio_section(EditorState& s, Entity& e) {
         if (ImGui::BeginCombo("SFX Preset", preview.c_str())) {
             for (std::uint8_t p = 0; p < 10; ++p) {
                 const std::string label = std::string(sfx_preset_label(static_cast<SfxPreset>(p))) + "##sfx" + std::to_string(p);
-                if (ImGui::Selectable(label.c_str(), a.preset_index == p)) commit(s, [&] { a.preset_index = p; });
+                if (ImGui::Selectable(label.c_str(), a.preset_index == p)) commit(s.document, [&] { a.preset_index = p; });
             }
             ImGui::EndCombo();
         }
     }
     field_rows(s, e, "quor.AudioEmitter", {"gain", "max_dist_m", "interval_sec"});
-    if (wide_button("Remove Audio Emitter")) commit(s, [&] { e.audio_emitter.reset(); });
+    if (wide_button("Remove Audio Emitter")) commit(s.document, [&] { e.audio_emitter.reset(); });
 }
 
 void particle_section(EditorState& s, Entity& e) {
@@ -255,7 +255,7 @@ void particle_section(EditorState& s, Entity& e) {
         const bool add = ImGui::Button(ui_text(s, SectionText::Add3DParticleEmitter));
         note(ui_text(s, SectionText::Add3DParticleEmitter));
         if (add)
-            commit(s, [&] { e.particle_emitter = default_particle_emitter(); });
+            commit(s.document, [&] { e.particle_emitter = default_particle_emitter(); });
         return;
     }
     ParticleEmitterComponent& p = *e.particle_emitter;
@@ -269,13 +269,13 @@ void particle_section(EditorState& s, Entity& e) {
             const std::string label(particle_preset_label(kind));
             const bool chosen = ImGui::Selectable(label.c_str(), p.preset == kind);
             note(label);
-            if (chosen) commit(s, [&] { apply_particle_preset(p, kind); });
+            if (chosen) commit(s.document, [&] { apply_particle_preset(p, kind); });
         }
         ImGui::EndCombo();
     }
     field_rows(s, e, "quor.ParticleEmitter",
                {"color_start", "emit_rate", "speed_mps", "spread_radius", "particle_size", "lifetime_sec"});
-    if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s, [&] { e.particle_emitter.reset(); });
+    if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s.document, [&] { e.particle_emitter.reset(); });
 }
 
 }  // namespace

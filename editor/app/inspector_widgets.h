@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "editor/app/panel_items.h"
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/texts/ui_texts.h"
 #include "imgui.h"
+
+namespace quor::editor {
+class EditorState;
+}
 
 namespace quor::editor::inspector_ui {
 
@@ -17,7 +22,7 @@ namespace quor::editor::inspector_ui {
 /// scene as it was before the widget (the value is put back for the snapshot when the widget changed it in that
 /// same frame, as a slider does on its first click); every frame it changes the value marks the scene modified.
 template <class T, class Widget>
-bool tracked(EditorState& s, T& field, Widget&& widget) {
+bool tracked(StudioDocument& document, T& field, Widget&& widget) {
     const T before = field;
     const bool changed = widget();
     inspector_items().note_id();
@@ -25,22 +30,22 @@ bool tracked(EditorState& s, T& field, Widget&& widget) {
         if (changed) {
             T after = field;
             field = before;
-            s.push_undo();
+            push_undo(document);
             field = std::move(after);
         } else {
-            s.push_undo();
+            push_undo(document);
         }
     }
-    if (changed) s.mark_scene_dirty();
+    if (changed) document.scene_dirty = true;
     return changed;
 }
 
 /// A one-shot change (a button, a combo row): undo snapshot, the change, modified flag.
 template <class Change>
-void commit(EditorState& s, Change&& change) {
-    s.push_undo();
+void commit(StudioDocument& document, Change&& change) {
+    push_undo(document);
     change();
-    s.mark_scene_dirty();
+    document.scene_dirty = true;
 }
 
 /// Records the last item for the panel tests under its visible label.

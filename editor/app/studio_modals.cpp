@@ -37,9 +37,9 @@ PanelItems& dialogue_box_items() {
     return items;
 }
 
-void draw_shortcuts_modal(EditorState& s) {
+void draw_shortcuts_modal(ViewportView& viewport) {
     shortcuts_modal_items().clear();
-    bool& open = s.viewport.show_shortcuts;
+    bool& open = viewport.show_shortcuts;
     if (!open) return;
     constexpr const char* kTitle = "QuorGameStudio Shortcuts";
     ImGui::OpenPopup(kTitle);

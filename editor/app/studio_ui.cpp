@@ -137,7 +137,7 @@ void draw_studio_ui(StudioUiContext& ctx) {
     draw_new_project_modal(s, shell, services);
     draw_new_scene_modal(s, shell, services);
     draw_unsaved_guard_modal(s, shell, services);
-    draw_shortcuts_modal(s);
+    draw_shortcuts_modal(s.viewport);
     draw_dialogue_overlay(s);
 }
 

@@ -85,13 +85,13 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     ImGui::EndCombo();
 }
 
-void draw_snap_button(EditorState& s, const ToolbarTexts& texts) {
-    const std::string label = snap_button_label(s.viewport.snap_enabled, s.viewport.snap_translate) + "###Snap";
-    const bool coloured = s.viewport.snap_enabled;
+void draw_snap_button(ViewportView& viewport, const ToolbarTexts& texts) {
+    const std::string label = snap_button_label(viewport.snap_enabled, viewport.snap_translate) + "###Snap";
+    const bool coloured = viewport.snap_enabled;
     if (coloured) ImGui::PushStyleColor(ImGuiCol_Button, kSnapOnColour);
-    if (ImGui::SmallButton(label.c_str())) s.viewport.snap_enabled = !s.viewport.snap_enabled;
+    if (ImGui::SmallButton(label.c_str())) viewport.snap_enabled = !viewport.snap_enabled;
     toolbar_items().note(label);
-    if (ImGui::IsItemClicked(ImGuiMouseButton_Right)) s.viewport.snap_translate = next_snap_step(s.viewport.snap_translate);
+    if (ImGui::IsItemClicked(ImGuiMouseButton_Right)) viewport.snap_translate = next_snap_step(viewport.snap_translate);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", texts.snap_tooltip.data());
     if (coloured) ImGui::PopStyleColor();
 }
@@ -146,7 +146,7 @@ void draw_top_toolbar(EditorState& s, StudioShell& shell, const RendererLink* re
     if (coloured_small_button(local ? "Local (X)###Space" : "World (X)###Space", local ? &kLocalSpaceColour : nullptr))
         s.viewport.gizmo_space = local ? 0 : 1;
     ImGui::SameLine();
-    draw_snap_button(s, texts);
+    draw_snap_button(s.viewport, texts);
     ImGui::SameLine();
     ImGui::TextDisabled("|");
     ImGui::SameLine();

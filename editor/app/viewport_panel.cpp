@@ -71,17 +71,17 @@ ImVec2 iv(Vec2 v) { return ImVec2(v.x, v.y); }
 Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
 ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
 
-ImU32 accent_of(const EditorState& s) {
-    const Vec3 c = s.features.broadcast_hud.accent_color;
+ImU32 accent_of(const FootballFeatures& features) {
+    const Vec3 c = features.broadcast_hud.accent_color;
     const auto byte = [](float v) { return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f); };
     return IM_COL32(byte(c.x), byte(c.y), byte(c.z), 255);
 }
 
-DVec3 origin_of(const EditorState& s) { return s.services.world_streamer.origin.origin; }
+DVec3 origin_of(const StudioServices& services) { return services.world_streamer.origin.origin; }
 
 /// Screen point of a point relative to the floating origin through `camera`; empty when it does not project.
 std::optional<ImVec2> project_with(const EditorState& s, const ViewportCamera& camera, const ViewportArea& a, Vec3 local) {
-    const DVec3 o = origin_of(s);
+    const DVec3 o = origin_of(s.services);
     const auto uv = project_to_viewport(DVec3{o.x + local.x, o.y + local.y, o.z + local.z}, camera, a.aspect, o);
     if (!uv) return std::nullopt;
     return ImVec2(a.pos.x + uv->x * a.size.x, a.pos.y + uv->y * a.size.y);
@@ -192,7 +192,7 @@ void draw_selected_helpers(const EditorState& s, ImDrawList* dl, const ViewportA
     const Entity* e = s.document.scene.get(id);
     if (e == nullptr) return;
     const Transform64 world = s.document.scene.world_transform(id);
-    const Vec3 position = detail::to_local(world.position, origin_of(s));
+    const Vec3 position = detail::to_local(world.position, origin_of(s.services));
     const Quat rotation = detail::normalize_quat(world.rotation);
     const auto project = [&](Vec3 local) { return project_with(s, s.viewport.camera, a, local); };
     if (e->physics) {
@@ -247,7 +247,7 @@ void draw_camera_frustums(const EditorState& s, ImDrawList* dl, const ViewportAr
         if (s.viewport.camera_view_entity && *s.viewport.camera_view_entity == e.id) continue;
         const Transform64 world = s.document.scene.world_transform(e.id);
         const FrustumCorners f =
-            camera_frustum(detail::to_local(world.position, origin_of(s)), world.rotation, e.camera->fov_y_deg);
+            camera_frustum(detail::to_local(world.position, origin_of(s.services)), world.rotation, e.camera->fov_y_deg);
         const bool selected = s.document.selected_entity && *s.document.selected_entity == e.id;
         const ImU32 edge = selected ? IM_COL32(72, 232, 255, 240) : IM_COL32(150, 205, 240, 145);
         const float rect_thickness = selected ? 1.8f : 1.1f;
@@ -307,7 +307,7 @@ void draw_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
     if (s.document.play_state == 0) return;
     const ImVec2 c(pos.x + size.x - 90.0f, pos.y + size.y - 90.0f);
     dl->AddCircleFilled(c, 76.0f, IM_COL32(8, 16, 30, 215), 36);
-    dl->AddCircle(c, 74.0f, accent_of(s), 36, 1.8f);
+    dl->AddCircle(c, 74.0f, accent_of(s.features), 36, 1.8f);
     DVec3 ref = s.viewport.camera.target;
     if (const auto player = s.document.scene.active_player_entity()) ref = s.document.scene.world_transform(*player).position;
     for (const Entity& e : s.document.scene.entities) {
@@ -522,12 +522,12 @@ void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec
     ImGui::PopStyleColor();
 }
 
-void draw_toast_banner(const EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
-    if (!(s.services.log.toast_time_left > 0.0f) || s.services.log.toast_text.empty()) return;
+void draw_toast_banner(const StudioServices& services, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
+    if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty()) return;
     const ImVec2 box(pos.x + size.x * 0.5f - 190.0f, pos.y + 14.0f);
     dl->AddRectFilled(box, plus(box, 380.0f, 30.0f), IM_COL32(14, 42, 68, 235), 8.0f);
     dl->AddRect(box, plus(box, 380.0f, 30.0f), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
-    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), s.services.log.toast_text.c_str());
+    dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), services.log.toast_text.c_str());
 }
 
 }  // namespace
@@ -562,7 +562,7 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
         const std::string text = replay_hud_text(s.features.replay.speed, s.features.replay.cursor_normalized());
         dl->AddText(plus(box, 12.0f, 6.0f), IM_COL32(255, 245, 245, 255), text.c_str());
     }
-    const ImU32 accent = accent_of(s);
+    const ImU32 accent = accent_of(s.features);
     if (s.viewport.photo_mode) {
         const ImVec2 box = plus(pos, 14.0f, 12.0f);
         dl->AddRectFilled(box, plus(box, 330.0f, 28.0f), IM_COL32(10, 16, 30, 210), 6.0f);
@@ -655,7 +655,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
                                   clicked ? std::optional<Vec2>(qv(ImGui::GetIO().MousePos)) : std::nullopt);
     draw_camera_preview_frame(s, dl, pos, avail);
     draw_viewport_hud_and_minimap(s, dl, area.pos, area.size);
-    draw_toast_banner(s, dl, pos, avail);
+    draw_toast_banner(s.services, dl, pos, avail);
     // Last, over everything in the image; the stinger moves on only while the scene image shows.
     draw_broadcast_stinger_overlay(s.features.broadcast_stinger_director, &sink, area.pos, area.size, ctx.frame_time);
     ImGui::End();

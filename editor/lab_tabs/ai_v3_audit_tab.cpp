@@ -171,29 +171,29 @@ std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector&
                             adapter.assignment_ordinal, adapter.clamped_anchor_authority);
 }
 
-void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
 
 std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
-                              bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                              Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
-                             bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                             Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     AiV3AuditTabState& tab = ai_v3_audit_tab_state();
     const AiV3AuditLab lab{s.features.directors.ai_v3_tactical_decision_audit_director,
                            s.features.jov_workspace.ai_v3_decision_audit};

@@ -50,17 +50,17 @@ std::string ai_v3_audit_left_line(const jov::AiV3TacticalDecisionAuditDirector& 
 std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector& director);
 
 /// Preset button: the director takes the preset, the group follows, the id is reported.
-void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, bool turkish);
+void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_ai_v3_audit_input(const AiV3AuditLab& lab);
 /// Stage button: the decision beacons, cone, pillars and lanes in the stadium; returns how many were placed.
 std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
-                              bool turkish);
+                              Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the web game's audit route; the route.
 std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
-                             bool turkish);
+                             Language lang);
 
 /// Draws the tab (sub-tab 53).
 void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx);

@@ -134,15 +134,15 @@ void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
 
 std::string anim_tuning_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
-std::string anim_tuning_summary(const Director& d, const AnimTuningTabState& tab, bool turkish) {
+std::string anim_tuning_summary(const Director& d, const AnimTuningTabState& tab, Language lang) {
     const double envelope = jov::compute_tuning_envelope(d.state.window, tab.phase);
     const auto poses = d.solve_world_joint_positions(tab.phase, tab.mirrored, kOrigin);
-    return lab::format_text(pick(kText.summary, turkish).data(), d.active_offset_count(), envelope,
+    return lab::format_text(pick(kText.summary, lang).data(), d.active_offset_count(), envelope,
                             poses[1].position.y, d.undo_history.size(), d.redo_history.size());
 }
 
-std::string anim_joint_item(int joint, bool turkish) {
-    return std::to_string(joint) + " · " + std::string(jov::skeleton_joint_short_label(joint, turkish)) + " [" +
+std::string anim_joint_item(int joint, Language lang) {
+    return std::to_string(joint) + " · " + std::string(jov::skeleton_joint_short_label(joint, is_turkish(lang))) + " [" +
            std::string(jov::skeleton_joint_side(joint)) + "]";
 }
 
@@ -162,26 +162,26 @@ std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTab
 }
 
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
-                     bool turkish) {
+                     Language lang) {
     if (row >= std::size(kPoses)) return;
     lab.director.apply_pose_preset(kPoses[row].id);
     copy_anim_tuning(lab, tab);
     refresh_anim_mannequin(lab, tab, target);
-    report(tab, true, std::string(pick(kText.pose_applied, turkish)) + std::string(pick(kPoses[row].label, turkish)));
+    report(tab, true, std::string(pick(kText.pose_applied, lang)) + std::string(pick(kPoses[row].label, lang)));
 }
 
 std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
+                                 Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_anim_tuning(lab, tab);
     // The ending reads the same in both languages.
-    report(tab, true, std::string(pick(kText.mannequin_done, turkish)) + std::to_string(placed) + " joints)");
+    report(tab, true, std::string(pick(kText.mannequin_done, lang)) + std::to_string(placed) + " joints)");
     return placed;
 }
 
@@ -192,24 +192,24 @@ void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab
     refresh_anim_mannequin(lab, tab, target);
 }
 
-bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     const bool done = lab.director.undo();
     copy_anim_tuning(lab, tab);
-    report(tab, done, pick(done ? kText.undone : kText.undo_empty, turkish));
+    report(tab, done, pick(done ? kText.undone : kText.undo_empty, lang));
     return done;
 }
 
-bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     const bool done = lab.director.redo();
     copy_anim_tuning(lab, tab);
-    report(tab, done, pick(done ? kText.redone : kText.redo_empty, turkish));
+    report(tab, done, pick(done ? kText.redone : kText.redo_empty, lang));
     return done;
 }
 
-void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     lab.director.reset_neutral();
     copy_anim_tuning(lab, tab);
-    report(tab, true, pick(kText.reset_done, turkish));
+    report(tab, true, pick(kText.reset_done, lang));
 }
 
 void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, const jov::TuningWindowRange& window) {
@@ -217,25 +217,25 @@ void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, co
     copy_anim_tuning(lab, tab);
 }
 
-void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish) {
+void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang) {
     lab.director.focus_window_on_touch_frame(tab.touch_frame, 60);
     tab.phase = static_cast<float>(tab.touch_frame) / 59.0f;  // shown as it is; the solver holds it to 0..1
     copy_anim_tuning(lab, tab);
-    report(tab, true, pick(kText.focused, turkish));
+    report(tab, true, pick(kText.focused, lang));
 }
 
-bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, turkish);
+bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 std::string open_anim_editor(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
-                             bool turkish) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, turkish);
+                             Language lang) {
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     AnimTuningTabState& tab = anim_tuning_tab_state();
     const AnimTuningLab lab{s.features.directors.skeletal_anim_tuning_director, s.features.jov_workspace.anim_tuning};
     Director& d = lab.director;
@@ -259,7 +259,7 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     for (int j = 0; j < jov::kRigJointCount; ++j) joints.push_back(anim_joint_item(j, tr));
     std::size_t joint = tab.joint >= 0 && tab.joint < jov::kRigJointCount ? static_cast<std::size_t>(tab.joint) : joints.size();
     lab::ui::item_width(210.0f);
-    if (lab::ui::combo(pick(kText.joint, tr), jov::skeleton_joint_short_label(tab.joint, tr), joints, joint))
+    if (lab::ui::combo(pick(kText.joint, tr), jov::skeleton_joint_short_label(tab.joint, is_turkish(tr)), joints, joint))
         tab.joint = static_cast<int>(joint);
     const std::array<double, 3> shown = anim_axis_values(d, tab);
     for (int axis = 0; axis < 3; ++axis) {
@@ -287,11 +287,11 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     lab::ui::check_box(pick(kText.ai_motion, tr), d.state.ai_motion_enabled);
     if (lab::ui::slider(pick(kText.ai_amount, tr), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f")) copy_anim_tuning(lab, tab);
     std::vector<std::string> classes;
-    for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, tr));
+    for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, is_turkish(tr)));
     const int current = d.state.ai_motion_class;
     std::size_t picked = current >= 1 && current <= 13 ? static_cast<std::size_t>(current - 1) : classes.size();
     lab::ui::item_width(220.0f);
-    if (lab::ui::combo(pick(kText.ai_class, tr), jov::ai_motion_class_label(current, tr), classes, picked)) {
+    if (lab::ui::combo(pick(kText.ai_class, tr), jov::ai_motion_class_label(current, is_turkish(tr)), classes, picked)) {
         d.state.ai_motion_class = static_cast<int>(picked) + 1;
         copy_anim_tuning(lab, tab);
     }

@@ -54,9 +54,9 @@ void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab);
 std::string anim_tuning_payload(const jov::AnimTuningWorkspaceSnapshot& snapshot);
 /// The summary line: active offsets, envelope at the clip phase, head height of the solved pose, history sizes.
 std::string anim_tuning_summary(const jov::SkeletalAnimTuningDirector& director, const AnimTuningTabState& tab,
-                                bool turkish);
+                                Language lang);
 /// The joint combo's item for a joint: "<index> · <label> [<side>]".
-std::string anim_joint_item(int joint, bool turkish);
+std::string anim_joint_item(int joint, Language lang);
 /// What the three axis sliders show: the edited joint's (its partner's while mirrored) offsets as seen.
 std::array<double, 3> anim_axis_values(const jov::SkeletalAnimTuningDirector& director, const AnimTuningTabState& tab);
 
@@ -64,28 +64,28 @@ std::array<double, 3> anim_axis_values(const jov::SkeletalAnimTuningDirector& di
 std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target);
 /// A pose button: the preset (an undo entry), the copy, the mannequin, its label reported.
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
-                     bool turkish);
+                     Language lang);
 /// The mannequin button: the stadium unless a football venue is loaded, the 3D view, the markers, the copy. The count.
 std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
+                                 Language lang);
 /// An axis slider moved to `value`: the director's edit (mirror and symmetry as toggled, one undo entry), the copy,
 /// the mannequin.
 void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,
                     double value);
 /// Undo, Redo and Reset Neutral with their reports ("!" on an empty stack); no mannequin refresh. Whether it acted.
-bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
-bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
-void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
+bool undo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
+bool redo_anim_edit(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
+void reset_anim_neutral(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
 /// The window sliders moved: the director takes the window (clamped, no undo entry), then the copy.
 void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, const jov::TuningWindowRange& window);
 /// "Focus Touch": the window around the touch frame of a 60-frame clip (an undo entry), the clip phase set to the
 /// frame / 59 without a clamp, the copy, the report.
-void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, bool turkish);
+void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
 /// Sync: copy, save, queue the command whatever the save did, the save reported.
-bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open: copy, show the animation editor page; the route.
 std::string open_anim_editor(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
-                             bool turkish);
+                             Language lang);
 
 /// Draws the tab (sub-tab 30).
 void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx);

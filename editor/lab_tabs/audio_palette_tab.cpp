@@ -139,20 +139,20 @@ std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& p) 
                             p.kit.home_shirt.c_str(), p.kit.away_shirt.c_str(), p.kit.gk_shirt.c_str());
 }
 
-void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, bool turkish) {
+void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, Language lang) {
     if (row >= std::size(kPresets)) return;
     lab.director.apply_preset(kPresets[row]);
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(kPresets[row]));
+    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(kPresets[row]));
 }
 
-void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, bool turkish) {
+void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang) {
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    const std::string text = lab::format_text(pick(kText.synthesized, turkish).data(),
+    const std::string text = lab::format_text(pick(kText.synthesized, lang).data(),
                                               static_cast<std::size_t>(tab.w12->sample_count), tab.w12->rms_amplitude,
                                               static_cast<std::size_t>(tab.whistle->sample_count),
                                               tab.whistle->primary_freq_hz);
@@ -160,16 +160,16 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
 }
 
 std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
-                                bool turkish) {
+                                Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_audio_palette(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
@@ -196,24 +196,24 @@ void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row) {
 }
 
 bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish) {
+                        Language lang) {
     const bool saved = lab::sync_lab(link, kCommand, [&] { copy_audio_palette(lab); },
                                      [&] { return audio_palette_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : lab::kSyncFailed, turkish)));
+    report(tab, saved, std::string(pick(saved ? kText.synced : lab::kSyncFailed, lang)));
     return saved;
 }
 
 std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish) {
+                               Language lang) {
     const std::string route = lab::open_lab_route(link, [&] { copy_audio_palette(lab); },
                                                   [&] { return lab.snapshot.build_audio_palette_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     AudioPaletteTabState& tab = audio_palette_tab_state();
     const AudioPaletteLab lab{s.features.directors.match_audio_control_palette_director,
                               s.features.jov_workspace.audio_control_palette};

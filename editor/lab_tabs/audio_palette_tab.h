@@ -60,12 +60,12 @@ std::string audio_palette_voice_line(const jov::PlayerVoiceEnvironmentSpec& voic
 std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& palette);
 
 /// Preset button `row`: the director takes the preset, both caches are synthesised afresh, the group follows.
-void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, bool turkish);
+void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, Language lang);
 /// Synth button: both caches afresh, the copy, the sample counts reported.
-void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, bool turkish);
+void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang);
 /// Stage button: the stadium unless a football venue is loaded, the kits, voice taps, whistle and spectrum bars.
 std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
-                                bool turkish);
+                                Language lang);
 /// Sound event combo row: the event, its cache afresh, the copy; other rows change nothing.
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
 /// Whistle combo row: the profile, its cache afresh, the copy; other rows change nothing.
@@ -74,10 +74,10 @@ void choose_audio_palette_whistle(const AudioPaletteLab& lab, AudioPaletteTabSta
 void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
 bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish);
+                        Language lang);
 /// Open button: copy, show the themed match route; the route.
 std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 41).
 void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx);

@@ -192,19 +192,19 @@ std::string audio_settings_payload(const Audio& a) {
     return lab::build_payload(entries);
 }
 
-void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, bool turkish) {
+void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
     audio_group(state) = Audio::preset_by_name(kPresets[index].name);
     state.apply_studio_audio_to_engine();
     audio_report(status, true,
-                 std::string(pick(kText.preset_applied, turkish)) + std::string(pick(kPresets[index].label, turkish)) +
+                 std::string(pick(kText.preset_applied, lang)) + std::string(pick(kPresets[index].label, lang)) +
                      " (" + lab::now_hms() + ")");
 }
 
-void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, bool turkish) {
+void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, Language lang) {
     state.play_stadium_sfx_pa(kind);
     audio_report(status, true,
-                 std::string(pick(kText.auditioned, turkish)) + std::string(stadium_sfx_label(kind, turkish)) + " (wet " +
+                 std::string(pick(kText.auditioned, lang)) + std::string(stadium_sfx_label(kind, is_turkish(lang))) + " (wet " +
                      std::to_string(audio_percent(audio_group(state).stadium_reverb_wet)) + "% · " + lab::now_hms() +
                      ")");
 }
@@ -227,24 +227,24 @@ std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule
     return fired;
 }
 
-bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     state.apply_studio_audio_to_engine();
     const Audio& a = audio_group(state);
     const std::string payload = audio_settings_payload(a);
     const bool saved = lab::sync_lab(link, kAudioSettingsCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kAudioSettingsCommand, payload));
     audio_report(status, saved,
-                 saved ? std::string(pick(kText.synced, turkish)) + a.announcer_language + " · Master " +
+                 saved ? std::string(pick(kText.synced, lang)) + a.announcer_language + " · Master " +
                              std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
                              std::to_string(state.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                       : std::string(pick(lab::kWorkspaceSaveFailed, turkish)));
+                       : std::string(pick(lab::kWorkspaceSaveFailed, lang)));
     state.toast(status.text);
     return saved;
 }
 
 namespace {
 
-void draw_mixer_column(EditorState& s, lab::LabStatus& status, bool tr) {
+void draw_mixer_column(EditorState& s, lab::LabStatus& status, Language tr) {
     Audio& a = audio_group(s);
     if (s.features.stadium_sfx_preview.empty())
         s.features.stadium_sfx_preview =
@@ -292,7 +292,7 @@ void draw_mixer_column(EditorState& s, lab::LabStatus& status, bool tr) {
     ImGui::PopStyleColor();
 }
 
-void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status, bool tr) {
+void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status, Language tr) {
     AudioCueDirector& cues = s.features.audio_cue_director;
     const Audio& a = audio_group(s);
     lab::ui::coloured_line(lab::format_text(pick(kText.cues, tr).data(), cues.rules.size(), cues.total_variant_count()),
@@ -334,7 +334,7 @@ void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status,
 
 void draw_jov_audio_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;
     lab::ui::begin_columns("JovAudioLabCols");

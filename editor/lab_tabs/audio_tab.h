@@ -74,15 +74,15 @@ inline constexpr std::string_view kAudioSettingsCommand = "apply_audio_settings"
 std::string audio_settings_payload(const jov::StudioAudioProfileSnapshot& audio);
 
 /// Preset button: the profile replaced by the preset and applied to the engine; status, no toast.
-void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, bool turkish);
+void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, Language lang);
 /// An audition button: the sound played through the PA reverb; status, no toast.
-void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, bool turkish);
+void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, Language lang);
 /// A cue's "▶": the director takes the profile's language and ducking, then the rule fires forced; when it fires its
 /// stadium sound plays, with status and toast. Returns the fired cue.
 std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule, lab::LabStatus& status);
 /// Push button: the profile applied, the workspace saved, the command queued whatever the save did, the page script
 /// while the game shows; status (the save's result) and toast. Returns the save's result.
-bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
 /// Draws the tab (sub-tab 12).
 void draw_jov_audio_lab_subtab(LabTabContext& ctx);

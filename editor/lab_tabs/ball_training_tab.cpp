@@ -103,8 +103,8 @@ std::array<Vec2, 5> pentagon(Vec2 centre, float radius) {
 
 /// One choice button: highlighted when it is the current value, a press stores its id; the next item goes on the
 /// same line.
-void choice_button(const BallTrainingChoice& choice, std::string& value, LabColour highlight, bool turkish) {
-    if (lab::ui::small_button(pick(choice.label, turkish), value == choice.id ? std::optional(highlight) : std::nullopt))
+void choice_button(const BallTrainingChoice& choice, std::string& value, LabColour highlight, Language lang) {
+    if (lab::ui::small_button(pick(choice.label, lang), value == choice.id ? std::optional(highlight) : std::nullopt))
         value = std::string(choice.id);
     lab::ui::same_line();
 }
@@ -127,23 +127,23 @@ std::span<const BallTrainingChoice> street_venue_choices() { return kVenues; }
 std::span<const BallTrainingChoice> street_goal_size_choices() { return kGoalSizes; }
 std::span<const BallTrainingChoice> drill_category_choices() { return kCategories; }
 
-std::string_view ball_style_label(const BallStyleSpec& style, bool turkish) { return turkish ? style.label_tr : style.label_en; }
+std::string_view ball_style_label(const BallStyleSpec& style, Language lang) { return is_turkish(lang) ? style.label_tr : style.label_en; }
 
-std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, lab::LabStatus& status, bool turkish) {
+std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, lab::LabStatus& status, Language lang) {
     lab.group.ball_style = std::string(id);
     if (lab.apply_ball_style) lab.apply_ball_style();
     post(status, true,
-         stamp_end(std::string(pick(kText.updated, turkish)) + std::string(ball_style_label(ball_style_spec(id), turkish))));
+         stamp_end(std::string(pick(kText.updated, lang)) + std::string(ball_style_label(ball_style_spec(id), lang))));
     return status.text;
 }
 
 std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status,
-                                bool turkish) {
+                                Language lang) {
     const std::string id(ball_style_spec(lab.group.ball_style).id);
-    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, turkish))
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, lang))
         return status.text;
     if (lab.apply_ball_style) lab.apply_ball_style();
-    post(status, true, stamp_end(std::string(pick(kText.rebuilt, turkish)) + id));
+    post(status, true, stamp_end(std::string(pick(kText.rebuilt, lang)) + id));
     return status.text;
 }
 
@@ -169,11 +169,11 @@ void draw_ball_preview(DrawSink& sink, Vec2 corner, const BallStyleSpec& style) 
 
 std::string side_size_text(int side_size) { return lab::format_text("%dv%d", side_size, side_size); }
 
-std::string street_venue_line(const jov::BallTrainingWorkspaceSnapshot& group, bool turkish) {
+std::string street_venue_line(const jov::BallTrainingWorkspaceSnapshot& group, Language lang) {
     const jov::StreetVenueProfile p =
         jov::compute_street_venue_profile(group.street_venue, group.street_goal_size, group.street_side_size);
-    const std::string surface(pick(p.artificial_turf ? kText.artificial : kText.natural, turkish));
-    return lab::format_text(std::string(pick(kText.court, turkish)).c_str(), 2.0 * p.half_length_m,
+    const std::string surface(pick(p.artificial_turf ? kText.artificial : kText.natural, lang));
+    return lab::format_text(std::string(pick(kText.court, lang)).c_str(), 2.0 * p.half_length_m,
                             2.0 * p.half_width_m, 2.0 * p.goal_half_width_m, static_cast<double>(p.goal_height_m),
                             static_cast<double>(p.box_depth_m), 2.0 * p.box_half_width_m, surface.c_str());
 }
@@ -224,21 +224,21 @@ bool press_drill_success(BallTrainingTabState& tab, const std::function<void()>&
     return counted;
 }
 
-std::string drill_hud_line(const jov::TrainingDrillSession& session, bool turkish) {
-    const jov::TrainingDrillHud hud = session.hud(turkish);
+std::string drill_hud_line(const jov::TrainingDrillSession& session, Language lang) {
+    const jov::TrainingDrillHud hud = session.hud(is_turkish(lang));
     return hud.primary_label + ": " + hud.score_text + "  |  " + hud.detail_text;
 }
 
-std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status, bool turkish) {
+std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status, Language lang) {
     const auto stage = [&](Scene& scene) {
         if (lab.apply_ball_style) lab.apply_ball_style();
         return apply_staging_plan(scene, jov::training_drill_plan(lab.group.training_scenario));
     };
     const std::optional<std::size_t> props =
-        lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::StampPlace::End, turkish);
+        lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::StampPlace::End, lang);
     if (!props) return status.text;
     post(status, true,
-         std::string(pick(kText.staged, turkish)) + lab.group.training_scenario + " (" + std::to_string(*props) +
+         std::string(pick(kText.staged, lang)) + lab.group.training_scenario + " (" + std::to_string(*props) +
              " props · " + lab::now_hms() + ")");
     return status.text;
 }
@@ -255,33 +255,33 @@ std::string ball_training_payload(const jov::BallTrainingWorkspaceSnapshot& grou
 }
 
 std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                         bool turkish) {
+                         Language lang) {
     if (link.push_workspace) (void)link.push_workspace();
     const std::string route = lab.group.build_training_launch_route();
     if (link.queue_command) link.queue_command("launch_training_scenario", ball_training_payload(lab.group));
     if (link.navigate) link.navigate(route);
-    post(status, true, stamp_end(std::string(pick(kText.launched, turkish)) + route));
+    post(status, true, stamp_end(std::string(pick(kText.launched, lang)) + route));
     return status.text;
 }
 
 std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                               bool turkish) {
+                               Language lang) {
     if (lab.apply_ball_style) lab.apply_ball_style();
     const bool saved = link.push_workspace ? link.push_workspace() : false;
     const std::string payload = ball_training_payload(lab.group);
     if (link.queue_command) link.queue_command("apply_ball_style", payload);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script("apply_ball_style", payload));
     post(status, saved,
-         saved ? std::string(pick(kText.synced1, turkish)) + lab.group.ball_style + std::string(pick(kText.synced2, turkish)) +
-                     lab.group.training_scenario + std::string(pick(kText.synced3, turkish)) +
+         saved ? std::string(pick(kText.synced1, lang)) + lab.group.ball_style + std::string(pick(kText.synced2, lang)) +
+                     lab.group.training_scenario + std::string(pick(kText.synced3, lang)) +
                      std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
-               : std::string(pick(kText.save_failed, turkish)));
+               : std::string(pick(kText.save_failed, lang)));
     return status.text;
 }
 
 void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     BallTrainingTabState& tab = ball_training_tab_state();
     FootballFeatures& f = s.features;
     jov::BallTrainingWorkspaceSnapshot& group = f.jov_workspace.ball_training;
@@ -335,11 +335,11 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     lab::ui::begin_child("##JovDrillsScroll", 0.0f, 128.0f);
     for (const jov::TrainingScenarioSpec* drill : listed_drills(tab.category)) {
         const bool selected = group.training_scenario == drill->id;
-        const std::string label = std::string(tr ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
+        const std::string label = std::string(is_turkish(tr) ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
         if (lab::ui::selectable(label, selected)) choose_drill(group, tab, drill->id);
         if (selected) {
             ImGui::Indent(12.0f);
-            lab::ui::dim_line(tr ? drill->description_tr : drill->description_en);
+            lab::ui::dim_line(is_turkish(tr) ? drill->description_tr : drill->description_en);
             ImGui::Unindent(12.0f);
         }
     }

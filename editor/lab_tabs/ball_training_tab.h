@@ -55,14 +55,14 @@ std::span<const BallTrainingChoice> drill_category_choices();
 // --- ball ------------------------------------------------------------------------------------------------------
 
 /// A style's label in the studio language.
-std::string_view ball_style_label(const BallStyleSpec& style, bool turkish);
+std::string_view ball_style_label(const BallStyleSpec& style, Language lang);
 /// Style button: the selection, the 3D ball rebuilt, the status ("✓ Updated 32-panel 3D match ball: <label>
 /// (HH:MM:SS)"). Returns the status text.
-std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, lab::LabStatus& status, bool turkish);
+std::string press_ball_style(const BallTrainingLab& lab, std::string_view id, lab::LabStatus& status, Language lang);
 /// "Apply to 3D Arena": the stadium unless a football venue is loaded, the 3D view shown, the ball rebuilt; the
 /// status names the style id. Returns the status text (also toasted).
 std::string apply_ball_to_arena(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status,
-                                bool turkish);
+                                Language lang);
 /// The two info lines beside the preview: roughness and seam inset, then drag, bounce and mass.
 std::vector<std::string> ball_style_info_lines(const BallStyleSpec& style);
 
@@ -78,7 +78,7 @@ void draw_ball_preview(DrawSink& sink, Vec2 corner, const BallStyleSpec& style);
 /// The side-size slider's text for a value: the value twice joined by "v" ("3v3").
 std::string side_size_text(int side_size);
 /// The venue profile line: court, goal, box and surface.
-std::string street_venue_line(const jov::BallTrainingWorkspaceSnapshot& group, bool turkish);
+std::string street_venue_line(const jov::BallTrainingWorkspaceSnapshot& group, Language lang);
 
 // --- drills ----------------------------------------------------------------------------------------------------
 
@@ -95,10 +95,10 @@ void press_drill_attempt(const jov::BallTrainingWorkspaceSnapshot& group, BallTr
 /// or not. Returns whether it counted.
 bool press_drill_success(BallTrainingTabState& tab, const std::function<void()>& goal_horn);
 /// The head-up line: "<main label>: <score>  |  <detail>".
-std::string drill_hud_line(const jov::TrainingDrillSession& session, bool turkish);
+std::string drill_hud_line(const jov::TrainingDrillSession& session, Language lang);
 /// "Stage Drill in 3D Scene": the stage step, the ball rebuilt, the drill's props placed. Returns the status text
 /// (also toasted).
-std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status, bool turkish);
+std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target, lab::LabStatus& status, Language lang);
 
 // --- web game --------------------------------------------------------------------------------------------------
 
@@ -107,11 +107,11 @@ std::string ball_training_payload(const jov::BallTrainingWorkspaceSnapshot& grou
 /// "Launch Drill": save (its result unused), queue "launch_training_scenario", open the drill's route. Returns the
 /// status text (also toasted).
 std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                         bool turkish);
+                         Language lang);
 /// Sync: the ball rebuilt, save, queue "apply_ball_style" whatever the save did, the page call while the game
 /// shows. Returns the status text (also toasted); the status is ok only when the save succeeded.
 std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 14).
 void draw_jov_ball_training_lab_subtab(LabTabContext& ctx);

@@ -99,8 +99,8 @@ void report(lab::LabStatus& status, bool ok, std::string text) {
 }
 
 /// "<words> (HH:MM:SS)" style endings: the words, the time, the closing bracket.
-std::string with_time(const LabText& words, bool turkish) {
-    return std::string(pick(words, turkish)) + lab::now_hms() + ")";
+std::string with_time(const LabText& words, Language lang) {
+    return std::string(pick(words, lang)) + lab::now_hms() + ")";
 }
 
 /// A label in square brackets while it is the chosen one.
@@ -164,8 +164,8 @@ float broadcast_pass_percent(const jov::BroadcastTeamTotals& t) {
     return static_cast<float>(t.passes_completed) * 100.0f / static_cast<float>(t.passes_attempted);
 }
 
-std::string broadcast_pitch_header(const jov::BroadcastAnalyticsEngine& e, bool turkish) {
-    return lab::format_text("%s (%d-%d \xC2\xB7 xG %.2f - %.2f)", pick(kText.pitch_title, turkish).data(), e.home.goals,
+std::string broadcast_pitch_header(const jov::BroadcastAnalyticsEngine& e, Language lang) {
+    return lab::format_text("%s (%d-%d \xC2\xB7 xG %.2f - %.2f)", pick(kText.pitch_title, lang).data(), e.home.goals,
                             e.away.goals, static_cast<double>(e.home.xg), static_cast<double>(e.away.xg));
 }
 
@@ -205,12 +205,12 @@ BroadcastRatingRow broadcast_rating_row(const jov::RatedPlayerLine& line, bool m
                          line.position.c_str(), line.name.c_str(), in.goals, in.assists, in.shots, in.saves)};
 }
 
-std::string broadcast_stinger_header(const EditorState& state, bool turkish) {
+std::string broadcast_stinger_header(const EditorState& state, Language lang) {
     const jov::BroadcastStingerDirector& d = state.features.broadcast_stinger_director;
     std::uint32_t cuts = 0;
     for (const std::int32_t c : d.transition_counts) cuts += static_cast<std::uint32_t>(std::max(c, 0));
-    return lab::format_text("%s (%s \xC2\xB7 %u %s)", pick(kText.stinger_title, turkish).data(),
-                            std::string(jov::stinger_phase_id(d.phase)).c_str(), cuts, pick(kText.cuts, turkish).data());
+    return lab::format_text("%s (%s \xC2\xB7 %u %s)", pick(kText.stinger_title, lang).data(),
+                            std::string(jov::stinger_phase_id(d.phase)).c_str(), cuts, pick(kText.cuts, lang).data());
 }
 
 std::string broadcast_analytics_payload(const Broadcast& b) {
@@ -220,7 +220,7 @@ std::string broadcast_analytics_payload(const Broadcast& b) {
 std::string moment_viewer_payload(const Broadcast& b) { return lab::snapshot_payload<Broadcast>(kMomentKeys, b); }
 
 jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalyticsTabState& tab, Vec2 point,
-                                           lab::LabStatus& status, bool turkish) {
+                                           lab::LabStatus& status, Language lang) {
     const jov::PitchDimensionsSpec pitch = broadcast_venue_pitch(broadcast_group(state).venue_mode);
     const int side = tab.click_side == 1 ? 1 : 0;
     const jov::ShotEventRecord shot = state.features.broadcast_analytics_engine.record_shot(
@@ -229,17 +229,17 @@ jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalytic
     tab.click_minute = std::min(tab.click_minute, 87) + 3;
     state.apply_broadcast_hud_to_viewport();
     const std::string text =
-        lab::format_text(pick(kText.shot_recorded, turkish).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
+        lab::format_text(pick(kText.shot_recorded, lang).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
                          static_cast<double>(shot.xgot), std::string(jov::shot_outcome_id(shot.outcome)).c_str(),
                          lab::now_hms().c_str());
     report(status, true, std::string(detail::utf8_truncate(text, 159)));
     return shot;
 }
 
-void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, bool turkish) {
+void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, Language lang) {
     state.features.broadcast_analytics_engine.reset_sample_derby();
     state.apply_broadcast_hud_to_viewport();
-    report(status, true, with_time(kText.reset_done, turkish));
+    report(status, true, with_time(kText.reset_done, lang));
 }
 
 void clear_broadcast_analytics(EditorState& state) {
@@ -252,7 +252,7 @@ void pick_broadcast_stinger_variant(EditorState& state, std::uint8_t variant) {
     state.features.broadcast_stinger_director.use_variant(variant);
 }
 
-void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, bool turkish) {
+void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, Language lang) {
     Broadcast& b = broadcast_group(state);
     jov::BroadcastStingerDirector& stinger = state.features.broadcast_stinger_director;
     if (b.stinger_auto_cycle)
@@ -262,7 +262,7 @@ void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, bool tur
     stinger.trigger_cover_then_reveal(static_cast<float>(b.stinger_hold_ms) * 0.001f, 0);
     state.session.live_view = false;
     report(status, true,
-           std::string(pick(kText.played, turkish)) + b.stinger_variant + " (" + lab::now_hms() + ")");
+           std::string(pick(kText.played, lang)) + b.stinger_variant + " (" + lab::now_hms() + ")");
 }
 
 void cut_broadcast_stinger(EditorState& state) {
@@ -272,30 +272,30 @@ void cut_broadcast_stinger(EditorState& state) {
     state.session.live_view = false;
 }
 
-void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, bool turkish) {
+void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, Language lang) {
     state.apply_broadcast_hud_to_viewport();
     state.session.live_view = false;
-    report(status, true, with_time(kText.applied, turkish));
+    report(status, true, with_time(kText.applied, lang));
 }
 
-bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     state.apply_broadcast_hud_to_viewport();
     const Broadcast& b = broadcast_group(state);
     const bool saved = lab::sync_lab(link, kBroadcastAnalyticsCommand, nullptr, [&] { return broadcast_analytics_payload(b); });
     report(status, saved,
-           saved ? std::string(pick(kText.pushed, turkish)) + b.stinger_variant + " \xC2\xB7 rev " +
+           saved ? std::string(pick(kText.pushed, lang)) + b.stinger_variant + " \xC2\xB7 rev " +
                        std::to_string(state.features.workspace_revision) + " \xC2\xB7 " + lab::now_hms() + ")"
-                 : std::string(pick(kText.push_failed, turkish)));
+                 : std::string(pick(kText.push_failed, lang)));
     return saved;
 }
 
 std::string open_broadcast_moment_viewer(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                         bool turkish) {
+                                         Language lang) {
     const Broadcast& b = broadcast_group(state);
     (void)lab::send_lab(link, kMomentViewerCommand, nullptr, [&] { return moment_viewer_payload(b); });
     const std::string route = b.build_moment_viewer_route();
     if (link.navigate) link.navigate(route);
-    report(status, true, std::string(pick(kText.opened, turkish)) + route + " (" + lab::now_hms() + ")");
+    report(status, true, std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")");
     return route;
 }
 
@@ -305,7 +305,7 @@ LabColour unit_colour(Rgba8 c) {
     return LabColour{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
-void draw_pitch_column(EditorState& s, BroadcastAnalyticsTabState& tab, lab::LabStatus& status, bool tr) {
+void draw_pitch_column(EditorState& s, BroadcastAnalyticsTabState& tab, lab::LabStatus& status, Language tr) {
     jov::BroadcastAnalyticsEngine& engine = s.features.broadcast_analytics_engine;
     Broadcast& b = broadcast_group(s);
     const jov::PitchDimensionsSpec pitch = broadcast_venue_pitch(b.venue_mode);
@@ -343,7 +343,7 @@ void draw_pitch_column(EditorState& s, BroadcastAnalyticsTabState& tab, lab::Lab
     if (lab::ui::small_button(pick(kText.clear, tr))) clear_broadcast_analytics(s);
 }
 
-void draw_ratings_and_stinger_column(EditorState& s, lab::LabStatus& status, bool tr) {
+void draw_ratings_and_stinger_column(EditorState& s, lab::LabStatus& status, Language tr) {
     jov::BroadcastAnalyticsEngine& engine = s.features.broadcast_analytics_engine;
     Broadcast& b = broadcast_group(s);
     lab::ui::coloured_line(std::string(pick(kText.ratings_title, tr)) + " " + broadcast_mvp_suffix(engine.match_mvp()),
@@ -392,7 +392,7 @@ void draw_ratings_and_stinger_column(EditorState& s, lab::LabStatus& status, boo
 
 void draw_jov_broadcast_analytics_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;
     lab::ui::begin_columns("JovBroadcastAnalyticsCols");

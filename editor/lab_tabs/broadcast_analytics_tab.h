@@ -56,7 +56,7 @@ void draw_broadcast_shot_pitch(DrawSink& sink, Vec2 origin, float width, const j
 /// A team's pass completion in percent (single precision), 0 with no pass attempted.
 float broadcast_pass_percent(const jov::BroadcastTeamTotals& team);
 /// The left header: title, goals and xG of both teams.
-std::string broadcast_pitch_header(const jov::BroadcastAnalyticsEngine& engine, bool turkish);
+std::string broadcast_pitch_header(const jov::BroadcastAnalyticsEngine& engine, Language lang);
 /// The two totals lines (plain, then dim), home value first in each pair.
 std::string broadcast_totals_line(const jov::BroadcastAnalyticsEngine& engine);
 std::string broadcast_detail_line(const jov::BroadcastAnalyticsEngine& engine);
@@ -72,7 +72,7 @@ struct BroadcastRatingRow {
 };
 BroadcastRatingRow broadcast_rating_row(const jov::RatedPlayerLine& line, bool mvp);
 /// The stinger header: title, phase, the transition count.
-std::string broadcast_stinger_header(const EditorState& state, bool turkish);
+std::string broadcast_stinger_header(const EditorState& state, Language lang);
 
 // --- actions -------------------------------------------------------------------------------------------------
 
@@ -86,26 +86,26 @@ std::string moment_viewer_payload(const jov::BroadcastAnalyticsWorkspaceSnapshot
 /// A click on the pitch at (x, z) metres: the shot recorded for the chosen side's number 9 with the chosen outcome,
 /// header height and minute (the next one 3 later, 90 at most), the HUD applied; status. Returns the shot.
 jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalyticsTabState& tab, Vec2 point,
-                                           lab::LabStatus& status, bool turkish);
+                                           lab::LabStatus& status, Language lang);
 /// Reset button: the sample derby, the HUD applied; status.
-void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, bool turkish);
+void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, Language lang);
 /// Clear button: no shots or players, the HUD applied; the status stays.
 void clear_broadcast_analytics(EditorState& state);
 /// A variant button: the group's variant, and the stinger's while it is idle.
 void pick_broadcast_stinger_variant(EditorState& state, std::uint8_t variant);
 /// Play button: the variant (the next one other than the group's with auto-cycle), cover then reveal with the
 /// group's hold, the 3D view shown; status.
-void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, bool turkish);
+void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, Language lang);
 /// Instant cut button: the group's variant, covered at once, the 3D view shown; no status.
 void cut_broadcast_stinger(EditorState& state);
 /// Apply button: the HUD applied, the 3D view shown; status.
-void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, bool turkish);
+void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, Language lang);
 /// Push button: the HUD applied, the workspace saved, the command queued whatever the save did; status (the save's
 /// result). Returns the save's result.
-bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 /// Moment viewer button: the workspace saved, the command queued, the route shown; status. Returns the route.
 std::string open_broadcast_moment_viewer(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                         bool turkish);
+                                         Language lang);
 
 /// Draws the tab (sub-tab 19).
 void draw_jov_broadcast_analytics_lab_subtab(LabTabContext& ctx);

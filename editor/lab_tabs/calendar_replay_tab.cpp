@@ -98,7 +98,7 @@ constexpr struct {
     LabText opened{"Opened live route: ", "Canlı rota açıldı: "};
 } kText;
 
-std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 void report(lab::LabStatus& status, bool ok, std::string_view message) {
     lab::set_status(status, lab::kColumnFrame.stamp, ok, message);
@@ -110,7 +110,7 @@ void pose_and_follow(jov::ReplayRecorder& recorder, const ReplayView& view, std:
         follow_replay_camera(view.camera, angle, *focus, recorder.cursor_normalized());
 }
 
-void draw_calendar_column(const CalendarReplayLab& lab, lab::LabStatus& status, bool tr) {
+void draw_calendar_column(const CalendarReplayLab& lab, lab::LabStatus& status, Language tr) {
     lab::ui::coloured_line(calendar_title_text(lab.calendar, tr), kCalendarColour);
     lab::ui::plain_line(calendar_day_text(lab.calendar, tr));
     const std::string overlay = calendar_progress_text(lab.calendar, tr);
@@ -152,7 +152,7 @@ void draw_calendar_column(const CalendarReplayLab& lab, lab::LabStatus& status, 
     ImGui::EndTable();
 }
 
-void draw_replay_column(const CalendarReplayLab& lab, LabTabContext& ctx, lab::LabStatus& status, bool tr) {
+void draw_replay_column(const CalendarReplayLab& lab, LabTabContext& ctx, lab::LabStatus& status, Language tr) {
     EditorState& s = ctx.state;
     jov::ReplayRecorder& recorder = lab.recorder;
     const ReplayView view{s.document.scene, s.viewport.camera};
@@ -180,7 +180,7 @@ void draw_replay_column(const CalendarReplayLab& lab, LabTabContext& ctx, lab::L
     lab::ui::dim_line(pick(kText.angle, tr));
     for (std::uint8_t a = 0; a <= 4; ++a) {
         if (a == 1 || a == 2 || a == 4) lab::ui::same_line();
-        if (lab::ui::small_button(jov::replay_camera_angle_label(a, tr),
+        if (lab::ui::small_button(jov::replay_camera_angle_label(a, is_turkish(tr)),
                                   recorder.angle == a ? std::optional(kAngleColour) : std::nullopt))
             choose_replay_angle(lab, view, a, status, tr);
     }
@@ -209,41 +209,41 @@ void copy_calendar_replay(const CalendarReplayLab& lab) {
     lab.snapshot.replay_speed = lab.recorder.speed;
 }
 
-std::string calendar_title_text(const jov::CareerCalendarDirector& calendar, bool turkish) {
+std::string calendar_title_text(const jov::CareerCalendarDirector& calendar, Language lang) {
     const jov::CareerCalendarState& c = calendar.state;
-    return lab::format_text(str(kText.season, turkish).c_str(), c.season, c.season_year, c.current_date.c_str());
+    return lab::format_text(str(kText.season, lang).c_str(), c.season, c.season_year, c.current_date.c_str());
 }
 
-std::string calendar_day_text(const jov::CareerCalendarDirector& calendar, bool turkish) {
+std::string calendar_day_text(const jov::CareerCalendarDirector& calendar, Language lang) {
     const jov::CareerCalendarState& c = calendar.state;
-    return lab::format_text(str(kText.day, turkish).c_str(), c.elapsed_day, static_cast<double>(c.elapsed_week),
+    return lab::format_text(str(kText.day, lang).c_str(), c.elapsed_day, static_cast<double>(c.elapsed_week),
                             std::min(c.current_matchday, c.matchday_count), c.matchday_count,
                             calendar.next_match_date().c_str(), jov::career_match_kickoff_time(c.current_matchday).c_str(),
                             calendar.days_until_next_match());
 }
 
-std::string calendar_progress_text(const jov::CareerCalendarDirector& calendar, bool turkish) {
-    const std::string text = lab::format_text(str(kText.progress, turkish).c_str(),
+std::string calendar_progress_text(const jov::CareerCalendarDirector& calendar, Language lang) {
+    const std::string text = lab::format_text(str(kText.progress, lang).c_str(),
                                               static_cast<double>(calendar.season_progress_pct()), calendar.day_of_season());
     return std::string(quor::detail::utf8_truncate(text, kProgressBytes - 1));
 }
 
-std::vector<CalendarEventRow> calendar_event_rows(const jov::CareerCalendarDirector& calendar, bool turkish) {
+std::vector<CalendarEventRow> calendar_event_rows(const jov::CareerCalendarDirector& calendar, Language lang) {
     std::vector<CalendarEventRow> rows;
     for (const jov::CalendarEvent& e : calendar.upcoming_events(8)) {
         const int d = jov::days_between_iso(calendar.state.current_date, e.date);
         CalendarEventRow row;
         row.when = e.date + " " + e.time;
-        row.kind = jov::calendar_event_kind_label(e.kind, turkish);
+        row.kind = jov::calendar_event_kind_label(e.kind, is_turkish(lang));
         row.title = e.title;
         row.today = d == 0;
-        row.in = row.today ? str(kText.today, turkish) : "+" + std::to_string(d) + str(kText.days_short, turkish);
+        row.in = row.today ? str(kText.today, lang) : "+" + std::to_string(d) + str(kText.days_short, lang);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatus& status, bool turkish) {
+void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatus& status, Language lang) {
     const jov::CalendarAdvanceResult r = lab.calendar.advance_days(days);
     int dev = 0, builds = 0, league = 0;
     if (r.days_advanced >= 1) {
@@ -260,37 +260,37 @@ void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatu
         for (int i = 0; i < r.matchdays_advanced; ++i) league += lab.league.simulate_division_matchday();
     }
     copy_calendar_replay(lab);
-    std::string message = str(kText.advanced, turkish) + std::to_string(r.days_advanced) +
-                          str(kText.advanced_days, turkish) + r.current_date + " · " + std::to_string(r.events_resolved) +
-                          str(kText.events, turkish) + " · " + std::to_string(dev) + str(kText.dev, turkish) + " · " +
-                          std::to_string(builds) + str(kText.builds, turkish);
-    if (league >= 1) message += " · " + std::to_string(league) + str(kText.league, turkish);
+    std::string message = str(kText.advanced, lang) + std::to_string(r.days_advanced) +
+                          str(kText.advanced_days, lang) + r.current_date + " · " + std::to_string(r.events_resolved) +
+                          str(kText.events, lang) + " · " + std::to_string(dev) + str(kText.dev, lang) + " · " +
+                          std::to_string(builds) + str(kText.builds, lang);
+    if (league >= 1) message += " · " + std::to_string(league) + str(kText.league, lang);
     report(status, true, message);
 }
 
-void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const int days = lab.calendar.days_until_next_match();
-    advance_calendar_days(lab, days < 1 ? 7 : days, status, turkish);
+    advance_calendar_days(lab, days < 1 ? 7 : days, status, lang);
 }
 
-void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const jov::CareerCalendarState state = lab.calendar.begin_next_season();
     copy_calendar_replay(lab);
     report(status, true,
-           str(kText.started, turkish) + std::to_string(state.season) + " (" + state.current_date + ", Gün " +
+           str(kText.started, lang) + std::to_string(state.season) + " (" + state.current_date + ", Gün " +
                std::to_string(state.elapsed_day) + ")");
 }
 
-void reset_calendar(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+void reset_calendar(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.calendar.reset(1, 38);
     copy_calendar_replay(lab);
-    report(status, true, pick(kText.was_reset, turkish));
+    report(status, true, pick(kText.was_reset, lang));
 }
 
-std::string replay_state_text(const jov::ReplayRecorder& recorder, bool turkish) {
+std::string replay_state_text(const jov::ReplayRecorder& recorder, Language lang) {
     const LabText& state = !recorder.playing ? kText.idle : recorder.paused ? kText.paused : kText.playing;
-    return lab::format_text(str(kText.state, turkish).c_str(), recorder.frames.size(), recorder.duration_sec(),
-                            recorder.bookmarks.size(), str(state, turkish).c_str());
+    return lab::format_text(str(kText.state, lang).c_str(), recorder.frames.size(), recorder.duration_sec(),
+                            recorder.bookmarks.size(), str(state, lang).c_str());
 }
 
 void follow_replay_camera(ViewportCamera& camera, std::uint8_t angle, DVec3 focus, float cursor) {
@@ -303,7 +303,7 @@ void follow_replay_camera(ViewportCamera& camera, std::uint8_t angle, DVec3 focu
 }
 
 std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarget& target, ViewportCamera& camera,
-                                lab::LabStatus& status, bool turkish) {
+                                lab::LabStatus& status, Language lang) {
     std::size_t frames = 0;
     const auto stage = [&](Scene& scene) {
         frames = lab.recorder.synthesize_highlight_clip(scene, 4.0f, 30.0f);
@@ -311,29 +311,29 @@ std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarge
         pose_and_follow(lab.recorder, ReplayView{scene, camera}, lab.recorder.angle);
         return frames;
     };
-    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::kColumnFrame.stamp, turkish))
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::kColumnFrame.stamp, lang))
         return 0;
     copy_calendar_replay(lab);
-    report(status, true, str(kText.captured, turkish) + std::to_string(frames) + str(kText.captured_end, turkish));
+    report(status, true, str(kText.captured, lang) + std::to_string(frames) + str(kText.captured_end, lang));
     return frames;
 }
 
-void toggle_replay_playback(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+void toggle_replay_playback(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     if (recorder.frames.size() < 2) {
-        report(status, false, pick(kText.no_clip, turkish));
+        report(status, false, pick(kText.no_clip, lang));
     } else if (recorder.playing) {
         recorder.paused = !recorder.paused;
-        report(status, true, pick(recorder.paused ? kText.replay_paused : kText.replay_resumed, turkish));
+        report(status, true, pick(recorder.paused ? kText.replay_paused : kText.replay_resumed, lang));
     } else {
         recorder.start_replay(recorder.speed, static_cast<float>(recorder.duration_sec()));
-        report(status, true, pick(kText.replay_started, turkish));
+        report(status, true, pick(kText.replay_started, lang));
     }
 }
 
-void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.recorder.stop_replay();
-    report(status, true, pick(kText.stopped, turkish));
+    report(status, true, pick(kText.stopped, lang));
 }
 
 void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fraction) {
@@ -355,7 +355,7 @@ void set_replay_speed(const CalendarReplayLab& lab, float speed) {
 }
 
 void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, std::uint8_t angle,
-                         lab::LabStatus& status, bool turkish) {
+                         lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     recorder.angle = angle;
     lab.snapshot.replay_angle = std::string(jov::replay_camera_angle_id(angle));
@@ -363,24 +363,24 @@ void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, s
         pose_and_follow(recorder, view, angle);
     else
         follow_replay_camera(view.camera, angle, kNoClipFocus, recorder.cursor_normalized());
-    report(status, true, str(kText.angle_set, turkish) + std::string(jov::replay_camera_angle_label(angle, turkish)));
+    report(status, true, str(kText.angle_set, lang) + std::string(jov::replay_camera_angle_label(angle, is_turkish(lang))));
 }
 
-void add_replay_bookmark(const CalendarReplayLab& lab, lab::LabStatus& status, bool turkish) {
+void add_replay_bookmark(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const std::size_t k = lab.recorder.bookmarks.size();
-    const std::size_t n = lab.recorder.add_bookmark("custom", str(kText.moment, turkish) + std::to_string(k + 1),
+    const std::size_t n = lab.recorder.add_bookmark("custom", str(kText.moment, lang) + std::to_string(k + 1),
                                                     lab.recorder.angle);
-    report(status, true, str(kText.bookmark_added, turkish) + std::to_string(n) + ")");
+    report(status, true, str(kText.bookmark_added, lang) + std::to_string(n) + ")");
 }
 
 void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& view, std::size_t index,
-                             lab::LabStatus& status, bool turkish) {
+                             lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     if (!recorder.jump_to_bookmark(index)) return;
     recorder.paused = true;
     const jov::ReplayBookmark bookmark = recorder.bookmarks[index];
     pose_and_follow(recorder, view, bookmark.angle);
-    report(status, true, str(kText.jumped, turkish) + bookmark.label);
+    report(status, true, str(kText.jumped, lang) + bookmark.label);
 }
 
 std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, std::size_t index) {
@@ -400,15 +400,15 @@ std::string calendar_replay_payload(const jov::CalendarReplayWorkspaceSnapshot& 
 }
 
 bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                          bool turkish) {
+                          Language lang) {
     const bool saved = lab::sync_lab(link, kCalendarReplayCommand, [&] { copy_calendar_replay(lab); },
                                      [&] { return calendar_replay_payload(lab.snapshot); });
-    report(status, saved, pick(saved ? kText.synced : kText.sync_failed, turkish));
+    report(status, saved, pick(saved ? kText.synced : kText.sync_failed, lang));
     return saved;
 }
 
 std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab::LabLiveLink& link,
-                                        std::string_view screen, lab::LabStatus& status, bool turkish) {
+                                        std::string_view screen, lab::LabStatus& status, Language lang) {
     copy_calendar_replay(lab);
     lab.snapshot.target_screen = std::string(screen);
     const std::string route = lab.snapshot.build_calendar_replay_route();
@@ -426,13 +426,13 @@ std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab:
         payload = lab::build_payload(entries);
     }
     if (link.queue_command) link.queue_command("open_calendar_replay_screen", std::move(payload));
-    report(status, true, str(kText.opened, turkish) + route);
+    report(status, true, str(kText.opened, lang) + route);
     return route;
 }
 
 void draw_jov_calendar_replay_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     FootballDirectors& d = f.directors;
     const CalendarReplayLab lab{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,

@@ -141,13 +141,13 @@ bool camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& targe
 float held(float v, float lo, float hi) { return v > lo ? std::min(v, hi) : lo; }
 
 /// One assist axis: the label, then its three level buttons with the current one highlighted.
-void assist_row(bool turkish, std::string_view label, std::string& level) {
+void assist_row(Language lang, std::string_view label, std::string& level) {
     ImGui::PushID(std::string(label).c_str());
     ImGui::AlignTextToFramePadding();
     lab::ui::plain_line(lab::format_text("%-16s", std::string(label).c_str()));
     for (const CameraAssistChoice& c : kAssistLevels) {
         lab::ui::same_line();
-        if (lab::ui::small_button(pick(c.label, turkish), level == c.id ? std::optional(kAssistColour) : std::nullopt))
+        if (lab::ui::small_button(pick(c.label, lang), level == c.id ? std::optional(kAssistColour) : std::nullopt))
             level = std::string(c.id);
     }
     ImGui::PopID();
@@ -189,14 +189,14 @@ void camera_live_follow_changed(const CameraAssistLab& lab, lab::LabStageTarget&
 }
 
 std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& target, float shot_fov_deg,
-                               lab::LabStatus& status, bool turkish) {
+                               lab::LabStatus& status, Language lang) {
     if (!camera_template_rule(lab, target)) {
-        lab::set_status(status, lab::StampPlace::End, false, pick(lab::kStageHeld, turkish));
+        lab::set_status(status, lab::StampPlace::End, false, pick(lab::kStageHeld, lang));
         return status.text;
     }
     if (lab.frame_camera) lab.frame_camera(true);
     status.ok = true;
-    status.text = std::string(pick(kText.framed, turkish)) + lab.rig.mode + " (FOV " +
+    status.text = std::string(pick(kText.framed, lang)) + lab.rig.mode + " (FOV " +
                   lab::format_text("%.0f", static_cast<double>(std::round(shot_fov_deg))) + "° · " + lab::now_hms() + ")";
     return status.text;
 }
@@ -310,7 +310,7 @@ std::string camera_assist_script(std::string_view camera_payload, std::string_vi
 }
 
 std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                               bool turkish) {
+                               Language lang) {
     const bool saved = link.push_workspace ? link.push_workspace() : false;
     const std::string camera = camera_rig_payload(lab.rig), gameplay = gameplay_control_payload(lab.control);
     if (link.queue_command) {
@@ -319,17 +319,17 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
     }
     if (link.run_page_script) link.run_page_script(camera_assist_script(camera, gameplay));
     status.ok = saved;
-    status.text = saved ? std::string(pick(kText.synced1, turkish)) + lab.rig.mode + std::string(pick(kText.synced2, turkish)) +
-                              lab.control.difficulty + std::string(pick(kText.synced3, turkish)) +
-                              std::to_string(game_speed_percent(lab.control)) + std::string(pick(kText.synced4, turkish)) +
+    status.text = saved ? std::string(pick(kText.synced1, lang)) + lab.rig.mode + std::string(pick(kText.synced2, lang)) +
+                              lab.control.difficulty + std::string(pick(kText.synced3, lang)) +
+                              std::to_string(game_speed_percent(lab.control)) + std::string(pick(kText.synced4, lang)) +
                               std::to_string(lab.workspace_revision) + " · " + lab::now_hms() + ")"
-                        : std::string(pick(kText.save_failed, turkish));
+                        : std::string(pick(kText.save_failed, lang));
     return status.text;
 }
 
 void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     const CameraAssistLab lab{f.jov_workspace.camera_rig,
                               f.jov_workspace.gameplay_control,
@@ -355,11 +355,11 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     const jov::BroadcastCameraModeId mode_id = jov::broadcast_camera_mode_from_key(rig.mode);
     const auto modes = jov::all_broadcast_camera_modes();
     std::vector<std::string> mode_labels;
-    for (const auto& m : modes) mode_labels.emplace_back(tr ? m.label_tr : m.label_en);
+    for (const auto& m : modes) mode_labels.emplace_back(is_turkish(tr) ? m.label_tr : m.label_en);
     std::size_t mode_row = mode_id;
     const auto& spec = jov::broadcast_camera_mode_spec(mode_id);
     lab::ui::item_width(205.0f);
-    if (lab::ui::combo(pick(kText.mode_combo, tr), tr ? spec.label_tr : spec.label_en, mode_labels, mode_row))
+    if (lab::ui::combo(pick(kText.mode_combo, tr), is_turkish(tr) ? spec.label_tr : spec.label_en, mode_labels, mode_row))
         choose_camera_mode(lab, modes[mode_row].key);
     lab::ui::same_line();
     std::vector<std::string> shot_labels;

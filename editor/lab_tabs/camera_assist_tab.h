@@ -59,7 +59,7 @@ void camera_live_follow_changed(const CameraAssistLab& lab, lab::LabStageTarget&
 /// Snap button: the venue for the context, the viewport camera onto the shot at once; returns the status text
 /// (also toasted), naming the shot's field of view rounded to whole degrees.
 std::string snap_camera_assist(const CameraAssistLab& lab, lab::LabStageTarget& target, float shot_fov_deg,
-                               lab::LabStatus& status, bool turkish);
+                               lab::LabStatus& status, Language lang);
 
 /// The top-down shot preview: a map of the pitch `width` x 74 px at `corner`.
 struct ShotPreviewMap {
@@ -105,7 +105,7 @@ std::string camera_assist_script(std::string_view camera_payload, std::string_vi
 /// Push button: save, queue both commands whatever the save did, the script while the game shows; returns the
 /// status text (also toasted).
 std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 13).
 void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx);

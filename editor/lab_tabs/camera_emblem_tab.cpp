@@ -173,28 +173,28 @@ void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol) {
     copy_camera_emblem(lab);
 }
 
-void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 std::size_t stage_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, lab::LabStageTarget& target,
-                                bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                        Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                               Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     CameraEmblemTabState& tab = camera_emblem_tab_state();
     const CameraEmblemLab lab{s.features.directors.camera_geometry_emblem_life_director,
                               s.features.jov_workspace.camera_emblem_life};

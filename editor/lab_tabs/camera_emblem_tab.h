@@ -53,13 +53,13 @@ void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape);
 void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);
 
 /// The frame's buttons over this tab's director and group.
-void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, bool turkish);
+void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, Language lang);
 std::size_t stage_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, lab::LabStageTarget& target,
-                                bool turkish);
+                                Language lang);
 bool sync_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish);
+                        Language lang);
 std::string open_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 42).
 void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx);

@@ -50,18 +50,18 @@ std::string career_dev_sim_staff_right_line(const jov::CareerDevSimStaffDirector
 
 /// Preset button of the row.
 void press_career_dev_sim_staff_preset(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                       std::size_t row, bool turkish);
+                                       std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab);
 /// Stage button: the stadium unless a football venue is loaded, the rig, the copy; how many objects were placed.
 std::size_t stage_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                       lab::LabStageTarget& target, bool turkish);
+                                       lab::LabStageTarget& target, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
 bool sync_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                               const lab::LabLiveLink& link, bool turkish);
+                               const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the club and staff route; the route.
 std::string open_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                      const lab::LabLiveLink& link, bool turkish);
+                                      const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 58).
 void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx);

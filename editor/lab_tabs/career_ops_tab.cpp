@@ -147,29 +147,29 @@ std::string career_ops_right_line(const Director& d) {
                             jov::bounded_verification_poll_after_ms(c.poll_after_ms));
 }
 
-void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_career_ops_input(const CareerOpsLab& lab) { copy_career_ops(lab); }
 
 std::size_t stage_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, lab::LabStageTarget& target,
-                             bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                             Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
-                            bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                            Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_career_ops_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     CareerOpsTabState& tab = career_ops_tab_state();
     const CareerOpsLab lab{s.features.directors.career_ops_staff_ticket_session_director,
                            s.features.jov_workspace.career_ops_staff_ticket};

@@ -50,18 +50,18 @@ std::string career_ops_left_line(const jov::CareerOpsStaffTicketSessionDirector&
 std::string career_ops_right_line(const jov::CareerOpsStaffTicketSessionDirector& director);
 
 /// Preset button of the row.
-void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, bool turkish);
+void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, Language lang);
 /// A control moved: the group follows the director.
 void change_career_ops_input(const CareerOpsLab& lab);
 /// Stage button: the club campus unless a football venue is loaded (the campus reloaded when it shows), the
 /// director's pillars, the copy; returns how many objects were placed.
 std::size_t stage_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, lab::LabStageTarget& target,
-                             bool turkish);
+                             Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the career hub route; the route.
 std::string open_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
-                            bool turkish);
+                            Language lang);
 
 /// Draws the tab (sub-tab 49).
 void draw_jov_career_ops_lab_subtab(LabTabContext& ctx);

@@ -68,14 +68,14 @@ constexpr struct {
     LabText opened_fixtures{"✓ Opened Fixtures: ", "✓ Fikstür açıldı: "};
 } kText;
 
-std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
 void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
 
 /// The picker of one side: its label dimmed, then the five identities, the current one highlighted.
-void draw_identity_picker(std::string_view label, std::string& identity, std::string_view prefix, bool tr) {
+void draw_identity_picker(std::string_view label, std::string& identity, std::string_view prefix, Language tr) {
     lab::ui::dim_line(std::string(label) + ":");
     for (int v = 0; v <= 4; ++v) {
         const auto value = static_cast<CareerTacticalIdentity>(v);
@@ -87,7 +87,7 @@ void draw_identity_picker(std::string_view label, std::string& identity, std::st
     }
 }
 
-void draw_standings(const jov::CareerMatchSimDirector& sim, bool tr) {
+void draw_standings(const jov::CareerMatchSimDirector& sim, Language tr) {
     lab::ui::begin_child("CareerStandingsChild", 0.0f, 168.0f);
     if (ImGui::BeginTable("CareerStandingsTbl", 6, ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerV)) {
         ImGui::TableSetupColumn("#", ImGuiTableColumnFlags_WidthFixed, 18.0f);
@@ -115,15 +115,15 @@ void draw_standings(const jov::CareerMatchSimDirector& sim, bool tr) {
 
 }  // namespace
 
-std::string career_division_name(int level, bool turkish) {
+std::string career_division_name(int level, Language lang) {
     const auto divisions = jov::all_career_divisions();
     const jov::CareerDivision& d = divisions[static_cast<std::size_t>(std::clamp(level, 1, 5) - 1)];
-    return turkish ? d.name_tr : d.name_en;
+    return is_turkish(lang) ? d.name_tr : d.name_en;
 }
 
-std::string career_sim_title(const jov::CareerMatchSimDirector& sim, bool turkish) {
-    return lab::format_text("%s (%s · %s %d)", str(kText.title, turkish).c_str(),
-                            career_division_name(sim.division, turkish).c_str(), str(kText.md, turkish).c_str(),
+std::string career_sim_title(const jov::CareerMatchSimDirector& sim, Language lang) {
+    return lab::format_text("%s (%s · %s %d)", str(kText.title, lang).c_str(),
+                            career_division_name(sim.division, lang).c_str(), str(kText.md, lang).c_str(),
                             sim.matchday);
 }
 
@@ -134,8 +134,8 @@ CareerTacticalIdentity career_identity_of(std::string_view id) {
     return CareerTacticalIdentity::Balanced;
 }
 
-std::string career_identity_button_label(CareerTacticalIdentity identity, std::string_view prefix, bool turkish) {
-    const char* label = turkish ? jov::tactical_identity_label_tr(identity) : jov::tactical_identity_label_en(identity);
+std::string career_identity_button_label(CareerTacticalIdentity identity, std::string_view prefix, Language lang) {
+    const char* label = is_turkish(lang) ? jov::tactical_identity_label_tr(identity) : jov::tactical_identity_label_en(identity);
     return std::string(label) + "##" + std::string(prefix) + std::to_string(static_cast<int>(identity));
 }
 
@@ -149,35 +149,35 @@ std::vector<std::string> career_standing_cells(const jov::CareerMatchSimDirector
             std::to_string(e.points)};
 }
 
-lab::LabStatus press_career_division(const CareerSimLab& lab, int level, bool turkish) {
+lab::LabStatus press_career_division(const CareerSimLab& lab, int level, Language lang) {
     lab.snapshot.division_level = level;
     lab.sim.reset_division_season(level, lab.snapshot.seed);
     lab.snapshot.matchday = 0;
-    return ok_status(str(kText.division_reset, turkish) + career_division_name(level, turkish) + " (" + lab::now_hms() +
+    return ok_status(str(kText.division_reset, lang) + career_division_name(level, lang) + " (" + lab::now_hms() +
                      ")");
 }
 
-lab::LabStatus sim_career_matchday(const CareerSimLab& lab, bool turkish) {
+lab::LabStatus sim_career_matchday(const CareerSimLab& lab, Language lang) {
     const int played = lab.sim.simulate_division_matchday();
     lab.snapshot.matchday = lab.sim.matchday;
-    return ok_status(str(kText.simulated_md, turkish) + std::to_string(lab.sim.matchday) + " (" +
-                     std::to_string(played) + str(kText.matches, turkish) +
-                     std::to_string(lab.sim.receipts.receipts.size()) + str(kText.receipts, turkish) + lab::now_hms() +
+    return ok_status(str(kText.simulated_md, lang) + std::to_string(lab.sim.matchday) + " (" +
+                     std::to_string(played) + str(kText.matches, lang) +
+                     std::to_string(lab.sim.receipts.receipts.size()) + str(kText.receipts, lang) + lab::now_hms() +
                      ")");
 }
 
-lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, bool turkish) {
+lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, Language lang) {
     int played = 0;
     for (int i = 0; i < 5; ++i) played += lab.sim.simulate_division_matchday();
     lab.snapshot.matchday = lab.sim.matchday;
-    return ok_status(str(kText.simulated_five, turkish) + std::to_string(played) + str(kText.matches, turkish) +
+    return ok_status(str(kText.simulated_five, lang) + std::to_string(played) + str(kText.matches, lang) +
                      lab::now_hms() + ")");
 }
 
-lab::LabStatus reset_career_season(const CareerSimLab& lab, bool turkish) {
+lab::LabStatus reset_career_season(const CareerSimLab& lab, Language lang) {
     lab.sim.reset_division_season(lab.snapshot.division_level, lab.snapshot.seed);
     lab.snapshot.matchday = 0;
-    return ok_status(str(kText.standings_reset, turkish) + lab::now_hms() + ")");
+    return ok_status(str(kText.standings_reset, lang) + lab::now_hms() + ")");
 }
 
 jov::TeamStrengthInput career_derby_input(std::string_view identity) {
@@ -197,7 +197,7 @@ std::string career_derby_banner(const jov::SimulatedCareerMatchReport& r) {
            " (xG " + std::to_string(r.home.xg).substr(0, 4) + ")";
 }
 
-lab::LabStatus run_career_derby(const CareerSimLab& lab, bool turkish) {
+lab::LabStatus run_career_derby(const CareerSimLab& lab, Language lang) {
     jov::TeamStrengthInput home = career_derby_input(lab.snapshot.home_identity);
     home.defending_staff_bonus = lab.club.aggregated_effect_bonus("defending");
     home.attacking_staff_bonus = lab.club.aggregated_effect_bonus("attacking");
@@ -206,29 +206,29 @@ lab::LabStatus run_career_derby(const CareerSimLab& lab, bool turkish) {
         lab.venue.home_club, home, lab.venue.away_club, away, lab.snapshot.division_level);
     lab.banner = career_derby_banner(r);
     const std::string text =
-        lab::format_text(str(kText.derby_status, turkish).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals,
+        lab::format_text(str(kText.derby_status, lang).c_str(), r.home_club.c_str(), r.home.goals, r.away.goals,
                          r.away_club.c_str(), r.home.xg, r.away.xg, r.home.possession, r.away.possession,
                          lab::now_hms().c_str());
     return ok_status(std::string(quor::detail::utf8_truncate(text, kDerbyStatusBytes - 1)));
 }
 
 std::vector<CareerReportLine> career_report_lines(const jov::SimulatedCareerMatchReport& r, std::size_t receipts,
-                                                  bool turkish) {
+                                                  Language lang) {
     const jov::SimulatedMatchTeamSurface& h = r.home;
     const jov::SimulatedMatchTeamSurface& a = r.away;
     std::vector<CareerReportLine> lines;
     lines.push_back({lab::format_text("%s %d - %d %s  (xG %.2f - %.2f)", r.home_club.c_str(), h.goals, a.goals,
                                       r.away_club.c_str(), h.xg, a.xg),
                      kScoreColour});
-    lines.push_back({lab::format_text(str(kText.stats, turkish).c_str(), h.possession, a.possession, h.shots,
+    lines.push_back({lab::format_text(str(kText.stats, lang).c_str(), h.possession, a.possession, h.shots,
                                       h.shots_on_target, a.shots, a.shots_on_target, h.passes_completed, h.passes,
                                       a.passes_completed, a.passes),
                      std::nullopt});
-    lines.push_back({lab::format_text(str(kText.duels, turkish).c_str(), h.tackles_won, h.tackles, h.corners, a.corners,
+    lines.push_back({lab::format_text(str(kText.duels, lang).c_str(), h.tackles_won, h.tackles, h.corners, a.corners,
                                       h.fouls, a.fouls, std::min<std::size_t>(receipts, jov::kCareerReceiptCap)),
                      std::nullopt, true});
     if (r.injury_occurred)
-        lines.push_back({lab::format_text(str(kText.injury, turkish).c_str(), jov::injury_severity_id(r.injury_severity),
+        lines.push_back({lab::format_text(str(kText.injury, lang).c_str(), jov::injury_severity_id(r.injury_severity),
                                           r.injury_days),
                          kInjuryColour});
     return lines;
@@ -247,15 +247,15 @@ std::string career_sim_payload(const jov::CareerSimWorkspaceSnapshot& s) {
 }
 
 lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& link,
-                               const std::function<std::uint32_t()>& revision, bool turkish) {
+                               const std::function<std::uint32_t()>& revision, Language lang) {
     const bool saved = lab::sync_lab(link, kCareerSimCommand, {}, [&] { return career_sim_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.push_failed, turkish)};
-    return ok_status(str(kText.pushed, turkish) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() +
+    if (!saved) return lab::LabStatus{false, str(kText.push_failed, lang)};
+    return ok_status(str(kText.pushed, lang) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() +
                      ")");
 }
 
 lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
-                                  bool turkish) {
+                                  Language lang) {
     lab.snapshot.target_screen = std::string(screen);
     if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
     const std::string route = lab.snapshot.build_career_sim_route();
@@ -263,12 +263,12 @@ lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLin
     if (link.queue_command) link.queue_command("open_career_sim_screen", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
     const LabText& opened = screen == "fixtures" ? kText.opened_fixtures : kText.opened_table;
-    return ok_status(str(opened, turkish) + route + " (" + lab::now_hms() + ")");
+    return ok_status(str(opened, lang) + route + " (" + lab::now_hms() + ")");
 }
 
 void draw_jov_career_sim_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
                            f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};

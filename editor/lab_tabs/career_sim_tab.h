@@ -39,26 +39,26 @@ struct CareerSimLab {
 };
 
 /// The division's name in the language; a level outside 1..5 names the nearest division.
-std::string career_division_name(int level, bool turkish);
+std::string career_division_name(int level, Language lang);
 /// "1. Career Division Simulator (5 Leagues) (JOV Elite League · MD 3)".
-std::string career_sim_title(const jov::CareerMatchSimDirector& sim, bool turkish);
+std::string career_sim_title(const jov::CareerMatchSimDirector& sim, Language lang);
 /// The identity of a text id; any other text is balanced.
 jov::CareerTacticalIdentity career_identity_of(std::string_view id);
 /// An identity button's label "High Pressing##HId2": the label in the language, the picker's id prefix and the
 /// identity's value.
-std::string career_identity_button_label(jov::CareerTacticalIdentity identity, std::string_view prefix, bool turkish);
+std::string career_identity_button_label(jov::CareerTacticalIdentity identity, std::string_view prefix, Language lang);
 /// One league-table row: position, club, played, "won/drawn/lost", goal difference with its sign, points.
 std::vector<std::string> career_standing_cells(const jov::CareerMatchSimDirector& sim, std::size_t row);
 
 /// A division button: the group's level, a new season of that division with the group's seed, matchday 0;
 /// "✓ Reset division: <name> (time)".
-lab::LabStatus press_career_division(const CareerSimLab& lab, int level, bool turkish);
+lab::LabStatus press_career_division(const CareerSimLab& lab, int level, Language lang);
 /// One matchday: "✓ Simulated MD n (k matches · r receipts · time)".
-lab::LabStatus sim_career_matchday(const CareerSimLab& lab, bool turkish);
+lab::LabStatus sim_career_matchday(const CareerSimLab& lab, Language lang);
 /// Five matchdays: "✓ Simulated +5 matchdays (k matches · time)".
-lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, bool turkish);
+lab::LabStatus sim_career_five_matchdays(const CareerSimLab& lab, Language lang);
 /// A new season of the group's division: "✓ Reset standings (time)".
-lab::LabStatus reset_career_season(const CareerSimLab& lab, bool turkish);
+lab::LabStatus reset_career_season(const CareerSimLab& lab, Language lang);
 
 /// A derby side: the eight base ratings 74, 74, 73, 75, 71, 76, 74, 77, every other number 0, the identity of the
 /// text.
@@ -68,7 +68,7 @@ std::string career_derby_banner(const jov::SimulatedCareerMatchReport& report);
 /// The derby: both sides from the group's identities, the home side with the staff's defending and attacking
 /// bonuses, played in the group's division under the venue's club names; the banner written; "✓ Derby sim: …" in at
 /// most 179 bytes (never cut inside a UTF-8 character).
-lab::LabStatus run_career_derby(const CareerSimLab& lab, bool turkish);
+lab::LabStatus run_career_derby(const CareerSimLab& lab, Language lang);
 
 /// The newest report's lines: the score, the possession / shots / passes line, the tackles / corners / fouls /
 /// receipts line (dim) and, with an injury, the injury line; each coloured, dim or plain.
@@ -78,7 +78,7 @@ struct CareerReportLine {
     bool dim = false;
 };
 std::vector<CareerReportLine> career_report_lines(const jov::SimulatedCareerMatchReport& report,
-                                                  std::size_t receipts, bool turkish);
+                                                  std::size_t receipts, Language lang);
 
 /// The command a push sends and its payload: the group's identities, division, matchday, seed and target screen.
 inline constexpr std::string_view kCareerSimCommand = "apply_career_sim";
@@ -86,11 +86,11 @@ std::string career_sim_payload(const jov::CareerSimWorkspaceSnapshot& snapshot);
 /// Push: the workspace saved, the command queued whatever the save did; "✓ Pushed career sim live (rev n · time)"
 /// or "✗ Workspace write failed".
 lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& link,
-                               const std::function<std::uint32_t()>& revision, bool turkish);
+                               const std::function<std::uint32_t()>& revision, Language lang);
 /// League table ("league-table") or fixtures ("fixtures"): the group's target screen, the workspace saved, the open
 /// command queued, the screen's route shown; "✓ Opened League Table: route (time)" / "✓ Opened Fixtures: …".
 lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
-                                  bool turkish);
+                                  Language lang);
 
 /// Draws the tab (the game manager's slot 25).
 void draw_jov_career_sim_lab_subtab(LabTabContext& ctx);

@@ -155,8 +155,8 @@ float character_motion_time_scale(const Director& d) {
     return jov::state_time_scale(d.config.state, chain.empty() ? d.config.state : chain.front());
 }
 
-std::string character_motion_summary(const Director& d, bool turkish) {
-    return lab::format_text(pick(kText.summary, turkish).data(), kMorphBasis, d.facial.active_channel_count(kActiveWeight),
+std::string character_motion_summary(const Director& d, Language lang) {
+    return lab::format_text(pick(kText.summary, lang).data(), kMorphBasis, d.facial.active_channel_count(kActiveWeight),
                             kMorphChannels, static_cast<double>(character_motion_fade(d)),
                             static_cast<double>(character_motion_time_scale(d)),
                             static_cast<double>(d.evaluate_current_aerial().hip_lift_ratio),
@@ -186,8 +186,8 @@ std::string character_motion_keeper_line(const Director& d) {
 }
 
 void press_character_motion_preset(const CharacterMotionLab& lab, CharacterMotionTabState& tab, std::size_t row,
-                                   bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                   Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind) {
@@ -213,34 +213,34 @@ void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel,
 }
 
 std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                   lab::LabStageTarget& target, bool turkish) {
+                                   lab::LabStageTarget& target, Language lang) {
     const auto stage = [&lab](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_character_motion(lab);
     // The ending reads the same in both languages.
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " parts)");
+                    std::string(pick(kText.staged, lang)) + std::to_string(placed) + " parts)");
     return placed;
 }
 
 bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,
-                           bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                           Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                  const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                  const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     CharacterMotionTabState& tab = character_motion_tab_state();
     const CharacterMotionLab lab{s.features.directors.character_motion_morph_director,
                                  s.features.jov_workspace.character_motion_morph};

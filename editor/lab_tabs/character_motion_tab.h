@@ -49,7 +49,7 @@ std::string character_motion_payload(const jov::CharacterMotionMorphWorkspaceSna
 float character_motion_fade(const jov::CharacterMotionMorphDirector& director);
 float character_motion_time_scale(const jov::CharacterMotionMorphDirector& director);
 /// The summary line: morph basis, active channels (|w| ≥ 0.005), fade, scale, hip lift and the arm's IK error.
-std::string character_motion_summary(const jov::CharacterMotionMorphDirector& director, bool turkish);
+std::string character_motion_summary(const jov::CharacterMotionMorphDirector& director, Language lang);
 /// The state line under the state controls: the given fade, then hold, lock and clip range of the target now.
 std::string character_motion_state_line(const jov::CharacterMotionMorphDirector& director, float fade);
 /// The aerial line: contact, neck, torso and thigh angles and bone count of the strike.
@@ -58,7 +58,7 @@ std::string character_motion_aerial_line(const jov::CharacterMotionMorphDirector
 std::string character_motion_keeper_line(const jov::CharacterMotionMorphDirector& director);
 
 void press_character_motion_preset(const CharacterMotionLab& lab, CharacterMotionTabState& tab, std::size_t row,
-                                   bool turkish);
+                                   Language lang);
 /// An aerial kind button: the kind, the aerial mode, the copy.
 void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind);
 /// A keeper archetype picked: the archetype, the keeper mode, the copy.
@@ -69,13 +69,13 @@ void choose_gk_phase(const CharacterMotionLab& lab, std::string_view phase);
 void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel, float weight);
 /// Stage: the stadium unless a football venue is loaded, the 3D view, the pose and IK target, the copy; the count.
 std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                   lab::LabStageTarget& target, bool turkish);
+                                   lab::LabStageTarget& target, Language lang);
 /// Sync: copy, save, queue the command whatever the save did, the save reported.
 bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,
-                           bool turkish);
+                           Language lang);
 /// Open: copy, show the character studio; the route.
 std::string open_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                  const lab::LabLiveLink& link, bool turkish);
+                                  const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 35).
 void draw_jov_character_motion_lab_subtab(LabTabContext& ctx);

@@ -105,7 +105,7 @@ void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) { lab:
 
 float held_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN counts as 0
 
-void draw_preset_row(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
+void draw_preset_row(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
     lab::ui::coloured_line(pick(kText.presets, tr), kTitleColour);
     lab::ui::same_line();
     const std::string current = ctx.state.features.choreo_player.sequence.id;
@@ -121,7 +121,7 @@ void draw_preset_row(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
     lab::ui::separator();
 }
 
-void draw_catalog_column(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
+void draw_catalog_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
     jov::JovChoreoCatalog& catalog = ctx.state.features.jov_choreo_catalog;
     lab::ui::coloured_line(lab::format_text("%s (%zu)", std::string(pick(kText.catalog, tr)).c_str(),
                                             catalog.entries.size()),
@@ -161,7 +161,7 @@ void draw_catalog_column(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
     if (launch) launch_choreo_from_tab(ctx.state, ctx.renderer, *launch, tab);
 }
 
-void draw_timeline_column(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
+void draw_timeline_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
     jov::ChoreographyPlayer& player = ctx.state.features.choreo_player;
     const jov::ChoreoSamplePose pose = player.evaluate();
     const float length = choreo_timeline_length(player.sequence);
@@ -209,7 +209,7 @@ void draw_timeline_column(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
     }
 }
 
-void draw_inspector_column(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) {
+void draw_inspector_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
     jov::ChoreographyPlayer& player = ctx.state.features.choreo_player;
     jov::ChoreoPhase& phase = player.sequence.phases[static_cast<std::size_t>(tab.selected_phase)];
     lab::ui::coloured_line(lab::format_text("%s #%d (%s)", std::string(pick(kText.inspector, tr)).c_str(),
@@ -227,10 +227,10 @@ void draw_inspector_column(LabTabContext& ctx, ChoreoLabTabState& tab, bool tr) 
 
     std::vector<std::string> modes;
     for (int m = 0; m <= 8; ++m)
-        modes.emplace_back(jov::choreo_ball_mode_label(static_cast<jov::ChoreoBallMode>(m), tr));
+        modes.emplace_back(jov::choreo_ball_mode_label(static_cast<jov::ChoreoBallMode>(m), is_turkish(tr)));
     std::size_t mode = static_cast<std::size_t>(phase.ball);
     lab::ui::item_width(-1.0f);
-    if (lab::ui::combo(pick(kText.ball_mode, tr), jov::choreo_ball_mode_label(phase.ball, tr), modes, mode))
+    if (lab::ui::combo(pick(kText.ball_mode, tr), jov::choreo_ball_mode_label(phase.ball, is_turkish(tr)), modes, mode))
         phase.ball = static_cast<jov::ChoreoBallMode>(mode);
 
     lab::ui::check_box(pick(kText.move_back, tr), phase.move_back.enabled);
@@ -280,25 +280,25 @@ bool choreo_entry_shown(const jov::JovChoreoCatalogEntry& entry, const ChoreoLab
     return tab.search.empty() || lab::contains_ascii_folded(entry.id, tab.search);
 }
 
-std::string choreo_entry_line(const jov::JovChoreoCatalogEntry& entry, bool turkish) {
+std::string choreo_entry_line(const jov::JovChoreoCatalogEntry& entry, Language lang) {
     const std::string bones = entry.bones_count != 0 ? " · " + std::to_string(entry.bones_count) + " bone" : "";
     return lab::format_text("  %zu %s · %.2fs%s", std::max<std::size_t>(entry.phases.size(), 1),
-                            std::string(pick(kText.phases, turkish)).c_str(), static_cast<double>(entry.duration_s),
+                            std::string(pick(kText.phases, lang)).c_str(), static_cast<double>(entry.duration_s),
                             bones.c_str());
 }
 
 lab::LabStatus scan_choreo_catalog(jov::JovChoreoCatalog& catalog, const std::filesystem::path& game_root,
-                                   bool turkish) {
+                                   Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return stamped_status(true, std::string(pick(kText.scanned, turkish)) + std::to_string(count));
+    return stamped_status(true, std::string(pick(kText.scanned, lang)) + std::to_string(count));
 }
 
-lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, bool turkish) {
+lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, Language lang) {
     const std::string route = jov::JovChoreoCatalog::build_editor_route(id);
     const lab::PayloadEntry entries[] = {{"choreoId", std::string(id)}};
     if (link.queue_command) link.queue_command("open_choreo_def", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
-    return stamped_status(true, std::string(pick(kText.opened, turkish)) + route);
+    return stamped_status(true, std::string(pick(kText.opened, lang)) + route);
 }
 
 void launch_choreo_from_tab(EditorState& state, const RendererLink* renderer, std::string_view id,
@@ -307,8 +307,8 @@ void launch_choreo_from_tab(EditorState& state, const RendererLink* renderer, st
     tab.selected_phase = 0;
 }
 
-lab::LabStatus choreo_playing_status(std::string_view id, bool turkish) {
-    return stamped_status(true, std::string(pick(kText.playing, turkish)) + std::string(id));
+lab::LabStatus choreo_playing_status(std::string_view id, Language lang) {
+    return stamped_status(true, std::string(pick(kText.playing, lang)) + std::string(id));
 }
 
 float choreo_timeline_width(float available) { return std::max(available - 6.0f, 220.0f); }
@@ -358,11 +358,11 @@ void draw_choreo_timeline(DrawSink& sink, Vec2 p, float w, const jov::Choreograp
     sink.line(Vec2{x, p.y + 1.0f}, Vec2{x, p.y + 85.0f}, kPlayHead, 2.2f);
 }
 
-std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::ChoreoSequence& seq, bool turkish) {
-    return lab::format_text(std::string(pick(kText.info, turkish)).c_str(), pose.phase_name.c_str(),
+std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::ChoreoSequence& seq, Language lang) {
+    return lab::format_text(std::string(pick(kText.info, lang)).c_str(), pose.phase_name.c_str(),
                             static_cast<std::size_t>(pose.phase_index + 1), seq.phases.size(), pose.anim.c_str(),
                             static_cast<double>(pose.retime_mul),
-                            std::string(jov::choreo_ball_mode_label(pose.ball_mode, turkish)).c_str());
+                            std::string(jov::choreo_ball_mode_label(pose.ball_mode, is_turkish(lang))).c_str());
 }
 
 std::string choreo_phase_button_label(std::size_t index, std::string_view name) {
@@ -433,27 +433,27 @@ std::string choreo_preview_payload(const jov::ChoreographyWorkspaceSnapshot& sna
 
 lab::LabStatus push_choreo_live(const jov::ChoreographyPlayer& player, jov::ChoreographyWorkspaceSnapshot& snap,
                                 const lab::LabLiveLink& link, const std::function<std::uint32_t()>& revision,
-                                bool turkish) {
+                                Language lang) {
     const bool saved = lab::sync_lab(link, kChoreoPreviewCommand, [&] { sync_choreo_snapshot_from_player(player, snap); },
                                      [&] { return choreo_preview_payload(snap); });
     if (link.run_page_script)
         link.run_page_script(lab::studio_control_script(kChoreoPreviewCommand, choreo_preview_payload(snap)));
-    if (!saved) return lab::LabStatus{false, std::string(pick(kText.sync_failed, turkish))};
-    return lab::LabStatus{true, std::string(pick(kText.synced, turkish)) + player.sequence.id + " (rev " +
+    if (!saved) return lab::LabStatus{false, std::string(pick(kText.sync_failed, lang))};
+    return lab::LabStatus{true, std::string(pick(kText.synced, lang)) + player.sequence.id + " (rev " +
                                     std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() + ")"};
 }
 
-lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::filesystem::path& folder, bool turkish) {
+lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::filesystem::path& folder, Language lang) {
     const std::string name = jov::choreo_file_name(seq.id);
     std::string error;
     if (!atomic_write_text(folder / name, seq.to_json_pretty() + "\n", &error))
         return lab::LabStatus{false, "✗ " + error};
-    return stamped_status(true, std::string(pick(kText.saved, turkish)) + name);
+    return stamped_status(true, std::string(pick(kText.saved, lang)) + name);
 }
 
 void draw_jov_choreo_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ChoreoLabTabState& tab = choreo_lab_tab_state();
     prepare_choreo_frame(s.features.choreo_player, tab);
 

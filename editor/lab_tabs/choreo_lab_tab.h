@@ -66,20 +66,20 @@ void prepare_choreo_frame(jov::ChoreographyPlayer& player, ChoreoLabTabState& ta
 /// the search (ASCII letters without case) is in its id.
 bool choreo_entry_shown(const jov::JovChoreoCatalogEntry& entry, const ChoreoLabTabState& tab);
 /// The entry's dim line: "  3 phases · 2.95s" with " · 12 bone" when it has bone keys.
-std::string choreo_entry_line(const jov::JovChoreoCatalogEntry& entry, bool turkish);
+std::string choreo_entry_line(const jov::JovChoreoCatalogEntry& entry, Language lang);
 /// Scan: the catalogue reloaded from the game's sources (the built-in entries when they hold none);
 /// "✓ Scanned choreography catalog: n (time)".
 lab::LabStatus scan_choreo_catalog(jov::JovChoreoCatalog& catalog, const std::filesystem::path& game_root,
-                                   bool turkish);
+                                   Language lang);
 /// "Edit" and "Open in ChoreoEdit": the open command queued with {"choreoId": id}, the editor route shown;
 /// "✓ Opened ChoreoEdit: route (time)".
-lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, bool turkish);
+lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, Language lang);
 
 /// A preset button or a catalogue row: the choreography launched in the scene and the first phase selected.
 void launch_choreo_from_tab(EditorState& state, const RendererLink* renderer, std::string_view id,
                             ChoreoLabTabState& tab);
 /// A preset button's report: "✓ Playing 3D choreography: id (time)".
-lab::LabStatus choreo_playing_status(std::string_view id, bool turkish);
+lab::LabStatus choreo_playing_status(std::string_view id, Language lang);
 
 // --- timeline -----------------------------------------------------------------------------------------------------
 
@@ -99,7 +99,7 @@ float choreo_retime_y(float multiplier, float base, float height);
 void draw_choreo_timeline(DrawSink& sink, Vec2 origin, float width, const jov::ChoreographyPlayer& player,
                           int selected_phase);
 /// "Phase: name (2/4) · Clip: Kick · Retime: 1.00x · Ball: Foot (R)".
-std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::ChoreoSequence& seq, bool turkish);
+std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::ChoreoSequence& seq, Language lang);
 /// A phase button's label "2:name###ChPh1" in at most 63 bytes: a long name is cut (never inside a UTF-8
 /// character) and the id suffix is always whole.
 std::string choreo_phase_button_label(std::size_t index, std::string_view name);
@@ -132,10 +132,10 @@ std::string choreo_preview_payload(const jov::ChoreographyWorkspaceSnapshot& sna
 /// "✗ Failed to persist workspace". `revision` reads the workspace revision after the save.
 lab::LabStatus push_choreo_live(const jov::ChoreographyPlayer& player, jov::ChoreographyWorkspaceSnapshot& snap,
                                 const lab::LabLiveLink& link, const std::function<std::uint32_t()>& revision,
-                                bool turkish);
+                                Language lang);
 /// Save: the sequence as a QUORCHOREO1 document (and a line break) in `folder`, under its id as a safe file name;
 /// "✓ Saved QUORCHOREO1: file (time)" or "✗ " and the writer's error.
-lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::filesystem::path& folder, bool turkish);
+lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::filesystem::path& folder, Language lang);
 
 /// Draws the tab (the game manager's slot 10).
 void draw_jov_choreo_lab_subtab(LabTabContext& ctx);

@@ -131,7 +131,7 @@ void director_text_field(std::string_view label, std::string& field, std::size_t
     if (lab::ui::text_input(label, "", typed, bytes)) edit_club_builder_text(field, typed);
 }
 
-void draw_identity(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const LabTabContext& ctx, bool tr) {
+void draw_identity(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const LabTabContext& ctx, Language tr) {
     jov::ClubIdentitySettings& id = lab.director.identity;
     lab::ui::coloured_line(pick(kText.identity, tr), kIdentityColour);
     director_text_field(pick(kText.name, tr), id.club_name, kNameBytes, 220.0f);
@@ -155,7 +155,7 @@ void draw_identity(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const La
     }
 }
 
-void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
+void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language tr) {
     lab::ui::spacing();
     lab::ui::column_separator();
     lab::ui::coloured_line(lab::format_text(pick(kText.store, tr).data(), lab.director.approved_credits,
@@ -163,7 +163,7 @@ void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
                            kStoreColour);
     for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
         const std::string line =
-            lab::format_text(kText.pack_line, tr ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
+            lab::format_text(kText.pack_line, is_turkish(tr) ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
                              pack.display_price);
         ImGui::BulletText("%s", line.c_str());
         lab::ui::same_line();
@@ -172,7 +172,7 @@ void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
     }
 }
 
-void draw_market(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
+void draw_market(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language tr) {
     const Director& d = lab.director;
     lab::ui::coloured_line(lab::format_text(pick(kText.market, tr).data(), d.owned_ids.size(), jov::kBuilderSquadCap,
                                             d.owned_avg_overall()),
@@ -213,7 +213,7 @@ void draw_market(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool tr) {
     if (pressed) draft_club_builder_player(lab, tab, *pressed, tr);
 }
 
-void draw_live_buttons(const ClubBuilderLab& lab, ClubBuilderTabState& tab, EditorState& state, bool tr) {
+void draw_live_buttons(const ClubBuilderLab& lab, ClubBuilderTabState& tab, EditorState& state, Language tr) {
     lab::ui::column_separator();
     if (lab::ui::button(pick(lab::kSyncLabel, tr))) sync_club_builder(lab, tab, lab::studio_live_link(state), tr);
     for (const ScreenButton& b : kScreens) {
@@ -232,9 +232,9 @@ ClubBuilderTabState& club_builder_tab_state() {
 
 std::span<const std::string_view> club_builder_roles() { return kRoles; }
 
-std::array<std::string, 3> club_builder_sort_labels(bool turkish) {
-    return {std::string(pick(kText.sorts[0], turkish)), std::string(pick(kText.sorts[1], turkish)),
-            std::string(pick(kText.sorts[2], turkish))};
+std::array<std::string, 3> club_builder_sort_labels(Language lang) {
+    return {std::string(pick(kText.sorts[0], lang)), std::string(pick(kText.sorts[1], lang)),
+            std::string(pick(kText.sorts[2], lang))};
 }
 
 void copy_club_builder(const ClubBuilderLab& lab) {
@@ -274,11 +274,11 @@ void edit_club_builder_colour(const ClubBuilderLab& lab, std::size_t editor, con
     lab.director.regenerate_third_kit();
 }
 
-lab::StatusLine club_builder_clash_line(const Director& director, bool turkish) {
+lab::StatusLine club_builder_clash_line(const Director& director, Language lang) {
     const jov::ClubIdentitySettings& id = director.identity;
     if (jov::has_home_kit_color_clash(id.home_shirt_hex, id.home_shorts_hex))
-        return {std::string(pick(kText.clash, turkish)), kClashColour};
-    return {lab::format_text(pick(kText.contrast, turkish).data(),
+        return {std::string(pick(kText.clash, lang)), kClashColour};
+    return {lab::format_text(pick(kText.contrast, lang).data(),
                              jov::resolve_contrasting_kit_text_color(id.home_shirt_hex), id.third_shirt_hex.c_str()),
             kContrastColour};
 }
@@ -295,12 +295,12 @@ ClubIdentityStage club_identity_stage(const LabTabContext& ctx) {
 }
 
 bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab, ClubIdentityStage& stage,
-                            bool turkish) {
+                            Language lang) {
     // Away from a football venue the match-up loads the stadium: unsaved work goes through the guard first.
     if (lab::stage_needs_template(stage.target.current_template) && stage.target.unsaved_work &&
         stage.target.unsaved_work()) {
         if (stage.target.ask_to_load) stage.target.ask_to_load(ProjectTemplate::FootballStadium);
-        report(tab, false, pick(lab::kStageHeld, turkish));
+        report(tab, false, pick(lab::kStageHeld, lang));
         return false;
     }
     const jov::ClubIdentitySettings& id = lab.director.identity;
@@ -319,50 +319,50 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     if (stage.target.live_view != nullptr) *stage.target.live_view = false;
     copy_club_builder(lab);
     report(tab, true,
-           std::string(pick(kText.applied, turkish)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
+           std::string(pick(kText.applied, lang)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
                id.third_shirt_hex + ")");
     return true;
 }
 
 int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view pack_id,
-                            bool turkish) {
+                            Language lang) {
     const int added = lab.director.claim_credit_package(pack_id);
     copy_club_builder(lab);
-    report(tab, added > 0, std::string(pick(kText.claimed, turkish)) + std::to_string(added));
+    report(tab, added > 0, std::string(pick(kText.claimed, lang)) + std::to_string(added));
     return added;
 }
 
 bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view player_id,
-                               bool turkish) {
+                               Language lang) {
     const std::optional<jov::BuilderMarketPlayer> player = lab.director.find_player(player_id);
     const bool drafted = lab.director.select_player(player_id);
     copy_club_builder(lab);
     if (drafted && player)
         report(tab, true,
-               std::string(pick(kText.drafted, turkish)) + player->name + " (-" + std::to_string(player->price) + "€)");
+               std::string(pick(kText.drafted, lang)) + player->name + " (-" + std::to_string(player->price) + "€)");
     else
-        report(tab, false, pick(kText.refused, turkish));
+        report(tab, false, pick(kText.refused, lang));
     return drafted;
 }
 
-void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool turkish) {
+void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language lang) {
     lab.director.reset_default_draft(kResetBudget);
     copy_club_builder(lab);
-    report(tab, true, pick(kText.reset_done, turkish));
+    report(tab, true, pick(kText.reset_done, lang));
 }
 
 bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish) {
+                       Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, "apply_club_builder", [&lab] { copy_club_builder(lab); },
                       [&lab] { return club_builder_payload(lab.snapshot); });
-    const lab::LabStatus said = lab::sync_report(outcome, kText.synced, turkish, kText.sync_failed);
+    const lab::LabStatus said = lab::sync_report(outcome, kText.synced, lang, kText.sync_failed);
     report(tab, said.ok, said.text);
     return outcome.saved;
 }
 
 std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
-                                     std::string_view screen, bool turkish) {
+                                     std::string_view screen, Language lang) {
     const auto copy = [&] {
         copy_club_builder(lab);
         lab.snapshot.target_screen = std::string(screen);
@@ -370,13 +370,13 @@ std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabSt
     const std::string route = lab::open_lab_route(link, copy, [&] { return lab.snapshot.build_club_builder_route(); });
     const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_builder_store_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ClubBuilderTabState& tab = club_builder_tab_state();
     const ClubBuilderLab lab{s.features.directors.club_builder_director, s.features.jov_workspace.club_builder};
 

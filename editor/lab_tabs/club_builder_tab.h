@@ -44,7 +44,7 @@ ClubBuilderTabState& club_builder_tab_state();
 /// The role filter's items: "ALL", "GK", "DEF", "MID", "FWD".
 std::span<const std::string_view> club_builder_roles();
 /// The sort combo's labels in the language.
-std::array<std::string, 3> club_builder_sort_labels(bool turkish);
+std::array<std::string, 3> club_builder_sort_labels(Language lang);
 
 /// Copies the director's name, four shirt colours, starting budget and number of owned players into the group
 /// (the group's target screen stays).
@@ -64,7 +64,7 @@ bool edit_club_builder_text(std::string& field, const std::string& typed);
 /// stores it and works out the third kit again.
 void edit_club_builder_colour(const ClubBuilderLab& lab, std::size_t editor, const std::array<float, 3>& rgb);
 /// The line under the colours: the clash warning, or the readable text colour and the third kit.
-lab::StatusLine club_builder_clash_line(const jov::ClubBuilderDirector& director, bool turkish);
+lab::StatusLine club_builder_clash_line(const jov::ClubBuilderDirector& director, Language lang);
 
 /// The studio parts the identity step writes: the club colour override, the home squad, the match-up of the
 /// studio's two squads, and the stage target (its unsaved-work guard and the live view).
@@ -83,23 +83,23 @@ ClubIdentityStage club_identity_stage(const LabTabContext& ctx);
 /// identity is reported. Away from a football venue with unsaved work the guard asks instead and nothing
 /// changes (false).
 bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab, ClubIdentityStage& stage,
-                            bool turkish);
+                            Language lang);
 /// A pack's claim button: the credits and bonus added, the copy, the added sum reported (ok only when positive).
 /// Returns the added sum.
 int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view pack_id,
-                            bool turkish);
+                            Language lang);
 /// A player's draft button: the director drafts within the cap and budget, the copy, the outcome reported.
 bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view player_id,
-                               bool turkish);
+                               Language lang);
 /// Reset button: the default draft with 120000, the copy, reported.
-void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, bool turkish);
+void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report. Whether it saved.
 bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish);
+                       Language lang);
 /// A screen button ("builder", "store" or "settings"): copy, the group's target screen, its route shown, the
 /// "open_club_builder_screen" command with the screen queued (no save); returns the route.
 std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
-                                     std::string_view screen, bool turkish);
+                                     std::string_view screen, Language lang);
 
 /// Draws the tab (sub-tab 27).
 void draw_jov_builder_store_lab_subtab(LabTabContext& ctx);

@@ -70,7 +70,7 @@ std::string stamp_end(std::string message) { return message + " (" + lab::now_hm
 
 /// The league filter row: "All" (every league) and one button per league, the chosen one highlighted; each
 /// button's id scope is its league id, so two leagues with one display name stay apart.
-void draw_league_row(const jov::JovClubCatalog& catalog, ClubCatalogTabState& filters, bool tr) {
+void draw_league_row(const jov::JovClubCatalog& catalog, ClubCatalogTabState& filters, Language tr) {
     const auto league_button = [&](std::string_view label, const std::string& id) {
         ImGui::PushID(id.c_str());
         if (lab::ui::small_button(label, filters.league == id ? std::optional(kApplyColour) : std::nullopt))
@@ -83,7 +83,7 @@ void draw_league_row(const jov::JovClubCatalog& catalog, ClubCatalogTabState& fi
     ImGui::NewLine();
 }
 
-void draw_club_row(const JovClubEntry& club, ClubCatalogLab& lab, LabTabContext& ctx, bool tr) {
+void draw_club_row(const JovClubEntry& club, ClubCatalogLab& lab, LabTabContext& ctx, Language tr) {
     ImGui::PushID(club.id.c_str());
     ImGui::TableNextRow();
     ImGui::TableSetColumnIndex(0);
@@ -118,7 +118,7 @@ void draw_club_row(const JovClubEntry& club, ClubCatalogLab& lab, LabTabContext&
     ImGui::PopID();
 }
 
-void draw_club_table(ClubCatalogLab& lab, const ClubCatalogTabState& filters, LabTabContext& ctx, bool tr) {
+void draw_club_table(ClubCatalogLab& lab, const ClubCatalogTabState& filters, LabTabContext& ctx, Language tr) {
     if (!lab::ui::begin_table("##ClubCatalogTable", kColumns, tr, 110.0f)) return;
     // A pick changes the venue's names, not the list: the rows can be walked while they are drawn.
     for (const JovClubEntry& club : lab.catalog.clubs)
@@ -141,10 +141,10 @@ bool club_row_shown(const JovClubEntry& club, const ClubCatalogTabState& filters
     return false;
 }
 
-lab::LabStatus pick_club(ClubCatalogLab& lab, const JovClubEntry& club, bool home, bool turkish) {
+lab::LabStatus pick_club(ClubCatalogLab& lab, const JovClubEntry& club, bool home, Language lang) {
     (home ? lab.venue.home_club : lab.venue.away_club) = club.name;
     (home ? lab.home_squad : lab.away_squad) = club.to_club_squad();
-    return lab::LabStatus{true, stamp_end(std::string(pick(home ? kText.selected_home : kText.selected_away, turkish)) +
+    return lab::LabStatus{true, stamp_end(std::string(pick(home ? kText.selected_home : kText.selected_away, lang)) +
                                           club.name)};
 }
 
@@ -155,8 +155,8 @@ std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogL
             away != nullptr ? away->to_club_squad() : lab.away_squad};
 }
 
-lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, bool turkish) {
-    return lab::LabStatus{true, stamp_end(std::string(pick(kText.applied, turkish)) + home.name + " vs " + away.name)};
+lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, Language lang) {
+    return lab::LabStatus{true, stamp_end(std::string(pick(kText.applied, lang)) + home.name + " vs " + away.name)};
 }
 
 void prepare_club_launch(jov::VenueMatchPresetSnapshot& venue) {
@@ -164,15 +164,15 @@ void prepare_club_launch(jov::VenueMatchPresetSnapshot& venue) {
     venue.team_size = 11;
 }
 
-lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::filesystem::path& game_root, bool turkish) {
+lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::filesystem::path& game_root, Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return lab::LabStatus{true, std::string(pick(kText.loaded, turkish)) + std::to_string(count) +
-                                    std::string(pick(kText.clubs, turkish)) + lab::now_hms() + ")"};
+    return lab::LabStatus{true, std::string(pick(kText.loaded, lang)) + std::to_string(count) +
+                                    std::string(pick(kText.clubs, lang)) + lab::now_hms() + ")"};
 }
 
 void draw_jov_club_catalog_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ClubCatalogTabState& filters = club_catalog_tab_state();
     FootballFeatures& f = s.features;
     ClubCatalogLab lab{f.jov_club_catalog, f.jov_workspace.venue_preset, f.lab_home_squad, f.lab_away_squad};

@@ -46,16 +46,16 @@ bool club_row_shown(const jov::JovClubEntry& club, const ClubCatalogTabState& fi
 
 /// Picks the club for one side: the venue's club name and that side's lab squad; "✓ Selected Home: <name> (time)"
 /// or "✓ Selected Away: …".
-lab::LabStatus pick_club(ClubCatalogLab& lab, const jov::JovClubEntry& club, bool home, bool turkish);
+lab::LabStatus pick_club(ClubCatalogLab& lab, const jov::JovClubEntry& club, bool home, Language lang);
 /// The squads the 3D scene is dressed with: each side's venue club from the catalogue, else that side's lab squad.
 std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogLab& lab);
 /// "✓ Applied 3D kits: <home> vs <away> (time)".
-lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, bool turkish);
+lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, Language lang);
 /// The live launch's venue: the stadium with eleven a side, whatever was chosen before.
 void prepare_club_launch(jov::VenueMatchPresetSnapshot& venue);
 /// Reloads the catalogue from the game's source folder (the featured clubs when it holds none);
 /// "✓ Club catalog loaded: n clubs (time)".
-lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::filesystem::path& game_root, bool turkish);
+lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::filesystem::path& game_root, Language lang);
 
 /// Draws the tab (the game manager's slot 6).
 void draw_jov_club_catalog_subtab(LabTabContext& ctx);

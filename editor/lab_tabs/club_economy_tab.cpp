@@ -117,7 +117,7 @@ std::string buffered(std::size_t buffer_bytes, const char* format, Values... val
     return std::string(detail::utf8_truncate(lab::format_text(format, values...), buffer_bytes - 1));
 }
 
-std::string text(const LabText& t, bool turkish) { return std::string(pick(t, turkish)); }
+std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
 
 void report(lab::LabStatus& status, bool ok, std::string message) {
     status.ok = ok;
@@ -138,15 +138,15 @@ ClubEconomyTabState& club_economy_tab_state() {
 
 // --- staff --------------------------------------------------------------------------------------------------
 
-std::string club_staff_header(const jov::ClubManagementDirector& staff, bool turkish) {
-    return lab::format_text("%s (%d %s · %.0f€/%s)", text(kText.staff_title, turkish).c_str(),
+std::string club_staff_header(const jov::ClubManagementDirector& staff, Language lang) {
+    return lab::format_text("%s (%d %s · %.0f€/%s)", text(kText.staff_title, lang).c_str(),
                             static_cast<int>(std::min<std::size_t>(staff.members.size(), 1000000)),
-                            text(kText.staff, turkish).c_str(), staff.total_weekly_staff_payroll(),
-                            text(kText.week, turkish).c_str());
+                            text(kText.staff, lang).c_str(), staff.total_weekly_staff_payroll(),
+                            text(kText.week, lang).c_str());
 }
 
-std::string staff_department_button_label(const jov::StaffDepartmentDef& department, int count, bool turkish) {
-    return buffered(64, "%s (%d)##dept_%s", turkish ? department.label_tr : department.label_en, count, department.id);
+std::string staff_department_button_label(const jov::StaffDepartmentDef& department, int count, Language lang) {
+    return buffered(64, "%s (%d)##dept_%s", is_turkish(lang) ? department.label_tr : department.label_en, count, department.id);
 }
 
 void press_staff_department(Group& group, std::string_view department_id) {
@@ -155,16 +155,16 @@ void press_staff_department(Group& group, std::string_view department_id) {
     if (!forest.nodes.empty()) group.focus_role_id = forest.nodes.front().role_id;
 }
 
-std::string staff_forest_summary(const jov::StaffHierarchyForest& forest, bool turkish) {
-    return lab::format_text(pick(kText.forest, turkish).data(), forest.node_count, forest.root_count, forest.max_depth,
+std::string staff_forest_summary(const jov::StaffHierarchyForest& forest, Language lang) {
+    return lab::format_text(pick(kText.forest, lang).data(), forest.node_count, forest.root_count, forest.max_depth,
                             forest.external_parent_count);
 }
 
-std::string staff_org_row(const jov::StaffHierarchyNode& node, int assigned, bool turkish) {
+std::string staff_org_row(const jov::StaffHierarchyNode& node, int assigned, Language lang) {
     const std::string indent(static_cast<std::size_t>(std::clamp(node.depth, 0, 16)) * 3, ' ');
     const char* branch = node.depth == 0 ? "▸ " : "└─ ";
-    const std::string& label = turkish ? node.label_tr : node.label_en;
-    const char* period = turkish ? jov::staff_pay_period_label_tr(node.pay_period)
+    const std::string& label = is_turkish(lang) ? node.label_tr : node.label_en;
+    const char* period = is_turkish(lang) ? jov::staff_pay_period_label_tr(node.pay_period)
                                  : jov::staff_pay_period_label_en(node.pay_period);
     if (!node.external_parent_id.empty())
         return buffered(192, "%s%s%s [%d/%d] (%s · ↗%s)", indent.c_str(), branch, label.c_str(), assigned,
@@ -178,38 +178,38 @@ StaffHireTerms staff_hire_terms(int division_level) {
     return StaffHireTerms{92 - 5 * division, division <= 5 ? std::min(6 - division, 5) : 1};
 }
 
-bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, bool turkish) {
+bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     const std::string& role = lab.group.focus_role_id;
     const int cap = role_cap(role);
     const StaffHireTerms terms = staff_hire_terms(lab.group.division_level);
     if (lab.staff.hire_staff(role, terms.rating, terms.level)) {
         report(status, true,
-               text(kText.hired, turkish) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
+               text(kText.hired, lang) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
                    std::to_string(cap) + " · " + lab::now_hms() + ")");
         return true;
     }
     report(status, false,
-           text(kText.cap_reached, turkish) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
+           text(kText.cap_reached, lang) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
                std::to_string(cap) + ")");
     return false;
 }
 
-bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, bool turkish) {
+bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     const std::string& role = lab.group.focus_role_id;
     if (!lab.staff.fire_last_in_role(role)) return false;
-    report(status, true, text(kText.fired, turkish) + role + " (" + lab::now_hms() + ")");
+    report(status, true, text(kText.fired, lang) + role + " (" + lab::now_hms() + ")");
     return true;
 }
 
-void reset_club_starter_staff(const ClubEconomyLab& lab, lab::LabStatus& status, bool turkish) {
+void reset_club_starter_staff(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     lab.staff.reset_starter_staff();
-    report(status, true, text(kText.reset_done, turkish) + lab::now_hms() + ")");
+    report(status, true, text(kText.reset_done, lang) + lab::now_hms() + ")");
 }
 
-std::string staff_negotiation_header(std::string_view focus_role_id, bool turkish) {
+std::string staff_negotiation_header(std::string_view focus_role_id, Language lang) {
     const jov::StaffRoleDef* role = jov::find_staff_role(focus_role_id);
-    const std::string label = role != nullptr ? (turkish ? role->label_tr : role->label_en) : std::string(focus_role_id);
-    return text(kText.negotiation, turkish) + ": " + label;
+    const std::string label = role != nullptr ? (is_turkish(lang) ? role->label_tr : role->label_en) : std::string(focus_role_id);
+    return text(kText.negotiation, lang) + ": " + label;
 }
 
 jov::StaffContractEvaluation staff_negotiation(const ClubEconomyLab& lab, const ClubEconomyTabState& tab) {
@@ -220,39 +220,39 @@ jov::StaffContractEvaluation staff_negotiation(const ClubEconomyLab& lab, const 
     return jov::evaluate_staff_contract_offer(demand, offer);
 }
 
-lab::StatusLine staff_verdict_line(const jov::StaffContractEvaluation& v, bool turkish) {
+lab::StatusLine staff_verdict_line(const jov::StaffContractEvaluation& v, Language lang) {
     const LabText& word = v.decision == 0 ? kText.accepted : v.decision == 1 ? kText.review : kText.rejected;
     const LabColour colour = v.decision == 0 ? kAcceptedColour : v.decision == 1 ? kReviewColour : kRejectedColour;
     return lab::StatusLine{
-        lab::format_text("%s (%s) · %d€/%s · %d€/%s · %s %d%% · x%.3f", text(word, turkish).c_str(), v.reason.c_str(),
-                         v.weekly_salary, text(kText.week, turkish).c_str(), v.annual_salary,
-                         text(kText.year, turkish).c_str(), text(kText.satisfaction, turkish).c_str(),
+        lab::format_text("%s (%s) · %d€/%s · %d€/%s · %s %d%% · x%.3f", text(word, lang).c_str(), v.reason.c_str(),
+                         v.weekly_salary, text(kText.week, lang).c_str(), v.annual_salary,
+                         text(kText.year, lang).c_str(), text(kText.satisfaction, lang).c_str(),
                          v.satisfaction_pct, v.mood_multiplier),
         colour};
 }
 
-std::vector<StaffEffectBar> staff_effect_bars(const jov::ClubManagementDirector& staff, bool turkish) {
+std::vector<StaffEffectBar> staff_effect_bars(const jov::ClubManagementDirector& staff, Language lang) {
     std::vector<StaffEffectBar> bars;
     for (const EffectRow& row : kEffects) {
         const double bonus = staff.aggregated_effect_bonus(row.key);
         const double fraction = std::isnan(bonus) ? 0.0 : std::clamp(bonus / 0.15, 0.0, 1.0);
         bars.push_back({static_cast<float>(fraction),
-                        buffered(48, "%s: +%.1f%%", text(row.label, turkish).c_str(), bonus * 100.0), row.colour});
+                        buffered(48, "%s: +%.1f%%", text(row.label, lang).c_str(), bonus * 100.0), row.colour});
     }
     return bars;
 }
 
 // --- expenses and the matchday ------------------------------------------------------------------------------
 
-std::string operating_expense_line(const jov::OperatingExpenseProjection& p, bool turkish) {
-    return lab::format_text(pick(kText.expenses, turkish).data(), p.tier_key, p.tier_multiplier, p.total_daily,
+std::string operating_expense_line(const jov::OperatingExpenseProjection& p, Language lang) {
+    return lab::format_text(pick(kText.expenses, lang).data(), p.tier_key, p.tier_multiplier, p.total_daily,
                             p.total_30_days);
 }
 
-std::vector<std::string> operating_expense_rows(const jov::OperatingExpenseProjection& p, bool turkish) {
+std::vector<std::string> operating_expense_rows(const jov::OperatingExpenseProjection& p, Language lang) {
     std::vector<std::string> rows;
     for (const jov::OperatingExpenseLine& line : p.lines)
-        rows.push_back(lab::format_text("%-22s  %6.1f€/g  (%5.0f€/ay · %2.0f%%)", turkish ? line.label_tr : line.label_en,
+        rows.push_back(lab::format_text("%-22s  %6.1f€/g  (%5.0f€/ay · %2.0f%%)", is_turkish(lang) ? line.label_tr : line.label_en,
                                         line.daily_cost, line.cost_30_days, line.share * 100.0));
     return rows;
 }
@@ -268,22 +268,22 @@ jov::MatchFinanceResult club_matchday(const ClubEconomyLab& lab, int mode) {
     return jov::simulate_match_finances(club_matchday_input(lab.group, lab.staff, score.home, score.away));
 }
 
-std::string matchday_attendance_line(const jov::MatchFinanceResult& d, bool turkish) {
-    return lab::format_text(pick(kText.attendance, turkish).data(), d.attendance, d.capacity, d.occupancy * 100.0,
+std::string matchday_attendance_line(const jov::MatchFinanceResult& d, Language lang) {
+    return lab::format_text(pick(kText.attendance, lang).data(), d.attendance, d.capacity, d.occupancy * 100.0,
                             d.gate_revenue, d.merch_revenue);
 }
 
-lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, bool turkish) {
-    return lab::StatusLine{lab::format_text(pick(kText.net, turkish).data(), d.league_distribution, d.result_bonus,
+lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, Language lang) {
+    return lab::StatusLine{lab::format_text(pick(kText.net, lang).data(), d.league_distribution, d.result_bonus,
                                             d.matchday_cost, d.net),
                            d.net >= 0 ? kAcceptedColour : kRejectedColour};
 }
 
 std::size_t sync_attendance_to_crowd(EditorState& state, const RendererLink* renderer, double frame_fill,
-                                     lab::LabStatus& status, bool turkish) {
+                                     lab::LabStatus& status, Language lang) {
     const std::size_t n = state.apply_club_economy_attendance_3d(renderer);
     state.session.live_view = false;
-    report(status, true, buffered(144, pick(kText.crowd_synced, turkish).data(), frame_fill * 100.0, n,
+    report(status, true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n,
                                   lab::now_hms().c_str()));
     return n;
 }
@@ -323,27 +323,27 @@ std::string career_screen_payload(const Group& g) {
 }
 
 bool push_club_economy(const Group& group, const lab::LabLiveLink& link, const std::uint32_t& revision, int frame_net,
-                       lab::LabStatus& status, bool turkish) {
+                       lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kClubEconomyCommand, nullptr, [&group] { return club_economy_payload(group); });
-    std::string message = outcome.saved ? text(kText.pushed, turkish) + std::to_string(group.division_level) +
+    std::string message = outcome.saved ? text(kText.pushed, lang) + std::to_string(group.division_level) +
                                               " · Net " + std::to_string(frame_net) + "€ · rev " +
                                               std::to_string(revision) + " · " + lab::now_hms() + ")"
-                                        : text(kText.push_failed, turkish);
+                                        : text(kText.push_failed, lang);
     // A command the live game's queue refused is no push either.
-    if (!outcome.queued) message += pick(lab::kNotQueued, turkish);
+    if (!outcome.queued) message += pick(lab::kNotQueued, lang);
     report(status, outcome.saved && outcome.queued, std::move(message));
     return outcome.saved;
 }
 
 std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, std::string_view screen,
-                                    lab::LabStatus& status, bool turkish) {
+                                    lab::LabStatus& status, Language lang) {
     group.career_screen = std::string(screen);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = group.build_career_screen_route();
     lab::queue_lab_command(link, kCareerScreenCommand, career_screen_payload(group));
     if (link.navigate) link.navigate(route);
-    report(status, true, text(kText.screen_opened, turkish) + route + " (" + lab::now_hms() + ")");
+    report(status, true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")");
     return route;
 }
 
@@ -351,7 +351,7 @@ std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, 
 
 namespace {
 
-void draw_staff_column(const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab::LabStatus& status, bool tr) {
+void draw_staff_column(const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab::LabStatus& status, Language tr) {
     Group& g = lab.group;
     lab::ui::coloured_line(club_staff_header(lab.staff, tr), kStaffTitleColour);
 
@@ -425,7 +425,7 @@ constexpr SettingBox kSettingBoxes[] = {
 };
 
 void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab,
-                         lab::LabStatus& status, bool tr) {
+                         lab::LabStatus& status, Language tr) {
     Group& g = lab.group;
     lab::ui::coloured_line(pick(kText.expenses_title, tr), kExpensesTitleColour);
     for (std::size_t i = 0; i < std::size(kSettingSliders); ++i) {
@@ -475,7 +475,7 @@ void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, Cl
 
 void draw_jov_club_economy_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ClubEconomyTabState& tab = club_economy_tab_state();
     const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
     const lab::LabStatus before = lab::studio_status(ctx.shell);

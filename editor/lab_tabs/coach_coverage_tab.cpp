@@ -118,8 +118,8 @@ CoachCoverageEvaluation evaluate_coach_coverage(const CoachCoverageExplainDirect
     return e;
 }
 
-std::string coach_coverage_summary(const CoachCoverageEvaluation& e, bool turkish) {
-    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), e.coach.name.c_str(),
+std::string coach_coverage_summary(const CoachCoverageEvaluation& e, Language lang) {
+    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), e.coach.name.c_str(),
                             jov::coach_personality_tr(e.coach.personality), e.coach.quality,
                             e.coach.tacticalIntelligence, e.coverage.violationCount, e.sample.dominant_source.c_str(),
                             e.sample.dominant_percent);
@@ -139,8 +139,8 @@ std::string coverage_counts_line(const jov::TacticalCoverageReport& r) {
 }
 
 std::string coach_moment_line(const CoachCoverageExplainDirector& d, const jov::ProjectedPlayerExplanationV3& sample,
-                              bool turkish) {
-    return std::string(pick(kText.moment, turkish)) + ": " + jov::explain_moment_label_tr(d.config.explainMoment) +
+                              Language lang) {
+    return std::string(pick(kText.moment, lang)) + ": " + jov::explain_moment_label_tr(d.config.explainMoment) +
            " \xC2\xB7 " + sample.task_label;
 }
 
@@ -172,8 +172,8 @@ std::string coach_coverage_payload(const Snapshot& snapshot) {
 }
 
 void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
-                                 bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                 Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_coach_coverage_input(const CoachCoverageLab& lab) { copy_coach_coverage(lab); }
@@ -185,23 +185,23 @@ void switch_ball_flight(const CoachCoverageLab& lab) {
 }
 
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                 Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                         Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     CoachCoverageTabState& tab = coach_coverage_tab_state();
     const CoachCoverageLab lab{s.features.directors.coach_coverage_explain_director,
                                s.features.jov_workspace.coach_coverage};

@@ -46,7 +46,7 @@ struct CoachCoverageEvaluation {
 CoachCoverageEvaluation evaluate_coach_coverage(const jov::CoachCoverageExplainDirector& director);
 
 /// The summary: coach, personality (Turkish in both languages), mind, violations and the dominant source.
-std::string coach_coverage_summary(const CoachCoverageEvaluation& e, bool turkish);
+std::string coach_coverage_summary(const CoachCoverageEvaluation& e, Language lang);
 /// Green without coverage violations, orange with any.
 lab::LabColour coach_coverage_colour(const jov::TacticalCoverageReport& coverage);
 /// The first column's line: attack, press, risk, line offset and tempo of the coach.
@@ -55,7 +55,7 @@ std::string coach_style_line(const jov::CoachProfile& coach);
 std::string coverage_counts_line(const jov::TacticalCoverageReport& coverage);
 /// "V3 Moment: <moment> · <task>", the moment label Turkish in both languages.
 std::string coach_moment_line(const jov::CoachCoverageExplainDirector& director,
-                              const jov::ProjectedPlayerExplanationV3& sample, bool turkish);
+                              const jov::ProjectedPlayerExplanationV3& sample, Language lang);
 /// The ball flight button's label: the switch it offers from the director's model.
 std::string_view ball_flight_label(const jov::CoachCoverageExplainDirector& director);
 
@@ -66,20 +66,20 @@ std::string coach_coverage_payload(const jov::CoachCoverageWorkspaceSnapshot& sn
 
 /// Preset button of the row; a row past the buttons does nothing.
 void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
-                                 bool turkish);
+                                 Language lang);
 /// A control moved (combo, slider, check box): the group follows the director.
 void change_coach_coverage_input(const CoachCoverageLab& lab);
 /// The ball flight button: "engine" becomes "realistic", anything else becomes "engine"; no status.
 void switch_ball_flight(const CoachCoverageLab& lab);
 /// Stage button; returns how many pads were placed.
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
+                                 Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
 bool sync_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish);
+                         Language lang);
 /// Open button: copy, show the tactics screen with the flight model and depth; the route.
 std::string open_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish);
+                                Language lang);
 
 /// Draws the tab (sub-tab 37).
 void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx);

@@ -186,7 +186,7 @@ void club_combo(const char* label, std::string& club, const jov::JovClubCatalog&
 
 void draw_live_director_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     jov::JovProjectWorkspace& ws = s.features.jov_workspace;
     jov::VenueMatchPresetSnapshot& venue = ws.venue_preset;
     RenderSettings* settings = ctx.renderer != nullptr ? ctx.renderer->settings : nullptr;
@@ -244,7 +244,7 @@ void draw_live_director_tab(LabTabContext& ctx) {
             if (i % 2 == 1) lab::ui::same_line();
             ImGui::PushID(routes[i].id.c_str());
             const bool current = s.session.live_view && s.session.live_route == routes[i].route;
-            if (lab::ui::small_button(tr ? routes[i].label_tr : routes[i].label_en,
+            if (lab::ui::small_button(is_turkish(tr) ? routes[i].label_tr : routes[i].label_en,
                                       current ? std::optional(LabColour{0.14f, 0.52f, 0.72f, 1.0f}) : std::nullopt))
                 open_plugin_route(s, ctx.shell, routes[i].route);
             ImGui::PopID();
@@ -287,7 +287,7 @@ void draw_live_director_tab(LabTabContext& ctx) {
 
 void draw_graphics_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     GraphicsProfileSnapshot& g = s.features.jov_workspace.graphics_profile;
     RenderSettings* settings = ctx.renderer != nullptr ? ctx.renderer->settings : nullptr;
 
@@ -370,7 +370,7 @@ std::string revision_stamp(std::uint32_t revision) {
 
 void draw_gameplay_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     GameplayLab g = gameplay_lab(s);
 
     lab::ui::begin_columns("JovGameplayCols");
@@ -416,7 +416,7 @@ void health_line(bool ok, const std::string& rest, LabColour bad, const char* ba
 
 void draw_build_tab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const jov::StudioProjectSummary& summary = ctx.shell.project_index.summary;
     const LayerHealth h = layer_health(summary.root_path);
 
@@ -432,7 +432,7 @@ void draw_build_tab(LabTabContext& ctx) {
     lab::ui::separator();
     ProjectBuildRunner* runner = ctx.runner;
     if (runner != nullptr && runner->running.load()) {
-        ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), "⟳ %s...", project_build_kind_label(runner->active_kind.load(), tr));
+        ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.30f, 1.0f), "⟳ %s...", project_build_kind_label(runner->active_kind.load(), is_turkish(tr)));
         ImGui::ProgressBar(static_cast<float>(0.5 + 0.5 * std::sin(5.0 * s.services.editor_clock)),
                            ImVec2(-1.0f, 10.0f), "");
         if (lab::ui::small_button(pick(kText.cancel, tr), LabColour{0.72f, 0.20f, 0.22f, 1.0f})) runner->cancel();
@@ -477,7 +477,7 @@ constexpr CoreTab kCoreTabs[] = {
 std::span<const CoreTab> cockpit_core_tabs() { return kCoreTabs; }
 
 void draw_jov_manager_core_tabs(LabTabContext& ctx) {
-    const bool tr = is_turkish(ctx.state.language);
+    const Language tr = ctx.state.language;
     for (const CoreTab& tab : kCoreTabs) {
         if (tab.draw == nullptr) continue;
         const std::string label(pick(tab.label, tr));
@@ -509,7 +509,7 @@ void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSetting
     apply_articulation_rule(state, renderer);
     const bool shown = saved && is_live_game_viewport_visible(state);
     lab::set_studio_status(shell, shown,
-                           end_stamp(std::string(pick(shown ? kText.launched : kText.not_launched, is_turkish(state.language))) + route));
+                           end_stamp(std::string(pick(shown ? kText.launched : kText.not_launched, state.language)) + route));
     state.toast(shell.build_status);
 }
 
@@ -518,12 +518,12 @@ void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view 
     const bool shown = is_live_game_viewport_visible(state);
     lab::set_studio_status(
         shell, shown,
-        end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, is_turkish(state.language))) + std::string(route)));
+        end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, state.language)) + std::string(route)));
 }
 
 void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target) {
     const bool turf = venue_is_turf(state.features.jov_workspace.venue_preset);
-    const bool tr = is_turkish(state.language);
+    const Language tr = state.language;
     if (!lab::load_for_stage(target, turf ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium)) {
         lab::set_studio_status(shell, false, end_stamp(pick(lab::kStageHeld, tr)));
         return;
@@ -568,7 +568,7 @@ bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSetti
                                      [&] { return graphics_profile_payload(g); });
     if (is_live_game_viewport_visible(state))
         state.session.web_view->eval_js(lab::studio_control_script("apply_graphics_profile", graphics_profile_payload(g)));
-    const bool tr = is_turkish(state.language);
+    const Language tr = state.language;
     if (saved)
         lab::set_studio_status(shell, true,
                                std::string(pick(kText.applied, tr)) + g.profile + " / " + g.render_style + " (rev " +
@@ -596,16 +596,16 @@ void choose_formation(GameplayLab& lab, std::string_view formation) {
     lab.lineup = jov::SquadLineupSnapshot::from_club_squad(lab.home_squad, lab.tactics.formation);
 }
 
-lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, bool turkish) {
+lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, Language lang) {
     const bool saved = lab::sync_lab(link, "pull_workspace", nullptr, [] { return std::string("{}"); });
     if (link.run_page_script) link.run_page_script(kPullScript);
-    if (!saved) return lab::LabStatus{false, std::string(pick(kText.push_failed, turkish))};
-    return lab::LabStatus{true, std::string(pick(kText.pushed, turkish)) + revision_stamp(revision)};
+    if (!saved) return lab::LabStatus{false, std::string(pick(kText.push_failed, lang))};
+    return lab::LabStatus{true, std::string(pick(kText.pushed, lang)) + revision_stamp(revision)};
 }
 
-lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, bool turkish) {
-    if (pulled) return lab::LabStatus{true, std::string(pick(kText.pulled, turkish)) + revision_stamp(revision)};
-    if (refusal.empty()) return lab::LabStatus{false, std::string(pick(kText.no_workspace, turkish))};
+lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, Language lang) {
+    if (pulled) return lab::LabStatus{true, std::string(pick(kText.pulled, lang)) + revision_stamp(revision)};
+    if (refusal.empty()) return lab::LabStatus{false, std::string(pick(kText.no_workspace, lang))};
     return lab::LabStatus{false, "✗ " + std::string(refusal)};
 }
 
@@ -632,10 +632,10 @@ LayerHealth layer_health(std::string_view root_text) {
     return h;
 }
 
-lab::StatusLine last_build_line(const ProjectBuildCompletion& build, bool turkish) {
+lab::StatusLine last_build_line(const ProjectBuildCompletion& build, Language lang) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "%s %s (exit %d · %.1fs)", build.exit_code == 0 ? "✓" : "✗",
-                  project_build_kind_label(build.kind, turkish), build.exit_code, build.elapsed_sec);
+                  project_build_kind_label(build.kind, is_turkish(lang)), build.exit_code, build.elapsed_sec);
     return lab::StatusLine{buf, build.exit_code == 0 ? kGreen : kRed};
 }
 

@@ -103,10 +103,10 @@ void choose_formation(GameplayLab& lab, std::string_view formation);
 /// Saves the workspace, queues "pull_workspace" with "{}" whatever the save did, runs the fixed pull script while
 /// the game is shown. The status reads the revision after the save: "✓ Gameplay/Tactics pushed live (rev n · time)"
 /// or "✗ Push failed".
-lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, bool turkish);
+lab::LabStatus push_gameplay_live(const lab::LabLiveLink& link, const std::uint32_t& revision, Language lang);
 /// The pull's status: "✓ Pulled QuorJOV settings (rev n · time)", "✗ No saved workspace found" when there is no
 /// file, or "✗ " and the reason a file was refused.
-lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, bool turkish);
+lab::LabStatus gameplay_pull_status(bool pulled, std::uint32_t revision, std::string_view refusal, Language lang);
 
 // --- build and health -----------------------------------------------------------------------------------------
 
@@ -123,6 +123,6 @@ struct LayerHealth {
 inline constexpr std::string_view kEngineModuleFile = "pitchcore.wasm";
 LayerHealth layer_health(std::string_view root);
 /// "✓ <kind> (exit 0 · 3.4s)" in green, or "✗ …" in red for a non-zero exit.
-lab::StatusLine last_build_line(const ProjectBuildCompletion& build, bool turkish);
+lab::StatusLine last_build_line(const ProjectBuildCompletion& build, Language lang);
 
 }  // namespace quor::editor

@@ -138,25 +138,25 @@ KitColourTexts kit_colour_texts(Group& g, bool away) {
 
 std::int32_t& kit_pattern_field(Group& g, bool away) { return away ? g.away_pattern : g.home_pattern; }
 
-lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_shirt, bool turkish) {
+lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_shirt, Language lang) {
     const bool clash = has_kit_clash(home_shirt, away_shirt);
-    const std::string verdict(pick(clash ? kText.clash : kText.no_clash, turkish));
-    return lab::StatusLine{lab::format_text(pick(kText.contrast, turkish).data(), verdict.c_str(),
+    const std::string verdict(pick(clash ? kText.clash : kText.no_clash, lang));
+    return lab::StatusLine{lab::format_text(pick(kText.contrast, lang).data(), verdict.c_str(),
                                             static_cast<double>(kit_contrast_score(home_shirt, away_shirt))),
                            clash ? kClashColour : kNoClashColour};
 }
 
-void auto_fix_away_kit(Group& g, lab::LabStatus& status, bool turkish) {
+void auto_fix_away_kit(Group& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false);
     write_away_colours(g, compute_auto_away_kit(home.shirt_hex, home.shorts_hex, g.away_pattern));
-    report(status, timed(std::string(pick(kText.auto_fixed, turkish))));
+    report(status, timed(std::string(pick(kText.auto_fixed, lang))));
 }
 
-void generate_third_kit(Group& g, lab::LabStatus& status, bool turkish) {
+void generate_third_kit(Group& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
     write_away_colours(g, compute_auto_third_kit(home.shirt_hex, away.shirt_hex, {}));
     g.away_pattern = 0;
-    report(status, timed(std::string(pick(kText.third_made, turkish))));
+    report(status, timed(std::string(pick(kText.third_made, lang))));
 }
 
 void apply_kit_colour_preset(Group& g, bool away, std::size_t index) {
@@ -174,17 +174,17 @@ void store_kit_colour(std::string& text, const float (&rgb)[3]) {
     text = format_kit_hex(rgb01_to_kit_hex(rgb[0], rgb[1], rgb[2]));
 }
 
-std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status, bool turkish) {
+std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
     lab::LabStageTarget target = lab::studio_stage_target(s, lab.shell, lab.renderer);
     if (lab::stage_needs_template(s.document.current_template) && !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
-        status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, turkish)) + " (")};
+        status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, lang)) + " (")};
         return 0;
     }
     const std::size_t n = s.apply_studio_kits_3d(lab.renderer);
     s.session.live_view = false;
-    report(status, timed(std::string(pick(kText.dressed, turkish)) + std::to_string(n) +
-                         std::string(pick(kText.players, turkish))));
+    report(status, timed(std::string(pick(kText.dressed, lang)) + std::to_string(n) +
+                         std::string(pick(kText.players, lang))));
     return n;
 }
 
@@ -205,13 +205,13 @@ std::string kit_design_payload(const Group& g) {
     return lab::build_payload(entries);
 }
 
-bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
     s.apply_studio_kits_3d(lab.renderer);
     // The save's own toast tells of a failure; the command goes out either way.
     const bool saved = lab::sync_lab(link, "apply_kit_design", nullptr,
                                      [&s] { return kit_design_payload(s.features.jov_workspace.competition_kit); });
-    report(status, timed(std::string(pick(kText.synced, turkish))));
+    report(status, timed(std::string(pick(kText.synced, lang))));
     return saved;
 }
 
@@ -262,7 +262,7 @@ void draw_kit_preview_card(DrawSink& sink, Vec2 o, float width, float height, co
 
 // --- competition engine ----------------------------------------------------------------------------------------
 
-std::string_view competition_stage_label(std::string_view stage, bool turkish) {
+std::string_view competition_stage_label(std::string_view stage, Language lang) {
     struct Row {
         std::string_view id;
         LabText label;
@@ -276,8 +276,8 @@ std::string_view competition_stage_label(std::string_view stage, bool turkish) {
         {"semiFinal", {"Semi-Final", "Yarı Final"}},
     };
     for (const Row& row : kStages)
-        if (row.id == stage) return pick(row.label, turkish);
-    return turkish ? "Lig" : "League";
+        if (row.id == stage) return pick(row.label, lang);
+    return is_turkish(lang) ? "Lig" : "League";
 }
 
 std::span<const int> team_count_choices(std::string_view format) {
@@ -310,13 +310,13 @@ void press_team_count(EditorState& state, int count) {
 
 void store_competition_seed(Group& g, std::uint32_t value) { g.seed = std::max<std::uint32_t>(value, 1); }
 
-void new_competition_draw(EditorState& state, lab::LabStatus& status, bool turkish) {
+void new_competition_draw(EditorState& state, lab::LabStatus& status, Language lang) {
     Group& g = state.features.jov_workspace.competition_kit;
     store_competition_seed(g, g.seed + 1u);  // past the largest seed: 0, held to 1
     state.rebuild_competition_from_workspace();
     const std::size_t fixtures = state.features.directors.competition_director.fixtures.size();
-    report(status, timed(std::string(pick(kText.drawn, turkish)) + std::to_string(fixtures) +
-                         std::string(pick(kText.fixtures, turkish))));
+    report(status, timed(std::string(pick(kText.drawn, lang)) + std::to_string(fixtures) +
+                         std::string(pick(kText.fixtures, lang))));
 }
 
 void simulate_one_fixture(jov::CompetitionDirector& d, lab::LabStatus& status) {
@@ -333,17 +333,17 @@ void simulate_one_fixture(jov::CompetitionDirector& d, lab::LabStatus& status) {
     report(status, std::string(detail::utf8_truncate(text, 159)));
 }
 
-void simulate_competition_round(jov::CompetitionDirector& d, lab::LabStatus& status, bool turkish) {
+void simulate_competition_round(jov::CompetitionDirector& d, lab::LabStatus& status, Language lang) {
     const std::size_t n = d.simulate_current_round();
-    report(status, timed(std::string(pick(kText.round_done, turkish)) + std::to_string(n) +
-                         std::string(pick(kText.matches, turkish))));
+    report(status, timed(std::string(pick(kText.round_done, lang)) + std::to_string(n) +
+                         std::string(pick(kText.matches, lang))));
 }
 
-void simulate_to_champion(jov::CompetitionDirector& d, lab::LabStatus& status, bool turkish) {
+void simulate_to_champion(jov::CompetitionDirector& d, lab::LabStatus& status, Language lang) {
     const std::size_t n = d.simulate_all_remaining();
     const jov::CompetitionTeam* champion = d.champion_team_id.empty() ? nullptr : d.find_team(d.champion_team_id);
-    report(status, timed(std::string(pick(kText.champion_is, turkish)) + (champion != nullptr ? champion->name : "?") +
-                         " (" + std::to_string(n) + std::string(pick(kText.matches, turkish))));
+    report(status, timed(std::string(pick(kText.champion_is, lang)) + (champion != nullptr ? champion->name : "?") +
+                         " (" + std::to_string(n) + std::string(pick(kText.matches, lang))));
 }
 
 std::string competition_mode_payload(const Group& g) {
@@ -352,7 +352,7 @@ std::string competition_mode_payload(const Group& g) {
 }
 
 std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                 bool turkish) {
+                                 Language lang) {
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const Group& g = state.features.jov_workspace.competition_kit;
     const std::string route = g.build_competition_launch_route();
@@ -362,7 +362,7 @@ std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& lin
     else if (link.queue_command)
         link.queue_command("open_competition_mode", payload);
     if (link.navigate) link.navigate(route);
-    report(status, std::string(pick(kText.hub_opened, turkish)) + route + " (" + lab::now_hms() + ")");
+    report(status, std::string(pick(kText.hub_opened, lang)) + route + " (" + lab::now_hms() + ")");
     return route;
 }
 
@@ -381,24 +381,24 @@ bool play_next_fixture(EditorState& state, const std::function<void()>& launch) 
     return true;
 }
 
-lab::StatusLine competition_progress_line(const jov::CompetitionDirector& d, bool turkish) {
+lab::StatusLine competition_progress_line(const jov::CompetitionDirector& d, Language lang) {
     const std::size_t done = d.completed_fixture_count(), total = d.fixtures.size();
     if (!d.champion_team_id.empty()) {
         const std::string name = team_name(d, d.champion_team_id, d.champion_team_id);
-        return lab::StatusLine{lab::format_text("%s: %s (%zu/%zu)", std::string(pick(kText.champion, turkish)).c_str(),
+        return lab::StatusLine{lab::format_text("%s: %s (%zu/%zu)", std::string(pick(kText.champion, lang)).c_str(),
                                                 name.c_str(), done, total),
                                kChampionColour};
     }
     return lab::StatusLine{lab::format_text("%s · %zu / %zu %s", d.name.c_str(), done, total,
-                                            std::string(pick(kText.completed, turkish)).c_str()),
+                                            std::string(pick(kText.completed, lang)).c_str()),
                            kProgressColour};
 }
 
 namespace {
 
 void add_fixture_line(std::vector<CompetitionLine>& lines, const jov::CompetitionDirector& d,
-                      const jov::CompetitionFixture& f, bool turkish) {
-    const std::string stage(competition_stage_label(f.stage, turkish));
+                      const jov::CompetitionFixture& f, Language lang) {
+    const std::string stage(competition_stage_label(f.stage, lang));
     if (f.played) {
         lines.push_back({lab::format_text("[%s] %s %d-%d %s%s", stage.c_str(), team_name(d, f.home_team_id, "?").c_str(),
                                           f.home_goals, f.away_goals, team_name(d, f.away_team_id, "?").c_str(),
@@ -413,9 +413,9 @@ void add_fixture_line(std::vector<CompetitionLine>& lines, const jov::Competitio
 
 }  // namespace
 
-std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& d, bool turkish) {
+std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& d, Language lang) {
     std::vector<CompetitionLine> lines;
-    const std::string word(pick(kText.group, turkish));
+    const std::string word(pick(kText.group, lang));
     for (const char* letter : {"A", "B"}) {
         lines.push_back({lab::format_text("%s %s", word.c_str(), letter), kGroupHeadingColour});
         const std::vector<jov::CompetitionStandingRow> rows = d.compute_standings(letter);
@@ -428,16 +428,16 @@ std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& d
     }
     lines.push_back({"", std::nullopt, false, true});
     for (const jov::CompetitionFixture& f : d.fixtures)
-        if (f.stage != "group") add_fixture_line(lines, d, f, turkish);
+        if (f.stage != "group") add_fixture_line(lines, d, f, lang);
     return lines;
 }
 
-std::vector<CompetitionLine> knockout_cup_lines(const jov::CompetitionDirector& d, bool turkish) {
+std::vector<CompetitionLine> knockout_cup_lines(const jov::CompetitionDirector& d, Language lang) {
     std::vector<CompetitionLine> lines;
     std::string previous;
     for (const jov::CompetitionFixture& f : d.fixtures) {
         if (f.stage != previous) {
-            lines.push_back({lab::format_text("--- %s ---", std::string(competition_stage_label(f.stage, turkish)).c_str()),
+            lines.push_back({lab::format_text("--- %s ---", std::string(competition_stage_label(f.stage, lang)).c_str()),
                              kStageHeadingColour});
             previous = f.stage;
         }
@@ -473,7 +473,7 @@ void draw_lines(const std::vector<CompetitionLine>& lines) {
     }
 }
 
-void draw_league_table(const jov::CompetitionDirector& d, bool tr) {
+void draw_league_table(const jov::CompetitionDirector& d, Language tr) {
     constexpr ImGuiTableFlags kFlags =
         ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingStretchProp;
     if (!ImGui::BeginTable("LeagueStandingsTbl", 7, kFlags)) return;
@@ -502,7 +502,7 @@ void draw_league_table(const jov::CompetitionDirector& d, bool tr) {
     ImGui::EndTable();
 }
 
-void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, lab::LabStatus& status, bool tr) {
+void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, lab::LabStatus& status, Language tr) {
     Group& g = lab.state.features.jov_workspace.competition_kit;
     lab::ui::coloured_line(pick(kText.forge_title, tr), kForgeTitleColour);
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
@@ -528,11 +528,11 @@ void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, l
 
     std::int32_t& pattern = kit_pattern_field(g, away_side);
     std::vector<std::string> names;
-    for (const KitPatternSpec& spec : all_kit_patterns()) names.emplace_back(tr ? spec.label_tr : spec.label_en);
+    for (const KitPatternSpec& spec : all_kit_patterns()) names.emplace_back(is_turkish(tr) ? spec.label_tr : spec.label_en);
     const KitPatternSpec& shown = kit_pattern_spec(pattern);
     std::size_t selected = pattern >= 0 && pattern < kKitPatternCount ? static_cast<std::size_t>(pattern) : names.size();
     lab::ui::item_width(-1.0f);
-    if (lab::ui::combo(pick(kText.pattern_combo, tr), tr ? shown.label_tr : shown.label_en, names, selected))
+    if (lab::ui::combo(pick(kText.pattern_combo, tr), is_turkish(tr) ? shown.label_tr : shown.label_en, names, selected))
         pattern = static_cast<std::int32_t>(selected);
 
     const KitColourTexts texts = kit_colour_texts(g, away_side);
@@ -549,7 +549,7 @@ void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, l
     const auto& presets = all_jov_kit_presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (i % 11 != 0) ImGui::SameLine(0.0f, 3.0f);
-        const std::string_view name = tr ? presets[i].label_tr : presets[i].label_en;
+        const std::string_view name = is_turkish(tr) ? presets[i].label_tr : presets[i].label_en;
         const KitRgb01 c = kit_hex_to_rgb01(presets[i].shirt_hex);
         ImGui::PushID(static_cast<int>(i));
         if (lab::ui::colour_swatch(name, LabColour{c.r, c.g, c.b, 1.0f}, 18.0f, name))
@@ -563,7 +563,7 @@ void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, l
         sync_kits_live(lab, lab::studio_live_link(lab.state), status, tr);
 }
 
-void draw_competition_engine(const LabTabContext& ctx, lab::LabStatus& status, bool tr) {
+void draw_competition_engine(const LabTabContext& ctx, lab::LabStatus& status, Language tr) {
     EditorState& s = ctx.state;
     Group& g = s.features.jov_workspace.competition_kit;
     jov::CompetitionDirector& d = s.features.directors.competition_director;
@@ -618,7 +618,7 @@ void draw_competition_engine(const LabTabContext& ctx, lab::LabStatus& status, b
 
 void draw_jov_competition_kit_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     CompetitionKitTabState& tab = competition_kit_tab_state();
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;

@@ -66,11 +66,11 @@ KitColourTexts kit_colour_texts(jov::CompetitionKitWorkspaceSnapshot& group, boo
 std::int32_t& kit_pattern_field(jov::CompetitionKitWorkspaceSnapshot& group, bool away);
 
 /// The clash line under the cards: the verdict and the contrast of the two shirts out of 320, red on a clash.
-lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_shirt, bool turkish);
+lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_shirt, Language lang);
 /// "Auto-Fix Away": the away colours from the automatic away kit (the away pattern stays). Reports.
-void auto_fix_away_kit(jov::CompetitionKitWorkspaceSnapshot& group, lab::LabStatus& status, bool turkish);
+void auto_fix_away_kit(jov::CompetitionKitWorkspaceSnapshot& group, lab::LabStatus& status, Language lang);
 /// "Gen 3rd Kit": the away colours from the automatic third kit and the classic pattern. Reports.
-void generate_third_kit(jov::CompetitionKitWorkspaceSnapshot& group, lab::LabStatus& status, bool turkish);
+void generate_third_kit(jov::CompetitionKitWorkspaceSnapshot& group, lab::LabStatus& status, Language lang);
 /// A colour preset on the edited side: its shirt, shorts and socks, and its accent made to read on the shirt as the
 /// pattern colour; the pattern index stays and nothing is reported.
 void apply_kit_colour_preset(jov::CompetitionKitWorkspaceSnapshot& group, bool away, std::size_t index);
@@ -78,12 +78,12 @@ void apply_kit_colour_preset(jov::CompetitionKitWorkspaceSnapshot& group, bool a
 void store_kit_colour(std::string& text, const float (&rgb)[3]);
 /// "Dress 3D Squad": the stadium unless a football venue is loaded, the kits on the players, the 3D view shown.
 /// Reports the count; returns it.
-std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status, bool turkish);
+std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status, Language lang);
 /// The "apply_kit_design" payload: both patterns, the eight colour texts as stored and "autoResolveClash".
 std::string kit_design_payload(const jov::CompetitionKitWorkspaceSnapshot& group);
 /// "Sync Kits Live": the kits on the players (no template load), save, queue "apply_kit_design" whatever the
 /// save did. Reports success; returns whether the save worked.
-bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
 /// The preview card's width for the room of the column: half of it less 5, at least 125.
 float kit_card_width(float available);
@@ -95,7 +95,7 @@ void draw_kit_preview_card(DrawSink& sink, Vec2 origin, float width, float heigh
 // --- competition engine ----------------------------------------------------------------------------------------
 
 /// The label of a fixture stage in the studio language ("League"/"Lig" for any unknown stage).
-std::string_view competition_stage_label(std::string_view stage, bool turkish);
+std::string_view competition_stage_label(std::string_view stage, Language lang);
 /// The team-count buttons of a format text: 8 and 16 for "league", 4 to 32 for "cup", none for anything else.
 std::span<const int> team_count_choices(std::string_view format);
 
@@ -108,24 +108,24 @@ void press_team_count(EditorState& state, int count);
 /// The seed field's edit: at least 1; the competition is not rebuilt.
 void store_competition_seed(jov::CompetitionKitWorkspaceSnapshot& group, std::uint32_t value);
 /// "New Draw": the seed one on (past the largest seed back to 1), a rebuild; reports the fixture count.
-void new_competition_draw(EditorState& state, lab::LabStatus& status, bool turkish);
+void new_competition_draw(EditorState& state, lab::LabStatus& status, Language lang);
 /// "Sim 1 Match": the next ready fixture played and reported with its score; nothing when none was ready.
 void simulate_one_fixture(jov::CompetitionDirector& director, lab::LabStatus& status);
 /// "Sim Round": the current round played; reports the count, 0 too.
-void simulate_competition_round(jov::CompetitionDirector& director, lab::LabStatus& status, bool turkish);
+void simulate_competition_round(jov::CompetitionDirector& director, lab::LabStatus& status, Language lang);
 /// "Sim To Champion": every remaining fixture played; reports the champion ("?" without one) and the count.
-void simulate_to_champion(jov::CompetitionDirector& director, lab::LabStatus& status, bool turkish);
+void simulate_to_champion(jov::CompetitionDirector& director, lab::LabStatus& status, Language lang);
 /// The "open_competition_mode" payload: the format text and the team count.
 std::string competition_mode_payload(const jov::CompetitionKitWorkspaceSnapshot& group);
 /// "Open Competition Hub": save (its result unused), queue "open_competition_mode", show the competition route.
 /// Reports the route and returns it.
 std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                 bool turkish);
+                                 Language lang);
 /// "Play Next Fixture": when both teams of the ready fixture are known, the venue preset takes the stadium and
 /// their names and `launch` runs; true then.
 bool play_next_fixture(EditorState& state, const std::function<void()>& launch);
 /// The progress line: the champion in gold, or the competition's name and played / total as a dim line.
-lab::StatusLine competition_progress_line(const jov::CompetitionDirector& director, bool turkish);
+lab::StatusLine competition_progress_line(const jov::CompetitionDirector& director, Language lang);
 
 /// One line of the bracket child: a text in a colour, a dim text (an unplayed fixture) or a separator.
 struct CompetitionLine {
@@ -136,9 +136,9 @@ struct CompetitionLine {
 };
 /// The nations cup: per group its heading and standings (the first two green), a separator, then every knockout
 /// fixture.
-std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& director, bool turkish);
+std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& director, Language lang);
 /// The knockout cup: a heading before each new stage, then each fixture with its score or "vs".
-std::vector<CompetitionLine> knockout_cup_lines(const jov::CompetitionDirector& director, bool turkish);
+std::vector<CompetitionLine> knockout_cup_lines(const jov::CompetitionDirector& director, Language lang);
 
 /// Draws the tab (sub-tab 15).
 void draw_jov_competition_kit_lab_subtab(LabTabContext& ctx);

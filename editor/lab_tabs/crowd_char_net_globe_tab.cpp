@@ -164,25 +164,25 @@ std::string ccng_right_line(const Director& d) {
                             globe.projected_depth, globe.render_cap_px);
 }
 
-void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
-std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
-std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     CcngTabState& tab = ccng_tab_state();
     const CcngLab lab{s.features.directors.crowd_char_net_globe_director, s.features.jov_workspace.crowd_char_net_globe};
     Config& inputs = lab.director.config;

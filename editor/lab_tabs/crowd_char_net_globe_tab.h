@@ -53,10 +53,10 @@ std::string ccng_left_line(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
 
 /// The frame's buttons over this tab's director and group.
-void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, bool turkish);
-std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, bool turkish);
-bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish);
-std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, bool turkish);
+void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, Language lang);
+std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, Language lang);
+bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang);
+std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 61).
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx);

@@ -167,11 +167,11 @@ void draw_tifo_seat_preview(DrawSink& sink, Vec2 o, float w, const CrowdTifoSpec
     }
 }
 
-lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, bool turkish) {
+lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, Language lang) {
     const float ratio = rgb01_contrast_ratio(spec.secondary_rgb, tifo_letter_colour(spec));
     const bool readable = ratio >= kReadableRatio;
-    return lab::StatusLine{lab::format_text(pick(kText.contrast, turkish).data(), static_cast<double>(ratio),
-                                            pick(readable ? kText.readable : kText.low, turkish).data()),
+    return lab::StatusLine{lab::format_text(pick(kText.contrast, lang).data(), static_cast<double>(ratio),
+                                            pick(readable ? kText.readable : kText.low, lang).data()),
                            readable ? kReadableColour : kLowColour};
 }
 
@@ -219,56 +219,56 @@ void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& 
 
 /// The stadium may be loaded for the tifo: it is loaded or nothing unsaved is lost; else the guard asks, the status
 /// says so (false).
-bool tifo_stadium_cleared(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
+bool tifo_stadium_cleared(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     if (lab::template_load_cleared(lab.state, lab.shell, ProjectTemplate::FootballStadium)) return true;
-    crowd_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, turkish), lab::now_hms()),
+    crowd_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
                  true);
     return false;
 }
 
-std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
-    if (!tifo_stadium_cleared(lab, status, turkish)) return 0;
+std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
+    if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
     crowd_report(lab.state, status, true,
-                 std::string(pick(kText.tifo_applied, turkish)) + std::to_string(n) + " GPU instances [" +
+                 std::string(pick(kText.tifo_applied, lang)) + std::to_string(n) + " GPU instances [" +
                      tifo_group(lab.state).banner_code + "] (" + lab::now_hms() + ")",
                  true);
     return n;
 }
 
-std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
+std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     tifo_group(lab.state).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
-    if (!tifo_stadium_cleared(lab, status, turkish)) return 0;
+    if (!tifo_stadium_cleared(lab, status, lang)) return 0;
     const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
     crowd_report(lab.state, status, true,
-                 std::string(pick(kText.wave_active, turkish)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
+                 std::string(pick(kText.wave_active, lang)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
                  true);
     return n;
 }
 
-bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish) {
+bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     const bool ok = lab.state.apply_character_appearance_3d();
     const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
     crowd_report(lab.state, status, ok,
-                 ok ? std::string(pick(kText.player_applied, turkish)) + look.hair_style + " / " + look.beard_style +
+                 ok ? std::string(pick(kText.player_applied, lang)) + look.hair_style + " / " + look.beard_style +
                           " (" + lab::now_hms() + ")"
-                    : std::string(pick(kText.no_player, turkish)),
+                    : std::string(pick(kText.no_player, lang)),
                  true);
     return ok;
 }
 
 std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                  bool turkish) {
+                                  Language lang) {
     const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
     const std::string route = look.build_character_studio_route();
     lab::queue_lab_command(link, kCharacterCommand, character_payload(look, true));
     if (link.navigate) link.navigate(route);
     crowd_report(lab.state, status, true,
-                 std::string(pick(kText.opened, turkish)) + route + " (" + lab::now_hms() + ")", false);
+                 std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")", false);
     return route;
 }
 
-bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
     const bool saved = link.push_workspace ? link.push_workspace() : false;
     const std::string tifo = crowd_tifo_payload(tifo_group(s));
@@ -277,10 +277,10 @@ bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link,
     lab::queue_lab_command(link, kCharacterCommand, look);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kCrowdTifoCommand, tifo, kCharacterCommand, look));
     crowd_report(s, status, saved,
-                 saved ? std::string(pick(kText.synced, turkish)) + tifo_group(s).banner_code + "] & Karakter (" +
+                 saved ? std::string(pick(kText.synced, lang)) + tifo_group(s).banner_code + "] & Karakter (" +
                              look_group(s).hair_style + ") eşitlendi (rev " +
                              std::to_string(s.features.workspace_revision) + " · " + lab::now_hms() + ")"
-                       : std::string(pick(lab::kWorkspaceSaveFailed, turkish)),
+                       : std::string(pick(lab::kWorkspaceSaveFailed, lang)),
                  true);
     return saved;
 }
@@ -291,17 +291,17 @@ namespace {
 /// stores the picked value's id.
 template <class Value>
 void id_combo(std::string_view label, float width, std::string& bound, int count, Value (*from_id)(std::string_view),
-              std::string_view (*id_of)(Value), std::string_view (*label_of)(Value, bool), bool tr) {
+              std::string_view (*id_of)(Value), std::string_view (*label_of)(Value, bool), Language tr) {
     const Value current = from_id(bound);
     std::vector<std::string> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), tr));
+    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), is_turkish(tr)));
     std::size_t selected = static_cast<std::size_t>(current);
     lab::ui::item_width(width);
-    if (lab::ui::combo(label, label_of(current, tr), items, selected))
+    if (lab::ui::combo(label, label_of(current, is_turkish(tr)), items, selected))
         bound = std::string(id_of(static_cast<Value>(selected)));
 }
 
-void draw_tifo_column(const CrowdCharLab& lab, lab::LabStatus& status, bool tr) {
+void draw_tifo_column(const CrowdCharLab& lab, lab::LabStatus& status, Language tr) {
     EditorState& s = lab.state;
     jov::CrowdTifoSnapshot& tifo = tifo_group(s);
     lab::ui::coloured_line(pick(kText.tifo_title, tr), lab::kCyanHeadingColour);
@@ -340,7 +340,7 @@ void draw_tifo_column(const CrowdCharLab& lab, lab::LabStatus& status, bool tr) 
     if (lab::ui::button(pick(kText.mexican, tr), kWaveColour)) start_tifo_mexican_wave(lab, status, tr);
 }
 
-void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, bool tr) {
+void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, Language tr) {
     EditorState& s = lab.state;
     jov::CharacterAppearanceSnapshot& look = look_group(s);
     lab::ui::coloured_line(pick(kText.char_title, tr), kCharTitleColour);
@@ -375,7 +375,7 @@ void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, bool
 
 void draw_jov_crowd_char_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const CrowdCharLab lab{s, ctx.renderer, &ctx.shell};
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;

@@ -60,7 +60,7 @@ TifoRgb tifo_seat_colour(const CrowdTifoSpec& spec, const TifoRgb& letter, int r
 /// The preview at `origin`, `width` wide: 12 rows of 42 seats, 6 pixels a row, front row at the bottom.
 void draw_tifo_seat_preview(DrawSink& sink, Vec2 origin, float width, const CrowdTifoSpec& spec);
 /// The contrast line of the letter colour on the base, readable from 1.65:1.
-lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, bool turkish);
+lab::StatusLine tifo_contrast_line(const CrowdTifoSpec& spec, Language lang);
 
 // --- actions --------------------------------------------------------------------------------------------------------
 
@@ -79,18 +79,18 @@ void pull_tifo_club_colours(jov::CrowdTifoSnapshot& tifo, const jov::ClubSquad& 
 void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& rng);
 
 /// Apply button: the crowd rebuilt in the 3D stadium; status and toast. Returns the crowd members placed.
-std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish);
+std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, Language lang);
 /// Mexican wave button: the wave mode set to the 360° wave, then the crowd rebuilt; status and toast.
-std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish);
+std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang);
 /// Player button: a player scaled to the appearance, or the failure; status and toast either way.
-bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, bool turkish);
+bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang);
 /// Studio button: the character command queued with "openStudio" true and the studio route shown; status. Returns
 /// the route.
 std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                  bool turkish);
+                                  Language lang);
 /// Sync button: the workspace saved, both commands queued whatever the save did, one page script carrying both
 /// while the game shows; status (the save's result) and toast. Returns the save's result.
-bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
 /// Draws the tab (sub-tab 11).
 void draw_jov_crowd_char_lab_subtab(LabTabContext& ctx);

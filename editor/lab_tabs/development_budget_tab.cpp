@@ -101,7 +101,7 @@ constexpr TrainingScreen kScreens[] = {
     {{"📈 Development", "📈 Gelişim Planı"}, "development", {"✓ Opened Development: ", "✓ Gelişim ekranı açıldı: "}},
 };
 
-std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
@@ -147,7 +147,7 @@ std::int32_t held_development_selection(std::int32_t selection, std::size_t squa
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(selection, 0, std::min<std::int64_t>(last, INT32_MAX)));
 }
 
-std::string development_header(const jov::PlayerDevelopmentDirector& dev, bool tr) {
+std::string development_header(const jov::PlayerDevelopmentDirector& dev, Language tr) {
     return lab::format_text("%s (%d %s · +%d OVR)", str(kText.dev_title, tr).c_str(), dev.days_simulated,
                             str(kText.days, tr).c_str(), dev.total_breakthroughs);
 }
@@ -159,21 +159,21 @@ std::string development_player_button_label(const jov::SquadDevelopmentSlot& slo
     return cut(slot.display_name, room) + tail;
 }
 
-std::string development_player_line(const jov::SquadDevelopmentSlot& slot, bool tr) {
+std::string development_player_line(const jov::SquadDevelopmentSlot& slot, Language tr) {
     const jov::DevelopmentStage stage = slot.stage();
     return lab::format_text("%s · OVR %d / %d (%s) · %s: %s", slot.display_name.c_str(), slot.current_overall,
                             slot.potential_overall,
-                            tr ? jov::development_stage_label_tr(stage) : jov::development_stage_label_en(stage),
+                            is_turkish(tr) ? jov::development_stage_label_tr(stage) : jov::development_stage_label_en(stage),
                             str(kText.last_stat, tr).c_str(), slot.last_developed_stat.c_str());
 }
 
-std::string development_rate_overlay(double progress, const jov::DailyDevelopmentRate& rate, bool tr) {
+std::string development_rate_overlay(double progress, const jov::DailyDevelopmentRate& rate, Language tr) {
     return cut(lab::format_text("%.1f%% (+%.2f/g · ~%d %s)", progress, rate.daily_rate,
                                 std::max(rate.days_to_next_point, 0), str(kText.day_short, tr).c_str()),
                kOverlayBytes - 1);
 }
 
-std::string development_wellbeing_line(const jov::SquadDevelopmentSlot& s, bool tr) {
+std::string development_wellbeing_line(const jov::SquadDevelopmentSlot& s, Language tr) {
     return lab::format_text(pick(kText.wellbeing, tr).data(), s.physical.fitness, s.physical.sharpness,
                             s.physical.fatigue, s.psych.confidence, s.psych.stress, s.psych.loyalty);
 }
@@ -192,7 +192,7 @@ void press_development_intensity(const DevelopmentLab& lab, std::size_t player, 
     lab.snapshot.intensity = jov::training_intensity_id(i);
 }
 
-lab::LabStatus run_development_camp(const DevelopmentLab& lab, bool tr) {
+lab::LabStatus run_development_camp(const DevelopmentLab& lab, Language tr) {
     const DevelopmentClubInputs club = development_club_inputs(lab.club);
     const jov::DevCoachProfile coach = development_coach_profile(club.development_coaches, lab.snapshot.coach_temperament);
     const int n = lab.dev.advance_training_days(14, lab.snapshot.has_training_ground, lab.snapshot.has_gym, coach,
@@ -201,13 +201,13 @@ lab::LabStatus run_development_camp(const DevelopmentLab& lab, bool tr) {
 }
 
 lab::LabStatus apply_development_match(const DevelopmentLab& lab, std::size_t player, jov::MatchOutcomeKind outcome,
-                                       bool tr) {
+                                       Language tr) {
     lab.dev.apply_match_result_to_player(player, outcome, 90.0);
     return ok_status(timed(str(outcome == jov::MatchOutcomeKind::Win ? kText.win_done : kText.loss_done, tr)));
 }
 
 lab::LabStatus resolve_development_concern(const DevelopmentLab& lab, std::size_t player,
-                                           jov::ConcernActionKind action, bool tr) {
+                                           jov::ConcernActionKind action, Language tr) {
     const std::string outcome = lab.dev.resolve_workload_concern(player, action);
     const ConcernButton* button = &kConcernButtons[0];
     for (const ConcernButton& b : kConcernButtons)
@@ -221,7 +221,7 @@ float render_budget_aspect(std::uint32_t width, std::uint32_t height) {
     return height == 0 ? 1.7777778f : static_cast<float>(width) / static_cast<float>(height);
 }
 
-lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const RenderSettings& render, bool tr) {
+lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const RenderSettings& render, Language tr) {
     const float aspect = render_budget_aspect(render.viewport_width, render.viewport_height);
     target.last = audit_scene_render_budget(target.scene, target.assets, target.camera, aspect, target.origin,
                                             render.lod_bias);
@@ -233,7 +233,7 @@ lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const Re
     return lab::LabStatus{r.grade != 'C', cut(text, kAuditStatusBytes - 1)};
 }
 
-std::vector<RenderBudgetLine> render_budget_lines(const RenderBudgetReport& r, bool tr) {
+std::vector<RenderBudgetLine> render_budget_lines(const RenderBudgetReport& r, Language tr) {
     const LabColour grade_colour = r.grade == 'S'   ? kGradeSColour
                                    : r.grade == 'A' ? kGradeAColour
                                    : r.grade == 'B' ? kGradeBColour
@@ -271,14 +271,14 @@ std::string player_development_payload(const jov::PlayerDevelopmentWorkspaceSnap
 }
 
 lab::LabStatus push_player_development(const DevelopmentLab& lab, const lab::LabLiveLink& link,
-                                       const std::function<std::uint32_t()>& revision, bool tr) {
+                                       const std::function<std::uint32_t()>& revision, Language tr) {
     return lab::first_generation_push(
         link, "apply_player_development", [&lab] { store_render_lod_bias(lab); },
         [&lab] { return player_development_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
 
 lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiveLink& link, std::string_view screen,
-                                    bool tr) {
+                                    Language tr) {
     lab.snapshot.target_screen = std::string(screen);
     const TrainingScreen* shown = &kScreens[0];
     for (const TrainingScreen& s : kScreens)
@@ -293,7 +293,7 @@ namespace {
 
 void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
 
-void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabState& tab, bool tr) {
+void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabState& tab, Language tr) {
     const auto& slots = lab.dev.slots;
     tab.sel_idx = held_development_selection(tab.sel_idx, slots.size());
     const auto sel = static_cast<std::size_t>(tab.sel_idx);
@@ -317,7 +317,7 @@ void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabSt
     for (int f = 0; f <= 3; ++f) {
         lab::ui::same_line();
         const auto focus = static_cast<DevelopmentFocus>(f);
-        if (lab::ui::small_button(tr ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
+        if (lab::ui::small_button(is_turkish(tr) ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
                                   slot.focus == focus ? std::optional(kChosenColour) : std::nullopt))
             press_development_focus(lab, sel, f);
     }
@@ -326,7 +326,7 @@ void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabSt
         lab::ui::same_line();
         const auto intensity = static_cast<TrainingIntensity>(i);
         if (lab::ui::small_button(
-                tr ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
+                is_turkish(tr) ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
                 slot.intensity == intensity ? std::optional(kChosenColour) : std::nullopt))
             press_development_intensity(lab, sel, i);
     }
@@ -354,7 +354,7 @@ void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabSt
     }
 }
 
-void draw_gpu(LabTabContext& ctx, const DevelopmentLab& lab, bool tr) {
+void draw_gpu(LabTabContext& ctx, const DevelopmentLab& lab, Language tr) {
     EditorState& s = ctx.state;
     lab::ui::coloured_line(pick(kText.gpu_title, tr), kGpuTitleColour);
     if (lab::ui::slider(pick(kText.lod_bias, tr), lab.render.lod_bias, 0.4f, 2.2f, "%.2fx")) store_render_lod_bias(lab);
@@ -392,7 +392,7 @@ void draw_gpu(LabTabContext& ctx, const DevelopmentLab& lab, bool tr) {
 
 void draw_jov_development_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     DevelopmentTabState& tab = development_tab_state();
     RenderSettings& render =

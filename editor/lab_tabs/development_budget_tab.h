@@ -79,16 +79,16 @@ jov::DailyDevelopmentRateInput development_rate_input(const jov::SquadDevelopmen
 std::int32_t held_development_selection(std::int32_t selection, std::size_t squad_size);
 
 /// "1. Player Development & Sports Science (d days · +b OVR)".
-std::string development_header(const jov::PlayerDevelopmentDirector& dev, bool turkish);
+std::string development_header(const jov::PlayerDevelopmentDirector& dev, Language lang);
 /// A player button's label "Name [75/89]##DevPl0": the name shortened (never inside a UTF-8 character) so that the
 /// whole label stays within 63 bytes and its id suffix is never cut.
 std::string development_player_button_label(const jov::SquadDevelopmentSlot& slot, std::size_t index);
 /// "Name · OVR 75 / 89 (Development) · Last Stat: dribbling".
-std::string development_player_line(const jov::SquadDevelopmentSlot& slot, bool turkish);
+std::string development_player_line(const jov::SquadDevelopmentSlot& slot, Language lang);
 /// The progress bar's overlay "46.0% (+1.23/g · ~44 d)"; a negative day count shows as 0.
-std::string development_rate_overlay(double progress, const jov::DailyDevelopmentRate& rate, bool turkish);
+std::string development_rate_overlay(double progress, const jov::DailyDevelopmentRate& rate, Language lang);
 /// "Fitness: 81 · Sharp: 78 · Fatigue: 20 | Conf: 72 · Stress: 26 · Loyalty: 70".
-std::string development_wellbeing_line(const jov::SquadDevelopmentSlot& slot, bool turkish);
+std::string development_wellbeing_line(const jov::SquadDevelopmentSlot& slot, Language lang);
 
 /// A focus button (0..3): the player's focus and the group's id.
 void press_development_focus(const DevelopmentLab& lab, std::size_t player, int focus);
@@ -97,13 +97,13 @@ void press_development_intensity(const DevelopmentLab& lab, std::size_t player, 
 
 /// "+14 Days Training Camp": the whole squad advanced 14 days with the group's facilities, the coach and the club's
 /// bonuses; "✓ Simulated +14d camp · Breakthroughs: n (time)".
-lab::LabStatus run_development_camp(const DevelopmentLab& lab, bool turkish);
+lab::LabStatus run_development_camp(const DevelopmentLab& lab, Language lang);
 /// "Match Win (90')" or "Match Loss (90')" on the player; "✓ Applied 90' Win deltas (time)".
 lab::LabStatus apply_development_match(const DevelopmentLab& lab, std::size_t player, jov::MatchOutcomeKind outcome,
-                                       bool turkish);
+                                       Language lang);
 /// A concern button: the director's outcome reported; Reject with the ok flag clear.
 lab::LabStatus resolve_development_concern(const DevelopmentLab& lab, std::size_t player,
-                                           jov::ConcernActionKind action, bool turkish);
+                                           jov::ConcernActionKind action, Language lang);
 
 /// The LOD bias slider moved: the group takes the renderer's bias.
 void store_render_lod_bias(const DevelopmentLab& lab);
@@ -111,7 +111,7 @@ void store_render_lod_bias(const DevelopmentLab& lab);
 float render_budget_aspect(std::uint32_t width, std::uint32_t height);
 /// The audit: the scene measured with the renderer's bias and viewport aspect, the result kept in place of the last
 /// one; ok unless the grade is 'C'; "✓ Render Budget [S]: d draws · t tris · c culled · s LOD saved (time)".
-lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const RenderSettings& render, bool turkish);
+lab::LabStatus audit_render_budget_3d(const RenderBudgetTarget& target, const RenderSettings& render, Language lang);
 /// The three lines of a kept audit: the grade line in the grade's colour, the visibility line (no colour: plain)
 /// and the LOD line (dim).
 struct RenderBudgetLine {
@@ -119,19 +119,19 @@ struct RenderBudgetLine {
     std::optional<lab::LabColour> colour;
     bool dim = false;
 };
-std::vector<RenderBudgetLine> render_budget_lines(const RenderBudgetReport& report, bool turkish);
+std::vector<RenderBudgetLine> render_budget_lines(const RenderBudgetReport& report, Language lang);
 
 /// The push payload of the development group: its seven keys.
 std::string player_development_payload(const jov::PlayerDevelopmentWorkspaceSnapshot& snapshot);
 /// Push: the renderer's bias into the group, the workspace saved, "apply_player_development" queued whatever the
 /// save did; "✓ Pushed development & LOD live (rev n · time)" or "✗ Workspace write failed".
 lab::LabStatus push_player_development(const DevelopmentLab& lab, const lab::LabLiveLink& link,
-                                       const std::function<std::uint32_t()>& revision, bool turkish);
+                                       const std::function<std::uint32_t()>& revision, Language lang);
 /// A screen button ("training" or "development"): the group's target screen, the workspace saved (its result unused),
 /// "open_training_screen" queued with the screen, the group's route shown; "✓ Opened Career Training: route (time)"
 /// / "✓ Opened Development: …".
 lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiveLink& link, std::string_view screen,
-                                    bool turkish);
+                                    Language lang);
 
 /// Draws the tab (the game manager's slot 24).
 void draw_jov_development_lab_subtab(LabTabContext& ctx);

@@ -145,28 +145,28 @@ std::string facility_decor_right_line(const Director& d) {
 }
 
 void press_facility_decor_preset(const FacilityDecorLab& lab, FacilityDecorTabState& tab, std::size_t row,
-                                 bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                 Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 std::size_t stage_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                 Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                         Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FacilityDecorTabState& tab = facility_decor_tab_state();
     const FacilityDecorLab lab{s.features.directors.facility_decor_lineup_guard_director,
                                s.features.jov_workspace.facility_decor_lineup};

@@ -48,13 +48,13 @@ std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirecto
 
 /// The frame's buttons over this tab's director and group.
 void press_facility_decor_preset(const FacilityDecorLab& lab, FacilityDecorTabState& tab, std::size_t row,
-                                 bool turkish);
+                                 Language lang);
 std::size_t stage_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
+                                 Language lang);
 bool sync_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish);
+                         Language lang);
 std::string open_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish);
+                                Language lang);
 
 /// Draws the tab (sub-tab 47).
 void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx);

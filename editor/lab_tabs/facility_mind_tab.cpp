@@ -150,28 +150,28 @@ std::string facility_mind_right_line(const Director& d) {
                             d.evaluate_spatial_focus().best_score);
 }
 
-void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 std::size_t stage_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, lab::LabStageTarget& target,
-                                bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                        Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                               Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FacilityMindTabState& tab = facility_mind_tab_state();
     const FacilityMindLab lab{s.features.directors.facility_mind_business_focus_director,
                               s.features.jov_workspace.facility_mind_focus};

@@ -47,13 +47,13 @@ std::string facility_mind_left_line(const jov::FacilityMindBusinessFocusDirector
 std::string facility_mind_right_line(const jov::FacilityMindBusinessFocusDirector& director);
 
 /// The frame's buttons over this tab's director and group.
-void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, bool turkish);
+void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, Language lang);
 std::size_t stage_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, lab::LabStageTarget& target,
-                                bool turkish);
+                                Language lang);
 bool sync_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish);
+                        Language lang);
 std::string open_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 46).
 void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx);

@@ -85,7 +85,7 @@ Rgba8 room_colour(std::uint32_t hex, std::uint8_t alpha) {
                  static_cast<std::uint8_t>(hex), alpha};
 }
 
-std::string_view room_label(const FacilityRoomSpec& room, bool turkish) { return turkish ? room.label_tr : room.label_en; }
+std::string_view room_label(const FacilityRoomSpec& room, Language lang) { return is_turkish(lang) ? room.label_tr : room.label_en; }
 
 void report(lab::LabStatus& status, bool ok, std::string text) {
     status.ok = ok;
@@ -130,25 +130,25 @@ std::optional<std::size_t> facility_room_at(const FacilityPlan& plan, std::span<
     return std::nullopt;
 }
 
-std::string facility_plan_label(const FacilityRoomSpec& room, bool turkish) {
-    return std::string(detail::utf8_truncate(room_label(room, turkish), 12));
+std::string facility_plan_label(const FacilityRoomSpec& room, Language lang) {
+    return std::string(detail::utf8_truncate(room_label(room, lang), 12));
 }
 
-std::string facility_room_tooltip(const FacilityRoomSpec& room, bool turkish) {
-    return lab::format_text(kText.tooltip, std::string(room_label(room, turkish)).c_str(),
+std::string facility_room_tooltip(const FacilityRoomSpec& room, Language lang) {
+    return lab::format_text(kText.tooltip, std::string(room_label(room, lang)).c_str(),
                             static_cast<double>(room.floor_y), static_cast<double>(room.width),
                             static_cast<double>(room.depth));
 }
 
 void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms,
-                              std::string_view focus_room_id, std::optional<std::size_t> hovered, bool turkish) {
+                              std::string_view focus_room_id, std::optional<std::size_t> hovered, Language lang) {
     const Vec2 o = plan.origin;
     sink.rect_filled(o, Vec2{o.x + plan.width, o.y + kFacilityPlanHeight}, kPlanBackground, 8.0f);
     sink.rect(o, Vec2{o.x + plan.width, o.y + kFacilityPlanHeight}, kPlanBorder, 8.0f, 1.0f);
     sink.rect_filled(facility_plan_point(plan, -31.0f, -2.5f), facility_plan_point(plan, 31.0f, 2.5f), kCorridor, 0.0f);
     const Vec2 stair = facility_plan_point(plan, 31.0f, -3.0f);
     sink.rect_filled(stair, facility_plan_point(plan, 44.0f, 3.0f), kStairAnnex, 0.0f);
-    sink.text(Vec2{stair.x + 3.0f, stair.y + 4.0f}, kPlanInk, pick(kText.stair, turkish));
+    sink.text(Vec2{stair.x + 3.0f, stair.y + 4.0f}, kPlanInk, pick(kText.stair, lang));
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const FacilityRoomSpec& room = rooms[i];
         const PlanRect r = facility_room_rect(plan, room);
@@ -158,19 +158,19 @@ void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::spa
         if (focus) sink.rect(r.min, r.max, kFocusOutline, 3.0f, 2.0f);
         else sink.rect(r.min, r.max, room_colour(room.color_hex, 220), 3.0f, 1.0f);
         if (r.max.x - r.min.x > 34.0f)
-            sink.text(Vec2{r.min.x + 3.0f, r.min.y + 4.0f}, kRoomLabelInk, facility_plan_label(room, turkish));
+            sink.text(Vec2{r.min.x + 3.0f, r.min.y + 4.0f}, kRoomLabelInk, facility_plan_label(room, lang));
     }
 }
 
-std::string facility_minigame_preview(std::string_view active, bool turkish) {
+std::string facility_minigame_preview(std::string_view active, Language lang) {
     const std::optional<FacilityMinigameSpec> game = find_facility_minigame(active);
     if (!game) return std::string(active);
-    return std::string(turkish ? game->label_tr : game->label_en);
+    return std::string(is_turkish(lang) ? game->label_tr : game->label_en);
 }
 
-std::string facility_upgrade_line(const CareerFacilityUpgradeSpec& u, bool turkish) {
+std::string facility_upgrade_line(const CareerFacilityUpgradeSpec& u, Language lang) {
     return lab::format_text("[%-8s] %-26s  %6lld€", std::string(u.category).c_str(),
-                            std::string(turkish ? u.label_tr : u.label_en).c_str(), static_cast<long long>(u.cost));
+                            std::string(is_turkish(lang) ? u.label_tr : u.label_en).c_str(), static_cast<long long>(u.cost));
 }
 
 LabColour facility_upgrade_colour(std::string_view category) {
@@ -231,23 +231,23 @@ void press_facility_office_tier(const FacilityLab& lab, std::string_view tier) {
     rebuild_facility_campus(lab);
 }
 
-bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::LabStatus& status, bool turkish) {
+bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::LabStatus& status, Language lang) {
     const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
     if (!room) return false;
     load_campus_unless_shown(lab);
     lab.state.fly_to_facility_room_3d(room_id);
-    report(status, true, end_stamped(std::string(pick(kText.flew, turkish)) + std::string(room_label(*room, turkish))));
+    report(status, true, end_stamped(std::string(pick(kText.flew, lang)) + std::string(room_label(*room, lang))));
     return true;
 }
 
-void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, bool turkish) {
+void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang) {
     lab.state.load_club_facility_campus_3d(nullptr);
     report(status, true,
-           std::string(pick(kText.loaded, turkish)) + std::to_string(lab.state.document.scene.entities.size()) +
-               std::string(pick(kText.entities, turkish)) + lab::now_hms() + ")");
+           std::string(pick(kText.loaded, lang)) + std::to_string(lab.state.document.scene.entities.size()) +
+               std::string(pick(kText.entities, lang)) + lab::now_hms() + ")");
 }
 
-std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, bool turkish) {
+std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kProps)) return 0;
     load_campus_unless_shown(lab);
     const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
@@ -258,12 +258,12 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
     const std::uint64_t id =
         spawn_facility_furniture_prop(lab.state.document.scene, kProps[index].prop, floor, Vec3{x, 0.0f, z});
     lab.state.select_single(id);
-    report(status, true, end_stamped(std::string(pick(kText.spawned, turkish)) + std::string(pick(kProps[index].label, turkish))));
+    report(status, true, end_stamped(std::string(pick(kText.spawned, lang)) + std::string(pick(kProps[index].label, lang))));
     return id;
 }
 
 std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& link, bool minigame,
-                               lab::LabStatus& status, bool turkish) {
+                               lab::LabStatus& status, Language lang) {
     const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = c.build_facility_tour_route(minigame);
@@ -271,15 +271,15 @@ std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& l
     if (link.offer_command) link.offer_command(kFacilityTourCommand, payload);
     else if (link.queue_command) link.queue_command(kFacilityTourCommand, payload);
     if (link.navigate) link.navigate(route);
-    report(status, true, end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, turkish)) + route));
+    report(status, true, end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, lang)) + route));
     return route;
 }
 
-bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(campus_of(lab)); });
-    std::string text(pick(outcome.saved ? kText.synced : kText.sync_failed, turkish));
-    if (!outcome.queued) text += pick(lab::kNotQueued, turkish);
+    std::string text(pick(outcome.saved ? kText.synced : kText.sync_failed, lang));
+    if (!outcome.queued) text += pick(lab::kNotQueued, lang);
     report(status, outcome.saved && outcome.queued, end_stamped(std::move(text)));
     return outcome.saved;
 }
@@ -287,7 +287,7 @@ bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, 
 namespace {
 
 /// The minigame combo: the preview by `facility_minigame_preview`, the station whose full id is stored selected.
-void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, bool tr) {
+void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, Language tr) {
     ImGui::SetNextItemWidth(-1.0f);
     const std::string label(pick(kText.minigame, tr));
     const bool open = ImGui::BeginCombo(label.c_str(), facility_minigame_preview(c.active_minigame_id, tr).c_str());
@@ -295,7 +295,7 @@ void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, bool tr) {
     if (!open) return;
     for (const FacilityMinigameSpec& game : all_facility_minigames()) {
         const bool selected = game.id == c.active_minigame_id;
-        if (lab::ui::selectable(tr ? game.label_tr : game.label_en, selected)) c.active_minigame_id = std::string(game.id);
+        if (lab::ui::selectable(is_turkish(tr) ? game.label_tr : game.label_en, selected)) c.active_minigame_id = std::string(game.id);
         if (selected) ImGui::SetItemDefaultFocus();
     }
     ImGui::EndCombo();
@@ -305,7 +305,7 @@ void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, bool tr) {
 
 void draw_jov_facility_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const FacilityLab lab{s};
     jov::FacilityCampusWorkspaceSnapshot& c = s.features.jov_workspace.facility_campus;
     const lab::LabStatus before = lab::studio_status(ctx.shell);

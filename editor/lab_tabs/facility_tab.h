@@ -76,20 +76,20 @@ PlanRect facility_room_rect(const FacilityPlan& plan, const FacilityRoomSpec& ro
 /// The first of the rooms whose rectangle holds the point, edges included.
 std::optional<std::size_t> facility_room_at(const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms, Vec2 point);
 /// A room's label as the plan writes it: at most its first 12 bytes, cut back to a whole UTF-8 character.
-std::string facility_plan_label(const FacilityRoomSpec& room, bool turkish);
+std::string facility_plan_label(const FacilityRoomSpec& room, Language lang);
 /// The hover text of a room: label, floor elevation and size.
-std::string facility_room_tooltip(const FacilityRoomSpec& room, bool turkish);
+std::string facility_room_tooltip(const FacilityRoomSpec& room, Language lang);
 /// Draws the plan of one floor's rooms (in table order): background, corridor, stair annex, then each room filled
 /// by focus, hover or neither, outlined, and labelled when wider than 34 pixels.
 void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms,
-                              std::string_view focus_room_id, std::optional<std::size_t> hovered, bool turkish);
+                              std::string_view focus_room_id, std::optional<std::size_t> hovered, Language lang);
 
 // --- texts ------------------------------------------------------------------------------------------------------
 
 /// What the minigame combo shows closed: the label of the station the id (or short id) names, else the id itself.
-std::string facility_minigame_preview(std::string_view active_minigame_id, bool turkish);
+std::string facility_minigame_preview(std::string_view active_minigame_id, Language lang);
 /// One line of the upgrades list: "[category] label  price€".
-std::string facility_upgrade_line(const CareerFacilityUpgradeSpec& upgrade, bool turkish);
+std::string facility_upgrade_line(const CareerFacilityUpgradeSpec& upgrade, Language lang);
 /// Its colour by category: "tesis" green, "personel" blue, any other amber.
 lab::LabColour facility_upgrade_colour(std::string_view category);
 
@@ -117,19 +117,19 @@ void rebuild_facility_campus(const FacilityLab& lab);
 /// Office tier button: the tier stored, the campus rebuilt when loaded.
 void press_facility_office_tier(const FacilityLab& lab, std::string_view tier);
 /// A room clicked on the plan: the campus loaded when another template shows, then the flight; status.
-bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::LabStatus& status, bool turkish);
+bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::LabStatus& status, Language lang);
 /// Load button: the campus replaces the scene; status with its entity count.
-void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, bool turkish);
+void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang);
 /// Furniture button: the campus loaded unless it shows, a prop in the focus room (the lobby's centre on the active
 /// floor when the focus names no room), selected alone; status. Returns the prop's entity id.
-std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, bool turkish);
+std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, Language lang);
 /// Tour button (or, with `minigame`, the minigame deep link): save, queue the tour command, show the route;
 /// status. Returns the route.
 std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& link, bool minigame,
-                               lab::LabStatus& status, bool turkish);
+                               lab::LabStatus& status, Language lang);
 /// Sync button: save, queue "apply_facility_campus" whatever the save did; status by the save (and the queue).
 /// Returns whether the save succeeded.
-bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
 /// Draws the tab (sub-tab 16).
 void draw_jov_facility_lab_subtab(LabTabContext& ctx);

@@ -100,11 +100,11 @@ void report(FlSessionTabState& tab, bool ok, const std::string& message) {
 }
 
 /// The flag boxes of a section; true when one changed.
-bool flag_boxes(std::span<const FlagBox> boxes, Config& config, bool turkish) {
+bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
     bool changed = false;
     for (const FlagBox& box : boxes) {
         if (box.same_line) lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(box.label, turkish), config.*box.field);
+        changed |= lab::ui::check_box(pick(box.label, lang), config.*box.field);
     }
     return changed;
 }
@@ -184,48 +184,48 @@ std::string fl_session_online_line(const ZuzadereViviStorageOnlineSessionDirecto
                             online.end_reason.empty() ? "none" : online.end_reason.c_str());
 }
 
-void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, bool turkish) {
+void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, Language lang) {
     const auto& ids = ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_fl_session(lab);
-    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(ids[row]));
+    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
 std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
-                             bool turkish) {
+                             Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_fl_session(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
 lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                                    bool turkish) {
+                                    Language lang) {
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_fl_session(lab); }, [&] { return fl_session_payload(lab.snapshot); });
-    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, turkish);
+    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang);
     report(tab, outcome.ok, outcome.text);
     return sent;
 }
 
 std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                            bool turkish) {
+                            Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_fl_session(lab); }, [&] { return lab.snapshot.build_football_life_online_session_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FlSessionTabState& tab = fl_session_tab_state();
     const FlSessionLab lab{s.features.directors.zuzadere_vivi_storage_online_session_director,
                            s.features.jov_workspace.zuzadere_vivi_online_session};

@@ -48,17 +48,17 @@ std::string fl_session_storage_line(const jov::ZuzadereViviStorageOnlineSessionD
 std::string fl_session_online_line(const jov::ZuzadereViviStorageOnlineSessionDirector& director);
 
 /// Preset button `row`: apply, copy, report.
-void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, bool turkish);
+void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, Language lang);
 /// Stage button: the stadium unless a football venue is loaded, then the preview; how many it placed.
 std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
-                             bool turkish);
+                             Language lang);
 /// Sync button: copy, save, queue the command whatever the save did; the status tells a failed save or a refused
 /// command.
 lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                                    bool turkish);
+                                    Language lang);
 /// Open button: copy, navigate to the group's route; the route.
 std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                            bool turkish);
+                            Language lang);
 
 /// Draws the tab (sub-tab 60).
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx);

@@ -95,7 +95,7 @@ constexpr struct {
 
 constexpr const char* kShortNames[] = {"DRI", "FIN", "PAS", "PAC", "STA"};
 
-std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
@@ -118,7 +118,7 @@ void follow_story(const FootballLifeLab& lab) {
 
 void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::set_studio_status(ctx.shell, status.ok, status.text); }
 
-void draw_story_column(const FootballLifeLab& lab, LabTabContext& ctx, bool tr) {
+void draw_story_column(const FootballLifeLab& lab, LabTabContext& ctx, Language tr) {
     jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
     lab::ui::coloured_line(story_title_text(lab.story, tr), kTitleColour);
     const auto chapters = jov::StoryCampaignDirector::all_chapters();
@@ -160,7 +160,7 @@ void draw_story_column(const FootballLifeLab& lab, LabTabContext& ctx, bool tr) 
     for (const lab::StatusLine& line : story_trophy_lines(lab.story, tr)) lab::ui::coloured_line(line.text, line.colour);
 }
 
-void draw_physique_column(const FootballLifeLab& lab, LabTabContext& ctx, bool tr) {
+void draw_physique_column(const FootballLifeLab& lab, LabTabContext& ctx, Language tr) {
     jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
     jov::PlayerRpgProfile& profile = lab.story.rpg;
     lab::ui::coloured_line(pick(kText.physique, tr), kPhysiqueTitleColour);
@@ -219,15 +219,15 @@ void draw_physique_column(const FootballLifeLab& lab, LabTabContext& ctx, bool t
 std::span<const FootballLifeChoice> story_tones() { return kTones; }
 std::span<const FootballLifeChoice> training_focuses() { return kFocuses; }
 
-std::string_view story_episode_kind_label(std::string_view kind, bool turkish) {
+std::string_view story_episode_kind_label(std::string_view kind, Language lang) {
     for (const FootballLifeChoice& k : kKinds)
-        if (k.id == kind) return pick(k.label, turkish);
-    return pick(kDialogueKind, turkish);
+        if (k.id == kind) return pick(k.label, lang);
+    return pick(kDialogueKind, lang);
 }
 
-std::string story_title_text(const jov::StoryCampaignDirector& story, bool turkish) {
-    return lab::format_text("%s (%zu/19 · %zu/7 %s)", str(kText.title, turkish).c_str(), story.completed_episodes.size(),
-                            story.unlocked_trophy_count(), str(kText.trophies, turkish).c_str());
+std::string story_title_text(const jov::StoryCampaignDirector& story, Language lang) {
+    return lab::format_text("%s (%zu/19 · %zu/7 %s)", str(kText.title, lang).c_str(), story.completed_episodes.size(),
+                            story.unlocked_trophy_count(), str(kText.trophies, lang).c_str());
 }
 
 void choose_story_chapter(jov::ZuzadereViviWorkspaceSnapshot& snapshot, std::string_view chapter_id) {
@@ -239,29 +239,29 @@ void choose_story_chapter(jov::ZuzadereViviWorkspaceSnapshot& snapshot, std::str
         }
 }
 
-std::optional<std::string> story_chapter_line(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, bool turkish) {
+std::optional<std::string> story_chapter_line(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, Language lang) {
     const std::optional<jov::StoryChapter> chapter = jov::StoryCampaignDirector::find_chapter(snapshot.chapter_id);
     if (!chapter) return std::nullopt;
-    return std::string(turkish ? chapter->title_tr : chapter->title_en) + " (" + chapter->age_range + ")";
+    return std::string(is_turkish(lang) ? chapter->title_tr : chapter->title_en) + " (" + chapter->age_range + ")";
 }
 
-std::vector<StoryEpisodeRow> story_episode_rows(const FootballLifeLab& lab, bool turkish) {
+std::vector<StoryEpisodeRow> story_episode_rows(const FootballLifeLab& lab, Language lang) {
     std::vector<StoryEpisodeRow> rows;
     for (const jov::StoryEpisode& e : jov::StoryCampaignDirector::all_episodes()) {
         if (lab.snapshot.chapter_id != e.chapter_id) continue;
-        const std::string kind(story_episode_kind_label(e.kind, turkish));
+        const std::string kind(story_episode_kind_label(e.kind, lang));
         rows.push_back({e.id,
                         lab::format_text("%s #%02d [%s] %s (+%d XP)", lab.story.is_episode_completed(e.id) ? "✓" : "○",
-                                         e.number, kind.c_str(), turkish ? e.title_tr : e.title_en, e.xp_reward),
+                                         e.number, kind.c_str(), is_turkish(lang) ? e.title_tr : e.title_en, e.xp_reward),
                         lab.snapshot.episode_id == e.id});
     }
     return rows;
 }
 
-std::optional<lab::LabStatus> complete_story_episode(const FootballLifeLab& lab, bool turkish) {
+std::optional<lab::LabStatus> complete_story_episode(const FootballLifeLab& lab, Language lang) {
     if (!lab.story.complete_episode(lab.snapshot.episode_id)) return std::nullopt;
     follow_story(lab);
-    return ok_status(str(kText.completed, turkish) + std::to_string(lab.story.unlocked_trophy_count()) + "/7 (" +
+    return ok_status(str(kText.completed, lang) + std::to_string(lab.story.unlocked_trophy_count()) + "/7 (" +
                      lab::now_hms() + ")");
 }
 
@@ -270,29 +270,29 @@ void reset_story(const FootballLifeLab& lab) {
     follow_story(lab);
 }
 
-lab::LabStatus record_story_tone(const FootballLifeLab& lab, std::size_t tone, bool turkish) {
+lab::LabStatus record_story_tone(const FootballLifeLab& lab, std::size_t tone, Language lang) {
     const FootballLifeChoice& choice = kTones[std::min(tone, std::size(kTones) - 1)];
     lab.story.record_tone_choice(lab.snapshot.episode_id + "_" + std::string(choice.id), choice.id);
     lab.snapshot.coach_trust = lab.story.coach_trust;
     lab.snapshot.fan_reputation = lab.story.fan_reputation;
     lab.snapshot.team_chemistry = lab.story.team_chemistry;
     lab.snapshot.player_morale = lab.story.player_morale;
-    return ok_status(str(kText.tone_recorded, turkish) + str(choice.label, turkish) + " (" + lab::now_hms() + ")");
+    return ok_status(str(kText.tone_recorded, lang) + str(choice.label, lang) + " (" + lab::now_hms() + ")");
 }
 
-std::vector<StoryMeter> story_meters(const jov::ZuzadereViviWorkspaceSnapshot& s, bool turkish) {
+std::vector<StoryMeter> story_meters(const jov::ZuzadereViviWorkspaceSnapshot& s, Language lang) {
     const int values[] = {s.coach_trust, s.fan_reputation, s.team_chemistry, s.player_morale};
     std::vector<StoryMeter> meters;
     for (std::size_t i = 0; i < 4; ++i)
-        meters.push_back({str(kText.meters[i], turkish), std::clamp(values[i], 0, 100), kMeterColours[i]});
+        meters.push_back({str(kText.meters[i], lang), std::clamp(values[i], 0, 100), kMeterColours[i]});
     return meters;
 }
 
-std::vector<lab::StatusLine> story_trophy_lines(const jov::StoryCampaignDirector& story, bool turkish) {
+std::vector<lab::StatusLine> story_trophy_lines(const jov::StoryCampaignDirector& story, Language lang) {
     std::vector<lab::StatusLine> lines;
     for (const jov::StoryTrophy& t : jov::StoryCampaignDirector::all_trophies()) {
         const bool unlocked = story.is_trophy_unlocked(t.id);
-        lines.push_back({std::string(" ") + (unlocked ? "🏆" : "🔒") + " " + (turkish ? t.title_tr : t.title_en),
+        lines.push_back({std::string(" ") + (unlocked ? "🏆" : "🔒") + " " + (is_turkish(lang) ? t.title_tr : t.title_en),
                          unlocked ? kTrophyColour : kLockedColour});
     }
     return lines;
@@ -338,32 +338,32 @@ int apply_football_life_physique(const FootballLifeLab& lab) {
     return bmi;
 }
 
-lab::LabStatus physique_applied_status(const jov::ZuzadereViviWorkspaceSnapshot& s, bool turkish) {
+lab::LabStatus physique_applied_status(const jov::ZuzadereViviWorkspaceSnapshot& s, Language lang) {
     const int bmi = jov::compute_physique_bmi_tenths(s.height_cm, s.weight_kg);
-    return ok_status(fixed_buffer_text(kPhysiqueStatusBytes, str(kText.applied, turkish), s.height_cm, s.weight_kg,
+    return ok_status(fixed_buffer_text(kPhysiqueStatusBytes, str(kText.applied, lang), s.height_cm, s.weight_kg,
                                        bmi * 0.1, lab::now_hms().c_str()));
 }
 
-lab::LabStatus run_story_training(const FootballLifeLab& lab, bool turkish) {
+lab::LabStatus run_story_training(const FootballLifeLab& lab, Language lang) {
     jov::PlayerRpgProfile& profile = lab.story.rpg;
     profile.has_coach = lab.snapshot.has_coach;
     profile.has_physician = lab.snapshot.has_doctor;
     const jov::MasteryAwardResult r = profile.run_training_session(lab.snapshot.training_focus);
-    return ok_status(fixed_buffer_text(kTrainingStatusBytes, str(kText.trained, turkish),
+    return ok_status(fixed_buffer_text(kTrainingStatusBytes, str(kText.trained, lang),
                                        lab.snapshot.training_focus.c_str(), r.mastery_gained, r.permanent_points_gained,
                                        r.monthly_stat_gains, lab::now_hms().c_str()));
 }
 
-std::string story_training_line(const jov::StoryCampaignDirector& story, bool turkish) {
-    return lab::format_text(str(kText.training_line, turkish).c_str(), story.rpg.monthly_stat_gains, story.rpg.fatigue,
+std::string story_training_line(const jov::StoryCampaignDirector& story, Language lang) {
+    return lab::format_text(str(kText.training_line, lang).c_str(), story.rpg.monthly_stat_gains, story.rpg.fatigue,
                             story.skill_points);
 }
 
-std::string story_mastery_overlay(const FootballLifeLab& lab, std::size_t focus, bool turkish) {
+std::string story_mastery_overlay(const FootballLifeLab& lab, std::size_t focus, Language lang) {
     const FootballLifeChoice& f = kFocuses[std::min(focus, std::size(kFocuses) - 1)];
     const jov::PlayerRpgStats adjusted =
         jov::apply_physique_deltas_to_stats(lab.story.rpg.stats, lab.snapshot.height_cm, lab.snapshot.weight_kg);
-    return lab::format_text("%s (%d) · %d/100", str(f.label, turkish).c_str(), adjusted.by_focus(f.id),
+    return lab::format_text("%s (%d) · %d/100", str(f.label, lang).c_str(), adjusted.by_focus(f.id),
                             lab.story.rpg.mastery.by_focus(f.id));
 }
 
@@ -385,25 +385,25 @@ std::string football_life_payload(const jov::ZuzadereViviWorkspaceSnapshot& s) {
 }
 
 std::string open_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                               bool turkish) {
+                               Language lang) {
     if (link.push_workspace) link.push_workspace();  // the route opens whatever the save did
     const std::string route = lab.snapshot.build_football_life_route();
     const lab::PayloadEntry entries[] = {{"chapterId", lab.snapshot.chapter_id}, {"episodeId", lab.snapshot.episode_id}};
     if (link.queue_command) link.queue_command("open_football_life_chapter", lab::build_payload(entries));
     if (link.navigate) link.navigate(route);
-    status = ok_status(str(kText.opened, turkish) + route + " (" + lab::now_hms() + ")");
+    status = ok_status(str(kText.opened, lang) + route + " (" + lab::now_hms() + ")");
     return route;
 }
 
-lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, bool turkish) {
+lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, Language lang) {
     const bool saved = lab::sync_lab(link, kFootballLifeCommand, {}, [&] { return football_life_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.sync_failed, turkish)};
-    return ok_status(str(kText.synced, turkish) + lab::now_hms() + ")");
+    if (!saved) return lab::LabStatus{false, str(kText.sync_failed, lang)};
+    return ok_status(str(kText.synced, lang) + lab::now_hms() + ")");
 }
 
 void draw_jov_football_life_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     const FootballLifeLab lab{f.directors.story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
     lab::ui::begin_columns("JovZuzadereViviCols");

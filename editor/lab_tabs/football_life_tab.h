@@ -43,31 +43,31 @@ struct FootballLifeChoice {
 std::span<const FootballLifeChoice> story_tones();
 std::span<const FootballLifeChoice> training_focuses();
 /// An episode kind's label; an unknown kind reads as dialogue.
-std::string_view story_episode_kind_label(std::string_view kind, bool turkish);
+std::string_view story_episode_kind_label(std::string_view kind, Language lang);
 
 // --- story ----------------------------------------------------------------------------------------------------
 
 /// "1. Zuzadere Vivi Story Director (2/19 · 1/7 Trophies)".
-std::string story_title_text(const jov::StoryCampaignDirector& story, bool turkish);
+std::string story_title_text(const jov::StoryCampaignDirector& story, Language lang);
 /// A chapter button: the group's chapter and the first episode of it (the episode stays when it has none).
 void choose_story_chapter(jov::ZuzadereViviWorkspaceSnapshot& snapshot, std::string_view chapter_id);
 /// "Ch 1: Dust of the Streets (11 - 13)" for the group's chapter; none for an unknown one.
-std::optional<std::string> story_chapter_line(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, bool turkish);
+std::optional<std::string> story_chapter_line(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, Language lang);
 /// One episode row of the group's chapter.
 struct StoryEpisodeRow {
     std::string id;
     std::string label;  ///< "✓ #01 [Dialogue] First Pass, Old Ball (+100 XP)"
     bool selected = false;
 };
-std::vector<StoryEpisodeRow> story_episode_rows(const FootballLifeLab& lab, bool turkish);
+std::vector<StoryEpisodeRow> story_episode_rows(const FootballLifeLab& lab, Language lang);
 /// "✓ Complete Episode": the director completes the group's episode and the group follows its chapter, episode and
 /// meters; "✓ Completed episode · Trophies: n/7 (time)". Nothing (no status) for an episode it does not know.
-std::optional<lab::LabStatus> complete_story_episode(const FootballLifeLab& lab, bool turkish);
+std::optional<lab::LabStatus> complete_story_episode(const FootballLifeLab& lab, Language lang);
 /// "Reset": the director's story from the start; the group follows. No status.
 void reset_story(const FootballLifeLab& lab);
 /// A tone button: the choice recorded under "<episode>_<tone>"; the meters follow;
 /// "✓ Recorded dialogue tone: <label> (time)".
-lab::LabStatus record_story_tone(const FootballLifeLab& lab, std::size_t tone, bool turkish);
+lab::LabStatus record_story_tone(const FootballLifeLab& lab, std::size_t tone, Language lang);
 
 /// One meter bar: its label, value (0..100) and colour.
 struct StoryMeter {
@@ -75,9 +75,9 @@ struct StoryMeter {
     int value = 0;
     lab::LabColour colour;
 };
-std::vector<StoryMeter> story_meters(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, bool turkish);
+std::vector<StoryMeter> story_meters(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, Language lang);
 /// One trophy line: " 🏆 name" unlocked (gold) or " 🔒 name" (grey).
-std::vector<lab::StatusLine> story_trophy_lines(const jov::StoryCampaignDirector& story, bool turkish);
+std::vector<lab::StatusLine> story_trophy_lines(const jov::StoryCampaignDirector& story, Language lang);
 
 // --- physique and training --------------------------------------------------------------------------------------
 
@@ -96,14 +96,14 @@ float physique_build_width(int bmi_tenths);
 /// tenths.
 int apply_football_life_physique(const FootballLifeLab& lab);
 /// "✓ Updated 3D hero physique: 180cm / 75kg (BMI 23.1 · time)" in at most 127 bytes.
-lab::LabStatus physique_applied_status(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, bool turkish);
+lab::LabStatus physique_applied_status(const jov::ZuzadereViviWorkspaceSnapshot& snapshot, Language lang);
 /// "🏋 Run Training": the flags into the profile, one session of the group's focus;
 /// "✓ Trained (pace): +m mastery, +p permanent stat · Monthly k/2 (time)" in at most 159 bytes.
-lab::LabStatus run_story_training(const FootballLifeLab& lab, bool turkish);
+lab::LabStatus run_story_training(const FootballLifeLab& lab, Language lang);
 /// "Monthly Stat Cap: 0 / 2 · Fatigue: 10% · Skill Pts: 0".
-std::string story_training_line(const jov::StoryCampaignDirector& story, bool turkish);
+std::string story_training_line(const jov::StoryCampaignDirector& story, Language lang);
 /// A mastery bar's overlay: "Pace (64) · 30/100", the stat adjusted by the physique.
-std::string story_mastery_overlay(const FootballLifeLab& lab, std::size_t focus, bool turkish);
+std::string story_mastery_overlay(const FootballLifeLab& lab, std::size_t focus, Language lang);
 
 // --- web game ---------------------------------------------------------------------------------------------------
 
@@ -113,10 +113,10 @@ std::string football_life_payload(const jov::ZuzadereViviWorkspaceSnapshot& snap
 /// Open: the workspace saved, the chapter command queued, the story route shown; "✓ Opened Zuzadere Vivi route:
 /// route (time)". Returns the route.
 std::string open_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                               bool turkish);
+                               Language lang);
 /// Sync: the workspace saved, the command queued whatever the save did; "✓ Pushed Zuzadere Vivi workspace to
 /// QuorJOV (time)" when saved, else "✗ Workspace write failed".
-lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, bool turkish);
+lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (the game manager's slot 17).
 void draw_jov_football_life_lab_subtab(LabTabContext& ctx);

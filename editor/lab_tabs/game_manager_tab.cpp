@@ -187,8 +187,8 @@ SubTabCounts sub_tab_counts(const FootballFeatures& f) {
                         f.jov_zavoni_catalog.items.size(), f.jov_choreo_catalog.entries.size()};
 }
 
-std::string lab_sub_tab_label(const LabSubTabSlot& slot, bool turkish, const SubTabCounts& counts) {
-    std::string label(lab::pick(slot.label, turkish));
+std::string lab_sub_tab_label(const LabSubTabSlot& slot, Language lang, const SubTabCounts& counts) {
+    std::string label(lab::pick(slot.label, lang));
     std::size_t count = 0;
     switch (slot.count) {
         case SubTabCount::None: break;
@@ -201,15 +201,15 @@ std::string lab_sub_tab_label(const LabSubTabSlot& slot, bool turkish, const Sub
     return label + std::string(lab_sub_tab_id(slot.position));
 }
 
-lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& t, bool turkish) {
+lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& t, Language lang) {
     char buf[512];
     if (t.connected) {
         std::snprintf(buf, sizeof buf, "\xE2\x97\x8F %s (%d FPS \xC2\xB7 P95 %.1fms \xC2\xB7 %s)",
-                      std::string(lab::pick(kConnected, turkish)).c_str(), t.fps, static_cast<double>(t.p95_frame_ms),
+                      std::string(lab::pick(kConnected, lang)).c_str(), t.fps, static_cast<double>(t.p95_frame_ms),
                       t.page.c_str());
         return lab::StatusLine{buf, kConnectedColour};
     }
-    std::snprintf(buf, sizeof buf, "\xE2\x97\x8B %s", std::string(lab::pick(kReady, turkish)).c_str());
+    std::snprintf(buf, sizeof buf, "\xE2\x97\x8B %s", std::string(lab::pick(kReady, lang)).c_str());
     return lab::StatusLine{buf, kReadyColour};
 }
 
@@ -226,7 +226,7 @@ void take_sub_tab_request(std::int32_t& request, int index) {
 
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
                                ProjectBuildRunner* runner) {
-    const bool tr = is_turkish(state.language);
+    const Language tr = state.language;
     const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
     lab::ui::coloured_line(bridge.text, bridge.colour);
     if (const auto segment = football_status_segment(lab::studio_status(shell))) {

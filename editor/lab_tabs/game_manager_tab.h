@@ -50,10 +50,10 @@ struct SubTabCounts {
 SubTabCounts sub_tab_counts(const FootballFeatures& features);
 
 /// The slot's label: its text in the language, " (<count>)" for a counted slot, then its "###" id.
-std::string lab_sub_tab_label(const LabSubTabSlot& slot, bool turkish, const SubTabCounts& counts);
+std::string lab_sub_tab_label(const LabSubTabSlot& slot, Language lang, const SubTabCounts& counts);
 
 /// The first segment of the status line, from the live game's telemetry.
-lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& telemetry, bool turkish);
+lab::StatusLine live_bridge_status(const jov::LiveGameTelemetry& telemetry, Language lang);
 /// The second segment: the football status message in green or red by its flag alone; none when empty.
 std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& status);
 

@@ -162,25 +162,25 @@ std::string gamepad_settlement_payload(const Group& snapshot) {
 }
 
 void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,
-                                     bool turkish) {
+                                     Language lang) {
     const auto& ids = GamepadFriendlySettlementDirector::kPresetIds;
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_gamepad_settlement(lab);
-    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(ids[row]));
+    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
 std::size_t stage_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                                     lab::LabStageTarget& target, bool turkish) {
+                                     lab::LabStageTarget& target, Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_gamepad_settlement(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
@@ -205,25 +205,25 @@ void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t
 }
 
 bool sync_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                             const lab::LabLiveLink& link, bool turkish) {
+                             const lab::LabLiveLink& link, Language lang) {
     const bool saved = lab::sync_lab(
         link, kCommand, [&] { copy_gamepad_settlement(lab); },
         [&] { return gamepad_settlement_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
     return saved;
 }
 
 std::string open_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                                    const lab::LabLiveLink& link, bool turkish) {
+                                    const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_gamepad_settlement(lab); }, [&] { return lab.snapshot.build_gamepad_settlement_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     GamepadSettlementTabState& tab = gamepad_settlement_tab_state();
     const GamepadSettlementLab lab{s.features.directors.gamepad_friendly_settlement_director,
                                    s.features.jov_workspace.gamepad_friendly_settlement};

@@ -155,25 +155,25 @@ std::string gata_right_line(const Director& d) {
                             v.quiet_window_ms, v.goal_serial);
 }
 
-void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
-std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
-std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     GataTabState& tab = gata_tab_state();
     const GataLab lab{s.features.directors.graphics_anim_tactical_audio_director,
                       s.features.jov_workspace.gfx_anim_tactical_audio};

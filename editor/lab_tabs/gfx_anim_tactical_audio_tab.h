@@ -46,10 +46,10 @@ std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& directo
 std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 
 /// The frame's buttons over this tab's director and group.
-void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, bool turkish);
-std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, bool turkish);
-bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish);
-std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, bool turkish);
+void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, Language lang);
+std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, Language lang);
+bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang);
+std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 57).
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx);

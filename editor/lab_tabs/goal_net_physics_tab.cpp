@@ -220,37 +220,37 @@ void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab
     copy_goal_net_physics(lab, tab);
 }
 
-void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab, tab), tab.status, row, turkish);
+void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab, tab), tab.status, row, lang);
 }
 
-void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, bool turkish) {
+void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang) {
     resimulate_goal_net(lab, tab);
     copy_goal_net_physics(lab, tab);
     const jov::GoalNetImpactTelemetry& i = *tab.impact;
-    const std::string text = lab::format_text(pick(kText.solved, turkish).data(), i.total_vertices,
+    const std::string text = lab::format_text(pick(kText.solved, lang).data(), i.total_vertices,
                                               i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true, detail::utf8_truncate(text, 159));
 }
 
 std::size_t stage_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                   lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, turkish);
+                                   lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
 }
 
 bool sync_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, const lab::LabLiveLink& link,
-                           bool turkish) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, turkish);
+                           Language lang) {
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 std::string open_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                  const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, turkish);
+                                  const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     GoalNetPhysicsTabState& tab = goal_net_physics_tab_state();
     const GoalNetPhysicsLab lab{s.features.directors.goal_net_physics_atmosphere_director,
                                 s.features.jov_workspace.goal_net_physics};

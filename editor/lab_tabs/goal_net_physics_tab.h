@@ -71,14 +71,14 @@ void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& t
 void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row);
 
 /// The frame's buttons: preset (re-simulates), run (re-simulates and reports the solve), stage, sync, open.
-void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, bool turkish);
-void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, bool turkish);
+void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, Language lang);
+void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang);
 std::size_t stage_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                   lab::LabStageTarget& target, bool turkish);
+                                   lab::LabStageTarget& target, Language lang);
 bool sync_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, const lab::LabLiveLink& link,
-                           bool turkish);
+                           Language lang);
 std::string open_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                  const lab::LabLiveLink& link, bool turkish);
+                                  const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 40).
 void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx);

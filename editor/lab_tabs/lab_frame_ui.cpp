@@ -172,13 +172,13 @@ void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {
 namespace {
 
 /// A full-width scrolling table of the height with its header row frozen and drawn.
-bool begin_scrolling_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float height,
+bool begin_scrolling_table(std::string_view id, std::span<const TableColumn> columns, Language lang, float height,
                            ImGuiTableFlags extra) {
     const ImGuiTableFlags flags = extra | ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (!ImGui::BeginTable(z(id).c_str(), static_cast<int>(columns.size()), flags, ImVec2(-1.0f, height))) return false;
     ImGui::TableSetupScrollFreeze(0, 1);
     for (const TableColumn& c : columns) {
-        const std::string header(pick(c.header, turkish));
+        const std::string header(pick(c.header, lang));
         if (c.width > 0.0f)
             ImGui::TableSetupColumn(header.c_str(), ImGuiTableColumnFlags_WidthFixed, c.width);
         else
@@ -190,13 +190,13 @@ bool begin_scrolling_table(std::string_view id, std::span<const TableColumn> col
 
 }  // namespace
 
-bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height) {
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, Language lang, float min_height) {
     const float height = std::max(ImGui::GetContentRegionAvail().y, min_height);
-    return begin_scrolling_table(id, columns, turkish, height, ImGuiTableFlags_Resizable);
+    return begin_scrolling_table(id, columns, lang, height, ImGuiTableFlags_Resizable);
 }
 
-bool begin_fixed_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float height) {
-    return begin_scrolling_table(id, columns, turkish, height, ImGuiTableFlags_None);
+bool begin_fixed_table(std::string_view id, std::span<const TableColumn> columns, Language lang, float height) {
+    return begin_scrolling_table(id, columns, lang, height, ImGuiTableFlags_None);
 }
 
 void end_table() { ImGui::EndTable(); }
@@ -383,21 +383,21 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
     return changed;
 }
 
-bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish,
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, Language lang,
                   float width) {
     bool changed = false;
     ImGui::SetNextItemWidth(width);
-    const bool open = ImGui::BeginCombo(z(label).c_str(), z(option_label(options, bound, turkish)).c_str());
+    const bool open = ImGui::BeginCombo(z(label).c_str(), z(option_label(options, bound, lang)).c_str());
     note_item(label);
     if (open) {
         for (std::size_t i = 0; i < options.size(); ++i) {
             const bool selected = options[i].id == bound;
             ImGui::PushID(static_cast<int>(i));
-            if (ImGui::Selectable(z(pick(options[i].label, turkish)).c_str(), selected)) {
+            if (ImGui::Selectable(z(pick(options[i].label, lang)).c_str(), selected)) {
                 bound = std::string(options[i].id);
                 changed = true;
             }
-            note_item(pick(options[i].label, turkish));
+            note_item(pick(options[i].label, lang));
             if (selected) ImGui::SetItemDefaultFocus();
             ImGui::PopID();
         }

@@ -60,10 +60,10 @@ struct TableColumn {
 /// A full-width scrolling table with resizable columns, row stripes, all borders and its header row frozen, as high
 /// as the room left and at least `min_height`, its header row drawn. False when it is not visible; else end it
 /// with `end_table`.
-bool begin_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float min_height);
+bool begin_table(std::string_view id, std::span<const TableColumn> columns, Language lang, float min_height);
 /// A full-width table of exactly `height` with row stripes, all borders, vertical scrolling and its header row
 /// drawn (columns not resizable). False when it is not visible; else end it with `end_table`.
-bool begin_fixed_table(std::string_view id, std::span<const TableColumn> columns, bool turkish, float height);
+bool begin_fixed_table(std::string_view id, std::span<const TableColumn> columns, Language lang, float height);
 void end_table();
 /// One table row of texts, one per column, each taken verbatim.
 void text_row(std::span<const std::string> cells);
@@ -179,7 +179,7 @@ bool slider_int_typed_free(std::string_view label, int& value, int lo, int hi, c
 /// A table of sliders over a director's inputs, each at the width (0: the toolkit's default width), labelled in the
 /// language; true when any moved.
 template <class Inputs>
-bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, bool turkish, float width) {
+bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, Language lang, float width) {
     bool changed = false;
     for (const LabSlider<Inputs>& row : rows) {
         if (width > 0.0f) item_width(width);
@@ -187,9 +187,9 @@ bool sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, bool turki
             [&](auto member) {
                 auto& value = inputs.*member;
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
-                    changed |= slider(pick(row.label, turkish), value, row.lo, row.hi, row.format);
+                    changed |= slider(pick(row.label, lang), value, row.lo, row.hi, row.format);
                 else
-                    changed |= slider_int(pick(row.label, turkish), value, static_cast<int>(row.lo),
+                    changed |= slider_int(pick(row.label, lang), value, static_cast<int>(row.lo),
                                           static_cast<int>(row.hi), row.format);
             },
             row.field);
@@ -219,7 +219,7 @@ bool combo(std::string_view label, std::string_view preview, std::span<const std
 /// A combo as wide as the column (or `width` pixels) over options bound to a text: closed it shows `option_label`; open, the option
 /// whose id equals the text is shown selected (and focused), and a click stores the option's id, true also when
 /// it was already the stored one.
-bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, bool turkish,
+bool option_combo(std::string_view label, std::string& bound, std::span<const LabOption> options, Language lang,
                   float width = -1.0f);
 /// A colour swatch with its picker (no input fields) over a "#RRGGBB" text: shows the text's colour (a text that is
 /// not one shows as a very light grey) and writes the picked colour back as "#rrggbb"; true when picked.

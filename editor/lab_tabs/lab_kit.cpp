@@ -10,9 +10,9 @@
 
 namespace quor::editor::lab {
 
-std::string_view option_label(std::span<const LabOption> options, std::string_view bound, bool turkish) {
+std::string_view option_label(std::span<const LabOption> options, std::string_view bound, Language lang) {
     for (const LabOption& option : options)
-        if (option.id == bound) return pick(option.label, turkish);
+        if (option.id == bound) return pick(option.label, lang);
     return bound;
 }
 
@@ -174,9 +174,9 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
 
 std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
-                                         StampPlace place, bool turkish, bool reload_when_loaded) {
+                                         StampPlace place, Language lang, bool reload_when_loaded) {
     const std::optional<std::size_t> staged = try_stage_lab(target, tab_template, stage, reload_when_loaded);
-    if (!staged) set_status(status, place, false, pick(kStageHeld, turkish));
+    if (!staged) set_status(status, place, false, pick(kStageHeld, lang));
     return staged;
 }
 
@@ -237,9 +237,9 @@ void set_table_route_status(LabStatus& status, std::string_view route) {
     set_table_status(status, "\xE2\x9C\x93 Canli rota acildi", " -> " + std::string(route));
 }
 
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish, const LabText& failed) {
-    std::string text(pick(outcome.saved ? synced : failed, turkish));
-    if (!outcome.queued) text += pick(kNotQueued, turkish);
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, Language lang, const LabText& failed) {
+    std::string text(pick(outcome.saved ? synced : failed, lang));
+    if (!outcome.queued) text += pick(kNotQueued, lang);
     return LabStatus{outcome.saved && outcome.queued, std::move(text)};
 }
 
@@ -259,52 +259,52 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
 
 LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                                 const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
-                                const LabText& pushed, const LabText& failed, bool turkish) {
-    if (!sync_lab(link, command, copy, payload)) return LabStatus{false, std::string(pick(failed, turkish))};
-    return LabStatus{true, std::string(pick(pushed, turkish)) + std::to_string(revision ? revision() : 0u) +
+                                const LabText& pushed, const LabText& failed, Language lang) {
+    if (!sync_lab(link, command, copy, payload)) return LabStatus{false, std::string(pick(failed, lang))};
+    return LabStatus{true, std::string(pick(pushed, lang)) + std::to_string(revision ? revision() : 0u) +
                                " \xC2\xB7 " + now_hms() + ")"};
 }
 
 LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
-                                       const std::function<std::string()>& route, const LabText& opened, bool turkish) {
+                                       const std::function<std::string()>& route, const LabText& opened, Language lang) {
     if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
     const std::string r = route ? route() : std::string();
     const PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     queue_lab_command(link, command, build_payload(entries));
     if (link.navigate) link.navigate(r);
-    return LabStatus{true, std::string(pick(opened, turkish)) + r + " (" + now_hms() + ")"};
+    return LabStatus{true, std::string(pick(opened, lang)) + r + " (" + now_hms() + ")"};
 }
 
-void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish) {
+void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, Language lang) {
     if (row >= steps.presets.size()) return;
     const std::string_view id = steps.presets[row];
     if (steps.apply_preset) steps.apply_preset(id);
     if (steps.copy) steps.copy();
-    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->preset_applied, turkish)) + std::string(id));
+    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->preset_applied, lang)) + std::string(id));
 }
 
-std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish) {
+std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang) {
     const std::optional<std::size_t> staged = stage_or_hold(target, steps.stage_template, steps.stage, status,
-                                                            kColumnFrame.stamp, turkish, steps.reload_stage_template);
+                                                            kColumnFrame.stamp, lang, steps.reload_stage_template);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
     set_status(status, kColumnFrame.stamp, true,
-               std::string(pick(steps.reports->staged, turkish)) + std::to_string(placed) +
+               std::string(pick(steps.reports->staged, lang)) + std::to_string(placed) +
                    std::string(steps.reports->staged_suffix));
     return placed;
 }
 
-bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
+bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
-    const LabStatus report = sync_report(outcome, steps.reports->synced, turkish, steps.reports->sync_failed);
+    const LabStatus report = sync_report(outcome, steps.reports->synced, lang, steps.reports->sync_failed);
     set_status(status, kColumnFrame.stamp, report.ok, report.text);
     return outcome.saved;
 }
 
-std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish) {
+std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const std::string route = open_lab_route(link, steps.copy, steps.route);
-    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->opened, turkish)) + route);
+    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->opened, lang)) + route);
     return route;
 }
 

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor {
@@ -45,8 +46,8 @@ struct LabText {
 };
 
 /// The text in the studio language.
-constexpr std::string_view pick(const LabText& text, bool turkish) {
-    return turkish && !text.tr.empty() ? text.tr : text.en;
+constexpr std::string_view pick(const LabText& text, Language lang) {
+    return is_turkish(lang) && !text.tr.empty() ? text.tr : text.en;
 }
 
 /// One choice of a combo bound to a text field: the id stored in the field and its label in both languages.
@@ -57,7 +58,7 @@ struct LabOption {
 
 /// What a combo over `options` shows for the bound text: the label of the option whose id equals it exactly,
 /// else the text itself.
-std::string_view option_label(std::span<const LabOption> options, std::string_view bound, bool turkish);
+std::string_view option_label(std::span<const LabOption> options, std::string_view bound, Language lang);
 
 // --- clock -----------------------------------------------------------------------------------------------
 
@@ -301,7 +302,7 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
 /// the status says so (`kStageHeld` stamped at `place`, the ok flag clear) and none comes back.
 std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage, LabStatus& status,
-                                         StampPlace place, bool turkish, bool reload_when_loaded = false);
+                                         StampPlace place, Language lang, bool reload_when_loaded = false);
 /// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
 /// follow a tab's controls live. What the staging placed, or none when it did not run.
@@ -331,7 +332,7 @@ inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 k
 /// The status of a sync in the column and collapsing layouts: the tab's synced text, or the failure text (the
 /// frame's unless the tab has its own) when the save failed, with the not-queued note when the queue refused the
 /// command; ok only when both worked.
-LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, bool turkish,
+LabStatus sync_report(const LabSendOutcome& outcome, const LabText& synced, Language lang,
                       const LabText& failed = kSyncFailed);
 
 /// Queues one command on the link without a save: through `offer_command` when the link has one (its answer),
@@ -387,11 +388,11 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
 /// failure text alone.
 LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                                 const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
-                                const LabText& pushed, const LabText& failed, bool turkish);
+                                const LabText& pushed, const LabText& failed, Language lang);
 /// A first-generation tab's screen button, after the tab stored the screen in its group: save (its result unused),
 /// queue the command with {"targetScreen": screen}, show the group's route; always ok: "<opened><route> (HH:MM:SS)".
 LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
-                                       const std::function<std::string()>& route, const LabText& opened, bool turkish);
+                                       const std::function<std::string()>& route, const LabText& opened, Language lang);
 
 // --- the column tabs whose director takes a preset by id -------------------------------------------------------
 
@@ -425,13 +426,13 @@ struct ColumnLabSteps {
 
 /// Preset button of the row: the director takes the preset, the group follows, the id is reported. A row past
 /// the buttons does nothing.
-void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, bool turkish);
+void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::size_t row, Language lang);
 /// Stage button: the tab's stage template unless a football venue is loaded, the preview, the copy; the count is
 /// reported (or, when unsaved work held the load back, `kStageHeld` with the ok flag clear and nothing staged).
-std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, bool turkish);
+std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
-bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);
+bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);
 /// Open button: copy, show the group's route; the route is reported and returned.
-std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, bool turkish);
+std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);
 
 }  // namespace quor::editor::lab

@@ -73,15 +73,15 @@ void report_studio_status(const LabTabContext& ctx, const LabStatus& status, boo
 }
 
 void act_on_column_tab(const ui::ColumnTabInput& input, const ColumnLabSteps& steps, LabStatus& status,
-                       const LabTabContext& ctx, bool turkish) {
-    if (input.top.preset) press_column_preset(steps, status, *input.top.preset, turkish);
+                       const LabTabContext& ctx, Language lang) {
+    if (input.top.preset) press_column_preset(steps, status, *input.top.preset, lang);
     if (input.changed && steps.copy) steps.copy();
     if (input.top.stage) {
         LabStageTarget target = studio_stage_target(ctx);
-        stage_column_lab(steps, status, target, turkish);
+        stage_column_lab(steps, status, target, lang);
     }
-    if (input.bottom.sync) sync_column_lab(steps, status, studio_live_link(ctx.state), turkish);
-    if (input.bottom.open) open_column_lab(steps, status, studio_live_link(ctx.state), turkish);
+    if (input.bottom.sync) sync_column_lab(steps, status, studio_live_link(ctx.state), lang);
+    if (input.bottom.open) open_column_lab(steps, status, studio_live_link(ctx.state), lang);
 }
 
 }  // namespace quor::editor::lab

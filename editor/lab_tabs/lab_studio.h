@@ -46,7 +46,7 @@ void report_studio_status(const LabTabContext& ctx, const LabStatus& status, boo
 /// Carries out what a column tab's widgets asked for this frame, on the studio's scene and live game: a preset, a
 /// control change (the copy), the stage, sync or open.
 void act_on_column_tab(const ui::ColumnTabInput& input, const ColumnLabSteps& steps, LabStatus& status,
-                       const LabTabContext& ctx, bool turkish);
+                       const LabTabContext& ctx, Language lang);
 
 }  // namespace lab
 }  // namespace quor::editor

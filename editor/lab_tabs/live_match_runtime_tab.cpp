@@ -178,69 +178,69 @@ std::optional<std::size_t> live_match_runtime_current_preset(const LiveMatchRunt
 }
 
 void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, std::size_t row,
-                                     bool turkish) {
+                                     Language lang) {
     const auto& ids = LiveMatchRuntimeDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_live_match_runtime(lab);
-    report(tab, true, std::string(pick(kText.preset_applied, turkish)) + std::string(ids[row]));
+    report(tab, true, std::string(pick(kText.preset_applied, lang)) + std::string(ids[row]));
 }
 
-void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish) {
+void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     lab.director.advance_manager_step(kAdvanceSteps);
     copy_live_match_runtime(lab);
-    report(tab, true, std::string(pick(kText.match_step, turkish)) + std::to_string(lab.director.config.match_step));
+    report(tab, true, std::string(pick(kText.match_step, lang)) + std::to_string(lab.director.config.match_step));
 }
 
-bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish) {
+bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool queued = lab.director.trigger_w12_substitution(kSubOff, kSubOn);
     copy_live_match_runtime(lab);
-    report(tab, queued, std::string(pick(queued ? kText.queued : kText.blocked, turkish)));
+    report(tab, queued, std::string(pick(queued ? kText.queued : kText.blocked, lang)));
     return queued;
 }
 
 std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
-                                     lab::LabStageTarget& target, bool turkish) {
+                                     lab::LabStageTarget& target, Language lang) {
     const std::optional<std::size_t> staged = lab::try_stage_lab(
         target, ProjectTemplate::FootballStadium,
         [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
     if (!staged) {
-        report(tab, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, turkish)));
+        report(tab, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, lang)));
         return 0;
     }
     const std::size_t placed = *staged;
     copy_live_match_runtime(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
-bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish) {
+bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_live_match_runtime(lab);
-    report(tab, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, turkish)));
+    report(tab, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, lang)));
     return passed;
 }
 
 lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
-                                            const lab::LabLiveLink& link, bool turkish) {
+                                            const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.snapshot); });
-    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, turkish, kText.sync_failed);
+    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang, kText.sync_failed);
     report(tab, outcome.ok, outcome.text);
     return sent;
 }
 
 std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
-                                    const lab::LabLiveLink& link, bool turkish) {
+                                    const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_live_match_runtime(lab); }, [&] { return lab.snapshot.build_live_match_runtime_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
     const LiveMatchRuntimeLab lab{s.features.directors.live_match_runtime_director,
                                   s.features.jov_workspace.live_match_runtime};

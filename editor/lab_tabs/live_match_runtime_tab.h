@@ -45,24 +45,24 @@ std::optional<std::size_t> live_match_runtime_current_preset(const jov::LiveMatc
 
 /// Preset button `row`: apply, copy, report.
 void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, std::size_t row,
-                                     bool turkish);
+                                     Language lang);
 /// "Advance +50 Steps": the manager steps on, the copy, the new step reported.
-void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish);
+void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang);
 /// "Queue W12 Sub (#10->#23)": the substitution unless the owner lock blocks it, the copy, the report (ok only
 /// when queued). Whether it was queued.
-bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish);
+bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang);
 /// Stage button: the stadium unless a football venue is loaded, the live view off, the preview, the copy; how many
 /// were placed.
 std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
-                                     lab::LabStageTarget& target, bool turkish);
+                                     lab::LabStageTarget& target, Language lang);
 /// Audit button: the audit's verdict, after the copy. Whether it passed.
-bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, bool turkish);
+bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did; the save and a refused command reported.
 lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
-                                            const lab::LabLiveLink& link, bool turkish);
+                                            const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the group's route; the route.
 std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
-                                    const lab::LabLiveLink& link, bool turkish);
+                                    const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 63).
 void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx);

@@ -142,12 +142,12 @@ std::string manager_brain_payload(const ManagerDisciplineWorkspaceSnapshot& snap
     return lab::snapshot_payload<ManagerDisciplineWorkspaceSnapshot>(kPayload, snapshot);
 }
 
-std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, bool turkish) {
+std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, Language lang) {
     char buf[512];
     const std::string clock = jov::format_fl_clutch_match_clock(450, 75);
-    std::snprintf(buf, sizeof buf, std::string(pick(kText.summary, turkish)).c_str(), d.active_on_pitch_count(),
+    std::snprintf(buf, sizeof buf, std::string(pick(kText.summary, lang)).c_str(), d.active_on_pitch_count(),
                   d.substitutions_used, d.yellows, d.reds, clock.c_str(),
-                  std::string(jov::manager_action_v3_label(d.last_decision.action, turkish)).c_str(),
+                  std::string(jov::manager_action_v3_label(d.last_decision.action, is_turkish(lang))).c_str(),
                   d.last_decision.confidence * 100.0);
     return buf;
 }
@@ -170,51 +170,51 @@ void set_manager_mean_fatigue(ManagerBrainTabState& tab, double mean) {
     tab.evidence.peak_fatigue = std::min(mean + 0.12, 1.0);
 }
 
-void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, bool turkish) {
+void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, Language lang) {
     if (row >= std::size(kScenarios)) return;
     tab.evidence = jov::manager_scenario_preset(kScenarios[row].id);
     lab.director.memory = jov::ManagerMemoryV3{};
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.evaluated, turkish)) +
-                          std::string(jov::manager_action_v3_label(decision.action, turkish)) + " (" +
+    report(tab, true, std::string(pick(kText.evaluated, lang)) +
+                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " (" +
                           std::to_string(manager_confidence_percent(decision.confidence)) + "%)");
 }
 
-void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     tab.evidence.now_ms += 30000;
     const jov::ManagerDecisionV3 decision = lab.director.evaluate_manager(tab.evidence, tab.policy);
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.decision, turkish)) +
-                          std::string(jov::manager_action_v3_label(decision.action, turkish)) + " · " + decision.reason);
+    report(tab, true, std::string(pick(kText.decision, lang)) +
+                          std::string(jov::manager_action_v3_label(decision.action, is_turkish(lang))) + " · " + decision.reason);
 }
 
-bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     const bool changed = jov::apply_manager_decision_to_tactics_v3(lab.director.last_decision, lab.tactics);
     copy_manager_brain(lab, tab);
-    report(tab, changed, std::string(pick(changed ? kText.applied : kText.not_applied, turkish)));
+    report(tab, changed, std::string(pick(changed ? kText.applied : kText.not_applied, lang)));
     return changed;
 }
 
 std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
-                                bool turkish) {
+                                Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t updated = *staged;
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(updated) + " HomePlayer)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(updated) + " HomePlayer)");
     return updated;
 }
 
-void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, bool turkish) {
+void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang) {
     tab.owner_lock = on;
     lab.director.owner_locked_player_id = on ? std::string(kOwnerLockedPlayer) : std::string();
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(on ? kText.lock_on : kText.lock_off, turkish)));
+    report(tab, true, std::string(pick(on ? kText.lock_on : kText.lock_off, lang)));
 }
 
 void clamp_manager_selection(const ManagerBrainLab& lab, ManagerBrainTabState& tab) {
@@ -222,7 +222,7 @@ void clamp_manager_selection(const ManagerBrainLab& lab, ManagerBrainTabState& t
     if (tab.bench >= lab.director.bench.size()) tab.bench = 0;
 }
 
-bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     clamp_manager_selection(lab, tab);
     const std::string out = tab.starter < lab.director.starters.size() ? lab.director.starters[tab.starter].player_id : "";
     const std::string in = tab.bench < lab.director.bench.size() ? lab.director.bench[tab.bench].player_id : "";
@@ -230,14 +230,14 @@ bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState&
     const bool done = lab.director.perform_substitution(out, in, &refusal);
     copy_manager_brain(lab, tab);
     if (done)
-        report(tab, true, std::string(pick(kText.substituted, turkish)) +
+        report(tab, true, std::string(pick(kText.substituted, lang)) +
                               std::to_string(lab.director.substitutions_used) + "/3)");
     else
-        report(tab, false, std::string(pick(kText.blocked, turkish)) + refusal);
+        report(tab, false, std::string(pick(kText.blocked, lang)) + refusal);
     return done;
 }
 
-void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool red, bool /*turkish*/) {
+void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool red, Language /*lang*/) {
     clamp_manager_selection(lab, tab);
     const jov::MatchdayPlayerSlot* p = starter_at(lab, tab);
     const jov::DisciplineToastPresentation toast =
@@ -247,43 +247,43 @@ void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
     report(tab, true, card_text(toast) + (red ? " \xE2\x86\x92 OYUN DI\xC5\x9EI" : ""));
 }
 
-void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     lab.director.reset_match("Quor Athletic FC");
     tab.owner_lock = false;
     copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.reset_done, turkish)));
+    report(tab, true, std::string(pick(kText.reset_done, lang)));
 }
 
-void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish) {
+void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang) {
     jov::QuietPauseLeaseStack& pause = lab.director.quiet_pause;
     if (pause.paused) {
         pause.set_external_pause(false);
-        report(tab, true, std::string(pick(kText.released, turkish)));
+        report(tab, true, std::string(pick(kText.released, lang)));
     } else {
         const std::uint64_t token = pause.acquire("studio-manager-lab");
-        report(tab, true, std::string(pick(kText.acquired, turkish)) + std::to_string(token));
+        report(tab, true, std::string(pick(kText.acquired, lang)) + std::to_string(token));
     }
 }
 
 bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish) {
+                        Language lang) {
     const bool saved = lab::sync_lab(
         link, kCommand, [&] { copy_manager_brain(lab, tab); }, [&] { return manager_brain_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
     return saved;
 }
 
 std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish) {
+                               Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_manager_brain(lab, tab); }, [&] { return lab.snapshot.build_manager_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ManagerBrainTabState& tab = manager_brain_tab_state();
     const ManagerBrainLab lab{s.features.directors.match_manager_discipline_director,
                               s.features.jov_workspace.manager_discipline,

@@ -54,7 +54,7 @@ void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& 
 /// The payload of "apply_manager_discipline" from the group.
 std::string manager_brain_payload(const jov::ManagerDisciplineWorkspaceSnapshot& snapshot);
 /// The summary line: on pitch, subs, cards, the clutch clock and the last decision with its confidence.
-std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& director, bool turkish);
+std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& director, Language lang);
 /// "#<shirt> <name>" with " [RED]" or " [Y]" for a starter, " [OUT]" for a bench player subbed off earlier.
 std::string manager_brain_starter_item(const jov::MatchManagerDisciplineDirector& director, std::size_t index);
 std::string manager_brain_bench_item(const jov::MatchManagerDisciplineDirector& director, std::size_t index);
@@ -62,32 +62,32 @@ std::string manager_brain_bench_item(const jov::MatchManagerDisciplineDirector& 
 /// The mean-fatigue slider moved: the peak follows at mean + 0.12, at most 1.
 void set_manager_mean_fatigue(ManagerBrainTabState& tab, double mean);
 /// Scenario button: fresh evidence and memory, a decision, its label and whole-percent confidence reported.
-void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, bool turkish);
+void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& tab, std::size_t row, Language lang);
 /// "Evaluate": the evidence clock advances 30 s, then a decision.
-void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// "Apply to Tactics V3": true when the plan changed.
-bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// Stage button: cards and fatigue onto the home players; returns how many were updated.
 std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
-                                bool turkish);
+                                Language lang);
 /// Owner-lock check box changed to `on`.
-void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, bool turkish);
+void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang);
 /// Selections past the squad's ends go back to the first player.
 void clamp_manager_selection(const ManagerBrainLab& lab, ManagerBrainTabState& tab);
 /// "Make Substitution": true when done; a refusal reports its code.
-bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+bool substitute_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// Yellow (minute 68) or red (minute 74) card for the selected starter.
-void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool red, bool turkish);
+void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool red, Language lang);
 /// "Reset Match".
-void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// Quiet-pause button: releases a held pause, else acquires a lease.
-void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool turkish);
+void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// Sync button: copy, save, queue "apply_manager_discipline" whatever the save did, report the save.
 bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish);
+                        Language lang);
 /// "Open Live Match": copy, navigate to the live match at the last action; the route.
 std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 29).
 void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx);

@@ -151,28 +151,28 @@ std::string match_broadcast_right_line(const Director& d) {
 }
 
 void press_match_broadcast_preset(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, std::size_t row,
-                                  bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                  Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 std::size_t stage_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                  lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                  lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, const lab::LabLiveLink& link,
-                          bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                          Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                 const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                 const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     MatchBroadcastTabState& tab = match_broadcast_tab_state();
     const MatchBroadcastLab lab{s.features.directors.match_broadcast_offside_turf_director,
                                 s.features.jov_workspace.match_broadcast_offside};

@@ -53,13 +53,13 @@ std::string match_broadcast_right_line(const jov::MatchBroadcastOffsideTurfDirec
 
 /// The frame's buttons over this tab's director and group.
 void press_match_broadcast_preset(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, std::size_t row,
-                                  bool turkish);
+                                  Language lang);
 std::size_t stage_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                  lab::LabStageTarget& target, bool turkish);
+                                  lab::LabStageTarget& target, Language lang);
 bool sync_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, const lab::LabLiveLink& link,
-                          bool turkish);
+                          Language lang);
 std::string open_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                 const lab::LabLiveLink& link, bool turkish);
+                                 const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 48).
 void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx);

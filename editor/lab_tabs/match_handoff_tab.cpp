@@ -169,30 +169,30 @@ void set_match_handoff_career_id(Config& c, bool existing) {
     }
 }
 
-void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_match_handoff_input(const MatchHandoffLab& lab) { copy_match_handoff(lab); }
 
 std::size_t stage_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, lab::LabStageTarget& target,
-                                bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                        Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                               Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     MatchHandoffTabState& tab = match_handoff_tab_state();
     const MatchHandoffLab lab{s.features.directors.match_result_handoff_gen_auth_director,
                               s.features.jov_workspace.match_handoff_auth};

@@ -55,18 +55,18 @@ void set_match_handoff_telemetry(jov::MatchHandoffAuthDirectorConfig& config, bo
 void set_match_handoff_career_id(jov::MatchHandoffAuthDirectorConfig& config, bool existing);
 
 /// Preset button `row`.
-void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, bool turkish);
+void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, Language lang);
 /// A control moved: the group follows the director.
 void change_match_handoff_input(const MatchHandoffLab& lab);
 /// Stage button; how many entities were placed.
 std::size_t stage_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, lab::LabStageTarget& target,
-                                bool turkish);
+                                Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
 bool sync_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                        bool turkish);
+                        Language lang);
 /// Open button: copy, show the group's route; the route.
 std::string open_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                               bool turkish);
+                               Language lang);
 
 /// Draws the tab (sub-tab 51).
 void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx);

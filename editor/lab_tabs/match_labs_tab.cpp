@@ -103,8 +103,8 @@ std::vector<std::string> row_labels(std::size_t count, std::string_view (*slug)(
     return labels;
 }
 
-void report(MatchLabsTabState& tab, const LabText& opening, std::string_view slug, bool turkish) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(pick(opening, turkish)) + std::string(slug));
+void report(MatchLabsTabState& tab, const LabText& opening, std::string_view slug, Language lang) {
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(pick(opening, lang)) + std::string(slug));
 }
 
 lab::ColumnLabSteps steps(const MatchLabsLab& lab) {
@@ -144,13 +144,13 @@ void copy_match_labs(const MatchLabsLab& lab) {
 
 std::string match_labs_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
-std::string match_labs_summary(const MatchLabsDiagnosticsDirector& d, std::int32_t measured_slot, bool turkish) {
+std::string match_labs_summary(const MatchLabsDiagnosticsDirector& d, std::int32_t measured_slot, Language lang) {
     const jov::GameplayLabPreset& preset = jov::find_gameplay_lab_preset(d.gameplay_preset);
     const jov::TacticalRunContextGate gate = d.evaluate_active_run_context_gate();
     const jov::RoleProfileMeasurement m = d.run_role_profile_ab_measurement(measured_slot);
     const std::string lab_slug(jov::native_match_lab_slug(d.lab_kind));
     const std::string case_text(jov::tactical_audit_case_slug(d.audit_case));
-    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), lab_slug.c_str(), case_text.c_str(),
+    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), lab_slug.c_str(), case_text.c_str(),
                             jov::compute_tactical_audit_regulation_steps(d.target_speed), preset.human_shot_margin_k,
                             preset.human_shot_sigma_scale, m.target_delta_m, gate.ready_to_freeze ? "READY" : "WAIT");
 }
@@ -174,62 +174,62 @@ std::string match_labs_keeper_line(const MatchLabsDiagnosticsDirector& d) {
                             p.ball_curve_scale);
 }
 
-void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
-void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang) {
     if (row >= kAuditCases) return;
     lab.director.audit_case = jov::tactical_audit_case_from_slug(case_slug(row));
     copy_match_labs(lab);
-    report(tab, kText.audit_case, case_slug(row), turkish);
+    report(tab, kText.audit_case, case_slug(row), lang);
 }
 
-void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang) {
     if (row >= kRunContexts) return;
     lab.director.run_context = jov::tactical_run_context_from_slug(context_slug(row));
     copy_match_labs(lab);
-    report(tab, kText.run_context, context_slug(row), turkish);
+    report(tab, kText.run_context, context_slug(row), lang);
 }
 
-void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish) {
+void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang) {
     const auto presets = jov::all_gameplay_lab_presets();
     if (row >= presets.size()) return;
     lab.director.apply_gameplay_preset(presets[row].label);
     copy_match_labs(lab);
-    report(tab, kText.applied, presets[row].label, turkish);
+    report(tab, kText.applied, presets[row].label, lang);
 }
 
 void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
 
 std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
-                             bool turkish) {
+                             Language lang) {
     const std::optional<std::size_t> staged = lab::try_stage_lab(
         target, ProjectTemplate::FootballStadium,
         [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
     if (!staged) {
-        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, turkish));
+        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, lang));
         return 0;
     }
     const std::size_t placed = *staged;
     copy_match_labs(lab);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kReports.staged, turkish)) + std::to_string(placed) + " markers)");
+                    std::string(pick(kReports.staged, lang)) + std::to_string(placed) + " markers)");
     return placed;
 }
 
-bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
-                            bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                            Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     MatchLabsTabState& tab = match_labs_tab_state();
     const MatchLabsLab lab{s.features.directors.match_labs_diagnostics_director, s.features.jov_workspace.match_labs};
     MatchLabsDiagnosticsDirector& d = lab.director;

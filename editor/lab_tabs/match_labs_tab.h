@@ -45,7 +45,7 @@ std::string match_labs_payload(const jov::MatchLabsWorkspaceSnapshot& snapshot);
 /// The summary line: lab, case, regulation steps, the active preset's shot contract, the measurement's target delta
 /// and the run-context gate ("READY"/"WAIT").
 std::string match_labs_summary(const jov::MatchLabsDiagnosticsDirector& director, std::int32_t measured_slot,
-                               bool turkish);
+                               Language lang);
 /// "baseline -> variant | Delta …m | PassBias … | Rev …" of the measurement at the slot.
 std::string match_labs_measurement_line(const jov::MatchLabsDiagnosticsDirector& director, std::int32_t measured_slot);
 /// The active preset's input line: buffer, charge, aim, pace and jockey distance.
@@ -54,23 +54,23 @@ std::string match_labs_input_line(const jov::MatchLabsDiagnosticsDirector& direc
 std::string match_labs_keeper_line(const jov::MatchLabsDiagnosticsDirector& director);
 
 /// Lab-kind button `row`: the lab becomes active, the group follows, the slug is reported.
-void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// Audit-case button `row` (settled, wide, counter, offside-line); other rows change nothing.
-void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// Run-context button `row` (wide, wide-loose, central); other rows change nothing.
-void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// Gameplay preset combo item `row` (catalogue order): the preset by its display name; other rows change nothing.
-void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, bool turkish);
+void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// A control bound to a director field changed: the copy.
 void change_match_labs_input(const MatchLabsLab& lab);
 /// Stage button: the stadium unless a football venue is loaded, the lab markers, the copy; how many were placed.
 std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
-                             bool turkish);
+                             Language lang);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
-bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the native match lab route; the route.
 std::string open_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
-                            bool turkish);
+                            Language lang);
 
 /// Draws the tab (sub-tab 33).
 void draw_jov_match_labs_lab_subtab(LabTabContext& ctx);

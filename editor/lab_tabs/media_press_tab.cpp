@@ -82,19 +82,19 @@ constexpr MediaScreen kScreens[] = {
     {{"🔔 Notifications", "🔔 Bildirimler"}, "notifications", {"✓ Opened Notifications: ", "✓ Bildirimler açıldı: "}},
 };
 
-std::string str(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
 /// The words, then the time in parentheses (the first generation's stamp).
 std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
 
-const char* post_type_label(SocialPostType type, bool turkish) {
-    return turkish ? jov::social_post_type_label_tr(type) : jov::social_post_type_label_en(type);
+const char* post_type_label(SocialPostType type, Language lang) {
+    return is_turkish(lang) ? jov::social_post_type_label_tr(type) : jov::social_post_type_label_en(type);
 }
 
-const char* category_label(NotificationCategory category, bool turkish) {
-    return turkish ? jov::notification_category_label_tr(category) : jov::notification_category_label_en(category);
+const char* category_label(NotificationCategory category, Language lang) {
+    return is_turkish(lang) ? jov::notification_category_label_tr(category) : jov::notification_category_label_en(category);
 }
 
 int clamp_percent(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 100)); }
@@ -127,17 +127,17 @@ void sync_media_snapshot_from_director(const jov::ClubMediaPressDirector& m, jov
     s.weekly_sponsorship_income = m.total_weekly_sponsorship_income();
 }
 
-std::string media_header(const jov::ClubMediaPressDirector& m, bool tr) {
+std::string media_header(const jov::ClubMediaPressDirector& m, Language tr) {
     return lab::format_text("%s (%s%s · %d %s)", str(kText.social_title, tr).c_str(), m.club_handle.c_str(),
                             m.verified ? " ✓" : "", m.followers, str(kText.followers, tr).c_str());
 }
 
-std::string media_reach_line(const jov::ClubMediaPressDirector& m, const MediaComms& comms, bool tr) {
+std::string media_reach_line(const jov::ClubMediaPressDirector& m, const MediaComms& comms, Language tr) {
     return lab::format_text(pick(kText.reach_line, tr).data(), m.total_reach, m.average_engagement_pct(),
                             comms.quality, str(comms.moderators > 0 ? kText.moderated : kText.unmoderated, tr).c_str());
 }
 
-std::vector<std::string> media_post_lines(const jov::SocialMediaPost& p, bool tr) {
+std::vector<std::string> media_post_lines(const jov::SocialMediaPost& p, Language tr) {
     // "takipçi" and "gizlendi" read the same in both languages.
     return {lab::format_text("[%s] Q%d · +%d takipçi", post_type_label(p.type, tr), p.quality, p.follower_gain),
             p.text,
@@ -150,7 +150,7 @@ void press_media_post_type(MediaPressTabState& tab, jov::MediaPressWorkspaceSnap
     snapshot.post_type = jov::social_post_type_id(static_cast<SocialPostType>(std::clamp(type, 0, 3)));
 }
 
-lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, bool tr) {
+lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, Language tr) {
     const MediaComms comms = media_comms(lab.club);
     const auto type = static_cast<SocialPostType>(std::clamp(tab.selected_post_type, 0, 3));
     const jov::SocialMediaPost post =
@@ -163,12 +163,12 @@ lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabS
     return ok_status(std::string(detail::utf8_truncate(text, kPublishStatusBytes - 1)));
 }
 
-std::string media_inbox_header(const jov::ClubMediaPressDirector& m, bool tr) {
+std::string media_inbox_header(const jov::ClubMediaPressDirector& m, Language tr) {
     return lab::format_text("%s (%d %s)", str(kText.inbox_title, tr).c_str(), m.unread_notification_count(),
                             str(kText.unread, tr).c_str());
 }
 
-lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, bool tr) {
+lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, Language tr) {
     const int n = lab.media.mark_all_notifications_read();
     sync_media_snapshot_from_director(lab.media, lab.snapshot);
     return ok_status(timed(str(kText.marked, tr) + std::to_string(n)));
@@ -192,7 +192,7 @@ std::vector<const jov::ClubNotificationItem*> filtered_notifications(const jov::
     return shown;
 }
 
-lab::StatusLine notification_title_line(const jov::ClubNotificationItem& n, bool tr) {
+lab::StatusLine notification_title_line(const jov::ClubNotificationItem& n, Language tr) {
     LabColour colour = kInfoColour;
     switch (n.severity) {
         case jov::NotificationSeverity::Success: colour = kSuccessColour; break;
@@ -208,12 +208,12 @@ const jov::PressQuestion& shown_press_question(int index) {
     return questions[index > 0 ? 1 : 0];
 }
 
-std::string press_header(const jov::PressQuestion& q, bool tr) {
+std::string press_header(const jov::PressQuestion& q, Language tr) {
     return lab::format_text("%s (%s · %s)", str(kText.press_title, tr).c_str(), std::string(q.journalist).c_str(),
-                            tr ? q.outlet_tr : q.outlet_en);
+                            is_turkish(tr) ? q.outlet_tr : q.outlet_en);
 }
 
-std::string_view press_switch_label(int index, bool tr) { return pick(index > 0 ? kText.to_breakout : kText.to_derby, tr); }
+std::string_view press_switch_label(int index, Language tr) { return pick(index > 0 ? kText.to_breakout : kText.to_derby, tr); }
 
 void switch_press_question(MediaPressTabState& tab) {
     // 1 minus the index, computed wide: an index far below 0 must not overflow.
@@ -226,7 +226,7 @@ std::string press_answer_deltas(int chemistry, int trust, int reputation, int mo
 }
 
 std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::string_view question_id,
-                                                 jov::PressAnswerTone tone, bool tr) {
+                                                 jov::PressAnswerTone tone, Language tr) {
     const jov::PressAnswerResult r = lab.media.answer_press_question(question_id, tone, jov::kSamplePressFallbackName);
     if (!r.answered) return std::nullopt;
     lab.snapshot.press_tone = jov::press_tone_id(static_cast<jov::PressAnswerTone>(r.tone));
@@ -237,13 +237,13 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
     g.player_morale = clamp_percent(std::int64_t{g.player_morale} + r.morale_delta);
     lab.story.set_state_from_workspace(g.chapter_id, g.episode_id, g.coach_trust, g.fan_reputation, g.team_chemistry,
                                        g.player_morale);
-    const std::string& headline = tr ? r.headline_tr : r.headline_en;
+    const std::string& headline = is_turkish(tr) ? r.headline_tr : r.headline_en;
     lab.banner = headline;
     sync_media_snapshot_from_director(lab.media, lab.snapshot);
     return ok_status(timed(str(kText.headline, tr) + headline));
 }
 
-std::string sponsorship_header(const MediaPressLab& lab, bool tr) {
+std::string sponsorship_header(const MediaPressLab& lab, Language tr) {
     return lab::format_text("%s (%d€/hf · Rep %d · %s)", str(kText.sponsor_title, tr).c_str(),
                             lab.media.total_weekly_sponsorship_income(), lab.story_group.fan_reputation,
                             lab.story_group.chapter_id.c_str());
@@ -261,7 +261,7 @@ std::string sponsorship_deal_line(const jov::SponsorshipDeal& d) {
                             d.required_reputation);
 }
 
-lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& d, bool tr) {
+lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& d, Language tr) {
     if (!lab.media.sign_sponsorship(d.id, lab.story_group.fan_reputation, lab.story_group.chapter_id))
         return lab::LabStatus{false, str(kText.refused, tr) + std::to_string(d.required_reputation) + " & " +
                                          d.required_chapter_id + " (" + lab::now_hms() + ")"};
@@ -287,14 +287,14 @@ std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& s) {
 }
 
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
-                                const std::function<std::uint32_t()>& revision, bool tr) {
+                                const std::function<std::uint32_t()>& revision, Language tr) {
     return lab::first_generation_push(
         link, "apply_media_press", [&lab] { sync_media_snapshot_from_director(lab.media, lab.snapshot); },
         [&lab] { return media_press_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
 
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
-                                 bool tr) {
+                                 Language tr) {
     lab.snapshot.target_screen = std::string(screen);
     const MediaScreen* shown = &kScreens[0];
     for (const MediaScreen& s : kScreens)
@@ -311,7 +311,7 @@ void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_stud
 
 void wrapped_line(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
 
-void draw_social(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
+void draw_social(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, Language tr) {
     const MediaComms comms = media_comms(lab.club);
     lab::ui::coloured_line(media_header(lab.media, tr), kSocialTitleColour);
     lab::ui::dim_line(media_reach_line(lab.media, comms, tr));
@@ -339,7 +339,7 @@ void draw_social(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabStat
     lab::ui::end_child();
 }
 
-void draw_inbox(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
+void draw_inbox(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, Language tr) {
     lab::ui::column_separator();
     lab::ui::coloured_line(media_inbox_header(lab.media, tr), kInboxTitleColour);
     lab::ui::same_line();
@@ -371,15 +371,15 @@ void draw_inbox(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState
     lab::ui::end_child();
 }
 
-void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, bool tr) {
+void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, Language tr) {
     const jov::PressQuestion& q = shown_press_question(tab.press_question_index);
     lab::ui::coloured_line(press_header(q, tr), kPressTitleColour);
     lab::ui::same_line();
     if (lab::ui::small_button(press_switch_label(tab.press_question_index, tr))) switch_press_question(tab);
-    wrapped_line("\"" + std::string(tr ? q.question_tr : q.question_en) + "\"");
+    wrapped_line("\"" + std::string(is_turkish(tr) ? q.question_tr : q.question_en) + "\"");
     for (const jov::PressAnswerOption& a : q.answers) {
         ImGui::PushID(a.id);
-        if (lab::ui::small_button(tr ? a.label_tr : a.label_en)) {
+        if (lab::ui::small_button(is_turkish(tr) ? a.label_tr : a.label_en)) {
             if (const auto status = answer_media_press(lab, q.id, a.tone, tr)) report(ctx, *status);
         }
         lab::ui::same_line();
@@ -388,7 +388,7 @@ void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState
     }
 }
 
-void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
+void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, Language tr) {
     lab::ui::column_separator();
     lab::ui::coloured_line(sponsorship_header(lab, tr), kSponsorTitleColour);
     if (lab::ui::begin_child("SponsorshipDealsChild", 0.0f, 114.0f)) {
@@ -414,7 +414,7 @@ void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
     lab::ui::end_child();
 }
 
-void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
+void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, Language tr) {
     EditorState& s = ctx.state;
     lab::ui::column_separator();
     if (lab::ui::button(pick(kText.push, tr), kPublishColour)) {
@@ -432,7 +432,7 @@ void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, bool tr) {
 
 void draw_jov_media_press_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,

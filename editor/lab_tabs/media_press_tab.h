@@ -73,22 +73,22 @@ void sync_media_snapshot_from_director(const jov::ClubMediaPressDirector& media,
                                        jov::MediaPressWorkspaceSnapshot& snapshot);
 
 /// "1. Club Social Media Studio (@jov_fc ✓ · 14800 followers)".
-std::string media_header(const jov::ClubMediaPressDirector& media, bool turkish);
+std::string media_header(const jov::ClubMediaPressDirector& media, Language lang);
 /// "Reach: r · Engagement: e% · Comms Team Qq (No Moderator)".
-std::string media_reach_line(const jov::ClubMediaPressDirector& media, const MediaComms& comms, bool turkish);
+std::string media_reach_line(const jov::ClubMediaPressDirector& media, const MediaComms& comms, Language lang);
 /// The three lines of one post in the feed: "[type] Qq · +n takipçi", the text, and the reactions line.
-std::vector<std::string> media_post_lines(const jov::SocialMediaPost& post, bool turkish);
+std::vector<std::string> media_post_lines(const jov::SocialMediaPost& post, Language lang);
 
 /// A post type button: the tab's type and the group's id.
 void press_media_post_type(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int type);
 /// Publish: the post (type held to 0..3, the caption, the team's quality and moderation, the viral switch), its text
 /// as the banner and the lower-third headline, the mirror; "✓ Post published: +f followers · r reach · e% eng (time)".
-lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, bool turkish);
+lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, Language lang);
 
 /// "2. Club Notifications Inbox (7 Categories) (n unread)".
-std::string media_inbox_header(const jov::ClubMediaPressDirector& media, bool turkish);
+std::string media_inbox_header(const jov::ClubMediaPressDirector& media, Language lang);
 /// "Mark All Read": every notification read, the mirror; "✓ Marked notifications read: n (time)", 0 too.
-lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, bool turkish);
+lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, Language lang);
 /// "●": that notification read and the mirror; no message.
 void mark_media_notification_read(const MediaPressLab& lab, std::uint32_t id);
 /// A filter button: -1 ("all") or a category 0..6 and its id.
@@ -97,14 +97,14 @@ void press_notification_filter(MediaPressTabState& tab, jov::MediaPressWorkspace
 std::vector<const jov::ClubNotificationItem*> filtered_notifications(const jov::ClubMediaPressDirector& media,
                                                                     int filter);
 /// A notification row: "[category] title" in the severity's colour.
-lab::StatusLine notification_title_line(const jov::ClubNotificationItem& item, bool turkish);
+lab::StatusLine notification_title_line(const jov::ClubNotificationItem& item, Language lang);
 
 /// The question shown: the second for an index above 0, else the first.
 const jov::PressQuestion& shown_press_question(int press_question_index);
 /// "3. Press Conference Q&A (reporter · outlet)".
-std::string press_header(const jov::PressQuestion& question, bool turkish);
+std::string press_header(const jov::PressQuestion& question, Language lang);
 /// The switch button's label: "Derby Q →" while the first question shows, "← Breakout Q" while the second does.
-std::string_view press_switch_label(int press_question_index, bool turkish);
+std::string_view press_switch_label(int press_question_index, Language lang);
 /// The switch: the index becomes 1 minus itself.
 void switch_press_question(MediaPressTabState& tab);
 /// "Chem +8 · Trust +5 · Rep +0 · Mor +6".
@@ -113,10 +113,10 @@ std::string press_answer_deltas(int chemistry, int trust, int reputation, int mo
 /// to 0..100), the story campaign re-seeded, the headline in the language as the banner, the mirror and "✓ Press
 /// headline published: headline (time)"; none, with nothing changed, when it does not.
 std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::string_view question_id,
-                                                 jov::PressAnswerTone tone, bool turkish);
+                                                 jov::PressAnswerTone tone, Language lang);
 
 /// "4. 5-Brand Sponsorship Portfolio (w€/hf · Rep r · chapter)".
-std::string sponsorship_header(const MediaPressLab& lab, bool turkish);
+std::string sponsorship_header(const MediaPressLab& lab, Language lang);
 /// What a deal's button shows.
 enum class SponsorButton : std::uint8_t { Signed, Sign, Locked };
 SponsorButton sponsor_button(const MediaPressLab& lab, const jov::SponsorshipDeal& deal);
@@ -124,19 +124,19 @@ SponsorButton sponsor_button(const MediaPressLab& lab, const jov::SponsorshipDea
 std::string sponsorship_deal_line(const jov::SponsorshipDeal& deal);
 /// A Sign or Locked press: signed (the mirror, "✓ Signed sponsor: …") or refused ("⚠ Need Rep ≥ r & chapter (time)",
 /// ok flag clear, nothing changed).
-lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& deal, bool turkish);
+lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& deal, Language lang);
 
 /// The push payload of the media group: its ten keys.
 std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& snapshot);
 /// Push: the mirror, the workspace saved, "apply_media_press" queued whatever the save did; "✓ Pushed media & press
 /// live (rev n · time)" or "✗ Workspace write failed".
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
-                                const std::function<std::uint32_t()>& revision, bool turkish);
+                                const std::function<std::uint32_t()>& revision, Language lang);
 /// A media screen ("social" or "notifications"): the group's target screen, the workspace saved (its result unused),
 /// "open_media_screen" queued with the screen, the group's route shown; "✓ Opened Social Feed: route (time)" /
 /// "✓ Opened Notifications: …".
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
-                                 bool turkish);
+                                 Language lang);
 
 /// Draws the tab (the game manager's slot 23).
 void draw_jov_media_press_lab_subtab(LabTabContext& ctx);

@@ -154,30 +154,30 @@ std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirecto
                             adapter.upgrade_valid ? "OK" : "REJECT");
 }
 
-void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_mind_manager_input(const MindManagerLab& lab) { copy_mind_manager(lab); }
 
 std::size_t stage_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, lab::LabStageTarget& target,
-                               bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                               Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                       Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                              Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     MindManagerTabState& tab = mind_manager_tab_state();
     const MindManagerLab lab{s.features.directors.mind_manager_tactical_adapter_director,
                              s.features.jov_workspace.mind_manager_tactical};

@@ -49,18 +49,18 @@ std::string mind_manager_left_line(const jov::MindManagerTacticalAdapterDirector
 std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirector& director);
 
 /// Preset button of the row.
-void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, bool turkish);
+void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_mind_manager_input(const MindManagerLab& lab);
 /// Stage button; returns how many props were placed.
 std::size_t stage_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, lab::LabStageTarget& target,
-                               bool turkish);
+                               Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
 bool sync_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish);
+                       Language lang);
 /// Open button: copy, show the web game's match route; the route.
 std::string open_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish);
+                              Language lang);
 
 /// Draws the tab (sub-tab 55).
 void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx);

@@ -133,8 +133,8 @@ std::string model_save_phone_backup_line(const Director& d) {
 }
 
 void press_model_save_phone_preset(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, std::size_t row,
-                                   bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                   Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry) {
@@ -153,23 +153,23 @@ void set_back_view(const ModelSavePhoneLab& lab, bool back) {
 void change_model_save_phone_input(const ModelSavePhoneLab& lab) { copy_model_save_phone(lab); }
 
 std::size_t stage_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                   lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                   lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, const lab::LabLiveLink& link,
-                           bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                           Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                  const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                  const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     ModelSavePhoneTabState& tab = model_save_phone_tab_state();
     const ModelSavePhoneLab lab{s.features.directors.model_viewer_save_phone_director,
                                 s.features.jov_workspace.model_save_phone};

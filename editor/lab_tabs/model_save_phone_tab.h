@@ -43,7 +43,7 @@ std::string model_save_phone_summary(const jov::ModelViewerSavePhoneDirector& di
 std::string model_save_phone_backup_line(const jov::ModelViewerSavePhoneDirector& director);
 
 void press_model_save_phone_preset(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, std::size_t row,
-                                   bool turkish);
+                                   Language lang);
 /// A catalogue entry picked: its category and id together (the view stays), the copy.
 void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry);
 /// The back view check box: "back" when checked, else "front", the copy.
@@ -52,13 +52,13 @@ void set_back_view(const ModelSavePhoneLab& lab, bool back);
 void change_model_save_phone_input(const ModelSavePhoneLab& lab);
 /// Stage: the stadium unless a football venue is loaded, the 3D view, the turntable and pillars, the copy; the count.
 std::size_t stage_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                   lab::LabStageTarget& target, bool turkish);
+                                   lab::LabStageTarget& target, Language lang);
 /// Sync: copy, save, queue the command whatever the save did, the save reported.
 bool sync_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, const lab::LabLiveLink& link,
-                           bool turkish);
+                           Language lang);
 /// Open: copy, show the model viewer screen; the route.
 std::string open_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                  const lab::LabLiveLink& link, bool turkish);
+                                  const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 44).
 void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx);

@@ -112,9 +112,9 @@ void copy_morale_tutorial(const MoraleTutorialLab& lab) {
 
 std::string morale_tutorial_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
-std::string morale_tutorial_summary(const Director& d, bool turkish) {
+std::string morale_tutorial_summary(const Director& d, Language lang) {
     const jov::MoraleTutorialClockConfig& c = d.config;
-    return lab::format_text(pick(kText.summary, turkish).data(), d.average_xi_morale(), d.average_xi_multiplier(),
+    return lab::format_text(pick(kText.summary, lang).data(), d.average_xi_morale(), d.average_xi_multiplier(),
                             d.format_football_clock_mmss().c_str(), c.match_length_minutes,
                             jov::should_advance_match_clock(c.match_state, c.clock_paused) ? "RUN" : "HOLD",
                             c.tutorial_completed, c.show_heavy_rain_puddles ? 10 : 0);
@@ -130,8 +130,8 @@ std::vector<std::string> morale_tutorial_rows(const Director& d) {
 }
 
 void press_morale_tutorial_preset(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, std::size_t row,
-                                  bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                  Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
@@ -142,34 +142,34 @@ void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
 void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tutorial(lab); }
 
 std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
-                                  lab::LabStageTarget& target, bool turkish) {
+                                  lab::LabStageTarget& target, Language lang) {
     const auto stage = [&lab](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_morale_tutorial(lab);
     // The ending reads the same in both languages.
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objects)");
+                    std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objects)");
     return placed;
 }
 
 bool sync_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, const lab::LabLiveLink& link,
-                          bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                          Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string launch_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
-                                   const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                   const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     MoraleTutorialTabState& tab = morale_tutorial_tab_state();
     const MoraleTutorialLab lab{s.features.directors.morale_tutorial_clock_director,
                                 s.features.jov_workspace.morale_tutorial_clock};

@@ -97,15 +97,15 @@ constexpr struct {
     LabText opened_career{"✓ Opened Online Career lobby: ", "✓ Çevrimiçi kariyer lobisi açıldı: "};
 } kText;
 
-const char* grade_label(jov::NetworkQualityGrade grade, bool turkish) {
-    return turkish ? jov::network_quality_grade_label_tr(grade) : jov::network_quality_grade_label_en(grade);
+const char* grade_label(jov::NetworkQualityGrade grade, Language lang) {
+    return is_turkish(lang) ? jov::network_quality_grade_label_tr(grade) : jov::network_quality_grade_label_en(grade);
 }
 
-std::string text_of(const LabText& text, bool turkish) { return std::string(pick(text, turkish)); }
+std::string text_of(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 // --- drawing ---------------------------------------------------------------------------------------------------
 
-void draw_lockstep_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab, StudioShell& shell, bool tr) {
+void draw_lockstep_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab, StudioShell& shell, Language tr) {
     OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
     lab::ui::coloured_line(lab::format_text("%s (%s · %dHz)", text_of(kText.heading1, tr).c_str(),
                                             "jov-career-lockstep/2", 50),
@@ -114,7 +114,7 @@ void draw_lockstep_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab
     for (std::size_t i = 0; i < presets.size(); ++i) {
         if (i % 3 != 0) lab::ui::same_line();
         const jov::NetImpairmentPreset& p = presets[i];
-        if (lab::ui::small_button(tr ? p.label_tr : p.label_en,
+        if (lab::ui::small_button(is_turkish(tr) ? p.label_tr : p.label_en,
                                   n.impairment_preset == p.id ? std::optional(kPresetColour) : std::nullopt)) {
             const lab::LabStatus st = press_netcode_preset(lab, p, tr);
             lab::set_studio_status(shell, st.ok, st.text);
@@ -162,7 +162,7 @@ void draw_lockstep_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab
                                        400, 2000, 12000, 15000));
 }
 
-void draw_lobby_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab, StudioShell& shell, bool tr) {
+void draw_lobby_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab, StudioShell& shell, Language tr) {
     OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
     lab::ui::coloured_line(lab::format_text("%s (%s)", text_of(kText.heading2, tr).c_str(), "jov-tactical-pause/1"),
                            kSection2Colour);
@@ -226,7 +226,7 @@ jov::NetImpairmentConfig netcode_burst_config(const OnlineNetcodeWorkspaceSnapsh
     return c;
 }
 
-lab::LabStatus press_netcode_preset(NetcodeLab& lab, const jov::NetImpairmentPreset& p, bool turkish) {
+lab::LabStatus press_netcode_preset(NetcodeLab& lab, const jov::NetImpairmentPreset& p, Language lang) {
     OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
     n.impairment_preset = p.id;
     n.base_rtt_ms = p.latency_ms;
@@ -234,7 +234,7 @@ lab::LabStatus press_netcode_preset(NetcodeLab& lab, const jov::NetImpairmentPre
     n.packet_loss_pct = p.loss_pct;
     n.input_delay_frames = p.input_delay_frames;
     lab.simulator.run_burst(netcode_burst_config(n, kNetcodeBurstSeed), kNetcodeBurstFrames);
-    return lab::LabStatus{true, text_of(kText.simulated, turkish) + (turkish ? p.label_tr : p.label_en) + " (" +
+    return lab::LabStatus{true, text_of(kText.simulated, lang) + (is_turkish(lang) ? p.label_tr : p.label_en) + " (" +
                                     lab::now_hms() + ")"};
 }
 
@@ -243,42 +243,42 @@ void netcode_control_changed(NetcodeLab& lab, bool impairment_control) {
     lab.simulator.run_burst(netcode_burst_config(lab.snapshot, kNetcodeBurstSeed), kNetcodeBurstFrames);
 }
 
-lab::LabStatus run_netcode_burst(NetcodeLab& lab, NetcodeTabState& tab, bool turkish) {
+lab::LabStatus run_netcode_burst(NetcodeLab& lab, NetcodeTabState& tab, Language lang) {
     const std::uint32_t seed = kNetcodeBurstSeed + static_cast<std::uint32_t>(tab.frame_counter);
     const jov::LockstepBurstReport r = lab.simulator.run_burst(netcode_burst_config(lab.snapshot, seed), kNetcodeBurstFrames);
     tab.frame_counter += kNetcodeBurstFrames;
     return lab::LabStatus{r.grade != jov::NetworkQualityGrade::Critical,
-                          lab::format_text(text_of(kText.burst, turkish).c_str(), static_cast<double>(r.latency.median_ms),
+                          lab::format_text(text_of(kText.burst, lang).c_str(), static_cast<double>(r.latency.median_ms),
                                            static_cast<double>(r.latency.p95_ms), r.stall_frames,
-                                           grade_label(r.grade, turkish), lab::now_hms().c_str())};
+                                           grade_label(r.grade, lang), lab::now_hms().c_str())};
 }
 
-lab::LabStatus netcode_loopback_status(const NetSnapshotPacker& packer, bool turkish) {
+lab::LabStatus netcode_loopback_status(const NetSnapshotPacker& packer, Language lang) {
     double saved = 0.0;
     if (packer.last_full_bytes != 0) {
         const double ratio = 1.0 - static_cast<double>(packer.last_bytes) / static_cast<double>(packer.last_full_bytes);
         if (ratio > 0.0) saved = ratio * 100.0;
     }
     return lab::LabStatus{packer.packets_rejected == 0,
-                          lab::format_text(text_of(kText.loopback, turkish).c_str(), static_cast<std::size_t>(packer.last_bytes),
+                          lab::format_text(text_of(kText.loopback, lang).c_str(), static_cast<std::size_t>(packer.last_bytes),
                                            saved, static_cast<std::size_t>(packer.packets_applied), lab::now_hms().c_str())};
 }
 
 std::string input_delay_format(int frames) { return lab::format_text("%%d (%dms)", frames * 20); }
 
-lab::StatusLine netcode_grade_line(const jov::LockstepBurstReport& r, bool turkish) {
+lab::StatusLine netcode_grade_line(const jov::LockstepBurstReport& r, Language lang) {
     const float median = r.latency.median_ms;
     const LabColour colour = median < 100.0f ? kGoodColour : median < 200.0f ? kFairColour : kBadColour;
-    return lab::StatusLine{lab::format_text(text_of(kText.grade, turkish).c_str(), grade_label(r.grade, turkish),
+    return lab::StatusLine{lab::format_text(text_of(kText.grade, lang).c_str(), grade_label(r.grade, lang),
                                             r.stall_frames, r.frames, r.lost_packets, r.checkpoints,
                                             static_cast<double>(r.bandwidth_kbps)),
                            colour};
 }
 
-std::string netcode_pause_line(const jov::OnlineTacticalPauseDirector& p, bool turkish) {
+std::string netcode_pause_line(const jov::OnlineTacticalPauseDirector& p, Language lang) {
     const int home_left = jov::OnlineTacticalPauseDirector::kPausesPerSide - p.pauses_used[0];
     const int away_left = jov::OnlineTacticalPauseDirector::kPausesPerSide - p.pauses_used[1];
-    return lab::format_text(text_of(kText.pause_line, turkish).c_str(), jov::tactical_pause_phase_id(p.phase), home_left,
+    return lab::format_text(text_of(kText.pause_line, lang).c_str(), jov::tactical_pause_phase_id(p.phase), home_left,
                             away_left, static_cast<double>(p.remaining_ms) / 1000.0);
 }
 
@@ -293,34 +293,34 @@ std::string lobby_label(std::string_view label, bool chosen) {
 
 int netcode_pause_side(const OnlineNetcodeWorkspaceSnapshot& n) { return n.side == "away" ? 1 : 0; }
 
-lab::LabStatus request_netcode_pause(NetcodeLab& lab, bool turkish) {
+lab::LabStatus request_netcode_pause(NetcodeLab& lab, Language lang) {
     const bool ok = lab.pause.request_pause(netcode_pause_side(lab.snapshot));
-    return lab::LabStatus{ok, text_of(ok ? kText.queued : kText.refused, turkish)};
+    return lab::LabStatus{ok, text_of(ok ? kText.queued : kText.refused, lang)};
 }
 
-lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, bool turkish) {
+lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, Language lang) {
     const bool home = lab.pause.commit_tactics(0, payload_kib * 1024);
     const bool away = lab.pause.commit_tactics(1, payload_kib * 1024);
     const bool ok = home || away;
-    return lab::LabStatus{ok, text_of(ok ? kText.committed : kText.rejected, turkish)};
+    return lab::LabStatus{ok, text_of(ok ? kText.committed : kText.rejected, lang)};
 }
 
 std::string netcode_payload(const OnlineNetcodeWorkspaceSnapshot& n) {
     return lab::snapshot_payload(std::span<const lab::PayloadKey<OnlineNetcodeWorkspaceSnapshot>>(kPayload), n);
 }
 
-lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, bool turkish) {
+lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome sent =
         lab::send_lab(link, "apply_online_netcode", nullptr, [&] { return netcode_payload(lab.snapshot); });
-    std::string text = sent.saved ? text_of(kText.pushed, turkish) + lab.snapshot.impairment_preset + " · rev " +
+    std::string text = sent.saved ? text_of(kText.pushed, lang) + lab.snapshot.impairment_preset + " · rev " +
                                         std::to_string(lab.revision) + " · " + lab::now_hms() + ")"
-                                  : text_of(kText.write_failed, turkish);
-    if (!sent.queued) text += text_of(lab::kNotQueued, turkish);
+                                  : text_of(kText.write_failed, lang);
+    if (!sent.queued) text += text_of(lab::kNotQueued, lang);
     return lab::LabStatus{sent.saved && sent.queued, text};
 }
 
 lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link, std::string_view target,
-                                   bool turkish) {
+                                   Language lang) {
     lab.snapshot.target_screen = std::string(target);
     if (link.push_workspace) link.push_workspace();
     const std::string route = lab.snapshot.build_online_route();
@@ -332,12 +332,12 @@ lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link
         link.queue_command("open_online_netcode_screen", payload);
     if (link.navigate) link.navigate(route);
     const LabText& opened = target == "latency" ? kText.opened_latency : kText.opened_career;
-    return lab::LabStatus{true, text_of(opened, turkish) + route + " (" + lab::now_hms() + ")"};
+    return lab::LabStatus{true, text_of(opened, lang) + route + " (" + lab::now_hms() + ")"};
 }
 
 void draw_jov_netcode_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     NetcodeTabState& tab = netcode_tab_state();
     NetcodeLab lab{s.features.jov_workspace.online_netcode, s.features.directors.lockstep_netcode_simulator,
                    s.features.directors.online_tactical_pause_director, s.features.workspace_revision};

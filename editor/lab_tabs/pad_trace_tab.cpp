@@ -146,27 +146,27 @@ void copy_pad_trace(const PadTraceLab& lab) {
 
 std::string pad_trace_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
-void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_pad_trace_input(const PadTraceLab& lab) { copy_pad_trace(lab); }
 
-std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
-std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     PadTraceTabState& tab = pad_trace_tab_state();
     const PadTraceLab lab{s.features.directors.pad_trace_realism_authority_director,
                           s.features.jov_workspace.pad_trace_realism};

@@ -52,15 +52,15 @@ void copy_pad_trace(const PadTraceLab& lab);
 std::string pad_trace_payload(const jov::PadTraceRealismWorkspaceSnapshot& snapshot);
 
 /// Preset button of the row; a row past the buttons does nothing.
-void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, bool turkish);
+void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, Language lang);
 /// A check box or slider moved: the group follows the director.
 void change_pad_trace_input(const PadTraceLab& lab);
 /// Stage button; returns how many entities were placed.
-std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, bool turkish);
+std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the live match with keyboard mode, trace version and player model; the route.
-std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, bool turkish);
+std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 50).
 void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx);

@@ -148,8 +148,8 @@ std::string player_motor_payload(const Snapshot& snapshot) { return lab::snapsho
 std::span<const Slider> player_motor_left_sliders() { return kLeftSliders; }
 std::span<const Slider> player_motor_right_sliders() { return kRightSliders; }
 
-void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row) {
@@ -159,23 +159,23 @@ void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row) {
 }
 
 std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
-                               bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                               Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                       Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                              Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     PlayerMotorTabState& tab = player_motor_tab_state();
     const PlayerMotorLab lab{s.features.directors.player_motor_ball_perf_director,
                              s.features.jov_workspace.player_motor_perf};

@@ -64,18 +64,18 @@ std::span<const lab::LabSlider<jov::PlayerMotorBallPerfDirector>> player_motor_l
 std::span<const lab::LabSlider<jov::PlayerMotorBallPerfDirector>> player_motor_right_sliders();
 
 /// Preset button of the row; a row past the buttons does nothing.
-void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, bool turkish);
+void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, Language lang);
 /// Dribble pocket combo: mode `row` of the four, copied also when it was already chosen; other rows change nothing.
 void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
-                               bool turkish);
+                               Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
 bool sync_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish);
+                       Language lang);
 /// Open button: copy, show the player motor page at the preset and dribble mode; the route.
 std::string open_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish);
+                              Language lang);
 
 /// Draws the tab (sub-tab 45).
 void draw_jov_player_motor_lab_subtab(LabTabContext& ctx);

@@ -142,8 +142,8 @@ PlayStyleFocusView evaluate_playstyle_focus(const SquadAdapterPlayer& player) {
 }
 
 std::string playstyle_adapter_summary(const PlayerPlayStyleAdapterDirector& d, const SquadAdapterPlayer& p,
-                                      const PlayStyleFocusView& v, bool turkish) {
-    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), d.formation.c_str(),
+                                      const PlayStyleFocusView& v, Language lang) {
+    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), d.formation.c_str(),
                             d.total_affinity_cost(), p.display_name.c_str(), p.position.c_str(), p.overall,
                             v.curl_bonus, v.dead_ball_bonus);
 }
@@ -166,19 +166,19 @@ std::string kit_text_line(const std::array<float, 3>& kit) {
     return lab::format_text(kText.kit_line, jov::resolved_kit_text_wcag_rgb(pack_colour_rgb(kit)));
 }
 
-std::vector<std::string> playing_style_items(bool turkish) {
-    std::vector<std::string> items{std::string(pick(kText.none, turkish))};
+std::vector<std::string> playing_style_items(Language lang) {
+    std::vector<std::string> items{std::string(pick(kText.none, lang))};
     for (const jov::PlayingStyleDef& style : jov::all_playing_styles())
-        items.emplace_back(turkish ? style.label_tr : style.name);
+        items.emplace_back(is_turkish(lang) ? style.label_tr : style.name);
     return items;
 }
 
-std::string playing_style_preview(const SquadAdapterPlayer& player, bool turkish) {
-    return player.playing_style.empty() ? std::string(pick(kText.none, turkish)) : player.playing_style;
+std::string playing_style_preview(const SquadAdapterPlayer& player, Language lang) {
+    return player.playing_style.empty() ? std::string(pick(kText.none, lang)) : player.playing_style;
 }
 
-std::string play_style_box_label(const jov::PlayStyleDef& style, bool turkish) {
-    return std::string(turkish ? style.label_tr : style.name) + " [" + style.category + "]";
+std::string play_style_box_label(const jov::PlayStyleDef& style, Language lang) {
+    return std::string(is_turkish(lang) ? style.label_tr : style.name) + " [" + style.category + "]";
 }
 
 void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus) {
@@ -199,24 +199,24 @@ std::string playstyle_adapter_payload(const Snapshot& snapshot) {
 }
 
 void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
-                             bool turkish) {
+                             Language lang) {
     if (row >= kAdapterFormations.size()) return;
     lab.director.set_formation(kAdapterFormations[row]);
     copy_playstyle_adapter(lab, tab.focus);
-    report(tab, true, std::string(pick(kText.formation, turkish)) + std::string(kAdapterFormations[row]));
+    report(tab, true, std::string(pick(kText.formation, lang)) + std::string(kAdapterFormations[row]));
 }
 
 std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                                lab::LabStageTarget& target, bool turkish) {
+                                lab::LabStageTarget& target, Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t moved = *staged;
     copy_playstyle_adapter(lab, tab.focus);
-    report(tab, true, std::string(pick(kText.squad_applied, turkish)) + std::to_string(moved) + " HomePlayer)");
+    report(tab, true, std::string(pick(kText.squad_applied, lang)) + std::to_string(moved) + " HomePlayer)");
     return moved;
 }
 
@@ -227,7 +227,7 @@ void choose_adapter_player(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabSt
 }
 
 void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
-                                  bool turkish) {
+                                  Language lang) {
     const auto styles = jov::all_playing_styles();
     if (row > styles.size()) return;
     if (row == 0) {
@@ -238,7 +238,7 @@ void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapt
     const std::string id = styles[row - 1].name;
     lab.director.set_player_playing_style(tab.focus, id);
     copy_playstyle_adapter(lab, tab.focus);
-    report(tab, true, std::string(pick(kText.assigned, turkish)) + id);
+    report(tab, true, std::string(pick(kText.assigned, lang)) + id);
 }
 
 void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row) {
@@ -254,20 +254,20 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
 }
 
 bool sync_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                            const lab::LabLiveLink& link, bool turkish) {
+                            const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, "apply_playstyle_adapter", [&] { copy_playstyle_adapter(lab, tab.focus); },
                       [&] { return playstyle_adapter_payload(lab.snapshot); });
-    const lab::LabStatus r = lab::sync_report(outcome, kText.synced, turkish);
+    const lab::LabStatus r = lab::sync_report(outcome, kText.synced, lang);
     report(tab, r.ok, r.text);
     return outcome.saved;
 }
 
 std::string open_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                                   const lab::LabLiveLink& link, bool turkish) {
+                                   const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_playstyle_adapter(lab, tab.focus); }, [&] { return lab.snapshot.build_adapter_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
@@ -275,7 +275,7 @@ namespace {
 
 /// The first column's player and playing style combos, the play style boxes and the profile line.
 void draw_player_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, const SquadAdapterPlayer& p,
-                         const PlayStyleFocusView& view, bool tr) {
+                         const PlayStyleFocusView& view, Language tr) {
     const PlayerPlayStyleAdapterDirector& d = lab.director;
     std::vector<std::string> players;
     for (const SquadAdapterPlayer& member : d.squad) players.push_back(player_label(member));
@@ -304,7 +304,7 @@ void draw_player_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabStat
 }
 
 /// The second column's lineup table and appearance atlas.
-void draw_lineup_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, bool tr) {
+void draw_lineup_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, Language tr) {
     if (lab::ui::begin_fixed_table("AffinityTbl", kLineupColumns, tr, kLineupHeight)) {
         for (const jov::SquadSlotAssignment& a : lab.director.solve_current_lineup()) {
             const std::string cells[] = {a.slot_role, a.display_name, a.position, std::to_string(a.cost)};
@@ -324,7 +324,7 @@ void draw_lineup_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabStat
 
 void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     PlayStyleAdapterTabState& tab = playstyle_adapter_tab_state();
     const PlayStyleAdapterLab lab{s.features.directors.player_play_style_adapter_director,
                                   s.features.jov_workspace.play_style_adapter};

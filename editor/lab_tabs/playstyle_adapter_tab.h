@@ -62,7 +62,7 @@ PlayStyleFocusView evaluate_playstyle_focus(const jov::SquadAdapterPlayer& playe
 /// The summary: formation, affinity cost, the focused player and its bonuses.
 std::string playstyle_adapter_summary(const jov::PlayerPlayStyleAdapterDirector& director,
                                       const jov::SquadAdapterPlayer& player, const PlayStyleFocusView& view,
-                                      bool turkish);
+                                      Language lang);
 /// Shot, pass, vision, dribble, defence and pace of the tried profile.
 std::string playstyle_profile_line(const jov::PlayerAttrProfile& profile);
 /// A colour packed as 0xRRGGBB, each channel held to 0..1 (not a number: 0) before it is scaled to 0..255.
@@ -73,11 +73,11 @@ std::string skin_atlas_line(const std::array<float, 3>& skin);
 std::string kit_text_line(const std::array<float, 3>& kit);
 
 /// The playing style combo's items: "(None)" first, then the ten playing styles, all in the language.
-std::vector<std::string> playing_style_items(bool turkish);
+std::vector<std::string> playing_style_items(Language lang);
 /// What the closed playing style combo shows: the stored id, or "(None)" in the language when there is none.
-std::string playing_style_preview(const jov::SquadAdapterPlayer& player, bool turkish);
+std::string playing_style_preview(const jov::SquadAdapterPlayer& player, Language lang);
 /// A play style box's label: its name in the language and its category as stored, "Name [Category]".
-std::string play_style_box_label(const jov::PlayStyleDef& style, bool turkish);
+std::string play_style_box_label(const jov::PlayStyleDef& style, Language lang);
 
 /// Copies the formation, the focused player's styles and the affinity cost into the group.
 void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus);
@@ -86,23 +86,23 @@ std::string playstyle_adapter_payload(const jov::PlayStyleAdapterWorkspaceSnapsh
 
 /// Formation button of the row; a row past the buttons does nothing.
 void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
-                             bool turkish);
+                             Language lang);
 /// Squad button: the home players of the scene onto the lineup; returns how many were moved.
 std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                                lab::LabStageTarget& target, bool turkish);
+                                lab::LabStageTarget& target, Language lang);
 /// Player combo: focus squad player `row`; a row past the squad changes nothing.
 void choose_adapter_player(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row);
 /// Playing style combo: row 0 clears the focused player's playing style, row 1 + k sets catalogue style k.
 void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
-                                  bool turkish);
+                                  Language lang);
 /// Check box of play style `row` of the catalogue: toggled on the focused player.
 void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row);
 /// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
 bool sync_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                            const lab::LabLiveLink& link, bool turkish);
+                            const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the squad screen at the formation; the route.
 std::string open_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                                   const lab::LabLiveLink& link, bool turkish);
+                                   const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 32).
 void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx);

@@ -98,8 +98,8 @@ void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
 }
 
 /// Draws sliders at their column's width; a change is copied into the group.
-void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, bool turkish) {
-    if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, turkish, width)) copy_realism_replay(lab);
+void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, Language lang) {
+    if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, lang, width)) copy_realism_replay(lab);
 }
 
 }  // namespace
@@ -128,8 +128,8 @@ lab::LabColour realism_score_colour(double overall) {
     return kPoorScore;
 }
 
-std::string realism_summary(const jov::RealismScoreReport& r, bool turkish) {
-    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), r.overall, r.decision, r.shape, r.press,
+std::string realism_summary(const jov::RealismScoreReport& r, Language lang) {
+    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), r.overall, r.decision, r.shape, r.press,
                             r.stats, r.scored_metrics, r.rows.size(), r.release_dwell_median_s);
 }
 
@@ -180,25 +180,25 @@ std::string realism_replay_payload(const RealismReplayWorkspaceSnapshot& snapsho
     return lab::snapshot_payload<RealismReplayWorkspaceSnapshot>(kPayload, snapshot);
 }
 
-void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, bool turkish) {
+void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang) {
     if (row >= jov::kRealismPresetIds.size()) return;
     const std::string_view id = jov::kRealismPresetIds[row];
     lab.director.apply_preset(id);
     copy_realism_replay(lab);
-    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(id));
+    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(id));
 }
 
 std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
+                                 Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_realism_replay(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
@@ -222,24 +222,24 @@ void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row) {
 }
 
 bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish) {
+                         Language lang) {
     const bool saved = lab::sync_lab(
         link, kCommand, [&] { copy_realism_replay(lab); }, [&] { return realism_replay_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
     return saved;
 }
 
 std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish) {
+                                Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_realism_replay(lab); }, [&] { return lab.snapshot.build_realism_match_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     RealismReplayTabState& tab = realism_replay_tab_state();
     const RealismReplayLab lab{s.features.directors.match_realism_replay_haptics_director,
                                s.features.jov_workspace.realism_replay};

@@ -51,7 +51,7 @@ RealismReplayEvaluation evaluate_realism_replay(const jov::MatchRealismReplayHap
 /// The summary's colour by the overall score: green from 80, amber from 55, red below (and for NaN).
 lab::LabColour realism_score_colour(double overall);
 /// The summary line: the score and its four parts, scored and total metrics, the release dwell median.
-std::string realism_summary(const jov::RealismScoreReport& report, bool turkish);
+std::string realism_summary(const jov::RealismScoreReport& report, Language lang);
 /// "Open-Play xG: … | FK xG: … | Pen: …" with the fixed penalty xG.
 std::string realism_xg_line(double open_play_xg, double free_kick_xg);
 /// The probe's distance and goal angle (goal line at 105), the pass kind and its success in percent.
@@ -69,10 +69,10 @@ void copy_realism_replay(const RealismReplayLab& lab);
 std::string realism_replay_payload(const jov::RealismReplayWorkspaceSnapshot& snapshot);
 
 /// Preset button `row` of the realism profiles.
-void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, bool turkish);
+void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang);
 /// Stage button: the xG pads, replay orbit camera and VAR line in the scene; returns how many were placed.
 std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
+                                 Language lang);
 /// Pass kind combo: kind `row` (0..6); other rows change nothing.
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row);
 /// Replay camera combo: angle `row` of the seven; other rows change nothing.
@@ -81,10 +81,10 @@ void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row);
 void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row);
 /// Sync button: copy, save, queue "apply_realism_replay" whatever the save did, report the save.
 bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish);
+                         Language lang);
 /// Open button: copy, navigate to the realism match at the profile and replay angle; the route.
 std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish);
+                                Language lang);
 
 /// Draws the tab (sub-tab 38).
 void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx);

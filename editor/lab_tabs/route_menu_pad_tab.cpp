@@ -190,18 +190,18 @@ std::optional<std::size_t> route_menu_pad_current_preset(const RouteMenuPadDialo
     return std::nullopt;
 }
 
-void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, std::size_t row, bool turkish) {
+void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, std::size_t row, Language lang) {
     const auto& ids = RouteMenuPadDialogueDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.applied, turkish)) + std::string(ids[row]));
+    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
-void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, bool turkish) {
+void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, Language lang) {
     lab.director.step_menu_section(direction);
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.menu_section, turkish)) + lab.director.active_menu_summary().progress_label);
+    report(tab, true, std::string(pick(kText.menu_section, lang)) + lab.director.active_menu_summary().progress_label);
 }
 
 void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
@@ -210,61 +210,61 @@ void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
     copy_route_menu_pad(lab);
 }
 
-bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish) {
+bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool swapped = lab.director.assign_pad_to_slot_atomic(0, 1);
     copy_route_menu_pad(lab);
-    report(tab, swapped, std::string(pick(swapped ? kText.swapped : kText.swap_refused, turkish)));
+    report(tab, swapped, std::string(pick(swapped ? kText.swapped : kText.swap_refused, lang)));
     return swapped;
 }
 
-void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish) {
+void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     lab.director.advance_dialogue_session(true);
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.guarded, turkish)));
+    report(tab, true, std::string(pick(kText.guarded, lang)));
 }
 
 std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
+                                 Language lang) {
     const auto stage = [&](Scene& scene) {
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kCollapsingFrame.stamp, turkish);
+                                                              tab.status, lab::kCollapsingFrame.stamp, lang);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " objs)");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
-bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish) {
+bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_route_menu_pad(lab);
-    report(tab, passed, std::string(pick(passed ? kText.passed : kText.flagged, turkish)));
+    report(tab, passed, std::string(pick(passed ? kText.passed : kText.flagged, lang)));
     return passed;
 }
 
 lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
-                                        const lab::LabLiveLink& link, bool turkish) {
+                                        const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_route_menu_pad(lab); }, [&] { return route_menu_pad_payload(lab.snapshot); });
-    std::string message(pick(sent.saved ? kText.synced : kText.sync_failed, turkish));
-    if (!sent.queued) message += pick(lab::kNotQueued, turkish);
+    std::string message(pick(sent.saved ? kText.synced : kText.sync_failed, lang));
+    if (!sent.queued) message += pick(lab::kNotQueued, lang);
     report(tab, sent.saved && sent.queued, message);
     return sent;
 }
 
 std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish) {
+                                Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_route_menu_pad(lab); }, [&] { return lab.snapshot.build_route_menu_pad_dialogue_route(); });
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
 void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();
     const RouteMenuPadLab lab{s.features.directors.route_menu_pad_dialogue_director,
                               s.features.jov_workspace.route_menu_pad_dialogue};

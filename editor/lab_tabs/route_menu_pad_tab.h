@@ -43,22 +43,22 @@ std::string route_menu_pad_dialogue_line(const jov::RouteMenuPadDialogueDirector
 /// The index of the current preset's button, if the director's preset id is one of them.
 std::optional<std::size_t> route_menu_pad_current_preset(const jov::RouteMenuPadDialogueDirector& director);
 
-void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, std::size_t row, bool turkish);
+void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, std::size_t row, Language lang);
 /// "L1 Prev Section" (−1) or "R1 Next Section" (+1): the section steps round the three, the status names it.
-void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, bool turkish);
+void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, Language lang);
 /// "Active Slot Count" moved: the pad selections are made unique, then copied.
 void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count);
 /// The atomic swap of slot 0 and pad 1; whether the director took it (the group is copied either way).
-bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish);
+bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
 /// "Test Stale Async Guard": the dialogue session moves on and leaves the guard behind.
-void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish);
+void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
 std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
-bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, bool turkish);
+                                 Language lang);
+bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
 lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
-                                        const lab::LabLiveLink& link, bool turkish);
+                                        const lab::LabLiveLink& link, Language lang);
 std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish);
+                                Language lang);
 
 /// Draws the tab (sub-tab 62).
 void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx);

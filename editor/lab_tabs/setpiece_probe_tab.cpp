@@ -136,24 +136,24 @@ std::string setpiece_probe_payload(const Snapshot& snapshot) {
     return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
 }
 
-lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, bool turkish) {
+lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, Language lang) {
     const std::string band(jov::wall_band_id(arc.wall_band));
-    const std::string wall(pick(arc.clears_wall ? kText.clears : kText.blocked, turkish));
-    return lab::StatusLine{lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), arc.distance_m,
+    const std::string wall(pick(arc.clears_wall ? kText.clears : kText.blocked, lang));
+    return lab::StatusLine{lab::format_text(std::string(pick(kText.summary, lang)).c_str(), arc.distance_m,
                                             band.c_str(), arc.height_at_wall_m, wall.c_str(), arc.lateral_bend_m,
                                             arc.verdict.c_str()),
                            arc.on_target ? lab::kSummaryColour : kOffTargetColour};
 }
 
-std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, bool turkish) {
-    return lab::format_text(std::string(pick(kText.goal_plane, turkish)).c_str(), arc.goal_plane_y_m,
+std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, Language lang) {
+    return lab::format_text(std::string(pick(kText.goal_plane, lang)).c_str(), arc.goal_plane_y_m,
                             arc.goal_plane_z_m, arc.flight_time_s);
 }
 
 std::string setpiece_peak_line(const jov::SetPieceArcSolution& arc, const jov::SetPieceKickProbeDirector& d,
-                               bool turkish) {
+                               Language lang) {
     const std::string band(jov::wall_band_id(arc.wall_band));
-    return lab::format_text(std::string(pick(kText.peak, turkish)).c_str(), arc.peak_height_m,
+    return lab::format_text(std::string(pick(kText.peak, lang)).c_str(), arc.peak_height_m,
                             jov::native_set_piece_mode_for_kind(d.config.kind), band.c_str());
 }
 
@@ -164,9 +164,9 @@ lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& p)
 }
 
 void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
-                           std::size_t row, bool turkish) {
+                           std::size_t row, Language lang) {
     if (row >= jov::kSetPiecePresetNames.size()) return;
-    lab::press_column_preset(steps(lab, tab), tab.status, row, turkish);
+    lab::press_column_preset(steps(lab, tab), tab.status, row, lang);
     lab::restage_on_venue(target, [&lab](Scene& scene) { return stage_arc(lab, scene); });
 }
 
@@ -181,33 +181,33 @@ void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value) 
 }
 
 std::size_t stage_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, turkish);
+                                 Language lang) {
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
 }
 
-void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, bool turkish) {
+void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang) {
     const jov::KickProbeSupportWindow p = lab.director.run_support_probe(
         tab.contact_frame, tab.mirrored, kProbeCorrection, kProbeFirstError, kProbeSecondError);
     copy_setpiece_probe(lab, tab.contact_frame);
-    const std::string message = std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, turkish)) +
+    const std::string message = std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, lang)) +
                                 std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" +
                                 p.support_foot + kText.sole_tail;
     lab::set_status(tab.status, lab::kColumnFrame.stamp, p.verified, message);
 }
 
 bool sync_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, turkish);
+                         Language lang) {
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 std::string open_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, turkish);
+                                Language lang) {
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     SetPieceProbeTabState& tab = setpiece_probe_tab_state();
     const SetPieceProbeLab lab{s.features.directors.set_piece_kick_probe_director,
                                s.features.jov_workspace.set_piece_probe};

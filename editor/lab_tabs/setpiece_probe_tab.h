@@ -51,19 +51,19 @@ std::string setpiece_probe_payload(const jov::SetPieceProbeWorkspaceSnapshot& sn
 
 /// The summary line: distance, band, height at the wall, clears or blocked, the bend and the verdict; green when
 /// the ball is on target, else amber.
-lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, bool turkish);
+lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, Language lang);
 /// "Goal Plane: Y=… · Z=… · Flight: …".
-std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, bool turkish);
+std::string setpiece_goal_plane_line(const jov::SetPieceArcSolution& arc, Language lang);
 /// "Peak Height: … · Native Mode: … · Wall Band: …" for the director's kind.
 std::string setpiece_peak_line(const jov::SetPieceArcSolution& arc, const jov::SetPieceKickProbeDirector& director,
-                               bool turkish);
+                               Language lang);
 /// The last probe's result line: green "VERIFIED …" or red "FAILED …".
 lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& probe);
 
 /// Preset button `row`: the director takes the preset, the group follows, the arc and wall are staged again when
 /// a football venue is loaded (nothing is loaded), the id is reported.
 void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
-                           std::size_t row, bool turkish);
+                           std::size_t row, Language lang);
 /// One or more sliders moved this frame: one copy, and the arc and wall staged again when a venue is loaded.
 void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab,
                             lab::LabStageTarget& target);
@@ -71,15 +71,15 @@ void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabS
 void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value);
 /// Stage button: the stadium unless a venue is loaded, the arc and wall, then the copy; how many were placed.
 std::size_t stage_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
+                                 Language lang);
 /// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
-void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, bool turkish);
+void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
 bool sync_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish);
+                         Language lang);
 /// Open button: copy, show the native set-piece lab route; the route.
 std::string open_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish);
+                                Language lang);
 
 /// Draws the tab (sub-tab 31).
 void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx);

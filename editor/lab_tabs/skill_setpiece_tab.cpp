@@ -131,10 +131,10 @@ std::string skill_intent_line(const jov::PlayStyleIntent6& i) {
     return lab::format_text(kText.intent, i.dribble, i.pass, i.through, i.cross, i.finish, i.long_shot);
 }
 
-std::string skill_takers_line(std::span<const std::string> takers, bool turkish) {
+std::string skill_takers_line(std::span<const std::string> takers, Language lang) {
     std::string joined;
     for (const std::string& taker : takers) joined += (joined.empty() ? "" : " > ") + taker;
-    return std::string(pick(kText.takers, turkish)) + ": " + (joined.empty() ? std::string("-") : joined);
+    return std::string(pick(kText.takers, lang)) + ": " + (joined.empty() ? std::string("-") : joined);
 }
 
 std::string skill_rules_line() {
@@ -162,8 +162,8 @@ void copy_skill_setpiece(const SkillSetPieceLab& lab) {
 
 std::string skill_setpiece_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
-void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_skill_stats(const SkillSetPieceLab& lab) {
@@ -182,23 +182,23 @@ void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row) {
 }
 
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                 Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                         Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     SkillSetPieceTabState& tab = skill_setpiece_tab_state();
     const SkillSetPieceLab lab{s.features.directors.player_skill_set_piece_director,
                                s.features.jov_workspace.player_skill_set_piece};

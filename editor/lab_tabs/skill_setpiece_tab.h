@@ -65,7 +65,7 @@ std::string skill_abilities_line(std::span<const std::string> abilities);
 /// The six intent values in the director's order.
 std::string skill_intent_line(const jov::PlayStyleIntent6& intent);
 /// "Taker Priority: a > b > c", "-" for no takers.
-std::string skill_takers_line(std::span<const std::string> takers, bool turkish);
+std::string skill_takers_line(std::span<const std::string> takers, Language lang);
 /// The fixed control-radius, penalty run-up and goal-confirm rules.
 std::string skill_rules_line();
 
@@ -75,20 +75,20 @@ void copy_skill_setpiece(const SkillSetPieceLab& lab);
 std::string skill_setpiece_payload(const jov::PlayerSkillSetPieceWorkspaceSnapshot& snapshot);
 
 /// Preset button of the row; a row past the buttons does nothing.
-void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, bool turkish);
+void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, Language lang);
 /// A stat slider moved: the four edited stats are held to 40..99 and the group follows.
 void change_skill_stats(const SkillSetPieceLab& lab);
 /// Routine combo: routine `row` of the six; other rows change nothing.
 void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row);
 /// Stage button: the skill radar and taker beacons; returns how many entities were placed.
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
-                                 bool turkish);
+                                 Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
 bool sync_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                         bool turkish);
+                         Language lang);
 /// Open button: copy, show the squad screen at the routine and role; the route.
 std::string open_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                                bool turkish);
+                                Language lang);
 
 /// Draws the tab (sub-tab 39).
 void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx);

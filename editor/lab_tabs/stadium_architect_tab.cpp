@@ -96,9 +96,9 @@ void report(lab::LabStatus& status, bool ok, std::string text) {
 
 /// The stadium may be loaded for the build: it is loaded or nothing unsaved is lost; else the guard asks, the status
 /// says so (false).
-bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     if (lab::template_load_cleared(lab.state, lab.shell, ProjectTemplate::FootballStadium)) return true;
-    report(status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, turkish), lab::now_hms()));
+    report(status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()));
     return false;
 }
 
@@ -114,8 +114,8 @@ void sync_groups(const StadiumArchitectLab& lab) {
                                  lab.state.features.jov_workspace.club_economy);
 }
 
-std::string_view category_label(StadiumUpgradeCategory c, bool turkish) {
-    return turkish ? stadium_category_label_tr(c) : stadium_category_label_en(c);
+std::string_view category_label(StadiumUpgradeCategory c, Language lang) {
+    return is_turkish(lang) ? stadium_category_label_tr(c) : stadium_category_label_en(c);
 }
 
 }  // namespace
@@ -127,9 +127,9 @@ StadiumArchitectTabState& stadium_architect_tab_state() {
 
 std::span<const StadiumCategoryButton> stadium_category_buttons() { return kCategoryButtons; }
 
-std::string_view stadium_category_button_label(int category, bool turkish) {
-    if (category < 0 || category > 7) return pick(kText.all, turkish);
-    return category_label(static_cast<StadiumUpgradeCategory>(category), turkish);
+std::string_view stadium_category_button_label(int category, Language lang) {
+    if (category < 0 || category > 7) return pick(kText.all, lang);
+    return category_label(static_cast<StadiumUpgradeCategory>(category), lang);
 }
 
 std::span<const LabText> stadium_corner_labels() { return kCorners; }
@@ -141,9 +141,9 @@ std::vector<StadiumUpgradeItemDef> stadium_catalog_shown(int category) {
     return shown;
 }
 
-std::string stadium_item_line(const StadiumUpgradeItemDef& item, bool turkish) {
-    return lab::format_text("[%s] %s · %d€ (%dg)", std::string(category_label(item.category, turkish)).c_str(),
-                            std::string(turkish ? item.label_tr : item.label_en).c_str(), item.cost, item.build_days);
+std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang) {
+    return lab::format_text("[%s] %s · %d€ (%dg)", std::string(category_label(item.category, lang)).c_str(),
+                            std::string(is_turkish(lang) ? item.label_tr : item.label_en).c_str(), item.cost, item.build_days);
 }
 
 int stadium_groundskeepers(const EditorState& state) {
@@ -156,9 +156,9 @@ StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state)
                                         state.features.jov_workspace.club_economy.ticket_price);
 }
 
-std::string stadium_maintenance_text(const StadiumMaintenanceReport& r, const StadiumBuildState& build, bool turkish) {
+std::string stadium_maintenance_text(const StadiumMaintenanceReport& r, const StadiumBuildState& build, Language lang) {
     const int live = build.live_mascot_count();
-    return lab::format_text(pick(kText.maintenance, turkish).data(), r.pitch_condition.c_str(), r.line_visibility,
+    return lab::format_text(pick(kText.maintenance, lang).data(), r.pitch_condition.c_str(), r.line_visibility,
                             r.max_gross_per_match, build.static_mascot_count() + live, live);
 }
 
@@ -204,73 +204,73 @@ std::string stadium_architect_payload(const jov::StadiumArchitectWorkspaceSnapsh
 }
 
 bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTabState& tab, std::string_view id,
-                        lab::LabStatus& status, bool turkish) {
+                        lab::LabStatus& status, Language lang) {
     const std::optional<StadiumUpgradeItemDef> item = find_stadium_upgrade_item(id);
     const int corner = std::clamp(tab.corner, 0, 3);
     const bool ok = architect(lab).start_upgrade_project(id, static_cast<StadiumMascotCorner>(corner), tab.instant);
     sync_groups(lab);
     if (ok && item) {
         report(status, true,
-               end_stamped(std::string(pick(kText.built, turkish)) +
-                           std::string(turkish ? item->label_tr : item->label_en)));
+               end_stamped(std::string(pick(kText.built, lang)) +
+                           std::string(is_turkish(lang) ? item->label_tr : item->label_en)));
     } else {
-        report(status, false, std::string(pick(kText.refused, turkish)));
+        report(status, false, std::string(pick(kText.refused, lang)));
     }
     return ok;
 }
 
-int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     const int n = architect(lab).advance_career_days(3);
     sync_groups(lab);
-    report(status, true, end_stamped(std::string(pick(kText.advanced, turkish)) + std::to_string(n)));
+    report(status, true, end_stamped(std::string(pick(kText.advanced, lang)) + std::to_string(n)));
     return n;
 }
 
-int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     const int n = architect(lab).complete_all_projects();
     sync_groups(lab);
-    report(status, true, end_stamped(std::string(pick(kText.finished, turkish)) + std::to_string(n)));
+    report(status, true, end_stamped(std::string(pick(kText.finished, lang)) + std::to_string(n)));
     return n;
 }
 
-StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
-    if (!architect_stadium_cleared(lab, status, turkish)) return StadiumSceneUpgradeResult{};
+StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
+    if (!architect_stadium_cleared(lab, status, lang)) return StadiumSceneUpgradeResult{};
     const StadiumSceneUpgradeResult r = lab.state.apply_stadium_architect_3d(lab.renderer);
     lab.state.session.live_view = false;
-    const std::string text = lab::format_text(pick(kText.built_3d, turkish).data(), static_cast<int>(r.tier), r.spawned,
+    const std::string text = lab::format_text(pick(kText.built_3d, lang).data(), static_cast<int>(r.tier), r.spawned,
                                               r.mascots, r.led_boards, lab::now_hms().c_str());
     report(status, true, std::string(detail::utf8_truncate(text, kMessageBytes)));
     return r;
 }
 
-void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish) {
+void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     StadiumArchitectDirector& d = architect(lab);
     d.budget = 100000;
     for (const ElitePurchase& p : kElite) d.start_upgrade_project(p.id, p.corner, true);  // an active item is skipped
     sync_groups(lab);
     // The purchases stand; the build waits for the scene.
-    if (!architect_stadium_cleared(lab, status, turkish)) return;
+    if (!architect_stadium_cleared(lab, status, lang)) return;
     lab.state.apply_stadium_architect_3d(lab.renderer);
     lab.state.session.live_view = false;
-    report(status, true, std::string(pick(kText.elite_built, turkish)) + lab::now_hms() + ")");
+    report(status, true, std::string(pick(kText.elite_built, lang)) + lab::now_hms() + ")");
 }
 
 bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                            bool turkish) {
+                            Language lang) {
     const jov::StadiumArchitectWorkspaceSnapshot& arch = lab.state.features.jov_workspace.stadium_architect;
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
-    std::string text = outcome.saved ? std::string(pick(kText.pushed, turkish)) + std::to_string(arch.seat_capacity) +
+    std::string text = outcome.saved ? std::string(pick(kText.pushed, lang)) + std::to_string(arch.seat_capacity) +
                                            " seats · rev " + std::to_string(lab.state.features.workspace_revision) +
                                            " · " + lab::now_hms() + ")"
-                                     : std::string(pick(kText.push_failed, turkish));
-    if (!outcome.queued) text += pick(lab::kNotQueued, turkish);
+                                     : std::string(pick(kText.push_failed, lang));
+    if (!outcome.queued) text += pick(lab::kNotQueued, lang);
     report(status, outcome.saved && outcome.queued, std::move(text));
     return outcome.saved;
 }
 
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
-                              lab::LabStatus& status, bool turkish) {
+                              lab::LabStatus& status, Language lang) {
     jov::StadiumArchitectWorkspaceSnapshot& arch = lab.state.features.jov_workspace.stadium_architect;
     arch.target_route = std::string(target);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
@@ -281,13 +281,13 @@ std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLive
     else if (link.queue_command) link.queue_command(kStadiumTourCommand, payload);
     if (link.navigate) link.navigate(route);
     const bool career = target == "career-stadium";
-    report(status, true, end_stamped(std::string(pick(career ? kText.careered : kText.toured, turkish)) + route));
+    report(status, true, end_stamped(std::string(pick(career ? kText.careered : kText.toured, lang)) + route));
     return route;
 }
 
 void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const StadiumArchitectLab lab{s, ctx.renderer, &ctx.shell};
     StadiumArchitectTabState& tab = stadium_architect_tab_state();
     StadiumArchitectDirector& d = s.features.directors.stadium_architect_director;

@@ -56,14 +56,14 @@ struct StadiumCategoryButton {
 };
 std::span<const StadiumCategoryButton> stadium_category_buttons();
 /// A filter button's label: "All" or the category's label.
-std::string_view stadium_category_button_label(int category, bool turkish);
+std::string_view stadium_category_button_label(int category, Language lang);
 /// The corner buttons' labels, by corner.
 std::span<const lab::LabText> stadium_corner_labels();
 
 /// The catalogue items the filter shows, in catalogue order.
 std::vector<StadiumUpgradeItemDef> stadium_catalog_shown(int category);
 /// An item's line: "[category] label · price€ (days g)".
-std::string stadium_item_line(const StadiumUpgradeItemDef& item, bool turkish);
+std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang);
 
 /// The groundskeepers the club has hired.
 int stadium_groundskeepers(const EditorState& state);
@@ -71,7 +71,7 @@ int stadium_groundskeepers(const EditorState& state);
 StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state);
 /// "Pitch: … · Lines: …% · Max Gross: …€/match · Mascots: … (… live)".
 std::string stadium_maintenance_text(const StadiumMaintenanceReport& report, const StadiumBuildState& build,
-                                     bool turkish);
+                                     Language lang);
 
 // --- the blueprint ---------------------------------------------------------------------------------------------
 
@@ -92,24 +92,24 @@ std::string stadium_architect_payload(const jov::StadiumArchitectWorkspaceSnapsh
 /// Build button of an item: bought at the tab's corner, now or queued by the tab's switch, the groups follow;
 /// status. Whether the director took it.
 bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTabState& tab, std::string_view id,
-                        lab::LabStatus& status, bool turkish);
+                        lab::LabStatus& status, Language lang);
 /// "+3 Career Days": the queue advanced three days, the groups follow; status. The projects finished.
-int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+int advance_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang);
 /// "Finish All": the whole queue finished, the groups follow; status. The projects finished.
-int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang);
 /// Build button: the upgrades into the 3D stadium, the 3D view shown; status. The build's result.
-StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang);
 /// Elite preset: a 100000 € budget spent on the professional pitch, 2000 seats, red seats and three mascots, then
 /// built into the 3D stadium; status.
-void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& status, bool turkish);
+void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang);
 /// Push button: the groups follow the architect, the workspace saved, the command queued whatever the save did;
 /// status by the save (and the queue). Whether the save succeeded.
 bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                            bool turkish);
+                            Language lang);
 /// Tour buttons ("tour" or "career-stadium"): the target route stored, saved, the tour command queued, the route
 /// shown; status. Returns the route.
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
-                              lab::LabStatus& status, bool turkish);
+                              lab::LabStatus& status, Language lang);
 
 /// Draws the tab (sub-tab 22).
 void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx);

@@ -183,19 +183,19 @@ void stadium_report(EditorState& state, lab::LabStatus& status, bool ok, std::st
 
 /// The stadium unless a football venue is loaded; over unsaved work the guard asks instead and the status says so
 /// (false).
-bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
+bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (stadium_on_football_venue(lab.state)) return true;
     lab::LabStageTarget target = lab::studio_stage_target(lab.state, lab.shell, lab.renderer);
     if (lab::load_for_stage(target, ProjectTemplate::FootballStadium)) return true;
-    stadium_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, turkish), lab::now_hms()),
+    stadium_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
                    true);
     return false;
 }
 
 /// The stadium unless a football venue is loaded, then the environment applied with a bake and the 3D view shown;
 /// false when the guard held the load back.
-bool stadium_apply_on_venue(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
-    if (!stadium_venue_ready(lab, status, turkish)) return false;
+bool stadium_apply_on_venue(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
+    if (!stadium_venue_ready(lab, status, lang)) return false;
     lab.state.apply_stadium_environment_3d(lab.renderer, true);
     lab.state.session.live_view = false;
     return true;
@@ -254,32 +254,32 @@ void draw_stadium_pitch_preview(DrawSink& sink, Vec2 o, float w, const jov::Stad
     sink.circle(Vec2{o.x + w / 2.0f, o.y + 38.0f}, 12.92f, ink, 24, 1.4f);
 }
 
-std::string stadium_ball_factors_text(const PitchPhysicsModifiers& m, bool turkish) {
-    return lab::format_text(pick(kText.ball_factors, turkish).data(), static_cast<double>(m.ball_drag),
+std::string stadium_ball_factors_text(const PitchPhysicsModifiers& m, Language lang) {
+    return lab::format_text(pick(kText.ball_factors, lang).data(), static_cast<double>(m.ball_drag),
                             static_cast<double>(m.bounce), static_cast<double>(m.wetness * 100.0f),
                             static_cast<double>(m.snow_cover * 100.0f));
 }
 
-std::string stadium_fatigue_text(const PitchPhysicsModifiers& m, bool turkish) {
-    return lab::format_text(pick(kText.fatigue, turkish).data(), static_cast<double>(m.fatigue_multiplier));
+std::string stadium_fatigue_text(const PitchPhysicsModifiers& m, Language lang) {
+    return lab::format_text(pick(kText.fatigue, lang).data(), static_cast<double>(m.fatigue_multiplier));
 }
 
-std::string stadium_net_depth_text(const GoalNetStyleProfile& p, bool turkish) {
-    return lab::format_text(pick(kText.depth, turkish).data(), static_cast<double>(p.top_depth),
+std::string stadium_net_depth_text(const GoalNetStyleProfile& p, Language lang) {
+    return lab::format_text(pick(kText.depth, lang).data(), static_cast<double>(p.top_depth),
                             static_cast<double>(p.bottom_depth), static_cast<double>(p.frame_metallic * 100.0f));
 }
 
-lab::StatusLine stadium_net_state_line(const ClothNetStats& away, const ClothNetStats& home, bool turkish) {
+lab::StatusLine stadium_net_state_line(const ClothNetStats& away, const ClothNetStats& home, Language lang) {
     const bool active = !(away.at_rest && home.at_rest);
-    const std::string state(pick(active ? kText.active : kText.sleeping, turkish));
-    const std::string nodes(pick(kText.nodes, turkish)), tris(pick(kText.tris, turkish));
+    const std::string state(pick(active ? kText.active : kText.sleeping, lang));
+    const std::string nodes(pick(kText.nodes, lang)), tris(pick(kText.tris, lang));
     return lab::StatusLine{lab::format_text("%s · %zu %s / %zu %s", state.c_str(), std::size_t{away.particle_count},
                                             nodes.c_str(), std::size_t{away.triangle_count}, tris.c_str()),
                            active ? kNetsActiveColour : kNetsRestingColour};
 }
 
-std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetStats& home, bool turkish) {
-    return lab::format_text(pick(kText.motion, turkish).data(),
+std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetStats& home, Language lang) {
+    return lab::format_text(pick(kText.motion, lang).data(),
                             static_cast<double>(std::max(away.max_displacement_now, home.max_displacement_now) * 100.0f),
                             static_cast<double>(away.kinetic_energy + home.kinetic_energy),
                             away.impact_count + home.impact_count);
@@ -302,37 +302,37 @@ std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& e
     return lab::build_payload(entries);
 }
 
-void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, bool turkish) {
+void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
     const StadiumPreset& preset = kPresets[index];
     lab.state.features.jov_workspace.stadium_environment = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
     lab.state.apply_stadium_environment_3d(lab.renderer, true);
     stadium_report(lab.state, status, true,
                    lab::stamped(lab::StampPlace::End,
-                                std::string(pick(kText.preset_applied, turkish)) + std::string(pick(preset.label, turkish)),
+                                std::string(pick(kText.preset_applied, lang)) + std::string(pick(preset.label, lang)),
                                 lab::now_hms()),
                    true);
 }
 
-void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
-    if (!stadium_apply_on_venue(lab, status, turkish)) return;
+void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
+    if (!stadium_apply_on_venue(lab, status, lang)) return;
     const jov::StadiumEnvironmentSnapshot& env = lab.state.features.jov_workspace.stadium_environment;
     stadium_report(lab.state, status, true,
                    lab::stamped(lab::StampPlace::End,
-                                std::string(pick(kText.baked, turkish)) + env.pitch_style + "/" + env.pitch_condition,
+                                std::string(pick(kText.baked, lang)) + env.pitch_style + "/" + env.pitch_condition,
                                 lab::now_hms()),
                    true);
 }
 
-void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
-    if (!stadium_apply_on_venue(lab, status, turkish)) return;
-    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.applied, turkish), lab::now_hms()),
+void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
+    if (!stadium_apply_on_venue(lab, status, lang)) return;
+    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.applied, lang), lab::now_hms()),
                    true);
 }
 
-bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
+bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
-    if (!stadium_venue_ready(lab, status, turkish)) return false;
+    if (!stadium_venue_ready(lab, status, lang)) return false;
     const bool cage = stadium_on_cage(s);
     s.session.live_view = false;
     // Into the east goal, in the net's own coordinates.
@@ -349,36 +349,36 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, bool 
     }
     const jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
     stadium_report(s, status, true,
-                   std::string(pick(kText.shot_fired, turkish)) + env.goal_style + "/" + env.goal_net_system + " · " +
+                   std::string(pick(kText.shot_fired, lang)) + env.goal_style + "/" + env.goal_net_system + " · " +
                        lab::now_hms() + ")",
                    true);
     return accepted;
 }
 
-void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
+void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     lab.state.rebuild_goal_nets(lab.renderer);
-    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, turkish), lab::now_hms()),
+    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, lang), lab::now_hms()),
                    false);
 }
 
-void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, bool turkish) {
+void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     lab.state.features.home_goal_net.reset_to_rest();
     lab.state.features.away_goal_net.reset_to_rest();
     lab.state.rebuild_goal_nets(lab.renderer);
-    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.calmed, turkish), lab::now_hms()),
+    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.calmed, lang), lab::now_hms()),
                    false);
 }
 
-bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish) {
+bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
     s.apply_stadium_environment_3d(lab.renderer, true);
     const std::string payload = stadium_environment_payload(s.features.jov_workspace.stadium_environment);
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
     stadium_report(s, status, saved,
-                   saved ? std::string(pick(kText.pushed, turkish)) + std::to_string(s.features.workspace_revision) +
+                   saved ? std::string(pick(kText.pushed, lang)) + std::to_string(s.features.workspace_revision) +
                                " · " + lab::now_hms() + ")"
-                         : std::string(pick(kText.push_failed, turkish)),
+                         : std::string(pick(kText.push_failed, lang)),
                    true);
     return saved;
 }
@@ -391,7 +391,7 @@ std::string stadium_match_route(const EditorState& state) {
 }
 
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                 bool turkish) {
+                                 Language lang) {
     EditorState& s = lab.state;
     s.apply_stadium_environment_3d(lab.renderer, true);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
@@ -399,7 +399,7 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
     if (link.navigate) link.navigate(route);
     const jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
     stadium_report(s, status, true,
-                   std::string(pick(kText.launched, turkish)) + env.pitch_style + "/" + env.weather + " · " +
+                   std::string(pick(kText.launched, lang)) + env.pitch_style + "/" + env.weather + " · " +
                        lab::now_hms() + ")",
                    true);
     return route;
@@ -408,7 +408,7 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
 namespace {
 
 /// The combos of one column; true when any reported a change this frame.
-bool stadium_combo_column(std::span<const StadiumCombo> combos, jov::StadiumEnvironmentSnapshot& env, bool tr) {
+bool stadium_combo_column(std::span<const StadiumCombo> combos, jov::StadiumEnvironmentSnapshot& env, Language tr) {
     bool changed = false;
     for (const StadiumCombo& combo : combos)
         changed = lab::ui::option_combo(pick(combo.label, tr), env.*combo.field, combo.options, tr) || changed;
@@ -419,7 +419,7 @@ bool stadium_combo_column(std::span<const StadiumCombo> combos, jov::StadiumEnvi
 
 void draw_jov_stadium_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     const StadiumLab lab{s, ctx.renderer, &ctx.shell};
     jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
     const PitchPhysicsModifiers mods = stadium_mods(s);

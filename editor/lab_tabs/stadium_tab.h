@@ -74,15 +74,15 @@ void draw_stadium_pitch_preview(DrawSink& sink, Vec2 origin, float width, const 
 // --- result lines -----------------------------------------------------------------------------------------------
 
 /// "Ball Drag: … | Bounce: … | Wet: …% | Snow: …%".
-std::string stadium_ball_factors_text(const PitchPhysicsModifiers& mods, bool turkish);
+std::string stadium_ball_factors_text(const PitchPhysicsModifiers& mods, Language lang);
 /// "Fatigue Multiplier: …x (Noon sun +10%)".
-std::string stadium_fatigue_text(const PitchPhysicsModifiers& mods, bool turkish);
+std::string stadium_fatigue_text(const PitchPhysicsModifiers& mods, Language lang);
 /// "Depth: top …m / base …m · Post Metal: …%".
-std::string stadium_net_depth_text(const GoalNetStyleProfile& profile, bool turkish);
+std::string stadium_net_depth_text(const GoalNetStyleProfile& profile, Language lang);
 /// The nets' state: active while either moves, with the away net's node and triangle counts.
-lab::StatusLine stadium_net_state_line(const ClothNetStats& away, const ClothNetStats& home, bool turkish);
+lab::StatusLine stadium_net_state_line(const ClothNetStats& away, const ClothNetStats& home, Language lang);
 /// "Max Bulge: … cm | Energy: … | Impacts: …" over both nets.
-std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetStats& home, bool turkish);
+std::string stadium_net_motion_text(const ClothNetStats& away, const ClothNetStats& home, Language lang);
 
 // --- actions ----------------------------------------------------------------------------------------------------
 
@@ -93,30 +93,30 @@ inline constexpr std::string_view kStadiumEnvironmentCommand = "apply_stadium_en
 std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& env);
 
 /// Preset button: the environment replaced by the preset, applied to the scene with a bake; status and toast.
-void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, bool turkish);
+void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang);
 /// Bake button: the stadium unless a football venue is loaded, the environment applied with a bake, the 3D view
 /// shown; status and toast. Over unsaved work the stadium load goes to the unsaved-changes guard and nothing else
 /// happens (the status says so); the same for the apply-all button and the test shot.
-void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang);
 /// Apply-all button: as the bake, with its own message.
-void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Language lang);
 /// Test shot: the stadium unless a football venue is loaded, the 3D view shown, a ball into the away net (built
 /// first when empty), the camera on that goal, the impact sound when audio runs; status and toast whether or not
 /// the net took the ball. Returns whether it did.
-bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Language lang);
 /// Rebuild button: both nets afresh; status, no toast.
-void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang);
 /// Calm button: both nets back to rest, then rebuilt; status, no toast.
-void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, bool turkish);
+void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang);
 /// Push button: the environment applied with a bake, the workspace saved, the command queued whatever the save
 /// did, the page script while the game shows; status (the save's result) and toast. Returns the save's result.
-bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, bool turkish);
+bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 /// The live-match route of the venue preset, its switches and overrides, with the stadium's query fragment.
 std::string stadium_match_route(const EditorState& state);
 /// Launch button: the environment applied with a bake, the workspace saved, the match route shown; status and
 /// toast. Returns the route.
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                 bool turkish);
+                                 Language lang);
 
 /// Draws the tab (sub-tab 9).
 void draw_jov_stadium_lab_subtab(LabTabContext& ctx);

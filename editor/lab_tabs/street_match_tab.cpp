@@ -110,10 +110,10 @@ StreetMatchTabState& street_match_tab_state() {
 
 std::span<const std::string_view> street_goal_sizes() { return kGoalSizes; }
 
-std::vector<std::string> street_physics_items(StreetPhysics which, bool turkish) {
+std::vector<std::string> street_physics_items(StreetPhysics which, Language lang) {
     switch (which) {
         case StreetPhysics::Ball: {
-            if (!turkish) return profile_ids(jov::all_ball_physics_profiles());
+            if (!is_turkish(lang)) return profile_ids(jov::all_ball_physics_profiles());
             std::vector<std::string> labels;
             for (const jov::BallPhysicsProfile& p : jov::all_ball_physics_profiles()) labels.emplace_back(p.label);
             return labels;
@@ -142,18 +142,18 @@ void copy_street_match(const StreetMatchLab& lab) {
 
 std::string street_match_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
-std::string street_match_summary(const jov::StreetMatchSurfaceDirector& d, bool turkish) {
+std::string street_match_summary(const jov::StreetMatchSurfaceDirector& d, Language lang) {
     const jov::CombinedBallSurfacePhysics physics = d.combined_surface_physics();
     const int players = d.total_players_per_side();
-    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), players, players,
+    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), players, players,
                             d.config.venue_id.c_str(), d.config.offside ? "ON" : "OFF",
                             d.config.throw_ins ? "ON" : "OFF", physics.standard_pass_roll_dist_m,
                             physics.drop_rebound_height_m);
 }
 
-std::string street_control_line(const jov::StreetMatchSurfaceDirector& d, bool turkish) {
-    return std::string(pick(kText.control_mode, turkish)) + ": " + d.config.control_mode + " \xC2\xB7 " +
-           std::string(pick(d.config.throw_ins ? kText.classic : kText.cage, turkish));
+std::string street_control_line(const jov::StreetMatchSurfaceDirector& d, Language lang) {
+    return std::string(pick(kText.control_mode, lang)) + ": " + d.config.control_mode + " \xC2\xB7 " +
+           std::string(pick(d.config.throw_ins ? kText.classic : kText.cage, lang));
 }
 
 std::string street_physics_line(const jov::StreetMatchSurfaceDirector& d) {
@@ -166,8 +166,8 @@ ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& d) 
     return d.config.venue_id == "street-stadium" ? ProjectTemplate::FootballStadium : ProjectTemplate::FiveVsFiveCage;
 }
 
-void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void set_street_side_size(const StreetMatchLab& lab, int value) {
@@ -184,18 +184,18 @@ void choose_street_goal_size(const StreetMatchLab& lab, std::size_t row) {
 }
 
 void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::size_t row) {
-    const std::vector<std::string> ids = street_physics_items(which, false);
+    const std::vector<std::string> ids = street_physics_items(which, Language::English);
     if (row >= ids.size()) return;
     physics_field(lab.director.config, which) = ids[row];
     copy_street_match(lab);
 }
 
 std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
-                               bool turkish) {
+                               Language lang) {
     // This tab's venue is exact: a stadium formation is not staged in the cage, nor the other way round.
     const ProjectTemplate wanted = street_stage_template(lab.director);
     if (target.current_template != static_cast<std::uint8_t>(wanted) && !lab::load_for_stage(target, wanted)) {
-        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, turkish));
+        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, lang));
         return 0;
     }
     if (target.live_view != nullptr) *target.live_view = false;
@@ -203,23 +203,23 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     const std::size_t placed = target.scene ? apply_staging_plan(target.scene(), lab.director.street_plan(cage)) : 0;
     copy_street_match(lab);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kText.staged, turkish)) + std::to_string(placed) + " entities)");
+                    std::string(pick(kText.staged, lang)) + std::to_string(placed) + " entities)");
     return placed;
 }
 
 bool sync_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                       Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                              Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     StreetMatchTabState& tab = street_match_tab_state();
     const StreetMatchLab lab{s.features.directors.street_match_surface_director, s.features.jov_workspace.street_match};
     jov::StreetMatchConfigState& c = lab.director.config;
@@ -262,7 +262,7 @@ void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
                   {StreetPhysics::Weather, &kText.weather}};
     for (const auto& combo : combos) {
         const std::string& value = physics_field(c, combo.which);
-        const std::vector<std::string> ids = street_physics_items(combo.which, false);
+        const std::vector<std::string> ids = street_physics_items(combo.which, Language::English);
         std::size_t selected = ids.size();
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (ids[i] == value) selected = i;

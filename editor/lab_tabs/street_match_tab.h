@@ -38,7 +38,7 @@ std::span<const std::string_view> street_goal_sizes();
 /// The three physics combos.
 enum class StreetPhysics : std::uint8_t { Ball, Pitch, Weather };
 /// The items of a physics combo in the profile table's order: ids, and for the ball in Turkish its Turkish labels.
-std::vector<std::string> street_physics_items(StreetPhysics which, bool turkish);
+std::vector<std::string> street_physics_items(StreetPhysics which, Language lang);
 
 /// The eleven fields of the director's configuration copied into the group, nothing evaluated.
 void copy_street_match(const StreetMatchLab& lab);
@@ -46,9 +46,9 @@ void copy_street_match(const StreetMatchLab& lab);
 std::string street_match_payload(const jov::StreetMatchWorkspaceSnapshot& snapshot);
 
 /// The summary line: format (players per side twice), venue, offside and throw-ins, pass roll and 4 m bounce.
-std::string street_match_summary(const jov::StreetMatchSurfaceDirector& director, bool turkish);
+std::string street_match_summary(const jov::StreetMatchSurfaceDirector& director, Language lang);
 /// "Control Mode: … · Classic Pitch" with throw-ins on, "… · Walled Cage" without.
-std::string street_control_line(const jov::StreetMatchSurfaceDirector& director, bool turkish);
+std::string street_control_line(const jov::StreetMatchSurfaceDirector& director, Language lang);
 /// "Mass …g · Bounce …x · RollRes …x · Grip …x · Curve …x".
 std::string street_physics_line(const jov::StreetMatchSurfaceDirector& director);
 
@@ -56,7 +56,7 @@ std::string street_physics_line(const jov::StreetMatchSurfaceDirector& director)
 ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& director);
 
 /// Preset button `row`: the director takes the preset, the group follows, the id is reported (nothing staged).
-void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, bool turkish);
+void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, Language lang);
 /// The outfield slider moved to `value`: held to 1..6 by the director, then the copy.
 void set_street_side_size(const StreetMatchLab& lab, int value);
 /// A check box changed its director flag: the copy.
@@ -68,13 +68,13 @@ void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::
 /// Stage button: the wanted template unless exactly it is loaded, the live view off, the formation (on the cage
 /// when that is the wanted template), the copy; how many entities were placed.
 std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
-                               bool turkish);
+                               Language lang);
 /// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
 bool sync_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                       bool turkish);
+                       Language lang);
 /// Open button: copy, show the street setup route; the route.
 std::string open_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish);
+                              Language lang);
 
 /// Draws the tab (sub-tab 34).
 void draw_jov_street_match_lab_subtab(LabTabContext& ctx);

@@ -130,7 +130,7 @@ Rgba8 board_role_colour(std::string_view role) {
     return {46, 206, 134, 255};
 }
 
-void draw_tactics_board_pitch(DrawSink& sink, Vec2 o, bool turkish) {
+void draw_tactics_board_pitch(DrawSink& sink, Vec2 o, Language lang) {
     const float r = o.x + kBoardWidth, b = o.y + kBoardHeight;
     const Vec2 c{o.x + kBoardWidth * 0.5f, o.y + kBoardHeight * 0.5f};
     for (int k = 0; k < 10; ++k)
@@ -144,8 +144,8 @@ void draw_tactics_board_pitch(DrawSink& sink, Vec2 o, bool turkish) {
     sink.rect(Vec2{r - 54.0f, c.y - 56.0f}, Vec2{r, c.y + 56.0f}, kPitchLines, 0.0f, 1.4f);
     sink.rect(Vec2{o.x, c.y - 24.0f}, Vec2{o.x + 18.0f, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
     sink.rect(Vec2{r - 18.0f, c.y - 24.0f}, Vec2{r, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
-    sink.text(Vec2{o.x + 8.0f, o.y + 5.0f}, kPitchLabels, pick(kText.home_goal, turkish));
-    sink.text(Vec2{r - 76.0f, o.y + 5.0f}, kPitchLabels, pick(kText.attack, turkish));
+    sink.text(Vec2{o.x + 8.0f, o.y + 5.0f}, kPitchLabels, pick(kText.home_goal, lang));
+    sink.text(Vec2{r - 76.0f, o.y + 5.0f}, kPitchLabels, pick(kText.attack, lang));
 }
 
 void draw_tactics_board_markers(DrawSink& sink, Vec2 o, const jov::SquadLineupSnapshot& lineup, int selected) {
@@ -188,7 +188,7 @@ void guard_tactics_board_lineup(const TacticsBoardLab& lab, TacticsBoardTabState
 }
 
 void press_tactics_board_formation(const TacticsBoardLab& lab, std::string_view formation, lab::LabStatus& status,
-                                   bool turkish) {
+                                   Language lang) {
     lab.tactics.formation = std::string(formation);
     lab.lineup.formation = std::string(formation);
     const auto& anchors = jov::SquadLineupSnapshot::formation_slots_norm(formation);
@@ -197,7 +197,7 @@ void press_tactics_board_formation(const TacticsBoardLab& lab, std::string_view 
         lab.lineup.starters[i].x_norm = anchors[i].first;
         lab.lineup.starters[i].y_norm = anchors[i].second;
     }
-    lab::set_status(status, lab::StampPlace::End, true, std::string(pick(kText.formation_updated, turkish)) + std::string(formation));
+    lab::set_status(status, lab::StampPlace::End, true, std::string(pick(kText.formation_updated, lang)) + std::string(formation));
 }
 
 float tactics_board_sim_tempo(int build_up_tempo) {
@@ -209,17 +209,17 @@ float tactics_board_sim_pressing(int pressing_intensity) {
 }
 
 std::string apply_tactics_board_shape(const TacticsBoardLab& lab, lab::LabStageTarget& target,
-                                      lab::LabStatus& status, bool turkish) {
+                                      lab::LabStatus& status, Language lang) {
     std::vector<Vec2> shape;
     shape.reserve(lab.lineup.starters.size());
     for (const auto& s : lab.lineup.starters) shape.push_back(Vec2{s.x_norm, s.y_norm});
     lab.simulator.set_custom_formation_from_norm(true, shape);
     lab.simulator.tempo = tactics_board_sim_tempo(lab.tactics.build_up_tempo);
     lab.simulator.press_intensity = tactics_board_sim_pressing(lab.tactics.pressing_intensity);
-    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, turkish))
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, nullptr, status, lab::StampPlace::End, lang))
         return status.text;
     status.ok = true;
-    status.text = std::string(pick(kText.applied, turkish)) + lab.lineup.formation + " · " + lab::now_hms() + ")";
+    status.text = std::string(pick(kText.applied, lang)) + lab.lineup.formation + " · " + lab::now_hms() + ")";
     return status.text;
 }
 
@@ -235,25 +235,25 @@ std::string tactics_board_payload(const TacticsBoardLab& lab) {
 }
 
 bool push_tactics_board(const TacticsBoardLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                        bool turkish) {
+                        Language lang) {
     const bool saved = lab::sync_lab(link, "apply_tactics_plan", nullptr, [&] { return tactics_board_payload(lab); });
     if (link.run_page_script) link.run_page_script(kTacticsPlanScript);
     status.ok = saved;
-    status.text = saved ? std::string(pick(kText.pushed, turkish)) + std::to_string(lab.workspace_revision) + " · " +
+    status.text = saved ? std::string(pick(kText.pushed, lang)) + std::to_string(lab.workspace_revision) + " · " +
                               lab::now_hms() + ")"
-                        : std::string(pick(kText.push_failed, turkish));
+                        : std::string(pick(kText.push_failed, lang));
     return saved;
 }
 
-void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, bool turkish) {
+void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Language lang) {
     lab.simulator.clear_custom_formation(true);
     lab.lineup = jov::SquadLineupSnapshot::from_club_squad(lab.home_squad, lab.tactics.formation);
-    lab::set_status(status, lab::StampPlace::End, true, pick(kText.was_reset, turkish));
+    lab::set_status(status, lab::StampPlace::End, true, pick(kText.was_reset, lang));
 }
 
 void draw_jov_tactics_board_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     TacticsBoardTabState& tab = tactics_board_tab_state();
     // The studio holds no home squad of its own yet: the board's squad is the home sample club's.
     static const jov::ClubSquad home_squad = jov::ClubSquad::castelmar_5star();

@@ -62,7 +62,7 @@ void board_pointer(const TacticsBoardLab& lab, TacticsBoardTabState& tab, Vec2 o
 /// The marker colour of a role.
 Rgba8 board_role_colour(std::string_view role);
 /// The pitch: grass stripes, lines, penalty and goal areas, the two labels.
-void draw_tactics_board_pitch(DrawSink& sink, Vec2 origin, bool turkish);
+void draw_tactics_board_pitch(DrawSink& sink, Vec2 origin, Language lang);
 /// Every starter's marker in the role colour with its shirt number, the selected one larger and outlined white.
 void draw_tactics_board_markers(DrawSink& sink, Vec2 origin, const jov::SquadLineupSnapshot& lineup, int selected);
 
@@ -78,14 +78,14 @@ std::span<const std::string_view> tactics_board_formations();
 void guard_tactics_board_lineup(const TacticsBoardLab& lab, TacticsBoardTabState& tab);
 /// Formation button: the formation of the tactics and of the line-up, the starters onto its anchors.
 void press_tactics_board_formation(const TacticsBoardLab& lab, std::string_view formation, lab::LabStatus& status,
-                                   bool turkish);
+                                   Language lang);
 /// The demo match's tempo and pressing from the tactics values.
 float tactics_board_sim_tempo(int build_up_tempo);
 float tactics_board_sim_pressing(int pressing_intensity);
 /// Apply button: the starters' places as the home side's custom shape, tempo and pressing into the demo match,
 /// the stadium unless a football venue is loaded, the 3D view shown. Returns the status text (also toasted).
 std::string apply_tactics_board_shape(const TacticsBoardLab& lab, lab::LabStageTarget& target,
-                                      lab::LabStatus& status, bool turkish);
+                                      lab::LabStatus& status, Language lang);
 /// The payload of "apply_tactics_plan".
 std::string tactics_board_payload(const TacticsBoardLab& lab);
 /// The fixed page script of the push: the values travel through the command and the workspace only.
@@ -93,9 +93,9 @@ inline constexpr std::string_view kTacticsPlanScript =
     "window.QuorJOV && window.QuorJOV.studioControl && window.QuorJOV.studioControl.execute('apply_tactics_plan', {});";
 /// Push button: save, queue "apply_tactics_plan" whatever the save did, the page script while the game shows.
 bool push_tactics_board(const TacticsBoardLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
-                        bool turkish);
+                        Language lang);
 /// Reset button: the demo match's home side back to its table formation, the line-up rebuilt from the squad.
-void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, bool turkish);
+void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Language lang);
 
 /// Draws the tab (sub-tab 7).
 void draw_jov_tactics_board_subtab(LabTabContext& ctx);

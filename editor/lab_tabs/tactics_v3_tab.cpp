@@ -113,7 +113,7 @@ std::string format2(std::string_view format, double a, double b, double c, doubl
 
 /// The slot table; the slot clicked, if any.
 std::optional<std::size_t> draw_tactics_v3_slot_table(const jov::TacticalPlanV3Director& director, std::size_t selected,
-                                                      bool tr) {
+                                                      Language tr) {
     std::optional<std::size_t> picked;
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (!ImGui::BeginTable("TacticsV3SlotsTbl", 4, flags, ImVec2(0.0f, 155.0f))) return picked;
@@ -141,7 +141,7 @@ std::optional<std::size_t> draw_tactics_v3_slot_table(const jov::TacticalPlanV3D
 
 /// The instruction rows; the key and value pressed, if any.
 std::optional<std::pair<std::string, std::string>> draw_tactics_v3_instructions(
-    const jov::TacticalPlanV3Director& director, bool tr, lab::LabColour current) {
+    const jov::TacticalPlanV3Director& director, Language tr, lab::LabColour current) {
     std::optional<std::pair<std::string, std::string>> pressed;
     ImGui::BeginChild("TacticsV3InstScroll", ImVec2(-1.0f, 125.0f), true);
     const jov::TacticalTeamInstructionV3* rows = jov::all_tactical_team_instructions_v3();
@@ -151,7 +151,7 @@ std::optional<std::pair<std::string, std::string>> draw_tactics_v3_instructions(
         ImGui::PushID(static_cast<int>(i));
         const float left = ImGui::GetCursorPosX();
         ImGui::AlignTextToFramePadding();
-        ImGui::Text("%-19s", std::string(tr ? row.label_tr : row.label_en).c_str());
+        ImGui::Text("%-19s", std::string(is_turkish(tr) ? row.label_tr : row.label_en).c_str());
         ImGui::SameLine(left + 155.0f);
         for (std::size_t v = 0; v < row.value_count; ++v) {
             if (v > 0) ImGui::SameLine();
@@ -188,33 +188,33 @@ std::string tactics_v3_payload(const TacticsPlanV3Schema5Snapshot& snapshot) {
     return lab::snapshot_payload<TacticsPlanV3Schema5Snapshot>(kPayload, snapshot);
 }
 
-void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, bool turkish) {
+void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, Language lang) {
     if (row >= std::size(kPresets)) return;
     lab.director.apply_tactical_preset(kPresets[row].id);
     lab.snapshot.preset_id = std::string(kPresets[row].id);
     copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(pick(kText.preset_loaded, turkish)) + std::string(pick(kPresets[row].label, turkish)));
+    report(tab, true, std::string(pick(kText.preset_loaded, lang)) + std::string(pick(kPresets[row].label, lang)));
 }
 
 void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
-                      TacticalMacroMomentV3 moment, bool turkish) {
+                      TacticalMacroMomentV3 moment, Language lang) {
     const auto stage = [&](Scene& scene) { return morph(lab, scene, moment); };
     const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, turkish);
+                                                              tab.status, lab::kColumnFrame.stamp, lang);
     if (!staged) return;
     const std::size_t moved = *staged;
     copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(pick(kText.staged, turkish)) + std::to_string(moved) + " · " +
-                          std::string(jov::tactical_macro_moment_label(moment, turkish)) + ")");
+    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(moved) + " · " +
+                          std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))) + ")");
 }
 
 void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
-                              TacticalMacroMomentV3 moment, bool turkish) {
+                              TacticalMacroMomentV3 moment, Language lang) {
     tab.moment = moment;
     if (!lab::stage_needs_template(target.current_template) && target.scene) morph(lab, target.scene(), moment);
     copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(pick(kText.moment_chosen, turkish)) +
-                          std::string(jov::tactical_macro_moment_label(moment, turkish)));
+    report(tab, true, std::string(pick(kText.moment_chosen, lang)) +
+                          std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))));
 }
 
 void choose_tactics_v3_archetype(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view archetype) {
@@ -238,27 +238,27 @@ void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& ta
     report(tab, true, std::string(key) + " = " + std::string(value));
 }
 
-bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, bool turkish) {
+bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, Language lang) {
     const bool saved = lab::sync_lab(
         link, kCommand, [&] { copy_tactics_v3(lab, tab); }, [&] { return tactics_v3_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, turkish)));
+    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
     return saved;
 }
 
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
-                            bool turkish) {
+                            Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_tactics_v3(lab, tab); }, [&] { return lab.snapshot.build_tactics_v3_route(); });
     const lab::PayloadEntry preset[] = {{"presetId", lab::PayloadValue{lab.snapshot.preset_id}}};
     if (link.queue_command) link.queue_command(kOpenCommand, lab::build_payload(preset));
-    report(tab, true, std::string(pick(kText.opened, turkish)) + route);
+    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
-std::string tactics_v3_archetype_label(std::string_view archetype, bool turkish) {
+std::string tactics_v3_archetype_label(std::string_view archetype, Language lang) {
     const jov::TacticalRoleArchetypeV3* row = jov::find_tactical_role_archetype_v3(archetype);
     if (row == nullptr) return std::string(archetype);
-    return std::string(turkish ? row->label_tr : row->label_en);
+    return std::string(is_turkish(lang) ? row->label_tr : row->label_en);
 }
 
 TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& director) {
@@ -268,7 +268,7 @@ TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& direct
 
 void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     TacticsV3TabState& tab = tactics_v3_tab_state();
     const TacticsV3Lab lab{s.features.directors.tactical_plan_v3_director, s.features.jov_workspace.tactics_plan_v3};
     jov::TacticalPlanV3Director& director = lab.director;
@@ -289,7 +289,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     std::vector<std::string> moment_labels;
     std::optional<std::size_t> active;
     for (std::size_t i = 0; i < std::size(kMoments); ++i) {
-        moment_labels.emplace_back(jov::tactical_macro_moment_label(kMoments[i], tr));
+        moment_labels.emplace_back(jov::tactical_macro_moment_label(kMoments[i], is_turkish(tr)));
         if (kMoments[i] == tab.moment) active = i;
     }
     if (const auto m = lab::ui::small_button_row(moment_labels, active, kActiveMomentColour))
@@ -304,7 +304,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     std::vector<std::string> archetype_labels;
     std::size_t chosen = 0;
     for (std::size_t i = 0; i < jov::kTacticalArchetypeCount; ++i) {
-        archetype_labels.emplace_back(tr ? archetypes[i].label_tr : archetypes[i].label_en);
+        archetype_labels.emplace_back(is_turkish(tr) ? archetypes[i].label_tr : archetypes[i].label_en);
         if (archetypes[i].id == director.slots[tab.selected_slot].archetype) chosen = i;
     }
     lab::ui::item_width(210.0f);

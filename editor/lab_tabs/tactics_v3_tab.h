@@ -50,13 +50,13 @@ void copy_tactics_v3(const TacticsV3Lab& lab, const TacticsV3TabState& tab);
 std::string tactics_v3_payload(const jov::TacticsPlanV3Schema5Snapshot& snapshot);
 
 /// Preset button `row`: applies it, names it in the group, copies and reports its label.
-void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, bool turkish);
+void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, Language lang);
 /// Stage button: the stadium unless a football venue is loaded, then the home players in the moment's shape.
 void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
-                      jov::TacticalMacroMomentV3 moment, bool turkish);
+                      jov::TacticalMacroMomentV3 moment, Language lang);
 /// Moment button: the active moment becomes `moment`, morphing the players only on a football venue.
 void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
-                              jov::TacticalMacroMomentV3 moment, bool turkish);
+                              jov::TacticalMacroMomentV3 moment, Language lang);
 /// Archetype combo: the selected slot takes the archetype with its duty.
 void choose_tactics_v3_archetype(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view archetype);
 /// Duty combo: the selected slot keeps its archetype with the duty (no status).
@@ -65,13 +65,13 @@ void choose_tactics_v3_duty(const TacticsV3Lab& lab, TacticsV3TabState& tab, jov
 void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view key,
                                   std::string_view value);
 /// Sync button: copy, save, queue "apply_tactics_v3_schema5" whatever the save did, report the save.
-bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, navigate to the squad screen at the preset, queue "open_tactics_v3_screen"; the route.
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
-                            bool turkish);
+                            Language lang);
 
 /// The archetype label shown for an id: the catalogue's label in the language, else the raw id.
-std::string tactics_v3_archetype_label(std::string_view archetype, bool turkish);
+std::string tactics_v3_archetype_label(std::string_view archetype, Language lang);
 /// The plan line: the plan name and the validation summary, and whether the plan is valid.
 struct TacticsV3PlanLine {
     std::string text;

@@ -165,30 +165,30 @@ std::string training_teamai_right_line(const jov::TrainingTeamAiFlReplayDirector
 }
 
 void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, std::size_t row,
-                                  bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                  Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_training_teamai(lab); }
 
 std::size_t stage_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                  lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                  lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link,
-                          bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                          Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                 const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                 const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     TrainingTeamAiTabState& tab = training_teamai_tab_state();
     const TrainingTeamAiLab lab{s.features.directors.training_team_ai_fl_replay_director,
                                 s.features.jov_workspace.training_team_ai_fl};

@@ -48,18 +48,18 @@ std::string training_teamai_right_line(const jov::TrainingTeamAiFlReplayDirector
 
 /// Preset button of the row.
 void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, std::size_t row,
-                                  bool turkish);
+                                  Language lang);
 /// The authority lock check box or a slider moved: the group follows the director.
 void change_training_teamai_input(const TrainingTeamAiLab& lab);
 /// Stage button; returns how many props were placed.
 std::size_t stage_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                  lab::LabStageTarget& target, bool turkish);
+                                  lab::LabStageTarget& target, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
 bool sync_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link,
-                          bool turkish);
+                          Language lang);
 /// Open button: copy, show the web game's match route; the route.
 std::string open_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                 const lab::LabLiveLink& link, bool turkish);
+                                 const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 56).
 void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx);

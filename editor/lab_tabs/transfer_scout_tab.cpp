@@ -82,7 +82,7 @@ constexpr MarketScreen kMarketScreens[] = {
 
 constexpr int kSquadLimit = 32;
 
-std::string text(const LabText& t, bool turkish) { return std::string(pick(t, turkish)); }
+std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
 
 void report(lab::LabStatus& status, bool ok, std::string message) {
     status.ok = ok;
@@ -109,33 +109,33 @@ jov::ScoutingNetworkInput transfer_scouting_input(const TransferScoutLab& lab) {
     return in;
 }
 
-std::string scouting_header(const jov::ScoutingNetworkSummary& s, bool turkish) {
-    return lab::format_text("%s (%.1f%% · ±%d–%d OVR)", text(kText.scouting_title, turkish).c_str(), s.accuracy * 100.0,
+std::string scouting_header(const jov::ScoutingNetworkSummary& s, Language lang) {
+    return lab::format_text("%s (%.1f%% · ±%d–%d OVR)", text(kText.scouting_title, lang).c_str(), s.accuracy * 100.0,
                             s.margin_min, s.margin_max);
 }
 
-std::string_view scout_role_label(std::string_view role_id, bool turkish) {
+std::string_view scout_role_label(std::string_view role_id, Language lang) {
     for (const ScoutRole& role : kScoutRoles)
-        if (role.id == role_id) return pick(role.label, turkish);
+        if (role.id == role_id) return pick(role.label, lang);
     return role_id;
 }
 
-std::string scouting_bonus_line(double club_bonus, const jov::ScoutingNetworkSummary& s, bool turkish) {
-    return lab::format_text(pick(kText.bonus, turkish).data(), club_bonus * 100.0, s.bonus_slots, s.candidate_count);
+std::string scouting_bonus_line(double club_bonus, const jov::ScoutingNetworkSummary& s, Language lang) {
+    return lab::format_text(pick(kText.bonus, lang).data(), club_bonus * 100.0, s.bonus_slots, s.candidate_count);
 }
 
-std::string scouting_discovery_line(const jov::ScoutingNetworkSummary& s, bool turkish) {
-    return lab::format_text(pick(kText.discovery, turkish).data(), s.prospect_overall_min, s.prospect_overall_max,
+std::string scouting_discovery_line(const jov::ScoutingNetworkSummary& s, Language lang) {
+    return lab::format_text(pick(kText.discovery, lang).data(), s.prospect_overall_min, s.prospect_overall_max,
                             s.veteran_overall_min, s.veteran_overall_max);
 }
 
 std::size_t run_transfer_scouting_search(const TransferScoutLab& lab, TransferScoutTabState& tab,
-                                         lab::LabStatus& status, bool turkish) {
+                                         lab::LabStatus& status, Language lang) {
     ++tab.scout_seed;  // wraps past the largest seed, as the counter is unsigned
     const std::size_t n = lab.market.run_scouting_search(transfer_scouting_input(lab), tab.scout_seed).size();
     tab.selected_cand_idx = 0;
     report(status, true,
-           text(kText.searched, turkish) + std::to_string(n) + text(kText.candidates, turkish) + lab::now_hms() + ")");
+           text(kText.searched, lang) + std::to_string(n) + text(kText.candidates, lang) + lab::now_hms() + ")");
     return n;
 }
 
@@ -153,18 +153,18 @@ std::string shortlist_row(const jov::ScoutedCandidate& c, bool owned) {
     return std::string(detail::utf8_truncate(text, 179));
 }
 
-lab::StatusLine candidate_gate_line(const jov::ScoutedCandidate& c, bool turkish) {
+lab::StatusLine candidate_gate_line(const jov::ScoutedCandidate& c, Language lang) {
     const LabColour colour = c.gate.blocked ? kBlockedColour : c.gate.verdict == 1 ? kConditionalColour : kClearColour;
     return lab::StatusLine{
-        lab::format_text("%s: %s · %s %d€ + %d€ · %d€/%s", text(kText.gate, turkish).c_str(),
-                         (turkish ? c.gate.label_tr : c.gate.label_en).c_str(), c.free_agent ? "FA" : "Fee",
-                         c.transfer_fee, c.signing_fee, c.weekly_wage_demand, text(kText.week, turkish).c_str()),
+        lab::format_text("%s: %s · %s %d€ + %d€ · %d€/%s", text(kText.gate, lang).c_str(),
+                         (is_turkish(lang) ? c.gate.label_tr : c.gate.label_en).c_str(), c.free_agent ? "FA" : "Fee",
+                         c.transfer_fee, c.signing_fee, c.weekly_wage_demand, text(kText.week, lang).c_str()),
         colour};
 }
 
 std::optional<jov::TransferSigningResult> sign_selected_candidate(const TransferScoutLab& lab,
                                                                   const TransferScoutTabState& tab,
-                                                                  lab::LabStatus& status, bool turkish) {
+                                                                  lab::LabStatus& status, Language lang) {
     const auto& list = lab.market.candidates;
     if (tab.selected_cand_idx < 0 || static_cast<std::size_t>(tab.selected_cand_idx) >= list.size()) return std::nullopt;
     const jov::ScoutedCandidate candidate = list[static_cast<std::size_t>(tab.selected_cand_idx)];
@@ -173,18 +173,18 @@ std::optional<jov::TransferSigningResult> sign_selected_candidate(const Transfer
     lab.group.transfer_budget = lab.market.transfer_budget;
     const bool accepted = result == jov::TransferSigningResult::Accepted;
     report(status, accepted,
-           accepted ? text(kText.signed_player, turkish) + candidate.name + " (" + lab::now_hms() + ")"
-                    : text(kText.sign_rejected, turkish) + jov::transfer_signing_result_id(result) + "): " +
+           accepted ? text(kText.signed_player, lang) + candidate.name + " (" + lab::now_hms() + ")"
+                    : text(kText.sign_rejected, lang) + jov::transfer_signing_result_id(result) + "): " +
                           candidate.name + " (" + lab::now_hms() + ")");
     return result;
 }
 
 // --- contracts ----------------------------------------------------------------------------------------------
 
-std::string contracts_header(const jov::TransferScoutDirector& market, bool turkish) {
-    return lab::format_text("%s (%d/%d · %d€/%s)", text(kText.contracts_title, turkish).c_str(),
+std::string contracts_header(const jov::TransferScoutDirector& market, Language lang) {
+    return lab::format_text("%s (%d/%d · %d€/%s)", text(kText.contracts_title, lang).c_str(),
                             static_cast<int>(std::min<std::size_t>(market.squad.size(), 1000000)), kSquadLimit,
-                            market.total_weekly_wages(), text(kText.week, turkish).c_str());
+                            market.total_weekly_wages(), text(kText.week, lang).c_str());
 }
 
 void store_transfer_budget(const TransferScoutLab& lab, int budget) {
@@ -192,25 +192,25 @@ void store_transfer_budget(const TransferScoutLab& lab, int budget) {
     lab.market.transfer_budget = budget;
 }
 
-int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& status, bool turkish) {
+int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& status, Language lang) {
     lab.market.transfer_budget = lab.group.transfer_budget;
     const int total = lab.market.collect_weekly_wages();
     lab.group.transfer_budget = lab.market.transfer_budget;
-    report(status, true, text(kText.paid, turkish) + std::to_string(total) + "€ (" + lab::now_hms() + ")");
+    report(status, true, text(kText.paid, lang) + std::to_string(total) + "€ (" + lab::now_hms() + ")");
     return total;
 }
 
-ContractLines contract_lines(const jov::PlayerContractRecord& p, bool turkish) {
+ContractLines contract_lines(const jov::PlayerContractRecord& p, Language lang) {
     const jov::WorkloadRiskBand band = jov::classify_workload_band(p.workload_pct);
     ContractLines lines;
     lines.contract = lab::format_text(
         "[%-3s] %-12s OVR:%d · %s (%d%%) · %d€/hf · %dy", p.position.c_str(), p.name.c_str(), p.overall,
-        turkish ? jov::squad_role_label_tr(p.squad_role) : jov::squad_role_label_en(p.squad_role),
+        is_turkish(lang) ? jov::squad_role_label_tr(p.squad_role) : jov::squad_role_label_en(p.squad_role),
         p.promised_minutes_pct, p.weekly_wage, p.contract_years);
     lines.health = lab::format_text(
-        "   %s:%d%% (%s) · %s:%d/5 · %s:%s", text(kText.fatigue, turkish).c_str(), p.workload_pct,
-        turkish ? jov::workload_band_label_tr(band) : jov::workload_band_label_en(band),
-        text(kText.yellow, turkish).c_str(), p.yellow_cards, text(kText.insurance, turkish).c_str(),
+        "   %s:%d%% (%s) · %s:%d/5 · %s:%s", text(kText.fatigue, lang).c_str(), p.workload_pct,
+        is_turkish(lang) ? jov::workload_band_label_tr(band) : jov::workload_band_label_en(band),
+        text(kText.yellow, lang).c_str(), p.yellow_cards, text(kText.insurance, lang).c_str(),
         p.insurance_active ? "AKTİF" : "HARİÇ");
     return lines;
 }
@@ -241,26 +241,26 @@ std::string transfer_screen_payload(const Group& g) {
 }
 
 bool push_transfer_scout(const Group& group, const lab::LabLiveLink& link, const std::uint32_t& revision,
-                         lab::LabStatus& status, bool turkish) {
+                         lab::LabStatus& status, Language lang) {
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kTransferScoutCommand, nullptr, [&group] { return transfer_scout_payload(group); });
-    std::string message = outcome.saved ? text(kText.pushed, turkish) + group.scout_role_id + " · rev " +
+    std::string message = outcome.saved ? text(kText.pushed, lang) + group.scout_role_id + " · rev " +
                                               std::to_string(revision) + " · " + lab::now_hms() + ")"
-                                        : text(kText.push_failed, turkish);
+                                        : text(kText.push_failed, lang);
     // A command the live game's queue refused is no push either.
-    if (!outcome.queued) message += pick(lab::kNotQueued, turkish);
+    if (!outcome.queued) message += pick(lab::kNotQueued, lang);
     report(status, outcome.saved && outcome.queued, std::move(message));
     return outcome.saved;
 }
 
 std::string open_transfer_market_screen(Group& group, const lab::LabLiveLink& link, std::string_view screen,
-                                        lab::LabStatus& status, bool turkish) {
+                                        lab::LabStatus& status, Language lang) {
     group.market_screen = std::string(screen);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = group.build_transfer_route();
     lab::queue_lab_command(link, kTransferScreenCommand, transfer_screen_payload(group));
     if (link.navigate) link.navigate(route);
-    report(status, true, text(kText.screen_opened, turkish) + route + " (" + lab::now_hms() + ")");
+    report(status, true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")");
     return route;
 }
 
@@ -268,7 +268,7 @@ std::string open_transfer_market_screen(Group& group, const lab::LabLiveLink& li
 
 namespace {
 
-void draw_scouting_column(const TransferScoutLab& lab, TransferScoutTabState& tab, lab::LabStatus& status, bool tr) {
+void draw_scouting_column(const TransferScoutLab& lab, TransferScoutTabState& tab, lab::LabStatus& status, Language tr) {
     Group& g = lab.group;
     const jov::ScoutingNetworkInput input = transfer_scouting_input(lab);
     const jov::ScoutingNetworkSummary summary = jov::evaluate_scouting_network(input);
@@ -316,7 +316,7 @@ void draw_scouting_column(const TransferScoutLab& lab, TransferScoutTabState& ta
     if (lab::ui::small_button(pick(kText.sign, tr))) sign_selected_candidate(lab, tab, status, tr);
 }
 
-void draw_contracts_column(EditorState& state, const TransferScoutLab& lab, lab::LabStatus& status, bool tr) {
+void draw_contracts_column(EditorState& state, const TransferScoutLab& lab, lab::LabStatus& status, Language tr) {
     Group& g = lab.group;
     lab::ui::coloured_line(contracts_header(lab.market, tr), kContractsTitleColour);
     lab::ui::item_width(160.0f);
@@ -349,7 +349,7 @@ void draw_contracts_column(EditorState& state, const TransferScoutLab& lab, lab:
 
 void draw_jov_transfer_scout_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     TransferScoutTabState& tab = transfer_scout_tab_state();
     const TransferScoutLab lab{s.features.directors.transfer_scout, s.features.directors.club_management,
                                s.features.jov_workspace.transfer_scout};

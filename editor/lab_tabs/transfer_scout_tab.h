@@ -49,46 +49,46 @@ struct TransferScoutLab {
 /// the staff's "scouting" bonus as the club bonus.
 jov::ScoutingNetworkInput transfer_scouting_input(const TransferScoutLab& lab);
 /// "1. Scouting Network & Shortlist Reports (80.0% · ±3–4 OVR)".
-std::string scouting_header(const jov::ScoutingNetworkSummary& summary, bool turkish);
+std::string scouting_header(const jov::ScoutingNetworkSummary& summary, Language lang);
 /// A scout role button's label ("Chief", "Youth", "Regional", "Intl"); the id itself for any other.
-std::string_view scout_role_label(std::string_view role_id, bool turkish);
+std::string_view scout_role_label(std::string_view role_id, Language lang);
 /// "Club Bonus: +9.0% (+1 slots -> 7)".
-std::string scouting_bonus_line(double club_bonus, const jov::ScoutingNetworkSummary& summary, bool turkish);
+std::string scouting_bonus_line(double club_bonus, const jov::ScoutingNetworkSummary& summary, Language lang);
 /// "Discovery: Prospect 54–64 OVR · Veteran 69–79 OVR".
-std::string scouting_discovery_line(const jov::ScoutingNetworkSummary& summary, bool turkish);
+std::string scouting_discovery_line(const jov::ScoutingNetworkSummary& summary, Language lang);
 /// "Run Scouting Search": the seed raised by one and searched with, the selection back to the first row; reported
 /// with the count, which is returned.
 std::size_t run_transfer_scouting_search(const TransferScoutLab& lab, TransferScoutTabState& tab,
-                                         lab::LabStatus& status, bool turkish);
+                                         lab::LabStatus& status, Language lang);
 /// The selection back to the first row when it is not a row of the shortlist.
 void hold_candidate_selection(const jov::TransferScoutDirector& market, TransferScoutTabState& tab);
 /// One shortlist row: "✓ " when owned, position, name, age, scouted range, the fee ("FA +" and the signing fee for
 /// a free agent) and " [ENGEL]" or " [ŞARTLI]" by the medical gate; at most 179 bytes.
 std::string shortlist_row(const jov::ScoutedCandidate& candidate, bool owned);
 /// The selected candidate's medical gate line in the gate's colour.
-lab::StatusLine candidate_gate_line(const jov::ScoutedCandidate& candidate, bool turkish);
+lab::StatusLine candidate_gate_line(const jov::ScoutedCandidate& candidate, Language lang);
 /// "Sign / Transfer Candidate": the market's budget from the group, the selected candidate signed (confirmed), the
 /// budget back into the group; reported. The signing's result, none without a selected candidate.
 std::optional<jov::TransferSigningResult> sign_selected_candidate(const TransferScoutLab& lab,
                                                                   const TransferScoutTabState& tab,
-                                                                  lab::LabStatus& status, bool turkish);
+                                                                  lab::LabStatus& status, Language lang);
 
 // --- contracts ----------------------------------------------------------------------------------------------
 
 /// "2. Squad Contracts & Health Telemetry (6/32 · 1890€/wk)".
-std::string contracts_header(const jov::TransferScoutDirector& market, bool turkish);
+std::string contracts_header(const jov::TransferScoutDirector& market, Language lang);
 /// The budget slider's change: the group and the market take the value.
 void store_transfer_budget(const TransferScoutLab& lab, int budget);
 /// "Pay Weekly Wages": the market's budget from the group, one week of wages paid (the budget may go below 0), the
 /// budget back into the group; reported with the total, which is returned.
-int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& status, bool turkish);
+int pay_transfer_weekly_wages(const TransferScoutLab& lab, lab::LabStatus& status, Language lang);
 /// The two lines of an owned player: the contract ("€/hf" in both languages) and the dim health line ("AKTİF" /
 /// "HARİÇ" in both languages).
 struct ContractLines {
     std::string contract;
     std::string health;
 };
-ContractLines contract_lines(const jov::PlayerContractRecord& player, bool turkish);
+ContractLines contract_lines(const jov::PlayerContractRecord& player, Language lang);
 /// "Reset Starter Squad": the market's starters and budget, the budget into the group; no report.
 void reset_transfer_starter_squad(const TransferScoutLab& lab);
 
@@ -103,11 +103,11 @@ std::string transfer_screen_payload(const jov::TransferScoutWorkspaceSnapshot& g
 /// "Push Transfer/Scout Live": save, queue "apply_transfer_scout" whatever the save did; reported with the scout
 /// role and the workspace revision as it is after the save. Whether the save succeeded.
 bool push_transfer_scout(const jov::TransferScoutWorkspaceSnapshot& group, const lab::LabLiveLink& link,
-                         const std::uint32_t& revision, lab::LabStatus& status, bool turkish);
+                         const std::uint32_t& revision, lab::LabStatus& status, Language lang);
 /// A screen button: the screen stored, saved (result unused), "open_transfer_screen" queued, the route shown and
 /// reported. Returns the route.
 std::string open_transfer_market_screen(jov::TransferScoutWorkspaceSnapshot& group, const lab::LabLiveLink& link,
-                                        std::string_view screen, lab::LabStatus& status, bool turkish);
+                                        std::string_view screen, lab::LabStatus& status, Language lang);
 
 /// Draws the tab (sub-tab 21).
 void draw_jov_transfer_scout_lab_subtab(LabTabContext& ctx);

@@ -80,7 +80,7 @@ constexpr struct {
 
 /// The filter row: the search field, the active-only box and the domain buttons ("All" first). A press changes
 /// the filter at once, so the buttons after it in the row are drawn with the new choice.
-void draw_filter_row(V3FlagsTabState& filters, bool tr) {
+void draw_filter_row(V3FlagsTabState& filters, Language tr) {
     lab::ui::item_width(210.0f);
     lab::ui::text_input("##V3FlagSearch", pick(kText.search_hint, tr), filters.search, kV3FlagSearchBytes);
     lab::ui::same_line();
@@ -88,7 +88,7 @@ void draw_filter_row(V3FlagsTabState& filters, bool tr) {
     lab::ui::same_line();
     for (int domain = -1; domain < 8; ++domain) {
         const std::string_view label =
-            domain < 0 ? pick(kText.all, tr) : jov::v3_flag_domain_label(static_cast<jov::V3FlagDomain>(domain), tr);
+            domain < 0 ? pick(kText.all, tr) : jov::v3_flag_domain_label(static_cast<jov::V3FlagDomain>(domain), is_turkish(tr));
         if (lab::ui::small_button(label, filters.domain == domain ? std::optional(kFilterColour) : std::nullopt))
             filters.domain = domain;
         lab::ui::same_line();
@@ -96,7 +96,7 @@ void draw_filter_row(V3FlagsTabState& filters, bool tr) {
     ImGui::NewLine();
 }
 
-void draw_flag_row(const jov::V3FlagEntry& flag, V3FlagOverridesSnapshot& overrides, bool tr) {
+void draw_flag_row(const jov::V3FlagEntry& flag, V3FlagOverridesSnapshot& overrides, Language tr) {
     ImGui::PushID(flag.name.c_str());
     const V3FlagForce force = v3_flag_force(overrides, flag.name);
     const ForceLook* look = &kForces[static_cast<std::size_t>(force)];
@@ -116,7 +116,7 @@ void draw_flag_row(const jov::V3FlagEntry& flag, V3FlagOverridesSnapshot& overri
     }
 
     ImGui::TableSetColumnIndex(1);
-    lab::ui::dim_line(jov::v3_flag_domain_label(flag.domain, tr));
+    lab::ui::dim_line(jov::v3_flag_domain_label(flag.domain, is_turkish(tr)));
 
     ImGui::TableSetColumnIndex(2);
     for (const ForceLook& f : kForces) {
@@ -136,7 +136,7 @@ void draw_flag_row(const jov::V3FlagEntry& flag, V3FlagOverridesSnapshot& overri
 }
 
 void draw_flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverridesSnapshot& overrides,
-                     const V3FlagsTabState& filters, bool tr) {
+                     const V3FlagsTabState& filters, Language tr) {
     if (!lab::ui::begin_table("##V3FlagsTable", kColumns, tr, 110.0f)) return;
     for (const jov::V3FlagEntry& flag : catalog.entries)
         if (v3_flag_row_shown(flag, overrides, filters)) draw_flag_row(flag, overrides, tr);
@@ -175,44 +175,44 @@ bool v3_flag_row_shown(const jov::V3FlagEntry& flag, const V3FlagOverridesSnapsh
 }
 
 std::string v3_flags_header(const jov::V3MechanismCatalog& catalog, const V3FlagOverridesSnapshot& overrides,
-                            bool turkish) {
-    const std::string source(pick(catalog.loaded_from_disk ? kText.from_disk : kText.built_in, turkish));
-    return lab::format_text(std::string(pick(kText.header, turkish)).c_str(), catalog.entries.size(),
+                            Language lang) {
+    const std::string source(pick(catalog.loaded_from_disk ? kText.from_disk : kText.built_in, lang));
+    return lab::format_text(std::string(pick(kText.header, lang)).c_str(), catalog.entries.size(),
                             overrides.active_count(), source.c_str());
 }
 
-std::string v3_flags_query_line(const V3FlagOverridesSnapshot& overrides, bool turkish) {
+std::string v3_flags_query_line(const V3FlagOverridesSnapshot& overrides, Language lang) {
     const std::string fragment = overrides.to_query_fragment();
-    return "Query: " + (fragment.empty() ? std::string(pick(kText.query_empty, turkish)) : fragment);
+    return "Query: " + (fragment.empty() ? std::string(pick(kText.query_empty, lang)) : fragment);
 }
 
 std::span<const V3FlagPreset> v3_flag_presets() { return kPresets; }
 
-lab::LabStatus apply_v3_flag_preset(V3FlagOverridesSnapshot& overrides, const V3FlagPreset& preset, bool turkish) {
+lab::LabStatus apply_v3_flag_preset(V3FlagOverridesSnapshot& overrides, const V3FlagPreset& preset, Language lang) {
     overrides = V3FlagOverridesSnapshot::preset_by_name(preset.id);
-    return lab::LabStatus{true, std::string(pick(kText.applied, turkish)) + std::string(pick(preset.label, turkish)) +
+    return lab::LabStatus{true, std::string(pick(kText.applied, lang)) + std::string(pick(preset.label, lang)) +
                                     " (" + std::to_string(overrides.active_count()) +
-                                    std::string(pick(kText.flags, turkish)) + lab::now_hms() + ")"};
+                                    std::string(pick(kText.flags, lang)) + lab::now_hms() + ")"};
 }
 
 lab::LabStatus rescan_v3_flag_catalog(jov::V3MechanismCatalog& catalog, const std::filesystem::path& game_root,
-                                      bool turkish) {
+                                      Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
-    return lab::LabStatus{true, std::string(pick(kText.rescanned, turkish)) + std::to_string(count) +
-                                    std::string(pick(kText.rescanned_flags, turkish)) + lab::now_hms() + ")"};
+    return lab::LabStatus{true, std::string(pick(kText.rescanned, lang)) + std::to_string(count) +
+                                    std::string(pick(kText.rescanned_flags, lang)) + lab::now_hms() + ")"};
 }
 
 lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const V3FlagOverridesSnapshot& overrides,
-                             const std::uint32_t& revision, bool turkish) {
+                             const std::uint32_t& revision, Language lang) {
     const bool saved = link.push_workspace && link.push_workspace();
-    if (!saved) return lab::LabStatus{false, std::string(pick(kText.sync_failed, turkish))};
-    return lab::LabStatus{true, std::string(pick(kText.synced, turkish)) + std::to_string(overrides.active_count()) +
+    if (!saved) return lab::LabStatus{false, std::string(pick(kText.sync_failed, lang))};
+    return lab::LabStatus{true, std::string(pick(kText.synced, lang)) + std::to_string(overrides.active_count()) +
                                     " · rev " + std::to_string(revision) + " · " + lab::now_hms() + ")"};
 }
 
 void draw_jov_v3_flags_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     V3FlagsTabState& filters = v3_flags_tab_state();
     jov::V3MechanismCatalog& catalog = s.features.v3_mechanism_catalog;
     V3FlagOverridesSnapshot& overrides = s.features.v3_flag_overrides_snapshot;

@@ -54,9 +54,9 @@ bool v3_flag_row_shown(const jov::V3FlagEntry& flag, const jov::V3FlagOverridesS
 
 /// "V3 AI Mechanism Flags (n flags · m active overrides · Loaded from disk)" (or " · Built-in core").
 std::string v3_flags_header(const jov::V3MechanismCatalog& catalog, const jov::V3FlagOverridesSnapshot& overrides,
-                            bool turkish);
+                            Language lang);
 /// "Query: <fragment>", or "Query: (default — no overrides)" without overrides.
-std::string v3_flags_query_line(const jov::V3FlagOverridesSnapshot& overrides, bool turkish);
+std::string v3_flags_query_line(const jov::V3FlagOverridesSnapshot& overrides, Language lang);
 
 /// One override preset button: its label and the preset id it applies.
 struct V3FlagPreset {
@@ -66,15 +66,15 @@ struct V3FlagPreset {
 std::span<const V3FlagPreset> v3_flag_presets();
 
 /// Replaces every override with the preset's ("default" clears them); "✓ Applied V3 preset: <label> (n flags · time)".
-lab::LabStatus apply_v3_flag_preset(jov::V3FlagOverridesSnapshot& overrides, const V3FlagPreset& preset, bool turkish);
+lab::LabStatus apply_v3_flag_preset(jov::V3FlagOverridesSnapshot& overrides, const V3FlagPreset& preset, Language lang);
 /// Reloads the catalogue from the game's source folder (the built-in core list when it holds none);
 /// "✓ Rescanned V3 Flag Catalog: n flags (time)".
 lab::LabStatus rescan_v3_flag_catalog(jov::V3MechanismCatalog& catalog, const std::filesystem::path& game_root,
-                                      bool turkish);
+                                      Language lang);
 /// Saves the workspace (which carries the overrides); "✓ V3 flags synced to workspace (m · rev n · time)" with the
 /// revision read after the save, or "✗ Workspace sync failed".
 lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const jov::V3FlagOverridesSnapshot& overrides,
-                             const std::uint32_t& revision, bool turkish);
+                             const std::uint32_t& revision, Language lang);
 
 /// Draws the tab (the game manager's slot 5).
 void draw_jov_v3_flags_subtab(LabTabContext& ctx);

@@ -153,29 +153,29 @@ std::string wasm_ffi_gpf_right_line(const jov::WasmFfiGpfTelemetryDirector& d) {
                             strategy.defensive_base, strategy.offside_trap_enabled ? "ON" : "OFF");
 }
 
-void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab) { copy_wasm_ffi_gpf(lab); }
 
 std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
-                               bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                               Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                              Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     WasmFfiGpfTabState& tab = wasm_ffi_gpf_tab_state();
     const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
                             s.features.jov_workspace.wasm_ffi_gpf};

@@ -51,17 +51,17 @@ std::string wasm_ffi_gpf_left_line(const jov::WasmFfiGpfTelemetryDirector& direc
 std::string wasm_ffi_gpf_right_line(const jov::WasmFfiGpfTelemetryDirector& director);
 
 /// Preset button: the director takes the preset, the group follows, the id is reported.
-void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, bool turkish);
+void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, Language lang);
 /// A control moved: the group follows the director.
 void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab);
 /// Stage button: telemetry pillars, ball predictor, trap line and force field in the stadium; how many were placed.
 std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
-                               bool turkish);
+                               Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, bool turkish);
+bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the web game's GPF route; the route.
 std::string open_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link,
-                              bool turkish);
+                              Language lang);
 
 /// Draws the tab (sub-tab 54).
 void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx);

@@ -161,8 +161,8 @@ std::string workforce_contracts_right_line(const Director& d) {
 }
 
 void press_workforce_contracts_preset(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      std::size_t row, bool turkish) {
-    lab::press_column_preset(steps(lab), tab.status, row, turkish);
+                                      std::size_t row, Language lang) {
+    lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
 void change_workforce_contracts_input(const WorkforceContractsLab& lab) { copy_workforce_contracts(lab); }
@@ -174,23 +174,23 @@ void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
 }
 
 std::size_t stage_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      lab::LabStageTarget& target, bool turkish) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, turkish);
+                                      lab::LabStageTarget& target, Language lang) {
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                              const lab::LabLiveLink& link, bool turkish) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, turkish);
+                              const lab::LabLiveLink& link, Language lang) {
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                     const lab::LabLiveLink& link, bool turkish) {
-    return lab::open_column_lab(steps(lab), tab.status, link, turkish);
+                                     const lab::LabLiveLink& link, Language lang) {
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     WorkforceContractsTabState& tab = workforce_contracts_tab_state();
     const WorkforceContractsLab lab{s.features.directors.workforce_contracts_procgen_director,
                                     s.features.jov_workspace.workforce_contracts};

@@ -49,7 +49,7 @@ std::string workforce_contracts_right_line(const jov::WorkforceContractsProcgenD
 
 /// Preset button of the row.
 void press_workforce_contracts_preset(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      std::size_t row, bool turkish);
+                                      std::size_t row, Language lang);
 /// A control moved: the group follows the director.
 void change_workforce_contracts_input(const WorkforceContractsLab& lab);
 /// The procedural OVR slider moved: the potential rises to the new rating when it was lower (never falls), then
@@ -58,13 +58,13 @@ void change_workforce_procedural_ovr(const WorkforceContractsLab& lab);
 /// Stage button: the club campus unless a football venue is loaded (the campus reloaded when it shows), the
 /// director's preview, the copy; returns how many objects were placed.
 std::size_t stage_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      lab::LabStageTarget& target, bool turkish);
+                                      lab::LabStageTarget& target, Language lang);
 /// Sync button: copy, save, queue the command whatever the save did, report the save.
 bool sync_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                              const lab::LabLiveLink& link, bool turkish);
+                              const lab::LabLiveLink& link, Language lang);
 /// Open button: copy, show the career transfer route; the route.
 std::string open_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                     const lab::LabLiveLink& link, bool turkish);
+                                     const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 52).
 void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx);

@@ -59,7 +59,7 @@ lab::LabStatus reported(std::string_view message) { return lab::stamped_status(l
 
 void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) { lab::report_studio_status(ctx, status, toast); }
 
-void draw_filters(ZavoniBankTabState& filters, bool tr) {
+void draw_filters(ZavoniBankTabState& filters, Language tr) {
     lab::ui::item_width(210.0f);
     lab::ui::text_input("##ZavoniSearch", pick(kText.search_hint, tr), filters.search, kZavoniSearchBytes);
     lab::ui::same_line();
@@ -67,7 +67,7 @@ void draw_filters(ZavoniBankTabState& filters, bool tr) {
     lab::ui::same_line();
     for (int value = -1; value < static_cast<int>(kCategoryCount); ++value) {
         const std::string_view label =
-            value < 0 ? pick(kText.all, tr) : jov::zavoni_category_label(static_cast<jov::ZavoniCategory>(value), tr);
+            value < 0 ? pick(kText.all, tr) : jov::zavoni_category_label(static_cast<jov::ZavoniCategory>(value), is_turkish(tr));
         if (lab::ui::small_button(label, filters.category == value ? std::optional(kCategoryPickColour) : std::nullopt))
             filters.category = value;
         lab::ui::same_line();
@@ -75,7 +75,7 @@ void draw_filters(ZavoniBankTabState& filters, bool tr) {
     ImGui::NewLine();
 }
 
-void draw_clip_row(const ZavoniClipEntry& clip, std::size_t index, LabTabContext& ctx, bool tr) {
+void draw_clip_row(const ZavoniClipEntry& clip, std::size_t index, LabTabContext& ctx, Language tr) {
     // The clip id scopes the row's buttons; the row number keeps two clips with one id apart.
     ImGui::PushID(clip.id.c_str());
     ImGui::PushID(static_cast<int>(index));
@@ -89,7 +89,7 @@ void draw_clip_row(const ZavoniClipEntry& clip, std::size_t index, LabTabContext
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s\nPath: %s", clip.label.c_str(), clip.clip_path.c_str());
 
     ImGui::TableSetColumnIndex(1);
-    lab::ui::dim_line(jov::zavoni_category_label(clip.category, tr));
+    lab::ui::dim_line(jov::zavoni_category_label(clip.category, is_turkish(tr)));
     ImGui::TableSetColumnIndex(2);
     lab::ui::plain_line(zavoni_length_text(clip));
     ImGui::TableSetColumnIndex(3);
@@ -130,9 +130,9 @@ bool zavoni_clip_shown(const ZavoniClipEntry& clip, const ZavoniBankTabState& fi
     return false;
 }
 
-std::string zavoni_summary_text(const jov::ZavoniBankCounts& bank, bool loaded_from_disk, bool turkish) {
-    const std::string source(pick(loaded_from_disk ? kText.from_disk : kText.built_in, turkish));
-    return lab::format_text(std::string(pick(kText.summary, turkish)).c_str(), bank.total_clips, bank.looped_clips,
+std::string zavoni_summary_text(const jov::ZavoniBankCounts& bank, bool loaded_from_disk, Language lang) {
+    const std::string source(pick(loaded_from_disk ? kText.from_disk : kText.built_in, lang));
+    return lab::format_text(std::string(pick(kText.summary, lang)).c_str(), bank.total_clips, bank.looped_clips,
                             bank.contact_marked_clips, bank.families_count, source.c_str());
 }
 
@@ -162,27 +162,27 @@ std::string zavoni_anim_edit_payload(const ZavoniClipEntry& clip) {
 }
 
 lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::ZavoniBankCounts& bank,
-                                  const std::filesystem::path& game_root, bool turkish) {
+                                  const std::filesystem::path& game_root, Language lang) {
     const std::size_t count = catalog.load_from_quorjov_root(game_root);
     bank = catalog.to_animation_bank_snapshot();
-    return reported(std::string(pick(kText.scanned, turkish)) + std::to_string(count) +
-                    std::string(pick(kText.clips, turkish)));
+    return reported(std::string(pick(kText.scanned, lang)) + std::to_string(count) +
+                    std::string(pick(kText.clips, lang)));
 }
 
-lab::LabStatus open_zavoni_anim_edit(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, bool turkish) {
+lab::LabStatus open_zavoni_anim_edit(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang) {
     const std::string route = jov::JovZavoniCatalog::build_preview_route(clip, false);
     if (link.queue_command) link.queue_command(kZavoniOpenClipCommand, zavoni_anim_edit_payload(clip));
     if (link.navigate) link.navigate(route);
-    return reported(std::string(pick(kText.opened_anim_edit, turkish)) + clip.id);
+    return reported(std::string(pick(kText.opened_anim_edit, lang)) + clip.id);
 }
 
-lab::LabStatus open_zavoni_character_studio(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, bool turkish) {
+lab::LabStatus open_zavoni_character_studio(const ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang) {
     if (link.navigate) link.navigate(jov::JovZavoniCatalog::build_preview_route(clip, true));
-    return reported(std::string(pick(kText.opened_studio, turkish)) + clip.id);
+    return reported(std::string(pick(kText.opened_studio, lang)) + clip.id);
 }
 
 std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry& clip, AssetRegistry& assets,
-                                                           bool turkish) {
+                                                           Language lang) {
     if (!zavoni_has_contact(clip)) return std::nullopt;
     MeshAsset* mesh = assets.get_mut("humanoid_demo");
     if (mesh == nullptr) return std::nullopt;
@@ -191,12 +191,12 @@ std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry
     const auto it = std::find_if(clips.begin(), clips.end(), [&](const AnimationClip& c) { return c.name == target; });
     if (it == clips.end()) return std::nullopt;
     it->events.push_back(AnimEventMarker{zavoni_contact_time(clip), clip.id, "impact"});
-    return reported(std::string(pick(kText.imported, turkish)) + clip.id);
+    return reported(std::string(pick(kText.imported, lang)) + clip.id);
 }
 
 void draw_jov_zavoni_bank_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const bool tr = is_turkish(s.language);
+    const Language tr = s.language;
     FootballFeatures& f = s.features;
     ZavoniBankTabState& filters = zavoni_bank_tab_state();
 

@@ -41,7 +41,7 @@ inline constexpr std::size_t kZavoniSearchBytes = 96;
 bool zavoni_clip_shown(const jov::ZavoniClipEntry& clip, const ZavoniBankTabState& filters);
 
 /// "Zavoni Animation Bank (n clips · n looped · n contact-marked · n families · Loaded from disk)".
-std::string zavoni_summary_text(const jov::ZavoniBankCounts& bank, bool loaded_from_disk, bool turkish);
+std::string zavoni_summary_text(const jov::ZavoniBankCounts& bank, bool loaded_from_disk, Language lang);
 /// "1.30s (130f@100Hz)": the length at the clip's rate (1.00 s when it has no rate).
 std::string zavoni_length_text(const jov::ZavoniClipEntry& clip);
 /// Whether the clip has a contact frame to show and import: contact-marked with at least one frame.
@@ -64,17 +64,17 @@ std::string zavoni_anim_edit_payload(const jov::ZavoniClipEntry& clip);
 /// Rescan: the catalogue reloaded from the game's sources (the built-in clips when they hold none), the bank's
 /// counts taken from it; "✓ Zavoni catalog scanned: n clips (time)".
 lab::LabStatus rescan_zavoni_bank(jov::JovZavoniCatalog& catalog, jov::ZavoniBankCounts& bank,
-                                  const std::filesystem::path& game_root, bool turkish);
+                                  const std::filesystem::path& game_root, Language lang);
 /// "AnimEdit": the open command queued, the clip's animation editor route shown; "✓ Opened Anim Editor: id (time)".
-lab::LabStatus open_zavoni_anim_edit(const jov::ZavoniClipEntry& clip, const lab::LabLiveLink& link, bool turkish);
+lab::LabStatus open_zavoni_anim_edit(const jov::ZavoniClipEntry& clip, const lab::LabLiveLink& link, Language lang);
 /// "3D Lab": the clip's character studio route shown; "✓ Opened Character Studio: id (time)".
 lab::LabStatus open_zavoni_character_studio(const jov::ZavoniClipEntry& clip, const lab::LabLiveLink& link,
-                                            bool turkish);
+                                            Language lang);
 /// "+3D Marker": an "impact" marker named with the clip id at its contact time, appended to the demo rig's "Run"
 /// clip (a locomotion clip) or "Kick" clip; "✓ Imported contact marker to 3D rig: id (time)". Nothing (and no
 /// status) without a contact frame, without the "humanoid_demo" mesh or without that clip on it.
 std::optional<lab::LabStatus> import_zavoni_contact_marker(const jov::ZavoniClipEntry& clip, AssetRegistry& assets,
-                                                           bool turkish);
+                                                           Language lang);
 
 /// Draws the tab (the game manager's slot 8).
 void draw_jov_zavoni_bank_subtab(LabTabContext& ctx);

@@ -6,6 +6,17 @@
 namespace quor::editor {
 namespace {
 
+constexpr auto kTroubleLines = text_table<WebViewTrouble>({
+    {WebViewTrouble::None, "", ""},
+    {WebViewTrouble::NotResponding, "The game page is not responding.", "Oyun sayfas\xC4\xB1 yan\xC4\xB1t vermiyor."},
+    {WebViewTrouble::Crashed, "The game page's web process crashed.",
+     "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi \xC3\xA7\xC3\xB6kt\xC3\xBC."},
+    {WebViewTrouble::OutOfMemory, "The game page's web process ran out of memory.",
+     "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi belle\xC4\x9Fi a\xC5\x9Ft\xC4\xB1."},
+    {WebViewTrouble::Ended, "The game page's web process was ended.",
+     "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi sonland\xC4\xB1r\xC4\xB1ld\xC4\xB1."},
+});
+
 class NullWebViewBackend final : public WebViewBackend {
 public:
     explicit NullWebViewBackend(std::string why) : why_(std::move(why)) {}
@@ -77,21 +88,7 @@ WebViewCall call_named(std::string name, std::string text = {}) {
 }  // namespace
 
 std::string_view web_view_trouble_line(WebViewTrouble trouble, Language language) {
-    switch (trouble) {
-        case WebViewTrouble::None: return {};
-        case WebViewTrouble::NotResponding:
-            return is_turkish(language) ? "Oyun sayfas\xC4\xB1 yan\xC4\xB1t vermiyor." : "The game page is not responding.";
-        case WebViewTrouble::Crashed:
-            return is_turkish(language) ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi \xC3\xA7\xC3\xB6kt\xC3\xBC."
-                           : "The game page's web process crashed.";
-        case WebViewTrouble::OutOfMemory:
-            return is_turkish(language) ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi belle\xC4\x9Fi a\xC5\x9Ft\xC4\xB1."
-                           : "The game page's web process ran out of memory.";
-        case WebViewTrouble::Ended:
-            return is_turkish(language) ? "Oyun sayfas\xC4\xB1n\xC4\xB1n web i\xC5\x9Flemi sonland\xC4\xB1r\xC4\xB1ld\xC4\xB1."
-                           : "The game page's web process was ended.";
-    }
-    return {};
+    return kTroubleLines(trouble, language);
 }
 
 bool web_view_may_open(std::string_view url, std::string_view server_base, const std::filesystem::path& project_root) {

@@ -11,6 +11,7 @@
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -8,6 +8,7 @@
 
 #include "editor/editor_state.h"
 #include "engine/render/render_settings.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -11,6 +11,7 @@
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -8,6 +8,7 @@
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
 #include "engine/gameplay/save_slots.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -23,7 +23,7 @@ using AiV3AuditTab = LabTabTest;
 
 TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), false));
+    ASSERT_TRUE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_ai_v3_decision_audit");
     const std::string& payload = rec.commands[0].second;
@@ -53,7 +53,7 @@ TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
               "[09:05:03] Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV");
 
     rec.save_ok = false;
-    EXPECT_FALSE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), true));
+    EXPECT_FALSE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);  // queued whatever the save did
     EXPECT_EQ(*lab::status_line(ai_v3_audit_tab_state().status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Workspace diske yazılamadı", lab::kStatusFailColour}));
@@ -86,7 +86,7 @@ TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
     for (const Row& row : rows) {
         AiV3AuditTabState& tab = ai_v3_audit_tab_state();
         EXPECT_EQ(ai_v3_audit_presets()[row.row], row.id);
-        press_ai_v3_audit_preset(ai_v3_audit(), tab, row.row, row.turkish);
+        press_ai_v3_audit_preset(ai_v3_audit(), tab, row.row, language_of(row.turkish));
         const auto& s = state.features.jov_workspace.ai_v3_decision_audit;
         EXPECT_EQ(ai_v3_audit().director.config.preset_id, row.id);
         EXPECT_EQ(s.preset_id, row.id);
@@ -98,11 +98,11 @@ TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
         EXPECT_EQ(s.anchor_radius, row.radius) << row.id;
         EXPECT_EQ(tab.status.text, row.status);
         RecordedLink rec;
-        sync_ai_v3_audit(ai_v3_audit(), tab, rec.link(), false);
+        sync_ai_v3_audit(ai_v3_audit(), tab, rec.link(), Language::English);
         EXPECT_EQ(nlohmann::json::parse(rec.commands.at(0).second)["formValue"], row.form) << row.id;
     }
     // A row past the buttons changes nothing.
-    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 4, false);
+    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 4, Language::English);
     EXPECT_EQ(ai_v3_audit().director.config.preset_id, "v3-box-threat-override");
 }
 
@@ -178,7 +178,7 @@ TEST_F(AiV3AuditTab, TheResultLinesNameTheLabelsAndTheFilters) {
                                             d.active_engine_state_summary().forced_shot_label);
     // The default preset's keeper style "cross_claimer" is filtered; the drill preset's "tiki_taka" is not.
     EXPECT_EQ(ai_v3_audit_right_line(d), "GK Filter:FILTERED · Budget:<=0.15 OK · Duty:runner(#0) · Auth:0.72");
-    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 3, false);
+    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 3, Language::English);
     EXPECT_EQ(ai_v3_audit_right_line(d), "GK Filter:OUTFIELD · Budget:<=0.15 OK · Duty:safety(#1) · Auth:0.55");
 }
 
@@ -186,7 +186,7 @@ TEST_F(AiV3AuditTab, StagingBuildsTheTwelveCubesInTheStadiumAndKeepsTheEnglishSu
     state.session.live_view = true;
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), target, tr);
+        const std::size_t placed = stage_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), target, language_of(tr));
         EXPECT_EQ(placed, 12u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
@@ -204,7 +204,7 @@ TEST_F(AiV3AuditTab, StagingBuildsTheTwelveCubesInTheStadiumAndKeepsTheEnglishSu
 TEST_F(AiV3AuditTab, OpenShowsTheAuditRouteOfTheFreshCopy) {
     ai_v3_audit().director.apply_preset("schema5-corner-routine");  // the group has not followed yet
     RecordedLink rec;
-    const std::string route = open_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), true);
+    const std::string route = open_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&aiV3Audit=1&delivery=far&duty=defender&cond=C");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_TRUE(rec.commands.empty());

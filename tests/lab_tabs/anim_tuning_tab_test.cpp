@@ -72,15 +72,15 @@ TEST_F(AnimTuningTab, AFortyFrameDragKeeps32UndoEntriesAndResetEmptiesBoth) {
     lab::LabStageTarget t = target();
     for (int frame = 0; frame < 40; ++frame) edit_anim_axis(lab(), tab(), t, 0, 0.01 * frame);
     EXPECT_EQ(director().undo_history.size(), 32u);
-    EXPECT_NE(anim_tuning_summary(director(), tab(), false).find("Undo/Redo: 32/0 (Max 32)"), std::string::npos);
-    EXPECT_TRUE(undo_anim_edit(lab(), tab(), false));
+    EXPECT_NE(anim_tuning_summary(director(), tab(), Language::English).find("Undo/Redo: 32/0 (Max 32)"), std::string::npos);
+    EXPECT_TRUE(undo_anim_edit(lab(), tab(), Language::English));
     EXPECT_EQ(tab().status.text, "[09:05:03] Undid last joint edit");
-    EXPECT_TRUE(redo_anim_edit(lab(), tab(), true));
+    EXPECT_TRUE(redo_anim_edit(lab(), tab(), Language::Turkish));
     EXPECT_EQ(tab().status.text, "[09:05:03] Eklem değişikliği ileri alındı");
-    reset_anim_neutral(lab(), tab(), false);
+    reset_anim_neutral(lab(), tab(), Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Reset all 13 joints to neutral");
-    EXPECT_NE(anim_tuning_summary(director(), tab(), false).find("Undo/Redo: 0/0"), std::string::npos);
-    EXPECT_NE(anim_tuning_summary(director(), tab(), true).find("Geri Al/İleri Al: 0/0 (Maks 32)"), std::string::npos);
+    EXPECT_NE(anim_tuning_summary(director(), tab(), Language::English).find("Undo/Redo: 0/0"), std::string::npos);
+    EXPECT_NE(anim_tuning_summary(director(), tab(), Language::Turkish).find("Geri Al/İleri Al: 0/0 (Maks 32)"), std::string::npos);
 
     struct Empty {
         bool redo, turkish;
@@ -90,7 +90,7 @@ TEST_F(AnimTuningTab, AFortyFrameDragKeeps32UndoEntriesAndResetEmptiesBoth) {
                           Empty{false, true, "[09:05:03] Geri alınacak kayıt yok"},
                           Empty{true, false, "[09:05:03] Redo stack empty"},
                           Empty{true, true, "[09:05:03] İleri alınacak kayıt yok"}}) {
-        EXPECT_FALSE(e.redo ? redo_anim_edit(lab(), tab(), e.turkish) : undo_anim_edit(lab(), tab(), e.turkish));
+        EXPECT_FALSE(e.redo ? redo_anim_edit(lab(), tab(), language_of(e.turkish)) : undo_anim_edit(lab(), tab(), language_of(e.turkish)));
         EXPECT_FALSE(tab().status.ok);
         EXPECT_EQ(tab().status.text, e.text);
         EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text.substr(0, 1), "!");
@@ -106,12 +106,12 @@ TEST_F(AnimTuningTab, TouchFramesSetThePhaseUnclampedWhileThePoseStaysFinite) {
                           Row{100, 100.0f / 59.0f}, Row{1000000, 1000000.0f / 59.0f}}) {
         SCOPED_TRACE(row.frame);
         tab().touch_frame = row.frame;
-        focus_anim_touch(lab(), tab(), false);
+        focus_anim_touch(lab(), tab(), Language::English);
         EXPECT_FLOAT_EQ(tab().phase, row.phase);
         EXPECT_EQ(tab().status.text, "[09:05:03] Focused envelope window on touch frame (±0.10, feather 0.04)");
         for (const auto& pose : director().solve_world_joint_positions(tab().phase, true, DVec3{}))
             EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.position.z));
-        const std::string summary = anim_tuning_summary(director(), tab(), false);
+        const std::string summary = anim_tuning_summary(director(), tab(), Language::English);
         EXPECT_EQ(summary.find("nan"), std::string::npos) << summary;
         EXPECT_EQ(state.features.jov_workspace.anim_tuning.window_start, static_cast<float>(director().state.window.start));
     }
@@ -121,7 +121,7 @@ TEST_F(AnimTuningTab, TouchFramesSetThePhaseUnclampedWhileThePoseStaysFinite) {
 TEST_F(AnimTuningTab, TheMannequinFollowsOnlyOnAFootballVenue) {
     const std::size_t city = state.document.scene.entities.size();
     lab::LabStageTarget t = target();
-    press_anim_pose(lab(), tab(), t, 1, true);
+    press_anim_pose(lab(), tab(), t, 1, Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B İskelet pozu uygulandı: Şut Gerilimi");
     EXPECT_EQ(state.document.scene.entities.size(), city);  // no venue: the scene is untouched
     lab::LabStageTarget edit = target();
@@ -130,13 +130,13 @@ TEST_F(AnimTuningTab, TheMannequinFollowsOnlyOnAFootballVenue) {
 
     state.session.live_view = true;
     lab::LabStageTarget spawn = target();
-    EXPECT_EQ(spawn_anim_mannequin(lab(), tab(), spawn, true), 14u);
+    EXPECT_EQ(spawn_anim_mannequin(lab(), tab(), spawn, Language::Turkish), 14u);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(tab().status.text, "[09:05:03] 14 eklemli 3B FK mankeni merkez dairede güncellendi (14 joints)");
     const std::size_t staged = state.document.scene.entities.size();
     lab::LabStageTarget venue = target();
-    press_anim_pose(lab(), tab(), venue, 3, false);
+    press_anim_pose(lab(), tab(), venue, 3, Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied 3D Skeleton pose: Sprint Drive");
     EXPECT_EQ(state.document.scene.entities.size(), staged);  // the markers replaced, not added
     EXPECT_EQ(refresh_anim_mannequin(lab(), tab(), venue), 14u);
@@ -171,18 +171,18 @@ TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(sync_anim_tuning(lab(), tab(), rec.link(), false), save_ok);
+        EXPECT_EQ(sync_anim_tuning(lab(), tab(), rec.link(), Language::English), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(group)}));
         EXPECT_EQ(tab().status.text, save_ok ? "[09:05:03] Synced Anim Tuning profile to live QuorJOV"
                                              : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_anim_editor(lab(), tab(), rec.link(), true);
+    const std::string route = open_anim_editor(lab(), tab(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, group.build_anim_editor_route());
     EXPECT_EQ(route.rfind("cppanimedit.html", 0), 0u) << route;
     EXPECT_EQ(tab().status.text, "[09:05:03] Editör açıldı: " + route);
-    EXPECT_EQ(anim_joint_item(2, false), "2 · " + std::string(jov::skeleton_joint_short_label(2, false)) + " [left]");
+    EXPECT_EQ(anim_joint_item(2, Language::English), "2 · " + std::string(jov::skeleton_joint_short_label(2, false)) + " [left]");
 }
 
 }  // namespace

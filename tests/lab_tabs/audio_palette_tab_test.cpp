@@ -50,8 +50,8 @@ TEST_F(AudioPaletteTab, TheCachesFillOnceAndOnlyTheTabsActionsRefreshThem) {
     const Action actions[] = {
         {"w12 pick", [&] { choose_audio_palette_w12(lab(), tab(), 2); }, true, false},
         {"whistle pick", [&] { choose_audio_palette_whistle(lab(), tab(), 1); }, false, true},
-        {"synth", [&] { synth_audio_palette(lab(), tab(), false); }, true, true},
-        {"preset", [&] { press_audio_palette_preset(lab(), tab(), 1, false); }, true, true},
+        {"synth", [&] { synth_audio_palette(lab(), tab(), Language::English); }, true, true},
+        {"preset", [&] { press_audio_palette_preset(lab(), tab(), 1, Language::English); }, true, true},
         {"palette pick", [&] { choose_audio_palette_colours(lab(), 2); }, false, false},
         {"w12 row past the list", [&] { choose_audio_palette_w12(lab(), tab(), 6); }, false, false},
         {"whistle row past the list", [&] { choose_audio_palette_whistle(lab(), tab(), 99); }, false, false},
@@ -103,21 +103,21 @@ TEST_F(AudioPaletteTab, TheCopyTakesThePlanAndPaletteAndCustomStaysCustom) {
 }
 
 TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
-    press_audio_palette_preset(lab(), tab(), 3, false);
+    press_audio_palette_preset(lab(), tab(), 3, Language::English);
     EXPECT_EQ(director().config.preset_id, "neon-cyber-custom");
     EXPECT_EQ(group().preset_id, "neon-cyber-custom");
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied audio & palette preset: neon-cyber-custom");
-    press_audio_palette_preset(lab(), tab(), 4, false);  // no such button
+    press_audio_palette_preset(lab(), tab(), 4, Language::English);  // no such button
     EXPECT_EQ(group().preset_id, "neon-cyber-custom");
 
-    synth_audio_palette(lab(), tab(), true);
+    synth_audio_palette(lab(), tab(), Language::Turkish);
     EXPECT_EQ(tab().status.text,
               lab::format_text("[09:05:03] Sentezlendi: W12=%zu örnek (RMS %.3f) · Düdük=%zu örnek (%.0fHz)",
                                static_cast<std::size_t>(tab().w12->sample_count), tab().w12->rms_amplitude,
                                static_cast<std::size_t>(tab().whistle->sample_count), tab().whistle->primary_freq_hz));
 
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_audio_palette(lab(), tab(), target, false);
+    const std::size_t placed = stage_audio_palette(lab(), tab(), target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (" +
@@ -127,7 +127,7 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         director().config.connected_gamepads = 3;  // copied on the way
-        EXPECT_EQ(sync_audio_palette(lab(), tab(), rec.link(), false), save_ok);
+        EXPECT_EQ(sync_audio_palette(lab(), tab(), rec.link(), Language::English), save_ok);
         EXPECT_EQ(group().connected_gamepads, 3);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_audio_control_palette");
@@ -137,7 +137,7 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
                                              : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_audio_palette(lab(), tab(), rec.link(), false);
+    const std::string route = open_audio_palette(lab(), tab(), rec.link(), Language::English);
     EXPECT_EQ(route, group().build_audio_palette_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened themed match screen: " + route);

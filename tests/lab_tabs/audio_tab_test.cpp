@@ -106,13 +106,13 @@ TEST_F(AudioTab, ACueFiresForcedPlaysItsSoundToastsAndOnlyTheNewestThreeAreListe
 
 TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
     state.services.log.toast_text.clear();
-    press_audio_preset(state, 3, status_, false);
+    press_audio_preset(state, 3, status_, Language::English);
     EXPECT_EQ(audio().master_volume, 0.0f);
     EXPECT_TRUE(state.services.audio.is_muted());
     EXPECT_TRUE(state.features.jov_workspace.audio_mix.muted);
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(status_.text, "✓ Applied audio preset: Silent (09:05:03)");
-    press_audio_preset(state, 1, status_, true);
+    press_audio_preset(state, 1, status_, Language::Turkish);
     EXPECT_EQ(audio(), jov::StudioAudioProfileSnapshot::preset_by_name("stadium_roar"));
     EXPECT_FALSE(state.services.audio.is_muted());
     EXPECT_EQ(status_.text, "✓ Ses profili uygulandı: Tribün Coşkusu (09:05:03)");
@@ -124,7 +124,7 @@ TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
     };
     for (const Wet& w : {Wet{0.29f, "29"}, Wet{0.34f, "34"}, Wet{0.0f, "0"}, Wet{0.85f, "85"}}) {
         audio().stadium_reverb_wet = w.wet;
-        audition_stadium_sound(state, StadiumSfxKind::GoalpostClang, status_, false);
+        audition_stadium_sound(state, StadiumSfxKind::GoalpostClang, status_, Language::English);
         EXPECT_EQ(status_.text, std::string("✓ Auditioned PA SFX: ") + std::string(stadium_sfx_label(StadiumSfxKind::GoalpostClang, false)) +
                                     " (wet " + w.shown + "% · 09:05:03)");
     }
@@ -144,7 +144,7 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
             RecordedLink rec;
             rec.save_ok = save_ok;
             rec.game_shown = shown;
-            EXPECT_EQ(sync_audio_live(state, rec.link(), status_, false), save_ok);
+            EXPECT_EQ(sync_audio_live(state, rec.link(), status_, Language::English), save_ok);
             EXPECT_EQ(state.features.audio_cue_director.language, "es");  // applied first
             ASSERT_EQ(rec.commands.size(), 1u);
             EXPECT_EQ(rec.commands[0].first, "apply_audio_settings");
@@ -159,7 +159,7 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
         }
     }
     audio().master_volume = 0.29f;  // 28.999999 as a double product; 29 in single precision
-    sync_audio_live(state, RecordedLink{}.link(), status_, true);
+    sync_audio_live(state, RecordedLink{}.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text.rfind("✓ 7-Kanal Ses & Spiker (es · Master 29%) eşitlendi (rev ", 0), 0u) << status_.text;
 }
 
@@ -196,8 +196,8 @@ TEST_F(AudioTab, TheWaveformBoxDrawsOneBarPerValue) {
     EXPECT_EQ(sink.commands().size(), 2u);
     EXPECT_EQ(audio_waveform_width(100.0f), 220.0f);
     EXPECT_EQ(audio_waveform_width(400.0f), 392.0f);
-    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "xx-yy", true), "xx-yy");
-    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "es", true), "Español (TTS / Broadcast)");
+    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "xx-yy", Language::Turkish), "xx-yy");
+    EXPECT_EQ(lab::option_label(audio_announcer_languages(), "es", Language::Turkish), "Español (TTS / Broadcast)");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(BallTrainingTab, StyleButtonsRebuildTheBallAndNameTheLabel) {
     for (const Row& row : rows) {
         const int before = rebuilds_;
         const std::string toast = state.services.log.toast_text;
-        EXPECT_EQ(press_ball_style(lab(), row.id, status_, row.turkish), row.text);
+        EXPECT_EQ(press_ball_style(lab(), row.id, status_, language_of(row.turkish)), row.text);
         EXPECT_EQ(status_.text, row.text);
         EXPECT_TRUE(status_.ok);
         EXPECT_EQ(group().ball_style, row.id);
@@ -151,7 +151,7 @@ TEST_F(BallTrainingTab, ApplyToArenaLoadsTheStadiumOffAFootballVenueAndNamesTheI
         state.session.live_view = true;
         group().ball_style = "neon";
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(apply_ball_to_arena(lab(), target, status_, row.turkish), row.text);
+        EXPECT_EQ(apply_ball_to_arena(lab(), target, status_, language_of(row.turkish)), row.text);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
         // The stadium's and the cage's ball carry the new mesh.
@@ -162,7 +162,7 @@ TEST_F(BallTrainingTab, ApplyToArenaLoadsTheStadiumOffAFootballVenueAndNamesTheI
     // An id outside the table is shown as the classic ball.
     group().ball_style = "glitter";
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    EXPECT_EQ(apply_ball_to_arena(lab(), target, status_, false),
+    EXPECT_EQ(apply_ball_to_arena(lab(), target, status_, Language::English),
               "✓ Rebuilt 32-panel ball in 3D WebGPU scene: classic (09:05:03)");
 }
 
@@ -232,7 +232,7 @@ TEST_F(BallTrainingTab, TheVenueLineSizesCourtGoalAndBox) {
         group().street_venue = row.venue;
         group().street_goal_size = row.goal;
         group().street_side_size = row.side;
-        EXPECT_EQ(street_venue_line(group(), row.turkish), row.line);
+        EXPECT_EQ(street_venue_line(group(), language_of(row.turkish)), row.line);
     }
     EXPECT_EQ(side_size_text(3), "3v3");
     EXPECT_EQ(side_size_text(6), "6v6");
@@ -310,7 +310,7 @@ TEST_F(BallTrainingTab, TheSessionFollowsTheSelectedDrillAndKeepsItsCountsForAnU
     tab().session.successes = 2;
     follow_selected_drill(group(), tab());
     EXPECT_EQ(tab().session.successes, 2u);
-    EXPECT_EQ(drill_hud_line(tab().session, false).find(": 2 - 0  |  "), tab().session.hud(false).primary_label.size());
+    EXPECT_EQ(drill_hud_line(tab().session, Language::English).find(": 2 - 0  |  "), tab().session.hud(false).primary_label.size());
 }
 
 TEST_F(BallTrainingTab, StagingLoadsTheStadiumRestylesTheBallAndPlacesTheProps) {
@@ -334,7 +334,7 @@ TEST_F(BallTrainingTab, StagingLoadsTheStadiumRestylesTheBallAndPlacesTheProps) 
         group().ball_style = "retro-leather";
         const int before = rebuilds_;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_drill(lab(), target, status_, row.turkish), row.text);
+        EXPECT_EQ(stage_drill(lab(), target, status_, language_of(row.turkish)), row.text);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(rebuilds_, before + 1);
@@ -351,7 +351,7 @@ TEST_F(BallTrainingTab, LaunchOpensTheDrillRouteAndQueuesTheFiveKeys) {
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;  // a failed save is not the launch's concern
-        const std::string text = launch_drill(lab(), rec.link(), status_, false);
+        const std::string text = launch_drill(lab(), rec.link(), status_, Language::English);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.routes.size(), 1u);
         EXPECT_EQ(rec.routes[0], "index.html#game?training=1&scenario=1v1&ball=futsal&skip=1");
@@ -363,7 +363,7 @@ TEST_F(BallTrainingTab, LaunchOpensTheDrillRouteAndQueuesTheFiveKeys) {
         EXPECT_TRUE(status_.ok);
     }
     RecordedLink rec;
-    launch_drill(lab(), rec.link(), status_, true);
+    launch_drill(lab(), rec.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text,
               "✓ Canlı antrenman başlatıldı: index.html#game?training=1&scenario=1v1&ball=futsal&skip=1 (09:05:03)");
 }
@@ -394,7 +394,7 @@ TEST_F(BallTrainingTab, SyncQueuesWhateverTheSaveDidAndCallsThePageOnlyWhenShown
         rec.save_ok = row.save_ok;
         rec.game_shown = row.shown;
         const int before = rebuilds_;
-        const std::string text = sync_ball_training(lab(), rec.link(), status_, row.turkish);
+        const std::string text = sync_ball_training(lab(), rec.link(), status_, language_of(row.turkish));
         EXPECT_EQ(rebuilds_, before + 1);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(rec.commands, (std::vector<std::pair<std::string, std::string>>{{"apply_ball_style", payload}}));
@@ -411,7 +411,7 @@ TEST_F(BallTrainingTab, SyncQueuesWhateverTheSaveDidAndCallsThePageOnlyWhenShown
     group().training_scenario = "x'); alert(1); ('\n";
     RecordedLink rec;
     rec.game_shown = true;
-    sync_ball_training(lab(), rec.link(), status_, false);
+    sync_ball_training(lab(), rec.link(), status_, Language::English);
     ASSERT_EQ(rec.scripts.size(), 1u);
     EXPECT_NE(rec.scripts[0].find(R"(\"trainingScenario\":\"x\'); alert(1); (\'\\n\"})"), std::string::npos)
         << rec.scripts[0];

@@ -177,12 +177,12 @@ TEST_F(BroadcastTab, RatingsColoursMvpSuffixAndTotalsLines) {
               "Pas %: 88-84");
     EXPECT_EQ(broadcast_totals_line(engine()).rfind("Şut: 3-2 (İsabet 3-1) · xGOT: ", 0), 0u)
         << broadcast_totals_line(engine());
-    EXPECT_EQ(broadcast_pitch_header(engine(), false).rfind("1. Interactive 2D Pitch Shot & xG Map (2-1 · xG ", 0), 0u);
+    EXPECT_EQ(broadcast_pitch_header(engine(), Language::English).rfind("1. Interactive 2D Pitch Shot & xG Map (2-1 · xG ", 0), 0u);
     engine().clear();
     EXPECT_EQ(broadcast_pass_percent(engine().home), 0.0f);  // no pass attempted
     EXPECT_EQ(broadcast_detail_line(engine()),
               "Ceza İçi: 0-0 · Dışı: 0-0 · Direk: 0-0 · Kurtarış: 0-0 · Pas %: 0-0");
-    EXPECT_EQ(broadcast_pitch_header(engine(), true), "1. Etkileşimli 2B Saha Şut & xG Haritası (0-0 · xG 0.00 - 0.00)");
+    EXPECT_EQ(broadcast_pitch_header(engine(), Language::Turkish), "1. Etkileşimli 2B Saha Şut & xG Haritası (0-0 · xG 0.00 - 0.00)");
 }
 
 TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) {
@@ -190,7 +190,7 @@ TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) 
     tab().click_side = 1;
     tab().click_header = true;
     tab().click_outcome = 0;
-    const jov::ShotEventRecord first = record_broadcast_shot(state, tab(), Vec2{-40.0f, 3.0f}, status_, false);
+    const jov::ShotEventRecord first = record_broadcast_shot(state, tab(), Vec2{-40.0f, 3.0f}, status_, Language::English);
     EXPECT_EQ(first.shooter, "Batu Selvi");
     EXPECT_EQ(first.team, 1);
     EXPECT_EQ(first.shirt, 9u);
@@ -208,7 +208,7 @@ TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) 
     tab().click_header = false;
     tab().click_outcome = 4;
     std::vector<int> minutes{first.minute};
-    for (int i = 0; i < 7; ++i) minutes.push_back(record_broadcast_shot(state, tab(), Vec2{30.0f, 0.0f}, status_, true).minute);
+    for (int i = 0; i < 7; ++i) minutes.push_back(record_broadcast_shot(state, tab(), Vec2{30.0f, 0.0f}, status_, Language::Turkish).minute);
     EXPECT_EQ(minutes, (std::vector<int>{74, 77, 80, 83, 86, 89, 90, 90}));
     EXPECT_EQ(engine().shots.back().shooter, "Kerem Aydal");
     EXPECT_EQ(engine().shots.back().height_m, 0.25f);
@@ -217,7 +217,7 @@ TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) 
 }
 
 TEST_F(BroadcastTab, ResetAndClearReapplyTheHudAndClearKeepsTheLastMvpInTheBanner) {
-    reset_broadcast_derby(state, status_, false);
+    reset_broadcast_derby(state, status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Reset derby analytics sample (09:05:03)");
     ASSERT_TRUE(engine().match_mvp().has_value());
     const std::string mvp = engine().match_mvp()->name;
@@ -256,7 +256,7 @@ TEST_F(BroadcastTab, TheStingerButtonsPickVariantsPlayCutAndShowTheScene) {
         group().stinger_auto_cycle = r.auto_cycle;
         group().stinger_hold_ms = 250;
         state.session.live_view = true;
-        play_broadcast_stinger(state, status_, false);
+        play_broadcast_stinger(state, status_, Language::English);
         EXPECT_EQ(group().stinger_variant, r.played) << r.variant;
         EXPECT_EQ(stinger().active_variant, r.shown) << r.variant;
         EXPECT_EQ(stinger().phase, static_cast<std::uint8_t>(jov::StingerPhase::Cover));
@@ -283,8 +283,8 @@ TEST_F(BroadcastTab, TheStingerButtonsPickVariantsPlayCutAndShowTheScene) {
     EXPECT_EQ(stinger().transition_counts[2], 1);
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(status_.text, "earlier");
-    EXPECT_EQ(broadcast_stinger_header(state, false), "3. Broadcast Stinger Director (cover · 2 cuts)");
-    EXPECT_EQ(broadcast_stinger_header(state, true), "3. Yayın Stinger Perde Yönetmeni (cover · 2 geçiş)");
+    EXPECT_EQ(broadcast_stinger_header(state, Language::English), "3. Broadcast Stinger Director (cover · 2 cuts)");
+    EXPECT_EQ(broadcast_stinger_header(state, Language::Turkish), "3. Yayın Stinger Perde Yönetmeni (cover · 2 geçiş)");
 }
 
 TEST_F(BroadcastTab, PayloadsHoldTheGroupsKeysInOrderWithWidenedFloats) {
@@ -302,7 +302,7 @@ TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRou
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        const bool saved = push_broadcast_live(state, rec.link(), status_, false);
+        const bool saved = push_broadcast_live(state, rec.link(), status_, Language::English);
         EXPECT_EQ(saved, save_ok);
         EXPECT_EQ(status_.ok, save_ok);
         EXPECT_EQ(status_.text, save_ok ? "✓ Pushed broadcast analytics live (slash · rev " +
@@ -314,13 +314,13 @@ TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRou
         EXPECT_EQ(group().home_xg, engine().home.xg);
         EXPECT_EQ(rec.commands[0].second, broadcast_analytics_payload(group()));
     }
-    push_broadcast_live(state, RecordedLink{}.link(), status_, true);
+    push_broadcast_live(state, RecordedLink{}.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text.rfind("✓ Yayın analitiği canlı oyuna gönderildi (slash · rev ", 0), 0u);
 
     RecordedLink rec;
     rec.save_ok = false;
     group().stinger_variant = "shutter";
-    const std::string route = open_broadcast_moment_viewer(state, rec.link(), status_, false);
+    const std::string route = open_broadcast_moment_viewer(state, rec.link(), status_, Language::English);
     EXPECT_EQ(route, "moment.html?stinger=shutter&ratings=1");
     EXPECT_EQ(rec.saves, 1);
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
@@ -330,7 +330,7 @@ TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRou
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(status_.text, "✓ Opened Moment Viewer: moment.html?stinger=shutter&ratings=1 (09:05:03)");
 
-    apply_broadcast_hud(state, status_, true);
+    apply_broadcast_hud(state, status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 3B Yayın HUD ve Skor Tabelası güncellendi (09:05:03)");
 }
 

@@ -37,24 +37,24 @@ protected:
 
 TEST_F(CalendarReplayTab, ResetShowsTheFirstSeasonAndTheRoundNeverPassesTheMatchdays) {
     calendar().advance_days(40);
-    reset_calendar(lab(), status, false);
+    reset_calendar(lab(), status, Language::English);
     EXPECT_EQ(status.text, "[09:05:03] Calendar reset to 2026-01-05 (Season 1).");
-    EXPECT_EQ(calendar_title_text(calendar(), false), "1) Season Calendar — Season 1 (2026) · Date: 2026-01-05");
-    EXPECT_EQ(calendar_day_text(calendar(), false).rfind("Elapsed Day: 0 (Week 0.0) · Round: 1/38 · Next Match: ", 0), 0u);
+    EXPECT_EQ(calendar_title_text(calendar(), Language::English), "1) Season Calendar — Season 1 (2026) · Date: 2026-01-05");
+    EXPECT_EQ(calendar_day_text(calendar(), Language::English).rfind("Elapsed Day: 0 (Week 0.0) · Round: 1/38 · Next Match: ", 0), 0u);
     EXPECT_EQ(group().season, 1);
     EXPECT_EQ(group().total_matchdays, 38);
     EXPECT_EQ(group().elapsed_days, 0);
     calendar().state.current_matchday = 51;
-    EXPECT_NE(calendar_day_text(calendar(), true).find(" · Tur: 38/38 · "), std::string::npos);
-    reset_calendar(lab(), status, true);
+    EXPECT_NE(calendar_day_text(calendar(), Language::Turkish).find(" · Tur: 38/38 · "), std::string::npos);
+    reset_calendar(lab(), status, Language::Turkish);
     EXPECT_EQ(status.text, "[09:05:03] Takvim 2026-01-05 (Sezon 1) başlangıcına sıfırlandı.");
-    const std::string progress = calendar_progress_text(calendar(), true);
+    const std::string progress = calendar_progress_text(calendar(), Language::Turkish);
     EXPECT_LE(progress.size(), 47u);
     EXPECT_EQ(progress.rfind("Sezon İlerlemesi: ", 0), 0u);
 }
 
 TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayPerMatchdayCrossed) {
-    reset_calendar(lab(), status, false);
+    reset_calendar(lab(), status, Language::English);
     struct Row {
         int days;
     };
@@ -64,7 +64,7 @@ TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayP
         const jov::CalendarAdvanceResult expected = twin.advance_days(row.days);
         const int league_before = state.features.directors.career_match_sim.matchday;
         const int dev_days_before = state.features.directors.player_development.days_simulated;
-        advance_calendar_days(lab(), row.days, status, false);
+        advance_calendar_days(lab(), row.days, status, Language::English);
         EXPECT_EQ(calendar().state.current_date, expected.current_date);
         EXPECT_EQ(state.features.directors.career_match_sim.matchday - league_before, expected.matchdays_advanced);
         EXPECT_EQ(state.features.directors.player_development.days_simulated - dev_days_before, expected.days_advanced);
@@ -82,16 +82,16 @@ TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayP
 }
 
 TEST_F(CalendarReplayTab, NextMatchGoesToTheMatchOrSevenDaysOnAMatchDayAndNextSeasonStartsAnew) {
-    reset_calendar(lab(), status, false);
+    reset_calendar(lab(), status, Language::English);
     int guard = 0;
-    while (calendar().days_until_next_match() >= 1 && guard++ < 3) advance_to_next_match(lab(), status, false);
+    while (calendar().days_until_next_match() >= 1 && guard++ < 3) advance_to_next_match(lab(), status, Language::English);
     ASSERT_EQ(calendar().days_until_next_match(), 0);  // on a match day
     const int day = calendar().state.elapsed_day;
-    advance_to_next_match(lab(), status, true);
+    advance_to_next_match(lab(), status, Language::Turkish);
     EXPECT_EQ(calendar().state.elapsed_day, day + 7);
     EXPECT_EQ(status.text.rfind("[09:05:03] Takvim +7g -> ", 0), 0u) << status.text;
 
-    start_next_season(lab(), status, false);
+    start_next_season(lab(), status, Language::English);
     const jov::CareerCalendarState& c = calendar().state;
     EXPECT_EQ(c.season, 2);
     EXPECT_EQ(status.text, "[09:05:03] Started Season 2 (" + c.current_date + ", Gün " + std::to_string(c.elapsed_day) + ")");
@@ -99,11 +99,11 @@ TEST_F(CalendarReplayTab, NextMatchGoesToTheMatchOrSevenDaysOnAMatchDayAndNextSe
 }
 
 TEST_F(CalendarReplayTab, EventsTodayReadTodayAndLaterOnesCountTheDays) {
-    reset_calendar(lab(), status, false);
+    reset_calendar(lab(), status, Language::English);
     calendar().events.clear();
     calendar().schedule_event({"today", "2026-01-05", "18:00", jov::CalendarEventKind::Staff, "Board call", "", false});
     calendar().schedule_event({"later", "2026-01-08", "09:30", jov::CalendarEventKind::Match, "Derby", "", false});
-    std::vector<CalendarEventRow> rows = calendar_event_rows(calendar(), false);
+    std::vector<CalendarEventRow> rows = calendar_event_rows(calendar(), Language::English);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].when, "2026-01-05 18:00");
     EXPECT_EQ(rows[0].kind, "Staff Decision");
@@ -111,7 +111,7 @@ TEST_F(CalendarReplayTab, EventsTodayReadTodayAndLaterOnesCountTheDays) {
     EXPECT_TRUE(rows[0].today);
     EXPECT_EQ(rows[1].in, "+3d");
     EXPECT_FALSE(rows[1].today);
-    rows = calendar_event_rows(calendar(), true);
+    rows = calendar_event_rows(calendar(), Language::Turkish);
     EXPECT_EQ(rows[0].in, "BUGÜN");
     EXPECT_EQ(rows[1].in, "+3g");
     EXPECT_EQ(rows[1].kind, "Maç");
@@ -119,7 +119,7 @@ TEST_F(CalendarReplayTab, EventsTodayReadTodayAndLaterOnesCountTheDays) {
 
 TEST_F(CalendarReplayTab, PlayNeedsAClipAndAnAngleWithoutOnePosesTheCameraAroundTheCentreSpot) {
     recorder().clear();
-    toggle_replay_playback(lab(), status, false);
+    toggle_replay_playback(lab(), status, Language::English);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text, "[09:05:03] Capture a 3D highlight clip first.");
     EXPECT_EQ(lab::status_line(status, lab::LabLayout::Columns)->text.rfind("!", 0), 0u);
@@ -128,7 +128,7 @@ TEST_F(CalendarReplayTab, PlayNeedsAClipAndAnAngleWithoutOnePosesTheCameraAround
     scrub_replay(lab(), view(), 0.5f);  // nothing to scrub
     EXPECT_FALSE(recorder().playing);
 
-    choose_replay_angle(lab(), view(), 2, status, false);
+    choose_replay_angle(lab(), view(), 2, status, Language::English);
     const ViewportCamera& cam = state.viewport.camera;
     EXPECT_EQ(cam.distance, 54.0f);
     EXPECT_EQ(cam.yaw, 0.0f);
@@ -144,7 +144,7 @@ TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResum
     state.load_template(ProjectTemplate::BlankSandbox);
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t frames = capture_replay_clip(lab(), target, state.viewport.camera, status, false);
+    const std::size_t frames = capture_replay_clip(lab(), target, state.viewport.camera, status, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(frames, 121u);
@@ -153,19 +153,19 @@ TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResum
     EXPECT_TRUE(recorder().playing);
     EXPECT_FLOAT_EQ(recorder().speed, 0.35f);
     EXPECT_EQ(status.text, "[09:05:03] Captured 3D highlight clip: 121 frames · 3 bookmarks.");
-    EXPECT_EQ(replay_state_text(recorder(), false).rfind("Frames: 121 · Duration: 4.00s · Bookmarks: 3 · State: Playing", 0), 0u)
-        << replay_state_text(recorder(), false);
+    EXPECT_EQ(replay_state_text(recorder(), Language::English).rfind("Frames: 121 · Duration: 4.00s · Bookmarks: 3 · State: Playing", 0), 0u)
+        << replay_state_text(recorder(), Language::English);
 
-    toggle_replay_playback(lab(), status, false);
+    toggle_replay_playback(lab(), status, Language::English);
     EXPECT_TRUE(recorder().paused);
     EXPECT_EQ(status.text, "[09:05:03] Replay paused.");
-    EXPECT_EQ(replay_state_text(recorder(), true).substr(replay_state_text(recorder(), true).rfind(": ") + 2),
+    EXPECT_EQ(replay_state_text(recorder(), Language::Turkish).substr(replay_state_text(recorder(), Language::Turkish).rfind(": ") + 2),
               "Duraklatıldı");
-    toggle_replay_playback(lab(), status, false);
+    toggle_replay_playback(lab(), status, Language::English);
     EXPECT_FALSE(recorder().paused);
     EXPECT_EQ(status.text, "[09:05:03] Replay resumed.");
 
-    stop_replay(lab(), status, false);
+    stop_replay(lab(), status, Language::English);
     EXPECT_FALSE(recorder().playing);
     EXPECT_EQ(status.text, "[09:05:03] Replay stopped.");
     // A scrub on a stopped clip starts it again, paused, at the fraction.
@@ -173,8 +173,8 @@ TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResum
     EXPECT_TRUE(recorder().playing);
     EXPECT_TRUE(recorder().paused);
     EXPECT_NEAR(recorder().cursor_normalized(), 0.5f, 1e-3);
-    stop_replay(lab(), status, false);
-    toggle_replay_playback(lab(), status, true);
+    stop_replay(lab(), status, Language::English);
+    toggle_replay_playback(lab(), status, Language::Turkish);
     EXPECT_TRUE(recorder().playing);
     EXPECT_EQ(status.text, "[09:05:03] 3B tekrar oynatımı başlatıldı.");
 
@@ -186,12 +186,12 @@ TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResum
 TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJumpChangesNothing) {
     state.load_template(ProjectTemplate::FootballStadium);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    capture_replay_clip(lab(), target, state.viewport.camera, status, false);
-    for (int i = 0; i < 22; ++i) add_replay_bookmark(lab(), status, false);
+    capture_replay_clip(lab(), target, state.viewport.camera, status, Language::English);
+    for (int i = 0; i < 22; ++i) add_replay_bookmark(lab(), status, Language::English);
     EXPECT_EQ(recorder().bookmarks.size(), 24u);
     EXPECT_EQ(status.text, "[09:05:03] Added bookmark (#24)");
     const std::string oldest = recorder().bookmarks.front().label;
-    add_replay_bookmark(lab(), status, true);
+    add_replay_bookmark(lab(), status, Language::Turkish);
     EXPECT_EQ(recorder().bookmarks.size(), 24u);
     EXPECT_NE(recorder().bookmarks.front().label, oldest);
     EXPECT_EQ(recorder().bookmarks.back().label, "An #25");
@@ -200,10 +200,10 @@ TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJum
     EXPECT_EQ(replay_bookmark_button_label(recorder(), 2), recorder().bookmarks[2].label + "##bm2");
 
     const std::string before = status.text;
-    jump_to_replay_bookmark(lab(), view(), 99, status, false);
+    jump_to_replay_bookmark(lab(), view(), 99, status, Language::English);
     EXPECT_EQ(status.text, before);
     recorder().bookmarks[5].angle = 4;
-    jump_to_replay_bookmark(lab(), view(), 5, status, false);
+    jump_to_replay_bookmark(lab(), view(), 5, status, Language::English);
     EXPECT_TRUE(recorder().paused);
     EXPECT_EQ(status.text, "[09:05:03] Jumped to bookmark: " + recorder().bookmarks[5].label);
     EXPECT_EQ(state.viewport.camera.fov_deg, 50.0f);  // the spider cam of that bookmark
@@ -216,7 +216,7 @@ TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {
     for (const bool save_ok : {true, false}) {
         testing::RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(sync_calendar_replay(lab(), rec.link(), status, false), save_ok);
+        EXPECT_EQ(sync_calendar_replay(lab(), rec.link(), status, Language::English), save_ok);
         EXPECT_EQ(status.ok, save_ok);
         EXPECT_EQ(status.text, save_ok ? "[09:05:03] Synced Calendar & Replay settings to live game."
                                        : "[09:05:03] Workspace sync failed.");
@@ -226,8 +226,8 @@ TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {
                   R"({"elapsedDays":3,"replayAngle":"goal_line","replaySpeed":0.5,"season":1,"targetScreen":"calendar","totalMatchdays":38})");
     }
     testing::RecordedLink rec;
-    EXPECT_EQ(open_calendar_replay_screen(lab(), rec.link(), "moment", status, false), "moment.html?angle=goal_line&speed=0.50");
-    EXPECT_EQ(open_calendar_replay_screen(lab(), rec.link(), "calendar", status, true), "index.html#career-calendar");
+    EXPECT_EQ(open_calendar_replay_screen(lab(), rec.link(), "moment", status, Language::English), "moment.html?angle=goal_line&speed=0.50");
+    EXPECT_EQ(open_calendar_replay_screen(lab(), rec.link(), "calendar", status, Language::Turkish), "index.html#career-calendar");
     EXPECT_EQ(status.text, "[09:05:03] Canlı rota açıldı: index.html#career-calendar");
     EXPECT_EQ(rec.saves, 0);
     ASSERT_EQ(rec.commands.size(), 2u);

@@ -105,7 +105,7 @@ TEST_F(CameraAssistTab, LiveFollowAndSnapLoadTheContextsVenueOffAFootballVenue) 
             moves.clear();
             if (snap_button) {
                 state.features.broadcast_camera_live_follow = false;
-                EXPECT_EQ(snap_camera_assist(lab(), target, 49.6f, status_, false),
+                EXPECT_EQ(snap_camera_assist(lab(), target, 49.6f, status_, Language::English),
                           "✓ Framed 3D viewport camera: " + rig().mode + " (FOV 50° · 09:05:03)");
             } else {
                 state.features.broadcast_camera_live_follow = true;
@@ -125,7 +125,7 @@ TEST_F(CameraAssistTab, LiveFollowAndSnapLoadTheContextsVenueOffAFootballVenue) 
     camera_live_follow_changed(lab(), target);
     EXPECT_TRUE(loads.empty());
     EXPECT_TRUE(moves.empty());
-    EXPECT_EQ(snap_camera_assist(lab(), target, 26.4f, status_, true).rfind("✓ 3B kamera kadrajlandı: ", 0), 0u);
+    EXPECT_EQ(snap_camera_assist(lab(), target, 26.4f, status_, Language::Turkish).rfind("✓ 3B kamera kadrajlandı: ", 0), 0u);
 }
 
 TEST_F(CameraAssistTab, ThePreviewMapsThePitchPinsPointsToItsMarginsAndDrawsTheCone) {
@@ -260,7 +260,7 @@ TEST_F(CameraAssistTab, PushQueuesBothPayloadsAndHandsThemToThePageEscaped) {
         rec.save_ok = row.save_ok;
         rec.game_shown = row.shown;
         state.features.workspace_revision = 4;
-        EXPECT_EQ(push_camera_assist(lab(), rec.link(), status_, row.turkish), row.status);
+        EXPECT_EQ(push_camera_assist(lab(), rec.link(), status_, language_of(row.turkish)), row.status);
         EXPECT_EQ(status_.ok, row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 2u);

@@ -37,11 +37,11 @@ TEST_F(CareerSimTab, TheTitleNamesTheNearestDivisionAndTheMatchdays) {
     const Row rows[] = {{1, false, "JOV Elite League"},       {3, true, "JOV Gelişim Ligi"}, {5, false, "JOV Amateur League"},
                         {0, false, "JOV Elite League"},       {-7, true, "JOV Elit Lig"},     {9, false, "JOV Amateur League"},
                         {2, true, "JOV Şampiyonluk Ligi"}};
-    for (const Row& row : rows) EXPECT_EQ(career_division_name(row.level, row.turkish), row.name) << row.level;
+    for (const Row& row : rows) EXPECT_EQ(career_division_name(row.level, language_of(row.turkish)), row.name) << row.level;
     sim.division = 7;
     sim.matchday = 4;
-    EXPECT_EQ(career_sim_title(sim, false), "1. Career Division Simulator (5 Leagues) (JOV Amateur League · MD 4)");
-    EXPECT_EQ(career_sim_title(sim, true), "1. Kariyer Lig Simülatörü (5 Lig) (JOV Amatör Lig · Hafta 4)");
+    EXPECT_EQ(career_sim_title(sim, Language::English), "1. Career Division Simulator (5 Leagues) (JOV Amateur League · MD 4)");
+    EXPECT_EQ(career_sim_title(sim, Language::Turkish), "1. Kariyer Lig Simülatörü (5 Lig) (JOV Amatör Lig · Hafta 4)");
 }
 
 TEST_F(CareerSimTab, IdentityTextsMapToTheirValuesAndAnythingElseIsBalanced) {
@@ -58,20 +58,20 @@ TEST_F(CareerSimTab, IdentityTextsMapToTheirValuesAndAnythingElseIsBalanced) {
         EXPECT_EQ(career_derby_input(row.id).identity, row.identity) << row.id;
     }
     // The ids differ between the two pickers and stay the same across languages.
-    EXPECT_EQ(career_identity_button_label(CareerTacticalIdentity::Pressing, "HId", false), "High Pressing##HId2");
-    EXPECT_EQ(career_identity_button_label(CareerTacticalIdentity::Pressing, "AId", true), "Ön Alan Presi##AId2");
-    EXPECT_EQ(career_identity_button_label(CareerTacticalIdentity::Balanced, "HId", true), "Dengeli##HId0");
+    EXPECT_EQ(career_identity_button_label(CareerTacticalIdentity::Pressing, "HId", Language::English), "High Pressing##HId2");
+    EXPECT_EQ(career_identity_button_label(CareerTacticalIdentity::Pressing, "AId", Language::Turkish), "Ön Alan Presi##AId2");
+    EXPECT_EQ(career_identity_button_label(CareerTacticalIdentity::Balanced, "HId", Language::Turkish), "Dengeli##HId0");
 }
 
 TEST_F(CareerSimTab, DivisionMatchdayAndSeasonButtonsDriveTheSimulatorAndTheGroup) {
     snapshot.seed = 0;
-    lab::LabStatus status = sim_career_matchday(lab(), false);
+    lab::LabStatus status = sim_career_matchday(lab(), Language::English);
     EXPECT_EQ(sim.matchday, 1);
     EXPECT_EQ(snapshot.matchday, 1);
     EXPECT_EQ(status.text, "✓ Simulated MD 1 (4 matches · " + std::to_string(sim.receipts.receipts.size()) +
                                " receipts · 09:05:03)");
 
-    status = press_career_division(lab(), 3, false);
+    status = press_career_division(lab(), 3, Language::English);
     EXPECT_EQ(status.text, "✓ Reset division: JOV Development League (09:05:03)");
     EXPECT_EQ(snapshot.division_level, 3);
     EXPECT_EQ(sim.division, 3);
@@ -79,9 +79,9 @@ TEST_F(CareerSimTab, DivisionMatchdayAndSeasonButtonsDriveTheSimulatorAndTheGrou
     EXPECT_EQ(sim.matchday, 0);
     EXPECT_EQ(snapshot.matchday, 0);
     for (const jov::CareerStandingEntry& e : sim.standings) EXPECT_EQ(e.played, 0) << e.club_name;
-    EXPECT_EQ(career_sim_title(sim, false), "1. Career Division Simulator (5 Leagues) (JOV Development League · MD 0)");
+    EXPECT_EQ(career_sim_title(sim, Language::English), "1. Career Division Simulator (5 Leagues) (JOV Development League · MD 0)");
 
-    status = sim_career_five_matchdays(lab(), true);
+    status = sim_career_five_matchdays(lab(), Language::Turkish);
     EXPECT_EQ(status.text, "✓ +5 hafta simüle edildi (20 maç · 09:05:03)");
     EXPECT_EQ(snapshot.matchday, sim.matchday);
     EXPECT_EQ(sim.matchday, 5);
@@ -97,7 +97,7 @@ TEST_F(CareerSimTab, DivisionMatchdayAndSeasonButtonsDriveTheSimulatorAndTheGrou
     EXPECT_EQ(top[4].front(), e.goals_for >= e.goals_against ? '+' : '-');
 
     snapshot.seed = 99;
-    EXPECT_EQ(reset_career_season(lab(), true).text, "✓ Sezon tablosu sıfırlandı (09:05:03)");
+    EXPECT_EQ(reset_career_season(lab(), Language::Turkish).text, "✓ Sezon tablosu sıfırlandı (09:05:03)");
     EXPECT_EQ(sim.division, 3);
     EXPECT_EQ(sim.rng_state, 99u);
     EXPECT_EQ(snapshot.matchday, 0);
@@ -130,7 +130,7 @@ TEST_F(CareerSimTab, TheDerbyGivesOnlyTheHomeSideTheStaffBonusesAndWritesTheBann
     const jov::SimulatedCareerMatchReport expected =
         twin.simulate_single_match("Harrier Town", home, "Lowmere", career_derby_input("balanced"), 2);
 
-    const lab::LabStatus status = run_career_derby(lab(), false);
+    const lab::LabStatus status = run_career_derby(lab(), Language::English);
     ASSERT_EQ(sim.reports.size(), 1u);
     const jov::SimulatedCareerMatchReport& r = sim.reports.front();
     EXPECT_EQ(r.home.goals, expected.home.goals);
@@ -159,7 +159,7 @@ TEST_F(CareerSimTab, ALongDerbyMessageIsCutAtACharacterBoundary) {
     venue.home_club.clear();
     for (int i = 0; i < 50; ++i) venue.home_club += "ş";
     venue.away_club = venue.home_club;
-    const lab::LabStatus status = run_career_derby(lab(), true);
+    const lab::LabStatus status = run_career_derby(lab(), Language::Turkish);
     EXPECT_LE(status.text.size(), 179u);
     EXPECT_EQ(status.text.rfind("✓ Derbi simülasyonu: şş", 0), 0u);
     // Whole characters only: every "ş" is its two bytes.
@@ -174,7 +174,7 @@ TEST_F(CareerSimTab, TheReportLinesShowTheNewestMatchAndTheReceiptsHeldTo96) {
     r.away_club = "Lowmere";
     r.home = {2, 1.634187, 0.9, 11, 5, 56, 480, 410, 0, 0, 17, 12, 0, 0, 9, 4, 6, 2, 0.4};
     r.away = {1, 0.8, 0.4, 7, 3, 44, 380, 300, 0, 0, 14, 9, 0, 0, 12, 3, 1, 3, 0.2};
-    std::vector<CareerReportLine> lines = career_report_lines(r, 12, false);
+    std::vector<CareerReportLine> lines = career_report_lines(r, 12, Language::English);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Harrier 2 - 1 Lowmere  (xG 1.63 - 0.80)");
     EXPECT_TRUE(lines[0].colour.has_value());
@@ -187,7 +187,7 @@ TEST_F(CareerSimTab, TheReportLinesShowTheNewestMatchAndTheReceiptsHeldTo96) {
     r.injury_occurred = true;
     r.injury_severity = jov::CareerInjurySeverity::Moderate;
     r.injury_days = 21;
-    lines = career_report_lines(r, 120, true);
+    lines = career_report_lines(r, 120, Language::Turkish);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].text, "Topa Sahip: %56-%44 · Şut: 11(5)-7(3) · Pas: 410/480 - 300/380");
     EXPECT_EQ(lines[2].text, "Top Çalma: 12/17 · Korner: 4-3 · Faul: 9-12 · Fiş Deposu: 96/96");
@@ -202,7 +202,7 @@ TEST_F(CareerSimTab, ThePushQueuesWhateverTheSaveAndTheScreensOpenWhateverTheSav
     for (const bool save_ok : {true, false}) {
         testing::RecordedLink rec;
         rec.save_ok = save_ok;
-        const lab::LabStatus status = push_career_sim(lab(), rec.link(), [] { return 5u; }, false);
+        const lab::LabStatus status = push_career_sim(lab(), rec.link(), [] { return 5u; }, Language::English);
         EXPECT_EQ(status.ok, save_ok);
         EXPECT_EQ(status.text, save_ok ? "✓ Pushed career sim live (rev 5 · 09:05:03)" : "✗ Workspace write failed");
         ASSERT_EQ(rec.commands.size(), 1u);
@@ -221,7 +221,7 @@ TEST_F(CareerSimTab, ThePushQueuesWhateverTheSaveAndTheScreensOpenWhateverTheSav
     for (const Row& row : rows) {
         testing::RecordedLink rec;
         rec.save_ok = false;
-        const lab::LabStatus status = open_career_screen(lab(), rec.link(), row.screen, row.turkish);
+        const lab::LabStatus status = open_career_screen(lab(), rec.link(), row.screen, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(snapshot.target_screen, row.screen);

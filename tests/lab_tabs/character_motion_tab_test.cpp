@@ -70,10 +70,10 @@ TEST_F(CharacterMotionTab, FacialWeightsAreHeldByTheRigAndCountFromTheThreshold)
     EXPECT_EQ(director().facial.active_channel_count(0.005f), base);
     set_facial_channel(lab(), "mouthOpen", 0.006f);
     EXPECT_EQ(director().facial.active_channel_count(0.005f), base + 1);
-    EXPECT_NE(character_motion_summary(director(), false).find("(" + std::to_string(base + 1) + "/122 active)"),
+    EXPECT_NE(character_motion_summary(director(), Language::English).find("(" + std::to_string(base + 1) + "/122 active)"),
               std::string::npos)
-        << character_motion_summary(director(), false);
-    EXPECT_EQ(character_motion_summary(director(), true).rfind("Morph v23 (", 0), 0u);
+        << character_motion_summary(director(), Language::English);
+    EXPECT_EQ(character_motion_summary(director(), Language::Turkish).rfind("Morph v23 (", 0), 0u);
     // The jaw width is the rig's only: the group has no place for it.
     const jov::CharacterMotionMorphWorkspaceSnapshot before = group();
     set_facial_channel(lab(), "jawWidth", 0.8f);
@@ -105,7 +105,7 @@ TEST_F(CharacterMotionTab, StagingKeepsEitherFootballVenueAndPresetsReportTheirI
         state.load_template(row.before);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_character_motion(lab(), character_motion_tab_state(), target, row.turkish);
+        const std::size_t placed = stage_character_motion(lab(), character_motion_tab_state(), target, language_of(row.turkish));
         EXPECT_GT(placed, 0u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
@@ -114,7 +114,7 @@ TEST_F(CharacterMotionTab, StagingKeepsEitherFootballVenueAndPresetsReportTheirI
                                      std::to_string(placed) + " parts)");
     }
     for (std::size_t row = 0; row < character_motion_presets().size(); ++row) {
-        press_character_motion_preset(lab(), character_motion_tab_state(), row, row == 2);
+        press_character_motion_preset(lab(), character_motion_tab_state(), row, language_of(row == 2));
         const std::string id(character_motion_presets()[row]);
         EXPECT_EQ(status().text, (row == 2 ? "[09:05:03] Karakter hareket/morph şablonu uygulandı: "
                                            : "[09:05:03] Applied character motion preset: ") +
@@ -141,7 +141,7 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
         RecordedLink rec;
         rec.save_ok = save_ok;
         director().config.strike_power = 0.5f;
-        EXPECT_EQ(sync_character_motion(lab(), character_motion_tab_state(), rec.link(), false), save_ok);
+        EXPECT_EQ(sync_character_motion(lab(), character_motion_tab_state(), rec.link(), Language::English), save_ok);
         EXPECT_FLOAT_EQ(group().aerial_power, 0.5f);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0],
@@ -150,7 +150,7 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
                                          : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_character_motion(lab(), character_motion_tab_state(), rec.link(), true);
+    const std::string route = open_character_motion(lab(), character_motion_tab_state(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, group().build_character_motion_route());
     EXPECT_EQ(status().text, "[09:05:03] Karakter Stüdyosu açıldı: " + route);
 }

@@ -18,6 +18,7 @@
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(ChoreoLabTab, TheCatalogueLineCountsPhasesSecondsAndBones) {
         {{"b", "anim", {"one"}, 0.48f, 12}, false, "  1 phases · 0.48s · 12 bone"},
         {{"c", "scene", {"x", "y", "z"}, 2.95f, 0}, true, "  3 faz · 2.95s"},
     };
-    for (const Row& row : rows) EXPECT_EQ(choreo_entry_line(row.entry, row.turkish), row.line);
+    for (const Row& row : rows) EXPECT_EQ(choreo_entry_line(row.entry, language_of(row.turkish)), row.line);
 }
 
 TEST_F(ChoreoLabTab, PhaseButtonsKeepTheirIdsWhateverTheNamesLength) {
@@ -245,10 +246,10 @@ TEST_F(ChoreoLabTab, TheInfoLineAndTheClipComboReadThePose) {
     p.scrub_to_norm(1.0f);
     const jov::ChoreoSamplePose pose = p.evaluate();
     const jov::ChoreoPhase& last = p.sequence.phases.back();
-    EXPECT_EQ(choreo_info_line(pose, p.sequence, false),
+    EXPECT_EQ(choreo_info_line(pose, p.sequence, Language::English),
               "Phase: " + last.name + " (2/2) · Clip: " + last.anim + " · Retime: 1.00x · Ball: " +
                   std::string(jov::choreo_ball_mode_label(last.ball, false)));
-    EXPECT_EQ(choreo_info_line(pose, p.sequence, true).rfind("Faz: " + last.name + " (2/2) · Klip: ", 0), 0u);
+    EXPECT_EQ(choreo_info_line(pose, p.sequence, Language::Turkish).rfind("Faz: " + last.name + " (2/2) · Klip: ", 0), 0u);
 
     struct Row {
         const char* anim;
@@ -271,7 +272,7 @@ TEST_F(ChoreoLabTab, TheEditorPageOpensWithAnyIdAndTheScanFallsBack) {
     };
     for (const Row& row : rows) {
         testing::RecordedLink rec;
-        const lab::LabStatus status = open_choreo_editor(row.id, rec.link(), false);
+        const lab::LabStatus status = open_choreo_editor(row.id, rec.link(), Language::English);
         EXPECT_EQ(status.text, std::string("✓ Opened ChoreoEdit: ") + row.route + " (09:05:03)");
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"open_choreo_def", row.payload}));
@@ -279,7 +280,7 @@ TEST_F(ChoreoLabTab, TheEditorPageOpensWithAnyIdAndTheScanFallsBack) {
     }
     jov::JovChoreoCatalog catalog;
     catalog.entries.clear();
-    const lab::LabStatus scanned = scan_choreo_catalog(catalog, testing::test_home() / "no-game-here", true);
+    const lab::LabStatus scanned = scan_choreo_catalog(catalog, testing::test_home() / "no-game-here", Language::Turkish);
     EXPECT_EQ(scanned.text, "✓ Koreografi kataloğu tarandı: 12 (09:05:03)");
     EXPECT_EQ(catalog.entries.size(), 12u);
 }
@@ -298,7 +299,7 @@ TEST_F(ChoreoLabTab, ThePushCopiesThePlayerSavesQueuesAndScriptsWhateverTheSave)
         rec.save_ok = save_ok;
         rec.game_shown = true;
         const lab::LabStatus status =
-            push_choreo_live(player(), snap(), rec.link(), [] { return 7u; }, false);
+            push_choreo_live(player(), snap(), rec.link(), [] { return 7u; }, Language::English);
         EXPECT_EQ(status.ok, save_ok);
         EXPECT_EQ(status.text, save_ok ? "✓ Synced choreography to QuorJOV: penalty_runup_ritual (rev 7 · 09:05:03)"
                                        : "✗ Failed to persist workspace");
@@ -312,7 +313,7 @@ TEST_F(ChoreoLabTab, ThePushCopiesThePlayerSavesQueuesAndScriptsWhateverTheSave)
         EXPECT_EQ(rec.scripts, std::vector<std::string>{lab::studio_control_script("apply_choreo_preview", payload)});
     }
     testing::RecordedLink rec;
-    EXPECT_EQ(push_choreo_live(player(), snap(), rec.link(), [] { return 8u; }, true).text,
+    EXPECT_EQ(push_choreo_live(player(), snap(), rec.link(), [] { return 8u; }, Language::Turkish).text,
               "✓ Koreografi canlı QuorJOV'ye eşitlendi: penalty_runup_ritual (rev 8 · 09:05:03)");
     EXPECT_TRUE(rec.scripts.empty());  // the game is not shown
 }
@@ -321,15 +322,15 @@ TEST_F(ChoreoLabTab, SaveWritesTheDocumentUnderASafeNameAndReplacesIt) {
     const fs::path folder = testing::test_home() / "choreo-save";
     fs::remove_all(folder);
     jov::ChoreoSequence seq = jov::ChoreoSequence::preset_by_id("corner_flag_setup");
-    lab::LabStatus status = save_choreo_json(seq, folder, false);
+    lab::LabStatus status = save_choreo_json(seq, folder, Language::English);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (09:05:03)");
     EXPECT_EQ(read_text(folder / "corner_flag_setup.quorchoreo.json"), seq.to_json_pretty() + "\n");
 
     seq.id = "club/derby";
-    EXPECT_EQ(save_choreo_json(seq, folder, true).text, "✓ QUORCHOREO1 kaydedildi: club_derby.quorchoreo.json (09:05:03)");
+    EXPECT_EQ(save_choreo_json(seq, folder, Language::Turkish).text, "✓ QUORCHOREO1 kaydedildi: club_derby.quorchoreo.json (09:05:03)");
     seq.phases[0].seconds = 3.0f;
-    ASSERT_TRUE(save_choreo_json(seq, folder, false).ok);
+    ASSERT_TRUE(save_choreo_json(seq, folder, Language::English).ok);
     EXPECT_EQ(read_text(folder / "club_derby.quorchoreo.json"), seq.to_json_pretty() + "\n");
     std::size_t files = 0;
     for (const auto& e : fs::directory_iterator(folder)) files += e.is_regular_file();
@@ -340,7 +341,7 @@ TEST_F(ChoreoLabTab, SaveWritesTheDocumentUnderASafeNameAndReplacesIt) {
     const fs::path blocked = testing::test_home() / "choreo-blocked";
     fs::remove_all(blocked);
     std::ofstream(blocked) << "a file where the folder should be";
-    status = save_choreo_json(seq, blocked / "inner", false);
+    status = save_choreo_json(seq, blocked / "inner", Language::English);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text.rfind("✗ ", 0), 0u);
     EXPECT_GT(status.text.size(), 5u);
@@ -383,7 +384,7 @@ TEST_F(ChoreoLabTab, ALaunchedChoreographyStepsThroughItsPhasesInOrderAndSyncsBa
     const std::string id = "goal_celebration_knee_slide";
     launch_choreo_from_tab(state, nullptr, id, tab);
     EXPECT_EQ(tab.selected_phase, 0);
-    EXPECT_EQ(choreo_playing_status(id, false).text, "✓ Playing 3D choreography: " + id + " (09:05:03)");
+    EXPECT_EQ(choreo_playing_status(id, Language::English).text, "✓ Playing 3D choreography: " + id + " (09:05:03)");
     state.features.match_demo_enabled = false;
     const std::uint64_t actor = *state.document.selected_entity;
 
@@ -403,7 +404,7 @@ TEST_F(ChoreoLabTab, ALaunchedChoreographyStepsThroughItsPhasesInOrderAndSyncsBa
     EXPECT_EQ(player().evaluate().progress, 1.0f);
 
     testing::RecordedLink rec;
-    ASSERT_TRUE(push_choreo_live(player(), snap(), rec.link(), [] { return 2u; }, false).ok);
+    ASSERT_TRUE(push_choreo_live(player(), snap(), rec.link(), [] { return 2u; }, Language::English).ok);
     EXPECT_EQ(snap().active_id, id);
     EXPECT_EQ(snap().phase_count, expected.size());
     EXPECT_EQ(snap().duration_sec, player().sequence.total_duration_sec());

@@ -57,7 +57,7 @@ TEST_F(ClubBuilderTab, OnlyEqualNonWhiteShirtAndShortsClashAndTheTextColourFollo
         for (const bool tr : {false, true}) {
             identity().home_shirt_hex = row.shirt;
             identity().home_shorts_hex = row.shorts;
-            const lab::StatusLine line = club_builder_clash_line(director(), tr);
+            const lab::StatusLine line = club_builder_clash_line(director(), language_of(tr));
             if (row.clash) {
                 EXPECT_EQ(line.text, tr ? "⚠ Çakışma: Beyaz hariç Ev Forma & Şort aynı renk olamaz!"
                                         : "⚠ Clash: Non-white Home Shirt & Shorts cannot share the same hex!")
@@ -134,7 +134,7 @@ TEST_F(ClubBuilderTab, NameAndCodeEditsTakeOnlyTextsAndReachTheGroupWithTheNextB
     EXPECT_TRUE(edit_club_builder_text(name, "Kuzey Yıldızı SK"));
     EXPECT_TRUE(edit_club_builder_text(code, "KYS"));
     EXPECT_EQ(group().club_name, "Quor Athletic FC");  // not yet
-    claim_club_builder_pack(lab(), tab(), "no-such-pack", false);  // any button copies first
+    claim_club_builder_pack(lab(), tab(), "no-such-pack", Language::English);  // any button copies first
     EXPECT_EQ(group().club_name, "Kuzey Yıldızı SK");
 }
 
@@ -161,7 +161,7 @@ TEST_F(ClubBuilderTab, EachPackAddsItsCreditsAndBonusAndAnUnknownOneNothing) {
         EXPECT_EQ(packs[i].display_price, row.price);
         const int available = director().available_budget();
         const bool tr = i % 2 == 1;
-        EXPECT_EQ(claim_club_builder_pack(lab(), tab(), row.id, tr), row.credits + row.bonus);
+        EXPECT_EQ(claim_club_builder_pack(lab(), tab(), row.id, language_of(tr)), row.credits + row.bonus);
         approved += row.credits + row.bonus;
         ++orders;
         EXPECT_EQ(director().approved_credits, approved);
@@ -171,7 +171,7 @@ TEST_F(ClubBuilderTab, EachPackAddsItsCreditsAndBonusAndAnUnknownOneNothing) {
         EXPECT_EQ(status().text, (tr ? "[09:05:03] Kredi paketi bütçeye eklendi: +" : "[09:05:03] Claimed credit package: +") +
                                      std::to_string(row.credits + row.bonus));
     }
-    EXPECT_EQ(claim_club_builder_pack(lab(), tab(), "LEGEND-PACK", false), 0);
+    EXPECT_EQ(claim_club_builder_pack(lab(), tab(), "LEGEND-PACK", Language::English), 0);
     EXPECT_EQ(director().approved_credits, approved);
     EXPECT_EQ(director().credit_orders, orders);
     EXPECT_FALSE(status().ok);
@@ -200,7 +200,7 @@ TEST_F(ClubBuilderTab, DraftsStayWithinBudgetAndTheCapAndLeaveTheMarketList) {
     for (const Row& row : rows) {
         const auto player = director().find_player(row.id);
         const std::size_t owned = director().owned_ids.size();
-        EXPECT_EQ(draft_club_builder_player(lab(), tab(), row.id, false), row.drafted) << row.id;
+        EXPECT_EQ(draft_club_builder_player(lab(), tab(), row.id, Language::English), row.drafted) << row.id;
         EXPECT_EQ(director().owned_ids.size(), owned + (row.drafted ? 1 : 0));
         EXPECT_EQ(group().owned_count, static_cast<int>(director().owned_ids.size()));
         EXPECT_EQ(status().ok, row.drafted);
@@ -210,7 +210,7 @@ TEST_F(ClubBuilderTab, DraftsStayWithinBudgetAndTheCapAndLeaveTheMarketList) {
         EXPECT_GE(director().available_budget(), 0);
     }
     EXPECT_EQ(director().available_budget(), 87000 - 24000 - 21500 - 18500 - 16900);
-    draft_club_builder_player(lab(), tab(), "bld-fwd-1", true);
+    draft_club_builder_player(lab(), tab(), "bld-fwd-1", Language::Turkish);
     EXPECT_EQ(status().text, "[09:05:03] Yetersiz bütçe veya 32 kişi kadro sınırı!");
 
     // No filter and no sort ever lists an owned player; the lists keep their order.
@@ -228,21 +228,21 @@ TEST_F(ClubBuilderTab, DraftsStayWithinBudgetAndTheCapAndLeaveTheMarketList) {
     ASSERT_FALSE(by_ovr.empty());
     EXPECT_EQ(by_ovr[0].id, "bld-fwd-1");  // 81, as the 84, 82, 81 and 80 are owned
     EXPECT_EQ(club_builder_roles().size(), 5u);
-    EXPECT_EQ(club_builder_sort_labels(false), (std::array<std::string, 3>{"OVR (High)", "Price (Low)", "Age (Young)"}));
-    EXPECT_EQ(club_builder_sort_labels(true), (std::array<std::string, 3>{"OVR (Yüksek)", "Fiyat (Ucuz)", "Yaş (Genç)"}));
+    EXPECT_EQ(club_builder_sort_labels(Language::English), (std::array<std::string, 3>{"OVR (High)", "Price (Low)", "Age (Young)"}));
+    EXPECT_EQ(club_builder_sort_labels(Language::Turkish), (std::array<std::string, 3>{"OVR (Yüksek)", "Fiyat (Ucuz)", "Yaş (Genç)"}));
 }
 
 TEST_F(ClubBuilderTab, AThirtyThirdDraftIsRefusedEvenWithTheBudget) {
     for (int i = 0; i < 40; ++i)
         director().market.push_back({"extra-" + std::to_string(i), "Extra " + std::to_string(i), "MID", 60, 22, 100, 0, ""});
-    claim_club_builder_pack(lab(), tab(), "legend-pack", false);
+    claim_club_builder_pack(lab(), tab(), "legend-pack", Language::English);
     int i = 0;
     while (director().owned_ids.size() < jov::kBuilderSquadCap)
-        ASSERT_TRUE(draft_club_builder_player(lab(), tab(), "extra-" + std::to_string(i++), false));
+        ASSERT_TRUE(draft_club_builder_player(lab(), tab(), "extra-" + std::to_string(i++), Language::English));
     EXPECT_EQ(group().owned_count, 32);
     const int budget = director().available_budget();
     EXPECT_GT(budget, 100);
-    EXPECT_FALSE(draft_club_builder_player(lab(), tab(), "extra-" + std::to_string(i), false));
+    EXPECT_FALSE(draft_club_builder_player(lab(), tab(), "extra-" + std::to_string(i), Language::English));
     EXPECT_EQ(status().text, "[09:05:03] Insufficient budget or 32-player squad cap!");
     EXPECT_FALSE(status().ok);
     EXPECT_EQ(director().owned_ids.size(), 32u);
@@ -250,14 +250,14 @@ TEST_F(ClubBuilderTab, AThirtyThirdDraftIsRefusedEvenWithTheBudget) {
 }
 
 TEST_F(ClubBuilderTab, ResetRestoresTheBudgetIdentityAndStarterDraftAndClearsCredits) {
-    claim_club_builder_pack(lab(), tab(), "pro-pack", false);
-    claim_club_builder_pack(lab(), tab(), "club-pack", false);
-    draft_club_builder_player(lab(), tab(), "bld-mid-1", false);
+    claim_club_builder_pack(lab(), tab(), "pro-pack", Language::English);
+    claim_club_builder_pack(lab(), tab(), "club-pack", Language::English);
+    draft_club_builder_player(lab(), tab(), "bld-mid-1", Language::English);
     director().starting_budget = 5;
     identity().club_name = "Renamed";
     identity().home_shirt_hex = "#000000";
     for (const bool tr : {false, true}) {
-        reset_club_builder_draft(lab(), tab(), tr);
+        reset_club_builder_draft(lab(), tab(), language_of(tr));
         EXPECT_EQ(director().starting_budget, 120000);
         EXPECT_EQ(director().approved_credits, 0);
         EXPECT_EQ(director().credit_orders, 0);
@@ -308,7 +308,7 @@ TEST_F(ClubBuilderTab, SyncCopiesFirstQueuesWhateverTheSaveDidAndReportsTheSave)
         rec.queue_ok = row.queue_ok;
         edit_club_builder_text(identity().club_name, row.turkish ? "Türk Kulübü" : "Edited Club");
         group().target_screen = "store";
-        EXPECT_EQ(sync_club_builder(lab(), tab(), rec.link(), row.turkish), row.save_ok);
+        EXPECT_EQ(sync_club_builder(lab(), tab(), rec.link(), language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(group().club_name, identity().club_name);  // copied before the payload
         EXPECT_EQ(group().target_screen, "store");           // the copy leaves the screen
@@ -334,7 +334,7 @@ TEST_F(ClubBuilderTab, ScreenButtonsOpenTheirRouteQueueTheScreenAndNeverSave) {
     for (const Row& row : rows) {
         RecordedLink rec;
         edit_club_builder_text(identity().club_name, std::string("Club for ") + row.screen);
-        EXPECT_EQ(open_club_builder_screen(lab(), tab(), rec.link(), row.screen, row.turkish), row.route);
+        EXPECT_EQ(open_club_builder_screen(lab(), tab(), rec.link(), row.screen, language_of(row.turkish)), row.route);
         EXPECT_EQ(rec.saves, 0);
         EXPECT_EQ(rec.routes, (std::vector<std::string>{row.route}));
         ASSERT_EQ(rec.commands.size(), 1u);
@@ -377,7 +377,7 @@ TEST_F(ClubBuilderTab, TheIdentityDressesTheStadiumsHomeSideOrWaitsForTheGuard) 
         StudioShell shell;
         const LabTabContext ctx{state, shell, nullptr, nullptr};
         ClubIdentityStage stage = club_identity_stage(ctx);
-        EXPECT_EQ(apply_club_identity_3d(lab(), tab(), stage, false), row.applied);
+        EXPECT_EQ(apply_club_identity_3d(lab(), tab(), stage, Language::English), row.applied);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         const jov::ClubOverrideSnapshot& o = state.features.jov_workspace.club_override;
         const jov::ClubSquad& home = state.features.lab_home_squad;

@@ -64,7 +64,7 @@ TEST_F(ClubCatalogTab, PicksSetTheVenueNameAndTheSidesSquadAndOneClubCanBeBoth) 
     ClubCatalogLab l = lab();
     const std::string home_before = venue.home_club;
     const std::string home_squad_before = home.name;
-    lab::LabStatus status = pick_club(l, sda, false, false);
+    lab::LabStatus status = pick_club(l, sda, false, Language::English);
     EXPECT_EQ(status.text, "✓ Selected Away: Silverdale AFC (09:05:03)");
     EXPECT_EQ(venue.away_club, "Silverdale AFC");
     EXPECT_EQ(away.name, sda.to_club_squad().name);
@@ -73,15 +73,15 @@ TEST_F(ClubCatalogTab, PicksSetTheVenueNameAndTheSidesSquadAndOneClubCanBeBoth) 
     EXPECT_EQ(home.name, home_squad_before);
 
     // "Home" on the away club: it is both.
-    status = pick_club(l, sda, true, true);
+    status = pick_club(l, sda, true, Language::Turkish);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ Ev sahibi seçildi: Silverdale AFC (09:05:03)");
     EXPECT_EQ(venue.home_club, "Silverdale AFC");
     EXPECT_EQ(venue.away_club, "Silverdale AFC");
     EXPECT_EQ(home.name, away.name);
-    EXPECT_EQ(pick_club(l, *catalog.find_by_name("Mavikent SK"), true, false).text,
+    EXPECT_EQ(pick_club(l, *catalog.find_by_name("Mavikent SK"), true, Language::English).text,
               "✓ Selected Home: Mavikent SK (09:05:03)");
-    EXPECT_EQ(pick_club(l, *catalog.find_by_name("Mavikent SK"), false, true).text,
+    EXPECT_EQ(pick_club(l, *catalog.find_by_name("Mavikent SK"), false, Language::Turkish).text,
               "✓ Deplasman seçildi: Mavikent SK (09:05:03)");
 }
 
@@ -104,8 +104,8 @@ TEST_F(ClubCatalogTab, TheSceneIsDressedWithTheCatalogueClubsOrTheCurrentSquads)
         EXPECT_EQ(h.name, row.home_name) << row.home_club;
         EXPECT_EQ(a.name, row.away_name) << row.away_club;
     }
-    EXPECT_EQ(club_kits_status(home, away, false).text, "✓ Applied 3D kits: " + kept_home + " vs " + kept_away + " (09:05:03)");
-    EXPECT_EQ(club_kits_status(home, away, true).text,
+    EXPECT_EQ(club_kits_status(home, away, Language::English).text, "✓ Applied 3D kits: " + kept_home + " vs " + kept_away + " (09:05:03)");
+    EXPECT_EQ(club_kits_status(home, away, Language::Turkish).text,
               "✓ 3B formalar güncellendi: " + kept_home + " vs " + kept_away + " (09:05:03)");
 }
 
@@ -125,8 +125,8 @@ TEST_F(ClubCatalogTab, TheReloadFallsBackToTheFeaturedClubsAndKeepsTheLeagueFilt
     const std::filesystem::path root = testing::test_home() / "club-reload-missing";
     std::filesystem::remove_all(root);
     catalog.clubs.clear();
-    EXPECT_EQ(reload_club_catalog(catalog, root, false).text, "✓ Club catalog loaded: 8 clubs (09:05:03)");
-    EXPECT_EQ(reload_club_catalog(catalog, root, true).text, "✓ Kulüp kataloğu yüklendi: 8 kulüp (09:05:03)");
+    EXPECT_EQ(reload_club_catalog(catalog, root, Language::English).text, "✓ Club catalog loaded: 8 clubs (09:05:03)");
+    EXPECT_EQ(reload_club_catalog(catalog, root, Language::Turkish).text, "✓ Kulüp kataloğu yüklendi: 8 kulüp (09:05:03)");
     EXPECT_EQ(club_catalog_tab_state().league, "league-gone");
     EXPECT_TRUE(shown(club_catalog_tab_state()).empty());  // until "All" is pressed
 }

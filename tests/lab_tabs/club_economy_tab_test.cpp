@@ -50,7 +50,7 @@ TEST_F(ClubEconomyTab, HiresTakeTheDivisionsRatingAndLevel) {
         staff().reset_starter_staff();
         group().division_level = row.division;
         group().focus_role_id = "physiotherapist";
-        ASSERT_TRUE(hire_focus_role(lab(), status_, false));
+        ASSERT_TRUE(hire_focus_role(lab(), status_, Language::English));
         EXPECT_EQ(staff().members.back().role_id, "physiotherapist");
         EXPECT_EQ(staff().members.back().quality, row.rating);
         EXPECT_EQ(staff().members.back().tier, row.level);
@@ -78,7 +78,7 @@ TEST_F(ClubEconomyTab, HireFireAndResetReportOnTheStatusLine) {
         group().focus_role_id = row.role;
         const std::size_t before = staff().members.size();
         status_ = lab::LabStatus{!row.hired, ""};
-        EXPECT_EQ(hire_focus_role(lab(), status_, row.turkish), row.hired);
+        EXPECT_EQ(hire_focus_role(lab(), status_, language_of(row.turkish)), row.hired);
         EXPECT_EQ(status_.text, row.message);
         EXPECT_EQ(status_.ok, row.hired);
         EXPECT_EQ(staff().members.size(), before + (row.hired ? 1u : 0u));
@@ -87,18 +87,18 @@ TEST_F(ClubEconomyTab, HireFireAndResetReportOnTheStatusLine) {
     staff().reset_starter_staff();
     group().focus_role_id = "head-coach";
     status_ = lab::LabStatus{false, ""};
-    EXPECT_TRUE(fire_focus_role(lab(), status_, false));
+    EXPECT_TRUE(fire_focus_role(lab(), status_, Language::English));
     EXPECT_EQ(status_.text, "✓ Terminated staff: head-coach (09:05:03)");
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(staff().assigned_count("head-coach"), 0);
     // A role without staff: nothing happens, the earlier status stays.
     status_ = lab::LabStatus{false, "earlier"};
-    EXPECT_FALSE(fire_focus_role(lab(), status_, true));
+    EXPECT_FALSE(fire_focus_role(lab(), status_, Language::Turkish));
     EXPECT_EQ(status_.text, "earlier");
     EXPECT_FALSE(status_.ok);
 
     for (const bool tr : {false, true}) {
-        reset_club_starter_staff(lab(), status_, tr);
+        reset_club_starter_staff(lab(), status_, language_of(tr));
         EXPECT_EQ(status_.text, tr ? "✓ Başlangıç 7 personel yüklendi (09:05:03)" : "✓ Reset to 7 starter staff (09:05:03)");
         EXPECT_TRUE(status_.ok);
         EXPECT_EQ(staff().members.size(), 7u);
@@ -125,10 +125,10 @@ TEST_F(ClubEconomyTab, ADepartmentPressFocusesItsFirstRoleAgainAndAnUnknownOneKe
         EXPECT_EQ(group().active_department, row.department_after);
         EXPECT_EQ(group().focus_role_id, row.focus_after) << row.press;
     }
-    EXPECT_EQ(staff_forest_summary(jov::build_builtin_staff_department_forest("nowhere"), false),
+    EXPECT_EQ(staff_forest_summary(jov::build_builtin_staff_department_forest("nowhere"), Language::English),
               "Forest: 0 roles · 0 roots · max depth 0 · cross-dept 0");
     const jov::StaffHierarchyForest recruitment = jov::build_builtin_staff_department_forest("recruitment");
-    EXPECT_EQ(staff_forest_summary(recruitment, true),
+    EXPECT_EQ(staff_forest_summary(recruitment, Language::Turkish),
               "Ağaç: " + std::to_string(recruitment.node_count) + " rol · " + std::to_string(recruitment.root_count) +
                   " kök · maks derinlik " + std::to_string(recruitment.max_depth) + " · dış bağlı " +
                   std::to_string(recruitment.external_parent_count));
@@ -154,26 +154,26 @@ TEST_F(ClubEconomyTab, ChartRowsAndDepartmentButtonsInBothLanguages) {
         {&recruitment.nodes[0], 0, false, "▸ Sporting Director [0/1] (yr · ↗club-president)"},
         {&recruitment.nodes[0], 0, true, "▸ Sportif direktör [0/1] (yıl · ↗club-president)"},
     };
-    for (const Row& row : rows) EXPECT_EQ(staff_org_row(*row.node, row.assigned, row.turkish), row.text);
+    for (const Row& row : rows) EXPECT_EQ(staff_org_row(*row.node, row.assigned, language_of(row.turkish)), row.text);
 
     const jov::StaffDepartmentDef& first = jov::all_staff_departments()[0];
-    EXPECT_EQ(staff_department_button_label(first, 3, false), std::string(first.label_en) + " (3)##dept_technical");
-    EXPECT_EQ(staff_department_button_label(first, 3, true), std::string(first.label_tr) + " (3)##dept_technical");
+    EXPECT_EQ(staff_department_button_label(first, 3, Language::English), std::string(first.label_en) + " (3)##dept_technical");
+    EXPECT_EQ(staff_department_button_label(first, 3, Language::Turkish), std::string(first.label_tr) + " (3)##dept_technical");
     // A label longer than the 64-byte buffer is cut, never inside a character.
     const jov::StaffDepartmentDef long_one{"x", "çççççççççççççççççççççççççççççççççççççççç", "y"};
-    const std::string cut = staff_department_button_label(long_one, 1, true);
+    const std::string cut = staff_department_button_label(long_one, 1, Language::Turkish);
     EXPECT_EQ(cut.size(), 62u);
     EXPECT_EQ(cut, std::string(long_one.label_tr).substr(0, 62));
 }
 
 TEST_F(ClubEconomyTab, TheHeaderAndNegotiationLinesNameTheirRoleOrTheBareId) {
-    EXPECT_EQ(club_staff_header(staff(), false),
+    EXPECT_EQ(club_staff_header(staff(), Language::English),
               lab::format_text("1. Staff Org-Chart Tree (60 Roles) (7 staff · %.0f€/wk)", staff().total_weekly_staff_payroll()));
-    EXPECT_EQ(club_staff_header(staff(), true),
+    EXPECT_EQ(club_staff_header(staff(), Language::Turkish),
               lab::format_text("1. Personel Organizasyon Ağacı (60 Rol) (7 kişi · %.0f€/hf)", staff().total_weekly_staff_payroll()));
-    EXPECT_EQ(staff_negotiation_header("head-coach", false), "Contract Negotiation Engine: Head Coach");
-    EXPECT_EQ(staff_negotiation_header("head-coach", true), "Sözleşme Pazarlık Motoru: Teknik direktör");
-    EXPECT_EQ(staff_negotiation_header("ghost-role", false), "Contract Negotiation Engine: ghost-role");
+    EXPECT_EQ(staff_negotiation_header("head-coach", Language::English), "Contract Negotiation Engine: Head Coach");
+    EXPECT_EQ(staff_negotiation_header("head-coach", Language::Turkish), "Sözleşme Pazarlık Motoru: Teknik direktör");
+    EXPECT_EQ(staff_negotiation_header("ghost-role", Language::English), "Contract Negotiation Engine: ghost-role");
 }
 
 TEST_F(ClubEconomyTab, TheVerdictLineTakesItsWordAndColourFromTheKind) {
@@ -200,7 +200,7 @@ TEST_F(ClubEconomyTab, TheVerdictLineTakesItsWordAndColourFromTheKind) {
         v.annual_salary = 23400;
         v.satisfaction_pct = 80;
         v.mood_multiplier = 1.04;
-        const lab::StatusLine line = staff_verdict_line(v, row.turkish);
+        const lab::StatusLine line = staff_verdict_line(v, language_of(row.turkish));
         EXPECT_EQ(line.text, row.text);
         EXPECT_EQ(line.colour, row.colour);
     }
@@ -221,8 +221,8 @@ TEST_F(ClubEconomyTab, EffectBarsFillAt15PercentAndShowTheCappedBonus) {
         while (staff().hire_staff(role.id, 99, 5)) {
         }
     ASSERT_DOUBLE_EQ(staff().aggregated_effect_bonus("playerDevelopment"), 0.25);
-    const std::vector<StaffEffectBar> en = staff_effect_bars(staff(), false);
-    const std::vector<StaffEffectBar> tr = staff_effect_bars(staff(), true);
+    const std::vector<StaffEffectBar> en = staff_effect_bars(staff(), Language::English);
+    const std::vector<StaffEffectBar> tr = staff_effect_bars(staff(), Language::Turkish);
     ASSERT_EQ(en.size(), 4u);
     EXPECT_EQ(en[0].overlay, "Player Dev: +25.0%");
     EXPECT_FLOAT_EQ(en[0].fraction, 1.0f);
@@ -236,8 +236,8 @@ TEST_F(ClubEconomyTab, EffectBarsFillAt15PercentAndShowTheCappedBonus) {
     jov::ClubManagementDirector few;
     const double bonus = few.aggregated_effect_bonus("scouting");
     ASSERT_LT(bonus, 0.15);
-    EXPECT_FLOAT_EQ(staff_effect_bars(few, false)[1].fraction, static_cast<float>(bonus / 0.15));
-    EXPECT_EQ(staff_effect_bars(few, false)[1].overlay, lab::format_text("Scouting: +%.1f%%", bonus * 100.0));
+    EXPECT_FLOAT_EQ(staff_effect_bars(few, Language::English)[1].fraction, static_cast<float>(bonus / 0.15));
+    EXPECT_EQ(staff_effect_bars(few, Language::English)[1].overlay, lab::format_text("Scouting: +%.1f%%", bonus * 100.0));
 }
 
 TEST_F(ClubEconomyTab, TheExpenseInputFollowsTheGroupAndTheStaff) {
@@ -279,14 +279,14 @@ TEST_F(ClubEconomyTab, TheExpenseInputFollowsTheGroupAndTheStaff) {
 
     group() = jov::ClubEconomyWorkspaceSnapshot{};
     const jov::OperatingExpenseProjection p = jov::project_operating_expenses(club_expense_input(group(), staff()));
-    EXPECT_EQ(operating_expense_line(p, false),
+    EXPECT_EQ(operating_expense_line(p, Language::English),
               lab::format_text("Operating Expenses (amateur · x%.2f): %.1f€/day · %.0f€/30d", p.tier_multiplier,
                                p.total_daily, p.total_30_days));
-    EXPECT_EQ(operating_expense_line(p, true),
+    EXPECT_EQ(operating_expense_line(p, Language::Turkish),
               lab::format_text("Ortak Giderler (amateur · x%.2f): %.1f€/gün · %.0f€/30gün", p.tier_multiplier,
                                p.total_daily, p.total_30_days));
     for (const bool tr : {false, true}) {
-        const std::vector<std::string> rows9 = operating_expense_rows(p, tr);
+        const std::vector<std::string> rows9 = operating_expense_rows(p, language_of(tr));
         ASSERT_EQ(rows9.size(), 9u);
         for (std::size_t i = 0; i < 9; ++i) {
             const jov::OperatingExpenseLine& l = p.lines[i];
@@ -295,7 +295,7 @@ TEST_F(ClubEconomyTab, TheExpenseInputFollowsTheGroupAndTheStaff) {
             EXPECT_NE(rows9[i].find("€/g  ("), std::string::npos);  // the same units in English
         }
     }
-    EXPECT_EQ(operating_expense_rows(p, false)[0].rfind("Electricity ", 0), 0u);
+    EXPECT_EQ(operating_expense_rows(p, Language::English)[0].rfind("Electricity ", 0), 0u);
 }
 
 TEST_F(ClubEconomyTab, TheMatchdayTakesTheResultAndTheStaffWhileItsAttendanceDoesNot) {
@@ -333,7 +333,7 @@ TEST_F(ClubEconomyTab, TheMatchdayTakesTheResultAndTheStaffWhileItsAttendanceDoe
     EXPECT_DOUBLE_EQ(win.occupancy, loss.occupancy);
     EXPECT_NE(win.result_bonus, loss.result_bonus);
     EXPECT_NE(win.net, loss.net);
-    EXPECT_EQ(matchday_attendance_line(win, false),
+    EXPECT_EQ(matchday_attendance_line(win, Language::English),
               lab::format_text("Attendance: %d / %d (%.0f%%) · Gate: %d€ · Merch: %d€", win.attendance, win.capacity,
                                win.occupancy * 100.0, win.gate_revenue, win.merch_revenue));
 
@@ -354,7 +354,7 @@ TEST_F(ClubEconomyTab, TheMatchdayTakesTheResultAndTheStaffWhileItsAttendanceDoe
     };
     for (const NetRow& row : nets) {
         day.net = row.net;
-        const lab::StatusLine line = matchday_net_line(day, row.turkish);
+        const lab::StatusLine line = matchday_net_line(day, language_of(row.turkish));
         EXPECT_EQ(line.text, row.text);
         EXPECT_EQ(line.colour, row.green ? (lab::LabColour{0.34f, 0.96f, 0.66f, 1.0f}) : (lab::LabColour{1.0f, 0.42f, 0.42f, 1.0f}));
     }
@@ -383,7 +383,7 @@ TEST_F(ClubEconomyTab, TheCrowdDensityIsHeldWhileTheMessageShowsTheFrameFill) {
         group().stadium_capacity = 2000;
         group().ticket_price = 40;
         const double win_fill = jov::simulate_match_finances(club_matchday_input(group(), staff(), 2, 1)).occupancy;
-        const std::size_t n = sync_attendance_to_crowd(state, nullptr, 0.20, status_, stage.turkish);
+        const std::size_t n = sync_attendance_to_crowd(state, nullptr, 0.20, status_, language_of(stage.turkish));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_FLOAT_EQ(state.features.jov_workspace.crowd_tifo.density, club_crowd_density(win_fill));
@@ -424,13 +424,13 @@ TEST_F(ClubEconomyTab, ClubPushesQueueWhateverTheSaveDidAndReportTheRevisionAfte
     const Tab tabs[] = {
         {"apply_club_economy",
          [&](const lab::LabLiveLink& l, const std::uint32_t& rev, lab::LabStatus& st, bool tr) {
-             return push_club_economy(group(), l, rev, -45, st, tr);
+             return push_club_economy(group(), l, rev, -45, st, language_of(tr));
          },
          club_economy_payload(group()), "✓ Pushed club economy live (Div 2 · Net -45€ · rev 8 · 09:05:03)",
          "✓ Kulüp ekonomisi canlı oyuna gönderildi (Lig 2 · Net -45€ · rev 8 · 09:05:03)"},
         {"apply_transfer_scout",
          [&](const lab::LabLiveLink& l, const std::uint32_t& rev, lab::LabStatus& st, bool tr) {
-             return push_transfer_scout(transfer, l, rev, st, tr);
+             return push_transfer_scout(transfer, l, rev, st, language_of(tr));
          },
          transfer_scout_payload(transfer), "✓ Pushed transfer/scout live (regional-scout · rev 8 · 09:05:03)",
          "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev 8 · 09:05:03)"},
@@ -485,8 +485,8 @@ TEST_F(ClubEconomyTab, ClubScreenButtonsStoreQueueOpenAndReportWhateverTheSaveDi
         rec.save_ok = false;
         status_ = lab::LabStatus{false, ""};
         const std::string route = row.economy
-                                      ? open_club_career_screen(group(), rec.link(), row.screen, status_, row.turkish)
-                                      : open_transfer_market_screen(transfer, rec.link(), row.screen, status_, row.turkish);
+                                      ? open_club_career_screen(group(), rec.link(), row.screen, status_, language_of(row.turkish))
+                                      : open_transfer_market_screen(transfer, rec.link(), row.screen, status_, language_of(row.turkish));
         EXPECT_EQ(route, row.route);
         EXPECT_EQ(row.economy ? group().career_screen : transfer.market_screen, row.screen);
         EXPECT_EQ(rec.saves, 1);

@@ -44,14 +44,14 @@ TEST_F(CoachCoverageTab, TheSummaryIsGreenWithoutViolationsAndOrangeWithOne) {
         EXPECT_EQ(coach_coverage_colour(r), row.colour) << row.violations;
     }
     const CoachCoverageEvaluation e = evaluate_coach_coverage(director());
-    EXPECT_EQ(coach_coverage_summary(e, false),
+    EXPECT_EQ(coach_coverage_summary(e, Language::English),
               "Coach: Orhun Telvan [Hücumcu · Q:96 TI:96] · Coverage Violations: 0 · Dominant: tactic (62%)");
-    EXPECT_EQ(coach_coverage_summary(e, true),
+    EXPECT_EQ(coach_coverage_summary(e, Language::Turkish),
               "Koç: Orhun Telvan [Hücumcu · Q:96 TI:96] · Kapsam İhlali: 0 · Baskın Katkı: tactic (62%)");
     // The presets give both verdicts.
     int clean = 0, violated = 0;
     for (std::size_t row = 0; row < kCoachCoveragePresetIds.size(); ++row) {
-        press_coach_coverage_preset(lab(), tab(), row, false);
+        press_coach_coverage_preset(lab(), tab(), row, Language::English);
         const int violations = evaluate_coach_coverage(director()).coverage.violationCount;
         EXPECT_EQ(group().coverage_violations, violations) << kCoachCoveragePresetIds[row];
         (violations == 0 ? clean : violated) += 1;
@@ -83,9 +83,9 @@ TEST_F(CoachCoverageTab, TheResultLinesKeepTheirCountsAndTurkishLabelsInBothLang
 
     const jov::ProjectedPlayerExplanationV3 sample = evaluate_coach_coverage(director()).sample;
     const std::string moment = jov::explain_moment_label_tr(director().config.explainMoment);
-    EXPECT_EQ(coach_moment_line(director(), sample, false), "V3 Moment: " + moment + " · " + sample.task_label);
-    EXPECT_EQ(coach_moment_line(director(), sample, true), "V3 An: " + moment + " · " + sample.task_label);
-    EXPECT_EQ(coach_moment_line(director(), sample, false), "V3 Moment: Yerleşik hücum · Boş alana koş");
+    EXPECT_EQ(coach_moment_line(director(), sample, Language::English), "V3 Moment: " + moment + " · " + sample.task_label);
+    EXPECT_EQ(coach_moment_line(director(), sample, Language::Turkish), "V3 An: " + moment + " · " + sample.task_label);
+    EXPECT_EQ(coach_moment_line(director(), sample, Language::English), "V3 Moment: Yerleşik hücum · Boş alana koş");
 }
 
 TEST_F(CoachCoverageTab, TheBallFlightButtonOffersEngineForAnythingButEngine) {
@@ -154,26 +154,26 @@ TEST_F(CoachCoverageTab, PresetsKeepTheFlightModelAndTheUniformAndReportTheirId)
     director().config.ballFlightModel = "engine";
     director().config.uniformPattern = 9;
     for (const Row& row : rows) {
-        press_coach_coverage_preset(lab(), tab(), row.row, row.turkish);
+        press_coach_coverage_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_EQ(group().ball_flight_model, "engine");
         EXPECT_EQ(group().uniform_pattern, 9);
         EXPECT_EQ(group().defensive_style, director().config.defensiveStyle);
     }
-    press_coach_coverage_preset(lab(), tab(), 4, false);
+    press_coach_coverage_preset(lab(), tab(), 4, Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied coach & coverage preset: balanced-433");
 }
 
 TEST_F(CoachCoverageTab, StagingReportsPadsInBothLanguages) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_coach_coverage(lab(), tab(), target, true);
+    const std::size_t placed = stage_coach_coverage(lab(), tab(), target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(placed, 6u);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B stadyuma 6 taktik kapsam bölgesi yerleştirildi (6 pads)");
     lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-    EXPECT_EQ(stage_coach_coverage(lab(), tab(), again, false), 6u);
+    EXPECT_EQ(stage_coach_coverage(lab(), tab(), again, Language::English), 6u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 6 tactical coverage zones in 3D (6 pads)");
 }
 
@@ -195,7 +195,7 @@ TEST_F(CoachCoverageTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheTacticsScree
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().config.defensiveDepth = 33;
-        EXPECT_EQ(sync_coach_coverage(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_coach_coverage(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -214,7 +214,7 @@ TEST_F(CoachCoverageTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheTacticsScree
         RecordedLink rec;
         director().config.ballFlightModel = row.model;
         director().config.defensiveDepth = row.depth;
-        EXPECT_EQ(open_coach_coverage(lab(), tab(), rec.link(), false), row.route);
+        EXPECT_EQ(open_coach_coverage(lab(), tab(), rec.link(), Language::English), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Opened tactics screen: ") + row.route);
     }

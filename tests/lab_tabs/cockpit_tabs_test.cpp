@@ -118,10 +118,10 @@ TEST(CockpitTabs, TheLastBuildLineShowsItsOutcome) {
     build.exit_code = 2;
     build.elapsed_sec = 3.4;
     const std::string label = project_build_kind_label(ProjectBuildKind::NativeCmake, false);
-    EXPECT_EQ(last_build_line(build, false),
+    EXPECT_EQ(last_build_line(build, Language::English),
               (lab::StatusLine{"✗ " + label + " (exit 2 · 3.4s)", {1.0f, 0.42f, 0.42f, 1.0f}}));
     build.exit_code = 0;
-    EXPECT_EQ(last_build_line(build, false),
+    EXPECT_EQ(last_build_line(build, Language::English),
               (lab::StatusLine{"✓ " + label + " (exit 0 · 3.4s)", {0.34f, 0.96f, 0.66f, 1.0f}}));
 }
 
@@ -245,7 +245,7 @@ TEST_F(GameplayTab, ThePushQueuesThePullCommandWhateverTheSaveDidAndReportsTheRe
             if (row.save_ok) ++revision;
             return row.save_ok;
         };
-        const lab::LabStatus status = push_gameplay_live(link, revision, row.turkish);
+        const lab::LabStatus status = push_gameplay_live(link, revision, language_of(row.turkish));
         EXPECT_EQ(status.ok, row.save_ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(recorded.saves, 1);
@@ -278,7 +278,7 @@ TEST_F(GameplayTab, ThePullStatusSaysWhatCameBackOrWhyNothingDid) {
         {false, too_large, false, "✗ QuorJOV workspace not loaded: the file is larger than 131072 bytes", false},
     };
     for (const Row& row : rows) {
-        const lab::LabStatus status = gameplay_pull_status(row.pulled, 41, row.refusal, row.turkish);
+        const lab::LabStatus status = gameplay_pull_status(row.pulled, 41, row.refusal, language_of(row.turkish));
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(status.ok, row.ok);
     }

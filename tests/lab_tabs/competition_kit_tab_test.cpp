@@ -61,7 +61,7 @@ TEST_F(CompetitionKitTab, TheClashLineReadsTheSameVerdictInBothLanguages) {
         {0xFFFFFF, 0x000000, true, "✓ Çakışma Yok Kontrast: 824 / 320", false},
     };
     for (const Row& row : rows) {
-        const lab::StatusLine line = kit_contrast_line(row.home, row.away, row.turkish);
+        const lab::StatusLine line = kit_contrast_line(row.home, row.away, language_of(row.turkish));
         EXPECT_EQ(line.text, row.text);
         EXPECT_EQ(line.colour, row.clash ? (lab::LabColour{1.0f, 0.36f, 0.36f, 1.0f})
                                          : (lab::LabColour{0.34f, 0.96f, 0.66f, 1.0f}));
@@ -91,9 +91,9 @@ TEST_F(CompetitionKitTab, AutoAwayKeepsThePatternWhileTheThirdKitResetsIt) {
                                                  : compute_auto_away_kit(0xFFFFFF, 0xFFFFFF, 7);
         status_ = lab::LabStatus{false, ""};
         if (row.third)
-            generate_third_kit(group(), status_, row.turkish);
+            generate_third_kit(group(), status_, language_of(row.turkish));
         else
-            auto_fix_away_kit(group(), status_, row.turkish);
+            auto_fix_away_kit(group(), status_, language_of(row.turkish));
         EXPECT_EQ(status_.text, row.message);
         EXPECT_TRUE(status_.ok);
         EXPECT_EQ(group().away_pattern, row.pattern_after);
@@ -192,7 +192,7 @@ TEST_F(CompetitionKitTab, DressLoadsTheStadiumOnlyOffAFootballVenueAndShowsTheSc
         state.session.live_view = true;
         testing::UploadRecorder device;
         const RendererLink renderer{&device, nullptr, nullptr};
-        const std::size_t n = dress_3d_squad(CompetitionKitLab{state, &renderer}, status_, row.turkish);
+        const std::size_t n = dress_3d_squad(CompetitionKitLab{state, &renderer}, status_, language_of(row.turkish));
         EXPECT_GT(n, 0u);
         EXPECT_EQ(state.document.current_template, kit_tpl(row.after));
         EXPECT_FALSE(state.session.live_view);
@@ -208,7 +208,7 @@ TEST_F(CompetitionKitTab, SyncDressesInPlaceSavesAndQueuesWhateverTheSaveDid) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         status_ = lab::LabStatus{false, ""};
-        EXPECT_EQ(sync_kits_live(lab(), rec.link(), status_, false), save_ok);
+        EXPECT_EQ(sync_kits_live(lab(), rec.link(), status_, Language::English), save_ok);
         EXPECT_EQ(state.document.current_template, kit_tpl(ProjectTemplate::OpenWorldCity));  // no template load
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
@@ -230,8 +230,8 @@ TEST_F(CompetitionKitTab, StageLabelsAndTeamCountChoices) {
                         {"roundOf16", "Round of 16", "Son 16"}, {"semiFinal", "Semi-Final", "Yarı Final"},
                         {"league", "League", "Lig"},          {"Final", "League", "Lig"}};
     for (const Row& row : rows) {
-        EXPECT_EQ(competition_stage_label(row.stage, false), row.en);
-        EXPECT_EQ(competition_stage_label(row.stage, true), row.tr);
+        EXPECT_EQ(competition_stage_label(row.stage, Language::English), row.en);
+        EXPECT_EQ(competition_stage_label(row.stage, Language::Turkish), row.tr);
     }
     EXPECT_EQ(std::vector<int>(team_count_choices("league").begin(), team_count_choices("league").end()),
               (std::vector<int>{8, 16}));
@@ -281,13 +281,13 @@ TEST_F(CompetitionKitTab, TheSeedIsAtLeastOneAndOnlyADrawRebuilds) {
     ASSERT_TRUE(state.rebuild_competition_from_workspace());
     store_competition_seed(group(), 500);
     EXPECT_EQ(director().seed, 10u);  // the edit alone leaves the competition
-    new_competition_draw(state, status_, false);
+    new_competition_draw(state, status_, Language::English);
     EXPECT_EQ(group().seed, 501u);
     EXPECT_EQ(director().seed, 501u);
     EXPECT_EQ(status_.text, "✓ Drew new tournament bracket (56 fixtures · 09:05:03)");  // 8 teams, two legs
     group().format = "cup";
     group().seed = 0xFFFFFFFFu;  // the next draw wraps past the largest seed to 1
-    new_competition_draw(state, status_, true);
+    new_competition_draw(state, status_, Language::Turkish);
     EXPECT_EQ(group().seed, 1u);
     EXPECT_EQ(director().seed, 1u);
     EXPECT_EQ(status_.text, "✓ Turnuva kurası çekildi (7 maç · 09:05:03)");
@@ -297,9 +297,9 @@ TEST_F(CompetitionKitTab, SimulationsReportTheirScoresCountsAndChampion) {
     // With no competition at all: nothing ready, 0 matches, no champion.
     simulate_one_fixture(director(), status_);
     EXPECT_EQ(status_.text, "");
-    simulate_competition_round(director(), status_, false);
+    simulate_competition_round(director(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Simulated round (0 matches · 09:05:03)");
-    simulate_to_champion(director(), status_, true);
+    simulate_to_champion(director(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "🏆 Şampiyon: ? (0 maç · 09:05:03)");
 
     group().format = "cup";
@@ -312,9 +312,9 @@ TEST_F(CompetitionKitTab, SimulationsReportTheirScoresCountsAndChampion) {
     EXPECT_EQ(status_.text, "✓ " + director().find_team(f.home_team_id)->short_code + " " + std::to_string(f.home_goals) +
                                 "-" + std::to_string(f.away_goals) + " " + director().find_team(f.away_team_id)->short_code +
                                 (f.decided_on_penalties ? " [PEN]" : "") + " (09:05:03)");
-    simulate_competition_round(director(), status_, false);
+    simulate_competition_round(director(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Simulated round (1 matches · 09:05:03)");  // the other semi-final
-    simulate_to_champion(director(), status_, false);
+    simulate_to_champion(director(), status_, Language::English);
     ASSERT_FALSE(director().champion_team_id.empty());
     EXPECT_EQ(status_.text, "🏆 Champion: " + director().find_team(director().champion_team_id)->name + " (1 matches · 09:05:03)");
     // Nothing is ready any more: the next single simulation leaves the message.
@@ -337,14 +337,14 @@ TEST_F(CompetitionKitTab, TheHubSavesQueuesAndOpensTheFormatsRoute) {
         rec.save_ok = false;  // the failed save does not stop the hub
         group().format = row.format;
         group().team_count = row.count;
-        EXPECT_EQ(open_competition_hub(state, rec.link(), status_, false), row.route);
+        EXPECT_EQ(open_competition_hub(state, rec.link(), status_, Language::English), row.route);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"open_competition_mode", row.payload}));
         EXPECT_EQ(rec.routes, (std::vector<std::string>{row.route}));
         EXPECT_EQ(status_.text, std::string("✓ Opened QuorJOV competition route: ") + row.route + " (09:05:03)");
     }
-    open_competition_hub(state, RecordedLink{}.link(), status_, true);
+    open_competition_hub(state, RecordedLink{}.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ QuorJOV turnuva rotası açıldı: index.html#menu?scene=league&step=setup (09:05:03)");
 }
 
@@ -398,22 +398,22 @@ TEST_F(CompetitionKitTab, TheFirstFrameBuildsTheCompetitionOnceAndARefusedGroupI
 
 TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
     ASSERT_TRUE(state.rebuild_competition_from_workspace());
-    lab::StatusLine line = competition_progress_line(director(), false);
+    lab::StatusLine line = competition_progress_line(director(), Language::English);
     EXPECT_EQ(line.text, "JOV ELIT LIG · 0 / 56 matches completed");
-    EXPECT_EQ(competition_progress_line(director(), true).text, "JOV ELIT LIG · 0 / 56 maç tamamlandı");
+    EXPECT_EQ(competition_progress_line(director(), Language::Turkish).text, "JOV ELIT LIG · 0 / 56 maç tamamlandı");
     director().simulate_all_remaining();
-    line = competition_progress_line(director(), true);
+    line = competition_progress_line(director(), Language::Turkish);
     const std::string champion = director().find_team(director().champion_team_id)->name;
     EXPECT_EQ(line.text, "🏆 ŞAMPİYON: " + champion + " (56/56)");
     EXPECT_EQ(line.colour, (lab::LabColour{1.0f, 0.86f, 0.28f, 1.0f}));
     director().teams.clear();  // a champion the director no longer knows shows by its id
-    EXPECT_EQ(competition_progress_line(director(), false).text,
+    EXPECT_EQ(competition_progress_line(director(), Language::English).text,
               "🏆 CHAMPION: " + director().champion_team_id + " (56/56)");
 
     group().format = "cup";
     group().team_count = 4;
     ASSERT_TRUE(state.rebuild_competition_from_workspace());
-    std::vector<CompetitionLine> cup = knockout_cup_lines(director(), false);
+    std::vector<CompetitionLine> cup = knockout_cup_lines(director(), Language::English);
     ASSERT_EQ(cup.size(), 5u);
     EXPECT_EQ(cup[0].text, "--- Semi-Final ---");
     EXPECT_TRUE(cup[1].dim);
@@ -421,7 +421,7 @@ TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
     EXPECT_EQ(cup[4].text, "  TBD vs TBD");
     EXPECT_TRUE(cup[4].dim);
     director().simulate_all_remaining();
-    cup = knockout_cup_lines(director(), true);
+    cup = knockout_cup_lines(director(), Language::Turkish);
     EXPECT_EQ(cup[3].text, "--- FİNAL ---");
     const jov::CompetitionFixture& final_match = director().fixtures.back();
     const std::string score = std::to_string(final_match.home_goals) + "-" + std::to_string(final_match.away_goals);
@@ -431,7 +431,7 @@ TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
 
     group().format = "nations";
     ASSERT_TRUE(state.rebuild_competition_from_workspace());
-    const std::vector<CompetitionLine> nations = nations_cup_lines(director(), false);
+    const std::vector<CompetitionLine> nations = nations_cup_lines(director(), Language::English);
     ASSERT_GE(nations.size(), 11u);
     EXPECT_EQ(nations[0].text, "Group A");
     EXPECT_EQ(nations[5].text, "Group B");

@@ -55,12 +55,12 @@ TEST_F(CrowdCharTab, TheLetterColourFallsBackAndTheContrastLineSaysWhetherItRead
         const CrowdTifoSpec spec = spec_of(r.base, r.primary, r.accent);
         const TifoRgb letter = tifo_letter_colour(spec);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(letter[i], r.letter[i], 1e-4f) << i;
-        const lab::StatusLine line = tifo_contrast_line(spec, false);
+        const lab::StatusLine line = tifo_contrast_line(spec, Language::English);
         if (r.line != nullptr) EXPECT_EQ(line.text, r.line);
         EXPECT_EQ(line.colour, r.readable ? (lab::LabColour{0.34f, 0.96f, 0.66f, 1.0f})
                                           : (lab::LabColour{1.0f, 0.68f, 0.28f, 1.0f}));
     }
-    EXPECT_EQ(tifo_contrast_line(spec_of(green, green, green), true).text, "WCAG 2.1 Kontrast Oranı: 1.34:1 (Düşük)");
+    EXPECT_EQ(tifo_contrast_line(spec_of(green, green, green), Language::Turkish).text, "WCAG 2.1 Kontrast Oranı: 1.34:1 (Düşük)");
 }
 
 TEST_F(CrowdCharTab, SeatColoursFollowEachPattern) {
@@ -170,8 +170,8 @@ TEST_F(CrowdCharTab, RandomizeFollowsItsGeneratorAndTouchesOnlyHairBeardAndHeigh
     for (const lab::LabOption& o : crowd_char_hair_styles())
         EXPECT_TRUE(jov::CharacterAppearanceSnapshot::is_valid_hair_style(o.id)) << o.id;
     EXPECT_EQ(crowd_char_beard_styles().size(), 6u);
-    EXPECT_EQ(lab::option_label(crowd_char_hair_styles(), "curtains", true), "Perde (90'lar)");
-    EXPECT_EQ(lab::option_label(crowd_char_hair_styles(), "ducktail", false), "ducktail");
+    EXPECT_EQ(lab::option_label(crowd_char_hair_styles(), "curtains", Language::Turkish), "Perde (90'lar)");
+    EXPECT_EQ(lab::option_label(crowd_char_hair_styles(), "ducktail", Language::English), "ducktail");
 }
 
 TEST_F(CrowdCharTab, TheStandTextIsSanitisedAndPullTakesTheClubsButNotTheAccent) {
@@ -212,12 +212,12 @@ TEST_F(CrowdCharTab, PayloadsCarryTheGroupsAsTheyStand) {
 TEST_F(CrowdCharTab, TheCrowdButtonsRebuildTheStadiumCrowdAndReport) {
     state.load_template(ProjectTemplate::FiveVsFiveCage);
     tifo().banner_code = "gs 1905!";
-    const std::size_t n = apply_tifo_to_stadium(lab(), status_, false);
+    const std::size_t n = apply_tifo_to_stadium(lab(), status_, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(status_.text, "✓ Updated 3D stadium crowd tifo: " + std::to_string(n) + " GPU instances [GS1905] (09:05:03)");
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(toast(), status_.text);
-    const std::size_t fans = start_tifo_mexican_wave(lab(), status_, true);
+    const std::size_t fans = start_tifo_mexican_wave(lab(), status_, Language::Turkish);
     EXPECT_EQ(tifo().wave_mode, "mexican_wave");  // kept: the combo and the next sync show it
     EXPECT_EQ(status_.text, "✓ 360° Meksika Dalgası aktif: " + std::to_string(fans) + " GPU fans (09:05:03)");
     EXPECT_EQ(toast(), status_.text);
@@ -227,12 +227,12 @@ TEST_F(CrowdCharTab, ThePlayerButtonReportsTheScaleOrTheMissingPlayer) {
     state.load_template(ProjectTemplate::FootballStadium);
     look().hair_style = "afro";
     look().beard_style = "goatee";
-    EXPECT_TRUE(apply_character_to_player(lab(), status_, false));
+    EXPECT_TRUE(apply_character_to_player(lab(), status_, Language::English));
     EXPECT_EQ(status_.text, "✓ Updated 3D player height/build: afro / goatee (09:05:03)");
     EXPECT_EQ(toast(), status_.text);
     state.document.scene = Scene{};
     state.features.appearance_entity.reset();
-    EXPECT_FALSE(apply_character_to_player(lab(), status_, true));
+    EXPECT_FALSE(apply_character_to_player(lab(), status_, Language::Turkish));
     EXPECT_FALSE(status_.ok);
     EXPECT_EQ(status_.text, "✗ Sahnede oyuncu bulunamadı");
     EXPECT_EQ(toast(), status_.text);
@@ -242,7 +242,7 @@ TEST_F(CrowdCharTab, TheStudioOpensWithEncodedStylesAndTheSyncSendsBothCommandsI
     RecordedLink rec;
     look().hair_style = "a b&c=1";
     look().shirt_number = 0;
-    const std::string route = open_character_studio(lab(), rec.link(), status_, false);
+    const std::string route = open_character_studio(lab(), rec.link(), status_, Language::English);
     EXPECT_EQ(route, "character-studio.html?hair=a%20b%26c%3D1&beard=none&shirt=1");
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(rec.saves, 0);
@@ -259,7 +259,7 @@ TEST_F(CrowdCharTab, TheStudioOpensWithEncodedStylesAndTheSyncSendsBothCommandsI
             RecordedLink sync;
             sync.game_shown = shown;
             sync.save_ok = save_ok;
-            EXPECT_EQ(sync_crowd_character(lab(), sync.link(), status_, false), save_ok);
+            EXPECT_EQ(sync_crowd_character(lab(), sync.link(), status_, Language::English), save_ok);
             ASSERT_EQ(sync.commands.size(), 2u);
             EXPECT_EQ(sync.commands[0].first, "apply_crowd_tifo");
             EXPECT_EQ(sync.commands[0].second, crowd_tifo_payload(tifo()));
@@ -282,7 +282,7 @@ TEST_F(CrowdCharTab, TheStudioOpensWithEncodedStylesAndTheSyncSendsBothCommandsI
     }
     lab::LabStatus tr;
     RecordedLink ok;
-    sync_crowd_character(lab(), ok.link(), tr, true);
+    sync_crowd_character(lab(), ok.link(), tr, Language::Turkish);
     EXPECT_EQ(tr.text.rfind("✓ Tifo [O'K] & Karakter (bun) eşitlendi (rev ", 0), 0u);
 }
 

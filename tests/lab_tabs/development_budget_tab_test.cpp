@@ -120,10 +120,10 @@ TEST_F(DevelopmentTab, TheSelectionIsHeldToTheSquad) {
 }
 
 TEST_F(DevelopmentTab, TextsInBothLanguages) {
-    EXPECT_EQ(development_header(dev, false), "1. Player Development & Sports Science (0 days · +0 OVR)");
+    EXPECT_EQ(development_header(dev, Language::English), "1. Player Development & Sports Science (0 days · +0 OVR)");
     dev.days_simulated = 28;
     dev.total_breakthroughs = 3;
-    EXPECT_EQ(development_header(dev, true), "1. Futbolcu Gelişim & Spor Bilimi (28 gün · +3 OVR)");
+    EXPECT_EQ(development_header(dev, Language::Turkish), "1. Futbolcu Gelişim & Spor Bilimi (28 gün · +3 OVR)");
 
     jov::SquadDevelopmentSlot s = dev.slots[0];
     s.display_name = "Ayaz (19)";
@@ -139,21 +139,21 @@ TEST_F(DevelopmentTab, TextsInBothLanguages) {
                             {6, "Mastery", "Ustalık"}};
     for (const Stage& st : stages) {
         s.breakthroughs = st.breakthroughs;
-        EXPECT_EQ(development_player_line(s, false),
+        EXPECT_EQ(development_player_line(s, Language::English),
                   std::string("Ayaz (19) · OVR 75 / 89 (") + st.en + ") · Last Stat: dribbling");
-        EXPECT_EQ(development_player_line(s, true),
+        EXPECT_EQ(development_player_line(s, Language::Turkish),
                   std::string("Ayaz (19) · OVR 75 / 89 (") + st.tr + ") · Son Gelişen: dribbling");
     }
     EXPECT_EQ(development_player_button_label(s, 0), "Ayaz (19) [75/89]##DevPl0");
 
-    EXPECT_EQ(development_rate_overlay(46.0, jov::DailyDevelopmentRate{1.234, 44}, false), "46.0% (+1.23/g · ~44 d)");
-    EXPECT_EQ(development_rate_overlay(99.95, jov::DailyDevelopmentRate{0.0, -1}, true), "100.0% (+0.00/g · ~0 gün)");
+    EXPECT_EQ(development_rate_overlay(46.0, jov::DailyDevelopmentRate{1.234, 44}, Language::English), "46.0% (+1.23/g · ~44 d)");
+    EXPECT_EQ(development_rate_overlay(99.95, jov::DailyDevelopmentRate{0.0, -1}, Language::Turkish), "100.0% (+0.00/g · ~0 gün)");
 
     s.physical = {81, 20, 78};
     s.psych = {72, 26, 70};
-    EXPECT_EQ(development_wellbeing_line(s, false),
+    EXPECT_EQ(development_wellbeing_line(s, Language::English),
               "Fitness: 81 · Sharp: 78 · Fatigue: 20 | Conf: 72 · Stress: 26 · Loyalty: 70");
-    EXPECT_EQ(development_wellbeing_line(s, true),
+    EXPECT_EQ(development_wellbeing_line(s, Language::Turkish),
               "Kondisyon: 81 · Keskinlik: 78 · Yorgunluk: 20 | Özgüven: 72 · Stres: 26 · Sadakat: 70");
 }
 
@@ -202,7 +202,7 @@ TEST_F(DevelopmentTab, TheCampAdvancesFourteenDaysWithTheGroupsFacilitiesTheCoac
     for (int press = 1; press <= 3; ++press) {
         const int expected = twin.advance_training_days(14, false, true, development_coach_profile(1, "specialist"),
                                                         in.development_bonus, in.recovery_bonus);
-        const lab::LabStatus status = run_development_camp(lab(), false);
+        const lab::LabStatus status = run_development_camp(lab(), Language::English);
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, "✓ Simulated +14d camp · Breakthroughs: " + std::to_string(expected) + " (09:05:03)");
         EXPECT_EQ(dev.days_simulated, 14 * press);
@@ -213,10 +213,10 @@ TEST_F(DevelopmentTab, TheCampAdvancesFourteenDaysWithTheGroupsFacilitiesTheCoac
             EXPECT_EQ(dev.slots[i].physical.fatigue, twin.slots[i].physical.fatigue) << i;
         }
     }
-    EXPECT_EQ(run_development_camp(lab(), true).text.rfind("✓ +14 gün idman simüle edildi · +OVR atılımı: ", 0), 0u);
+    EXPECT_EQ(run_development_camp(lab(), Language::Turkish).text.rfind("✓ +14 gün idman simüle edildi · +OVR atılımı: ", 0), 0u);
     // A squad that cannot grow reports no breakthrough.
     for (jov::SquadDevelopmentSlot& s : dev.slots) s.potential_overall = s.current_overall;
-    EXPECT_EQ(run_development_camp(lab(), false).text, "✓ Simulated +14d camp · Breakthroughs: 0 (09:05:03)");
+    EXPECT_EQ(run_development_camp(lab(), Language::English).text, "✓ Simulated +14d camp · Breakthroughs: 0 (09:05:03)");
 }
 
 TEST_F(DevelopmentTab, MatchesApplyNinetyMinutesToTheChosenPlayer) {
@@ -232,7 +232,7 @@ TEST_F(DevelopmentTab, MatchesApplyNinetyMinutesToTheChosenPlayer) {
     jov::PlayerDevelopmentDirector twin;
     for (const Row& row : rows) {
         twin.apply_match_result_to_player(1, row.outcome, 90.0);
-        const lab::LabStatus status = apply_development_match(lab(), 1, row.outcome, row.turkish);
+        const lab::LabStatus status = apply_development_match(lab(), 1, row.outcome, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(dev.slots[1].psych.confidence, twin.slots[1].psych.confidence);
@@ -259,12 +259,12 @@ TEST_F(DevelopmentTab, TheConcernButtonsReportTheDirectorsOutcomeAndRejectTurnsT
         jov::PlayerDevelopmentDirector twin;
         ASSERT_TRUE(dev.slots[1].workload_concern);
         const std::string outcome = twin.resolve_workload_concern(1, row.action);
-        const lab::LabStatus status = resolve_development_concern(lab(), 1, row.action, row.turkish);
+        const lab::LabStatus status = resolve_development_concern(lab(), 1, row.action, language_of(row.turkish));
         EXPECT_EQ(status.ok, row.ok);
         EXPECT_EQ(status.text, row.opening + outcome + " (09:05:03)");
         EXPECT_FALSE(dev.slots[1].workload_concern);  // resolved: the buttons go away
     }
-    EXPECT_EQ(resolve_development_concern(lab(), 7, ConcernActionKind::Protect, false).text,
+    EXPECT_EQ(resolve_development_concern(lab(), 7, ConcernActionKind::Protect, Language::English).text,
               "✓ Protected player: invalid (09:05:03)");
 }
 
@@ -282,7 +282,7 @@ TEST_F(DevelopmentTab, TheAuditUsesSixteenNinthsWhileTheHeightIsZeroAndGradeCIsN
     std::optional<RenderBudgetReport> last;
     Scene scene;
     const RenderBudgetTarget target{scene, assets, camera, DVec3{}, last};
-    lab::LabStatus status = audit_render_budget_3d(target, render, false);
+    lab::LabStatus status = audit_render_budget_3d(target, render, Language::English);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->grade, 'S');
     EXPECT_TRUE(status.ok);
@@ -294,7 +294,7 @@ TEST_F(DevelopmentTab, TheAuditUsesSixteenNinthsWhileTheHeightIsZeroAndGradeCIsN
     crowd.mesh_id = "cube";
     crowd.items.resize(30000);
     scene.instance_batches.push_back(crowd);
-    status = audit_render_budget_3d(target, render, true);
+    status = audit_render_budget_3d(target, render, Language::Turkish);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->grade, 'C');  // the new audit replaced the first
     EXPECT_FALSE(status.ok);
@@ -320,17 +320,17 @@ TEST_F(DevelopmentTab, TheAuditLinesTakeTheGradesColour) {
                         {'?', {1.0f, 0.42f, 0.42f, 1.0f}}};
     for (const Row& row : rows) {
         r.grade = row.grade;
-        const std::vector<RenderBudgetLine> lines = render_budget_lines(r, false);
+        const std::vector<RenderBudgetLine> lines = render_budget_lines(r, Language::English);
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0].text, std::string("GPU Budget Grade: ") + row.grade + "  |  Draw Calls: 12  |  Triangles: 5000");
         EXPECT_EQ(lines[0].colour, row.colour);
     }
-    const std::vector<RenderBudgetLine> en = render_budget_lines(r, false);
+    const std::vector<RenderBudgetLine> en = render_budget_lines(r, Language::English);
     EXPECT_EQ(en[1].text, "Visible: 7 / 9 · Frustum Culled: 2 · GPU Instanced: 40");
     EXPECT_FALSE(en[1].colour.has_value());
     EXPECT_EQ(en[2].text, "LOD0: 4 · LOD1: 2 · LOD2: 1 · LOD Tris Saved: 656 · VRAM ~16.6 MB");
     EXPECT_TRUE(en[2].dim);
-    const std::vector<RenderBudgetLine> tr = render_budget_lines(r, true);
+    const std::vector<RenderBudgetLine> tr = render_budget_lines(r, Language::Turkish);
     EXPECT_EQ(tr[0].text, "GPU Bütçe Notu: ?  |  Draw Calls: 12  |  Triangles: 5000");  // the same format in Turkish
     EXPECT_EQ(tr[1].text, "Görünür: 7 / 9 · Frustum Elenen: 2 · GPU Instance: 40");
     EXPECT_EQ(tr[2].text, "LOD0: 4 · LOD1: 2 · LOD2: 1 · LOD Tasarrufu: 656 · VRAM ~16.6 MB");
@@ -363,7 +363,7 @@ TEST_F(DevelopmentTab, ThePushTakesTheRenderersBiasFirstAndQueuesWhateverTheSave
         rec.save_ok = row.save_ok;
         render.lod_bias = bias;
         bias += 0.5f;
-        const lab::LabStatus status = push_player_development(lab(), rec.link(), [] { return 4u; }, row.turkish);
+        const lab::LabStatus status = push_player_development(lab(), rec.link(), [] { return 4u; }, language_of(row.turkish));
         EXPECT_EQ(status.ok, row.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(snapshot.render_lod_bias, render.lod_bias);
@@ -396,7 +396,7 @@ TEST_F(DevelopmentTab, TheScreensSaveQueueTheLiteralScreenAndOpenTheRoute) {
     for (const Row& row : rows) {
         testing::RecordedLink rec;
         rec.save_ok = false;  // the screens open whatever the save did
-        const lab::LabStatus status = open_training_screen(lab(), rec.link(), row.screen, row.turkish);
+        const lab::LabStatus status = open_training_screen(lab(), rec.link(), row.screen, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(snapshot.target_screen, row.screen);

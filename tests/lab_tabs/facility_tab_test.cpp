@@ -87,7 +87,7 @@ TEST_F(FacilityTab, ThePlanDrawsFocusHoverAndRestAndLabelsOnlyWideRooms) {
         if (rooms[i].id == "lower-player-lounge") lounge = i;
     if (other == lounge) other = 0;
     RecordingDrawSink sink;
-    draw_facility_floor_plan(sink, kMetrePlan, rooms, "lower-player-lounge", other, false);
+    draw_facility_floor_plan(sink, kMetrePlan, rooms, "lower-player-lounge", other, Language::English);
 
     const auto fills = sink.of(DrawOp::RectFilled);
     ASSERT_EQ(fills.size(), 3u + rooms.size());
@@ -121,7 +121,7 @@ TEST_F(FacilityTab, ThePlanDrawsFocusHoverAndRestAndLabelsOnlyWideRooms) {
     EXPECT_EQ(sink.find_text("Player Games")->colour, (Rgba8{240, 250, 255, 235}));
 
     sink.clear();
-    draw_facility_floor_plan(sink, kMetrePlan, rooms, "", std::nullopt, true);
+    draw_facility_floor_plan(sink, kMetrePlan, rooms, "", std::nullopt, Language::Turkish);
     EXPECT_NE(sink.find_text("MERD"), nullptr);
     EXPECT_NE(sink.find_text("Oyuncu Oyun "), nullptr);
     for (const DrawCommand& fill : sink.of(DrawOp::RectFilled)) EXPECT_NE(fill.colour.a, 180);
@@ -142,11 +142,11 @@ TEST_F(FacilityTab, LabelsAreCutAtACharacterAndTheTooltipShowsTheRoomsSize) {
     };
     for (const Row& row : rows) {
         room.label_tr = row.label;
-        EXPECT_EQ(facility_plan_label(room, true), row.cut) << row.label;
+        EXPECT_EQ(facility_plan_label(room, Language::Turkish), row.cut) << row.label;
     }
-    EXPECT_EQ(facility_room_tooltip(*find_facility_room("lower-player-lounge"), false),
+    EXPECT_EQ(facility_room_tooltip(*find_facility_room("lower-player-lounge"), Language::English),
               "Player Games Lounge (y=3.46m · 38x11m)");
-    EXPECT_EQ(facility_room_tooltip(*find_facility_room("owner-office"), true),
+    EXPECT_EQ(facility_room_tooltip(*find_facility_room("owner-office"), Language::Turkish),
               "Başkanlık Ofisi / Odanız (y=0.00m · 12x12m)");
 }
 
@@ -163,15 +163,15 @@ TEST_F(FacilityTab, TheMinigamePreviewTheUpgradeLinesAndTheirColours) {
         {"Lower-Lounge-Foosball", false, "Lower-Lounge-Foosball"},
         {"", false, ""},
     };
-    for (const Preview& p : previews) EXPECT_EQ(facility_minigame_preview(p.id, p.tr), p.shown) << p.id;
+    for (const Preview& p : previews) EXPECT_EQ(facility_minigame_preview(p.id, language_of(p.tr)), p.shown) << p.id;
 
     const auto& upgrades = all_career_facility_upgrades();
     const CareerFacilityUpgradeSpec& first = upgrades[0];
     char expected[160];
     std::snprintf(expected, sizeof expected, "[%-8s] %-26s  %6d€", std::string(first.category).c_str(),
                   std::string(first.label_en).c_str(), static_cast<int>(first.cost));
-    EXPECT_EQ(facility_upgrade_line(first, false), expected);
-    EXPECT_EQ(facility_upgrade_line(first, false).rfind("[" + std::string(first.category), 0), 0u);
+    EXPECT_EQ(facility_upgrade_line(first, Language::English), expected);
+    EXPECT_EQ(facility_upgrade_line(first, Language::English).rfind("[" + std::string(first.category), 0), 0u);
     EXPECT_EQ(facility_upgrade_colour("tesis"), (lab::LabColour{0.34f, 0.94f, 0.68f, 1.0f}));
     EXPECT_EQ(facility_upgrade_colour("personel"), (lab::LabColour{0.46f, 0.80f, 1.0f, 1.0f}));
     EXPECT_EQ(facility_upgrade_colour("moral"), (lab::LabColour{0.98f, 0.78f, 0.36f, 1.0f}));
@@ -212,7 +212,7 @@ TEST_F(FacilityTab, FloorsCutawaysAndRebuildsReachTheSceneOnlyWhenTheCampusShows
         bool floor3, roof_visible;
     };
     const Row rows[] = {{3, false, true, false}, {3, true, true, true}, {1, true, false, false}};
-    load_facility_campus(lab(), status_, false);
+    load_facility_campus(lab(), status_, Language::English);
     for (const Row& row : rows) {
         campus().show_roof = row.roof;
         press_facility_floor(lab(), row.floor);
@@ -221,7 +221,7 @@ TEST_F(FacilityTab, FloorsCutawaysAndRebuildsReachTheSceneOnlyWhenTheCampusShows
         EXPECT_EQ(roof_shown(), row.roof_visible) << row.floor << row.roof;
     }
     // A rebuild replaces the scene: a placed prop is gone afterwards.
-    const std::uint64_t prop = spawn_facility_prop(lab(), 0, status_, false);
+    const std::uint64_t prop = spawn_facility_prop(lab(), 0, status_, Language::English);
     ASSERT_NE(state.document.scene.get(prop), nullptr);
     const std::size_t with_prop = state.document.scene.entities.size();
     press_facility_office_tier(lab(), "basic");
@@ -247,7 +247,7 @@ TEST_F(FacilityTab, ARoomClickLoadsTheCampusFirstAndQuotesTheLabelInTheStudioLan
     };
     for (const Row& row : rows) {
         state.load_template(ProjectTemplate::FootballStadium);
-        ASSERT_TRUE(click_facility_room(lab(), row.room, status_, row.tr));
+        ASSERT_TRUE(click_facility_room(lab(), row.room, status_, language_of(row.tr)));
         EXPECT_EQ(state.document.current_template, kCampus);
         EXPECT_EQ(campus().focus_room_id, row.room);
         EXPECT_TRUE(state.viewport.camera_flight.active);
@@ -255,15 +255,15 @@ TEST_F(FacilityTab, ARoomClickLoadsTheCampusFirstAndQuotesTheLabelInTheStudioLan
         EXPECT_TRUE(status_.ok);
     }
     status_ = {};
-    EXPECT_FALSE(click_facility_room(lab(), "no-room", status_, false));
+    EXPECT_FALSE(click_facility_room(lab(), "no-room", status_, Language::English));
     EXPECT_EQ(status_.text, "");
 }
 
 TEST_F(FacilityTab, LoadAndFurnitureReportAndPlaceInTheFocusRoomOrTheLobby) {
-    load_facility_campus(lab(), status_, false);
+    load_facility_campus(lab(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Loaded 4-story 33-room 3D club campus (" +
                                 std::to_string(state.document.scene.entities.size()) + " entities · 09:05:03)");
-    load_facility_campus(lab(), status_, true);
+    load_facility_campus(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 4-katlı 33 odalı 3B kulüp kampüsü yüklendi (" +
                                 std::to_string(state.document.scene.entities.size()) + " varlık · 09:05:03)");
 
@@ -286,7 +286,7 @@ TEST_F(FacilityTab, LoadAndFurnitureReportAndPlaceInTheFocusRoomOrTheLobby) {
         state.load_template(ProjectTemplate::FootballStadium);
         campus().focus_room_id = row.focus;
         campus().active_floor = row.active_floor;
-        const std::uint64_t id = spawn_facility_prop(lab(), row.button, status_, false);
+        const std::uint64_t id = spawn_facility_prop(lab(), row.button, status_, Language::English);
         EXPECT_EQ(state.document.current_template, kCampus);
         const Entity* prop = state.document.scene.get(id);
         ASSERT_NE(prop, nullptr);
@@ -297,7 +297,7 @@ TEST_F(FacilityTab, LoadAndFurnitureReportAndPlaceInTheFocusRoomOrTheLobby) {
         EXPECT_EQ(state.document.multi_selection, std::vector<std::uint64_t>{id});
         EXPECT_EQ(status_.text, row.message);
     }
-    EXPECT_EQ(spawn_facility_prop(lab(), 5, status_, false), 0u);  // past the buttons
+    EXPECT_EQ(spawn_facility_prop(lab(), 5, status_, Language::English), 0u);  // past the buttons
 }
 
 TEST_F(FacilityTab, TheTourButtonsSaveQueueAndShowTheirRoutes) {
@@ -323,7 +323,7 @@ TEST_F(FacilityTab, TheTourButtonsSaveQueueAndShowTheirRoutes) {
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        const std::string route = open_facility_tour(lab(), rec.link(), row.minigame, status_, false);
+        const std::string route = open_facility_tour(lab(), rec.link(), row.minigame, status_, Language::English);
         EXPECT_EQ(route, row.route);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
@@ -350,7 +350,7 @@ TEST_F(FacilityTab, TheSyncReportsTheSaveAndTheQueue) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        EXPECT_EQ(sync_facility_campus(lab(), rec.link(), status_, false), row.save_ok);
+        EXPECT_EQ(sync_facility_campus(lab(), rec.link(), status_, Language::English), row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
         if (row.queue_ok) {
@@ -363,7 +363,7 @@ TEST_F(FacilityTab, TheSyncReportsTheSaveAndTheQueue) {
     }
     RecordedLink rec;
     rec.save_ok = false;
-    sync_facility_campus(lab(), rec.link(), status_, true);
+    sync_facility_campus(lab(), rec.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✗ Çalışma alanı diske yazılamadı (09:05:03)");
 }
 

@@ -83,7 +83,7 @@ TEST_F(FlSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
     const std::string line = fl_session_online_line(lab().director);
     EXPECT_EQ(line.rfind("Route:VALID · NextHB:", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(" · End:none")) << line;
-    press_fl_session_preset(lab(), fl_session_tab_state(), 3, false);  // "corrupt-v7-failclosed-ended"
+    press_fl_session_preset(lab(), fl_session_tab_state(), 3, Language::English);  // "corrupt-v7-failclosed-ended"
     EXPECT_FALSE(lab().snapshot.online_end_reason.empty());
     EXPECT_TRUE(fl_session_online_line(lab().director).ends_with(" · End:" + lab().snapshot.online_end_reason));
     EXPECT_EQ(fl_session_storage_line(lab().director).rfind("Stats(", 0), 0u);
@@ -92,7 +92,7 @@ TEST_F(FlSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
 TEST_F(FlSessionTab, PresetsReportTheirIdInBothLanguages) {
     const auto& ids = jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_fl_session_preset(lab(), fl_session_tab_state(), row, row % 2 == 1);
+        press_fl_session_preset(lab(), fl_session_tab_state(), row, language_of(row % 2 == 1));
         EXPECT_EQ(lab().snapshot.preset_id, ids[row]);
         EXPECT_EQ(fl_session_tab_state().status.text,
                   std::string("[09:05:03] ") + (row % 2 == 1 ? "Wave 105 profili uygulandı: " : "Applied Wave 105 preset: ") +
@@ -112,7 +112,7 @@ TEST_F(FlSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium) {
         state.load_template(row.loaded, nullptr);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_fl_session(lab(), fl_session_tab_state(), target, false);
+        const std::size_t placed = stage_fl_session(lab(), fl_session_tab_state(), target, Language::English);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.staged_in));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(placed, 12u);
@@ -142,13 +142,13 @@ TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        sync_fl_session(lab(), fl_session_tab_state(), rec.link(), row.turkish);
+        sync_fl_session(lab(), fl_session_tab_state(), rec.link(), language_of(row.turkish));
         EXPECT_EQ(fl_session_tab_state().status.ok, row.ok);
         EXPECT_EQ(fl_session_tab_state().status.text, row.status);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
     }
     RecordedLink rec;
-    sync_fl_session(lab(), fl_session_tab_state(), rec.link(), false);
+    sync_fl_session(lab(), fl_session_tab_state(), rec.link(), Language::English);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_football_life_online_session");
     EXPECT_EQ(rec.commands[0].second,
@@ -163,7 +163,7 @@ TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
 TEST_F(FlSessionTab, OpenCopiesThenShowsTheGroupsRoute) {
     lab().director.config.position = "AMF";
     RecordedLink rec;
-    const std::string route = open_fl_session(lab(), fl_session_tab_state(), rec.link(), true);
+    const std::string route = open_fl_session(lab(), fl_session_tab_state(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#football-life?from=studio&flos=1&pos=AMF&purpose=training&phase=connecting");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(fl_session_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);

@@ -76,7 +76,7 @@ TEST_F(FootballLifeTab, ThePhysiqueGivesTheIndexTheBuildAndTheStatDeltas) {
     snapshot.height_cm = 180;
     snapshot.weight_kg = 75;
     EXPECT_EQ(physique_summary_text(snapshot, story.rpg), "BMI: 23.1 (19.0–27.0) · OVR: 62 · XP: 0 · 0€");
-    EXPECT_EQ(physique_applied_status(snapshot, false).text, "✓ Updated 3D hero physique: 180cm / 75kg (BMI 23.1 · 09:05:03)");
+    EXPECT_EQ(physique_applied_status(snapshot, Language::English).text, "✓ Updated 3D hero physique: 180cm / 75kg (BMI 23.1 · 09:05:03)");
     // Out-of-band values are held on apply.
     snapshot.height_cm = 230;
     snapshot.weight_kg = 30;
@@ -88,44 +88,44 @@ TEST_F(FootballLifeTab, ThePhysiqueGivesTheIndexTheBuildAndTheStatDeltas) {
 TEST_F(FootballLifeTab, ChaptersEpisodesTonesAndTheLastEpisode) {
     choose_story_chapter(snapshot, "ch3_academy");
     EXPECT_EQ(snapshot.episode_id, "ep_3_1_locker_room_rivalry");
-    EXPECT_EQ(story_chapter_line(snapshot, false), "Ch 3: U-17 Youth League (15 - 17)");
-    const std::vector<StoryEpisodeRow> rows = story_episode_rows(lab(), false);
+    EXPECT_EQ(story_chapter_line(snapshot, Language::English), "Ch 3: U-17 Youth League (15 - 17)");
+    const std::vector<StoryEpisodeRow> rows = story_episode_rows(lab(), Language::English);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].label, "○ #08 [Dialogue] Locker Room Rivalry (+250 XP)");
     EXPECT_TRUE(rows[0].selected);
     EXPECT_EQ(rows[2].label, "○ #10 [Match] U-17 Regional Cup Final (+600 XP)");
-    EXPECT_EQ(story_episode_kind_label("clutch_moment", true), "Kritik An");
-    EXPECT_EQ(story_episode_kind_label("cutscene", false), "Dialogue");
+    EXPECT_EQ(story_episode_kind_label("clutch_moment", Language::Turkish), "Kritik An");
+    EXPECT_EQ(story_episode_kind_label("cutscene", Language::English), "Dialogue");
 
     // A chapter the table does not know keeps the episode; its line is not shown.
     choose_story_chapter(snapshot, "ch9_unknown");
     EXPECT_EQ(snapshot.episode_id, "ep_3_1_locker_room_rivalry");
-    EXPECT_FALSE(story_chapter_line(snapshot, false).has_value());
+    EXPECT_FALSE(story_chapter_line(snapshot, Language::English).has_value());
 
     choose_story_chapter(snapshot, "ch1_street");
-    const lab::LabStatus tone = record_story_tone(lab(), 3, false);
+    const lab::LabStatus tone = record_story_tone(lab(), 3, Language::English);
     EXPECT_EQ(tone.text, "✓ Recorded dialogue tone: Humble (09:05:03)");
     EXPECT_EQ(story.choices.at("ep_1_1_street_kickoff_humble"), "humble");
     EXPECT_EQ(snapshot.coach_trust, story.coach_trust);
     EXPECT_EQ(snapshot.player_morale, story.player_morale);
 
     snapshot.episode_id = "ep_1_3_street_tournament";
-    const auto done = complete_story_episode(lab(), true);
+    const auto done = complete_story_episode(lab(), Language::Turkish);
     ASSERT_TRUE(done.has_value());
     EXPECT_EQ(done->text, "✓ Bölüm tamamlandı · Kupa: 1/7 (09:05:03)");
     EXPECT_EQ(snapshot.episode_id, "ep_1_4_scout_watching");
-    EXPECT_EQ(story_title_text(story, false), "1. Zuzadere Vivi Story Director (1/19 · 1/7 Trophies)");
-    EXPECT_EQ(story_trophy_lines(story, false)[0].text, " 🏆 Neighborhood Street Derby Cup");
-    EXPECT_EQ(story_trophy_lines(story, false)[1].text.rfind(" 🔒 ", 0), 0u);
+    EXPECT_EQ(story_title_text(story, Language::English), "1. Zuzadere Vivi Story Director (1/19 · 1/7 Trophies)");
+    EXPECT_EQ(story_trophy_lines(story, Language::English)[0].text, " 🏆 Neighborhood Street Derby Cup");
+    EXPECT_EQ(story_trophy_lines(story, Language::English)[1].text.rfind(" 🔒 ", 0), 0u);
 
     // The last episode stays selected; an unknown one changes nothing and reports nothing.
     snapshot.episode_id = "ep_6_3_world_stage_final";
-    ASSERT_TRUE(complete_story_episode(lab(), false).has_value());
+    ASSERT_TRUE(complete_story_episode(lab(), Language::English).has_value());
     EXPECT_EQ(snapshot.episode_id, "ep_6_3_world_stage_final");
     EXPECT_EQ(snapshot.chapter_id, "ch6_national_pride");
     snapshot.episode_id = "ep_9_9_nowhere";
     const jov::ZuzadereViviWorkspaceSnapshot before = snapshot;
-    EXPECT_FALSE(complete_story_episode(lab(), false).has_value());
+    EXPECT_FALSE(complete_story_episode(lab(), Language::English).has_value());
     EXPECT_EQ(snapshot, before);
 
     reset_story(lab());
@@ -142,16 +142,16 @@ TEST_F(FootballLifeTab, TrainingCopiesTheFlagsAndReportsTheSession) {
     twin.has_coach = true;
     twin.has_physician = true;
     const jov::MasteryAwardResult expected = twin.run_training_session("pace");
-    const lab::LabStatus status = run_story_training(lab(), false);
+    const lab::LabStatus status = run_story_training(lab(), Language::English);
     EXPECT_TRUE(story.rpg.has_coach);
     EXPECT_TRUE(story.rpg.has_physician);
     EXPECT_EQ(status.text, "✓ Trained (pace): +" + std::to_string(expected.mastery_gained) + " mastery, +" +
                                std::to_string(expected.permanent_points_gained) + " permanent stat · Monthly " +
                                std::to_string(expected.monthly_stat_gains) + "/2 (09:05:03)");
     EXPECT_EQ(story.rpg.mastery, twin.mastery);
-    EXPECT_EQ(story_training_line(story, false), "Monthly Stat Cap: " + std::to_string(twin.monthly_stat_gains) +
+    EXPECT_EQ(story_training_line(story, Language::English), "Monthly Stat Cap: " + std::to_string(twin.monthly_stat_gains) +
                                                      " / 2 · Fatigue: " + std::to_string(twin.fatigue) + "% · Skill Pts: 0");
-    EXPECT_EQ(story_mastery_overlay(lab(), 3, true).rfind("Hız (", 0), 0u);
+    EXPECT_EQ(story_mastery_overlay(lab(), 3, Language::Turkish).rfind("Hız (", 0), 0u);
 }
 
 TEST_F(FootballLifeTab, OpenAndSyncSendTheGroupAndTheSyncReportsAFailedSave) {
@@ -162,7 +162,7 @@ TEST_F(FootballLifeTab, OpenAndSyncSendTheGroupAndTheSyncReportsAFailedSave) {
     for (const bool save_ok : {true, false}) {
         testing::RecordedLink rec;
         rec.save_ok = save_ok;
-        const lab::LabStatus status = sync_football_life(lab(), rec.link(), false);
+        const lab::LabStatus status = sync_football_life(lab(), rec.link(), Language::English);
         EXPECT_EQ(status.ok, save_ok);
         EXPECT_EQ(status.text, save_ok ? "✓ Pushed Zuzadere Vivi workspace to QuorJOV (09:05:03)" : "✗ Workspace write failed");
         ASSERT_EQ(rec.commands.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(FootballLifeTab, OpenAndSyncSendTheGroupAndTheSyncReportsAFailedSave) {
     testing::RecordedLink rec;
     rec.save_ok = false;
     lab::LabStatus status;
-    const std::string route = open_football_life(lab(), rec.link(), status, true);
+    const std::string route = open_football_life(lab(), rec.link(), status, Language::Turkish);
     EXPECT_EQ(route, "index.html#football-life?chapter=ch1_street&episode=ep_1_1_street_kickoff");
     EXPECT_EQ(status.text, "✓ Zuzadere Vivi rotası açıldı: " + route + " (09:05:03)");
     EXPECT_EQ(rec.saves, 1);

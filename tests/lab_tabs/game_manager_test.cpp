@@ -52,30 +52,30 @@ TEST(GameManagerTab, LabelsCarryTheirCountAndStableId) {
         {29, true, "Menajer V3 & Disiplin###JovManagerBrainTab"},
         {35, true, "Morph 122, Anim FSM & GK IK###JovCharMotionTab"},
     };
-    for (const Row& row : rows) EXPECT_EQ(lab_sub_tab_label(*lab_sub_tab_slot(row.position), row.turkish, counts), row.label);
+    for (const Row& row : rows) EXPECT_EQ(lab_sub_tab_label(*lab_sub_tab_slot(row.position), language_of(row.turkish), counts), row.label);
     // Every label fits the 64-byte buffer the counted ones were sized for... and keeps its id whatever its length.
     for (const auto& slot : lab_sub_tab_slots())
         for (const bool tr : {false, true}) {
-            const std::string label = lab_sub_tab_label(slot, tr, counts);
+            const std::string label = lab_sub_tab_label(slot, language_of(tr), counts);
             EXPECT_EQ(label.substr(label.find("###")), lab_sub_tab_id(slot.position));
         }
 }
 
 TEST(GameManagerTab, TheBridgeStatusFollowsTheTelemetry) {
     jov::LiveGameTelemetry t;
-    EXPECT_EQ(live_bridge_status(t, false),
+    EXPECT_EQ(live_bridge_status(t, Language::English),
               (lab::StatusLine{"○ QuorJOV Live Bridge Ready (Open embedded game)", {0.96f, 0.78f, 0.30f, 1.0f}}));
-    EXPECT_EQ(live_bridge_status(t, true).text, "○ QuorJOV Canlı Köprü Hazır (Gömülü oyunu açın)");
+    EXPECT_EQ(live_bridge_status(t, Language::Turkish).text, "○ QuorJOV Canlı Köprü Hazır (Gömülü oyunu açın)");
     t.connected = true;
     t.fps = 60;
     t.p95_frame_ms = 17.4f;
     t.page = "index.html#menu";
-    EXPECT_EQ(live_bridge_status(t, false),
+    EXPECT_EQ(live_bridge_status(t, Language::English),
               (lab::StatusLine{"● QuorJOV LIVE CONNECTED (60 FPS · P95 17.4ms · index.html#menu)",
                                {0.28f, 0.96f, 0.66f, 1.0f}}));
     t.p95_frame_ms = 16.66f;
     t.page = "%s%n · page";  // the page's text is shown verbatim, never read as a format
-    EXPECT_EQ(live_bridge_status(t, true).text, "● QuorJOV CANLI BAĞLI (60 FPS · P95 16.7ms · %s%n · page)");
+    EXPECT_EQ(live_bridge_status(t, Language::Turkish).text, "● QuorJOV CANLI BAĞLI (60 FPS · P95 16.7ms · %s%n · page)");
 }
 
 TEST(GameManagerTab, TheFootballStatusShowsOnlyWithAMessageAndByItsFlagAlone) {

@@ -57,7 +57,7 @@ TEST_F(GamepadSettlementTab, EachPresetShowsItsPadClubSettlementAndRing) {
     const char* ids[] = {"cup-shootout-tech", "friendly-online-fluid", "career-away-classic", "nations-group-draw"};
     for (std::size_t row = 0; row < std::size(rows); ++row) {
         const bool tr = row % 2 == 1;
-        press_gamepad_settlement_preset(lab(), tab(), row, tr);
+        press_gamepad_settlement_preset(lab(), tab(), row, language_of(tr));
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] ") +
                                          (tr ? "Gamepad/Yerleşim profili yüklendi: " : "Applied Gamepad/Settlement preset: ") +
                                          ids[row]);
@@ -68,7 +68,7 @@ TEST_F(GamepadSettlementTab, EachPresetShowsItsPadClubSettlementAndRing) {
         EXPECT_EQ(gamepad_outcome_line(e), rows[row].outcome) << ids[row];
     }
     const std::string last = tab().status.text;
-    press_gamepad_settlement_preset(lab(), tab(), 4, false);  // past the row: nothing happens
+    press_gamepad_settlement_preset(lab(), tab(), 4, Language::English);  // past the row: nothing happens
     EXPECT_EQ(config().preset_id, "nations-group-draw");
     EXPECT_EQ(tab().status.text, last);
 }
@@ -146,7 +146,7 @@ TEST_F(GamepadSettlementTab, TheGamepadPresetSetsTheMovementModeAndTheMatchTypeT
 }
 
 TEST_F(GamepadSettlementTab, ThePayloadCarriesBooleansAndTheWidenedStrength) {
-    press_gamepad_settlement_preset(lab(), tab(), 1, false);  // online friendly
+    press_gamepad_settlement_preset(lab(), tab(), 1, Language::English);  // online friendly
     config().active_slot = 3;
     copy_gamepad_settlement(lab());
     EXPECT_EQ(group().friendly_strength, 4.0f);
@@ -158,18 +158,18 @@ TEST_F(GamepadSettlementTab, ThePayloadCarriesBooleansAndTheWidenedStrength) {
               R"("presetId":"friendly-online-fluid","settlementOutcome":"reported"})");
 
     // The cup preset's 3.5714… stars go out as the single-precision value, and the UTF-8 club name raw.
-    press_gamepad_settlement_preset(lab(), tab(), 0, false);
+    press_gamepad_settlement_preset(lab(), tab(), 0, Language::English);
     EXPECT_NE(gamepad_settlement_payload(group()).find(R"("friendlyStrength":3.5714285373687744,)"), std::string::npos)
         << gamepad_settlement_payload(group());
     EXPECT_NE(gamepad_settlement_payload(group()).find(R"("isKnockout":true,)"), std::string::npos);
-    press_gamepad_settlement_preset(lab(), tab(), 3, false);
+    press_gamepad_settlement_preset(lab(), tab(), 3, Language::English);
     EXPECT_NE(gamepad_settlement_payload(group()).find("\"friendlyClubName\":\"Türkiye XI\""), std::string::npos);
 }
 
 TEST_F(GamepadSettlementTab, StagingLoadsTheStadiumOffAVenueAndKeepsTheSuffixInTurkish) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_gamepad_settlement(lab(), tab(), target, true);
+    const std::size_t placed = stage_gamepad_settlement(lab(), tab(), target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(placed, 11u);
@@ -177,7 +177,7 @@ TEST_F(GamepadSettlementTab, StagingLoadsTheStadiumOffAVenueAndKeepsTheSuffixInT
                                  "kapısı kuruldu (11 objs)");
     const std::size_t entities = state.document.scene.entities.size();
     lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-    EXPECT_EQ(stage_gamepad_settlement(lab(), tab(), again, false), 11u);
+    EXPECT_EQ(stage_gamepad_settlement(lab(), tab(), again, Language::English), 11u);
     EXPECT_EQ(state.document.scene.entities.size(), entities) << "a second stage replaces the first";
     EXPECT_EQ(tab().status.text,
               "[09:05:03] Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (11 objs)");
@@ -198,7 +198,7 @@ TEST_F(GamepadSettlementTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheControls
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        EXPECT_EQ(sync_gamepad_settlement(lab(), tab(), rec.link(), row.turkish), row.save_ok);
+        EXPECT_EQ(sync_gamepad_settlement(lab(), tab(), rec.link(), language_of(row.turkish)), row.save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_gamepad_friendly_settlement");
         EXPECT_EQ(rec.commands[0].second, gamepad_settlement_payload(group()));
@@ -209,11 +209,11 @@ TEST_F(GamepadSettlementTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheControls
     choose_gamepad_preset(lab(), 0);
     choose_gamepad_match_type(lab(), 3);
     RecordedLink rec;
-    const std::string route = open_gamepad_settlement(lab(), tab(), rec.link(), false);
+    const std::string route = open_gamepad_settlement(lab(), tab(), rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#menu?scene=nations-cup&gamepad=fluid");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened Controls/Cup screen: " + route);
-    open_gamepad_settlement(lab(), tab(), rec.link(), true);
+    open_gamepad_settlement(lab(), tab(), rec.link(), Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] Kontrol/Turnuva ekranı açıldı: " + route);
 }
 

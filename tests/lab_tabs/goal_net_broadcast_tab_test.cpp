@@ -61,7 +61,7 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
     ensure_goal_net_impact(net(), net_tab());  // a later frame: nothing new
     EXPECT_EQ(*net_tab().impact, first);
 
-    run_goal_net_simulation(net(), net_tab(), false);
+    run_goal_net_simulation(net(), net_tab(), Language::English);
     EXPECT_EQ(*net_tab().impact, fresh);
     EXPECT_EQ(net().snapshot.peak_pocket_bulge_m, static_cast<float>(fresh.peak_pocket_bulge_m));
     EXPECT_EQ(net_tab().status.text,
@@ -84,7 +84,7 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
     }
     EXPECT_EQ(net().snapshot.goal_style, "street");
     EXPECT_EQ(net().snapshot.ball_physics_id, "futsal");
-    press_goal_net_preset(net(), net_tab(), 3, false);
+    press_goal_net_preset(net(), net_tab(), 3, Language::English);
     EXPECT_EQ(net().director.config.preset_id, "snow-retro-chip");
     EXPECT_EQ(*net_tab().impact, net().director.simulate_current_net_impact());
     EXPECT_EQ(net_tab().status.text, "[09:05:03] Applied goal-net & atmosphere preset: snow-retro-chip");
@@ -116,7 +116,7 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_goal_net_physics(net(), net_tab(), target, false);
+    const std::size_t n = stage_goal_net_physics(net(), net_tab(), target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     ASSERT_TRUE(net_tab().impact.has_value());  // the stage simulates too
@@ -124,11 +124,11 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
               "[09:05:03] Staged 3D goal architecture, net bulge markers & 4 floodlight towers (" + std::to_string(n) +
                   " objs)");
     RecordedLink rec;
-    ASSERT_TRUE(sync_goal_net_physics(net(), net_tab(), rec.link(), false));
+    ASSERT_TRUE(sync_goal_net_physics(net(), net_tab(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_goal_net_physics_atmosphere");
     EXPECT_EQ(rec.commands[0].second, goal_net_physics_payload(net().snapshot));
-    const std::string route = open_goal_net_physics(net(), net_tab(), rec.link(), false);
+    const std::string route = open_goal_net_physics(net(), net_tab(), rec.link(), Language::English);
     EXPECT_EQ(net_tab().status.text, "[09:05:03] Opened stadium & goal-net match: " + route);
 }
 
@@ -147,7 +147,7 @@ TEST_F(GoalNetBroadcastTabs, TheOffsideSliderShowsCentimetresAndStoresMetresWith
 
 TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_match_broadcast_preset(broadcast(), match_broadcast_tab_state(), row, false);
+        press_match_broadcast_preset(broadcast(), match_broadcast_tab_state(), row, Language::English);
         EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
         EXPECT_EQ(broadcast().snapshot.preset_id, broadcast().director.config.preset_id);
         EXPECT_EQ(broadcast().snapshot.offside_margin_cm, broadcast().director.active_offside_verdict().margin_cm);
@@ -168,14 +168,14 @@ TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
 
     RecordedLink rec;
     rec.save_ok = false;
-    EXPECT_FALSE(sync_match_broadcast(broadcast(), match_broadcast_tab_state(), rec.link(), false));
+    EXPECT_FALSE(sync_match_broadcast(broadcast(), match_broadcast_tab_state(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_match_broadcast_offside");
     EXPECT_EQ(match_broadcast_tab_state().status.text, "[09:05:03] Failed to save workspace");
     EXPECT_FALSE(match_broadcast_tab_state().status.ok);
     state.load_template(ProjectTemplate::FiveVsFiveCage);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_match_broadcast(broadcast(), match_broadcast_tab_state(), target, true);
+    const std::size_t n = stage_match_broadcast(broadcast(), match_broadcast_tab_state(), target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
     EXPECT_EQ(match_broadcast_tab_state().status.text,
               "[09:05:03] 3B sahneye yayın istasyonları, Ofsayt v2 çizgileri, W12 spiker kabini ve 4-rulo 3G çim "

@@ -279,7 +279,7 @@ TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTh
         link.navigate = [&](std::string_view route) { steps.push_back("navigate " + std::string(route)); };
         const LabStatus pushed = first_generation_push(
             link, "apply_x", [&] { steps.push_back("copy"); }, [] { return std::string(R"({"a":1})"); },
-            [&] { return revision; }, kPushed, kFailed, row.turkish);
+            [&] { return revision; }, kPushed, kFailed, language_of(row.turkish));
         EXPECT_EQ(pushed.ok, row.ok);
         EXPECT_EQ(pushed.text, row.text);
         EXPECT_EQ(steps, (std::vector<std::string>{"copy", "push", R"(queue apply_x {"a":1})"}));
@@ -291,7 +291,7 @@ TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTh
                 steps.push_back("route");
                 return std::string("index.html#career-fixtures");
             },
-            kOpened, row.turkish);
+            kOpened, language_of(row.turkish));
         EXPECT_TRUE(opened.ok);  // whatever the save did
         EXPECT_EQ(opened.text, std::string(row.turkish ? "✓ X açıldı: " : "✓ Opened X: ") +
                                    "index.html#career-fixtures (14:15:00)");
@@ -346,9 +346,9 @@ TEST(LabKit, ACombosShownItemFallsBackForAValueOutsideIt) {
 TEST(LabKit, TextsPickTheStudioLanguage) {
     constexpr LabText both{"Duty", "Görev"};
     constexpr LabText once{"MindSignals", ""};
-    EXPECT_EQ(pick(both, false), "Duty");
-    EXPECT_EQ(pick(both, true), "Görev");
-    EXPECT_EQ(pick(once, true), "MindSignals");
+    EXPECT_EQ(pick(both, Language::English), "Duty");
+    EXPECT_EQ(pick(both, Language::Turkish), "Görev");
+    EXPECT_EQ(pick(once, Language::Turkish), "MindSignals");
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ protected:
 
 TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    press_tactics_v3_preset(tactics(), tab, 1, false);  // Gegenpress
+    press_tactics_v3_preset(tactics(), tab, 1, Language::English);  // Gegenpress
     jov::TacticalPlanV3Director& director = tactics().director;
     const jov::TacticalTeamInstructionV3* tempo = jov::find_tactical_team_instruction_v3("tempo");
     const std::string value(tempo->values[0] == director.team_instruction_value("tempo") ? tempo->values[1]
@@ -200,7 +200,7 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     EXPECT_EQ(director.team_instruction_value("tempo"), value);
 
     const lab::LabLiveLink link = lab::studio_live_link(state);
-    ASSERT_TRUE(sync_tactics_v3(tactics(), tab, link, false));
+    ASSERT_TRUE(sync_tactics_v3(tactics(), tab, link, Language::English));
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Tactics V3 Schema-5 to live game.");
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -216,7 +216,7 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     EXPECT_NE(commands[0].second.find("\"presetId\":\"gegenpress\""), std::string::npos);
 
     // Opening asks the page for its squad screen and shows the route in the embedded view.
-    const std::string route = open_tactics_v3(tactics(), tab, link, false);
+    const std::string route = open_tactics_v3(tactics(), tab, link, Language::English);
     EXPECT_EQ(view.current_url(), state.features.live_server.base_url() + "/" + route);
     EXPECT_EQ(fetched_commands().back(),
               (std::pair<std::string, std::string>{"open_tactics_v3_screen", R"({"presetId":"gegenpress"})"}));
@@ -224,7 +224,7 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
     const jov::ZavoniClipEntry& clip = state.features.jov_zavoni_catalog.items.at(0);
-    const lab::LabStatus status = open_zavoni_anim_edit(clip, lab::studio_live_link(state), false);
+    const lab::LabStatus status = open_zavoni_anim_edit(clip, lab::studio_live_link(state), Language::English);
     EXPECT_EQ(status.text, "✓ Opened Anim Editor: " + clip.id + " (09:05:03)");
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{
@@ -242,7 +242,7 @@ TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSave
     const auto revision = [&f] { return f.workspace_revision; };
     const std::uint32_t before = f.workspace_revision;
     lab::LabStatus status =
-        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, Language::English);
     EXPECT_EQ(status.text, "✓ Synced choreography to QuorJOV: corner_flag_setup (rev " + std::to_string(before + 1) +
                                " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -259,7 +259,7 @@ TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSave
     state.features.live_server.clear_commands();
     block_workspace(true);
     status =
-        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, false);
+        push_choreo_live(f.choreo_player, f.jov_workspace.choreography, lab::studio_live_link(state), revision, Language::English);
     block_workspace(false);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text, "✗ Failed to persist workspace");
@@ -271,11 +271,11 @@ TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
     const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
                            f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
-    press_career_division(lab, 2, false);
-    sim_career_matchday(lab, false);
+    press_career_division(lab, 2, Language::English);
+    sim_career_matchday(lab, Language::English);
     f.jov_workspace.career_sim.home_identity = "direct";
     const lab::LabStatus status =
-        push_career_sim(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+        push_career_sim(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, Language::English);
     EXPECT_EQ(status.text, "✓ Pushed career sim live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -294,10 +294,10 @@ TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
                             f.broadcast_hud.lower_third_text};
     MediaPressTabState tab;
     tab.post_caption = "Canlı yayın";
-    publish_media_post(lab, tab, false);
-    ASSERT_TRUE(answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false).has_value());
+    publish_media_post(lab, tab, Language::English);
+    ASSERT_TRUE(answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English).has_value());
     const lab::LabStatus status =
-        push_media_press(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+        push_media_press(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, Language::English);
     EXPECT_EQ(status.text, "✓ Pushed media & press live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -308,7 +308,7 @@ TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_media_press", media_press_payload(f.jov_workspace.media_press)}));
 
-    open_media_screen(lab, lab::studio_live_link(state), "notifications", true);
+    open_media_screen(lab, lab::studio_live_link(state), "notifications", Language::Turkish);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1],
@@ -326,7 +326,7 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
     press_development_intensity(lab, 0, 3);
     f.jov_workspace.player_development.has_gym = true;
     const lab::LabStatus status =
-        push_player_development(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, false);
+        push_player_development(lab, lab::studio_live_link(state), [&f] { return f.workspace_revision; }, Language::English);
     EXPECT_EQ(status.text, "✓ Pushed development & LOD live (rev " + std::to_string(f.workspace_revision) + " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -339,7 +339,7 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
                                                    "\"hasGym\":true,\"hasTrainingGround\":true,\"intensity\":\"intense\","
                                                    "\"renderLodBias\":1.75,\"targetScreen\":\"training\"}"}));
 
-    open_training_screen(lab, lab::studio_live_link(state), "development", false);
+    open_training_screen(lab, lab::studio_live_link(state), "development", Language::English);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1],
@@ -353,9 +353,9 @@ TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
                                 f.directors.player_development, f.jov_workspace.player_development,
                                 f.directors.stadium_architect_director, f.directors.career_match_sim};
     lab::LabStatus status;
-    advance_calendar_days(lab, 9, status, false);
+    advance_calendar_days(lab, 9, status, Language::English);
     f.replay.angle = 1;
-    ASSERT_TRUE(sync_calendar_replay(lab, lab::studio_live_link(state), status, false));
+    ASSERT_TRUE(sync_calendar_replay(lab, lab::studio_live_link(state), status, Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->calendar_replay.elapsed_days, f.directors.career_calendar.state.elapsed_day);
@@ -369,8 +369,8 @@ TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo)
     FootballFeatures& f = state.features;
     const FootballLifeLab lab{f.directors.story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
     choose_story_chapter(lab.snapshot, "ch4_senior_debut");
-    record_story_tone(lab, 0, false);
-    lab::LabStatus status = sync_football_life(lab, lab::studio_live_link(state), false);
+    record_story_tone(lab, 0, Language::English);
+    lab::LabStatus status = sync_football_life(lab, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(status.ok);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -380,7 +380,7 @@ TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo)
 
     state.features.live_server.clear_commands();
     block_workspace(true);
-    status = sync_football_life(lab, lab::studio_live_link(state), true);
+    status = sync_football_life(lab, lab::studio_live_link(state), Language::Turkish);
     block_workspace(false);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text, "✗ Çalışma alanı yazılamadı");
@@ -389,14 +389,14 @@ TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo)
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
-    press_manager_scenario(manager(), tab, 0, false);
+    press_manager_scenario(manager(), tab, 0, Language::English);
     tab.starter = 1;
     tab.bench = 1;
-    ASSERT_TRUE(substitute_manager_player(manager(), tab, false));
+    ASSERT_TRUE(substitute_manager_player(manager(), tab, Language::English));
     tab.starter = 4;
-    card_manager_player(manager(), tab, false, false);
+    card_manager_player(manager(), tab, false, Language::English);
 
-    ASSERT_TRUE(sync_manager_brain(manager(), tab, lab::studio_live_link(state), false));
+    ASSERT_TRUE(sync_manager_brain(manager(), tab, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->manager_discipline.substitutions_used, 1);
@@ -426,10 +426,10 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_realism_replay",
          [&] {
-             press_realism_preset(realism, realism_replay_tab_state(), 2, false);
+             press_realism_preset(realism, realism_replay_tab_state(), 2, Language::English);
              choose_realism_replay_angle(realism, 3);
          },
-         [&] { return sync_realism_replay(realism, realism_replay_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return sync_realism_replay(realism, realism_replay_tab_state(), lab::studio_live_link(state), Language::English); },
          [&] { return realism_replay_payload(w.realism_replay); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
@@ -437,11 +437,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_gamepad_friendly_settlement",
          [&] {
-             press_gamepad_settlement_preset(gamepad, gamepad_settlement_tab_state(), 1, false);
+             press_gamepad_settlement_preset(gamepad, gamepad_settlement_tab_state(), 1, Language::English);
              type_gamepad_goals(gamepad, false, 30);
          },
          [&] {
-             return sync_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), lab::studio_live_link(state), false);
+             return sync_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -450,11 +450,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_club_builder",
          [&] {
-             claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", false);
-             draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", false);
+             claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", Language::English);
+             draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", Language::English);
              edit_club_builder_text(directors.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
          },
-         [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), false); },
+         [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English); },
          [&] { return club_builder_payload(w.club_builder); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.club_builder == w.club_builder && f.club_builder.club_name == "Kuzey Yıldızı SK" &&
@@ -484,8 +484,8 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     edit_club_builder_colour(builder, 0, {0.0f, 0.2f, 0.6f});
     edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
     ClubIdentityStage stage = club_identity_stage(LabTabContext{state, shell, nullptr, nullptr});
-    ASSERT_TRUE(apply_club_identity_3d(builder, club_builder_tab_state(), stage, false));
-    ASSERT_TRUE(sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), false));
+    ASSERT_TRUE(apply_club_identity_3d(builder, club_builder_tab_state(), stage, Language::English));
+    ASSERT_TRUE(sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English));
     // The push writes the override again from the home squad: the saved one is still the club's.
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -503,7 +503,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     block_workspace(true);
 
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), false));
+    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Workspace sync failed.", lab::kStatusFailColour}));
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
@@ -511,7 +511,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     EXPECT_EQ(fetched_commands()[0].first, "apply_tactics_v3_schema5");
 
     ManagerBrainTabState& mtab = manager_brain_tab_state();
-    EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state), true));
+    EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_EQ(fetched_commands().size(), 2u);
     block_workspace(false);
@@ -520,7 +520,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     state.features.live_server.stop();
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), Language::English));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
 }
@@ -530,9 +530,9 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
                            state.features.jov_workspace.zuzadere_vivi_online_session};
     FlSessionTabState& tab = fl_session_tab_state();
     tab = FlSessionTabState{};
-    press_fl_session_preset(lab, tab, 1, false);  // "v6-legacy-euro-migration"
+    press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
     lab.director.config.peer_rtt_ms = 190;
-    const lab::LabSendOutcome sent = sync_fl_session(lab, tab, lab::studio_live_link(state), false);
+    const lab::LabSendOutcome sent = sync_fl_session(lab, tab, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(sent.saved && sent.queued);
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV");
 
@@ -551,9 +551,9 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
                               state.features.jov_workspace.route_menu_pad_dialogue};
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();
     tab = RouteMenuPadTabState{};
-    press_route_menu_pad_preset(lab, tab, 1, false);  // "street-3v3-live-pad-test"
+    press_route_menu_pad_preset(lab, tab, 1, Language::English);  // "street-3v3-live-pad-test"
     set_route_menu_pad_slots(lab, 4);
-    const lab::LabSendOutcome sent = sync_route_menu_pad(lab, tab, lab::studio_live_link(state), false);
+    const lab::LabSendOutcome sent = sync_route_menu_pad(lab, tab, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(sent.saved && sent.queued);
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -609,9 +609,9 @@ TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
                                   state.features.jov_workspace.live_match_runtime};
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
     tab = LiveMatchRuntimeTabState{};
-    press_live_match_runtime_preset(lab, tab, 2, false);  // "fl-v3-journal-owner-locked"
+    press_live_match_runtime_preset(lab, tab, 2, Language::English);  // "fl-v3-journal-owner-locked"
     lab.director.config.tutorial_completed_steps = 12;  // a slider edit after the preset
-    const lab::LabSendOutcome sent = sync_live_match_runtime(lab, tab, lab::studio_live_link(state), false);
+    const lab::LabSendOutcome sent = sync_live_match_runtime(lab, tab, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(sent.saved && sent.queued);
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -685,10 +685,10 @@ TEST_F(LabTabsLive, TheTacticsBoardPushReachesTheFileAndTheWebGameWithItsFixedSc
     TacticsBoardTabState& tab = tactics_board_tab_state();
     guard_tactics_board_lineup(board(), tab);
     lab::LabStatus status;
-    press_tactics_board_formation(board(), "3-4-3", status, false);
+    press_tactics_board_formation(board(), "3-4-3", status, Language::English);
     state.features.jov_workspace.tactics_v3.defensive_width = 17;
     state.session.live_view = true;
-    ASSERT_TRUE(push_tactics_board(board(), lab::studio_live_link(state), status, false));
+    ASSERT_TRUE(push_tactics_board(board(), lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Tactics Board pushed live (rev " + std::to_string(state.features.workspace_revision) +
                                " · 09:05:03)");
 
@@ -713,7 +713,7 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     w.gameplay_control.difficulty = "ultra";
     state.session.live_view = true;
     lab::LabStatus status;
-    push_camera_assist(lab, lab::studio_live_link(state), status, false);
+    push_camera_assist(lab, lab::studio_live_link(state), status, Language::English);
     EXPECT_TRUE(status.ok) << status.text;
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -737,7 +737,7 @@ TEST_F(LabTabsLive, TheBallSyncReachesTheFileAndTheWebGameAndTheLaunchOpensTheDr
     group.street_side_size = 2;
     state.session.live_view = true;
     lab::LabStatus status;
-    sync_ball_training(lab, lab::studio_live_link(state), status, false);
+    sync_ball_training(lab, lab::studio_live_link(state), status, Language::English);
     EXPECT_TRUE(status.ok) << status.text;
     EXPECT_EQ(status.text, "✓ Synced Ball (pink) & Training (wing-left) (rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
@@ -751,7 +751,7 @@ TEST_F(LabTabsLive, TheBallSyncReachesTheFileAndTheWebGameAndTheLaunchOpensTheDr
     ASSERT_FALSE(scripts().empty());
     EXPECT_EQ(scripts().back(), lab::studio_control_script("apply_ball_style", ball_training_payload(group)));
 
-    launch_drill(lab, lab::studio_live_link(state), status, false);
+    launch_drill(lab, lab::studio_live_link(state), status, Language::English);
     EXPECT_EQ(state.session.live_route, "index.html#game?training=1&scenario=wing-left&ball=pink&skip=1");
     commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
@@ -769,8 +769,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_ai_v3_decision_audit",
          [&](const lab::LabLiveLink& link) {
-             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, false);
-             return sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), link, false);
+             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, Language::English);
+             return sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), link, Language::English);
          },
          [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -779,8 +779,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_mind_manager_tactical",
          [&](const lab::LabLiveLink& link) {
-             press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, false);
-             return sync_mind_manager(mind_manager(), mind_manager_tab_state(), link, false);
+             press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, Language::English);
+             return sync_mind_manager(mind_manager(), mind_manager_tab_state(), link, Language::English);
          },
          [&] { return mind_manager_payload(w.mind_manager_tactical); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -788,8 +788,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
-             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, false);
-             return sync_training_teamai(training(), training_teamai_tab_state(), link, false);
+             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, Language::English);
+             return sync_training_teamai(training(), training_teamai_tab_state(), link, Language::English);
          },
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -799,10 +799,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SkillSetPieceLab skill{state.features.directors.player_skill_set_piece_director,
                                           state.features.jov_workspace.player_skill_set_piece};
-             press_skill_preset(skill, skill_setpiece_tab_state(), 3, false);
+             press_skill_preset(skill, skill_setpiece_tab_state(), 3, Language::English);
              skill.director.config.stats.low_pass = 97;
              change_skill_stats(skill);
-             return sync_skill_setpiece(skill, skill_setpiece_tab_state(), link, false);
+             return sync_skill_setpiece(skill, skill_setpiece_tab_state(), link, Language::English);
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -813,9 +813,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayerMotorLab motor{state.features.directors.player_motor_ball_perf_director,
                                         state.features.jov_workspace.player_motor_perf};
-             press_player_motor_preset(motor, player_motor_tab_state(), 2, false);
+             press_player_motor_preset(motor, player_motor_tab_state(), 2, Language::English);
              choose_dribble_mode(motor, 3);
-             return sync_player_motor(motor, player_motor_tab_state(), link, false);
+             return sync_player_motor(motor, player_motor_tab_state(), link, Language::English);
          },
          [&] { return player_motor_payload(w.player_motor_perf); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -826,9 +826,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayStyleAdapterLab adapter{state.features.directors.player_play_style_adapter_director,
                                                state.features.jov_workspace.play_style_adapter};
-             press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, false);
-             choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, false);
-             return sync_playstyle_adapter(adapter, playstyle_adapter_tab_state(), link, false);
+             press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, Language::English);
+             choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, Language::English);
+             return sync_playstyle_adapter(adapter, playstyle_adapter_tab_state(), link, Language::English);
          },
          [&] { return playstyle_adapter_payload(w.play_style_adapter); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -839,9 +839,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const CoachCoverageLab coach{state.features.directors.coach_coverage_explain_director,
                                           state.features.jov_workspace.coach_coverage};
-             press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, false);
+             press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, Language::English);
              switch_ball_flight(coach);
-             return sync_coach_coverage(coach, coach_coverage_tab_state(), link, false);
+             return sync_coach_coverage(coach, coach_coverage_tab_state(), link, Language::English);
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -851,8 +851,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PadTraceLab pad{state.features.directors.pad_trace_realism_authority_director,
                                    state.features.jov_workspace.pad_trace_realism};
-             press_pad_trace_preset(pad, pad_trace_tab_state(), 3, false);
-             return sync_pad_trace(pad, pad_trace_tab_state(), link, false);
+             press_pad_trace_preset(pad, pad_trace_tab_state(), 3, Language::English);
+             return sync_pad_trace(pad, pad_trace_tab_state(), link, Language::English);
          },
          [&] { return pad_trace_payload(w.pad_trace_realism); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -866,9 +866,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              SetPieceProbeTabState& tab = setpiece_probe_tab_state();
              tab = SetPieceProbeTabState{};
              lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-             press_setpiece_preset(setpiece, tab, target, 1, false);  // "corner"
+             press_setpiece_preset(setpiece, tab, target, 1, Language::English);  // "corner"
              set_setpiece_contact_frame(tab, 40);
-             return sync_setpiece_probe(setpiece, tab, link, false);
+             return sync_setpiece_probe(setpiece, tab, link, Language::English);
          },
          [&] { return setpiece_probe_payload(w.set_piece_probe); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -881,9 +881,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                          state.features.jov_workspace.street_match};
              StreetMatchTabState& tab = street_match_tab_state();
              tab = StreetMatchTabState{};
-             press_street_preset(street, tab, 2, false);  // "muddy"
+             press_street_preset(street, tab, 2, Language::English);  // "muddy"
              set_street_side_size(street, 2);
-             return sync_street_match(street, tab, link, false);
+             return sync_street_match(street, tab, link, Language::English);
          },
          [&] { return street_match_payload(w.street_match); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -896,9 +896,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                      state.features.jov_workspace.match_labs};
              MatchLabsTabState& tab = match_labs_tab_state();
              tab = MatchLabsTabState{};
-             press_match_lab_kind(labs, tab, 2, false);  // "goalkeeper-press"
-             choose_match_labs_preset(labs, tab, 8, false);  // "Kaleci · süpürücü"
-             return sync_match_labs(labs, tab, link, false);
+             press_match_lab_kind(labs, tab, 2, Language::English);  // "goalkeeper-press"
+             choose_match_labs_preset(labs, tab, 8, Language::English);  // "Kaleci · süpürücü"
+             return sync_match_labs(labs, tab, link, Language::English);
          },
          [&] { return match_labs_payload(w.match_labs); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -911,9 +911,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                            state.features.jov_workspace.match_handoff_auth};
              MatchHandoffTabState& tab = match_handoff_tab_state();
              tab = MatchHandoffTabState{};
-             press_match_handoff_preset(handoff, tab, 2, false);  // "career-gen-conflict-409"
+             press_match_handoff_preset(handoff, tab, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
-             return sync_match_handoff(handoff, tab, link, false);
+             return sync_match_handoff(handoff, tab, link, Language::English);
          },
          [&] { return match_handoff_payload(w.match_handoff_auth); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -924,10 +924,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const WasmFfiGpfLab gpf{state.features.directors.wasm_ffi_gpf_telemetry_director,
                                      state.features.jov_workspace.wasm_ffi_gpf};
-             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, false);
+             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
-             return sync_wasm_ffi_gpf(gpf, wasm_ffi_gpf_tab_state(), link, false);
+             return sync_wasm_ffi_gpf(gpf, wasm_ffi_gpf_tab_state(), link, Language::English);
          },
          [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -996,7 +996,7 @@ TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
     g.tactics.pressing_intensity = 91;
     g.ball.magnus_scale = 0.15f;
     state.session.live_view = true;
-    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, Language::English);
     EXPECT_EQ(status.text, "✓ Gameplay/Tactics pushed live (rev " + std::to_string(state.features.workspace_revision) +
                                " · 09:05:03)");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -1015,7 +1015,7 @@ TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
 
     // The save fails: reported, the command still goes out.
     block_workspace(true);
-    const lab::LabStatus failed = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    const lab::LabStatus failed = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, Language::English);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.text, "✗ Push failed");
     EXPECT_EQ(fetched_commands().size(), 2u);
@@ -1027,8 +1027,8 @@ TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
     catalog.load_featured_defaults();
     auto& venue = state.features.jov_workspace.venue_preset;
     ClubCatalogLab lab{catalog, venue, state.features.lab_home_squad, state.features.lab_away_squad};
-    pick_club(lab, *catalog.find_by_name("Northgate Harriers"), true, false);
-    pick_club(lab, *catalog.find_by_name("Alazlar FK"), false, false);
+    pick_club(lab, *catalog.find_by_name("Northgate Harriers"), true, Language::English);
+    pick_club(lab, *catalog.find_by_name("Alazlar FK"), false, Language::English);
     venue.venue = "turf-court";
     venue.team_size = 7;
     prepare_club_launch(venue);
@@ -1051,10 +1051,10 @@ TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     auto& n = state.features.jov_workspace.online_netcode;
     NetcodeLab lab{n, state.features.directors.lockstep_netcode_simulator,
                    state.features.directors.online_tactical_pause_director, state.features.workspace_revision};
-    press_netcode_preset(lab, jov::all_net_impairment_presets()[4], false);  // intercontinental
-    open_netcode_screen(lab, lab::studio_live_link(state), "career-online", false);
+    press_netcode_preset(lab, jov::all_net_impairment_presets()[4], Language::English);  // intercontinental
+    open_netcode_screen(lab, lab::studio_live_link(state), "career-online", Language::English);
     EXPECT_EQ(state.session.live_route, "index.html#career-online");
-    const lab::LabStatus pushed = push_netcode_live(lab, lab::studio_live_link(state), false);
+    const lab::LabStatus pushed = push_netcode_live(lab, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(pushed.ok) << pushed.text;
     EXPECT_EQ(pushed.text, "✓ Pushed netcode config live (intercontinental · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
@@ -1073,10 +1073,10 @@ TEST_F(LabTabsLive, TheBroadcastPushAndMomentViewerReachTheFileAndTheWebGame) {
     group.lower_third_headline = "DERBY 'NIGHT' \"LIVE\"";
     state.features.broadcast_analytics_engine.clear();
     lab::LabStatus status;
-    EXPECT_TRUE(push_broadcast_live(state, lab::studio_live_link(state), status, false));
+    EXPECT_TRUE(push_broadcast_live(state, lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Pushed broadcast analytics live (split · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
-    const std::string route = open_broadcast_moment_viewer(state, lab::studio_live_link(state), status, false);
+    const std::string route = open_broadcast_moment_viewer(state, lab::studio_live_link(state), status, Language::English);
     EXPECT_EQ(state.session.live_route, route);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
@@ -1096,7 +1096,7 @@ TEST_F(LabTabsLive, TheCrowdSyncReachesTheFileAndTheWebGameWithOneScriptWhileThe
     state.features.jov_workspace.character_studio.hair_style = "dreads";
     state.session.live_view = true;  // the game shows: one script carries both commands
     lab::LabStatus status;
-    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{state, nullptr}, lab::studio_live_link(state), status, false));
+    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{state, nullptr}, lab::studio_live_link(state), status, Language::English));
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_crowd_tifo",
@@ -1119,7 +1119,7 @@ TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
     audio.announcer_language = "en";
     audio.master_volume = 0.5f;
     lab::LabStatus status;
-    EXPECT_TRUE(sync_audio_live(state, lab::studio_live_link(state), status, false));
+    EXPECT_TRUE(sync_audio_live(state, lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Synced 7-Bus Audio & Announcer (en · Master 50%) eşitlendi (rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_audio_settings", audio_settings_payload(audio)}));
@@ -1133,8 +1133,8 @@ TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
     const AudioPaletteLab lab{state.features.directors.match_audio_control_palette_director,
                               state.features.jov_workspace.audio_control_palette};
     AudioPaletteTabState tab;
-    press_audio_palette_preset(lab, tab, 2, false);  // local-2p-cup
-    EXPECT_TRUE(sync_audio_palette(lab, tab, lab::studio_live_link(state), false));
+    press_audio_palette_preset(lab, tab, 2, Language::English);  // local-2p-cup
+    EXPECT_TRUE(sync_audio_palette(lab, tab, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_audio_control_palette", audio_palette_payload(lab.snapshot)}));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -1147,7 +1147,7 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     campus.president_office_tier = "ultra";
     campus.focus_room_id = "gym";
     lab::LabStatus status;
-    ASSERT_TRUE(sync_facility_campus(FacilityLab{state}, lab::studio_live_link(state), status, false));
+    ASSERT_TRUE(sync_facility_campus(FacilityLab{state}, lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Synced facility campus settings to QuorJOV (09:05:03)");
     auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -1159,8 +1159,8 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     camera_emblem_tab_state() = CameraEmblemTabState{};
     const CameraEmblemLab emblem{state.features.directors.camera_geometry_emblem_life_director,
                                  state.features.jov_workspace.camera_emblem_life};
-    press_camera_emblem_preset(emblem, camera_emblem_tab_state(), 3, false);
-    ASSERT_TRUE(sync_camera_emblem(emblem, camera_emblem_tab_state(), lab::studio_live_link(state), false));
+    press_camera_emblem_preset(emblem, camera_emblem_tab_state(), 3, Language::English);
+    ASSERT_TRUE(sync_camera_emblem(emblem, camera_emblem_tab_state(), lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
@@ -1184,8 +1184,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_facility_mind_focus",
          [&] {
-             press_facility_mind_preset(mind, facility_mind_tab_state(), 2, false);
-             return sync_facility_mind(mind, facility_mind_tab_state(), lab::studio_live_link(state), false);
+             press_facility_mind_preset(mind, facility_mind_tab_state(), 2, Language::English);
+             return sync_facility_mind(mind, facility_mind_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return facility_mind_payload(w.facility_mind_focus); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1193,8 +1193,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_facility_decor_lineup",
          [&] {
-             press_facility_decor_preset(decor, facility_decor_tab_state(), 3, false);
-             return sync_facility_decor(decor, facility_decor_tab_state(), lab::studio_live_link(state), false);
+             press_facility_decor_preset(decor, facility_decor_tab_state(), 3, Language::English);
+             return sync_facility_decor(decor, facility_decor_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return facility_decor_payload(w.facility_decor_lineup); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1205,8 +1205,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&] {
              const GoalNetPhysicsLab net{directors.goal_net_physics_atmosphere_director, w.goal_net_physics};
              goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-             press_goal_net_preset(net, goal_net_physics_tab_state(), 1, false);
-             return sync_goal_net_physics(net, goal_net_physics_tab_state(), lab::studio_live_link(state), false);
+             press_goal_net_preset(net, goal_net_physics_tab_state(), 1, Language::English);
+             return sync_goal_net_physics(net, goal_net_physics_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return goal_net_physics_payload(w.goal_net_physics); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1216,8 +1216,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&] {
              const MatchBroadcastLab broadcast{directors.match_broadcast_offside_turf_director, w.match_broadcast_offside};
              match_broadcast_tab_state() = MatchBroadcastTabState{};
-             press_match_broadcast_preset(broadcast, match_broadcast_tab_state(), 3, false);
-             return sync_match_broadcast(broadcast, match_broadcast_tab_state(), lab::studio_live_link(state), false);
+             press_match_broadcast_preset(broadcast, match_broadcast_tab_state(), 3, Language::English);
+             return sync_match_broadcast(broadcast, match_broadcast_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return match_broadcast_payload(w.match_broadcast_offside); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1227,24 +1227,24 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_gfx_anim_tactical_audio",
          [&] {
              const GataLab gata{directors.graphics_anim_tactical_audio_director, w.gfx_anim_tactical_audio};
-             press_gata_preset(gata, gata_tab_state(), 2, false);
-             return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), false);
+             press_gata_preset(gata, gata_tab_state(), 2, Language::English);
+             return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return gata_payload(w.gfx_anim_tactical_audio); },
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
              const SsmpLab ssmp{directors.sound_stadium_mud_pet_director, w.sound_stadium_mud_pet};
-             press_ssmp_preset(ssmp, ssmp_tab_state(), 3, false);
-             return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), false);
+             press_ssmp_preset(ssmp, ssmp_tab_state(), 3, Language::English);
+             return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
              const CcngLab ccng{directors.crowd_char_net_globe_director, w.crowd_char_net_globe};
-             press_ccng_preset(ccng, ccng_tab_state(), 2, false);
-             return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), false);
+             press_ccng_preset(ccng, ccng_tab_state(), 2, Language::English);
+             return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), Language::English);
          },
          [&] { return ccng_payload(w.crowd_char_net_globe); },
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
@@ -1283,13 +1283,13 @@ TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
     group.format = "cup";
     group.team_count = 16;
     lab::LabStatus status;
-    sync_kits_live(CompetitionKitLab{state, nullptr}, lab::studio_live_link(state), status, false);
+    sync_kits_live(CompetitionKitLab{state, nullptr}, lab::studio_live_link(state), status, Language::English);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->competition_kit, group);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_kit_design", kit_design_payload(group)}));
 
-    open_competition_hub(state, lab::studio_live_link(state), status, true);
+    open_competition_hub(state, lab::studio_live_link(state), status, Language::Turkish);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1],
@@ -1305,7 +1305,7 @@ TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame)
     lab::LabStatus status;
     const std::uint32_t revision_before = state.features.workspace_revision;
     EXPECT_TRUE(push_club_economy(group, lab::studio_live_link(state), state.features.workspace_revision, 120, status,
-                                  false));
+                                  Language::English));
     EXPECT_EQ(state.features.workspace_revision, revision_before + 1);
     EXPECT_EQ(status.text, "✓ Pushed club economy live (Div 2 · Net 120€ · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
@@ -1314,7 +1314,7 @@ TEST_F(LabTabsLive, TheClubEconomyPushAndACareerScreenReachTheFileAndTheWebGame)
     EXPECT_EQ(saved->club_economy, group);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_club_economy", club_economy_payload(group)}));
 
-    open_club_career_screen(group, lab::studio_live_link(state), "squad", status, true);
+    open_club_career_screen(group, lab::studio_live_link(state), "squad", status, Language::Turkish);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
@@ -1330,7 +1330,7 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
     group.scout_quality = 88;
     group.transfer_budget = 120000;
     lab::LabStatus status;
-    EXPECT_TRUE(push_transfer_scout(group, lab::studio_live_link(state), state.features.workspace_revision, status, true));
+    EXPECT_TRUE(push_transfer_scout(group, lab::studio_live_link(state), state.features.workspace_revision, status, Language::Turkish));
     EXPECT_EQ(status.text, "✓ Transfer & Scout ayarları canlı oyuna gönderildi (regional-scout · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
     EXPECT_TRUE(status.ok);
@@ -1340,7 +1340,7 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_transfer_scout", transfer_scout_payload(group)}));
 
-    open_transfer_market_screen(group, lab::studio_live_link(state), "incoming-offers", status, false);
+    open_transfer_market_screen(group, lab::studio_live_link(state), "incoming-offers", status, Language::English);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1], (std::pair<std::string, std::string>{
@@ -1355,7 +1355,7 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
     CareerOpsTabState tab;
-    EXPECT_TRUE(sync_career_ops(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_career_ops(lab, tab, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -1371,7 +1371,7 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_preset("youth-scout-procgen");
     lab.director.config.contract_years = 2;
     WorkforceContractsTabState tab;
-    EXPECT_TRUE(sync_workforce_contracts(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_workforce_contracts(lab, tab, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
@@ -1386,7 +1386,7 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_preset("medical-recovery-headroom");
     lab.director.config.uncoached_days = 21;
     CareerDevSimStaffTabState tab;
-    EXPECT_TRUE(sync_career_dev_sim_staff(lab, tab, lab::studio_live_link(state), true));
+    EXPECT_TRUE(sync_career_dev_sim_staff(lab, tab, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(tab.status.text, "[09:05:03] Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -1417,7 +1417,7 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_pose_preset("strike");
     AnimTuningTabState tab;
     tab.mirrored = true;
-    EXPECT_TRUE(sync_anim_tuning(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_anim_tuning(lab, tab, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->anim_tuning, lab.snapshot);
@@ -1430,7 +1430,7 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
                                  state.features.jov_workspace.character_motion_morph};
     choose_gk_archetype(lab, "spread");
     CharacterMotionTabState tab;
-    EXPECT_TRUE(sync_character_motion(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_character_motion(lab, tab, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->character_motion_morph, lab.snapshot);
@@ -1444,7 +1444,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
     MoraleTutorialTabState tab;
-    EXPECT_TRUE(sync_morale_tutorial(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_morale_tutorial(lab, tab, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->morale_tutorial_clock, lab.snapshot);
@@ -1458,7 +1458,7 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
                                 state.features.jov_workspace.model_save_phone};
     lab.director.config.simulate_corrupt_primary = true;
     ModelSavePhoneTabState tab;
-    EXPECT_TRUE(sync_model_save_phone(lab, tab, lab::studio_live_link(state), false));
+    EXPECT_TRUE(sync_model_save_phone(lab, tab, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->model_save_phone, lab.snapshot);
@@ -1615,9 +1615,9 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
 
 TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNextRevision) {
     jov::V3FlagOverridesSnapshot& overrides = state.features.v3_flag_overrides_snapshot;
-    apply_v3_flag_preset(overrides, v3_flag_presets()[4], false);  // Home vs Away A/B
+    apply_v3_flag_preset(overrides, v3_flag_presets()[4], Language::English);  // Home vs Away A/B
     set_v3_flag_force(overrides, "v3-gk-1v1", V3FlagForce::Off);
-    const lab::LabStatus first = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    const lab::LabStatus first = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, Language::English);
     const std::uint32_t rev = state.features.workspace_revision;
     EXPECT_EQ(first.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev) + " · 09:05:03)");
     const std::optional<nlohmann::json> page = page_reads_workspace();
@@ -1628,7 +1628,7 @@ TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNe
     EXPECT_EQ((*page)["v3Flags"]["awayOff"], (nlohmann::json::array({"structure", "runs"})));
     EXPECT_TRUE(fetched_commands().empty());  // no command: the page reads the workspace
 
-    const lab::LabStatus second = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, false);
+    const lab::LabStatus second = sync_v3_flags(lab::studio_live_link(state), overrides, state.features.workspace_revision, Language::English);
     EXPECT_EQ(second.text, "✓ V3 flags synced to workspace (5 · rev " + std::to_string(rev + 1) + " · 09:05:03)");
 }
 
@@ -1666,7 +1666,7 @@ nlohmann::json script_payload(const std::string& script) {
 TEST_F(WorkspaceBridgeLive, ThePushLiveButtonReachesThePageAndListsThePullForIt) {
     GameplayLab g = gameplay_lab(state);
     choose_dribbling_profile(g, "v25");
-    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, false);
+    const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, Language::English);
     EXPECT_TRUE(status.ok) << status.text;
     // The push raises the page event, then the button asks the page to pull.
     const std::vector<std::string> run = scripts();
@@ -1702,7 +1702,7 @@ TEST_F(WorkspaceBridgeLive, ThePushLiveButtonReachesThePageAndListsThePullForIt)
     state.features.live_server.stop();
     const std::size_t before = scripts().size();
     const std::uint32_t revision = state.features.workspace_revision;
-    const lab::LabStatus stopped = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, true);
+    const lab::LabStatus stopped = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, Language::Turkish);
     EXPECT_TRUE(stopped.ok);
     EXPECT_EQ(stopped.text.rfind("✓ Oynanış/Taktik canlı oyuna gönderildi (rev " + std::to_string(revision + 1) + " · ", 0),
               0u)
@@ -1716,7 +1716,7 @@ TEST_F(WorkspaceBridgeLive, ThePagesTelemetryReachesTheStatusLine) {
                                                               "/quor-studio/telemetry.json",
                                                               R"({"fps":60,"p95FrameMs":17.4,"page":"index.html#menu"})");
     EXPECT_EQ(posted.rfind("HTTP/1.1 200", 0), 0u) << posted.substr(0, 80);
-    EXPECT_EQ(live_bridge_status(state.features.live_server.latest_telemetry(), false).text,
+    EXPECT_EQ(live_bridge_status(state.features.live_server.latest_telemetry(), Language::English).text,
               "● QuorJOV LIVE CONNECTED (60 FPS · P95 17.4ms · index.html#menu)");
 }
 

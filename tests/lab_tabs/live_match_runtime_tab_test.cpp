@@ -51,7 +51,7 @@ TEST_F(LiveMatchRuntimeTab, TheOwnerLockBlocksTheSubstitutionAndLeavesTheCountAl
     for (const Row& row : rows) {
         director().config.fl_owner_sub_blocked = row.locked;
         const int before = director().active_tactics_summary().substitutions_used;
-        EXPECT_EQ(queue_live_match_runtime_sub(lab(), tab(), row.turkish), row.queued);
+        EXPECT_EQ(queue_live_match_runtime_sub(lab(), tab(), language_of(row.turkish)), row.queued);
         EXPECT_EQ(director().active_tactics_summary().substitutions_used, before + row.added);
         EXPECT_EQ(group().substitutions_used, before + row.added);
         EXPECT_EQ(group().fl_owner_sub_blocked, row.locked);
@@ -68,22 +68,22 @@ TEST_F(LiveMatchRuntimeTab, TheOwnerLockBlocksTheSubstitutionAndLeavesTheCountAl
 TEST_F(LiveMatchRuntimeTab, AdvancingTwiceFromZeroReportsFiftyThenAHundred) {
     director().config.match_step = 0;
     for (const int expected : {50, 100}) {
-        advance_live_match_runtime(lab(), tab(), false);
+        advance_live_match_runtime(lab(), tab(), Language::English);
         EXPECT_EQ(tab().status.text, "[09:05:03] Match step: " + std::to_string(expected));
         EXPECT_EQ(group().match_step, expected);
     }
-    advance_live_match_runtime(lab(), tab(), true);
+    advance_live_match_runtime(lab(), tab(), Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] Maç adımı: 150");
     director().config.match_step = 2147483640;  // the step saturates instead of wrapping
-    advance_live_match_runtime(lab(), tab(), false);
+    advance_live_match_runtime(lab(), tab(), Language::English);
     EXPECT_EQ(group().match_step, 2147483647);
 }
 
 TEST_F(LiveMatchRuntimeTab, PresetsKeepTheirHighlightAndTheCopyTakesTheSummariesResults) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_live_match_runtime_preset(lab(), tab(), row, row % 2 == 1);
+        press_live_match_runtime_preset(lab(), tab(), row, language_of(row % 2 == 1));
         EXPECT_EQ(live_match_runtime_current_preset(director()), row);
-        press_live_match_runtime_preset(lab(), tab(), row, false);  // the same preset again
+        press_live_match_runtime_preset(lab(), tab(), row, Language::English);  // the same preset again
         EXPECT_EQ(live_match_runtime_current_preset(director()), row);
         EXPECT_EQ(group().preset_id, jov::LiveMatchRuntimeDirector::available_presets()[row]);
         EXPECT_EQ(tab().status.text,
@@ -98,7 +98,7 @@ TEST_F(LiveMatchRuntimeTab, PresetsKeepTheirHighlightAndTheCopyTakesTheSummaries
         EXPECT_EQ(group().inside_goal_replay_active, camera.inside_goal_active);
         EXPECT_EQ(group().goal_celebration_active, camera.goal_celebration_active);
     }
-    press_live_match_runtime_preset(lab(), tab(), 4, false);  // past the buttons
+    press_live_match_runtime_preset(lab(), tab(), 4, Language::English);  // past the buttons
     EXPECT_EQ(group().preset_id, "online-pause-tutorial-complete");
     EXPECT_EQ(live_match_runtime_summary(director()).rfind("Mgr:", 0), 0u);
     EXPECT_TRUE(contains(live_match_runtime_summary(director()), "/16 "));
@@ -114,7 +114,7 @@ TEST_F(LiveMatchRuntimeTab, StageAuditSyncAndOpen) {
         state.load_template(row.before, nullptr);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_live_match_runtime(lab(), tab(), target, row.turkish);
+        const std::size_t placed = stage_live_match_runtime(lab(), tab(), target, language_of(row.turkish));
         EXPECT_EQ(placed, 12u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
@@ -122,7 +122,7 @@ TEST_F(LiveMatchRuntimeTab, StageAuditSyncAndOpen) {
                                                  : "[09:05:03] Staged Live Match Runtime 3D showcase (12 objs)");
     }
 
-    EXPECT_TRUE(audit_live_match_runtime(lab(), tab(), true));
+    EXPECT_TRUE(audit_live_match_runtime(lab(), tab(), Language::Turkish));
     EXPECT_EQ(tab().status.text, "[09:05:03] ✓ QUORLMRT1 denetimi geçti (3,780 satır eşlenik).");
 
     struct SyncRow {
@@ -138,7 +138,7 @@ TEST_F(LiveMatchRuntimeTab, StageAuditSyncAndOpen) {
         RecordedLink rec;
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
-        const lab::LabSendOutcome sent = sync_live_match_runtime(lab(), tab(), rec.link(), row.turkish);
+        const lab::LabSendOutcome sent = sync_live_match_runtime(lab(), tab(), rec.link(), language_of(row.turkish));
         EXPECT_EQ(sent.saved, row.saved);
         EXPECT_EQ(tab().status.text, row.text);
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
@@ -154,7 +154,7 @@ TEST_F(LiveMatchRuntimeTab, StageAuditSyncAndOpen) {
 
     RecordedLink rec;
     director().config.online_career_live = true;
-    EXPECT_EQ(open_live_match_runtime(lab(), tab(), rec.link(), false),
+    EXPECT_EQ(open_live_match_runtime(lab(), tab(), rec.link(), Language::English),
               "index.html#game?from=studio&lmrt=1&online=1&formation=" + group().formation + "&v3=2");
     EXPECT_EQ(tab().status.text.rfind("[09:05:03] ✓ Opened route: index.html#game?from=studio&lmrt=1&online=1", 0), 0u);
 }

@@ -29,13 +29,13 @@ TEST_F(ManagerBrainTab, StartsOnTheStrikerAndTheSeventhBenchPlayer) {
     EXPECT_EQ(tab.evidence.now_ms, jov::manager_scenario_preset("chase").now_ms);
 
     // With the owner lock on, the striker cannot come off.
-    set_manager_owner_lock(manager(), tab, true, false);
+    set_manager_owner_lock(manager(), tab, true, Language::English);
     EXPECT_EQ(tab.status.text, "[09:05:03] Owner substitution lock enabled: p10");
     EXPECT_TRUE(state.features.jov_workspace.manager_discipline.owner_sub_locked);
-    EXPECT_FALSE(substitute_manager_player(manager(), tab, false));
+    EXPECT_FALSE(substitute_manager_player(manager(), tab, Language::English));
     EXPECT_FALSE(tab.status.ok);
     EXPECT_EQ(tab.status.text, "[09:05:03] Substitution blocked: owner_substitution_blocked");
-    set_manager_owner_lock(manager(), tab, false, true);
+    set_manager_owner_lock(manager(), tab, false, Language::Turkish);
     EXPECT_EQ(tab.status.text, "[09:05:03] Sahip değişiklik kilidi kaldırıldı");
     EXPECT_TRUE(manager().director.owner_locked_player_id.empty());
 }
@@ -45,14 +45,14 @@ TEST_F(ManagerBrainTab, AFourthSubstitutionIsRefused) {
     for (int done = 1; done <= 3; ++done) {
         tab.starter = static_cast<std::size_t>(done);
         tab.bench = static_cast<std::size_t>(done);
-        ASSERT_TRUE(substitute_manager_player(manager(), tab, false)) << tab.status.text;
+        ASSERT_TRUE(substitute_manager_player(manager(), tab, Language::English)) << tab.status.text;
         EXPECT_EQ(tab.status.text, "[09:05:03] Substitution completed (" + std::to_string(done) + "/3)");
     }
     tab.starter = 5;
     tab.bench = 5;
-    EXPECT_FALSE(substitute_manager_player(manager(), tab, false));
+    EXPECT_FALSE(substitute_manager_player(manager(), tab, Language::English));
     EXPECT_EQ(tab.status.text, "[09:05:03] Substitution blocked: max_3_subs_reached");
-    EXPECT_TRUE(contains(manager_brain_summary(manager().director, false), "Subs: 3/3"));
+    EXPECT_TRUE(contains(manager_brain_summary(manager().director, Language::English), "Subs: 3/3"));
     EXPECT_EQ(state.features.jov_workspace.manager_discipline.substitutions_used, 3);
     // The player who came off shows [OUT] on the bench list.
     bool out_marked = false;
@@ -65,9 +65,9 @@ TEST_F(ManagerBrainTab, TwoYellowsSendThePlayerOff) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     const auto& d = manager().director;
     const int on_pitch = d.active_on_pitch_count();
-    card_manager_player(manager(), tab, false, false);
+    card_manager_player(manager(), tab, false, Language::English);
     EXPECT_TRUE(contains(manager_brain_starter_item(d, tab.starter), " [Y]"));
-    card_manager_player(manager(), tab, false, false);
+    card_manager_player(manager(), tab, false, Language::English);
     EXPECT_TRUE(contains(manager_brain_starter_item(d, tab.starter), " [RED]"));
     EXPECT_EQ(d.active_on_pitch_count(), on_pitch - 1);
     EXPECT_EQ(d.reds, 1);
@@ -78,11 +78,11 @@ TEST_F(ManagerBrainTab, TwoYellowsSendThePlayerOff) {
 
     // A straight red adds the dismissal mark in both languages.
     tab.starter = 2;
-    card_manager_player(manager(), tab, true, false);
+    card_manager_player(manager(), tab, true, Language::English);
     EXPECT_TRUE(contains(tab.status.text, ") → OYUN DIŞI")) << tab.status.text;
     EXPECT_EQ(d.reds, 2);
 
-    reset_manager_match(manager(), tab, false);
+    reset_manager_match(manager(), tab, Language::English);
     EXPECT_EQ(d.reds, 0);
     EXPECT_EQ(d.active_on_pitch_count(), 11);
     EXPECT_EQ(tab.status.text, "[09:05:03] Reset matchday lineup, subs & cards");
@@ -94,7 +94,7 @@ TEST_F(ManagerBrainTab, ConfidenceIsCutToAWholePercent) {
 
     ManagerBrainTabState& tab = manager_brain_tab_state();
     for (std::size_t row = 0; row < manager_brain_scenarios().size(); ++row) {
-        press_manager_scenario(manager(), tab, row, false);
+        press_manager_scenario(manager(), tab, row, Language::English);
         const jov::ManagerDecisionV3& d = manager().director.last_decision;
         EXPECT_EQ(tab.status.text, "[09:05:03] Evaluated Manager V3 scenario -> " +
                                        std::string(jov::manager_action_v3_label(d.action, false)) + " (" +
@@ -116,8 +116,8 @@ TEST_F(ManagerBrainTab, ThePeakFatigueFollowsTheMeanUpToOne) {
 TEST_F(ManagerBrainTab, EvaluatingTwiceAdvancesTheClockByAMinute) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     const std::uint64_t start = tab.evidence.now_ms;
-    evaluate_manager_brain(manager(), tab, false);
-    evaluate_manager_brain(manager(), tab, false);
+    evaluate_manager_brain(manager(), tab, Language::English);
+    evaluate_manager_brain(manager(), tab, Language::English);
     EXPECT_EQ(tab.evidence.now_ms, start + 60000);
     EXPECT_TRUE(contains(tab.status.text, "[09:05:03] Manager Decision: "));
 }
@@ -125,22 +125,22 @@ TEST_F(ManagerBrainTab, EvaluatingTwiceAdvancesTheClockByAMinute) {
 TEST_F(ManagerBrainTab, TheSummaryShowsTheClutchClockWhateverTheEvidence) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     tab.evidence.now_ms = 12345;
-    EXPECT_EQ(manager_brain_summary(manager().director, false),
+    EXPECT_EQ(manager_brain_summary(manager().director, Language::English),
               "On Pitch: 11/11 · Subs: 0/3 · Cards: 0Y / 0R · Clutch Clock: 75:45 · Last Decision: " +
                   std::string(jov::manager_action_v3_label(jov::ManagerActionV3::Hold, false)) + " (0%)");
-    EXPECT_TRUE(contains(manager_brain_summary(manager().director, true), "Saat: 75:45"));
+    EXPECT_TRUE(contains(manager_brain_summary(manager().director, Language::Turkish), "Saat: 75:45"));
 }
 
 TEST_F(ManagerBrainTab, DecisionsReachTheTacticsPlanOnlyWhenTheyChangeIt) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     manager().director.last_decision = jov::ManagerDecisionV3{};  // hold
-    EXPECT_FALSE(apply_manager_to_tactics(manager(), tab, false));
+    EXPECT_FALSE(apply_manager_to_tactics(manager(), tab, Language::English));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Decision does not directly mutate plan (hold/review)",
                                lab::kStatusFailColour}));
     manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;
     const auto before = manager().tactics.instruction_values;
-    EXPECT_TRUE(apply_manager_to_tactics(manager(), tab, false));
+    EXPECT_TRUE(apply_manager_to_tactics(manager(), tab, Language::English));
     EXPECT_NE(manager().tactics.instruction_values, before);
     EXPECT_EQ(tab.status.text, "[09:05:03] Applied manager decision to Tactics V3 Schema-5");
 }
@@ -148,10 +148,10 @@ TEST_F(ManagerBrainTab, DecisionsReachTheTacticsPlanOnlyWhenTheyChangeIt) {
 TEST_F(ManagerBrainTab, TheQuietPauseIsAcquiredThenReleased) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     const auto& pause = manager().director.quiet_pause;
-    toggle_manager_quiet_pause(manager(), tab, false);
+    toggle_manager_quiet_pause(manager(), tab, Language::English);
     EXPECT_TRUE(pause.paused);
     EXPECT_EQ(tab.status.text, "[09:05:03] Acquired QuietPause lease #" + std::to_string(pause.lease_token));
-    toggle_manager_quiet_pause(manager(), tab, false);
+    toggle_manager_quiet_pause(manager(), tab, Language::English);
     EXPECT_FALSE(pause.paused);
     EXPECT_EQ(tab.status.text, "[09:05:03] QuietPause lease released");
 }
@@ -160,7 +160,7 @@ TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;
     RecordedLink rec;
-    EXPECT_TRUE(sync_manager_brain(manager(), tab, rec.link(), false));
+    EXPECT_TRUE(sync_manager_brain(manager(), tab, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_manager_discipline");
     EXPECT_EQ(rec.commands[0].second,
@@ -169,11 +169,11 @@ TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Manager V3 & Discipline to live QuorJOV");
 
     rec.save_ok = false;
-    EXPECT_FALSE(sync_manager_brain(manager(), tab, rec.link(), false));
+    EXPECT_FALSE(sync_manager_brain(manager(), tab, rec.link(), Language::English));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(tab.status.text, "[09:05:03] Failed to save workspace");
 
-    const std::string route = open_manager_brain(manager(), tab, rec.link(), false);
+    const std::string route = open_manager_brain(manager(), tab, rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#game?managerAction=chase-game&skip=1");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(rec.commands.size(), 2u);  // opening queues nothing
@@ -184,7 +184,7 @@ TEST_F(ManagerBrainTab, StagingColoursTheHomePlayersOnTheStadium) {
     state.session.live_view = true;
     ManagerBrainTabState& tab = manager_brain_tab_state();
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t updated = stage_manager_brain(manager(), tab, target, false);
+    const std::size_t updated = stage_manager_brain(manager(), tab, target, Language::English);
     EXPECT_EQ(state.document.current_template, 2);
     EXPECT_FALSE(state.session.live_view);
     EXPECT_GT(updated, 0u);

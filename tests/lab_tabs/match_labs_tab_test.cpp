@@ -42,27 +42,27 @@ TEST_F(MatchLabsTab, TheSummaryCountsRegulationStepsByAuditSpeedAndTheGateIsRead
         director().target_speed = row.speed;
         change_match_labs_input(lab());
         EXPECT_EQ(group().target_speed, row.speed);
-        EXPECT_TRUE(contains(match_labs_summary(director(), 8, false), std::string(" · ") + row.steps + " · "))
-            << match_labs_summary(director(), 8, false);
+        EXPECT_TRUE(contains(match_labs_summary(director(), 8, Language::English), std::string(" · ") + row.steps + " · "))
+            << match_labs_summary(director(), 8, Language::English);
     }
     for (std::size_t context = 0; context < 3; ++context) {
-        press_match_labs_context(lab(), tab(), context, false);
+        press_match_labs_context(lab(), tab(), context, Language::English);
         for (const bool tr : {false, true}) {
-            const std::string summary = match_labs_summary(director(), 8, tr);
+            const std::string summary = match_labs_summary(director(), 8, language_of(tr));
             EXPECT_EQ(summary.substr(summary.size() - 5), "READY") << summary;
         }
     }
-    EXPECT_EQ(match_labs_summary(director(), 8, false),
+    EXPECT_EQ(match_labs_summary(director(), 8, Language::English),
               "Lab: tactical-phase · Case: settled · Steps: 300 · Shot k=0.35 sigma=1.00 · Role Delta: 18.12m · "
               "Gate: READY");
-    EXPECT_EQ(match_labs_summary(director(), 8, true),
+    EXPECT_EQ(match_labs_summary(director(), 8, Language::Turkish),
               "Lab: tactical-phase · Senaryo: settled · Adım: 300 · Şut k=0.35 σ=1.00 · Rol Delta: 18.12m · "
               "Kapı: READY");
 }
 
 TEST_F(MatchLabsTab, ButtonsSetTheLabCaseAndContextAndReportTheirSlugs) {
     struct Row {
-        void (*press)(const MatchLabsLab&, MatchLabsTabState&, std::size_t, bool);
+        void (*press)(const MatchLabsLab&, MatchLabsTabState&, std::size_t, Language);
         std::size_t row;
         bool turkish;
         const char* lab_kind;
@@ -82,7 +82,7 @@ TEST_F(MatchLabsTab, ButtonsSetTheLabCaseAndContextAndReportTheirSlugs) {
         {press_match_lab_kind, 5, false, "set-piece", "wide", "wide", "[09:05:03] Koşu bağlamı kapısı: wide"},     // past
     };
     for (const Row& row : rows) {
-        row.press(lab(), tab(), row.row, row.turkish);
+        row.press(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(group().lab_kind, row.lab_kind) << row.status;
         EXPECT_EQ(group().audit_case, row.audit_case) << row.status;
         EXPECT_EQ(group().run_context, row.run_context) << row.status;
@@ -114,7 +114,7 @@ TEST_F(MatchLabsTab, TheMeasurementDependsOnlyOnTheDefensiveModeAndTheSlotIsNeve
         change_match_labs_input(lab());
         EXPECT_EQ(group(), before);  // a slot change leaves the group as it was
         RecordedLink rec;
-        sync_match_labs(lab(), tab(), rec.link(), false);
+        sync_match_labs(lab(), tab(), rec.link(), Language::English);
         EXPECT_FALSE(contains(rec.commands.at(0).second, "lot")) << rec.commands.at(0).second;
     }
     EXPECT_EQ(MatchLabsTabState{}.measured_slot, 8);
@@ -142,24 +142,24 @@ TEST_F(MatchLabsTab, GameplayPresetsTravelByDisplayNameWithTheirContract) {
          "GK Catch: TUT 65% · GK Dist: KISA 65% · Drag 1.00x · Curve 1.00x"},
     };
     for (const Row& row : rows) {
-        choose_match_labs_preset(lab(), tab(), row.row, row.turkish);
+        choose_match_labs_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(group().gameplay_preset, row.name);
         EXPECT_EQ(tab().status.text, std::string(row.turkish ? "[09:05:03] Oynanış profili uygulandı: "
                                                              : "[09:05:03] Applied gameplay preset: ") +
                                          row.name);
-        EXPECT_TRUE(contains(match_labs_summary(director(), 8, row.turkish), row.shot));
+        EXPECT_TRUE(contains(match_labs_summary(director(), 8, language_of(row.turkish)), row.shot));
         EXPECT_EQ(match_labs_input_line(director()), row.input);
         EXPECT_EQ(match_labs_keeper_line(director()), row.keeper);
         const auto doc = nlohmann::json::parse(match_labs_payload(group()));
         EXPECT_EQ(doc["gameplayPreset"], row.name);  // the display name, not the slug
     }
     const std::string before = group().gameplay_preset;
-    choose_match_labs_preset(lab(), tab(), 10, false);  // past the list
+    choose_match_labs_preset(lab(), tab(), 10, Language::English);  // past the list
     EXPECT_EQ(group().gameplay_preset, before);
 }
 
 TEST_F(MatchLabsTab, ThePayloadWidensTheKeeperLineBiasAndKeepsItsNineKeysInByteOrder) {
-    choose_match_labs_preset(lab(), tab(), 1, false);
+    choose_match_labs_preset(lab(), tab(), 1, Language::English);
     director().gk_line_distance_bias = 0.1;
     director().players_in_box = 7;
     change_match_labs_input(lab());
@@ -174,7 +174,7 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
         state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_match_labs(lab(), tab(), target, tr);
+        const std::size_t placed = stage_match_labs(lab(), tab(), target, language_of(tr));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_GT(placed, 0u);
@@ -195,7 +195,7 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
         RecordedLink rec;
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
-        EXPECT_EQ(sync_match_labs(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_match_labs(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
         if (row.queued) EXPECT_EQ(rec.commands[0].first, "apply_match_labs");
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
@@ -203,13 +203,13 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
     }
 
     RecordedLink rec;
-    press_match_labs_case(lab(), tab(), 2, false);
-    press_match_labs_context(lab(), tab(), 1, false);
-    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), false),
+    press_match_labs_case(lab(), tab(), 2, Language::English);
+    press_match_labs_context(lab(), tab(), 1, Language::English);
+    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), Language::English),
               "cppmatch.html?lab=tactical-phase&case=counter&run-context=wide-loose&players-in-box=5&seed=2027");
-    press_match_lab_kind(lab(), tab(), 1, false);
+    press_match_lab_kind(lab(), tab(), 1, Language::English);
     director().role_profile_defensive = true;
-    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), true), "cppmatch.html?lab=role-profile&phase=defense");
+    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), Language::Turkish), "cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_EQ(tab().status.text, "[09:05:03] Native Maç Labı açıldı: cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_EQ(rec.routes.size(), 2u);
 }

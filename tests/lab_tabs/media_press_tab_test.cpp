@@ -52,10 +52,10 @@ TEST_F(MediaPressTab, TheCommsQualityIs68WithoutABonus98AtTheCapAnd50FarBelow) {
     // The club's staff gives the moderators and the bonus.
     EXPECT_EQ(media_comms(club).moderators, 0);
     EXPECT_EQ(media_comms(club).quality, media_comms_quality(club.aggregated_effect_bonus("fanEngagement")));
-    EXPECT_NE(media_reach_line(media, media_comms(club), false).find("(No Moderator)"), std::string::npos);
+    EXPECT_NE(media_reach_line(media, media_comms(club), Language::English).find("(No Moderator)"), std::string::npos);
     ASSERT_TRUE(club.hire_staff("community-manager", 80, 2));
     EXPECT_EQ(media_comms(club).moderators, 1);
-    EXPECT_NE(media_reach_line(media, media_comms(club), true).find("(Moderatör Aktif)"), std::string::npos);
+    EXPECT_NE(media_reach_line(media, media_comms(club), Language::Turkish).find("(Moderatör Aktif)"), std::string::npos);
 }
 
 TEST_F(MediaPressTab, TheMirrorCopiesTheDirectorsSixValuesAndLeavesTheTabsChoicesAlone) {
@@ -83,14 +83,14 @@ TEST_F(MediaPressTab, TheMirrorCopiesTheDirectorsSixValuesAndLeavesTheTabsChoice
 
 TEST_F(MediaPressTab, HeadersAndPostRowsInBothLanguages) {
     media.followers = 14800;
-    EXPECT_EQ(media_header(media, false), "1. Club Social Media Studio (@jov_fc ✓ · 14800 followers)");
+    EXPECT_EQ(media_header(media, Language::English), "1. Club Social Media Studio (@jov_fc ✓ · 14800 followers)");
     media.verified = false;
-    EXPECT_EQ(media_header(media, true), "1. Kulüp Sosyal Medya Stüdyosu (@jov_fc · 14800 takipçi)");
+    EXPECT_EQ(media_header(media, Language::Turkish), "1. Kulüp Sosyal Medya Stüdyosu (@jov_fc · 14800 takipçi)");
     media.total_reach = 5000;
     media.posts.clear();
-    EXPECT_EQ(media_reach_line(media, MediaComms{0, 68}, false),
+    EXPECT_EQ(media_reach_line(media, MediaComms{0, 68}, Language::English),
               "Reach: 5000 · Engagement: 0.0% · Comms Team Q68 (No Moderator)");
-    EXPECT_EQ(media_reach_line(media, MediaComms{2, 98}, true),
+    EXPECT_EQ(media_reach_line(media, MediaComms{2, 98}, Language::Turkish),
               "Erişim: 5000 · Etkileşim: %0.0 · İletişim Ekibi Q98 (Moderatör Aktif)");
 
     jov::SocialMediaPost p;
@@ -104,7 +104,7 @@ TEST_F(MediaPressTab, HeadersAndPostRowsInBothLanguages) {
         const char* head;
     };
     for (const Row& row : {Row{false, "[Player of the Match] Q77 · +41 takipçi"}, Row{true, "[Maçın Oyuncusu] Q77 · +41 takipçi"}}) {
-        const std::vector<std::string> lines = media_post_lines(p, row.turkish);
+        const std::vector<std::string> lines = media_post_lines(p, language_of(row.turkish));
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0], row.head);
         EXPECT_EQ(lines[1], "100% %s %n");
@@ -126,7 +126,7 @@ TEST_F(MediaPressTab, PublishingPutsTheCaptionOnTheBannerAndTheLowerThirdAndMirr
     for (const Row& row : rows) {
         tab.selected_post_type = row.selected;
         tab.post_caption = row.caption;
-        const lab::LabStatus status = publish_media_post(lab(), tab, false);
+        const lab::LabStatus status = publish_media_post(lab(), tab, Language::English);
         ASSERT_FALSE(media.posts.empty());
         const jov::SocialMediaPost& post = media.posts.front();
         EXPECT_EQ(post.type, row.type) << row.selected;
@@ -139,7 +139,7 @@ TEST_F(MediaPressTab, PublishingPutsTheCaptionOnTheBannerAndTheLowerThirdAndMirr
                                                 post.follower_gain, post.reach, post.engagement_pct));
     }
     tab.post_caption = "Tur";
-    const lab::LabStatus tr = publish_media_post(lab(), tab, true);
+    const lab::LabStatus tr = publish_media_post(lab(), tab, Language::Turkish);
     const jov::SocialMediaPost& post = media.posts.front();
     EXPECT_EQ(tr.text, lab::format_text("✓ Gönderi yayınlandı: +%d takipçi · %d erişim · %%%.1f etkileşim (09:05:03)",
                                         post.follower_gain, post.reach, post.engagement_pct));
@@ -189,9 +189,9 @@ TEST_F(MediaPressTab, PostTypeAndFilterButtonsSetTheTabAndTheGroup) {
     item.title = "Rapor %s";
     for (const Line& line : lines) {
         item.severity = line.severity;
-        EXPECT_EQ(notification_title_line(item, true), (lab::StatusLine{"[Scout] Rapor %s", line.colour}));
+        EXPECT_EQ(notification_title_line(item, Language::Turkish), (lab::StatusLine{"[Scout] Rapor %s", line.colour}));
     }
-    EXPECT_EQ(notification_title_line(item, false).text, "[Scouting] Rapor %s");
+    EXPECT_EQ(notification_title_line(item, Language::English).text, "[Scouting] Rapor %s");
 }
 
 TEST_F(MediaPressTab, MarkingReadLowersTheUnreadCountAtOnceAndMarkAllReportsZeroToo) {
@@ -200,29 +200,29 @@ TEST_F(MediaPressTab, MarkingReadLowersTheUnreadCountAtOnceAndMarkAllReportsZero
     const std::uint32_t first = media.notifications.front().id;
     mark_media_notification_read(lab(), first);
     EXPECT_EQ(snapshot.unread_notifications, unread - 1);
-    EXPECT_EQ(media_inbox_header(media, false),
+    EXPECT_EQ(media_inbox_header(media, Language::English),
               "2. Club Notifications Inbox (7 Categories) (" + std::to_string(unread - 1) + " unread)");
 
-    lab::LabStatus status = mark_all_media_notifications_read(lab(), false);
+    lab::LabStatus status = mark_all_media_notifications_read(lab(), Language::English);
     EXPECT_EQ(status.text, "✓ Marked notifications read: " + std::to_string(unread - 1) + " (09:05:03)");
     EXPECT_EQ(snapshot.unread_notifications, 0);
-    status = mark_all_media_notifications_read(lab(), true);
+    status = mark_all_media_notifications_read(lab(), Language::Turkish);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ Okundu işaretlenen bildirim: 0 (09:05:03)");
-    EXPECT_EQ(media_inbox_header(media, true), "2. Kulüp Bildirim Kutusu (7 Kategori) (0 okunmamış)");
+    EXPECT_EQ(media_inbox_header(media, Language::Turkish), "2. Kulüp Bildirim Kutusu (7 Kategori) (0 okunmamış)");
 }
 
 TEST_F(MediaPressTab, ThePressConferenceStartsOnTheSecondQuestionAndSwitches) {
     EXPECT_EQ(tab.press_question_index, 1);
     EXPECT_STREQ(shown_press_question(tab.press_question_index).id, "q_title_race");
-    EXPECT_EQ(press_switch_label(tab.press_question_index, false), "← Breakout Q");
+    EXPECT_EQ(press_switch_label(tab.press_question_index, Language::English), "← Breakout Q");
     switch_press_question(tab);
     EXPECT_EQ(tab.press_question_index, 0);
     EXPECT_STREQ(shown_press_question(tab.press_question_index).id, "q_scout_discovery");
-    EXPECT_EQ(press_switch_label(tab.press_question_index, false), "Derby Q →");
-    EXPECT_EQ(press_switch_label(tab.press_question_index, true), "Derbi Sorusu →");
+    EXPECT_EQ(press_switch_label(tab.press_question_index, Language::English), "Derby Q →");
+    EXPECT_EQ(press_switch_label(tab.press_question_index, Language::Turkish), "Derbi Sorusu →");
     switch_press_question(tab);
-    EXPECT_EQ(press_switch_label(tab.press_question_index, true), "← Çıkış Sorusu");
+    EXPECT_EQ(press_switch_label(tab.press_question_index, Language::Turkish), "← Çıkış Sorusu");
     // Any index at or below 0 shows the first question; the switch never overflows.
     for (const int index : {0, -1, -50, std::numeric_limits<int>::min()})
         EXPECT_STREQ(shown_press_question(index).id, "q_scout_discovery") << index;
@@ -231,8 +231,8 @@ TEST_F(MediaPressTab, ThePressConferenceStartsOnTheSecondQuestionAndSwitches) {
     EXPECT_EQ(tab.press_question_index, std::numeric_limits<int>::max());
 
     const jov::PressQuestion& q = shown_press_question(1);
-    EXPECT_EQ(press_header(q, false), "3. Press Conference Q&A (" + std::string(q.journalist) + " · Senior Football Review)");
-    EXPECT_EQ(press_header(q, true), "3. Basın Toplantısı Odası (" + std::string(q.journalist) + " · Kıdemli Taktik Masası)");
+    EXPECT_EQ(press_header(q, Language::English), "3. Press Conference Q&A (" + std::string(q.journalist) + " · Senior Football Review)");
+    EXPECT_EQ(press_header(q, Language::Turkish), "3. Basın Toplantısı Odası (" + std::string(q.journalist) + " · Kıdemli Taktik Masası)");
     EXPECT_EQ(press_answer_deltas(-3, 0, 12, 8), "Chem -3 · Trust +0 · Rep +12 · Mor +8");
 }
 
@@ -261,7 +261,7 @@ TEST_F(MediaPressTab, AnAnswerAddsItsDeltasHeldTo0Through100AndReseedsTheStory) 
         story_group.fan_reputation = row.reputation;
         story_group.team_chemistry = row.chemistry;
         story_group.player_morale = row.morale;
-        const auto status = answer_media_press(lab(), row.question, row.tone, false);
+        const auto status = answer_media_press(lab(), row.question, row.tone, Language::English);
         ASSERT_TRUE(status.has_value()) << row.question;
         EXPECT_EQ(story_group.coach_trust, row.trust_after) << row.tone_id;
         EXPECT_EQ(story_group.fan_reputation, row.reputation_after) << row.tone_id;
@@ -277,15 +277,15 @@ TEST_F(MediaPressTab, AnAnswerAddsItsDeltasHeldTo0Through100AndReseedsTheStory) 
     }
     // Answering again applies the deltas again.
     story_group.coach_trust = 50;
-    answer_media_press(lab(), "q_title_race", PressAnswerTone::Tactical, true);
-    answer_media_press(lab(), "q_title_race", PressAnswerTone::Tactical, true);
+    answer_media_press(lab(), "q_title_race", PressAnswerTone::Tactical, Language::Turkish);
+    answer_media_press(lab(), "q_title_race", PressAnswerTone::Tactical, Language::Turkish);
     EXPECT_EQ(story_group.coach_trust, 74);
     // The headline carries the sample name where the question shows "{NAME}"; in the language asked.
     EXPECT_EQ(banner, "Kaan: 'ÖN ALAN PRESİYLE HİÇBİR SAVUNMA BİZİ DURDURAMAZ!'");
     EXPECT_EQ(media.latest_headline, banner);
     EXPECT_EQ(snapshot.latest_headline, banner);
     EXPECT_NE(std::string(shown_press_question(1).question_en).find("{NAME}"), std::string::npos);
-    const auto en = answer_media_press(lab(), "q_scout_discovery", PressAnswerTone::Humble, false);
+    const auto en = answer_media_press(lab(), "q_scout_discovery", PressAnswerTone::Humble, Language::English);
     ASSERT_TRUE(en.has_value());
     EXPECT_EQ(en->text, "✓ Press headline published: Kaan: 'VICTORY BELONGS TO THE TEAM, NOT JUST ME!' (09:05:03)");
     EXPECT_EQ(banner, "Kaan: 'VICTORY BELONGS TO THE TEAM, NOT JUST ME!'");
@@ -303,7 +303,7 @@ TEST_F(MediaPressTab, AnAnswerTheDirectorRefusesChangesNothing) {
     const jov::MediaPressWorkspaceSnapshot snapshot_before = snapshot;
     const std::size_t notifications = media.notifications.size();
     for (const Row& row : rows) {
-        EXPECT_FALSE(answer_media_press(lab(), row.question, row.tone, false).has_value()) << row.question;
+        EXPECT_FALSE(answer_media_press(lab(), row.question, row.tone, Language::English).has_value()) << row.question;
         EXPECT_EQ(story_group, group_before);
         EXPECT_EQ(snapshot, snapshot_before);
         EXPECT_EQ(banner, "before");
@@ -319,29 +319,29 @@ TEST_F(MediaPressTab, SponsorshipsSignWhenReputationAndChapterAllowAndLockedOnes
     EXPECT_EQ(sponsor_button(lab(), deals[0]), SponsorButton::Sign);
     EXPECT_EQ(sponsor_button(lab(), deals[1]), SponsorButton::Locked);
     EXPECT_EQ(sponsorship_deal_line(deals[0]), "TORVEX Velocity · +2500€ / +350€hf (Rep≥10)");
-    EXPECT_EQ(sponsorship_header(lab(), false), "4. 5-Brand Sponsorship Portfolio (0€/hf · Rep 10 · ch1_street)");
+    EXPECT_EQ(sponsorship_header(lab(), Language::English), "4. 5-Brand Sponsorship Portfolio (0€/hf · Rep 10 · ch1_street)");
 
-    lab::LabStatus status = sign_media_sponsorship(lab(), deals[1], false);  // a Locked press
+    lab::LabStatus status = sign_media_sponsorship(lab(), deals[1], Language::English);  // a Locked press
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text, "⚠ Need Rep ≥ 40 & ch2_scout (09:05:03)");
     EXPECT_EQ(snapshot.weekly_sponsorship_income, 0);
-    status = sign_media_sponsorship(lab(), deals[1], true);
+    status = sign_media_sponsorship(lab(), deals[1], Language::Turkish);
     EXPECT_EQ(status.text, "⚠ Yetersiz şöhret veya bölüm: Rep ≥ 40 & ch2_scout (09:05:03)");
 
-    status = sign_media_sponsorship(lab(), deals[0], false);
+    status = sign_media_sponsorship(lab(), deals[0], Language::English);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ Signed sponsor: TORVEX Velocity (+2500€ · +350€/hf · 09:05:03)");
     EXPECT_EQ(snapshot.weekly_sponsorship_income, 350);
     EXPECT_EQ(sponsor_button(lab(), deals[0]), SponsorButton::Signed);
-    EXPECT_EQ(sponsorship_header(lab(), true), "4. 5-Markalı Sponsorluk Portföyü (350€/hf · Rep 10 · ch1_street)");
-    EXPECT_FALSE(sign_media_sponsorship(lab(), deals[0], false).ok);  // already signed
+    EXPECT_EQ(sponsorship_header(lab(), Language::Turkish), "4. 5-Markalı Sponsorluk Portföyü (350€/hf · Rep 10 · ch1_street)");
+    EXPECT_FALSE(sign_media_sponsorship(lab(), deals[0], Language::English).ok);  // already signed
 
     // Reputation enough but the chapter too early; then both enough.
     story_group.fan_reputation = 60;
     EXPECT_EQ(sponsor_button(lab(), deals[2]), SponsorButton::Locked);
     story_group.chapter_id = "ch3_academy";
     EXPECT_EQ(sponsor_button(lab(), deals[2]), SponsorButton::Sign);
-    status = sign_media_sponsorship(lab(), deals[2], true);
+    status = sign_media_sponsorship(lab(), deals[2], Language::Turkish);
     EXPECT_EQ(status.text, "✓ Sponsorluk imzalandı: AeroGlobal Airways (+15000€ · +2200€/hf · 09:05:03)");
     EXPECT_EQ(snapshot.weekly_sponsorship_income, 2550);
 }
@@ -370,7 +370,7 @@ TEST_F(MediaPressTab, ThePushMirrorsFirstAndQueuesWhateverTheSaveDid) {
         testing::RecordedLink rec;
         rec.save_ok = row.save_ok;
         media.followers += 5;
-        const lab::LabStatus status = push_media_press(lab(), rec.link(), [] { return 7u; }, row.turkish);
+        const lab::LabStatus status = push_media_press(lab(), rec.link(), [] { return 7u; }, language_of(row.turkish));
         EXPECT_EQ(status.ok, row.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(rec.saves, 1);
@@ -398,7 +398,7 @@ TEST_F(MediaPressTab, TheMediaScreensSaveQueueTheLiteralScreenAndOpenTheRoute) {
     for (const Row& row : rows) {
         testing::RecordedLink rec;
         rec.save_ok = false;  // the screens open whatever the save did
-        const lab::LabStatus status = open_media_screen(lab(), rec.link(), row.screen, row.turkish);
+        const lab::LabStatus status = open_media_screen(lab(), rec.link(), row.screen, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(snapshot.target_screen, row.screen);

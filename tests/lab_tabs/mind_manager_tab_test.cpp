@@ -44,7 +44,7 @@ TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
     };
     for (const Row& row : rows) {
         MindManagerTabState& tab = mind_manager_tab_state();
-        press_mind_manager_preset(mind_manager(), tab, row.row, row.turkish);
+        press_mind_manager_preset(mind_manager(), tab, row.row, language_of(row.turkish));
         const auto& s = state.features.jov_workspace.mind_manager_tactical;
         const auto& d = mind_manager().director;
         EXPECT_EQ(s.preset_id, row.id);
@@ -64,7 +64,7 @@ TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
         EXPECT_EQ(tab.status.text, row.status);
     }
     // A row past the buttons leaves everything as it was.
-    press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 4, false);
+    press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 4, Language::English);
     EXPECT_EQ(mind_manager().director.config.preset_id, "centennial-elite-chase");
 }
 
@@ -94,7 +94,7 @@ TEST_F(MindManagerTab, ThePlanUpgradeIsShownAndSentAsTheAdapterDecides) {
 
 TEST_F(MindManagerTab, ProductionScaleIsTheValueTheLeftLineShows) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), row, false);
+        press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), row, Language::English);
         const auto& d = mind_manager().director;
         const auto& s = state.features.jov_workspace.mind_manager_tactical;
         const jov::ManagerDecisionPolicySummary m = d.active_manager_decision_summary();
@@ -110,9 +110,9 @@ TEST_F(MindManagerTab, ProductionScaleIsTheValueTheLeftLineShows) {
 TEST_F(MindManagerTab, ThePlayerStatIsSentAsEnteredAndItsLabelIsOneText) {
     const auto right = mind_manager_right_sliders();
     ASSERT_EQ(right.size(), 4u);
-    EXPECT_EQ(lab::pick(right[0].label, false), "PVX Stat (40..99)");
-    EXPECT_EQ(lab::pick(right[0].label, true), "PVX Stat (40..99)");
-    EXPECT_EQ(lab::pick(mind_manager_left_sliders()[3].label, true), "İlk-11 Ortalama Yorgunluk");
+    EXPECT_EQ(lab::pick(right[0].label, Language::English), "PVX Stat (40..99)");
+    EXPECT_EQ(lab::pick(right[0].label, Language::Turkish), "PVX Stat (40..99)");
+    EXPECT_EQ(lab::pick(mind_manager_left_sliders()[3].label, Language::Turkish), "İlk-11 Ortalama Yorgunluk");
     mind_manager().director.config.player_stat = 41;
     change_mind_manager_input(mind_manager());
     EXPECT_EQ(state.features.jov_workspace.mind_manager_tactical.player_stat99, 41);
@@ -121,7 +121,7 @@ TEST_F(MindManagerTab, ThePlayerStatIsSentAsEnteredAndItsLabelIsOneText) {
 
 TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), false));
+    ASSERT_TRUE(sync_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_mind_manager_tactical");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -136,7 +136,7 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     EXPECT_EQ(rec.commands[0].second, mind_manager_payload(state.features.jov_workspace.mind_manager_tactical));
     EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Synced Wave 100 (Sub-Tab 55) to live QuorJOV");
     rec.save_ok = false;
-    EXPECT_FALSE(sync_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), true));
+    EXPECT_FALSE(sync_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_FALSE(mind_manager_tab_state().status.ok);
@@ -145,7 +145,7 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
 TEST_F(MindManagerTab, StagingPlacesTheTwelvePropsAndOpenShowsTheMatchRoute) {
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_mind_manager(mind_manager(), mind_manager_tab_state(), target, tr), 12u);
+        EXPECT_EQ(stage_mind_manager(mind_manager(), mind_manager_tab_state(), target, language_of(tr)), 12u);
         EXPECT_EQ(mind_manager_tab_state().status.text,
                   tr ? "[09:05:03] 3B sahaya 33-sinyal zihin sütunları, menajer savunma hattı & Şema-5 göç kapısı "
                        "kuruldu (12 objs)"
@@ -155,7 +155,7 @@ TEST_F(MindManagerTab, StagingPlacesTheTwelvePropsAndOpenShowsTheMatchRoute) {
 
     mind_manager().director.apply_preset("protect-tired-lead");  // the group follows on open
     RecordedLink rec;
-    const std::string route = open_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), false);
+    const std::string route = open_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), Language::English);
     const std::string action = mind_manager().director.active_manager_decision_summary().action;
     EXPECT_EQ(route, "index.html#game?from=studio&centennial=1&action=" + action + "&formation=5-3-2&schema=5");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});

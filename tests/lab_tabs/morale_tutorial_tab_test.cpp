@@ -43,16 +43,16 @@ TEST_F(MoraleTutorialTab, TheClockRunsOnlyOutsideReplayAndHalftimeWhileNotPaused
         config().match_state = row.state;
         config().clock_paused = row.paused;
         for (const bool tr : {false, true})
-            EXPECT_NE(morale_tutorial_summary(lab().director, tr).find(std::string("m · ") + row.shown + "]"),
+            EXPECT_NE(morale_tutorial_summary(lab().director, language_of(tr)).find(std::string("m · ") + row.shown + "]"),
                       std::string::npos)
-                << row.state << " " << morale_tutorial_summary(lab().director, tr);
+                << row.state << " " << morale_tutorial_summary(lab().director, language_of(tr));
     }
 }
 
 TEST_F(MoraleTutorialTab, PuddlesOffCountZeroWhileTheStageStillNamesTen) {
     config().show_heavy_rain_puddles = false;
-    EXPECT_NE(morale_tutorial_summary(lab().director, false).find("Puddles: 0"), std::string::npos);
-    EXPECT_NE(morale_tutorial_summary(lab().director, true).find("Birikinti: 0"), std::string::npos);
+    EXPECT_NE(morale_tutorial_summary(lab().director, Language::English).find("Puddles: 0"), std::string::npos);
+    EXPECT_NE(morale_tutorial_summary(lab().director, Language::Turkish).find("Birikinti: 0"), std::string::npos);
     struct Row {
         ProjectTemplate before, after;
         bool turkish;
@@ -62,7 +62,7 @@ TEST_F(MoraleTutorialTab, PuddlesOffCountZeroWhileTheStageStillNamesTen) {
         state.load_template(row.before);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_morale_tutorial(lab(), morale_tutorial_tab_state(), target, row.turkish);
+        const std::size_t placed = stage_morale_tutorial(lab(), morale_tutorial_tab_state(), target, language_of(row.turkish));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(status().text, (row.turkish ? "[09:05:03] 3B stadyuma 10 su birikintisi + İlk 11 moral aurası işlendi ("
@@ -71,7 +71,7 @@ TEST_F(MoraleTutorialTab, PuddlesOffCountZeroWhileTheStageStillNamesTen) {
         EXPECT_FALSE(group().show_heavy_rain_puddles);  // copied
     }
     config().show_heavy_rain_puddles = true;
-    EXPECT_NE(morale_tutorial_summary(lab().director, false).find("Puddles: 10"), std::string::npos);
+    EXPECT_NE(morale_tutorial_summary(lab().director, Language::English).find("Puddles: 10"), std::string::npos);
 }
 
 TEST_F(MoraleTutorialTab, TheMoraleListHasOneRowPerPlayerAndMinuteButtonsSetTheirValue) {
@@ -91,7 +91,7 @@ TEST_F(MoraleTutorialTab, TheMoraleListHasOneRowPerPlayerAndMinuteButtonsSetThei
     EXPECT_EQ(config().match_length_minutes, 10);
     EXPECT_EQ(group().match_length_minutes, 10);
     for (std::size_t row = 0; row < morale_tutorial_presets().size(); ++row) {
-        press_morale_tutorial_preset(lab(), morale_tutorial_tab_state(), row, row == 1);
+        press_morale_tutorial_preset(lab(), morale_tutorial_tab_state(), row, language_of(row == 1));
         EXPECT_EQ(status().text, (row == 1 ? "[09:05:03] Moral/saat şablonu uygulandı: "
                                            : "[09:05:03] Applied morale/clock preset: ") +
                                      std::string(morale_tutorial_presets()[row]));
@@ -103,7 +103,7 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
     for (const bool save_ok : {false, true}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(sync_morale_tutorial(lab(), morale_tutorial_tab_state(), rec.link(), true), save_ok);
+        EXPECT_EQ(sync_morale_tutorial(lab(), morale_tutorial_tab_state(), rec.link(), Language::Turkish), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_morale_tutorial_clock");
         const std::string& payload = rec.commands[0].second;
@@ -123,7 +123,7 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
                                          : "[09:05:03] Workspace diske yazılamadı");
     }
     RecordedLink rec;
-    const std::string route = launch_morale_tutorial(lab(), morale_tutorial_tab_state(), rec.link(), false);
+    const std::string route = launch_morale_tutorial(lab(), morale_tutorial_tab_state(), rec.link(), Language::English);
     EXPECT_EQ(route, group().build_tutorial_bootstrap_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status().text, "[09:05:03] Opened tutorial match: " + route);

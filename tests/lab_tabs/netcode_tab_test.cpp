@@ -50,7 +50,7 @@ TEST_F(NetcodeTab, APresetTakesItsValuesAndRunsABurstWithTheFixedSeed) {
     for (std::size_t i = 0; i < presets.size(); ++i) {
         EXPECT_EQ(presets[i].id, ids[i]);
         NetcodeLab l = lab();
-        const lab::LabStatus status = press_netcode_preset(l, presets[i], i % 2 == 1);
+        const lab::LabStatus status = press_netcode_preset(l, presets[i], language_of(i % 2 == 1));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, std::string(i % 2 == 1 ? "✓ Ağ profili simüle edildi: " : "✓ Simulated network preset: ") +
                                    (i % 2 == 1 ? presets[i].label_tr : presets[i].label_en) + " (09:05:03)");
@@ -83,7 +83,7 @@ TEST_F(NetcodeTab, TheRunButtonSeedsWithTheFrameCounterAndACriticalBurstIsNotOk)
     for (const int counter : {1450, 1700}) {
         EXPECT_EQ(tab.frame_counter, counter);
         const jov::LockstepBurstReport expected = expected_burst(2027065 + counter);
-        const lab::LabStatus status = run_netcode_burst(l, tab, false);
+        const lab::LabStatus status = run_netcode_burst(l, tab, Language::English);
         expect_same(simulator.last, expected);
         EXPECT_EQ(status.text, lab::format_text("✓ Lockstep burst: Median %.1fms · P95 %.1fms · Stalls %d/250 · %s (09:05:03)",
                                                 static_cast<double>(expected.latency.median_ms),
@@ -94,7 +94,7 @@ TEST_F(NetcodeTab, TheRunButtonSeedsWithTheFrameCounterAndACriticalBurstIsNotOk)
     EXPECT_EQ(tab.frame_counter, 1950);
 
     snapshot.packet_loss_pct = 10.0f;  // 8 % or more loss grades Critical
-    const lab::LabStatus critical = run_netcode_burst(l, tab, true);
+    const lab::LabStatus critical = run_netcode_burst(l, tab, Language::Turkish);
     EXPECT_EQ(simulator.last.grade, jov::NetworkQualityGrade::Critical);
     EXPECT_FALSE(critical.ok);
     EXPECT_EQ(critical.text.rfind("✓ Lockstep testi: Medyan ", 0), 0u) << critical.text;
@@ -124,10 +124,10 @@ TEST_F(NetcodeTab, LinesAndLabels) {
                                                         {200.0f, {1.0f, 0.44f, 0.44f, 1.0f}}};
     for (const auto& [median, colour] : medians) {
         r.latency.median_ms = median;
-        EXPECT_EQ(netcode_grade_line(r, false).colour, colour) << median;
+        EXPECT_EQ(netcode_grade_line(r, Language::English).colour, colour) << median;
     }
-    EXPECT_EQ(netcode_grade_line(r, false).text, "Grade: Fair · Stalls: 3/250 frames · Loss: 2 · Checkpoints: 5 · BW: 12.2 kbps");
-    EXPECT_EQ(netcode_grade_line(r, true).text, "Kalite: Orta · Takılma: 3/250 kare · Kayıp: 2 · Checkpoint: 5 · Bant: 12.2 kbps");
+    EXPECT_EQ(netcode_grade_line(r, Language::English).text, "Grade: Fair · Stalls: 3/250 frames · Loss: 2 · Checkpoints: 5 · BW: 12.2 kbps");
+    EXPECT_EQ(netcode_grade_line(r, Language::Turkish).text, "Kalite: Orta · Takılma: 3/250 kare · Kayıp: 2 · Checkpoint: 5 · Bant: 12.2 kbps");
 
     struct Packer {
         std::uint64_t last, full, applied, rejected;
@@ -145,7 +145,7 @@ TEST_F(NetcodeTab, LinesAndLabels) {
         packer.last_full_bytes = row.full;
         packer.packets_applied = row.applied;
         packer.packets_rejected = row.rejected;
-        const lab::LabStatus status = netcode_loopback_status(packer, false);
+        const lab::LabStatus status = netcode_loopback_status(packer, Language::English);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(status.ok, row.ok);
     }
@@ -153,29 +153,29 @@ TEST_F(NetcodeTab, LinesAndLabels) {
 
 TEST_F(NetcodeTab, ThePauseButtonsWalkTheMachine) {
     NetcodeLab l = lab();
-    EXPECT_EQ(netcode_pause_line(pause, false), "Pause Phase: idle · Left: Home 3/3 · Away 3/3 · Timer: 0.0s");
-    lab::LabStatus s = request_netcode_pause(l, false);
+    EXPECT_EQ(netcode_pause_line(pause, Language::English), "Pause Phase: idle · Left: Home 3/3 · Away 3/3 · Timer: 0.0s");
+    lab::LabStatus s = request_netcode_pause(l, Language::English);
     EXPECT_TRUE(s.ok);
     EXPECT_EQ(s.text, "✓ Tactical pause queued (enters on next stoppage)");
-    s = request_netcode_pause(l, true);  // already queued
+    s = request_netcode_pause(l, Language::Turkish);  // already queued
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.text, "⚠ Mola şu an istenemiyor (hak bitti veya aktif)");
     ASSERT_TRUE(pause.enter_safe_stoppage(netcode_tab_state().frame_counter));
-    EXPECT_EQ(netcode_pause_line(pause, true), "Mola Durumu: paused · Kalan Hak: Ev 2/3 · Dep 3/3 · Süre: 30.0s");
-    s = commit_netcode_tactics(l, 59, false);  // 60416 bytes: over the limit
+    EXPECT_EQ(netcode_pause_line(pause, Language::Turkish), "Mola Durumu: paused · Kalan Hak: Ev 2/3 · Dep 3/3 · Süre: 30.0s");
+    s = commit_netcode_tactics(l, 59, Language::English);  // 60416 bytes: over the limit
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.text, "✗ Tactics commit rejected (>60 KiB or not paused)");
-    s = commit_netcode_tactics(l, 58, false);
+    s = commit_netcode_tactics(l, 58, Language::English);
     EXPECT_TRUE(s.ok);
     EXPECT_EQ(s.text, "✓ Both sides committed tactics -> Resuming");
     EXPECT_EQ(pause.phase, jov::TacticalPausePhase::Resuming);
     pause.tick_ms(1000);
     EXPECT_EQ(pause.phase, jov::TacticalPausePhase::Idle);
-    EXPECT_EQ(commit_netcode_tactics(l, 4, true).text, "✗ Taktik reddedildi (60 KiB sınırı veya duraklama dışı)");
+    EXPECT_EQ(commit_netcode_tactics(l, 4, Language::Turkish).text, "✗ Taktik reddedildi (60 KiB sınırı veya duraklama dışı)");
 
     snapshot.side = "away";
     EXPECT_EQ(netcode_pause_side(snapshot), 1);
-    ASSERT_TRUE(request_netcode_pause(l, false).ok);
+    ASSERT_TRUE(request_netcode_pause(l, Language::English).ok);
     ASSERT_TRUE(pause.enter_safe_stoppage(1450));
     EXPECT_EQ(pause.pauses_used[1], 1);
     snapshot.side = "Away";
@@ -213,7 +213,7 @@ TEST_F(NetcodeTab, ThePushQueuesTheTenFieldsWhateverTheSaveDidAndSaysWhenTheQueu
             return row.queue_ok;
         };
         NetcodeLab l = lab();
-        const lab::LabStatus status = push_netcode_live(l, link, row.turkish);
+        const lab::LabStatus status = push_netcode_live(l, link, language_of(row.turkish));
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(status.ok, row.ok);
         ASSERT_EQ(recorded.commands.size(), 1u);
@@ -236,7 +236,7 @@ TEST_F(NetcodeTab, TheScreenOpenersSetTheTargetQueueItAndOpenItsRoute) {
     for (const Row& row : rows) {
         testing::RecordedLink recorded;
         NetcodeLab l = lab();
-        const lab::LabStatus status = open_netcode_screen(l, recorded.link(), row.target, row.turkish);
+        const lab::LabStatus status = open_netcode_screen(l, recorded.link(), row.target, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(snapshot.target_screen, row.target);

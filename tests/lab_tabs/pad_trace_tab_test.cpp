@@ -78,12 +78,12 @@ TEST_F(PadTraceTab, TheFixedLinesAndTheHeaderColourNeverChange) {
     EXPECT_EQ(kPadTraceHeaderColour, (lab::LabColour{0.30f, 0.92f, 1.00f, 1.0f}));
     EXPECT_NE(kPadTraceHeaderColour, lab::kColumnHeaderColour);
     for (std::size_t row = 0; row < jov::kPadTracePresetIds.size(); ++row) {
-        press_pad_trace_preset(lab(), tab(), row, false);
+        press_pad_trace_preset(lab(), tab(), row, Language::English);
         EXPECT_EQ(pad_trace_limits_line(), "MaxRec:20000 · MaxTicks:360000 · MaxBytes:1048576 · Trail:60t");
         EXPECT_EQ(pad_trace_metrics_line(), "Metrics:32 (29 scored) · Roles:11 · Stats:22 · Startup:6");
     }
-    EXPECT_EQ(lab::pick(pad_trace_left_sliders()[1].label, true), "İz Protokolü (v1/v2)");
-    EXPECT_EQ(lab::pick(pad_trace_right_sliders()[0].label, false), "Pass Completion");
+    EXPECT_EQ(lab::pick(pad_trace_left_sliders()[1].label, Language::Turkish), "İz Protokolü (v1/v2)");
+    EXPECT_EQ(lab::pick(pad_trace_right_sliders()[0].label, Language::English), "Pass Completion");
 }
 
 TEST_F(PadTraceTab, ThePayloadIsTheGroupInKeyOrderWithTheScoreWidened) {
@@ -113,20 +113,20 @@ TEST_F(PadTraceTab, PresetsReportTheirIdAndFillTheGroup) {
                         {3, false, "[09:05:03] Applied Sub-Tab 50 preset: replay-authority-v1-legacy"},
                         {0, false, "[09:05:03] Applied Sub-Tab 50 preset: local-2p-split-watch"}};
     for (const Row& row : rows) {
-        press_pad_trace_preset(lab(), tab(), row.row, row.turkish);
+        press_pad_trace_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(group().preset_id, jov::kPadTracePresetIds[row.row]);
         EXPECT_EQ(group().trace_purpose, director().config.trace_purpose);
         EXPECT_EQ(group().authority_valid, director().active_authority_report().bounds_valid);
         EXPECT_EQ(tab().status.text, row.status);
     }
-    press_pad_trace_preset(lab(), tab(), 4, false);
+    press_pad_trace_preset(lab(), tab(), 4, Language::English);
     EXPECT_EQ(group().preset_id, "local-2p-split-watch");
 }
 
 TEST_F(PadTraceTab, StagingSyncAndTheMatchRoute) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_pad_trace(lab(), tab(), target, true);
+    const std::size_t placed = stage_pad_trace(lab(), tab(), target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_GT(placed, 0u);
@@ -149,7 +149,7 @@ TEST_F(PadTraceTab, StagingSyncAndTheMatchRoute) {
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().config.shot_mask = 15;
-        EXPECT_EQ(sync_pad_trace(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_pad_trace(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -172,7 +172,7 @@ TEST_F(PadTraceTab, StagingSyncAndTheMatchRoute) {
         director().config.seat1_has_pad = false;
         director().config.trace_version = row.trace;
         director().config.replay_schema_version = row.schema;
-        EXPECT_EQ(open_pad_trace(lab(), tab(), rec.link(), true), row.route);
+        EXPECT_EQ(open_pad_trace(lab(), tab(), rec.link(), Language::Turkish), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Rota açıldı: ") + row.route);
     }

@@ -65,7 +65,7 @@ TEST_F(PlayerMotorTab, TheResultLinesNameThePivotTheCapsulesAndTheProbe) {
                         {2, "Pivot:NO · Lean:0.109 · Soft:ON · Hard:SEP · TieBreak:5.09rad"},
                         {3, "Pivot:NO · Lean:0.145 · Soft:OFF · Hard:CLEAR · TieBreak:5.09rad"}};
     for (const Row& row : rows) {
-        press_player_motor_preset(lab(), tab(), row.preset, false);
+        press_player_motor_preset(lab(), tab(), row.preset, Language::English);
         EXPECT_EQ(player_motor_duel_line(evaluate_player_motor(director())), row.duel) << row.preset;
     }
     struct Id {
@@ -119,14 +119,14 @@ TEST_F(PlayerMotorTab, PresetsReplaceTheRunAndKeepTheAcceptanceRunId) {
     };
     director().acceptance_run_id = "kept";
     for (const Row& row : rows) {
-        press_player_motor_preset(lab(), tab(), row.row, row.turkish);
+        press_player_motor_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(group().preset_id, row.id);
         EXPECT_EQ(group().dribble_mode, director().dribble_mode);
         EXPECT_EQ(group().target_speed_mps, static_cast<float>(director().target_speed_mps));
         EXPECT_EQ(director().acceptance_run_id, "kept");
         EXPECT_EQ(tab().status.text, row.status);
     }
-    press_player_motor_preset(lab(), tab(), 4, false);
+    press_player_motor_preset(lab(), tab(), 4, Language::English);
     EXPECT_EQ(group().preset_id, "sprint-carry-arc");
 }
 
@@ -148,7 +148,7 @@ TEST_F(PlayerMotorTab, TheDribbleComboCopiesEvenTheModeAlreadyChosen) {
 TEST_F(PlayerMotorTab, StagingFromTheCityLoadsTheStadiumAndKeepsTheSuffixInTurkish) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_player_motor(lab(), tab(), target, true);
+    const std::size_t placed = stage_player_motor(lab(), tab(), target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_GT(placed, 0u);
@@ -156,7 +156,7 @@ TEST_F(PlayerMotorTab, StagingFromTheCityLoadsTheStadiumAndKeepsTheSuffixInTurki
                                      std::to_string(placed) + " objs)");
     lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
     const std::size_t entities = state.document.scene.entities.size();
-    EXPECT_EQ(stage_player_motor(lab(), tab(), again, false), placed);
+    EXPECT_EQ(stage_player_motor(lab(), tab(), again, Language::English), placed);
     EXPECT_EQ(state.document.scene.entities.size(), entities);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3D capsule duel, 4-pt BallCarry arc & 120 FPS probe beacon (" +
                                      std::to_string(placed) + " objs)");
@@ -180,7 +180,7 @@ TEST_F(PlayerMotorTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheMotorPage) {
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().turn_angle_deg = 95.0;
-        EXPECT_EQ(sync_player_motor(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_player_motor(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -190,7 +190,7 @@ TEST_F(PlayerMotorTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheMotorPage) {
     }
     RecordedLink rec;
     choose_dribble_mode(lab(), 0);
-    const std::string route = open_player_motor(lab(), tab(), rec.link(), true);
+    const std::string route = open_player_motor(lab(), tab(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, "playermotor.html?preset=sprint-carry-arc&dribble=close&framePerf=1");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] PlayerMotor sahası açıldı: " + route);

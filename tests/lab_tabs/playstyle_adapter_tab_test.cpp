@@ -67,9 +67,9 @@ TEST_F(PlayStyleAdapterTab, TheSampleProfileAndTheSummaryOfTheFocusedPlayer) {
     EXPECT_EQ(none.dead_ball_bonus, 0.0);
     const jov::SquadAdapterPlayer& p = *focus_adapter_player(director(), tab());
     const PlayStyleFocusView view = evaluate_playstyle_focus(p);
-    EXPECT_EQ(playstyle_adapter_summary(director(), p, view, false),
+    EXPECT_EQ(playstyle_adapter_summary(director(), p, view, Language::English),
               "Formation: 4-3-3 · Affinity Cost: 6 · E. Gurel (AMF OVR 87) · Curl +0.09 / DeadBall +0.14");
-    EXPECT_EQ(playstyle_adapter_summary(director(), p, view, true),
+    EXPECT_EQ(playstyle_adapter_summary(director(), p, view, Language::Turkish),
               "Diziliş: 4-3-3 · Toplam Yakınlık Maliyeti: 6 · E. Gurel (AMF OVR 87) · Falso +0.09 / Duran Top +0.14");
 }
 
@@ -121,21 +121,21 @@ TEST_F(PlayStyleAdapterTab, ColoursArePackedWithEachChannelHeldTo0Through1) {
 TEST_F(PlayStyleAdapterTab, TurkishNamesTheStylesButKeepsStoredIdsAndCategories) {
     const auto playing = jov::all_playing_styles();
     for (const bool tr : {false, true}) {
-        const std::vector<std::string> items = playing_style_items(tr);
+        const std::vector<std::string> items = playing_style_items(language_of(tr));
         ASSERT_EQ(items.size(), 11u);
         EXPECT_EQ(items[0], tr ? "(Yok)" : "(None)");
         for (std::size_t k = 0; k < playing.size(); ++k)
             EXPECT_EQ(items[k + 1], tr ? playing[k].label_tr : playing[k].name);
     }
     jov::SquadAdapterPlayer p;
-    EXPECT_EQ(playing_style_preview(p, false), "(None)");
-    EXPECT_EQ(playing_style_preview(p, true), "(Yok)");
+    EXPECT_EQ(playing_style_preview(p, Language::English), "(None)");
+    EXPECT_EQ(playing_style_preview(p, Language::Turkish), "(Yok)");
     p.playing_style = playing[3].name;
-    EXPECT_EQ(playing_style_preview(p, true), playing[3].name);  // the stored id, not its Turkish name
+    EXPECT_EQ(playing_style_preview(p, Language::Turkish), playing[3].name);  // the stored id, not its Turkish name
 
     const jov::PlayStyleDef& style = jov::all_play_styles()[0];
-    EXPECT_EQ(play_style_box_label(style, false), std::string(style.name) + " [" + style.category + "]");
-    EXPECT_EQ(play_style_box_label(style, true), std::string(style.label_tr) + " [" + style.category + "]");
+    EXPECT_EQ(play_style_box_label(style, Language::English), std::string(style.name) + " [" + style.category + "]");
+    EXPECT_EQ(play_style_box_label(style, Language::Turkish), std::string(style.label_tr) + " [" + style.category + "]");
     EXPECT_STRNE(style.label_tr, style.name);
 }
 
@@ -154,14 +154,14 @@ TEST_F(PlayStyleAdapterTab, FormationsAreReportedEvenWhenAlreadyHeld) {
     };
     for (const Row& row : rows) {
         tab().status = {};
-        press_adapter_formation(lab(), tab(), row.row, row.turkish);
+        press_adapter_formation(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(director().formation, row.formation);
         EXPECT_EQ(group().formation, row.formation);
         EXPECT_EQ(group().total_affinity_cost, director().total_affinity_cost());
         EXPECT_EQ(tab().status.text, row.status);
     }
     tab().status = {};
-    press_adapter_formation(lab(), tab(), 3, false);
+    press_adapter_formation(lab(), tab(), 3, Language::English);
     EXPECT_EQ(director().formation, "4-3-3");
     EXPECT_EQ(tab().status.text, "");
 }
@@ -169,7 +169,7 @@ TEST_F(PlayStyleAdapterTab, FormationsAreReportedEvenWhenAlreadyHeld) {
 TEST_F(PlayStyleAdapterTab, TheSquadButtonCountsTheHomePlayersItMoved) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t moved = apply_adapter_squad(lab(), tab(), target, true);
+    const std::size_t moved = apply_adapter_squad(lab(), tab(), target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(moved, 11u);
@@ -179,7 +179,7 @@ TEST_F(PlayStyleAdapterTab, TheSquadButtonCountsTheHomePlayersItMoved) {
     lab::LabStageTarget bare;
     bare.current_template = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
     bare.scene = [&]() -> Scene& { return empty; };
-    EXPECT_EQ(apply_adapter_squad(lab(), tab(), bare, false), 0u);
+    EXPECT_EQ(apply_adapter_squad(lab(), tab(), bare, Language::English), 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied affinity squad & PlayStyle aura in 3D (0 HomePlayer)");
 }
 
@@ -188,18 +188,18 @@ TEST_F(PlayStyleAdapterTab, ThePlayingStyleComboAndThePlayStyleBoxesActOnTheFocu
     ASSERT_EQ(playing.size(), 10u);
     tab().focus = 6;
     for (std::size_t row = 1; row <= playing.size(); ++row) {
-        choose_adapter_playing_style(lab(), tab(), row, true);
+        choose_adapter_playing_style(lab(), tab(), row, Language::Turkish);
         EXPECT_EQ(director().squad[6].playing_style, playing[row - 1].name);
         EXPECT_EQ(group().focus_playing_style, playing[row - 1].name);
         // The id in the status stays English in Turkish.
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Oyun stili atandı: ") + playing[row - 1].name);
     }
     tab().status = {};
-    choose_adapter_playing_style(lab(), tab(), 0, false);
+    choose_adapter_playing_style(lab(), tab(), 0, Language::English);
     EXPECT_EQ(director().squad[6].playing_style, "");
     EXPECT_EQ(group().focus_playing_style, "Creative Playmaker");
     EXPECT_EQ(tab().status.text, "");  // clearing reports nothing
-    choose_adapter_playing_style(lab(), tab(), 11, false);
+    choose_adapter_playing_style(lab(), tab(), 11, Language::English);
     EXPECT_EQ(director().squad[6].playing_style, "");
 
     const auto styles = jov::all_play_styles();
@@ -242,7 +242,7 @@ TEST_F(PlayStyleAdapterTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScre
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().set_formation("3-5-2");
-        EXPECT_EQ(sync_playstyle_adapter(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_playstyle_adapter(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -252,7 +252,7 @@ TEST_F(PlayStyleAdapterTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScre
         EXPECT_EQ(nlohmann::json::parse(rec.commands[0].second)["formation"], "3-5-2");
     }
     RecordedLink rec;
-    const std::string route = open_playstyle_adapter(lab(), tab(), rec.link(), true);
+    const std::string route = open_playstyle_adapter(lab(), tab(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#career-squad?formation=3-5-2");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] Kadro ekranı açıldı: " + route);

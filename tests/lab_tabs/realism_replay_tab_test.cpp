@@ -52,15 +52,15 @@ TEST_F(RealismReplayTab, TheSummaryShowsTheScorePartsAndMetricCountsInBothLangua
     r.scored_metrics = 30;
     r.rows.resize(32);
     r.release_dwell_median_s = 1.234;
-    EXPECT_EQ(realism_summary(r, false),
+    EXPECT_EQ(realism_summary(r, Language::English),
               "Wyscout v1 Score: 87.3/100 (Dec:90 Shp:80 Prs:60 Sta:100) · 30/32 Metrics · Dwell p50: 1.23s");
-    EXPECT_EQ(realism_summary(r, true),
+    EXPECT_EQ(realism_summary(r, Language::Turkish),
               "Wyscout v1 Puan: 87.3/100 (Karar:90 Şekil:80 Pres:60 İstat:100) · 30/32 Metrik · Dwell p50: 1.23s");
 
     // The director's own report always lists the whole card.
     const RealismReplayEvaluation e = evaluate_realism_replay(director());
     EXPECT_EQ(e.report.rows.size(), 32u);
-    EXPECT_NE(realism_summary(e.report, false).find("/32 Metrics"), std::string::npos);
+    EXPECT_NE(realism_summary(e.report, Language::English).find("/32 Metrics"), std::string::npos);
 }
 
 TEST_F(RealismReplayTab, TheXgLineCarriesTheFixedPenaltyXgOfTheAudit) {
@@ -173,7 +173,7 @@ TEST_F(RealismReplayTab, PresetsApplyTheProfileKeepTheVarDepthAndReportTheId) {
     director().var_offside_depth_m = 30.0;
     const char* ids[] = {"wyscout-pro", "arcade-chaos", "park-the-bus", "long-ball-direct"};
     for (std::size_t row = 0; row < 4; ++row) {
-        press_realism_preset(lab(), tab(), row, row % 2 == 1);
+        press_realism_preset(lab(), tab(), row, language_of(row % 2 == 1));
         EXPECT_EQ(director().profile_id, ids[row]);
         EXPECT_EQ(group().profile_id, ids[row]);
         EXPECT_EQ(group().var_offside_depth_m, 30.0f);
@@ -184,7 +184,7 @@ TEST_F(RealismReplayTab, PresetsApplyTheProfileKeepTheVarDepthAndReportTheId) {
                                          ids[row]);
     }
     const std::string last = tab().status.text;
-    press_realism_preset(lab(), tab(), 4, false);  // past the row: nothing happens
+    press_realism_preset(lab(), tab(), 4, Language::English);  // past the row: nothing happens
     EXPECT_EQ(director().profile_id, "long-ball-direct");
     EXPECT_EQ(tab().status.text, last);
 }
@@ -220,7 +220,7 @@ TEST_F(RealismReplayTab, TheCombosSetTheirFieldAndCopyAndIgnoreRowsPastTheEnd) {
 TEST_F(RealismReplayTab, StagingFromTheCityLoadsTheStadiumAndReplacesThePreview) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_realism_replay(lab(), tab(), target, false);
+    const std::size_t placed = stage_realism_replay(lab(), tab(), target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_GT(placed, 8u);  // eight pads and the beacon, camera and line
@@ -236,7 +236,7 @@ TEST_F(RealismReplayTab, StagingFromTheCityLoadsTheStadiumAndReplacesThePreview)
     cage.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
     cage.live_view = &live_view;
     const std::size_t entities = state.document.scene.entities.size();
-    EXPECT_EQ(stage_realism_replay(lab(), tab(), cage, true), placed);
+    EXPECT_EQ(stage_realism_replay(lab(), tab(), cage, Language::Turkish), placed);
     EXPECT_TRUE(loads.empty());
     EXPECT_FALSE(live_view);
     EXPECT_EQ(state.document.scene.entities.size(), entities);
@@ -259,7 +259,7 @@ TEST_F(RealismReplayTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheRealismMatch
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        EXPECT_EQ(sync_realism_replay(lab(), tab(), rec.link(), row.turkish), row.save_ok);
+        EXPECT_EQ(sync_realism_replay(lab(), tab(), rec.link(), language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_realism_replay");
@@ -281,13 +281,13 @@ TEST_F(RealismReplayTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheRealismMatch
         director().apply_preset(r.profile);
         director().replay_angle = r.angle;
         RecordedLink rec;
-        EXPECT_EQ(open_realism_replay(lab(), tab(), rec.link(), false), r.route);
+        EXPECT_EQ(open_realism_replay(lab(), tab(), rec.link(), Language::English), r.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{r.route});
         EXPECT_TRUE(rec.commands.empty());
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Opened realism match: ") + r.route);
     }
     RecordedLink rec;
-    open_realism_replay(lab(), tab(), rec.link(), true);
+    open_realism_replay(lab(), tab(), rec.link(), Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] Realism maçı açıldı: " + rec.routes.at(0));
 }
 

@@ -36,12 +36,12 @@ TEST_F(RouteMenuPadTab, TheMenuSectionStepsRoundAtBothEnds) {
     // From "matches": back to the last, forward to the first, then on through the three.
     const Row rows[] = {{-1, "career"}, {+1, "matches"}, {+1, "competitions"}, {+1, "career"}, {+1, "matches"}};
     for (const Row& row : rows) {
-        step_route_menu_section(lab(), tab(), row.direction, false);
+        step_route_menu_section(lab(), tab(), row.direction, Language::English);
         EXPECT_EQ(lab().snapshot.menu_section, row.section);
         const std::string label = lab().director.active_menu_summary().progress_label;
         EXPECT_EQ(tab().status.text, "[09:05:03] Menu section: " + label);
     }
-    step_route_menu_section(lab(), tab(), -1, true);
+    step_route_menu_section(lab(), tab(), -1, Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] Menü bölümü: 03 / 03");
 }
 
@@ -61,7 +61,7 @@ TEST_F(RouteMenuPadTab, ASlotCountChangeMakesThePadsUniqueBeforeTheCopy) {
 }
 
 TEST_F(RouteMenuPadTab, ASwapIsCountedAndCopied) {
-    EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), false));
+    EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), Language::English));
     EXPECT_TRUE(tab().status.ok);
     EXPECT_EQ(tab().status.text, "[09:05:03] Swapped Slot 0 and Pad 1 atomically.");
     EXPECT_EQ(lab().snapshot.gamepad_swap_count, 1);
@@ -71,7 +71,7 @@ TEST_F(RouteMenuPadTab, ASwapIsCountedAndCopied) {
     // Swapping back with the slot counts held at one: the director still takes slot 0 (a lone slot is kept).
     lab().director.config.gamepad_slot_count = 0;
     lab().director.config.staff_morale = 33;
-    EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), true));
+    EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), Language::Turkish));
     EXPECT_EQ(tab().status.text, "[09:05:03] Slot 0 ve Pad 1 atomik takas edildi.");
     EXPECT_EQ(lab().snapshot.staff_morale, 33);
     EXPECT_EQ(lab().snapshot.gamepad_swap_count, lab().director.active_gamepad_summary().swap_count);
@@ -79,7 +79,7 @@ TEST_F(RouteMenuPadTab, ASwapIsCountedAndCopied) {
 
 TEST_F(RouteMenuPadTab, TheGuardTestLeavesTheGuardBehind) {
     EXPECT_NE(route_menu_pad_dialogue_line(lab().director).find("Guard:VALID"), std::string::npos);
-    test_route_menu_pad_guard(lab(), tab(), false);
+    test_route_menu_pad_guard(lab(), tab(), Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] OperationGuard advanced — stale async callback blocked.");
     EXPECT_TRUE(route_menu_pad_dialogue_line(lab().director).ends_with("Guard:STALE_BLOCKED"));
 }
@@ -87,12 +87,12 @@ TEST_F(RouteMenuPadTab, TheGuardTestLeavesTheGuardBehind) {
 TEST_F(RouteMenuPadTab, OnlyTheCurrentPresetIsHighlightedAndAReapplyRestamps) {
     const auto& ids = jov::RouteMenuPadDialogueDirector::available_presets();
     EXPECT_EQ(route_menu_pad_current_preset(lab().director), 0u);
-    press_route_menu_pad_preset(lab(), tab(), 2, false);
+    press_route_menu_pad_preset(lab(), tab(), 2, Language::English);
     EXPECT_EQ(route_menu_pad_current_preset(lab().director), 2u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Preset applied: cup-knockout-4pad-swap");
     {
         lab::ScopedLabClock later([] { return lab::ClockTime{9, 5, 4}; });
-        press_route_menu_pad_preset(lab(), tab(), 2, true);
+        press_route_menu_pad_preset(lab(), tab(), 2, Language::Turkish);
     }
     EXPECT_EQ(route_menu_pad_current_preset(lab().director), 2u);
     EXPECT_EQ(tab().status.text, "[09:05:04] Ön ayar uygulandı: cup-knockout-4pad-swap");
@@ -100,7 +100,7 @@ TEST_F(RouteMenuPadTab, OnlyTheCurrentPresetIsHighlightedAndAReapplyRestamps) {
 }
 
 TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid) {
-    EXPECT_TRUE(audit_route_menu_pad(lab(), tab(), false));
+    EXPECT_TRUE(audit_route_menu_pad(lab(), tab(), Language::English));
     EXPECT_EQ(tab().status.text, "[09:05:03] ✓ QUORRMPD1 audit passed (3,098 lines ported).");
 
     struct Row {
@@ -117,13 +117,13 @@ TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        sync_route_menu_pad(lab(), tab(), rec.link(), row.turkish);
+        sync_route_menu_pad(lab(), tab(), rec.link(), language_of(row.turkish));
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_EQ(tab().status.ok, row.save_ok && row.queue_ok);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
     }
     RecordedLink rec;
-    sync_route_menu_pad(lab(), tab(), rec.link(), false);
+    sync_route_menu_pad(lab(), tab(), rec.link(), Language::English);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_route_menu_pad_dialogue");
     EXPECT_EQ(rec.commands[0].second,
@@ -137,15 +137,15 @@ TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid
 TEST_F(RouteMenuPadTab, StagingLeavesTheCityForTheStadiumAndOpenShowsTheRoute) {
     state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_route_menu_pad(lab(), tab(), target, false);
+    const std::size_t placed = stage_route_menu_pad(lab(), tab(), target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged Route/Menu/Gamepad/Dialogue 3D showcase (" +
                                      std::to_string(placed) + " objs)");
 
-    step_route_menu_section(lab(), tab(), +1, false);
+    step_route_menu_section(lab(), tab(), +1, Language::English);
     RecordedLink rec;
-    const std::string route = open_route_menu_pad(lab(), tab(), rec.link(), false);
+    const std::string route = open_route_menu_pad(lab(), tab(), rec.link(), Language::English);
     EXPECT_EQ(route.rfind("index.html#menu?from=studio&rmpd=1&section=competitions", 0), 0u) << route;
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] ✓ Opened route: " + route);

@@ -66,7 +66,7 @@ TEST_F(SetPieceProbeTab, APresetReStagesTheArcOnlyOnAFootballVenueAndNeverLoadsO
         state.session.live_view = true;
         template_loads = 0;
         lab::LabStageTarget t = counting_stage_target();
-        press_setpiece_preset(lab(), tab(), t, row.row, row.turkish);
+        press_setpiece_preset(lab(), tab(), t, row.row, language_of(row.turkish));
         EXPECT_EQ(group().kind, row.kind);
         EXPECT_EQ(group().wall_band, jov::wall_band_id(director().compute_arc().wall_band)) << row.kind;
         EXPECT_EQ(tab().status.text, row.status);
@@ -79,7 +79,7 @@ TEST_F(SetPieceProbeTab, APresetReStagesTheArcOnlyOnAFootballVenueAndNeverLoadsO
     // A row past the buttons changes nothing.
     const jov::SetPieceProbeWorkspaceSnapshot before = group();
     lab::LabStageTarget t = counting_stage_target();
-    press_setpiece_preset(lab(), tab(), t, 6, false);
+    press_setpiece_preset(lab(), tab(), t, 6, Language::English);
     EXPECT_EQ(group(), before);
 }
 
@@ -103,8 +103,8 @@ TEST_F(SetPieceProbeTab, SliderChangesReStageOnEveryChangeOnlyWithAVenueLoaded) 
     }
     // The integer slider of the wall is one of the eight.
     EXPECT_EQ(setpiece_probe_sliders().size(), 8u);
-    EXPECT_EQ(lab::pick(setpiece_probe_sliders()[7].label, true), "Baraj Oyuncu (0-6)");
-    EXPECT_EQ(lab::pick(setpiece_probe_preset_labels()[3], true), "Kale Vuruşu (2)");
+    EXPECT_EQ(lab::pick(setpiece_probe_sliders()[7].label, Language::Turkish), "Baraj Oyuncu (0-6)");
+    EXPECT_EQ(lab::pick(setpiece_probe_preset_labels()[3], Language::Turkish), "Kale Vuruşu (2)");
 }
 
 TEST_F(SetPieceProbeTab, TheProbeReportsItsWindowAndFootWithTwoMarks) {
@@ -133,7 +133,7 @@ TEST_F(SetPieceProbeTab, TheProbeReportsItsWindowAndFootWithTwoMarks) {
         set_setpiece_contact_frame(tab(), row.typed);
         EXPECT_EQ(tab().contact_frame, row.held);
         tab().mirrored = row.mirrored;
-        verify_setpiece_support(lab(), tab(), row.turkish);
+        verify_setpiece_support(lab(), tab(), language_of(row.turkish));
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_TRUE(tab().status.ok);
         EXPECT_EQ(group().contact_frame, row.held);  // the probe copies
@@ -173,7 +173,7 @@ TEST_F(SetPieceProbeTab, TheSummaryIsGreenOnlyOnTargetAndSaysWhetherTheWallIsCle
         director().apply_preset(row.preset);
         if (row.elevation > 0.0) director().config.launch_elevation_deg = row.elevation;
         const jov::SetPieceArcSolution arc = director().compute_arc();
-        const lab::StatusLine line = setpiece_probe_summary(arc, row.turkish);
+        const lab::StatusLine line = setpiece_probe_summary(arc, language_of(row.turkish));
         EXPECT_EQ(line.colour, arc.on_target ? lab::kSummaryColour : (lab::LabColour{0.98f, 0.78f, 0.34f, 1.0f}))
             << line.text;
         const std::string wall = arc.clears_wall ? (row.turkish ? "(GEÇTİ)" : "(CLEARS)")
@@ -189,11 +189,11 @@ TEST_F(SetPieceProbeTab, TheSummaryIsGreenOnlyOnTargetAndSaysWhetherTheWallIsCle
 
     director().apply_preset("corner");
     const jov::SetPieceArcSolution arc = director().compute_arc();
-    EXPECT_EQ(setpiece_peak_line(arc, director(), false).rfind("Peak Height: ", 0), 0u);
-    EXPECT_TRUE(contains(setpiece_peak_line(arc, director(), false), " · Native Mode: 4 · Wall Band: "));
-    EXPECT_TRUE(contains(setpiece_peak_line(arc, director(), true), " · Native Mod: 4 · Baraj Bandı: "));
-    EXPECT_TRUE(contains(setpiece_goal_plane_line(arc, false), " (bar 2.44m) · Z="));
-    EXPECT_TRUE(contains(setpiece_goal_plane_line(arc, true), " (üst direk 2.44m) · Z="));
+    EXPECT_EQ(setpiece_peak_line(arc, director(), Language::English).rfind("Peak Height: ", 0), 0u);
+    EXPECT_TRUE(contains(setpiece_peak_line(arc, director(), Language::English), " · Native Mode: 4 · Wall Band: "));
+    EXPECT_TRUE(contains(setpiece_peak_line(arc, director(), Language::Turkish), " · Native Mod: 4 · Baraj Bandı: "));
+    EXPECT_TRUE(contains(setpiece_goal_plane_line(arc, Language::English), " (bar 2.44m) · Z="));
+    EXPECT_TRUE(contains(setpiece_goal_plane_line(arc, Language::Turkish), " (üst direk 2.44m) · Z="));
 }
 
 TEST_F(SetPieceProbeTab, ThePayloadCarriesTheNineKeysInByteOrderAndEveryCopyClearsTheHold) {
@@ -214,9 +214,9 @@ TEST_F(SetPieceProbeTab, ThePayloadCarriesTheNineKeysInByteOrderAndEveryCopyClea
 TEST_F(SetPieceProbeTab, SyncAfterACornerSendsTheArcsBandAndTheRouteHasNoWall) {
     state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
     lab::LabStageTarget t = counting_stage_target();
-    press_setpiece_preset(lab(), tab(), t, 1, false);
+    press_setpiece_preset(lab(), tab(), t, 1, Language::English);
     RecordedLink rec;
-    ASSERT_TRUE(sync_setpiece_probe(lab(), tab(), rec.link(), false));
+    ASSERT_TRUE(sync_setpiece_probe(lab(), tab(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_setpiece_probe");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -226,14 +226,14 @@ TEST_F(SetPieceProbeTab, SyncAfterACornerSendsTheArcsBandAndTheRouteHasNoWall) {
     EXPECT_EQ(doc["wallCount"], 0);
     EXPECT_EQ(doc["contactFrame"], 24);
     EXPECT_EQ(tab().status.text, "[09:05:03] Synced Set-Piece Probe to live QuorJOV");
-    EXPECT_EQ(open_setpiece_probe(lab(), tab(), rec.link(), false), "cppmatch.html?lab=set-piece&kind=corner");
+    EXPECT_EQ(open_setpiece_probe(lab(), tab(), rec.link(), Language::English), "cppmatch.html?lab=set-piece&kind=corner");
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened Native Set-Piece Lab: cppmatch.html?lab=set-piece&kind=corner");
 
     // A free kick carries its wall, the away side its side.
-    press_setpiece_preset(lab(), tab(), t, 0, true);
+    press_setpiece_preset(lab(), tab(), t, 0, Language::Turkish);
     director().config.attacks_positive_x = false;
     const std::string band(jov::wall_band_id(director().compute_arc().wall_band));
-    EXPECT_EQ(open_setpiece_probe(lab(), tab(), rec.link(), true),
+    EXPECT_EQ(open_setpiece_probe(lab(), tab(), rec.link(), Language::Turkish),
               "cppmatch.html?lab=set-piece&kind=free-kick&side=away&wall=" + band);
     EXPECT_EQ(tab().status.text,
               "[09:05:03] Canlı Duran Top Labı açıldı: cppmatch.html?lab=set-piece&kind=free-kick&side=away&wall=" + band);
@@ -256,7 +256,7 @@ TEST_F(SetPieceProbeTab, ASyncReportsTheSaveAndARefusedCommand) {
         RecordedLink rec;
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
-        EXPECT_EQ(sync_setpiece_probe(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_setpiece_probe(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
@@ -276,7 +276,7 @@ TEST_F(SetPieceProbeTab, StageLoadsTheStadiumFromTheCityAndCountsTheArcAndWall) 
         state.session.live_view = true;
         template_loads = 0;
         lab::LabStageTarget t = counting_stage_target();
-        const std::size_t placed = stage_setpiece_probe(lab(), tab(), t, row.turkish);
+        const std::size_t placed = stage_setpiece_probe(lab(), tab(), t, language_of(row.turkish));
         EXPECT_EQ(template_loads, row.loads);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
@@ -311,7 +311,7 @@ TEST_F(SetPieceProbeTab, AStageThatWouldLoadOverUnsavedWorkAsksTheGuardAndStages
         state.session.live_view = true;
         const LabTabContext ctx{state, shell, nullptr, nullptr};
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_setpiece_probe(lab(), tab(), target, row.turkish);
+        stage_setpiece_probe(lab(), tab(), target, language_of(row.turkish));
         EXPECT_EQ(arc_follows_director(), row.staged);
         EXPECT_EQ(state.session.live_view, !row.staged);
         EXPECT_EQ(tab().status.ok, row.staged);

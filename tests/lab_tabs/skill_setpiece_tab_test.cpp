@@ -91,7 +91,7 @@ TEST_F(SkillSetPieceTab, TheResultLinesInBothLanguages) {
                              {{}, true, "Vurucu Önceliği: -"},
                              {{"p_20"}, false, "Taker Priority: p_20"},
                              {{"p_20", "p_9", "p_1"}, true, "Vurucu Önceliği: p_20 > p_9 > p_1"}};
-    for (const Takers& row : takers) EXPECT_EQ(skill_takers_line(row.takers, row.turkish), row.line);
+    for (const Takers& row : takers) EXPECT_EQ(skill_takers_line(row.takers, language_of(row.turkish)), row.line);
 
     EXPECT_EQ(skill_rules_line(), "Rules: CtrlR=1.4m · PenRunup=2.05m · GoalConfirm=0.62s");
     EXPECT_EQ(skill_intent_line({0.5, 0.25, 1.0, 0.0, 1.35, 0.125}),
@@ -128,7 +128,7 @@ TEST_F(SkillSetPieceTab, TheFirstTakerFallsBackToP9AndOnlyTheFirstStyleCountsFor
     ASSERT_TRUE(director().active_routine_takers().empty());
     copy_skill_setpiece(lab());
     EXPECT_EQ(group().primary_taker_id, "p_9");
-    EXPECT_EQ(skill_takers_line(evaluate_skill_setpiece(director()).takers, false), "Taker Priority: -");
+    EXPECT_EQ(skill_takers_line(evaluate_skill_setpiece(director()).takers, Language::English), "Taker Priority: -");
 }
 
 TEST_F(SkillSetPieceTab, ThePayloadIsTheGroupInKeyOrderWithItsTypes) {
@@ -165,7 +165,7 @@ TEST_F(SkillSetPieceTab, PresetsReplaceThePlayerAndReportTheirId) {
     };
     for (const Row& row : rows) {
         director().config.stats.dribbling = 41;  // replaced by the preset
-        press_skill_preset(lab(), tab(), row.row, row.turkish);
+        press_skill_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(group().archetype_preset, row.id);
         EXPECT_EQ(group().role, row.role) << row.id;
         EXPECT_EQ(group().primary_position, row.position) << row.id;
@@ -178,7 +178,7 @@ TEST_F(SkillSetPieceTab, PresetsReplaceThePlayerAndReportTheirId) {
     }
     // A row past the four buttons changes nothing.
     director().config.stats.dribbling = 41;
-    press_skill_preset(lab(), tab(), 4, false);
+    press_skill_preset(lab(), tab(), 4, Language::English);
     EXPECT_EQ(director().config.stats.dribbling, 41);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied player skill archetype: elite-striker");
 }
@@ -199,7 +199,7 @@ TEST_F(SkillSetPieceTab, TheRoutineComboSetsTheRoutineAndItsTakers) {
 TEST_F(SkillSetPieceTab, StagingFromTheCityLoadsTheStadiumAndCountsTheEntities) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_skill_setpiece(lab(), tab(), target, false);
+    const std::size_t placed = stage_skill_setpiece(lab(), tab(), target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(placed, 13u);  // the pedestal, six pillars and six beacons
@@ -210,7 +210,7 @@ TEST_F(SkillSetPieceTab, StagingFromTheCityLoadsTheStadiumAndCountsTheEntities) 
     cage.current_template = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     cage.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
     const std::size_t entities = state.document.scene.entities.size();
-    EXPECT_EQ(stage_skill_setpiece(lab(), tab(), cage, true), 13u);
+    EXPECT_EQ(stage_skill_setpiece(lab(), tab(), cage, Language::Turkish), 13u);
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(state.document.scene.entities.size(), entities);  // the second stage replaces the first
     EXPECT_EQ(tab().status.text,
@@ -236,7 +236,7 @@ TEST_F(SkillSetPieceTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScreen)
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().config.stats.finishing = 66;
-        EXPECT_EQ(sync_skill_setpiece(lab(), tab(), rec.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_skill_setpiece(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
@@ -262,7 +262,7 @@ TEST_F(SkillSetPieceTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScreen)
     for (const Route& row : routes) {
         RecordedLink rec;
         director().apply_preset(kSkillPresetIds[row.preset]);
-        EXPECT_EQ(open_skill_setpiece(lab(), tab(), rec.link(), row.turkish), row.route);
+        EXPECT_EQ(open_skill_setpiece(lab(), tab(), rec.link(), language_of(row.turkish)), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_EQ(group().archetype_preset, kSkillPresetIds[row.preset]);  // copied before the route

@@ -40,10 +40,10 @@ TEST_F(StadiumArchitectTab, TheFilterRowsTheCatalogueAndItsLines) {
     EXPECT_EQ(per_row[0], 4);  // All, Pitch, Grass, Pattern
     EXPECT_EQ(per_row[1], 4);  // Lines, Goals, Capacity, Seat Paint
     EXPECT_EQ(per_row[2], 1);  // Mascots
-    EXPECT_EQ(stadium_category_button_label(-1, false), "All");
-    EXPECT_EQ(stadium_category_button_label(-1, true), "Tümü");
-    EXPECT_EQ(stadium_category_button_label(4, false), "Goals");
-    EXPECT_EQ(stadium_category_button_label(7, true), "Maskotlar");
+    EXPECT_EQ(stadium_category_button_label(-1, Language::English), "All");
+    EXPECT_EQ(stadium_category_button_label(-1, Language::Turkish), "Tümü");
+    EXPECT_EQ(stadium_category_button_label(4, Language::English), "Goals");
+    EXPECT_EQ(stadium_category_button_label(7, Language::Turkish), "Maskotlar");
 
     EXPECT_EQ(stadium_catalog_shown(-1).size(), 32u);
     std::size_t total = 0;
@@ -54,15 +54,15 @@ TEST_F(StadiumArchitectTab, TheFilterRowsTheCatalogueAndItsLines) {
     }
     EXPECT_EQ(total, 32u);
     const StadiumUpgradeItemDef seats = *find_stadium_upgrade_item("seats-2000");
-    EXPECT_EQ(stadium_item_line(seats, false), "[Capacity] " + std::string(seats.label_en) + " · 18500€ (" +
+    EXPECT_EQ(stadium_item_line(seats, Language::English), "[Capacity] " + std::string(seats.label_en) + " · 18500€ (" +
                                                    std::to_string(seats.build_days) + "g)");
-    EXPECT_EQ(stadium_item_line(seats, true).rfind("[Kapasite] " + std::string(seats.label_tr), 0), 0u);
+    EXPECT_EQ(stadium_item_line(seats, Language::Turkish).rfind("[Kapasite] " + std::string(seats.label_tr), 0), 0u);
 }
 
 TEST_F(StadiumArchitectTab, AnInstantPurchaseSpendsAndActivatesAndASecondIsRefused) {
     tab().instant = true;
     ASSERT_EQ(architect().budget, 45000);
-    ASSERT_TRUE(build_stadium_item(lab(), tab(), "seats-2000", status_, false));
+    ASSERT_TRUE(build_stadium_item(lab(), tab(), "seats-2000", status_, Language::English));
     EXPECT_EQ(architect().budget, 26500);
     EXPECT_EQ(architect().state.stand_tier_level(), 4);
     EXPECT_TRUE(architect().is_item_active("seats-2000"));
@@ -74,22 +74,22 @@ TEST_F(StadiumArchitectTab, AnInstantPurchaseSpendsAndActivatesAndASecondIsRefus
     EXPECT_EQ(arch().budget, 26500);
     EXPECT_EQ(state.features.jov_workspace.club_economy.stadium_capacity, 2000);
 
-    EXPECT_FALSE(build_stadium_item(lab(), tab(), "seats-2000", status_, true));
+    EXPECT_FALSE(build_stadium_item(lab(), tab(), "seats-2000", status_, Language::Turkish));
     EXPECT_EQ(status_.text, "⚠ Bütçe yetersiz, kategori meşgul veya kapasite daha düşük");
     EXPECT_FALSE(status_.ok);
     EXPECT_EQ(architect().budget, 26500);
-    EXPECT_FALSE(build_stadium_item(lab(), tab(), "no-such-item", status_, false));
+    EXPECT_FALSE(build_stadium_item(lab(), tab(), "no-such-item", status_, Language::English));
     EXPECT_EQ(status_.text, "⚠ Insufficient budget, category busy, or lower capacity");
 }
 
 TEST_F(StadiumArchitectTab, AQueuedProjectFinishesOnItsThirdCareerStepAndABusyCategoryIsRefused) {
     tab().instant = false;
-    ASSERT_TRUE(build_stadium_item(lab(), tab(), "seats-900", status_, false));
+    ASSERT_TRUE(build_stadium_item(lab(), tab(), "seats-900", status_, Language::English));
     EXPECT_EQ(architect().projects.size(), 1u);
     EXPECT_EQ(architect().state.seat_capacity, 600);
     const int expected[] = {0, 0, 1};
     for (const int n : expected) {
-        EXPECT_EQ(advance_stadium_projects(lab(), status_, false), n);
+        EXPECT_EQ(advance_stadium_projects(lab(), status_, Language::English), n);
         EXPECT_EQ(status_.text, "✓ Advanced +3d · Finished: " + std::to_string(n) + " (09:05:03)");
     }
     EXPECT_EQ(architect().state.seat_capacity, 900);
@@ -100,21 +100,21 @@ TEST_F(StadiumArchitectTab, AQueuedProjectFinishesOnItsThirdCareerStepAndABusyCa
     for (const StadiumUpgradeItemDef& item : stadium_catalog_shown(static_cast<int>(StadiumUpgradeCategory::Grass)))
         if (!architect().is_item_active(item.id)) grass.emplace_back(item.id);  // the starter grass is bought
     ASSERT_GE(grass.size(), 2u);
-    ASSERT_TRUE(build_stadium_item(lab(), tab(), grass[0], status_, false));
+    ASSERT_TRUE(build_stadium_item(lab(), tab(), grass[0], status_, Language::English));
     const std::int32_t budget = architect().budget;
-    EXPECT_FALSE(build_stadium_item(lab(), tab(), grass[1], status_, false));
+    EXPECT_FALSE(build_stadium_item(lab(), tab(), grass[1], status_, Language::English));
     EXPECT_EQ(status_.text.rfind("⚠ ", 0), 0u);
     EXPECT_EQ(architect().budget, budget);
-    EXPECT_EQ(finish_stadium_projects(lab(), status_, true), 1);
+    EXPECT_EQ(finish_stadium_projects(lab(), status_, Language::Turkish), 1);
     EXPECT_EQ(status_.text, "✓ Tüm stadyum projeleri tamamlandı: 1 (09:05:03)");
     EXPECT_TRUE(architect().projects.empty());
 }
 
 TEST_F(StadiumArchitectTab, MascotsNeverShowActiveAndASecondOneTakesTheCorner) {
     tab().corner = 3;
-    ASSERT_TRUE(build_stadium_item(lab(), tab(), "mascot-static-lion", status_, false));
+    ASSERT_TRUE(build_stadium_item(lab(), tab(), "mascot-static-lion", status_, Language::English));
     EXPECT_FALSE(architect().is_item_active("mascot-static-lion"));
-    ASSERT_TRUE(build_stadium_item(lab(), tab(), "mascot-live-eagle", status_, false));
+    ASSERT_TRUE(build_stadium_item(lab(), tab(), "mascot-live-eagle", status_, Language::English));
     EXPECT_EQ(architect().state.mascots[3].mascot_id, "live-eagle");
     EXPECT_TRUE(architect().state.mascots[3].live);
     EXPECT_EQ(arch().mascot_se, "live-eagle");
@@ -132,10 +132,10 @@ TEST_F(StadiumArchitectTab, WithoutAGroundskeeperThePitchIsMuddyAndTheLinesFade)
     EXPECT_EQ(r.pitch_condition, "muddy");
     EXPECT_LE(r.line_visibility, 28);
     EXPECT_GE(r.line_alpha, 0.18f);
-    EXPECT_EQ(stadium_maintenance_text(r, architect().state, false),
+    EXPECT_EQ(stadium_maintenance_text(r, architect().state, Language::English),
               "Pitch: muddy · Lines: " + std::to_string(r.line_visibility) + "% · Max Gross: " +
                   std::to_string(r.max_gross_per_match) + "€/match · Mascots: 0 (0 live)");
-    EXPECT_EQ(stadium_maintenance_text(r, architect().state, true).rfind("Zemin: muddy · Çizgi: %", 0), 0u);
+    EXPECT_EQ(stadium_maintenance_text(r, architect().state, Language::Turkish).rfind("Zemin: muddy · Çizgi: %", 0), 0u);
 }
 
 TEST_F(StadiumArchitectTab, TheBlueprintDrawsStandsPitchLinesAndCornerMascots) {
@@ -200,7 +200,7 @@ TEST_F(StadiumArchitectTab, TheBlueprintDrawsStandsPitchLinesAndCornerMascots) {
 
 TEST_F(StadiumArchitectTab, TheStarterBuildDressesTheStadiumAndReportsItsTier) {
     state.session.live_view = true;
-    const StadiumSceneUpgradeResult r = build_stadium_into_scene(lab(), status_, false);
+    const StadiumSceneUpgradeResult r = build_stadium_into_scene(lab(), status_, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(r.tier, 1);
@@ -213,13 +213,13 @@ TEST_F(StadiumArchitectTab, TheStarterBuildDressesTheStadiumAndReportsItsTier) {
     EXPECT_EQ(env.goal_net_system, "loose");
     EXPECT_EQ(status_.text, "✓ Upgraded 3D stadium: Tier 1 · " + std::to_string(r.spawned) + " structs · 0 mascots · " +
                                 std::to_string(r.led_boards) + " LED (09:05:03)");
-    build_stadium_into_scene(lab(), status_, true);
+    build_stadium_into_scene(lab(), status_, Language::Turkish);
     EXPECT_LE(status_.text.size(), 159u);
     EXPECT_EQ(status_.text.rfind("✓ 3B stadyum güncellendi: Tier 1 · ", 0), 0u);
 }
 
 TEST_F(StadiumArchitectTab, TheElitePresetSpends30900OfItsBudgetAndBuildsTheStadium) {
-    apply_stadium_elite_preset(lab(), status_, false);
+    apply_stadium_elite_preset(lab(), status_, Language::English);
     EXPECT_EQ(architect().budget, 69100);
     EXPECT_EQ(architect().state.seat_capacity, 2000);
     EXPECT_EQ(architect().state.mascots[0].mascot_id, "static-lion");
@@ -232,7 +232,7 @@ TEST_F(StadiumArchitectTab, TheElitePresetSpends30900OfItsBudgetAndBuildsTheStad
     EXPECT_GT(pieces, 0u);
     EXPECT_EQ(status_.text, "✓ Built 2,000-seat Elite 3D stadium (09:05:03)");
     // Again: the active items are skipped, the mascots bought again.
-    apply_stadium_elite_preset(lab(), status_, false);
+    apply_stadium_elite_preset(lab(), status_, Language::English);
     EXPECT_LT(architect().budget, 100000);
     std::size_t again = 0;
     for (const Entity& e : state.document.scene.entities) again += e.tag.starts_with("StadiumArch");
@@ -255,7 +255,7 @@ TEST_F(StadiumArchitectTab, ThePushReportsTheSaveAndQueuesWhateverItDid) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        EXPECT_EQ(push_stadium_architect(lab(), rec.link(), status_, false), row.save_ok);
+        EXPECT_EQ(push_stadium_architect(lab(), rec.link(), status_, Language::English), row.save_ok);
         EXPECT_EQ(status_.ok, row.ok);
         EXPECT_EQ(status_.text.rfind(row.text, 0), 0u) << status_.text;
         EXPECT_EQ(status_.text.find("command not queued") != std::string::npos, !row.queue_ok);
@@ -267,7 +267,7 @@ TEST_F(StadiumArchitectTab, ThePushReportsTheSaveAndQueuesWhateverItDid) {
                   R"("seatCapacity":600,"seatColorHex":"#f4f5f2","targetRoute":"career-stadium"})");
     }
     RecordedLink rec;
-    push_stadium_architect(lab(), rec.link(), status_, false);
+    push_stadium_architect(lab(), rec.link(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Pushed stadium architect live (600 seats · rev " +
                                 std::to_string(state.features.workspace_revision) + " · 09:05:03)");
 }
@@ -281,7 +281,7 @@ TEST_F(StadiumArchitectTab, TheToursStoreTheirTargetSaveQueueAndShowTheRoute) {
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = false;  // the tours report the navigation whatever the save did
-        const std::string route = open_stadium_tour(lab(), rec.link(), row.target, status_, false);
+        const std::string route = open_stadium_tour(lab(), rec.link(), row.target, status_, Language::English);
         EXPECT_EQ(arch().target_route, row.target);
         EXPECT_EQ(route, arch().build_stadium_route());
         EXPECT_EQ(rec.saves, 1);
@@ -292,7 +292,7 @@ TEST_F(StadiumArchitectTab, TheToursStoreTheirTargetSaveQueueAndShowTheRoute) {
         EXPECT_EQ(status_.text, row.opening + route + " (09:05:03)");
         EXPECT_TRUE(status_.ok);
     }
-    EXPECT_EQ(open_stadium_tour(lab(), RecordedLink{}.link(), "career-stadium", status_, false),
+    EXPECT_EQ(open_stadium_tour(lab(), RecordedLink{}.link(), "career-stadium", status_, Language::English),
               "index.html#career-stadium");
 }
 

@@ -61,11 +61,11 @@ TEST_F(StadiumTab, OptionTablesHoldTheStoredIdsAndShowRawTextForUnknownOnes) {
 
     // What a closed combo shows: the label of the stored id, or the stored text itself.
     const auto pitch = stadium_pitch_combos()[0].options;
-    EXPECT_EQ(lab::option_label(pitch, "broadcast", false), "Broadcast Stripes (18)");
-    EXPECT_EQ(lab::option_label(pitch, "broadcast", true), "TV Çizgili (18 Bant)");
-    EXPECT_EQ(lab::option_label(pitch, "moon-craters", true), "moon-craters");
-    EXPECT_EQ(lab::option_label(pitch, "Broadcast", false), "Broadcast");  // exact match only
-    EXPECT_EQ(lab::option_label(stadium_sky_combos()[1].options, "", false), "");
+    EXPECT_EQ(lab::option_label(pitch, "broadcast", Language::English), "Broadcast Stripes (18)");
+    EXPECT_EQ(lab::option_label(pitch, "broadcast", Language::Turkish), "TV Çizgili (18 Bant)");
+    EXPECT_EQ(lab::option_label(pitch, "moon-craters", Language::Turkish), "moon-craters");
+    EXPECT_EQ(lab::option_label(pitch, "Broadcast", Language::English), "Broadcast");  // exact match only
+    EXPECT_EQ(lab::option_label(stadium_sky_combos()[1].options, "", Language::English), "");
     // The combos edit the fields they are named after.
     EXPECT_EQ(stadium_sky_combos()[1].field, &jov::StadiumEnvironmentSnapshot::weather);
     EXPECT_EQ(stadium_goal_combos()[1].field, &jov::StadiumEnvironmentSnapshot::goal_net_system);
@@ -76,7 +76,7 @@ TEST_F(StadiumTab, APresetReplacesTheWholeEnvironmentAndRebuildsTheNets) {
     EXPECT_EQ(stadium_presets()[1].name, "velora_night");
     env().weather = "snow-heavy";
     state.session.live_view = true;
-    press_stadium_preset(lab(), 1, status_, false);
+    press_stadium_preset(lab(), 1, status_, Language::English);
     const jov::StadiumEnvironmentSnapshot velora = env();
     EXPECT_EQ(velora, jov::StadiumEnvironmentSnapshot::preset_by_name("velora_night"));
     EXPECT_EQ(velora.pitch_style, "broadcast");
@@ -92,10 +92,10 @@ TEST_F(StadiumTab, APresetReplacesTheWholeEnvironmentAndRebuildsTheNets) {
     EXPECT_EQ(status_.text, "✓ Applied stadium preset: Velora Night (09:05:03)");
     EXPECT_EQ(toast(), status_.text);
 
-    press_stadium_preset(lab(), 0, status_, true);  // a name the presets do not know: the defaults
+    press_stadium_preset(lab(), 0, status_, Language::Turkish);  // a name the presets do not know: the defaults
     EXPECT_EQ(env(), jov::StadiumEnvironmentSnapshot{});
     EXPECT_EQ(status_.text, "✓ Stadyum ön ayarı uygulandı: Altın Yayın (09:05:03)");
-    press_stadium_preset(lab(), 9, status_, false);  // no such button: nothing happens
+    press_stadium_preset(lab(), 9, status_, Language::English);  // no such button: nothing happens
     EXPECT_EQ(status_.text, "✓ Stadyum ön ayarı uygulandı: Altın Yayın (09:05:03)");
 }
 
@@ -110,9 +110,9 @@ TEST_F(StadiumTab, BakeApplyAndTheShotLoadTheStadiumOnlyOffAFootballVenue) {
                         {ProjectTemplate::FootballStadium, tpl(ProjectTemplate::FootballStadium)}};
     using Action = void (*)(StadiumTab&);
     const std::pair<const char*, Action> actions[] = {
-        {"bake", [](StadiumTab& t) { bake_stadium_pitch(t.lab(), t.status_, false); }},
-        {"apply", [](StadiumTab& t) { apply_stadium_to_scene(t.lab(), t.status_, false); }},
-        {"shot", [](StadiumTab& t) { fire_stadium_test_shot(t.lab(), t.status_, false); }},
+        {"bake", [](StadiumTab& t) { bake_stadium_pitch(t.lab(), t.status_, Language::English); }},
+        {"apply", [](StadiumTab& t) { apply_stadium_to_scene(t.lab(), t.status_, Language::English); }},
+        {"shot", [](StadiumTab& t) { fire_stadium_test_shot(t.lab(), t.status_, Language::English); }},
     };
     for (const auto& [name, act] : actions) {
         for (const Row& row : rows) {
@@ -127,14 +127,14 @@ TEST_F(StadiumTab, BakeApplyAndTheShotLoadTheStadiumOnlyOffAFootballVenue) {
     }
     // The environment reached the scene: the night sky of a night environment after Apply.
     env().time_of_day = "night";
-    apply_stadium_to_scene(lab(), status_, false);
+    apply_stadium_to_scene(lab(), status_, Language::English);
     EXPECT_EQ(state.document.scene.environment.sun_intensity, 0.85f);
     EXPECT_EQ(status_.text, "✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (09:05:03)");
     env().pitch_style = "rings";
     env().pitch_condition = "muddy";
-    bake_stadium_pitch(lab(), status_, true);
+    bake_stadium_pitch(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 256px GPU PBR çim pişirildi: rings/muddy (09:05:03)");
-    bake_stadium_pitch(lab(), status_, false);
+    bake_stadium_pitch(lab(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Baked 256px GPU PBR pitch: rings/muddy (09:05:03)");
 }
 
@@ -142,11 +142,11 @@ TEST_F(StadiumTab, BakeAndPushUploadTheTurfThroughTheRenderer) {
     testing::UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
     const StadiumLab with_renderer{state, &link};
-    bake_stadium_pitch(with_renderer, status_, false);
+    bake_stadium_pitch(with_renderer, status_, Language::English);
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
     device.uploads.clear();
     RecordedLink rec;
-    push_stadium_live(with_renderer, rec.link(), status_, false);
+    push_stadium_live(with_renderer, rec.link(), status_, Language::English);
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(StadiumTab, TheTestShotRipplesTheEastNetAndFramesItsGoal) {
         env().goal_style = "retro";
         env().goal_net_system = "loose";
         const std::uint32_t impacts = state.features.away_goal_net.stats().impact_count;
-        EXPECT_TRUE(fire_stadium_test_shot(lab(), status_, false));
+        EXPECT_TRUE(fire_stadium_test_shot(lab(), status_, Language::English));
         EXPECT_EQ(state.features.away_goal_net.stats().impact_count, impacts + 1);
         EXPECT_FALSE(state.features.away_goal_net.at_rest());
         EXPECT_TRUE(state.features.home_goal_net.at_rest());
@@ -177,7 +177,7 @@ TEST_F(StadiumTab, TheTestShotRipplesTheEastNetAndFramesItsGoal) {
         EXPECT_EQ(status_.text, "✓ Test shot rippled 3D East goal net (retro/loose · 09:05:03)");
         EXPECT_EQ(toast(), status_.text);
     }
-    fire_stadium_test_shot(lab(), status_, true);
+    fire_stadium_test_shot(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ Test şutu 3B Doğu kale ağını dalgalandırdı (retro/loose · 09:05:03)");
 }
 
@@ -186,10 +186,10 @@ TEST_F(StadiumTab, TheNetLinesShowSleepOrRippleWithTheAwayNetsCounts) {
     ASSERT_TRUE(away.at_rest && home.at_rest);
     const std::string counts = " · " + std::to_string(away.particle_count) + " nodes / " +
                                std::to_string(away.triangle_count) + " tris";
-    lab::StatusLine line = stadium_net_state_line(away, home, false);
+    lab::StatusLine line = stadium_net_state_line(away, home, Language::English);
     EXPECT_EQ(line.text, "○ SLEEPING (0.0% CPU)" + counts);
     EXPECT_EQ(line.colour, (lab::LabColour{0.34f, 0.96f, 0.66f, 1.0f}));
-    EXPECT_EQ(stadium_net_motion_text(away, home, false), "Max Bulge: 0.0 cm | Energy: 0.00 | Impacts: 0");
+    EXPECT_EQ(stadium_net_motion_text(away, home, Language::English), "Max Bulge: 0.0 cm | Energy: 0.00 | Impacts: 0");
 
     ClothNetStats moving = home;
     moving.at_rest = false;
@@ -200,34 +200,34 @@ TEST_F(StadiumTab, TheNetLinesShowSleepOrRippleWithTheAwayNetsCounts) {
     away_moving.kinetic_energy = 0.25f;
     away_moving.impact_count = 1;
     away_moving.max_displacement_now = 0.1f;
-    line = stadium_net_state_line(away_moving, moving, true);  // either net moving counts
+    line = stadium_net_state_line(away_moving, moving, Language::Turkish);  // either net moving counts
     EXPECT_EQ(line.text, "● AKTİF DALGALANMA · " + std::to_string(away.particle_count) + " düğüm / " +
                              std::to_string(away.triangle_count) + " üçgen");
     EXPECT_EQ(line.colour, (lab::LabColour{0.98f, 0.82f, 0.28f, 1.0f}));
-    EXPECT_EQ(stadium_net_motion_text(away_moving, moving, false), "Max Bulge: 42.4 cm | Energy: 1.75 | Impacts: 3");
-    EXPECT_EQ(stadium_net_motion_text(away_moving, moving, true), "Maks. Esneme: 42.4 cm | Enerji: 1.75 | Darbe: 3");
+    EXPECT_EQ(stadium_net_motion_text(away_moving, moving, Language::English), "Max Bulge: 42.4 cm | Energy: 1.75 | Impacts: 3");
+    EXPECT_EQ(stadium_net_motion_text(away_moving, moving, Language::Turkish), "Maks. Esneme: 42.4 cm | Enerji: 1.75 | Darbe: 3");
 
-    EXPECT_EQ(stadium_net_depth_text(goal_net_profile_by_style("no-such"), false),
+    EXPECT_EQ(stadium_net_depth_text(goal_net_profile_by_style("no-such"), Language::English),
               "Depth: top 1.08m / base 2.38m · Post Metal: 76%");
-    EXPECT_EQ(stadium_net_depth_text(goal_net_profile_by_style("broadcast"), true),
+    EXPECT_EQ(stadium_net_depth_text(goal_net_profile_by_style("broadcast"), Language::Turkish),
               "Derinlik: üst 1.08m / taban 2.38m · Direk Metal: 76%");
 }
 
 TEST_F(StadiumTab, RebuildAndCalmPutTheNetsAtRestWithoutAToast) {
-    ASSERT_TRUE(fire_stadium_test_shot(lab(), status_, false));
+    ASSERT_TRUE(fire_stadium_test_shot(lab(), status_, Language::English));
     const std::string shot_toast = toast();
-    calm_stadium_nets(lab(), status_, false);
+    calm_stadium_nets(lab(), status_, Language::English);
     EXPECT_TRUE(state.features.away_goal_net.at_rest());
     EXPECT_EQ(status_.text, "✓ Goal nets calmed to rest (09:05:03)");
     EXPECT_EQ(toast(), shot_toast);
-    calm_stadium_nets(lab(), status_, true);
+    calm_stadium_nets(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ Kale ağları dinlenme konumuna alındı (09:05:03)");
 
     env().net_tension = 1.7f;
-    rebuild_stadium_nets(lab(), status_, false);
+    rebuild_stadium_nets(lab(), status_, Language::English);
     EXPECT_EQ(state.features.home_goal_net.params().tension, 1.7f);
     EXPECT_EQ(status_.text, "✓ Rebuilt 3D goal nets (09:05:03)");
-    rebuild_stadium_nets(lab(), status_, true);
+    rebuild_stadium_nets(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 3B kale ağları yeniden oluşturuldu (09:05:03)");
     EXPECT_EQ(toast(), shot_toast);
 }
@@ -339,10 +339,10 @@ TEST_F(StadiumTab, ResultLinesQuoteTheBallFactorsAndFatigue) {
     m.wetness = 0.86f;
     m.snow_cover = 0.125f;
     m.fatigue_multiplier = 1.1f;
-    EXPECT_EQ(stadium_ball_factors_text(m, false), "Ball Drag: 0.71 | Bounce: 0.50 | Wet: 86% | Snow: 12%");
-    EXPECT_EQ(stadium_ball_factors_text(m, true), "Top Sürtünmesi: 0.71 | Sekme: 0.50 | Nem: 86% | Kar: 12%");
-    EXPECT_EQ(stadium_fatigue_text(m, false), "Fatigue Multiplier: 1.10x (Noon sun +10%)");
-    EXPECT_EQ(stadium_fatigue_text(m, true), "Yorgunluk Çarpanı: 1.10x (Öğlen güneşi +%10)");
+    EXPECT_EQ(stadium_ball_factors_text(m, Language::English), "Ball Drag: 0.71 | Bounce: 0.50 | Wet: 86% | Snow: 12%");
+    EXPECT_EQ(stadium_ball_factors_text(m, Language::Turkish), "Top Sürtünmesi: 0.71 | Sekme: 0.50 | Nem: 86% | Kar: 12%");
+    EXPECT_EQ(stadium_fatigue_text(m, Language::English), "Fatigue Multiplier: 1.10x (Noon sun +10%)");
+    EXPECT_EQ(stadium_fatigue_text(m, Language::Turkish), "Yorgunluk Çarpanı: 1.10x (Öğlen güneşi +%10)");
 }
 
 TEST_F(StadiumTab, PushSendsElevenKeysWhateverTheSaveDidAndScriptsOnlyWhileTheGameShows) {
@@ -370,7 +370,7 @@ TEST_F(StadiumTab, PushSendsElevenKeysWhateverTheSaveDidAndScriptsOnlyWhileTheGa
         rec.game_shown = row.shown;
         state.features.workspace_revision = 7;
         state.load_template(ProjectTemplate::ClubFacilityCampus);
-        EXPECT_EQ(push_stadium_live(lab(), rec.link(), status_, row.turkish), row.save_ok);
+        EXPECT_EQ(push_stadium_live(lab(), rec.link(), status_, language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(current(), tpl(ProjectTemplate::ClubFacilityCampus)) << "the push loads no template";
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
@@ -412,7 +412,7 @@ TEST_F(StadiumTab, LaunchOpensTheMatchRouteWithTheStadiumsValuesEncoded) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         state.load_template(ProjectTemplate::ClubFacilityCampus);
-        const std::string route = launch_stadium_match(lab(), rec.link(), status_, row.turkish);
+        const std::string route = launch_stadium_match(lab(), rec.link(), status_, language_of(row.turkish));
         EXPECT_EQ(current(), tpl(ProjectTemplate::ClubFacilityCampus)) << "the launch loads no template";
         EXPECT_EQ(route, stadium_match_route(state));
         EXPECT_EQ(rec.saves, 1);

@@ -129,31 +129,31 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({
-        {"realism", [&](lab::LabStageTarget& t) { stage_realism_replay(realism, realism_replay_tab_state(), t, false); },
+        {"realism", [&](lab::LabStageTarget& t) { stage_realism_replay(realism, realism_replay_tab_state(), t, Language::English); },
          [] { return realism_replay_tab_state().status; }, text},
-        {"audio palette", [&](lab::LabStageTarget& t) { stage_audio_palette(palette, audio_palette_tab_state(), t, false); },
+        {"audio palette", [&](lab::LabStageTarget& t) { stage_audio_palette(palette, audio_palette_tab_state(), t, Language::English); },
          [] { return audio_palette_tab_state().status; }, text},
         {"gamepad",
-         [&](lab::LabStageTarget& t) { stage_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), t, false); },
+         [&](lab::LabStageTarget& t) { stage_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), t, Language::English); },
          [] { return gamepad_settlement_tab_state().status; }, text},
-        {"rig", [&](lab::LabStageTarget& t) { spawn_anim_mannequin(rig, anim_tuning_tab_state(), t, false); },
+        {"rig", [&](lab::LabStageTarget& t) { spawn_anim_mannequin(rig, anim_tuning_tab_state(), t, Language::English); },
          [] { return anim_tuning_tab_state().status; }, text},
         {"character motion",
-         [&](lab::LabStageTarget& t) { stage_character_motion(motion, character_motion_tab_state(), t, false); },
+         [&](lab::LabStageTarget& t) { stage_character_motion(motion, character_motion_tab_state(), t, Language::English); },
          [] { return character_motion_tab_state().status; }, text},
-        {"morale", [&](lab::LabStageTarget& t) { stage_morale_tutorial(morale, morale_tutorial_tab_state(), t, false); },
+        {"morale", [&](lab::LabStageTarget& t) { stage_morale_tutorial(morale, morale_tutorial_tab_state(), t, Language::English); },
          [] { return morale_tutorial_tab_state().status; }, text},
-        {"session", [&](lab::LabStageTarget& t) { stage_fl_session(session, fl_session_tab_state(), t, false); },
+        {"session", [&](lab::LabStageTarget& t) { stage_fl_session(session, fl_session_tab_state(), t, Language::English); },
          [] { return fl_session_tab_state().status; }, text},
-        {"route menu", [&](lab::LabStageTarget& t) { stage_route_menu_pad(route, route_menu_pad_tab_state(), t, false); },
+        {"route menu", [&](lab::LabStageTarget& t) { stage_route_menu_pad(route, route_menu_pad_tab_state(), t, Language::English); },
          [] { return route_menu_pad_tab_state().status; }, text},
-        {"manager", [&](lab::LabStageTarget& t) { stage_manager_brain(manager(), manager_brain_tab_state(), t, false); },
+        {"manager", [&](lab::LabStageTarget& t) { stage_manager_brain(manager(), manager_brain_tab_state(), t, Language::English); },
          [] { return manager_brain_tab_state().status; }, text},
-        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, playstyle_adapter_tab_state(), t, false); },
+        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, playstyle_adapter_tab_state(), t, Language::English); },
          [] { return playstyle_adapter_tab_state().status; }, text},
         {"tactics v3",
          [&](lab::LabStageTarget& t) {
-             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack, false);
+             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack, Language::English);
          },
          [] { return tactics_v3_tab_state().status; }, text},
     });
@@ -161,7 +161,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     leave_scene(ProjectTemplate::OpenWorldCity);
     StudioShell shell;
     lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
-    stage_realism_replay(realism, realism_replay_tab_state(), target, true);
+    stage_realism_replay(realism, realism_replay_tab_state(), target, Language::Turkish);
     EXPECT_EQ(realism_replay_tab_state().status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
 }
 
@@ -182,18 +182,18 @@ TEST_F(StageGuard, TheFirstGenerationTabsBallBoardCameraAndReplayButtonsAsk) {
     const std::string front = std::string("[09:05:03] ") + kHeld;
     const auto reset = [&] { status = lab::LabStatus{true, "before"}; };
     expect_guarded({
-        {"ball style", [&](lab::LabStageTarget& t) { reset(); apply_ball_to_arena(ball, t, status, false); },
+        {"ball style", [&](lab::LabStageTarget& t) { reset(); apply_ball_to_arena(ball, t, status, Language::English); },
          [&] { return status; }, end.c_str()},
-        {"drill", [&](lab::LabStageTarget& t) { reset(); stage_drill(ball, t, status, false); }, [&] { return status; },
+        {"drill", [&](lab::LabStageTarget& t) { reset(); stage_drill(ball, t, status, Language::English); }, [&] { return status; },
          end.c_str()},
-        {"board", [&](lab::LabStageTarget& t) { reset(); apply_tactics_board_shape(board(), t, status, false); },
+        {"board", [&](lab::LabStageTarget& t) { reset(); apply_tactics_board_shape(board(), t, status, Language::English); },
          [&] { return status; }, end.c_str()},
-        {"camera", [&](lab::LabStageTarget& t) { reset(); snap_camera_assist(camera, t, 42.0f, status, false); },
+        {"camera", [&](lab::LabStageTarget& t) { reset(); snap_camera_assist(camera, t, 42.0f, status, Language::English); },
          [&] { return status; }, end.c_str()},
         {"replay",
          [&](lab::LabStageTarget& t) {
              reset();
-             capture_replay_clip(replay, t, state.viewport.camera, status, false);
+             capture_replay_clip(replay, t, state.viewport.camera, status, Language::English);
          },
          [&] { return status; }, front.c_str()},
     });
@@ -208,15 +208,15 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
     const std::string end = std::string(kHeld) + " (09:05:03)";
     expect_guarded({
         {"stadium bake",
-         [&](lab::LabStageTarget&) { bake_stadium_pitch(StadiumLab{state, nullptr, shell_}, status, false); },
+         [&](lab::LabStageTarget&) { bake_stadium_pitch(StadiumLab{state, nullptr, shell_}, status, Language::English); },
          [&] { return status; }, end.c_str()},
         {"stadium apply",
-         [&](lab::LabStageTarget&) { apply_stadium_to_scene(StadiumLab{state, nullptr, shell_}, status, false); },
+         [&](lab::LabStageTarget&) { apply_stadium_to_scene(StadiumLab{state, nullptr, shell_}, status, Language::English); },
          [&] { return status; }, end.c_str()},
         {"test shot",
-         [&](lab::LabStageTarget&) { fire_stadium_test_shot(StadiumLab{state, nullptr, shell_}, status, false); },
+         [&](lab::LabStageTarget&) { fire_stadium_test_shot(StadiumLab{state, nullptr, shell_}, status, Language::English); },
          [&] { return status; }, end.c_str()},
-        {"kits", [&](lab::LabStageTarget&) { dress_3d_squad(CompetitionKitLab{state, nullptr, shell_}, status, false); },
+        {"kits", [&](lab::LabStageTarget&) { dress_3d_squad(CompetitionKitLab{state, nullptr, shell_}, status, Language::English); },
          [&] { return status; }, end.c_str()},
     });
     // The choreography plays only once the stadium is there.
@@ -229,21 +229,21 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
                      [&] { return status; }, end.c_str()}});
     // The tifo and the stadium build need the stadium itself: over the 5v5 cage they ask as well.
     expect_guarded({{"tifo",
-                     [&](lab::LabStageTarget&) { apply_tifo_to_stadium(CrowdCharLab{state, nullptr, shell_}, status, false); },
+                     [&](lab::LabStageTarget&) { apply_tifo_to_stadium(CrowdCharLab{state, nullptr, shell_}, status, Language::English); },
                      [&] { return status; }, end.c_str()},
                     {"wave",
                      [&](lab::LabStageTarget&) {
-                         start_tifo_mexican_wave(CrowdCharLab{state, nullptr, shell_}, status, false);
+                         start_tifo_mexican_wave(CrowdCharLab{state, nullptr, shell_}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"architect build",
                      [&](lab::LabStageTarget&) {
-                         build_stadium_into_scene(StadiumArchitectLab{state, nullptr, shell_}, status, false);
+                         build_stadium_into_scene(StadiumArchitectLab{state, nullptr, shell_}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"elite preset",
                      [&](lab::LabStageTarget&) {
-                         apply_stadium_elite_preset(StadiumArchitectLab{state, nullptr, shell_}, status, false);
+                         apply_stadium_elite_preset(StadiumArchitectLab{state, nullptr, shell_}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()}},
                    false);

@@ -56,8 +56,8 @@ TEST_F(StreetMatchTab, PresetsSetTheFormatAndPhysicsAndTheGroupFollowsAtOnce) {
         // Edits before the press are reset to the base values first.
         set_street_side_size(lab(), 1);
         director().config.goalkeeper_enabled = false;
-        press_street_preset(lab(), tab(), row.row, row.turkish);
-        EXPECT_EQ(street_match_summary(director(), row.turkish), row.summary);
+        press_street_preset(lab(), tab(), row.row, language_of(row.turkish));
+        EXPECT_EQ(street_match_summary(director(), language_of(row.turkish)), row.summary);
         EXPECT_TRUE(contains(street_physics_line(director()), row.physics)) << street_physics_line(director());
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_TRUE(group().goalkeeper_enabled);
@@ -69,11 +69,11 @@ TEST_F(StreetMatchTab, PresetsSetTheFormatAndPhysicsAndTheGroupFollowsAtOnce) {
 
 TEST_F(StreetMatchTab, TheFirstDrawShowsTheTurfCourtPresetAndNoStatus) {
     // The director starts on its "turf-court" preset: four outfield players and a keeper.
-    EXPECT_EQ(street_match_summary(director(), false).rfind("Format: 5v5 · Venue: turf-court · Offside:OFF ThrowIn:OFF", 0),
+    EXPECT_EQ(street_match_summary(director(), Language::English).rfind("Format: 5v5 · Venue: turf-court · Offside:OFF ThrowIn:OFF", 0),
               0u);
     EXPECT_FALSE(lab::status_line(tab().status, lab::LabLayout::Columns).has_value());
-    EXPECT_EQ(street_control_line(director(), false), "Control Mode: player · Walled Cage");
-    EXPECT_EQ(street_control_line(director(), true), "Kontrol Modu: player · Duvarlı Kafes");
+    EXPECT_EQ(street_control_line(director(), Language::English), "Control Mode: player · Walled Cage");
+    EXPECT_EQ(street_control_line(director(), Language::Turkish), "Kontrol Modu: player · Duvarlı Kafes");
 }
 
 TEST_F(StreetMatchTab, ControlsAreHeldAndCopiedAtOnce) {
@@ -89,19 +89,19 @@ TEST_F(StreetMatchTab, ControlsAreHeldAndCopiedAtOnce) {
         EXPECT_EQ(director().config.side_size_outfield, row.held);
         EXPECT_EQ(group().side_size, row.held);
         EXPECT_EQ(group().goalkeeper_enabled, row.keeper);
-        EXPECT_EQ(street_match_summary(director(), false).rfind(row.format, 0), 0u);
+        EXPECT_EQ(street_match_summary(director(), Language::English).rfind(row.format, 0), 0u);
     }
     // Throw-ins off: the walled cage in both lines.
     director().config.throw_ins = true;
     change_street_input(lab());
     EXPECT_TRUE(group().throw_ins);
-    EXPECT_EQ(street_control_line(director(), false), "Control Mode: player · Classic Pitch");
-    EXPECT_TRUE(contains(street_match_summary(director(), false), "ThrowIn:ON"));
+    EXPECT_EQ(street_control_line(director(), Language::English), "Control Mode: player · Classic Pitch");
+    EXPECT_TRUE(contains(street_match_summary(director(), Language::English), "ThrowIn:ON"));
     director().config.throw_ins = false;
     change_street_input(lab());
     EXPECT_FALSE(group().throw_ins);
-    EXPECT_EQ(street_control_line(director(), true), "Kontrol Modu: player · Duvarlı Kafes");
-    EXPECT_TRUE(contains(street_match_summary(director(), true), "Taç:OFF"));
+    EXPECT_EQ(street_control_line(director(), Language::Turkish), "Kontrol Modu: player · Duvarlı Kafes");
+    EXPECT_TRUE(contains(street_match_summary(director(), Language::Turkish), "Taç:OFF"));
 
     choose_street_goal_size(lab(), 3);
     EXPECT_EQ(group().goal_size, "full");
@@ -111,15 +111,15 @@ TEST_F(StreetMatchTab, ControlsAreHeldAndCopiedAtOnce) {
 }
 
 TEST_F(StreetMatchTab, PhysicsCombosListTheProfilesAndStoreTheirIds) {
-    const auto ball_en = street_physics_items(StreetPhysics::Ball, false);
-    const auto ball_tr = street_physics_items(StreetPhysics::Ball, true);
+    const auto ball_en = street_physics_items(StreetPhysics::Ball, Language::English);
+    const auto ball_tr = street_physics_items(StreetPhysics::Ball, Language::Turkish);
     ASSERT_EQ(ball_en.size(), 5u);
     ASSERT_EQ(ball_tr.size(), 5u);
     EXPECT_EQ(ball_en[0], "modern-match");
     EXPECT_NE(ball_tr[0], ball_en[0]);  // Turkish shows the profile's label
-    ASSERT_EQ(street_physics_items(StreetPhysics::Pitch, true).size(), 7u);
-    EXPECT_EQ(street_physics_items(StreetPhysics::Pitch, true)[6], "muddy-extreme");
-    ASSERT_EQ(street_physics_items(StreetPhysics::Weather, false).size(), 6u);
+    ASSERT_EQ(street_physics_items(StreetPhysics::Pitch, Language::Turkish).size(), 7u);
+    EXPECT_EQ(street_physics_items(StreetPhysics::Pitch, Language::Turkish)[6], "muddy-extreme");
+    ASSERT_EQ(street_physics_items(StreetPhysics::Weather, Language::English).size(), 6u);
 
     struct Row {
         StreetPhysics which;
@@ -160,10 +160,10 @@ TEST_F(StreetMatchTab, StagingLoadsExactlyTheVenueTheFormatNeeds) {
     for (const Row& row : rows) {
         state.load_template(row.before, nullptr);
         state.session.live_view = true;
-        press_street_preset(lab(), tab(), row.preset, false);
+        press_street_preset(lab(), tab(), row.preset, Language::English);
         template_loads = 0;
         lab::LabStageTarget t = counting_stage_target();
-        const std::size_t placed = stage_street_match(lab(), tab(), t, row.turkish);
+        const std::size_t placed = stage_street_match(lab(), tab(), t, language_of(row.turkish));
         EXPECT_EQ(template_loads, row.loads) << row.preset;
         EXPECT_EQ(street_stage_template(director()), row.after);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
@@ -176,11 +176,11 @@ TEST_F(StreetMatchTab, StagingLoadsExactlyTheVenueTheFormatNeeds) {
 }
 
 TEST_F(StreetMatchTab, ThePayloadMirrorsTheDirectorAndSyncReportsTheSaveAndTheQueue) {
-    press_street_preset(lab(), tab(), 3, false);  // street-stadium
+    press_street_preset(lab(), tab(), 3, Language::English);  // street-stadium
     director().config.use_football_life_player = true;
     director().config.weather_id = "no-such-weather";  // passed on as it is
     RecordedLink rec;
-    ASSERT_TRUE(sync_street_match(lab(), tab(), rec.link(), false));
+    ASSERT_TRUE(sync_street_match(lab(), tab(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_street_match");
     EXPECT_EQ(rec.commands[0].second,
@@ -201,16 +201,16 @@ TEST_F(StreetMatchTab, ThePayloadMirrorsTheDirectorAndSyncReportsTheSaveAndTheQu
         RecordedLink r;
         r.save_ok = row.saved;
         r.queue_ok = row.queued;
-        EXPECT_EQ(sync_street_match(lab(), tab(), r.link(), row.turkish), row.saved);
+        EXPECT_EQ(sync_street_match(lab(), tab(), r.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
         EXPECT_EQ(tab().status.text, row.text);
     }
 }
 
 TEST_F(StreetMatchTab, TheSetupRouteCarriesTheFormatAndFallsBackOnUnknownIds) {
-    press_street_preset(lab(), tab(), 1, false);  // futsal: street-cage, small
+    press_street_preset(lab(), tab(), 1, Language::English);  // futsal: street-cage, small
     RecordedLink rec;
-    EXPECT_EQ(open_street_match(lab(), tab(), rec.link(), false),
+    EXPECT_EQ(open_street_match(lab(), tab(), rec.link(), Language::English),
               "index.html#street?step=setup&size=4&gk=1&venue=street-cage&goalSize=small&mode=player&offside=0&"
               "throwIns=0");
     EXPECT_EQ(tab().status.text,
@@ -218,7 +218,7 @@ TEST_F(StreetMatchTab, TheSetupRouteCarriesTheFormatAndFallsBackOnUnknownIds) {
               "goalSize=small&mode=player&offside=0&throwIns=0");
     director().config.venue_id = "moon-base";
     director().config.goal_size = "huge";
-    EXPECT_EQ(open_street_match(lab(), tab(), rec.link(), true),
+    EXPECT_EQ(open_street_match(lab(), tab(), rec.link(), Language::Turkish),
               "index.html#street?step=setup&size=4&gk=1&venue=turf-court&goalSize=small&mode=player&offside=0&"
               "throwIns=0");
     EXPECT_EQ(group().venue_id, "moon-base");  // the group keeps what the director holds

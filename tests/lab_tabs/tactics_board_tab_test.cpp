@@ -171,7 +171,7 @@ TEST_F(TacticsBoardTab, RoleLabelsFollowThePlaceOnTheBoard) {
 TEST_F(TacticsBoardTab, AFormationMovesTheElevenAndAResetRebuildsInIt) {
     lineup().starters[2].overall = 51;
     lineup().starters[2].role = "FW";
-    press_tactics_board_formation(board(), "4-4-2", status_, false);
+    press_tactics_board_formation(board(), "4-4-2", status_, Language::English);
     EXPECT_EQ(state.features.jov_workspace.tactics_v3.formation, "4-4-2");
     EXPECT_EQ(lineup().formation, "4-4-2");
     const auto& anchors = jov::SquadLineupSnapshot::formation_slots_norm("4-4-2");
@@ -182,16 +182,16 @@ TEST_F(TacticsBoardTab, AFormationMovesTheElevenAndAResetRebuildsInIt) {
     EXPECT_EQ(lineup().starters[2].overall, 51u);  // nothing else of a starter changes
     EXPECT_EQ(lineup().starters[2].role, "FW");
     EXPECT_EQ(status_.text, "✓ Formation updated: 4-4-2 (09:05:03)");
-    press_tactics_board_formation(board(), "3-5-2", status_, true);
+    press_tactics_board_formation(board(), "3-5-2", status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ Diziliş güncellendi: 3-5-2 (09:05:03)");
 
     // The reset takes the custom shape off the demo match and rebuilds the line-up in the chosen formation.
     state.features.tactics_sim.home_custom_active = true;
-    reset_tactics_board(board(), status_, false);
+    reset_tactics_board(board(), status_, Language::English);
     EXPECT_FALSE(state.features.tactics_sim.home_custom_active);
     EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(board_squad, "3-5-2"));
     EXPECT_EQ(status_.text, "✓ Tactics board reset (09:05:03)");
-    reset_tactics_board(board(), status_, true);
+    reset_tactics_board(board(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ Taktik tahtası varsayılana döndürüldü (09:05:03)");
 
     // Every button's formation is one the line-up knows.
@@ -232,7 +232,7 @@ TEST_F(TacticsBoardTab, ApplyPutsTheShapeIntoTheDemoMatchAndLoadsTheStadiumOnlyO
         state.features.jov_workspace.tactics_v3.build_up_tempo = 10;
         state.features.jov_workspace.tactics_v3.pressing_intensity = 10;
         place(9, 0.9f, 0.2f);
-        const std::string toast = apply_tactics_board_shape(board(), target, status_, false);
+        const std::string toast = apply_tactics_board_shape(board(), target, status_, Language::English);
         EXPECT_EQ(loads.size(), row.loads ? 1u : 0u);
         if (row.loads) EXPECT_EQ(loads[0], ProjectTemplate::FootballStadium);
         EXPECT_FALSE(live_view);
@@ -252,7 +252,7 @@ TEST_F(TacticsBoardTab, ApplyPutsTheShapeIntoTheDemoMatchAndLoadsTheStadiumOnlyO
         EXPECT_EQ(state.features.tactics_sim.home_custom[i].z, expected.home_custom[i].z) << i;
     }
     lab::LabStageTarget none;
-    EXPECT_EQ(apply_tactics_board_shape(board(), none, status_, true),
+    EXPECT_EQ(apply_tactics_board_shape(board(), none, status_, Language::Turkish),
               "✓ Özel diziliş 3B maç AI çapalarına uygulandı (4-3-3 · 09:05:03)");
 }
 
@@ -262,7 +262,7 @@ TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTh
     t.defensive_depth = 33;
     t.pressing_intensity = 88;
     t.defensive_width = 12;
-    press_tactics_board_formation(board(), "4-2-3-1", status_, false);
+    press_tactics_board_formation(board(), "4-2-3-1", status_, Language::English);
     const std::string payload = "{\"buildUpTempo\":71,\"defensiveDepth\":33,\"formation\":\"4-2-3-1\","
                                 "\"pressingIntensity\":88,\"rosterFingerprint\":" +
                                 std::to_string(lineup().compute_fingerprint()) + "}";
@@ -285,7 +285,7 @@ TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTh
         rec.save_ok = row.save_ok;
         rec.game_shown = row.shown;
         state.features.workspace_revision = 7;
-        EXPECT_EQ(push_tactics_board(board(), rec.link(), status_, row.turkish), row.save_ok);
+        EXPECT_EQ(push_tactics_board(board(), rec.link(), status_, language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_tactics_plan");
@@ -299,7 +299,7 @@ TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTh
 
 TEST_F(TacticsBoardTab, ThePitchAndMarkersDrawInTheirColoursAndPlaces) {
     RecordingDrawSink sink;
-    draw_tactics_board_pitch(sink, kOrigin, false);
+    draw_tactics_board_pitch(sink, kOrigin, Language::English);
     const auto fills = sink.of(DrawOp::RectFilled);
     ASSERT_EQ(fills.size(), 10u);
     for (std::size_t k = 0; k < 10; ++k) {
@@ -323,7 +323,7 @@ TEST_F(TacticsBoardTab, ThePitchAndMarkersDrawInTheirColoursAndPlaces) {
     const DrawCommand* attack = sink.find_text("ATTACK →");
     EXPECT_FLOAT_EQ(attack->points[0].x, kOrigin.x + kBoardWidth - 76.0f);
     sink.clear();
-    draw_tactics_board_pitch(sink, kOrigin, true);
+    draw_tactics_board_pitch(sink, kOrigin, Language::Turkish);
     EXPECT_EQ(sink.texts(), (std::vector<std::string>{"KALE (EV)", "HÜCUM →"}));
 
     // Markers: role colour, radius by selection, outline, the shirt number centred on the marker.

@@ -58,7 +58,7 @@ TEST_F(TacticsV3Tab, APresetReportsItsLabelAndNamesItsIdInTheGroup) {
     };
     for (const Row& row : rows) {
         TacticsV3TabState& tab = tactics_v3_tab_state();
-        press_tactics_v3_preset(tactics(), tab, row.row, row.turkish);
+        press_tactics_v3_preset(tactics(), tab, row.row, language_of(row.turkish));
         const auto& s = state.features.jov_workspace.tactics_plan_v3;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(tab.status.text, row.status);
@@ -74,13 +74,13 @@ TEST_F(TacticsV3Tab, APresetReportsItsLabelAndNamesItsIdInTheGroup) {
 
 TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    press_tactics_v3_preset(tactics(), tab, 1, false);
+    press_tactics_v3_preset(tactics(), tab, 1, Language::English);
     const std::string tempo = other_value(tactics().director, "tempo");
     press_tactics_v3_instruction(tactics(), tab, "tempo", tempo);
     EXPECT_EQ(tab.status.text, "[09:05:03] tempo = " + tempo);
 
     RecordedLink rec;
-    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, rec.link(), false));
+    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, rec.link(), Language::English));
     const auto& s = state.features.jov_workspace.tactics_plan_v3;
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_tactics_v3_schema5");
@@ -95,7 +95,7 @@ TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
 
     // A failed save still sends the command and reports the failure.
     rec.save_ok = false;
-    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, rec.link(), true));
+    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_FALSE(tab.status.ok);
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
@@ -107,7 +107,7 @@ TEST_F(TacticsV3Tab, AMomentAwayFromAFootballVenueChangesTheGroupButNotTheScene)
     const auto before = scene_print(state.document.scene);
     TacticsV3TabState& tab = tactics_v3_tab_state();
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::DefensiveTransition, false);
+    choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::DefensiveTransition, Language::English);
     EXPECT_EQ(tab.moment, TacticalMacroMomentV3::DefensiveTransition);
     EXPECT_EQ(state.features.jov_workspace.tactics_plan_v3.active_moment, "defensive-transition");
     EXPECT_EQ(scene_print(state.document.scene), before);
@@ -119,7 +119,7 @@ TEST_F(TacticsV3Tab, StagingFromTheCityLoadsTheStadiumAndMovesTheHomePlayers) {
     state.session.live_view = true;
     TacticsV3TabState& tab = tactics_v3_tab_state();
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    stage_tactics_v3(tactics(), tab, target, TacticalMacroMomentV3::SettledAttack, false);
+    stage_tactics_v3(tactics(), tab, target, TacticalMacroMomentV3::SettledAttack, Language::English);
     EXPECT_EQ(state.document.current_template, 2);
     EXPECT_FALSE(state.session.live_view);
     std::size_t home_players = 0;
@@ -131,7 +131,7 @@ TEST_F(TacticsV3Tab, StagingFromTheCityLoadsTheStadiumAndMovesTheHomePlayers) {
     // On the stadium a moment button morphs the players into the moment's shape.
     const auto settled = scene_print(state.document.scene);
     target = lab::studio_stage_target(state, nullptr);
-    choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::SettledDefence, true);
+    choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::SettledDefence, Language::Turkish);
     EXPECT_NE(scene_print(state.document.scene), settled);
     EXPECT_EQ(tab.status.text, "[09:05:03] Makro An seçildi & 3B saha güncellendi: Yerleşik Savunma");
 }
@@ -157,16 +157,16 @@ TEST_F(TacticsV3Tab, SlotEditsReportAndCopyTheSelectedSlotsArchetype) {
 
 TEST_F(TacticsV3Tab, ArchetypeLabelsFallBackToTheRawId) {
     const jov::TacticalRoleArchetypeV3& first = *jov::all_tactical_role_archetypes_v3();
-    EXPECT_EQ(tactics_v3_archetype_label(first.id, false), first.label_en);
-    EXPECT_EQ(tactics_v3_archetype_label(first.id, true), first.label_tr);
-    EXPECT_EQ(tactics_v3_archetype_label("legacy-sweeper-keeper", false), "legacy-sweeper-keeper");
+    EXPECT_EQ(tactics_v3_archetype_label(first.id, Language::English), first.label_en);
+    EXPECT_EQ(tactics_v3_archetype_label(first.id, Language::Turkish), first.label_tr);
+    EXPECT_EQ(tactics_v3_archetype_label("legacy-sweeper-keeper", Language::English), "legacy-sweeper-keeper");
 }
 
 TEST_F(TacticsV3Tab, OpenNavigatesToTheSquadScreenAndAsksForIt) {
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    press_tactics_v3_preset(tactics(), tab, 2, false);
+    press_tactics_v3_preset(tactics(), tab, 2, Language::English);
     RecordedLink rec;
-    const std::string route = open_tactics_v3(tactics(), tab, rec.link(), false);
+    const std::string route = open_tactics_v3(tactics(), tab, rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#career-squad?tactics=v3&preset=tiki_taka");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     ASSERT_EQ(rec.commands.size(), 1u);

@@ -80,7 +80,7 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
          "[09:05:03] Applied Wave 101 preset: target-drill-fl-authority"},
     };
     for (const Row& row : rows) {
-        press_training_teamai_preset(training(), training_teamai_tab_state(), row.row, row.turkish);
+        press_training_teamai_preset(training(), training_teamai_tab_state(), row.row, language_of(row.turkish));
         const auto& s = state.features.jov_workspace.training_team_ai_fl;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.station_id, row.station) << row.id;
@@ -132,7 +132,7 @@ TEST_F(TrainingTeamAiTab, TheResultLinesNameTheAuthorityAndTheReplay) {
     EXPECT_EQ(training_teamai_right_line(d).rfind("FL:PAIR_OK(IDs ", 0), 0u) << training_teamai_right_line(d);
     EXPECT_TRUE(contains(training_teamai_right_line(d), " keys) · Tracking:OFF(0f) · Slots:4 · Pose:ACT"))
         << training_teamai_right_line(d);
-    press_training_teamai_preset(training(), training_teamai_tab_state(), 3, false);
+    press_training_teamai_preset(training(), training_teamai_tab_state(), 3, Language::English);
     EXPECT_TRUE(contains(training_teamai_right_line(d), " · Tracking:ON(1800f) · Slots:6 · Pose:ACT"))
         << training_teamai_right_line(d);
     training().director.config.pose_weight = 0.05;
@@ -140,8 +140,8 @@ TEST_F(TrainingTeamAiTab, TheResultLinesNameTheAuthorityAndTheReplay) {
     EXPECT_EQ(training_teamai_left_line(d).rfind("Trainee:(", 0), 0u);
     EXPECT_TRUE(contains(training_teamai_left_line(d), ") · Width:"));
     // The lock's label is the one the right column shows first.
-    EXPECT_EQ(lab::pick(training_teamai_right_sliders()[0].label, false), "Shot Input Buffer (ms)");
-    EXPECT_EQ(lab::pick(training_teamai_left_sliders()[2].label, true), "60sn Top Sahipliği");
+    EXPECT_EQ(lab::pick(training_teamai_right_sliders()[0].label, Language::English), "Shot Input Buffer (ms)");
+    EXPECT_EQ(lab::pick(training_teamai_left_sliders()[2].label, Language::Turkish), "60sn Top Sahipliği");
 }
 
 TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
@@ -161,7 +161,7 @@ TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
         rec.save_ok = row.saved;
         lab::LabLiveLink link = rec.link();
         link.offer_command = [&](std::string_view, std::string) { return row.queued; };
-        EXPECT_EQ(sync_training_teamai(training(), training_teamai_tab_state(), link, row.turkish), row.saved);
+        EXPECT_EQ(sync_training_teamai(training(), training_teamai_tab_state(), link, language_of(row.turkish)), row.saved);
         EXPECT_EQ(training_teamai_tab_state().status.ok, row.ok) << row.text;
         EXPECT_EQ(training_teamai_tab_state().status.text, row.text);
     }
@@ -169,7 +169,7 @@ TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
 
 TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), false));
+    ASSERT_TRUE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_training_teamai_fl");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -180,13 +180,13 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     EXPECT_EQ(doc["fullSprintTouchScale"], static_cast<double>(1.075f));
     EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV");
     rec.save_ok = false;
-    EXPECT_FALSE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), false));
+    EXPECT_FALSE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), Language::English));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Failed to save workspace");
 
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_training_teamai(training(), training_teamai_tab_state(), target, tr), 12u);
+        EXPECT_EQ(stage_training_teamai(training(), training_teamai_tab_state(), target, language_of(tr)), 12u);
         EXPECT_EQ(training_teamai_tab_state().status.text,
                   tr ? "[09:05:03] 3B sahaya 15-istasyon antrenman feneri, GPF ofsayt tuzağı, FL otorite kapısı & "
                        "102-ayarlı konsol kuruldu (12 objs)"
@@ -195,7 +195,7 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     }
 
     training().director.apply_preset("wing-cross-dribble-lab");
-    const std::string route = open_training_teamai(training(), training_teamai_tab_state(), rec.link(), true);
+    const std::string route = open_training_teamai(training(), training_teamai_tab_state(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&trAiFl=1&station=wing-right&role=LB&model=jov");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);

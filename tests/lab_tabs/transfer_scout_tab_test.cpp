@@ -71,12 +71,12 @@ TEST_F(TransferScoutTab, TheScoutingInputTakesTheGroupAndTheStaffsScoutingBonus)
     s.prospect_overall_max = 64;
     s.veteran_overall_min = 69;
     s.veteran_overall_max = 79;
-    EXPECT_EQ(scouting_header(s, false), "1. Scouting Network & Shortlist Reports (80.0% · ±3–4 OVR)");
-    EXPECT_EQ(scouting_header(s, true), "1. Scout Ağı & Aday Gözlem Raporları (80.0% · ±3–4 OVR)");
-    EXPECT_EQ(scouting_bonus_line(0.09, s, false), "Club Bonus: +9.0% (+1 slots -> 7)");
-    EXPECT_EQ(scouting_bonus_line(0.09, s, true), "Kulüp Bonusu: +9.0% (+1 aday -> 7)");
-    EXPECT_EQ(scouting_discovery_line(s, false), "Discovery: Prospect 54–64 OVR · Veteran 69–79 OVR");
-    EXPECT_EQ(scouting_discovery_line(s, true), "Keşif Aralığı: Genç 54–64 OVR · Deneyimli 69–79 OVR");
+    EXPECT_EQ(scouting_header(s, Language::English), "1. Scouting Network & Shortlist Reports (80.0% · ±3–4 OVR)");
+    EXPECT_EQ(scouting_header(s, Language::Turkish), "1. Scout Ağı & Aday Gözlem Raporları (80.0% · ±3–4 OVR)");
+    EXPECT_EQ(scouting_bonus_line(0.09, s, Language::English), "Club Bonus: +9.0% (+1 slots -> 7)");
+    EXPECT_EQ(scouting_bonus_line(0.09, s, Language::Turkish), "Kulüp Bonusu: +9.0% (+1 aday -> 7)");
+    EXPECT_EQ(scouting_discovery_line(s, Language::English), "Discovery: Prospect 54–64 OVR · Veteran 69–79 OVR");
+    EXPECT_EQ(scouting_discovery_line(s, Language::Turkish), "Keşif Aralığı: Genç 54–64 OVR · Deneyimli 69–79 OVR");
 
     struct Role {
         const char* id;
@@ -87,8 +87,8 @@ TEST_F(TransferScoutTab, TheScoutingInputTakesTheGroupAndTheStaffsScoutingBonus)
                           {"regional-scout", "Regional", "Bölgesel"}, {"international-scout", "Intl", "Uluslararası"},
                           {"ghost-scout", "ghost-scout", "ghost-scout"}};
     for (const Role& r : roles) {
-        EXPECT_EQ(scout_role_label(r.id, false), r.en);
-        EXPECT_EQ(scout_role_label(r.id, true), r.tr);
+        EXPECT_EQ(scout_role_label(r.id, Language::English), r.en);
+        EXPECT_EQ(scout_role_label(r.id, Language::Turkish), r.tr);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(TransferScoutTab, SearchesCountTheSeedOnFromItsStartAndResetTheSelection)
     const Row rows[] = {{2027067, false, " candidates (09:05:03)"}, {2027068, true, " aday (09:05:03)"}};
     for (const Row& row : rows) {
         tab_.selected_cand_idx = 4;
-        const std::size_t n = run_transfer_scouting_search(lab(), tab_, status_, row.turkish);
+        const std::size_t n = run_transfer_scouting_search(lab(), tab_, status_, language_of(row.turkish));
         EXPECT_EQ(tab_.scout_seed, row.seed);
         EXPECT_EQ(tab_.selected_cand_idx, 0);
         jov::TransferScoutDirector fresh;
@@ -119,7 +119,7 @@ TEST_F(TransferScoutTab, SearchesCountTheSeedOnFromItsStartAndResetTheSelection)
     }
     // Past the largest seed the counter wraps; the director searches seed 0 with its start seed.
     tab_.scout_seed = 0xFFFFFFFFu;
-    run_transfer_scouting_search(lab(), tab_, status_, false);
+    run_transfer_scouting_search(lab(), tab_, status_, Language::English);
     EXPECT_EQ(tab_.scout_seed, 0u);
     EXPECT_FALSE(market().candidates.empty());
 
@@ -178,7 +178,7 @@ TEST_F(TransferScoutTab, ShortlistRowsMarkOwnedFreeAgentsAndGatesTheSameInBothLa
         {&blocked, false, "Medical Gate: Blocked · Fee 12000€ + 1500€ · 320€/wk", {1.0f, 0.42f, 0.42f, 1.0f}},
     };
     for (const Gate& g : gates) {
-        const lab::StatusLine line = candidate_gate_line(*g.c, g.turkish);
+        const lab::StatusLine line = candidate_gate_line(*g.c, language_of(g.turkish));
         EXPECT_EQ(line.text, g.text);
         EXPECT_EQ(line.colour, g.colour);
     }
@@ -196,7 +196,7 @@ TEST_F(TransferScoutTab, SigningCopiesTheBudgetBothWaysAndNamesItsRefusal) {
     market().transfer_budget = 1;
     group().transfer_budget = 20000;
     tab_.selected_cand_idx = 0;
-    auto result = sign_selected_candidate(lab(), tab_, status_, false);
+    auto result = sign_selected_candidate(lab(), tab_, status_, Language::English);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, jov::TransferSigningResult::Accepted);
     EXPECT_EQ(group().transfer_budget, 20000 - 13500);
@@ -226,7 +226,7 @@ TEST_F(TransferScoutTab, SigningCopiesTheBudgetBothWaysAndNamesItsRefusal) {
         group().transfer_budget = row.budget;
         tab_.selected_cand_idx = row.selected;
         status_ = lab::LabStatus{true, ""};
-        result = sign_selected_candidate(lab(), tab_, status_, row.turkish);
+        result = sign_selected_candidate(lab(), tab_, status_, language_of(row.turkish));
         ASSERT_TRUE(result.has_value());
         EXPECT_NE(*result, jov::TransferSigningResult::Accepted);
         EXPECT_EQ(status_.text, row.message);
@@ -239,7 +239,7 @@ TEST_F(TransferScoutTab, SigningCopiesTheBudgetBothWaysAndNamesItsRefusal) {
     // Without candidates there is nothing to sign and nothing is reported.
     market().candidates.clear();
     status_ = lab::LabStatus{true, "earlier"};
-    EXPECT_FALSE(sign_selected_candidate(lab(), tab_, status_, false).has_value());
+    EXPECT_FALSE(sign_selected_candidate(lab(), tab_, status_, Language::English).has_value());
     EXPECT_EQ(status_.text, "earlier");
 }
 
@@ -248,12 +248,12 @@ TEST_F(TransferScoutTab, WagesMayTakeTheBudgetBelowZeroAndTheResetRestoresIt) {
     ASSERT_GT(total, 100);
     group().transfer_budget = 100;
     market().transfer_budget = 999999;
-    EXPECT_EQ(pay_transfer_weekly_wages(lab(), status_, false), total);
+    EXPECT_EQ(pay_transfer_weekly_wages(lab(), status_, Language::English), total);
     EXPECT_EQ(group().transfer_budget, 100 - total);
     EXPECT_EQ(market().transfer_budget, 100 - total);
     EXPECT_EQ(status_.text, "✓ Paid weekly player wages: -" + std::to_string(total) + "€ (09:05:03)");
     EXPECT_TRUE(status_.ok);
-    pay_transfer_weekly_wages(lab(), status_, true);
+    pay_transfer_weekly_wages(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ Haftalık oyuncu maaşları ödendi: -" + std::to_string(total) + "€ (09:05:03)");
     EXPECT_EQ(group().transfer_budget, 100 - 2 * total);
 
@@ -267,10 +267,10 @@ TEST_F(TransferScoutTab, WagesMayTakeTheBudgetBelowZeroAndTheResetRestoresIt) {
     EXPECT_EQ(group().transfer_budget, 85000);
     EXPECT_EQ(market().transfer_budget, 85000);
     EXPECT_EQ(status_.text, "earlier");  // no report
-    EXPECT_EQ(contracts_header(market(), false),
+    EXPECT_EQ(contracts_header(market(), Language::English),
               "2. Squad Contracts & Health Telemetry (" + std::to_string(market().squad.size()) + "/32 · " +
                   std::to_string(market().total_weekly_wages()) + "€/wk)");
-    EXPECT_EQ(contracts_header(market(), true),
+    EXPECT_EQ(contracts_header(market(), Language::Turkish),
               "2. Kadro Sözleşmeleri & Sağlık Telemetrisi (" + std::to_string(market().squad.size()) + "/32 · " +
                   std::to_string(market().total_weekly_wages()) + "€/hf)");
 }
@@ -304,7 +304,7 @@ TEST_F(TransferScoutTab, ContractLinesKeepTheirTurkishMarkersInEnglish) {
     };
     for (const Row& row : rows) {
         p.insurance_active = row.insured;
-        const ContractLines lines = contract_lines(p, row.turkish);
+        const ContractLines lines = contract_lines(p, language_of(row.turkish));
         EXPECT_EQ(lines.contract, row.contract);
         EXPECT_EQ(lines.health, row.health);
     }

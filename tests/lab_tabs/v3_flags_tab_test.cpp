@@ -97,15 +97,15 @@ TEST_F(V3FlagsTab, TheRowFilterTakesDomainActiveOnlyAndSearchInNameAndKeys) {
 }
 
 TEST_F(V3FlagsTab, HeaderAndQueryTexts) {
-    EXPECT_EQ(v3_flags_header(catalog, overrides, false),
+    EXPECT_EQ(v3_flags_header(catalog, overrides, Language::English),
               "V3 AI Mechanism Flags (15 flags · 0 active overrides · Built-in core)");
-    EXPECT_EQ(v3_flags_query_line(overrides, false), "Query: (default — no overrides)");
-    EXPECT_EQ(v3_flags_query_line(overrides, true), "Query: (varsayılan — geçersiz kılma yok)");
+    EXPECT_EQ(v3_flags_query_line(overrides, Language::English), "Query: (default — no overrides)");
+    EXPECT_EQ(v3_flags_query_line(overrides, Language::Turkish), "Query: (varsayılan — geçersiz kılma yok)");
     overrides = V3FlagOverridesSnapshot::preset_by_name("home_vs_away_ab");
     catalog.loaded_from_disk = true;
-    EXPECT_EQ(v3_flags_header(catalog, overrides, true),
+    EXPECT_EQ(v3_flags_header(catalog, overrides, Language::Turkish),
               "V3 AI Mekanizma Bayrakları (15 bayrak · 4 aktif override · Diskten yüklendi)");
-    EXPECT_EQ(v3_flags_query_line(overrides, false), "Query: v3-runs=on&v3-structure=on&v3-away-off=structure.runs");
+    EXPECT_EQ(v3_flags_query_line(overrides, Language::English), "Query: v3-runs=on&v3-structure=on&v3-away-off=structure.runs");
 }
 
 TEST_F(V3FlagsTab, APresetReplacesEveryOverrideAndTheDefaultClearsThem) {
@@ -126,21 +126,21 @@ TEST_F(V3FlagsTab, APresetReplacesEveryOverrideAndTheDefaultClearsThem) {
         overrides.overrides["v3-carry"] = true;  // something of the user's that the preset replaces
         overrides.set_side_off(true, "v3-epv", true);
         const V3FlagPreset& preset = v3_flag_presets()[row.preset];
-        const lab::LabStatus status = apply_v3_flag_preset(overrides, preset, row.turkish);
+        const lab::LabStatus status = apply_v3_flag_preset(overrides, preset, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(overrides, V3FlagOverridesSnapshot::preset_by_name(preset.id)) << preset.id;
     }
     EXPECT_EQ(overrides.active_count(), 0u);
-    EXPECT_EQ(v3_flags_query_line(overrides, false), "Query: (default — no overrides)");
-    EXPECT_EQ(v3_flags_header(catalog, overrides, false),
+    EXPECT_EQ(v3_flags_query_line(overrides, Language::English), "Query: (default — no overrides)");
+    EXPECT_EQ(v3_flags_header(catalog, overrides, Language::English),
               "V3 AI Mechanism Flags (15 flags · 0 active overrides · Built-in core)");
 }
 
 TEST_F(V3FlagsTab, TheRescanReadsTheGamesCatalogueOrFallsBackToTheCoreList) {
     const fs::path root = testing::test_home() / "v3-rescan";
     fs::remove_all(root);
-    EXPECT_EQ(rescan_v3_flag_catalog(catalog, root, false).text, "✓ Rescanned V3 Flag Catalog: 15 flags (09:05:03)");
+    EXPECT_EQ(rescan_v3_flag_catalog(catalog, root, Language::English).text, "✓ Rescanned V3 Flag Catalog: 15 flags (09:05:03)");
     EXPECT_FALSE(catalog.loaded_from_disk);
 
     const fs::path folder = root / "client" / "src" / "match" / "cpp" / "jov" / "v3Flags";
@@ -150,7 +150,7 @@ TEST_F(V3FlagsTab, TheRescanReadsTheGamesCatalogueOrFallsBackToTheCoreList) {
                                             "  { flag: 'v3-bad name', keys: [] },\n"
                                             "  { flag: 'v3-shoot-curl', keys: ['jov_curl_gain'] },\n"
                                             "];\n";
-    const lab::LabStatus status = rescan_v3_flag_catalog(catalog, root, true);
+    const lab::LabStatus status = rescan_v3_flag_catalog(catalog, root, Language::Turkish);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ V3 Bayrak Kataloğu tarandı: 2 bayrak (09:05:03)");
     EXPECT_TRUE(catalog.loaded_from_disk);
@@ -182,7 +182,7 @@ TEST_F(V3FlagsTab, TheSyncReportsTheRevisionJustWrittenOrTheFailure) {
             if (row.save_ok) ++revision;
             return row.save_ok;
         };
-        const lab::LabStatus status = sync_v3_flags(link, overrides, revision, row.turkish);
+        const lab::LabStatus status = sync_v3_flags(link, overrides, revision, language_of(row.turkish));
         EXPECT_EQ(status.ok, row.save_ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(recorded.saves, 1);

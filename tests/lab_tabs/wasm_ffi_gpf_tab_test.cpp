@@ -32,7 +32,7 @@ protected:
 
 TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrder) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), false));
+    ASSERT_TRUE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_wasm_ffi_gpf");
     // Tired 0.2, physical velocity 0.75: 8 × (1 − 0.3 × 0.2) × (0.9 + 0.2 × 0.75) = 7.896 m/s. Role CM → "mid" with
@@ -49,7 +49,7 @@ TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrd
     // A failed save is reported, in the failure colour, and the command still goes out.
     rec.save_ok = false;
     for (const bool tr : {false, true}) {
-        EXPECT_FALSE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), tr));
+        EXPECT_FALSE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), language_of(tr)));
         EXPECT_EQ(*lab::status_line(wasm_ffi_gpf_tab_state().status, lab::LabLayout::Columns),
                   (lab::StatusLine{tr ? "! [09:05:03] Workspace diske yazılamadı" : "! [09:05:03] Failed to save workspace",
                                    lab::kStatusFailColour}));
@@ -58,7 +58,7 @@ TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrd
     // A queue that refuses the command says so.
     rec.save_ok = true;
     rec.queue_ok = false;
-    EXPECT_TRUE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), false));
+    EXPECT_TRUE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), Language::English));
     EXPECT_FALSE(wasm_ffi_gpf_tab_state().status.ok);
     EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text,
               "[09:05:03] Synced Sub-Tab 54 (WASM FFI/Telemetry/GPF) to live QuorJOV · command not queued");
@@ -92,7 +92,7 @@ TEST_F(WasmFfiGpfTab, APresetSetsEveryInputAndTheGroupFollowsAtOnce) {
     ASSERT_EQ(wasm_ffi_gpf_presets().size(), 4u);
     for (const Row& row : rows) {
         EXPECT_EQ(wasm_ffi_gpf_presets()[row.row], row.id);
-        press_wasm_ffi_gpf_preset(lab(), wasm_ffi_gpf_tab_state(), row.row, row.turkish);
+        press_wasm_ffi_gpf_preset(lab(), wasm_ffi_gpf_tab_state(), row.row, language_of(row.turkish));
         EXPECT_EQ(inputs().preset_id, row.id);
         EXPECT_EQ(group().preset_id, row.id);
         EXPECT_EQ(group().role, row.role) << row.id;
@@ -107,7 +107,7 @@ TEST_F(WasmFfiGpfTab, APresetSetsEveryInputAndTheGroupFollowsAtOnce) {
         EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.ok);
     }
     // A row past the buttons changes nothing.
-    press_wasm_ffi_gpf_preset(lab(), wasm_ffi_gpf_tab_state(), 4, false);
+    press_wasm_ffi_gpf_preset(lab(), wasm_ffi_gpf_tab_state(), 4, Language::English);
     EXPECT_EQ(inputs().preset_id, "gpf-sprint-intercept");
 }
 
@@ -214,7 +214,7 @@ TEST_F(WasmFfiGpfTab, StagingKeepsTheCageLeavesTheCityAndKeepsTheEnglishSuffix) 
         state.session.live_view = true;
         inputs().role = "CF";  // the group follows the stage's copy
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), target, row.turkish), 12u);
+        EXPECT_EQ(stage_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), target, language_of(row.turkish)), 12u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.staged_in));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, row.status);
@@ -223,7 +223,7 @@ TEST_F(WasmFfiGpfTab, StagingKeepsTheCageLeavesTheCityAndKeepsTheEnglishSuffix) 
     }
     // A second stage replaces the first preview.
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    stage_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), target, false);
+    stage_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), target, Language::English);
     std::size_t traps = 0;
     for (const Entity& e : state.document.scene.entities) traps += e.name == "GpfOffsideTrapLine";
     EXPECT_EQ(traps, 1u);
@@ -241,7 +241,7 @@ TEST_F(WasmFfiGpfTab, OpenShowsTheRouteOfTheFreshCopy) {
     for (const Row& row : rows) {
         lab().director.apply_preset(row.preset);  // the group has not followed yet
         RecordedLink rec;
-        const std::string route = open_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), true);
+        const std::string route = open_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), Language::Turkish);
         EXPECT_EQ(route, row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{route});
         EXPECT_TRUE(rec.commands.empty());

@@ -119,9 +119,9 @@ TEST_F(ZavoniBankTab, TheLengthAndContactCellsFollowTheClipsFrames) {
 
 TEST_F(ZavoniBankTab, TheSummaryNamesTheCountsAndWhereTheClipsCameFrom) {
     const jov::ZavoniBankCounts bank = catalog.to_animation_bank_snapshot();
-    EXPECT_EQ(zavoni_summary_text(bank, false, false),
+    EXPECT_EQ(zavoni_summary_text(bank, false, Language::English),
               "Zavoni Animation Bank (4 clips · 1 looped · 2 contact-marked · 3 families · Built-in core)");
-    EXPECT_EQ(zavoni_summary_text(bank, true, true),
+    EXPECT_EQ(zavoni_summary_text(bank, true, Language::Turkish),
               "Zavoni Animasyon Bankası (4 klip · 1 döngülü · 2 temas işaretli · 3 aile · Diskten yüklendi)");
 }
 
@@ -129,7 +129,7 @@ TEST_F(ZavoniBankTab, TheOpenersQueueShowAndReport) {
     testing::RecordedLink rec;
     ZavoniClipEntry c = catalog.items[0];
     c.clip_path = "zavoni gk/ü.anim";
-    lab::LabStatus status = open_zavoni_anim_edit(c, rec.link(), false);
+    lab::LabStatus status = open_zavoni_anim_edit(c, rec.link(), Language::English);
     EXPECT_EQ(status.text, "✓ Opened Anim Editor: gk-low-parry (09:05:03)");
     EXPECT_TRUE(status.ok);
     ASSERT_EQ(rec.commands.size(), 1u);
@@ -140,12 +140,12 @@ TEST_F(ZavoniBankTab, TheOpenersQueueShowAndReport) {
     EXPECT_EQ(rec.routes[0], "cppanimedit.html?clip=zavoni%20gk/%C3%BC.anim");
     EXPECT_EQ(rec.saves, 0);
 
-    status = open_zavoni_character_studio(c, rec.link(), true);
+    status = open_zavoni_character_studio(c, rec.link(), Language::Turkish);
     EXPECT_EQ(status.text, "✓ Karakter Stüdyosu açıldı: gk-low-parry (09:05:03)");
     EXPECT_EQ(rec.commands.size(), 1u);  // no command
     ASSERT_EQ(rec.routes.size(), 2u);
     EXPECT_EQ(rec.routes[1], "character-studio.html?zavoni=gk-low-parry");
-    EXPECT_EQ(open_zavoni_anim_edit(c, rec.link(), true).text, "✓ Animasyon Editörü açıldı: gk-low-parry (09:05:03)");
+    EXPECT_EQ(open_zavoni_anim_edit(c, rec.link(), Language::Turkish).text, "✓ Animasyon Editörü açıldı: gk-low-parry (09:05:03)");
 }
 
 TEST_F(ZavoniBankTab, TheContactMarkerLandsOnRunForLocomotionElseKickAndRepeats) {
@@ -161,7 +161,7 @@ TEST_F(ZavoniBankTab, TheContactMarkerLandsOnRunForLocomotionElseKickAndRepeats)
     // Locomotion and contact-marked: "Run", twice over.
     const ZavoniClipEntry& touch = catalog.items[2];
     for (int i = 0; i < 2; ++i) {
-        const auto status = import_zavoni_contact_marker(touch, assets, false);
+        const auto status = import_zavoni_contact_marker(touch, assets, Language::English);
         ASSERT_TRUE(status.has_value());
         EXPECT_EQ(status->text, "✓ Imported contact marker to 3D rig: run-first-touch (09:05:03)");
     }
@@ -176,28 +176,28 @@ TEST_F(ZavoniBankTab, TheContactMarkerLandsOnRunForLocomotionElseKickAndRepeats)
 
     // Any other category: "Kick"; past the end: time 1.
     const ZavoniClipEntry late = clip("late", ZavoniCategory::Ball, "", "p", 40, 20, 55);
-    EXPECT_EQ(import_zavoni_contact_marker(late, assets, true)->text,
+    EXPECT_EQ(import_zavoni_contact_marker(late, assets, Language::Turkish)->text,
               "✓ 3B rige temas işareti aktarıldı: late (09:05:03)");
     ASSERT_EQ(events("Kick").size(), kick_before + 1);
     EXPECT_EQ(events("Kick").back().time, 1.0f);
 
     // Nothing without a contact frame, without frames, without the clip or without the mesh.
-    EXPECT_FALSE(import_zavoni_contact_marker(catalog.items[1], assets, false).has_value());
-    EXPECT_FALSE(import_zavoni_contact_marker(clip("z", ZavoniCategory::Ball, "", "p", 0, 30, 5), assets, false));
+    EXPECT_FALSE(import_zavoni_contact_marker(catalog.items[1], assets, Language::English).has_value());
+    EXPECT_FALSE(import_zavoni_contact_marker(clip("z", ZavoniCategory::Ball, "", "p", 0, 30, 5), assets, Language::English));
     auto& clips = assets.get_mut("humanoid_demo")->skeleton.clips;
     std::erase_if(clips, [](const AnimationClip& a) { return a.name == "Kick"; });
     const std::size_t idle_events = events("Idle").size();
-    EXPECT_FALSE(import_zavoni_contact_marker(late, assets, false).has_value());
+    EXPECT_FALSE(import_zavoni_contact_marker(late, assets, Language::English).has_value());
     EXPECT_EQ(events("Idle").size(), idle_events);  // no fallback onto another clip
     assets.meshes.erase("humanoid_demo");
-    EXPECT_FALSE(import_zavoni_contact_marker(touch, assets, false).has_value());
+    EXPECT_FALSE(import_zavoni_contact_marker(touch, assets, Language::English).has_value());
 }
 
 TEST_F(ZavoniBankTab, RescanReadsTheSourcesOrFallsBackToTheBuiltInClips) {
     jov::ZavoniBankCounts bank;
     const std::filesystem::path root = testing::test_home() / "zavoni-rescan";
     std::filesystem::remove_all(root);
-    lab::LabStatus status = rescan_zavoni_bank(catalog, bank, root, false);
+    lab::LabStatus status = rescan_zavoni_bank(catalog, bank, root, Language::English);
     EXPECT_EQ(status.text, "✓ Zavoni catalog scanned: 6 clips (09:05:03)");
     EXPECT_FALSE(catalog.loaded_from_disk);
     const jov::ZavoniBankCounts fresh = catalog.to_animation_bank_snapshot();
@@ -211,7 +211,7 @@ TEST_F(ZavoniBankTab, RescanReadsTheSourcesOrFallsBackToTheBuiltInClips) {
     std::ofstream(root / "client" / "src" / "devtools" / "zavoniAnimationCatalog.ts")
         << R"(export const CLIPS = [ { id: "a", clipPath: "a.anim", category: "locomotion", loop: true, speedMps: 3 },
                { id: "b", clipPath: "b.anim", contactFrame: 4 } ];)";
-    status = rescan_zavoni_bank(catalog, bank, root, true);
+    status = rescan_zavoni_bank(catalog, bank, root, Language::Turkish);
     EXPECT_EQ(status.text, "✓ Zavoni kataloğu tarandı: 2 klip (09:05:03)");
     EXPECT_TRUE(catalog.loaded_from_disk);
     EXPECT_EQ(bank.total_clips, 2u);

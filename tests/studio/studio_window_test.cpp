@@ -714,7 +714,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
-                                    tactics_v3_tab_state(), 1, false);
+                                    tactics_v3_tab_state(), 1, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             status = tactics_v3_tab_state().status.text;
@@ -755,7 +755,7 @@ TEST_F(StudioWindow, TheTacticsBoardOpensOnItsPluginCommandWithTheStartingEleven
             const TacticsBoardLab lab{s.features.jov_workspace.squad_lineup, s.features.jov_workspace.tactics_v3,
                                       squad, s.features.tactics_sim, s.features.workspace_revision};
             lab::LabStatus status;
-            press_tactics_board_formation(lab, "4-4-2", status, false);
+            press_tactics_board_formation(lab, "4-4-2", status, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             starters = s.features.jov_workspace.squad_lineup.starters.size();
@@ -794,7 +794,7 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
             if (s.features.v3_mechanism_catalog.entries.empty()) s.features.v3_mechanism_catalog.load_builtin_core();
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_v3_flag_lab").has_value());
             jov::V3FlagOverridesSnapshot& overrides = s.features.v3_flag_overrides_snapshot;
-            status = apply_v3_flag_preset(overrides, v3_flag_presets()[2], false).text;
+            status = apply_v3_flag_preset(overrides, v3_flag_presets()[2], Language::English).text;
             set_v3_flag_force(overrides, "v3-epv", V3FlagForce::Off);
             overrides.set_side_off(false, "v3-runs", true);
         } else if (probe.frame == 30) {
@@ -832,9 +832,9 @@ TEST_F(StudioWindow, TheWasmGpfTabOpensOnItsPluginCommandAndStagesItsPreview) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
             const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
                                     s.features.jov_workspace.wasm_ffi_gpf};
-            press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, false);
+            press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            placed = stage_wasm_ffi_gpf(lab, wasm_ffi_gpf_tab_state(), target, false);
+            placed = stage_wasm_ffi_gpf(lab, wasm_ffi_gpf_tab_state(), target, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             role = s.features.jov_workspace.wasm_ffi_gpf.role;
@@ -873,10 +873,10 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
             jov::BallTrainingWorkspaceSnapshot& group = s.features.jov_workspace.ball_training;
             const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { s.apply_match_ball_style_3d(nullptr); }};
             lab::LabStatus st;
-            press_ball_style(lab, "neon", st, false);
+            press_ball_style(lab, "neon", st, Language::English);
             choose_drill(group, ball_training_tab_state(), "dribbling");
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            status = stage_drill(lab, target, st, false);
+            status = stage_drill(lab, target, st, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             for (const Entity& e : s.document.scene.entities) {
@@ -964,9 +964,9 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
             FootballFeatures& f = s.features;
             const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
                                    f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
-            press_career_division(lab, 2, false);
-            sim_career_five_matchdays(lab, false);
-            run_career_derby(lab, false);
+            press_career_division(lab, 2, Language::English);
+            sim_career_five_matchdays(lab, Language::English);
+            run_career_derby(lab, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             matchday = s.features.directors.career_match_sim.matchday;
@@ -1006,9 +1006,9 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
                                     f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
-            publish_media_post(lab, media_press_tab_state(), false);
-            answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, false);
-            sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], false);
+            publish_media_post(lab, media_press_tab_state(), Language::English);
+            answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English);
+            sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
@@ -1043,10 +1043,10 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             RenderSettings render;
             const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
                                      f.jov_workspace.player_development, render};
-            run_development_camp(lab, false);
+            run_development_camp(lab, Language::English);
             const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
                                             s.services.world_streamer.origin.origin, s.plugins.last_render_budget};
-            audit_render_budget_3d(target, render, false);
+            audit_render_budget_3d(target, render, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             days = s.features.directors.player_development.days_simulated;
@@ -1082,9 +1082,9 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             press_staff_department(lab.group, "medical");
             lab.group.focus_role_id = "physiotherapist";
             lab::LabStatus status;
-            hire_focus_role(lab, status, false);
+            hire_focus_role(lab, status, Language::English);
             club_economy_tab_state().sim_result_mode = 2;
-            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, false);
+            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
             physios = s.features.directors.club_management.assigned_count("physiotherapist");
@@ -1119,35 +1119,35 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_skill_setpiece({s.features.directors.player_skill_set_piece_director,
                                    s.features.jov_workspace.player_skill_set_piece},
-                                  skill_setpiece_tab_state(), t, false);
+                                  skill_setpiece_tab_state(), t, Language::English);
              return skill_setpiece_tab_state().status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_player_motor({s.features.directors.player_motor_ball_perf_director,
                                  s.features.jov_workspace.player_motor_perf},
-                                player_motor_tab_state(), t, false);
+                                player_motor_tab_state(), t, Language::English);
              return player_motor_tab_state().status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              apply_adapter_squad({s.features.directors.player_play_style_adapter_director,
                                   s.features.jov_workspace.play_style_adapter},
-                                 playstyle_adapter_tab_state(), t, false);
+                                 playstyle_adapter_tab_state(), t, Language::English);
              return playstyle_adapter_tab_state().status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_coach_coverage({s.features.directors.coach_coverage_explain_director,
                                    s.features.jov_workspace.coach_coverage},
-                                  coach_coverage_tab_state(), t, false);
+                                  coach_coverage_tab_state(), t, Language::English);
              return coach_coverage_tab_state().status.text;
          }},
         {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_pad_trace({s.features.directors.pad_trace_realism_authority_director,
                               s.features.jov_workspace.pad_trace_realism},
-                             pad_trace_tab_state(), t, false);
+                             pad_trace_tab_state(), t, Language::English);
              return pad_trace_tab_state().status.text;
          }},
     };
@@ -1207,7 +1207,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             const SetPieceProbeLab lab{s.features.directors.set_piece_kick_probe_director,
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, false);  // "corner"
+            press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, Language::English);  // "corner"
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             template_after = s.document.current_template;
@@ -1243,8 +1243,8 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_lab").has_value());
             lab::LabStatus lab_status;
-            press_stadium_preset(StadiumLab{s, nullptr}, 1, lab_status, false);  // the night stadium
-            apply_stadium_to_scene(StadiumLab{s, nullptr}, lab_status, false);
+            press_stadium_preset(StadiumLab{s, nullptr}, 1, lab_status, Language::English);  // the night stadium
+            apply_stadium_to_scene(StadiumLab{s, nullptr}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1283,7 +1283,7 @@ TEST_F(StudioWindow, TheStadiumArchitectLabBuildsItsEliteStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_architect_lab").has_value());
             lab::LabStatus lab_status;
-            apply_stadium_elite_preset(StadiumArchitectLab{s, nullptr}, lab_status, false);
+            apply_stadium_elite_preset(StadiumArchitectLab{s, nullptr}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1324,7 +1324,7 @@ TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_facility_campus_lab").has_value());
             lab::LabStatus lab_status;
             press_facility_floor(FacilityLab{s}, 1);
-            click_facility_room(FacilityLab{s}, "lower-player-lounge", lab_status, false);
+            click_facility_room(FacilityLab{s}, "lower-player-lounge", lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1363,7 +1363,7 @@ TEST_F(StudioWindow, TheBroadcastLabsStingerCoversTheViewportImage) {
             s.load_template(ProjectTemplate::FootballStadium, nullptr);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_broadcast_analytics_lab").has_value());
             lab::LabStatus lab_status;
-            apply_broadcast_hud(s, lab_status, false);
+            apply_broadcast_hud(s, lab_status, Language::English);
             pick_broadcast_stinger_variant(s, 3);
             s.features.jov_workspace.broadcast_analytics.stinger_auto_cycle = false;
             s.features.jov_workspace.broadcast_analytics.stinger_hold_ms = 600;
@@ -1371,7 +1371,7 @@ TEST_F(StudioWindow, TheBroadcastLabsStingerCoversTheViewportImage) {
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 30) {
             lab::LabStatus lab_status;
-            play_broadcast_stinger(s, lab_status, false);
+            play_broadcast_stinger(s, lab_status, Language::English);
             s.features.broadcast_stinger_director.hold_sec = 2.0f;  // held long enough to be captured
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
@@ -1408,7 +1408,7 @@ TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_crowd_char_lab").has_value());
             s.features.jov_workspace.crowd_tifo.banner_code = "JOV";
             lab::LabStatus lab_status;
-            crowd = apply_tifo_to_stadium(CrowdCharLab{s, nullptr}, lab_status, false);
+            crowd = apply_tifo_to_stadium(CrowdCharLab{s, nullptr}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1445,7 +1445,7 @@ TEST_F(StudioWindow, TheTournamentsTabDrawsItsKitsAndLeagueOverTheStadium) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_competition_kit_lab").has_value());
         } else if (probe.frame == 12) {
             lab::LabStatus st;
-            simulate_competition_round(s.features.directors.competition_director, st, false);
+            simulate_competition_round(s.features.directors.competition_director, st, Language::English);
             lab::set_studio_status(*probe.shell, st.ok, st.text);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
@@ -1486,13 +1486,13 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
         } else if (probe.frame == 10) {
-            claim_club_builder_pack(lab, club_builder_tab_state(), "pro-pack", false);
-            draft_club_builder_player(lab, club_builder_tab_state(), "bld-mid-1", false);
+            claim_club_builder_pack(lab, club_builder_tab_state(), "pro-pack", Language::English);
+            draft_club_builder_player(lab, club_builder_tab_state(), "bld-mid-1", Language::English);
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
             ClubIdentityStage stage = club_identity_stage(LabTabContext{s, *probe.shell, nullptr, nullptr});
-            apply_club_identity_3d(lab, club_builder_tab_state(), stage, false);
+            apply_club_identity_3d(lab, club_builder_tab_state(), stage, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
             status = club_builder_tab_state().status.text;

@@ -1423,7 +1423,7 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
             ImGuiContext& g = *ImGui::GetCurrentContext();
             ImGuiTabBar* bar = g.TabBars.GetByKey(bar_id_);
             ASSERT_NE(bar, nullptr);
-            const std::string label(lab::pick(core.label, tr));
+            const std::string label(lab::pick(core.label, language_of(tr)));
             bar->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
             frame();
             frame();
@@ -1441,7 +1441,7 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
     for (const bool tr : {true, false}) {  // English last: the clicks below find the English labels
         state_->language = language_of(tr);
         frame();
-        const std::string label(lab::pick(gameplay.label, tr));
+        const std::string label(lab::pick(gameplay.label, language_of(tr)));
         ImGui::GetCurrentContext()->TabBars.GetByKey(bar_id_)->NextSelectedTabId = ImHashStr(label.c_str(), 0, bar_id_);
         frame();
         frame();
@@ -2177,14 +2177,14 @@ TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnsw
     auto& staff = state_->features.directors.club_management;
     auto& group = state_->features.jov_workspace.club_economy;
     const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
-    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), false)));
+    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), Language::English)));
     EXPECT_EQ(group.active_department, "medical");
     EXPECT_EQ(group.focus_role_id, "club-doctor");
     frame();
     const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest("medical");
     ASSERT_GE(forest.nodes.size(), 2u);
     const jov::StaffHierarchyNode& second = forest.nodes[1];
-    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), false)));
+    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), Language::English)));
     EXPECT_EQ(group.focus_role_id, second.role_id);
     const int before = staff.assigned_count(second.role_id);
     click(widget("+ Hire Role"));
@@ -2337,12 +2337,12 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.directors.tactical_plan_v3_director,
                          state_->features.jov_workspace.tactics_plan_v3};
-    press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, false);
+    press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, Language::English);
     ManagerBrainLab manager{state_->features.directors.match_manager_discipline_director,
                             state_->features.jov_workspace.manager_discipline,
                             state_->features.directors.tactical_plan_v3_director};
-    card_manager_player(manager, manager_brain_tab_state(), true, false);
-    toggle_manager_quiet_pause(manager, manager_brain_tab_state(), false);
+    card_manager_player(manager, manager_brain_tab_state(), true, Language::English);
+    toggle_manager_quiet_pause(manager, manager_brain_tab_state(), Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
     advance_master_host_steps(MasterHostLab{state_->features.directors.master_host_orchestrator_director,
@@ -2351,41 +2351,41 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
     press_fl_session_preset(FlSessionLab{state_->features.directors.zuzadere_vivi_storage_online_session_director,
                                          state_->features.jov_workspace.zuzadere_vivi_online_session},
-                            fl_session_tab_state(), 3, false);
+                            fl_session_tab_state(), 3, Language::English);
     swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
                                         state_->features.jov_workspace.route_menu_pad_dialogue},
-                        route_menu_pad_tab_state(), true);
+                        route_menu_pad_tab_state(), Language::Turkish);
     state_->features.directors.milestones_tactics_boot_probe_director.config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
                              state_->features.jov_workspace.realism_replay};
-    press_realism_preset(realism, realism_replay_tab_state(), 1, false);
+    press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
     press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
                                           state_->features.jov_workspace.ai_v3_decision_audit},
-                             ai_v3_audit_tab_state(), 2, false);
+                             ai_v3_audit_tab_state(), 2, Language::English);
     press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
                                              state_->features.jov_workspace.mind_manager_tactical},
-                              mind_manager_tab_state(), 3, false);
+                              mind_manager_tab_state(), 3, Language::English);
     press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
                                                    state_->features.jov_workspace.training_team_ai_fl},
-                                 training_teamai_tab_state(), 3, false);
+                                 training_teamai_tab_state(), 3, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->features.directors.player_skill_set_piece_director,
                                         state_->features.jov_workspace.player_skill_set_piece},
-                       skill_setpiece_tab_state(), 2, true);
+                       skill_setpiece_tab_state(), 2, Language::Turkish);
     press_player_motor_preset(PlayerMotorLab{state_->features.directors.player_motor_ball_perf_director,
                                              state_->features.jov_workspace.player_motor_perf},
-                              player_motor_tab_state(), 1, false);
+                              player_motor_tab_state(), 1, Language::English);
     state_->features.directors.player_motor_ball_perf_director.dribble_mode = "dash";  // none of the four items
     state_->features.directors.player_play_style_adapter_director.squad[6].playing_style = "Box Crasher";
     playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
     press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.coach_coverage_explain_director,
                                                  state_->features.jov_workspace.coach_coverage},
-                                coach_coverage_tab_state(), 3, true);
+                                coach_coverage_tab_state(), 3, Language::Turkish);
     press_pad_trace_preset(PadTraceLab{state_->features.directors.pad_trace_realism_authority_director,
                                        state_->features.jov_workspace.pad_trace_realism},
-                           pad_trace_tab_state(), 2, false);
+                           pad_trace_tab_state(), 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
                                             state_->features.jov_workspace.wasm_ffi_gpf},
-                              wasm_ffi_gpf_tab_state(), 2, false);
+                              wasm_ffi_gpf_tab_state(), 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
@@ -2569,7 +2569,7 @@ TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTh
     EXPECT_TRUE(anim_tuning_tab_state().mirrored);
     EXPECT_FALSE(state_->features.jov_workspace.anim_tuning.mirrored);  // taken at the next copy
     click(widget("Active Joint"));
-    click(widget(anim_joint_item(4, false)));
+    click(widget(anim_joint_item(4, Language::English)));
     EXPECT_EQ(anim_tuning_tab_state().joint, 4);
     click(widget("GK Full Dive"));
     EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);

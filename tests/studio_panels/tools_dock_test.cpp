@@ -72,7 +72,7 @@ protected:
             draw_bottom_tools_panel(ctx);
         }
         ImGui::End();
-        draw_shortcuts_modal(*state_);
+        draw_shortcuts_modal(state_->viewport);
         draw_dialogue_overlay(*state_);
         expect_ui_stacks_balanced();
         EXPECT_TRUE(tools_dock_items().shared_ids().empty()) << tools_dock_items().shared_ids().front();
