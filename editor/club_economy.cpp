@@ -5,7 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 

@@ -13,7 +13,7 @@
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

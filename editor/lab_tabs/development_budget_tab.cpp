@@ -11,7 +11,7 @@
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {

@@ -16,7 +16,7 @@
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

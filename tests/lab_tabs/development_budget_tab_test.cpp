@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/club/staff_roles.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {

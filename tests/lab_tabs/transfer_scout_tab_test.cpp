@@ -9,7 +9,7 @@
 #include "editor/lab_tabs/transfer_scout_tab.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
-#include "jov/workspace_waves/career_wave.h"
+#include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
 namespace quor::editor {
