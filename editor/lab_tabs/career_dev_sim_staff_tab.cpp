@@ -6,7 +6,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {

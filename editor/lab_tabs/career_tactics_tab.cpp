@@ -7,7 +7,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {

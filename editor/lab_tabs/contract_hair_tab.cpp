@@ -8,7 +8,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_tactics_tab.h"
-#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/contract_hair_tab.h"
-#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

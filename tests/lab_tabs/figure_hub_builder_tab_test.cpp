@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
-#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/phone_locker_tab.h"
-#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
-#include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -244,11 +244,11 @@ TEST(ChlpSnapshot, DefaultSizeLayoutAndRoundTrips) {
     const auto bytes = ChlpLab{}.serialize_binary();
     ASSERT_EQ(bytes.size(), 316u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CHLP1");
-    EXPECT_EQ(lab_b_test::i32_at(bytes, 5), 31);
+    EXPECT_EQ(career_labs_test::i32_at(bytes, 5), 31);
     EXPECT_EQ(std::string(bytes.begin() + 9, bytes.begin() + 40), "contract-hair-launch-penalty-ok");
-    EXPECT_EQ(lab_b_test::i32_at(bytes, 40), 24);
-    EXPECT_EQ(lab_b_test::i32_at(bytes, 44), 86);
-    EXPECT_EQ(lab_b_test::i32_at(bytes, 48), 500000);
+    EXPECT_EQ(career_labs_test::i32_at(bytes, 40), 24);
+    EXPECT_EQ(career_labs_test::i32_at(bytes, 44), 86);
+    EXPECT_EQ(career_labs_test::i32_at(bytes, 48), 500000);
     EXPECT_EQ(bytes[52], 0);
     for (const std::string& id : ChlpLab::available_presets()) {
         ChlpLab src, dst;
@@ -328,9 +328,9 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_b_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
-    const auto box = [&](std::string_view name) { return lab_b_test::named(scene, name); };
+    const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_FLOAT_EQ(box("ChlpContractVerdictBeacon")->material.base_color[1], 0.94f);
     EXPECT_FLOAT_EQ(box("ChlpHairSculptHead")->material.roughness, 0.55f);
     EXPECT_FLOAT_EQ(box("ChlpHairPartOrb")->transform.scale.x, 0.9536f);
@@ -367,7 +367,7 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
     EXPECT_NEAR(box("ChlpPenaltyBallTarget")->transform.position.x, 7.432, 1e-9);
     EXPECT_NEAR(box("ChlpPenaltyBallTarget")->transform.position.y, 1.34, 1e-9);
     EXPECT_NEAR(box("ChlpPenaltyKeeperDive")->transform.position.x, 6.2, 1e-9);
-    EXPECT_EQ(lab_b_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

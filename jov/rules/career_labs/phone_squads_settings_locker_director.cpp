@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_a/career_dev_sim_staff_rules.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_director.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 
 #include <algorithm>
 #include <array>

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_config.h"
-#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_summaries.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_summaries.h"
 
 namespace quor {
 struct StagingPlan;

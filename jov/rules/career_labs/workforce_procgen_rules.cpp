@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_a/workforce_procgen_rules.h"
+#include "jov/rules/career_labs/workforce_procgen_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_config.h"
-#include "jov/rules/career_club_labs_b/contract_hair_launch_penalty_summaries.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_summaries.h"
 
 namespace quor {
 struct StagingPlan;

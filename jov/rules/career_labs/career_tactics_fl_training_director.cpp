@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 
 #include <algorithm>
 #include <array>

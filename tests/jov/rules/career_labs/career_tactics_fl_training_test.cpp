@@ -9,8 +9,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_a/career_tactics_fl_training_director.h"
-#include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_director.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -227,9 +227,9 @@ TEST(CtftPreview, TwelveTaggedBoxes) {
     CtftLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_a_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
-    const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
+    const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_DOUBLE_EQ(box("CtftTransferNegotiationTower")->transform.position.y, 0.8 + 0.35 * 2.0);
     EXPECT_FLOAT_EQ(box("CtftTransferNegotiationTower")->transform.scale.y, 2.0f);
     EXPECT_NEAR(box("CtftTransferNegotiationTower")->material.emissive[1], 1.38f, 1e-5);
@@ -243,7 +243,7 @@ TEST(CtftPreview, TwelveTaggedBoxes) {
     EXPECT_NEAR(box("CtftFlVerifyCryptoGate")->material.emissive[0], 1.536f, 1e-5);
     EXPECT_NEAR(box("CtftLoanPurchasePedestal")->material.emissive[2], 0.448f, 1e-5);
     EXPECT_FLOAT_EQ(box("CtftTacticsLineupBoard")->material.roughness, 0.25f);
-    EXPECT_EQ(lab_a_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

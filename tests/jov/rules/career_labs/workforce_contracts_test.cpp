@@ -9,9 +9,9 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
-#include "jov/rules/career_club_labs_a/workforce_procgen_rules.h"
-#include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
+#include "jov/rules/career_labs/workforce_contracts_director.h"
+#include "jov/rules/career_labs/workforce_procgen_rules.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -179,9 +179,9 @@ TEST(WorkforcePreview, TwelveTaggedBoxes) {
     WfLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_a_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
-    const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
+    const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_NEAR(box("WC_WorkforceEffectPillar")->transform.scale.y, 3.304f, 1e-5);
     EXPECT_NEAR(box("WC_WorkforceEffectPillar")->transform.position.y, 0.3 + 1.652, 1e-5);
     EXPECT_NEAR(box("WC_WorkforceEffectPillar")->material.emissive[1], 1.105f, 1e-5);
@@ -194,7 +194,7 @@ TEST(WorkforcePreview, TwelveTaggedBoxes) {
     apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(box("WC_InsuranceShieldRail")->transform.scale.x, 10.8f, 1e-5);
     EXPECT_FLOAT_EQ(box("WC_TransferVaultBar")->material.base_color[0], 1.0f);
-    EXPECT_EQ(lab_a_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

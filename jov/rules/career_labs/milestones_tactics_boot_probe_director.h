@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_config.h"
-#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_summaries.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_summaries.h"
 
 namespace quor {
 struct StagingPlan;

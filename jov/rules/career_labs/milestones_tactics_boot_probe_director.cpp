@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
-#include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -290,7 +290,7 @@ TEST(TffmSnapshot, ClampsOnReadingAndCutsLongTextsOnWriting) {
     EXPECT_EQ(dst.config.fan_display_name, std::string(128, 'x'));
     // The writer stores numbers as held: skill points are the fourth int after the preset id.
     const std::size_t skill_pos = 5 + 4 + src.config.preset_id.size() + 12;
-    EXPECT_EQ(lab_b_test::i32_at(bytes, skill_pos), 150);
+    EXPECT_EQ(career_labs_test::i32_at(bytes, skill_pos), 150);
     // A flag byte other than 0 or 1 reads as true.
     auto flags = TffmLab{}.serialize_binary();
     const std::size_t gala2 = 5 + 4 + src.config.preset_id.size() + 16 + 1;
@@ -305,39 +305,39 @@ TEST(TffmPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
     TffmLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_b_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
-    EXPECT_NE(lab_b_test::named(scene, "Keeper"), nullptr);
+    EXPECT_EQ(career_labs_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
+    EXPECT_NE(career_labs_test::named(scene, "Keeper"), nullptr);
     EXPECT_EQ(scene.entities.size(), 13u);
 
-    const Entity* cabinet = lab_b_test::named(scene, "TffmTrophyCabinet");
+    const Entity* cabinet = career_labs_test::named(scene, "TffmTrophyCabinet");
     ASSERT_NE(cabinet, nullptr);
     EXPECT_FLOAT_EQ(cabinet->transform.scale.y, 2.475f);
     EXPECT_FLOAT_EQ(cabinet->material.roughness, 0.55f);
-    const Entity* column = lab_b_test::named(scene, "TffmRodOzoviColumn");
+    const Entity* column = career_labs_test::named(scene, "TffmRodOzoviColumn");
     EXPECT_FLOAT_EQ(column->transform.scale.y, 2.184f);
     EXPECT_NEAR(column->transform.position.y, 1.092, 1e-6);
     EXPECT_FLOAT_EQ(column->material.roughness, 0.25f);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFinancesLedgerVault")->material.base_color[1], 0.92f);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFriendlySettlementBeacon")->material.base_color[2], 0.98f);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmDocPremiereScreen")->material.emissive[0], 0.0f);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmFinancesLedgerVault")->material.base_color[1], 0.92f);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmFriendlySettlementBeacon")->material.base_color[2], 0.98f);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmDocPremiereScreen")->material.emissive[0], 0.0f);
 
     ASSERT_TRUE(d.apply_preset("trophies-complete-hof-doc-premiere-national"));
     apply_staging_plan(scene, d.staging_plan());
-    cabinet = lab_b_test::named(scene, "TffmTrophyCabinet");
+    cabinet = career_labs_test::named(scene, "TffmTrophyCabinet");
     EXPECT_FLOAT_EQ(cabinet->transform.scale.y, 3.2f);
     EXPECT_NEAR(cabinet->material.emissive[0], 1.666f, 1e-5);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmRodOzoviColumn")->transform.scale.y, 2.712f);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFriendlyLobbyArch")->material.roughness, 0.25f);
-    EXPECT_NEAR(lab_b_test::named(scene, "TffmDocPremiereScreen")->material.emissive[2], 1.568f, 1e-5);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmRodOzoviColumn")->transform.scale.y, 2.712f);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmFriendlyLobbyArch")->material.roughness, 0.25f);
+    EXPECT_NEAR(career_labs_test::named(scene, "TffmDocPremiereScreen")->material.emissive[2], 1.568f, 1e-5);
 
     ASSERT_TRUE(d.apply_preset("finances-sim-lock-409-friendly-terminal-422"));
     apply_staging_plan(scene, d.staging_plan());
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFinancesLedgerVault")->material.base_color[0], 0.96f);
-    EXPECT_NEAR(lab_b_test::named(scene, "TffmFinancesLockGate")->material.emissive[0], 1.568f, 1e-5);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmFriendlySettlementBeacon")->material.base_color[0], 0.98f);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmRodOzoviColumn")->transform.scale.y, 1.15f);
-    EXPECT_FLOAT_EQ(lab_b_test::named(scene, "TffmRodOzoviColumn")->material.roughness, 0.55f);
-    EXPECT_EQ(lab_b_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmFinancesLedgerVault")->material.base_color[0], 0.96f);
+    EXPECT_NEAR(career_labs_test::named(scene, "TffmFinancesLockGate")->material.emissive[0], 1.568f, 1e-5);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmFriendlySettlementBeacon")->material.base_color[0], 0.98f);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmRodOzoviColumn")->transform.scale.y, 1.15f);
+    EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmRodOzoviColumn")->material.roughness, 0.55f);
+    EXPECT_EQ(career_labs_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

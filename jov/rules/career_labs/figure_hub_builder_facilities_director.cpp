@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 
 #include <algorithm>
 #include <array>

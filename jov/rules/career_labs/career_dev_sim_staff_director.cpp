@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/career_club_labs_a/career_dev_sim_staff_rules.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_rules.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"

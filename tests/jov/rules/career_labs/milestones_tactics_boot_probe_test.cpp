@@ -10,8 +10,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_b/milestones_tactics_boot_probe_director.h"
-#include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -296,20 +296,20 @@ TEST(MtbpPreview, TwelveTaggedBoxesWithTheirHeights) {
     MtbpLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_b_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
-    for (const Entity* e : lab_b_test::tagged(scene, MtbpLab::kSceneTag)) {
+    for (const Entity* e : career_labs_test::tagged(scene, MtbpLab::kSceneTag)) {
         EXPECT_FLOAT_EQ(e->material.metallic, 0.25f) << e->name;
         EXPECT_FLOAT_EQ(e->material.roughness, 0.35f) << e->name;
     }
-    const auto height = [&](std::string_view name) { return lab_b_test::named(scene, name)->transform.scale.y; };
+    const auto height = [&](std::string_view name) { return career_labs_test::named(scene, name)->transform.scale.y; };
     EXPECT_FLOAT_EQ(height("MTBP_FL_WeeklyDrillTower"), 1.15f);
     EXPECT_FLOAT_EQ(height("MTBP_FL_MedicalChamber"), 1.2f);
     EXPECT_FLOAT_EQ(height("MTBP_Tactics_SlotOvrPillar"), 2.65f);
     EXPECT_FLOAT_EQ(height("MTBP_Probe_CadenceFnvTower"), 1.76f);
     EXPECT_FLOAT_EQ(height("MTBP_Probe_RainWeatherColumn"), 0.4f);
-    EXPECT_NEAR(lab_b_test::named(scene, "MTBP_Tactics_DefDepthRail")->transform.position.z, 1.512, 1e-6);
-    EXPECT_DOUBLE_EQ(lab_b_test::named(scene, "MTBP_Probe_ZavoniCamOrb")->transform.position.y, 1.75);
+    EXPECT_NEAR(career_labs_test::named(scene, "MTBP_Tactics_DefDepthRail")->transform.position.z, 1.512, 1e-6);
+    EXPECT_DOUBLE_EQ(career_labs_test::named(scene, "MTBP_Probe_ZavoniCamOrb")->transform.position.y, 1.75);
 
     const struct {
         int fatigue;
@@ -319,16 +319,16 @@ TEST(MtbpPreview, TwelveTaggedBoxesWithTheirHeights) {
         d.config.fatigue_pct = c.fatigue;
         apply_staging_plan(scene, d.staging_plan());
         EXPECT_FLOAT_EQ(height("MTBP_FL_MedicalChamber"), c.h) << c.fatigue;
-        EXPECT_FLOAT_EQ(lab_b_test::named(scene, "MTBP_FL_MedicalChamber")->material.base_color[0], c.red);
+        EXPECT_FLOAT_EQ(career_labs_test::named(scene, "MTBP_FL_MedicalChamber")->material.base_color[0], c.red);
     }
     d.config.cadence_ticks = 900;
     d.config.zavoni_elevation = std::nan("");
     d.config.rain_intensity = std::nan("");
     apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(height("MTBP_Probe_CadenceFnvTower"), 2.4f);
-    EXPECT_DOUBLE_EQ(lab_b_test::named(scene, "MTBP_Probe_ZavoniCamOrb")->transform.position.y, 1.75);
+    EXPECT_DOUBLE_EQ(career_labs_test::named(scene, "MTBP_Probe_ZavoniCamOrb")->transform.position.y, 1.75);
     EXPECT_FLOAT_EQ(height("MTBP_Probe_RainWeatherColumn"), 0.4f);
-    EXPECT_EQ(lab_b_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

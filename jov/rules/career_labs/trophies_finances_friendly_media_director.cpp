@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_b/trophies_finances_friendly_media_director.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/career_club_labs_a/career_tactics_fl_training_config.h"
-#include "jov/rules/career_club_labs_a/career_tactics_fl_training_summaries.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_config.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_summaries.h"
 
 namespace quor {
 struct StagingPlan;

@@ -1,4 +1,4 @@
-#include "jov/rules/career_club_labs_a/workforce_contracts_director.h"
+#include "jov/rules/career_labs/workforce_contracts_director.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "jov/rules/career_club_labs_a/workforce_procgen_rules.h"
+#include "jov/rules/career_labs/workforce_procgen_rules.h"
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"

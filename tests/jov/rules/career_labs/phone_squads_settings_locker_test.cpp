@@ -8,8 +8,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_director.h"
-#include "tests/jov/rules/career_club_labs_b/lab_b_test_support.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -205,9 +205,9 @@ TEST(PsslPreview, TwelveTaggedBoxes) {
     PsslLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_b_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
-    const auto box = [&](std::string_view name) { return lab_b_test::named(scene, name); };
+    const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_FLOAT_EQ(box("PsslSquadOvrTotem")->transform.scale.y, 2.85f);
     EXPECT_NEAR(box("PsslSquadOvrTotem")->transform.position.y, 2.14, 1e-12);
     EXPECT_FLOAT_EQ(box("PsslSettingsHomeSwatch")->material.base_color[2], 138.0f / 255.0f);
@@ -228,7 +228,7 @@ TEST(PsslPreview, TwelveTaggedBoxes) {
     EXPECT_FLOAT_EQ(box("PsslPhoneUnreadBeacon")->material.base_color[0], 0.96f);
     EXPECT_FLOAT_EQ(box("PsslLockerCoachTrustPillar")->material.roughness, 0.55f);
     EXPECT_FLOAT_EQ(box("PsslSettingsHomeSwatch")->material.base_color[0], 0.0f);
-    EXPECT_EQ(lab_b_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_config.h"
-#include "jov/rules/career_club_labs_b/phone_squads_settings_locker_summaries.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_summaries.h"
 
 namespace quor {
 struct StagingPlan;

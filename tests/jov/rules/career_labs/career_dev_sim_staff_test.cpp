@@ -10,9 +10,9 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_a/career_dev_sim_staff_director.h"
-#include "jov/rules/career_club_labs_a/career_dev_sim_staff_rules.h"
-#include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_director.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_rules.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -264,9 +264,9 @@ TEST(CdssPreview, TwelveTaggedBoxes) {
     CdssLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_a_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
-    const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
+    const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     const float rate_h = std::fma(2.38f, 1.4f, 0.8f);
     EXPECT_EQ(box("Cdss_DevDailyRateTower")->transform.scale.y, rate_h);
     EXPECT_EQ(box("Cdss_DevDailyRateTower")->transform.position.y, static_cast<double>(rate_h) / 2.0);
@@ -281,7 +281,7 @@ TEST(CdssPreview, TwelveTaggedBoxes) {
     apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->transform.scale.y, 2.4f);
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->material.roughness, 0.25f);
-    EXPECT_EQ(lab_a_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_config.h"
-#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_summaries.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_summaries.h"
 
 namespace quor {
 struct StagingPlan;

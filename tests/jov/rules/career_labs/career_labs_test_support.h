@@ -1,4 +1,4 @@
-// Helpers of the career and club lab A tests: tagged preview entities and snapshot cut checks.
+// Helpers of the career and club lab tests: tagged preview entities and snapshot cut checks.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "engine/scene/scene.h"
 
-namespace quor::lab_a_test {
+namespace quor::career_labs_test {
 
 /// The scene's entities carrying the tag, in scene order.
 inline std::vector<const Entity*> tagged(const Scene& scene, std::string_view tag) {
@@ -30,4 +30,4 @@ inline std::int32_t i32_at(const std::vector<std::uint8_t>& bytes, std::size_t p
                                      (std::uint32_t{bytes[pos + 2]} << 16) | (std::uint32_t{bytes[pos + 3]} << 24));
 }
 
-}  // namespace quor::lab_a_test
+}  // namespace quor::career_labs_test

@@ -10,8 +10,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/career_club_labs_a/figure_hub_builder_facilities_director.h"
-#include "tests/jov/rules/career_club_labs_a/lab_a_test_support.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
+#include "tests/jov/rules/career_labs/career_labs_test_support.h"
 
 namespace quor::jov {
 namespace {
@@ -287,9 +287,9 @@ TEST(FhbfPreview, TwelveTaggedBoxes) {
     FhbfLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(lab_a_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
-    const auto box = [&](std::string_view name) { return lab_a_test::named(scene, name); };
+    const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_FLOAT_EQ(box("FhbfHubAwaySwatch")->material.base_color[0], 30.0f / 255.0f);
     EXPECT_FLOAT_EQ(box("FhbfBuilderSquadTower")->transform.scale.y, 2.04f);
     EXPECT_DOUBLE_EQ(box("FhbfBuilderSquadTower")->transform.position.y, 0.5 + 0.05 * 18.0);
@@ -301,7 +301,7 @@ TEST(FhbfPreview, TwelveTaggedBoxes) {
     EXPECT_NEAR(box("FhbfHubContrastReceiptGate")->material.emissive[0], 1.568f, 1e-5);
     EXPECT_FLOAT_EQ(box("FhbfVacancyRegressionBeacon")->material.roughness, 0.25f);
     EXPECT_FLOAT_EQ(box("FhbfBuilderKitGuard")->material.roughness, 0.25f);
-    EXPECT_EQ(lab_a_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace
