@@ -89,7 +89,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const AiV3AuditLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_ai_v3_audit(lab); };
@@ -101,8 +103,6 @@ lab::ColumnLabSteps steps(const AiV3AuditLab& lab) {
     s.presets = jov::kAiV3DecisionAuditPresetIds;
     return s;
 }
-
-}  // namespace
 
 AiV3AuditTabState& ai_v3_audit_tab_state() {
     static AiV3AuditTabState state;
@@ -172,24 +172,10 @@ std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector&
 }
 
 void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(ai_v3_audit_steps(lab), tab.status, row, lang);
 }
 
 void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
-
-std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
-                              Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
-                             Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -205,7 +191,7 @@ void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
         ai_v3_audit_left_line(lab.director), pick(kText.section2, tr),
         [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
         ai_v3_audit_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), ai_v3_audit_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

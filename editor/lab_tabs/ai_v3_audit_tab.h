@@ -53,14 +53,9 @@ std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector&
 void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_ai_v3_audit_input(const AiV3AuditLab& lab);
-/// Stage button: the decision beacons, cone, pillars and lanes in the stadium; returns how many were placed.
-std::size_t stage_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, lab::LabStageTarget& target,
-                              Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the web game's audit route; the route.
-std::string open_ai_v3_audit(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
-                             Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab);
 
 /// Draws the tab (sub-tab 53).
 void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx);

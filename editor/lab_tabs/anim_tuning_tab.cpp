@@ -96,8 +96,9 @@ void report(AnimTuningTabState& tab, bool ok, std::string_view message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
-/// The stage, sync and open steps of the kit, over this tab's copy and mannequin.
-lab::ColumnLabSteps steps(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
+}  // namespace
+
+lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab, &tab] { copy_anim_tuning(lab, tab); };
     s.stage = [&lab, &tab](Scene& scene) {
@@ -109,8 +110,6 @@ lab::ColumnLabSteps steps(const AnimTuningLab& lab, const AnimTuningTabState& ta
     s.reports = &kReports;
     return s;
 }
-
-}  // namespace
 
 AnimTuningTabState& anim_tuning_tab_state() {
     static AnimTuningTabState state;
@@ -159,7 +158,7 @@ std::array<double, 3> anim_axis_values(const Director& d, const AnimTuningTabSta
 }
 
 std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target) {
-    return lab::restage_on_venue(target, steps(lab, tab).stage).value_or(0);
+    return lab::restage_on_venue(target, anim_tuning_steps(lab, tab).stage).value_or(0);
 }
 
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
@@ -169,11 +168,6 @@ void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::Lab
     copy_anim_tuning(lab, tab);
     refresh_anim_mannequin(lab, tab, target);
     report(tab, true, std::string(pick(kText.pose_applied, lang)) + std::string(pick(kPoses[row].label, lang)));
-}
-
-std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
-                                 Language lang) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
 }
 
 void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,
@@ -215,15 +209,6 @@ void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Languag
     report(tab, true, pick(kText.focused, lang));
 }
 
-bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
-std::string open_anim_editor(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
-                             Language lang) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
 void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -239,7 +224,7 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
         lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status, poses,
                             pick(kText.mannequin, tr));
     if (top.preset) press_anim_pose(lab, tab, target, *top.preset, tr);
-    if (top.stage) spawn_anim_mannequin(lab, tab, target, tr);
+    if (top.stage) lab::stage_column_lab(anim_tuning_steps(lab, tab), tab.status, target, tr);
 
     lab::ui::begin_columns("JovAnimTuningCols");
     lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
@@ -288,8 +273,8 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     }
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
     lab::ui::end_columns();
-    if (bottom.sync) sync_anim_tuning(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_anim_editor(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(anim_tuning_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(anim_tuning_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
 }
 
 }  // namespace quor::editor

@@ -65,9 +65,9 @@ std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTab
 /// A pose button: the preset (an undo entry), the copy, the mannequin, its label reported.
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
                      Language lang);
-/// The mannequin button: the stadium unless a football venue is loaded, the 3D view, the markers, the copy. The count.
-std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
-                                 Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuningTabState& tab);
 /// An axis slider moved to `value`: the director's edit (mirror and symmetry as toggled, one undo entry), the copy,
 /// the mannequin.
 void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,
@@ -81,11 +81,6 @@ void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, co
 /// "Focus Touch": the window around the touch frame of a 60-frame clip (an undo entry), the clip phase set to the
 /// frame / 59 without a clamp, the copy, the report.
 void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
-/// Sync: copy, save, queue the command whatever the save did, the save reported.
-bool sync_anim_tuning(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link, Language lang);
-/// Open: copy, show the animation editor page; the route.
-std::string open_anim_editor(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
-                             Language lang);
 
 /// Draws the tab (sub-tab 30).
 void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx);

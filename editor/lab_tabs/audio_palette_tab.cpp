@@ -77,14 +77,19 @@ void report(AudioPaletteTabState& tab, bool ok, const std::string& message) {
 constexpr lab::ColumnReports kReports{
     .staged = kText.staged,
     .synced = kText.synced,
-    .sync_failed = lab::kSyncFailed,
     .opened = kText.opened,
     .staged_suffix = " objs)",
     .note_refused_queue = false,  // the sync reports only the save
 };
 
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const AudioPaletteLab& lab) {
+void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }
+void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) {
+    tab.whistle = d.evaluate_whistle_cue();
+}
+
+}  // namespace
+
+lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab] { copy_audio_palette(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
@@ -94,13 +99,6 @@ lab::ColumnLabSteps steps(const AudioPaletteLab& lab) {
     s.reports = &kReports;
     return s;
 }
-
-void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }
-void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) {
-    tab.whistle = d.evaluate_whistle_cue();
-}
-
-}  // namespace
 
 AudioPaletteTabState& audio_palette_tab_state() {
     static AudioPaletteTabState state;
@@ -180,11 +178,6 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
     report(tab, true, std::string(detail::utf8_truncate(text, 159)));
 }
 
-std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
-                                Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {
     if (row >= std::size(kW12Events)) return;
     lab.director.config.w12_cue = std::string(kW12Events[row]);
@@ -205,16 +198,6 @@ void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row) {
     if (row > palettes.size()) return;
     lab.director.config.palette_id = row < palettes.size() ? palettes[row].id : std::string("custom");
     copy_audio_palette(lab);
-}
-
-bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                        Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                               Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
@@ -241,7 +224,7 @@ void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
     if (synth) synth_audio_palette(lab, tab, tr);
     if (stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_audio_palette(lab, tab, target, tr);
+        lab::stage_column_lab(audio_palette_steps(lab), tab.status, target, tr);
     }
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovAudioPaletteCols");
@@ -274,8 +257,8 @@ void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
     changed = lab::ui::slider_int(pick(kText.pads, tr), d.config.connected_gamepads, 0, 4, "%d") || changed;
     if (changed) copy_audio_palette(lab);
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_audio_palette(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_audio_palette(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(audio_palette_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(audio_palette_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

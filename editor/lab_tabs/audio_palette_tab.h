@@ -63,21 +63,15 @@ std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& pal
 void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, Language lang);
 /// Synth button: both caches afresh, the copy, the sample counts reported.
 void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang);
-/// Stage button: the stadium unless a football venue is loaded, the kits, voice taps, whistle and spectrum bars.
-std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
-                                Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab);
 /// Sound event combo row: the event, its cache afresh, the copy; other rows change nothing.
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
 /// Whistle combo row: the profile, its cache afresh, the copy; other rows change nothing.
 void choose_audio_palette_whistle(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
 /// Palette combo row: one of the nine palettes, or "custom" just past them; the copy.
 void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                        Language lang);
-/// Open button: copy, show the themed match route; the route.
-std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
-                               Language lang);
 
 /// Draws the tab (sub-tab 41).
 void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx);

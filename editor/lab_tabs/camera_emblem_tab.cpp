@@ -86,7 +86,9 @@ const std::vector<std::string_view>& symbol_ids() {
     return ids;
 }
 
-lab::ColumnLabSteps steps(const CameraEmblemLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_camera_emblem(lab); };
@@ -98,8 +100,6 @@ lab::ColumnLabSteps steps(const CameraEmblemLab& lab) {
     s.presets = kPresets;
     return s;
 }
-
-}  // namespace
 
 CameraEmblemTabState& camera_emblem_tab_state() {
     static CameraEmblemTabState state;
@@ -173,25 +173,6 @@ void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol) {
     copy_camera_emblem(lab);
 }
 
-void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, lab::LabStageTarget& target,
-                                Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                        Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                               Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -226,7 +207,7 @@ void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx) {
             return false;
         },
         camera_emblem_receipts_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), camera_emblem_steps(lab), tab.status, ctx, tr);
     if (mode) pick_camera_mode(lab, *mode);
     if (shape) pick_emblem_shape(lab, *shape);
     if (symbol) pick_emblem_symbol(lab, *symbol);

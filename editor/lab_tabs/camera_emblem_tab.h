@@ -52,14 +52,9 @@ void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode);
 void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape);
 void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);
 
-/// The frame's buttons over this tab's director and group.
-void press_camera_emblem_preset(const CameraEmblemLab& lab, CameraEmblemTabState& tab, std::size_t row, Language lang);
-std::size_t stage_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, lab::LabStageTarget& target,
-                                Language lang);
-bool sync_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                        Language lang);
-std::string open_camera_emblem(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
-                               Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab);
 
 /// Draws the tab (sub-tab 42).
 void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx);

@@ -82,7 +82,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const CareerDevSimStaffLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_career_dev_sim_staff(lab); };
@@ -94,8 +96,6 @@ lab::ColumnLabSteps steps(const CareerDevSimStaffLab& lab) {
     s.presets = Director::kPresetIds;
     return s;
 }
-
-}  // namespace
 
 CareerDevSimStaffTabState& career_dev_sim_staff_tab_state() {
     static CareerDevSimStaffTabState state;
@@ -163,27 +163,7 @@ std::string career_dev_sim_staff_right_line(const Director& d) {
                             impact.remaining_headroom, impact.u21_speed_gain_pct, impact.injury_return_reduction_pct);
 }
 
-void press_career_dev_sim_staff_preset(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                       std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_career_dev_sim_staff(lab); }
-
-std::size_t stage_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                       lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                               const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                      const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -200,7 +180,7 @@ void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx) {
         career_dev_sim_staff_left_line(lab.director), pick(kText.section2, tr),
         [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
         career_dev_sim_staff_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), career_dev_sim_staff_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

@@ -48,20 +48,11 @@ std::string career_dev_sim_staff_left_line(const jov::CareerDevSimStaffDirector&
 /// The right column's line: influence, weekly pay, cash due, headroom and the two impact gains.
 std::string career_dev_sim_staff_right_line(const jov::CareerDevSimStaffDirector& director);
 
-/// Preset button of the row.
-void press_career_dev_sim_staff_preset(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                       std::size_t row, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab);
 /// A slider moved: the group follows the director.
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab);
-/// Stage button: the stadium unless a football venue is loaded, the rig, the copy; how many objects were placed.
-std::size_t stage_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                       lab::LabStageTarget& target, Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                               const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the club and staff route; the route.
-std::string open_career_dev_sim_staff(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
-                                      const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 58).
 void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx);

@@ -70,7 +70,18 @@ constexpr lab::ColumnReports kReports{
 
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const CareerOpsLab& lab) {
+/// A combo over fixed ids bound to a text of the settings; true when an item was chosen.
+bool focus_combo(std::string_view label, std::string& value, std::span<const std::string_view> items) {
+    lab::ui::item_width(kControlWidth);
+    const std::optional<std::size_t> row = lab::ui::choice_combo(label, value, items);
+    if (!row || *row >= items.size()) return false;
+    value = std::string(items[*row]);
+    return true;
+}
+
+}  // namespace
+
+lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_career_ops(lab); };
@@ -84,17 +95,6 @@ lab::ColumnLabSteps steps(const CareerOpsLab& lab) {
     s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
 }
-
-/// A combo over fixed ids bound to a text of the settings; true when an item was chosen.
-bool focus_combo(std::string_view label, std::string& value, std::span<const std::string_view> items) {
-    lab::ui::item_width(kControlWidth);
-    const std::optional<std::size_t> row = lab::ui::choice_combo(label, value, items);
-    if (!row || *row >= items.size()) return false;
-    value = std::string(items[*row]);
-    return true;
-}
-
-}  // namespace
 
 CareerOpsTabState& career_ops_tab_state() {
     static CareerOpsTabState state;
@@ -147,25 +147,7 @@ std::string career_ops_right_line(const Director& d) {
                             jov::bounded_verification_poll_after_ms(c.poll_after_ms));
 }
 
-void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void change_career_ops_input(const CareerOpsLab& lab) { copy_career_ops(lab); }
-
-std::size_t stage_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, lab::LabStageTarget& target,
-                             Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
-                            Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_career_ops_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -193,7 +175,7 @@ void draw_jov_career_ops_lab_subtab(LabTabContext& ctx) {
         pick(kText.stage, tr), "JovCareerOpsCols", pick(kText.section1, tr), left, career_ops_left_line(lab.director),
         pick(kText.section2, tr), right, career_ops_right_line(lab.director), pick(lab::kSyncLabel, tr),
         pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), career_ops_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

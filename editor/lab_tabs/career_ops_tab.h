@@ -49,19 +49,11 @@ std::string career_ops_left_line(const jov::CareerOpsStaffTicketSessionDirector&
 /// The right column's line: clause type and status, the reason to leave and the bounded poll delay.
 std::string career_ops_right_line(const jov::CareerOpsStaffTicketSessionDirector& director);
 
-/// Preset button of the row.
-void press_career_ops_preset(const CareerOpsLab& lab, CareerOpsTabState& tab, std::size_t row, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab);
 /// A control moved: the group follows the director.
 void change_career_ops_input(const CareerOpsLab& lab);
-/// Stage button: the club campus unless a football venue is loaded (the campus reloaded when it shows), the
-/// director's pillars, the copy; returns how many objects were placed.
-std::size_t stage_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, lab::LabStageTarget& target,
-                             Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the career hub route; the route.
-std::string open_career_ops(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
-                            Language lang);
 
 /// Draws the tab (sub-tab 49).
 void draw_jov_career_ops_lab_subtab(LabTabContext& ctx);

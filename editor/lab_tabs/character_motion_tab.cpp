@@ -89,7 +89,18 @@ constexpr int kMorphChannels = 122;
 constexpr float kActiveWeight = 0.005f;
 constexpr double kPalmGapM = 0.135;
 
-lab::ColumnLabSteps steps(const CharacterMotionLab& lab) {
+/// A combo over fixed ids that shows the current value; the id chosen this frame, if any.
+std::optional<std::string_view> id_combo(std::string_view label, std::string_view current,
+                                         std::span<const std::string_view> items, float width) {
+    lab::ui::item_width(width);
+    const std::optional<std::size_t> row = lab::ui::choice_combo(label, current, items);
+    if (!row || *row >= items.size()) return std::nullopt;
+    return items[*row];
+}
+
+}  // namespace
+
+lab::ColumnLabSteps character_motion_steps(const CharacterMotionLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_character_motion(lab); };
@@ -101,17 +112,6 @@ lab::ColumnLabSteps steps(const CharacterMotionLab& lab) {
     s.presets = kPresets;
     return s;
 }
-
-/// A combo over fixed ids that shows the current value; the id chosen this frame, if any.
-std::optional<std::string_view> id_combo(std::string_view label, std::string_view current,
-                                         std::span<const std::string_view> items, float width) {
-    lab::ui::item_width(width);
-    const std::optional<std::size_t> row = lab::ui::choice_combo(label, current, items);
-    if (!row || *row >= items.size()) return std::nullopt;
-    return items[*row];
-}
-
-}  // namespace
 
 CharacterMotionTabState& character_motion_tab_state() {
     static CharacterMotionTabState state;
@@ -186,11 +186,6 @@ std::string character_motion_keeper_line(const Director& d) {
                             static_cast<double>(d.solve_current_gk_lead_arm().residual_error));
 }
 
-void press_character_motion_preset(const CharacterMotionLab& lab, CharacterMotionTabState& tab, std::size_t row,
-                                   Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind) {
     lab.director.config.aerial_kind = std::string(kind);
     lab.director.config.mode = "aerial_strike";
@@ -213,21 +208,6 @@ void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel,
     copy_character_motion(lab);
 }
 
-std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                   lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,
-                           Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                  const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -243,10 +223,10 @@ void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
     const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
     const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
                                                        tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_character_motion_preset(lab, tab, *top.preset, tr);
+    if (top.preset) lab::press_column_preset(character_motion_steps(lab), tab.status, *top.preset, tr);
     if (top.stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_character_motion(lab, tab, target, tr);
+        lab::stage_column_lab(character_motion_steps(lab), tab.status, target, tr);
     }
 
     lab::ui::begin_columns("JovCharMotionCols");
@@ -290,8 +270,8 @@ void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
     }
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
     lab::ui::end_columns();
-    if (bottom.sync) sync_character_motion(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_character_motion(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(character_motion_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(character_motion_steps(lab), tab.status, lab::studio_live_link(s), tr);
 }
 
 }  // namespace quor::editor

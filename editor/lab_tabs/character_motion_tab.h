@@ -57,8 +57,9 @@ std::string character_motion_aerial_line(const jov::CharacterMotionMorphDirector
 /// The keeper line: palm gap, hands, hand height and the lead arm's IK error.
 std::string character_motion_keeper_line(const jov::CharacterMotionMorphDirector& director);
 
-void press_character_motion_preset(const CharacterMotionLab& lab, CharacterMotionTabState& tab, std::size_t row,
-                                   Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps character_motion_steps(const CharacterMotionLab& lab);
 /// An aerial kind button: the kind, the aerial mode, the copy.
 void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind);
 /// A keeper archetype picked: the archetype, the keeper mode, the copy.
@@ -67,15 +68,6 @@ void choose_gk_archetype(const CharacterMotionLab& lab, std::string_view archety
 void choose_gk_phase(const CharacterMotionLab& lab, std::string_view phase);
 /// A facial slider moved: the rig holds the weight to -1..1, then the copy.
 void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel, float weight);
-/// Stage: the stadium unless a football venue is loaded, the 3D view, the pose and IK target, the copy; the count.
-std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                   lab::LabStageTarget& target, Language lang);
-/// Sync: copy, save, queue the command whatever the save did, the save reported.
-bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,
-                           Language lang);
-/// Open: copy, show the character studio; the route.
-std::string open_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
-                                  const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 35).
 void draw_jov_character_motion_lab_subtab(LabTabContext& ctx);

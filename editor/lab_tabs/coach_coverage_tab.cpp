@@ -82,7 +82,17 @@ constexpr lab::ColumnReports kReports{
     " pads)",
 };
 
-lab::ColumnLabSteps steps(const CoachCoverageLab& lab) {
+/// A combo of fixed ids bound to a text of the configuration; true when an item was chosen.
+bool text_choice(std::string_view label, std::string& field, std::span<const std::string_view> items) {
+    lab::ui::item_width(kControlWidth);
+    const auto row = lab::ui::choice_combo(label, field, items);
+    if (row && *row < items.size()) field = std::string(items[*row]);
+    return row.has_value();
+}
+
+}  // namespace
+
+lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_coach_coverage(lab); };
@@ -94,16 +104,6 @@ lab::ColumnLabSteps steps(const CoachCoverageLab& lab) {
     s.presets = kCoachCoveragePresetIds;
     return s;
 }
-
-/// A combo of fixed ids bound to a text of the configuration; true when an item was chosen.
-bool text_choice(std::string_view label, std::string& field, std::span<const std::string_view> items) {
-    lab::ui::item_width(kControlWidth);
-    const auto row = lab::ui::choice_combo(label, field, items);
-    if (row && *row < items.size()) field = std::string(items[*row]);
-    return row.has_value();
-}
-
-}  // namespace
 
 CoachCoverageTabState& coach_coverage_tab_state() {
     static CoachCoverageTabState state;
@@ -173,7 +173,7 @@ std::string coach_coverage_payload(const Snapshot& snapshot) {
 
 void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
                                  Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(coach_coverage_steps(lab), tab.status, row, lang);
 }
 
 void change_coach_coverage_input(const CoachCoverageLab& lab) { copy_coach_coverage(lab); }
@@ -186,17 +186,7 @@ void switch_ball_flight(const CoachCoverageLab& lab) {
 
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                         Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                                Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
+    return lab::stage_column_lab(coach_coverage_steps(lab), tab.status, target, lang);
 }
 
 void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
@@ -234,8 +224,8 @@ void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
     changed |= lab::ui::sliders<CoachCoverageConfig>(kUniformSlider, c, tr, kUniformWidth);
     if (changed) change_coach_coverage_input(lab);
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_coach_coverage(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_coach_coverage(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(coach_coverage_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(coach_coverage_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

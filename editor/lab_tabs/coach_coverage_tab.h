@@ -74,12 +74,9 @@ void switch_ball_flight(const CoachCoverageLab& lab);
 /// Stage button; returns how many pads were placed.
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
                                  Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                         Language lang);
-/// Open button: copy, show the tactics screen with the flight model and depth; the route.
-std::string open_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
-                                Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab);
 
 /// Draws the tab (sub-tab 37).
 void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx);

@@ -82,7 +82,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const CcngLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps ccng_steps(const CcngLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_ccng(lab); };
@@ -94,8 +96,6 @@ lab::ColumnLabSteps steps(const CcngLab& lab) {
     s.presets = kPresets;
     return s;
 }
-
-}  // namespace
 
 CcngTabState& ccng_tab_state() {
     static CcngTabState state;
@@ -164,22 +164,6 @@ std::string ccng_right_line(const Director& d) {
                             globe.projected_depth, globe.render_cap_px);
 }
 
-void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -213,7 +197,7 @@ void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
             return changed;
         },
         ccng_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), ccng_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

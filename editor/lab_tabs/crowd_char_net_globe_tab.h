@@ -52,11 +52,9 @@ std::string ccng_summary(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_left_line(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
 
-/// The frame's buttons over this tab's director and group.
-void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, Language lang);
-std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, Language lang);
-bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang);
-std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps ccng_steps(const CcngLab& lab);
 
 /// Draws the tab (sub-tab 61).
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx);

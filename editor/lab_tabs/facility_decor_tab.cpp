@@ -79,7 +79,9 @@ const std::vector<std::string_view>& surface_ids() {
     return ids;
 }
 
-lab::ColumnLabSteps steps(const FacilityDecorLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_facility_decor(lab); };
@@ -92,8 +94,6 @@ lab::ColumnLabSteps steps(const FacilityDecorLab& lab) {
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     return s;
 }
-
-}  // namespace
 
 FacilityDecorTabState& facility_decor_tab_state() {
     static FacilityDecorTabState state;
@@ -144,26 +144,6 @@ std::string facility_decor_right_line(const Director& d) {
                             jov::generated_name_fingerprint_hex(d.config.name_sample).c_str());
 }
 
-void press_facility_decor_preset(const FacilityDecorLab& lab, FacilityDecorTabState& tab, std::size_t row,
-                                 Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, lab::LabStageTarget& target,
-                                 Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                         Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                                Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -204,7 +184,7 @@ void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx) {
             return changed;
         },
         facility_decor_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), facility_decor_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

@@ -46,15 +46,9 @@ std::string facility_decor_summary(const jov::FacilityDecorLineupGuardDirector& 
 std::string facility_decor_left_line(const jov::FacilityDecorLineupGuardDirector& director);
 std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirector& director);
 
-/// The frame's buttons over this tab's director and group.
-void press_facility_decor_preset(const FacilityDecorLab& lab, FacilityDecorTabState& tab, std::size_t row,
-                                 Language lang);
-std::size_t stage_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, lab::LabStageTarget& target,
-                                 Language lang);
-bool sync_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                         Language lang);
-std::string open_facility_decor(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
-                                Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab);
 
 /// Draws the tab (sub-tab 47).
 void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx);

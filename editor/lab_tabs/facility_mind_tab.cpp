@@ -76,7 +76,9 @@ const std::vector<std::string_view>& business_ids() {
     return ids;
 }
 
-lab::ColumnLabSteps steps(const FacilityMindLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_facility_mind(lab); };
@@ -89,8 +91,6 @@ lab::ColumnLabSteps steps(const FacilityMindLab& lab) {
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     return s;
 }
-
-}  // namespace
 
 FacilityMindTabState& facility_mind_tab_state() {
     static FacilityMindTabState state;
@@ -150,25 +150,6 @@ std::string facility_mind_right_line(const Director& d) {
                             d.evaluate_spatial_focus().best_score);
 }
 
-void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, lab::LabStageTarget& target,
-                                Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                        Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                               Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -204,7 +185,7 @@ void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx) {
             return changed;
         },
         facility_mind_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), facility_mind_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

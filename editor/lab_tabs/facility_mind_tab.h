@@ -46,14 +46,9 @@ std::string facility_mind_summary(const jov::FacilityMindBusinessFocusDirector& 
 std::string facility_mind_left_line(const jov::FacilityMindBusinessFocusDirector& director);
 std::string facility_mind_right_line(const jov::FacilityMindBusinessFocusDirector& director);
 
-/// The frame's buttons over this tab's director and group.
-void press_facility_mind_preset(const FacilityMindLab& lab, FacilityMindTabState& tab, std::size_t row, Language lang);
-std::size_t stage_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, lab::LabStageTarget& target,
-                                Language lang);
-bool sync_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                        Language lang);
-std::string open_facility_mind(const FacilityMindLab& lab, FacilityMindTabState& tab, const lab::LabLiveLink& link,
-                               Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab);
 
 /// Draws the tab (sub-tab 46).
 void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx);

@@ -102,22 +102,9 @@ void report(FlSessionTabState& tab, bool ok, const std::string& message) {
 constexpr lab::ColumnReports kReports{
     .staged = kText.staged,
     .synced = kText.synced,
-    .sync_failed = lab::kSyncFailed,
     .opened = kText.opened,
     .staged_suffix = " objs)",
 };
-
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const FlSessionLab& lab) {
-    lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_fl_session(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return fl_session_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_football_life_online_session_route(); };
-    s.command = kCommand;
-    s.reports = &kReports;
-    return s;
-}
 
 /// The flag boxes of a section; true when one changed.
 bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
@@ -130,6 +117,17 @@ bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
 }
 
 }  // namespace
+
+lab::ColumnLabSteps fl_session_steps(const FlSessionLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_fl_session(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return fl_session_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_football_life_online_session_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
 
 FlSessionTabState& fl_session_tab_state() {
     static FlSessionTabState state;
@@ -212,21 +210,6 @@ void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, st
     report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
-std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
-                             Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                                    Language lang) {
-    return lab::send_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                            Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -243,7 +226,7 @@ void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
     const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), kHeaderColour, summary, tab.status,
                                                        presets, pick(kText.stage, tr));
     if (top.preset) press_fl_session_preset(lab, tab, *top.preset, tr);
-    if (top.stage) stage_fl_session(lab, tab, target, tr);
+    if (top.stage) lab::stage_column_lab(fl_session_steps(lab), tab.status, target, tr);
 
     // Result lines are read before the controls, so an edit shows from the next frame on.
     const std::string storage_line = fl_session_storage_line(d);
@@ -262,8 +245,8 @@ void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
     if (changed) copy_fl_session(lab);
 
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_fl_session(lab, tab, link, tr);
-    if (bottom.open) open_fl_session(lab, tab, link, tr);
+    if (bottom.sync) lab::send_column_lab(fl_session_steps(lab), tab.status, link, tr);
+    if (bottom.open) lab::open_column_lab(fl_session_steps(lab), tab.status, link, tr);
     sections.end();
 }
 

@@ -49,16 +49,9 @@ std::string fl_session_online_line(const jov::ZuzadereViviStorageOnlineSessionDi
 
 /// Preset button `row`: apply, copy, report.
 void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, Language lang);
-/// Stage button: the stadium unless a football venue is loaded, then the preview; how many it placed.
-std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
-                             Language lang);
-/// Sync button: copy, save, queue the command whatever the save did; the status tells a failed save or a refused
-/// command.
-lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                                    Language lang);
-/// Open button: copy, navigate to the group's route; the route.
-std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
-                            Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps fl_session_steps(const FlSessionLab& lab);
 
 /// Draws the tab (sub-tab 60).
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx);

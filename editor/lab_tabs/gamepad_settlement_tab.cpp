@@ -90,8 +90,16 @@ constexpr lab::ColumnReports kReports{
     .note_refused_queue = false,  // the sync reports only the save
 };
 
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const GamepadSettlementLab& lab) {
+/// The ids of the gamepad presets, in their order.
+std::vector<std::string_view> gamepad_preset_ids() {
+    std::vector<std::string_view> ids;
+    for (const jov::GamepadPresetSpec& p : jov::all_gamepad_presets()) ids.emplace_back(p.id);
+    return ids;
+}
+
+}  // namespace
+
+lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab] { copy_gamepad_settlement(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
@@ -101,15 +109,6 @@ lab::ColumnLabSteps steps(const GamepadSettlementLab& lab) {
     s.reports = &kReports;
     return s;
 }
-
-/// The ids of the gamepad presets, in their order.
-std::vector<std::string_view> gamepad_preset_ids() {
-    std::vector<std::string_view> ids;
-    for (const jov::GamepadPresetSpec& p : jov::all_gamepad_presets()) ids.emplace_back(p.id);
-    return ids;
-}
-
-}  // namespace
 
 GamepadSettlementTabState& gamepad_settlement_tab_state() {
     static GamepadSettlementTabState state;
@@ -191,11 +190,6 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
     report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
-std::size_t stage_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                                     lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row) {
     const auto& presets = jov::all_gamepad_presets();
     if (row >= presets.size()) return;
@@ -216,16 +210,6 @@ void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t
     copy_gamepad_settlement(lab);
 }
 
-bool sync_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                             const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                                    const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -243,7 +227,7 @@ void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
     if (top.preset) press_gamepad_settlement_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_gamepad_settlement(lab, tab, target, tr);
+        lab::stage_column_lab(gamepad_settlement_steps(lab), tab.status, target, tr);
     }
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovGamepadSettleCols");
@@ -267,8 +251,8 @@ void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::int_input(pick(kText.away, tr), away)) type_gamepad_goals(lab, false, away);
     lab::ui::plain_line(gamepad_outcome_line(e));
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_gamepad_settlement(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_gamepad_settlement(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(gamepad_settlement_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(gamepad_settlement_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

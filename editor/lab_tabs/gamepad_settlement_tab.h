@@ -68,21 +68,15 @@ std::string gamepad_settlement_payload(const jov::GamepadFriendlySettlementWorks
 /// Preset button `row`.
 void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,
                                      Language lang);
-/// Stage button: the pad dock, friendly kit and knockout gate in the scene; returns how many were placed.
-std::size_t stage_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                                     lab::LabStageTarget& target, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab);
 /// Gamepad preset combo: preset `row` of the three with its movement mode; other rows change nothing.
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row);
 /// Match type combo: type `row` of the four; other rows change nothing.
 void choose_gamepad_match_type(const GamepadSettlementLab& lab, std::size_t row);
 /// A score input changed to `typed`: the home or away goals, held to 0..19.
 void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t typed);
-/// Sync button: copy, save, queue "apply_gamepad_friendly_settlement" whatever the save did, report the save.
-bool sync_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                             const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, navigate to the controls and cup screen; the route.
-std::string open_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
-                                    const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 43).
 void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx);

@@ -79,7 +79,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const GataLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps gata_steps(const GataLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_gata(lab); };
@@ -91,8 +93,6 @@ lab::ColumnLabSteps steps(const GataLab& lab) {
     s.presets = Director::kPresetIds;
     return s;
 }
-
-}  // namespace
 
 GataTabState& gata_tab_state() {
     static GataTabState state;
@@ -155,22 +155,6 @@ std::string gata_right_line(const Director& d) {
                             v.quiet_window_ms, v.goal_serial);
 }
 
-void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -189,7 +173,7 @@ void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
             return changed;
         },
         gata_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), gata_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

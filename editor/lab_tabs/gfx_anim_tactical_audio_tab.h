@@ -45,11 +45,9 @@ std::string gata_summary(const jov::GraphicsAnimTacticalAudioDirector& director)
 std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 
-/// The frame's buttons over this tab's director and group.
-void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, Language lang);
-std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, Language lang);
-bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang);
-std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps gata_steps(const GataLab& lab);
 
 /// Draws the tab (sub-tab 57).
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx);

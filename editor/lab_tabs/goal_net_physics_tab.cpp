@@ -96,8 +96,15 @@ const std::vector<std::string_view>& ids_of(std::span<const Spec> specs) {
     return ids;
 }
 
-/// The frame's steps; a preset and the stage re-simulate before the copy.
-lab::ColumnLabSteps steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
+/// A combo over ids; the row picked, if any.
+std::optional<std::size_t> id_combo(std::string_view label, std::string_view current, std::span<const std::string_view> ids) {
+    lab::ui::item_width(175.0f);
+    return lab::ui::choice_combo(label, current, ids);
+}
+
+}  // namespace
+
+lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab, &tab](std::string_view id) {
         lab.director.apply_preset(id);
@@ -115,14 +122,6 @@ lab::ColumnLabSteps steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& 
     s.presets = jov::kGoalNetPresetIds;
     return s;
 }
-
-/// A combo over ids; the row picked, if any.
-std::optional<std::size_t> id_combo(std::string_view label, std::string_view current, std::span<const std::string_view> ids) {
-    lab::ui::item_width(175.0f);
-    return lab::ui::choice_combo(label, current, ids);
-}
-
-}  // namespace
 
 GoalNetPhysicsTabState& goal_net_physics_tab_state() {
     static GoalNetPhysicsTabState state;
@@ -220,10 +219,6 @@ void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab
     copy_goal_net_physics(lab, tab);
 }
 
-void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab, tab), tab.status, row, lang);
-}
-
 void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang) {
     resimulate_goal_net(lab, tab);
     copy_goal_net_physics(lab, tab);
@@ -231,21 +226,6 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
     const std::string text = lab::format_text(pick(kText.solved, lang).data(), i.total_vertices,
                                               i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true, detail::utf8_truncate(text, 159));
-}
-
-std::size_t stage_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                   lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
-}
-
-bool sync_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, const lab::LabLiveLink& link,
-                           Language lang) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
-std::string open_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                  const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx) {
@@ -308,7 +288,7 @@ void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx) {
     input.top.preset = preset;
     input.top.stage = stage;
     input.bottom = bottom;
-    lab::act_on_column_tab(input, steps(lab, tab), tab.status, ctx, tr);
+    lab::act_on_column_tab(input, goal_net_physics_steps(lab, tab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

@@ -70,15 +70,10 @@ void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& t
 /// The sky pair at the row of `goal_net_sky_items`.
 void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row);
 
-/// The frame's buttons: preset (re-simulates), run (re-simulates and reports the solve), stage, sync, open.
-void press_goal_net_preset(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
 void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang);
-std::size_t stage_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                   lab::LabStageTarget& target, Language lang);
-bool sync_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, const lab::LabLiveLink& link,
-                           Language lang);
-std::string open_goal_net_physics(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab,
-                                  const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 40).
 void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx);

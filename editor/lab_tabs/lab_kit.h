@@ -399,10 +399,10 @@ LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view
 /// What such a tab's buttons report, in both languages.
 struct ColumnReports {
     LabText preset_applied{};  ///< followed by the preset id (none for a tab whose presets report themselves)
-    LabText staged;          ///< followed by the count and `staged_suffix`
-    LabText synced;
-    LabText sync_failed;
-    LabText opened;  ///< followed by the route
+    LabText staged{};          ///< followed by the count and `staged_suffix`
+    LabText synced{};
+    LabText sync_failed = kSyncFailed;
+    LabText opened{};  ///< followed by the route
     std::string_view staged_suffix = " objs)";  ///< after the count, in both languages
     /// The sync report adds the not-queued note (and clears the ok flag) when the queue refused the command; a tab
     /// that reports only the save leaves it off.

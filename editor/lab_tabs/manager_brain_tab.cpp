@@ -117,18 +117,6 @@ constexpr lab::ColumnReports kReports{
     .note_refused_queue = false,  // the sync reports only the save
 };
 
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
-    lab::ColumnLabSteps s;
-    s.copy = [&lab, &tab] { copy_manager_brain(lab, tab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return manager_brain_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_manager_route(); };
-    s.command = kCommand;
-    s.reports = &kReports;
-    return s;
-}
-
 std::string card_text(const jov::DisciplineToastPresentation& toast) {
     return toast.title + " · " + toast.player + " (" + toast.club_line + ")";
 }
@@ -138,6 +126,17 @@ const jov::MatchdayPlayerSlot* starter_at(const ManagerBrainLab& lab, const Mana
 }
 
 }  // namespace
+
+lab::ColumnLabSteps manager_brain_steps(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_manager_brain(lab, tab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return manager_brain_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_manager_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
 
 ManagerBrainTabState& manager_brain_tab_state() {
     static ManagerBrainTabState state;
@@ -217,11 +216,6 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
     return changed;
 }
 
-std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
-                                Language lang) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
-}
-
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang) {
     tab.owner_lock = on;
     lab.director.owner_locked_player_id = on ? std::string(kOwnerLockedPlayer) : std::string();
@@ -277,16 +271,6 @@ void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState
     }
 }
 
-bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                        Language lang) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
-std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                               Language lang) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
 void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -305,7 +289,8 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     for (const auto& sc : kScenarios) scenario_labels.emplace_back(pick(sc.label, tr));
     if (const auto row = lab::ui::preset_row(lab::kColumnFrame, scenario_labels)) press_manager_scenario(lab, tab, *row, tr);
     lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.stage, tr))) stage_manager_brain(lab, tab, target, tr);
+    if (lab::ui::small_button(pick(kText.stage, tr))) lab::stage_column_lab(manager_brain_steps(lab, tab),
+                                                                            tab.status, target, tr);
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovManagerBrainCols");
     sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
@@ -359,9 +344,11 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::small_button(pick(d.quiet_pause.paused ? kText.release : kText.acquire, tr)))
         toggle_manager_quiet_pause(lab, tab, tr);
     lab::ui::separator();
-    if (lab::ui::button(pick(kText.sync, tr))) sync_manager_brain(lab, tab, link, tr);
+    if (lab::ui::button(pick(kText.sync, tr))) lab::sync_column_lab(manager_brain_steps(lab, tab),
+                                                                    tab.status, link, tr);
     lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) open_manager_brain(lab, tab, link, tr);
+    if (lab::ui::button(pick(kText.open, tr))) lab::open_column_lab(manager_brain_steps(lab, tab),
+                                                                    tab.status, link, tr);
     sections.end();
 }
 

@@ -67,9 +67,9 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
 void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// "Apply to Tactics V3": true when the plan changed.
 bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
-/// Stage button: cards and fatigue onto the home players; returns how many were updated.
-std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
-                                Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps manager_brain_steps(const ManagerBrainLab& lab, const ManagerBrainTabState& tab);
 /// Owner-lock check box changed to `on`.
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang);
 /// Selections past the squad's ends go back to the first player.
@@ -82,12 +82,6 @@ void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
 void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// Quiet-pause button: releases a held pause, else acquires a lease.
 void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
-/// Sync button: copy, save, queue "apply_manager_discipline" whatever the save did, report the save.
-bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                        Language lang);
-/// "Open Live Match": copy, navigate to the live match at the last action; the route.
-std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
-                               Language lang);
 
 /// Draws the tab (sub-tab 29).
 void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx);

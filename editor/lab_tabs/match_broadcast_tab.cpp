@@ -79,7 +79,9 @@ const std::vector<std::string_view>& cue_ids() {
     return ids;
 }
 
-lab::ColumnLabSteps steps(const MatchBroadcastLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_match_broadcast(lab); };
@@ -91,8 +93,6 @@ lab::ColumnLabSteps steps(const MatchBroadcastLab& lab) {
     s.presets = kPresets;
     return s;
 }
-
-}  // namespace
 
 MatchBroadcastTabState& match_broadcast_tab_state() {
     static MatchBroadcastTabState state;
@@ -150,26 +150,6 @@ std::string match_broadcast_right_line(const Director& d) {
                             turf.roll_shade_at_probe, turf.on_roll_seam ? " [SEAM]" : "");
 }
 
-void press_match_broadcast_preset(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, std::size_t row,
-                                  Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                  lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, const lab::LabLiveLink& link,
-                          Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                 const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -215,7 +195,7 @@ void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx) {
             return changed;
         },
         match_broadcast_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), match_broadcast_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

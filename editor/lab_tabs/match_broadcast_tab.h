@@ -51,15 +51,9 @@ std::string match_broadcast_summary(const jov::MatchBroadcastOffsideTurfDirector
 std::string match_broadcast_left_line(const jov::MatchBroadcastOffsideTurfDirector& director);
 std::string match_broadcast_right_line(const jov::MatchBroadcastOffsideTurfDirector& director);
 
-/// The frame's buttons over this tab's director and group.
-void press_match_broadcast_preset(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, std::size_t row,
-                                  Language lang);
-std::size_t stage_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                  lab::LabStageTarget& target, Language lang);
-bool sync_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab, const lab::LabLiveLink& link,
-                          Language lang);
-std::string open_match_broadcast(const MatchBroadcastLab& lab, MatchBroadcastTabState& tab,
-                                 const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab);
 
 /// Draws the tab (sub-tab 48).
 void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx);

@@ -83,7 +83,11 @@ constexpr int kCacheEntries = 16;
 constexpr int kCacheMaxChars = 4096;
 constexpr std::int32_t kFallbackCareerId = 104;
 
-lab::ColumnLabSteps steps(const MatchHandoffLab& lab) {
+const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.ok ? "OK" : check.reason.c_str(); }
+
+}  // namespace
+
+lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_match_handoff(lab); };
@@ -95,10 +99,6 @@ lab::ColumnLabSteps steps(const MatchHandoffLab& lab) {
     s.presets = MatchResultHandoffGenAuthDirector::kPresetIds;
     return s;
 }
-
-const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.ok ? "OK" : check.reason.c_str(); }
-
-}  // namespace
 
 MatchHandoffTabState& match_handoff_tab_state() {
     static MatchHandoffTabState state;
@@ -169,26 +169,7 @@ void set_match_handoff_career_id(Config& c, bool existing) {
     }
 }
 
-void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void change_match_handoff_input(const MatchHandoffLab& lab) { copy_match_handoff(lab); }
-
-std::size_t stage_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, lab::LabStageTarget& target,
-                                Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                        Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                               Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -229,7 +210,7 @@ void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx) {
                                       match_handoff_right_line(lab.director),
                                       pick(kText.sync, tr),
                                       pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), match_handoff_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

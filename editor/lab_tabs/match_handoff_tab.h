@@ -54,19 +54,11 @@ void set_match_handoff_telemetry(jov::MatchHandoffAuthDirectorConfig& config, bo
 /// intent, or no id and the intent "intent-gen-" + the generation.
 void set_match_handoff_career_id(jov::MatchHandoffAuthDirectorConfig& config, bool existing);
 
-/// Preset button `row`.
-void press_match_handoff_preset(const MatchHandoffLab& lab, MatchHandoffTabState& tab, std::size_t row, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab);
 /// A control moved: the group follows the director.
 void change_match_handoff_input(const MatchHandoffLab& lab);
-/// Stage button; how many entities were placed.
-std::size_t stage_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, lab::LabStageTarget& target,
-                                Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                        Language lang);
-/// Open button: copy, show the group's route; the route.
-std::string open_match_handoff(const MatchHandoffLab& lab, MatchHandoffTabState& tab, const lab::LabLiveLink& link,
-                               Language lang);
 
 /// Draws the tab (sub-tab 51).
 void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx);

@@ -108,7 +108,9 @@ void report(MatchLabsTabState& tab, const LabText& opening, std::string_view slu
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(pick(opening, lang)) + std::string(slug));
 }
 
-lab::ColumnLabSteps steps(const MatchLabsLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps match_labs_steps(const MatchLabsLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view slug) { lab.director.apply_lab_kind(slug); };
     s.copy = [&lab] { copy_match_labs(lab); };
@@ -120,8 +122,6 @@ lab::ColumnLabSteps steps(const MatchLabsLab& lab) {
     s.presets = lab_kind_slugs();
     return s;
 }
-
-}  // namespace
 
 MatchLabsTabState& match_labs_tab_state() {
     static MatchLabsTabState state;
@@ -177,7 +177,7 @@ std::string match_labs_keeper_line(const MatchLabsDiagnosticsDirector& d) {
 }
 
 void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(match_labs_steps(lab), tab.status, row, lang);
 }
 
 void press_match_labs_case(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang) {
@@ -204,20 +204,6 @@ void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, s
 
 void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
 
-std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
-                             Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
-                            Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -229,11 +215,11 @@ void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
     lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
     const std::vector<std::string> kinds(lab_kind_slugs().begin(), lab_kind_slugs().end());
     if (const auto row = lab::ui::small_button_row(kinds, static_cast<std::size_t>(d.lab_kind), kLabKindColour))
-        press_match_lab_kind(lab, tab, *row, tr);
+        lab::press_column_preset(match_labs_steps(lab), tab.status, *row, tr);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.stage, tr))) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_match_labs(lab, tab, target, tr);
+        lab::stage_column_lab(match_labs_steps(lab), tab.status, target, tr);
     }
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovMatchLabsCols");
@@ -270,8 +256,8 @@ void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
     lab::ui::dim_line(match_labs_input_line(d));
     lab::ui::dim_line(match_labs_keeper_line(d));
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_match_labs(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_match_labs(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(match_labs_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(match_labs_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

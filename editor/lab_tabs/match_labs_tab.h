@@ -53,6 +53,9 @@ std::string match_labs_input_line(const jov::MatchLabsDiagnosticsDirector& direc
 /// The keeper biases in Turkish words and the active preset's ball drag and curve.
 std::string match_labs_keeper_line(const jov::MatchLabsDiagnosticsDirector& director);
 
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps match_labs_steps(const MatchLabsLab& lab);
 /// Lab-kind button `row`: the lab becomes active, the group follows, the slug is reported.
 void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// Audit-case button `row` (settled, wide, counter, offside-line); other rows change nothing.
@@ -63,14 +66,6 @@ void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, s
 void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// A control bound to a director field changed: the copy.
 void change_match_labs_input(const MatchLabsLab& lab);
-/// Stage button: the stadium unless a football venue is loaded, the lab markers, the copy; how many were placed.
-std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
-                             Language lang);
-/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
-bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the native match lab route; the route.
-std::string open_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
-                            Language lang);
 
 /// Draws the tab (sub-tab 33).
 void draw_jov_match_labs_lab_subtab(LabTabContext& ctx);

@@ -79,7 +79,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const MindManagerLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_mind_manager(lab); };
@@ -91,8 +93,6 @@ lab::ColumnLabSteps steps(const MindManagerLab& lab) {
     s.presets = jov::kMindManagerTacticalPresetIds;
     return s;
 }
-
-}  // namespace
 
 MindManagerTabState& mind_manager_tab_state() {
     static MindManagerTabState state;
@@ -155,25 +155,10 @@ std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirecto
 }
 
 void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(mind_manager_steps(lab), tab.status, row, lang);
 }
 
 void change_mind_manager_input(const MindManagerLab& lab) { copy_mind_manager(lab); }
-
-std::size_t stage_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, lab::LabStageTarget& target,
-                               Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                       Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                              Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -189,7 +174,7 @@ void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx) {
         mind_manager_left_line(lab.director), pick(kText.section2, tr),
         [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
         mind_manager_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), mind_manager_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

@@ -52,15 +52,9 @@ std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirecto
 void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_mind_manager_input(const MindManagerLab& lab);
-/// Stage button; returns how many props were placed.
-std::size_t stage_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, lab::LabStageTarget& target,
-                               Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                       Language lang);
-/// Open button: copy, show the web game's match route; the route.
-std::string open_mind_manager(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link,
-                              Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab);
 
 /// Draws the tab (sub-tab 55).
 void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx);

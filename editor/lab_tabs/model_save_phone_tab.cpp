@@ -62,19 +62,6 @@ constexpr lab::ColumnReports kReports{
 
 constexpr lab::LabColour kHeaderColour{0.55f, 0.92f, 1.0f, 1.0f};
 
-lab::ColumnLabSteps steps(const ModelSavePhoneLab& lab) {
-    lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_model_save_phone(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return model_save_phone_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_model_viewer_route(); };
-    s.command = "apply_model_save_phone";
-    s.reports = &kReports;
-    s.presets = Director::kPresetIds;
-    return s;
-}
-
 /// A combo over texts that shows the current value and marks the item equal to it; true when an item was chosen.
 bool text_choice(std::string_view label, std::string& value, const std::vector<std::string>& items, float width) {
     const std::vector<std::string_view> views(items.begin(), items.end());
@@ -86,6 +73,19 @@ bool text_choice(std::string_view label, std::string& value, const std::vector<s
 }
 
 }  // namespace
+
+lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_model_save_phone(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return model_save_phone_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_model_viewer_route(); };
+    s.command = "apply_model_save_phone";
+    s.reports = &kReports;
+    s.presets = Director::kPresetIds;
+    return s;
+}
 
 ModelSavePhoneTabState& model_save_phone_tab_state() {
     static ModelSavePhoneTabState state;
@@ -132,11 +132,6 @@ std::string model_save_phone_backup_line(const Director& d) {
                             jov::pre_match_glyph_symbol(d.config.pre_match_glyph).c_str());
 }
 
-void press_model_save_phone_preset(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, std::size_t row,
-                                   Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry) {
     const auto& catalogue = jov::all_game_model_catalog_entries();
     if (entry >= catalogue.size()) return;
@@ -151,21 +146,6 @@ void set_back_view(const ModelSavePhoneLab& lab, bool back) {
 }
 
 void change_model_save_phone_input(const ModelSavePhoneLab& lab) { copy_model_save_phone(lab); }
-
-std::size_t stage_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                   lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, const lab::LabLiveLink& link,
-                           Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                  const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -199,7 +179,7 @@ void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx) {
         pick(kText.stage, tr), "JovModelPhoneCols", pick(kText.section1, tr), left, "Hash: " + route.hash,
         pick(kText.section2, tr), right, model_save_phone_backup_line(lab.director), pick(lab::kSyncLabel, tr),
         pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), model_save_phone_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

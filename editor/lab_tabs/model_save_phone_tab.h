@@ -42,23 +42,15 @@ std::string model_save_phone_summary(const jov::ModelViewerSavePhoneDirector& di
 /// The right column's line: the backup key, the phone's international tag and the pre-match glyph.
 std::string model_save_phone_backup_line(const jov::ModelViewerSavePhoneDirector& director);
 
-void press_model_save_phone_preset(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, std::size_t row,
-                                   Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab);
 /// A catalogue entry picked: its category and id together (the view stays), the copy.
 void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry);
 /// The back view check box: "back" when checked, else "front", the copy.
 void set_back_view(const ModelSavePhoneLab& lab, bool back);
 /// A control moved (locale, app, corrupt primary): the group follows the director.
 void change_model_save_phone_input(const ModelSavePhoneLab& lab);
-/// Stage: the stadium unless a football venue is loaded, the 3D view, the turntable and pillars, the copy; the count.
-std::size_t stage_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                   lab::LabStageTarget& target, Language lang);
-/// Sync: copy, save, queue the command whatever the save did, the save reported.
-bool sync_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab, const lab::LabLiveLink& link,
-                           Language lang);
-/// Open: copy, show the model viewer screen; the route.
-std::string open_model_save_phone(const ModelSavePhoneLab& lab, ModelSavePhoneTabState& tab,
-                                  const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 44).
 void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx);

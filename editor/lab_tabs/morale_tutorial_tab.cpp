@@ -71,7 +71,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 constexpr lab::LabColour kMinuteColour{0.16f, 0.56f, 0.86f, 1.0f};
 
-lab::ColumnLabSteps steps(const MoraleTutorialLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_morale_tutorial(lab); };
@@ -83,8 +85,6 @@ lab::ColumnLabSteps steps(const MoraleTutorialLab& lab) {
     s.presets = kPresets;
     return s;
 }
-
-}  // namespace
 
 MoraleTutorialTabState& morale_tutorial_tab_state() {
     static MoraleTutorialTabState state;
@@ -129,32 +129,12 @@ std::vector<std::string> morale_tutorial_rows(const Director& d) {
     return rows;
 }
 
-void press_morale_tutorial_preset(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, std::size_t row,
-                                  Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
     lab.director.config.match_length_minutes = minutes;
     copy_morale_tutorial(lab);
 }
 
 void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tutorial(lab); }
-
-std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
-                                  lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, const lab::LabLiveLink& link,
-                          Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string launch_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
-                                   const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -167,10 +147,10 @@ void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
     const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
     const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
                                                        tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_morale_tutorial_preset(lab, tab, *top.preset, tr);
+    if (top.preset) lab::press_column_preset(morale_tutorial_steps(lab), tab.status, *top.preset, tr);
     if (top.stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_morale_tutorial(lab, tab, target, tr);
+        lab::stage_column_lab(morale_tutorial_steps(lab), tab.status, target, tr);
     }
 
     lab::ui::begin_columns("JovMoraleTutCols");
@@ -214,8 +194,8 @@ void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
     if (changed) change_morale_tutorial_input(lab);
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.launch, tr));
     lab::ui::end_columns();
-    if (bottom.sync) sync_morale_tutorial(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) launch_morale_tutorial(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(morale_tutorial_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(morale_tutorial_steps(lab), tab.status, lab::studio_live_link(s), tr);
 }
 
 }  // namespace quor::editor

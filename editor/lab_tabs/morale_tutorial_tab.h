@@ -46,21 +46,13 @@ std::string morale_tutorial_summary(const jov::MoraleTutorialClockDirector& dire
 /// The morale list: one row per player of the default eleven.
 std::vector<std::string> morale_tutorial_rows(const jov::MoraleTutorialClockDirector& director);
 
-void press_morale_tutorial_preset(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, std::size_t row,
-                                  Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab);
 /// A minute button: the match length, the copy.
 void choose_match_length(const MoraleTutorialLab& lab, int minutes);
 /// A control moved: the group follows the director.
 void change_morale_tutorial_input(const MoraleTutorialLab& lab);
-/// Stage: the stadium unless a football venue is loaded, the 3D view, the puddles and auras, the copy; the count.
-std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
-                                  lab::LabStageTarget& target, Language lang);
-/// Sync: copy, save, queue the command whatever the save did, the save reported.
-bool sync_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, const lab::LabLiveLink& link,
-                          Language lang);
-/// Launch: copy, show the tutorial match; the route.
-std::string launch_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
-                                   const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 36).
 void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx);

@@ -83,7 +83,9 @@ constexpr lab::ColumnReports kReports{
     {"Opened route: ", "Rota açıldı: "},
 };
 
-lab::ColumnLabSteps steps(const PadTraceLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_pad_trace(lab); };
@@ -95,8 +97,6 @@ lab::ColumnLabSteps steps(const PadTraceLab& lab) {
     s.presets = jov::kPadTracePresetIds;
     return s;
 }
-
-}  // namespace
 
 PadTraceTabState& pad_trace_tab_state() {
     static PadTraceTabState state;
@@ -147,21 +147,13 @@ void copy_pad_trace(const PadTraceLab& lab) {
 std::string pad_trace_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(pad_trace_steps(lab), tab.status, row, lang);
 }
 
 void change_pad_trace_input(const PadTraceLab& lab) { copy_pad_trace(lab); }
 
 std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
+    return lab::stage_column_lab(pad_trace_steps(lab), tab.status, target, lang);
 }
 
 void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx) {
@@ -198,8 +190,8 @@ void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx) {
     if (changed) change_pad_trace_input(lab);
     lab::ui::dim_line(pad_trace_metrics_line());
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_pad_trace(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_pad_trace(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(pad_trace_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(pad_trace_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

@@ -57,10 +57,9 @@ void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::
 void change_pad_trace_input(const PadTraceLab& lab);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the live match with keyboard mode, trace version and player model; the route.
-std::string open_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab);
 
 /// Draws the tab (sub-tab 50).
 void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx);

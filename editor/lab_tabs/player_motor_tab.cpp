@@ -77,7 +77,9 @@ constexpr lab::ColumnReports kReports{
     {"Opened PlayerMotor Lab: ", "PlayerMotor sahası açıldı: "},
 };
 
-lab::ColumnLabSteps steps(const PlayerMotorLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_player_motor(lab); };
@@ -89,8 +91,6 @@ lab::ColumnLabSteps steps(const PlayerMotorLab& lab) {
     s.presets = jov::kPlayerMotorPresetIds;
     return s;
 }
-
-}  // namespace
 
 PlayerMotorTabState& player_motor_tab_state() {
     static PlayerMotorTabState state;
@@ -149,7 +149,7 @@ std::span<const Slider> player_motor_left_sliders() { return kLeftSliders; }
 std::span<const Slider> player_motor_right_sliders() { return kRightSliders; }
 
 void press_player_motor_preset(const PlayerMotorLab& lab, PlayerMotorTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(player_motor_steps(lab), tab.status, row, lang);
 }
 
 void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row) {
@@ -160,17 +160,7 @@ void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row) {
 
 std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
                                Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                       Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                              Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
+    return lab::stage_column_lab(player_motor_steps(lab), tab.status, target, lang);
 }
 
 void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
@@ -204,8 +194,8 @@ void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::sliders<PlayerMotorBallPerfDirector>(kRightSliders, d, tr, kSliderWidth)) copy_player_motor(lab);
     lab::ui::dim_line(player_motor_probe_line(d, e));
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_player_motor(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_player_motor(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(player_motor_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(player_motor_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

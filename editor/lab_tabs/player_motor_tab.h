@@ -70,12 +70,9 @@ void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
                                Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                       Language lang);
-/// Open button: copy, show the player motor page at the preset and dribble mode; the route.
-std::string open_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
-                              Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab);
 
 /// Draws the tab (sub-tab 45).
 void draw_jov_player_motor_lab_subtab(LabTabContext& ctx);

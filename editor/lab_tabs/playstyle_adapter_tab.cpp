@@ -85,22 +85,9 @@ void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) 
 constexpr lab::ColumnReports kReports{
     .staged = kText.squad_applied,
     .synced = kText.synced,
-    .sync_failed = lab::kSyncFailed,
     .opened = kText.opened,
     .staged_suffix = " HomePlayer)",
 };
-
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab) {
-    lab::ColumnLabSteps s;
-    s.copy = [&lab, &tab] { copy_playstyle_adapter(lab, tab.focus); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return playstyle_adapter_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_adapter_route(); };
-    s.command = "apply_playstyle_adapter";
-    s.reports = &kReports;
-    return s;
-}
 
 /// One channel of 0..1 (held, not a number as 0) as 0..255.
 std::uint32_t channel_byte(float value) {
@@ -114,6 +101,17 @@ std::string player_label(const SquadAdapterPlayer& p) {
 }
 
 }  // namespace
+
+lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_playstyle_adapter(lab, tab.focus); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return playstyle_adapter_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_adapter_route(); };
+    s.command = "apply_playstyle_adapter";
+    s.reports = &kReports;
+    return s;
+}
 
 PlayStyleAdapterTabState& playstyle_adapter_tab_state() {
     static PlayStyleAdapterTabState state;
@@ -228,7 +226,7 @@ void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTab
 
 std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
                                 lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
+    return lab::stage_column_lab(playstyle_adapter_steps(lab, tab), tab.status, target, lang);
 }
 
 void choose_adapter_player(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row) {
@@ -262,16 +260,6 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
                                                              : std::vector<std::string>{};
     const bool on = std::find(held.begin(), held.end(), id) != held.end();
     report(tab, true, id + (on ? " +ON" : " -OFF"));
-}
-
-bool sync_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                            const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
-std::string open_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                                   const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 namespace {
@@ -357,8 +345,8 @@ void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx) {
     sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
     draw_lineup_section(lab, tab, tr);
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_playstyle_adapter(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_playstyle_adapter(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(playstyle_adapter_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(playstyle_adapter_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

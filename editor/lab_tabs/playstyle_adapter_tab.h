@@ -97,12 +97,9 @@ void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapt
                                   Language lang);
 /// Check box of play style `row` of the catalogue: toggled on the focused player.
 void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row);
-/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                            const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the squad screen at the formation; the route.
-std::string open_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
-                                   const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab);
 
 /// Draws the tab (sub-tab 32).
 void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx);

@@ -106,8 +106,14 @@ constexpr lab::ColumnReports kReports{
     .note_refused_queue = false,  // the sync reports only the save
 };
 
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const RealismReplayLab& lab) {
+/// Draws sliders at their column's width; a change is copied into the group.
+void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, Language lang) {
+    if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, lang, width)) copy_realism_replay(lab);
+}
+
+}  // namespace
+
+lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab] { copy_realism_replay(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
@@ -117,13 +123,6 @@ lab::ColumnLabSteps steps(const RealismReplayLab& lab) {
     s.reports = &kReports;
     return s;
 }
-
-/// Draws sliders at their column's width; a change is copied into the group.
-void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, Language lang) {
-    if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, lang, width)) copy_realism_replay(lab);
-}
-
-}  // namespace
 
 RealismReplayTabState& realism_replay_tab_state() {
     static RealismReplayTabState state;
@@ -209,11 +208,6 @@ void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& ta
     report(tab, true, std::string(pick(kText.applied, lang)) + std::string(id));
 }
 
-std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
-                                 Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row) {
     if (row >= static_cast<std::size_t>(kPassKinds)) return;
     lab.director.probe_pass_kind = static_cast<std::int32_t>(row);
@@ -233,16 +227,6 @@ void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row) {
     copy_realism_replay(lab);
 }
 
-bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                         Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                                Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -259,7 +243,7 @@ void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
     if (top.preset) press_realism_preset(lab, tab, *top.preset, tr);
     if (top.stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_realism_replay(lab, tab, target, tr);
+        lab::stage_column_lab(realism_replay_steps(lab), tab.status, target, tr);
     }
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovRealismReplayCols");
@@ -292,8 +276,8 @@ void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
     draw_sliders(lab, kIntensitySlider, kRightWidth, tr);
     lab::ui::plain_line(realism_rumble_line(e.haptic, d.stride_speed_mps));
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_realism_replay(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_realism_replay(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(realism_replay_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(realism_replay_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

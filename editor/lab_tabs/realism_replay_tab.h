@@ -70,21 +70,15 @@ std::string realism_replay_payload(const jov::RealismReplayWorkspaceSnapshot& sn
 
 /// Preset button `row` of the realism profiles.
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang);
-/// Stage button: the xG pads, replay orbit camera and VAR line in the scene; returns how many were placed.
-std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
-                                 Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab);
 /// Pass kind combo: kind `row` (0..6); other rows change nothing.
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row);
 /// Replay camera combo: angle `row` of the seven; other rows change nothing.
 void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row);
 /// Haptic event combo: event `row` of the seven; other rows change nothing.
 void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row);
-/// Sync button: copy, save, queue "apply_realism_replay" whatever the save did, report the save.
-bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                         Language lang);
-/// Open button: copy, navigate to the realism match at the profile and replay angle; the route.
-std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
-                                Language lang);
 
 /// Draws the tab (sub-tab 38).
 void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx);

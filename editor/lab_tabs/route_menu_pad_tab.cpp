@@ -105,8 +105,11 @@ constexpr lab::ColumnReports kReports{
     .staged_suffix = " objs)",
 };
 
-/// The kit's stage, sync and open steps over this tab's director and group.
-lab::ColumnLabSteps steps(const RouteMenuPadLab& lab) {
+const char* pick_word(bool v, const char* yes, const char* no) { return v ? yes : no; }
+
+}  // namespace
+
+lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab] { copy_route_menu_pad(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
@@ -116,10 +119,6 @@ lab::ColumnLabSteps steps(const RouteMenuPadLab& lab) {
     s.reports = &kReports;
     return s;
 }
-
-const char* pick_word(bool v, const char* yes, const char* no) { return v ? yes : no; }
-
-}  // namespace
 
 RouteMenuPadTabState& route_menu_pad_tab_state() {
     static RouteMenuPadTabState state;
@@ -243,26 +242,11 @@ void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState&
     report(tab, true, std::string(pick(kText.guarded, lang)));
 }
 
-std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
-                                 Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_route_menu_pad(lab);
     report(tab, passed, std::string(pick(passed ? kText.passed : kText.flagged, lang)));
     return passed;
-}
-
-lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
-                                        const lab::LabLiveLink& link, Language lang) {
-    return lab::send_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
-                                Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
@@ -326,13 +310,14 @@ void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
     if (changed) copy_route_menu_pad(lab);
 
     lab::ui::separator();
-    if (lab::ui::button(pick(kText.stage, tr))) stage_route_menu_pad(lab, tab, target, tr);
+    if (lab::ui::button(pick(kText.stage, tr))) lab::stage_column_lab(route_menu_pad_steps(lab),
+                                                                      tab.status, target, tr);
     lab::ui::same_line();
     if (lab::ui::button(pick(kText.audit, tr))) audit_route_menu_pad(lab, tab, tr);
     lab::ui::same_line();
-    if (lab::ui::button(pick(kText.sync, tr))) sync_route_menu_pad(lab, tab, link, tr);
+    if (lab::ui::button(pick(kText.sync, tr))) lab::send_column_lab(route_menu_pad_steps(lab), tab.status, link, tr);
     lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) open_route_menu_pad(lab, tab, link, tr);
+    if (lab::ui::button(pick(kText.open, tr))) lab::open_column_lab(route_menu_pad_steps(lab), tab.status, link, tr);
 }
 
 }  // namespace quor::editor

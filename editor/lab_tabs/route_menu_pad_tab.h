@@ -52,13 +52,10 @@ void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count);
 bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
 /// "Test Stale Async Guard": the dialogue session moves on and leaves the guard behind.
 void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
-std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
-                                 Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab);
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
-lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
-                                        const lab::LabLiveLink& link, Language lang);
-std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
-                                Language lang);
 
 /// Draws the tab (sub-tab 62).
 void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx);

@@ -94,7 +94,9 @@ std::size_t stage_arc(const SetPieceProbeLab& lab, Scene& scene) {
     return apply_staging_plan(scene, lab.director.staging_plan());
 }
 
-lab::ColumnLabSteps steps(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab) {
+}  // namespace
+
+lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab, frame = tab.contact_frame] { copy_setpiece_probe(lab, frame); };
@@ -106,8 +108,6 @@ lab::ColumnLabSteps steps(const SetPieceProbeLab& lab, const SetPieceProbeTabSta
     s.presets = jov::kSetPiecePresetNames;
     return s;
 }
-
-}  // namespace
 
 SetPieceProbeTabState& setpiece_probe_tab_state() {
     static SetPieceProbeTabState state;
@@ -166,7 +166,7 @@ lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& p)
 void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
                            std::size_t row, Language lang) {
     if (row >= jov::kSetPiecePresetNames.size()) return;
-    lab::press_column_preset(steps(lab, tab), tab.status, row, lang);
+    lab::press_column_preset(setpiece_probe_steps(lab, tab), tab.status, row, lang);
     lab::restage_on_venue(target, [&lab](Scene& scene) { return stage_arc(lab, scene); });
 }
 
@@ -180,11 +180,6 @@ void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value) 
     tab.contact_frame = std::clamp(value, 0, kMaxSetPieceContactFrame);
 }
 
-std::size_t stage_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
-                                 Language lang) {
-    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
-}
-
 void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang) {
     const jov::KickProbeSupportWindow p = lab.director.run_support_probe(
         tab.contact_frame, tab.mirrored, kProbeCorrection, kProbeFirstError, kProbeSecondError);
@@ -193,16 +188,6 @@ void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState&
                                 std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" +
                                 p.support_foot + kText.sole_tail;
     lab::set_status(tab.status, lab::kColumnFrame.stamp, p.verified, message);
-}
-
-bool sync_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                         Language lang) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
-std::string open_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                                Language lang) {
-    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
@@ -225,7 +210,7 @@ void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
     }
     if (top.stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_setpiece_probe(lab, tab, target, tr);
+        lab::stage_column_lab(setpiece_probe_steps(lab, tab), tab.status, target, tr);
     }
 
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovSetPieceProbeCols");
@@ -248,8 +233,8 @@ void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
     const lab::StatusLine result = setpiece_probe_result_line(d.probe);
     lab::ui::coloured_line(result.text, result.colour);
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_setpiece_probe(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_setpiece_probe(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(setpiece_probe_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(setpiece_probe_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

@@ -69,17 +69,11 @@ void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabS
                             lab::LabStageTarget& target);
 /// The contact frame field changed to `value`: held to 0..kMaxSetPieceContactFrame (no copy).
 void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value);
-/// Stage button: the stadium unless a venue is loaded, the arc and wall, then the copy; how many were placed.
-std::size_t stage_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
-                                 Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab);
 /// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
 void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang);
-/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
-bool sync_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                         Language lang);
-/// Open button: copy, show the native set-piece lab route; the route.
-std::string open_setpiece_probe(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
-                                Language lang);
 
 /// Draws the tab (sub-tab 31).
 void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx);

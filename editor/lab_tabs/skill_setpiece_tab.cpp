@@ -81,7 +81,9 @@ constexpr lab::ColumnReports kReports{
     {"Opened squad/set-piece screen: ", "Kadro/duran top ekranı açıldı: "},
 };
 
-lab::ColumnLabSteps steps(const SkillSetPieceLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_skill_setpiece(lab); };
@@ -93,8 +95,6 @@ lab::ColumnLabSteps steps(const SkillSetPieceLab& lab) {
     s.presets = kSkillPresetIds;
     return s;
 }
-
-}  // namespace
 
 SkillSetPieceTabState& skill_setpiece_tab_state() {
     static SkillSetPieceTabState state;
@@ -163,7 +163,7 @@ void copy_skill_setpiece(const SkillSetPieceLab& lab) {
 std::string skill_setpiece_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(skill_setpiece_steps(lab), tab.status, row, lang);
 }
 
 void change_skill_stats(const SkillSetPieceLab& lab) {
@@ -183,17 +183,7 @@ void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row) {
 
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                         Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                                Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
+    return lab::stage_column_lab(skill_setpiece_steps(lab), tab.status, target, lang);
 }
 
 void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
@@ -229,8 +219,8 @@ void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
     lab::ui::dim_line(skill_takers_line(e.takers, tr));
     lab::ui::dim_line(skill_rules_line());
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_skill_setpiece(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_skill_setpiece(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(skill_setpiece_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(skill_setpiece_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

@@ -83,12 +83,9 @@ void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row);
 /// Stage button: the skill radar and taker beacons; returns how many entities were placed.
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
                                  Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save. Whether it saved.
-bool sync_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                         Language lang);
-/// Open button: copy, show the squad screen at the routine and role; the route.
-std::string open_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
-                                Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab);
 
 /// Draws the tab (sub-tab 39).
 void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx);

@@ -82,7 +82,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const SsmpLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps ssmp_steps(const SsmpLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_ssmp(lab); };
@@ -94,8 +96,6 @@ lab::ColumnLabSteps steps(const SsmpLab& lab) {
     s.presets = Director::kPresetIds;
     return s;
 }
-
-}  // namespace
 
 SsmpTabState& ssmp_tab_state() {
     static SsmpTabState state;
@@ -169,22 +169,6 @@ std::string ssmp_right_line(const Director& d) {
                             pet.species.c_str(), pet.sex.c_str(), pet.idempotency_key_valid ? "OK" : "BAD");
 }
 
-void press_ssmp_preset(const SsmpLab& lab, SsmpTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
-std::size_t stage_ssmp(const SsmpLab& lab, SsmpTabState& tab, lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -209,7 +193,7 @@ void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx) {
             return changed;
         },
         ssmp_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), ssmp_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

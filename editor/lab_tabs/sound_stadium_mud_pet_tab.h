@@ -50,11 +50,9 @@ std::string ssmp_summary(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_left_line(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_right_line(const jov::SoundStadiumMudPetDirector& director);
 
-/// The frame's buttons over this tab's director and group.
-void press_ssmp_preset(const SsmpLab& lab, SsmpTabState& tab, std::size_t row, Language lang);
-std::size_t stage_ssmp(const SsmpLab& lab, SsmpTabState& tab, lab::LabStageTarget& target, Language lang);
-bool sync_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang);
-std::string open_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps ssmp_steps(const SsmpLab& lab);
 
 /// Draws the tab (sub-tab 59).
 void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx);

@@ -72,18 +72,6 @@ constexpr lab::LabColour kGoalSizeColour{0.16f, 0.56f, 0.86f, 1.0f};
 constexpr float kSideSizeWidth = 170.0f;
 constexpr float kComboWidth = 210.0f;
 
-lab::ColumnLabSteps steps(const StreetMatchLab& lab) {
-    lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_street_match(lab); };
-    s.payload = [&lab] { return street_match_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_street_setup_route(); };
-    s.command = "apply_street_match";
-    s.reports = &kReports;
-    s.presets = jov::kStreetMatchPresetNames;
-    return s;
-}
-
 /// The ids of a profile table, in its order.
 template <class Profile>
 std::vector<std::string> profile_ids(std::span<const Profile> profiles) {
@@ -102,6 +90,18 @@ std::string& physics_field(jov::StreetMatchConfigState& c, StreetPhysics which) 
 }
 
 }  // namespace
+
+lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab) {
+    lab::ColumnLabSteps s;
+    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [&lab] { copy_street_match(lab); };
+    s.payload = [&lab] { return street_match_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_street_setup_route(); };
+    s.command = "apply_street_match";
+    s.reports = &kReports;
+    s.presets = jov::kStreetMatchPresetNames;
+    return s;
+}
 
 StreetMatchTabState& street_match_tab_state() {
     static StreetMatchTabState state;
@@ -166,10 +166,6 @@ ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& d) 
     return d.config.venue_id == "street-stadium" ? ProjectTemplate::FootballStadium : ProjectTemplate::FiveVsFiveCage;
 }
 
-void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void set_street_side_size(const StreetMatchLab& lab, int value) {
     lab.director.set_side_size(value);
     copy_street_match(lab);
@@ -207,16 +203,6 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     return placed;
 }
 
-bool sync_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                       Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                              Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
-
 void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
@@ -228,7 +214,7 @@ void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
     const std::vector<std::string> presets(jov::kStreetMatchPresetNames.begin(), jov::kStreetMatchPresetNames.end());
     const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
                                                        tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_street_preset(lab, tab, *top.preset, tr);
+    if (top.preset) lab::press_column_preset(street_match_steps(lab), tab.status, *top.preset, tr);
     if (top.stage) {
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
         stage_street_match(lab, tab, target, tr);
@@ -272,8 +258,8 @@ void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
     }
     lab::ui::dim_line(street_physics_line(lab.director));
     const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) sync_street_match(lab, tab, lab::studio_live_link(s), tr);
-    if (bottom.open) open_street_match(lab, tab, lab::studio_live_link(s), tr);
+    if (bottom.sync) lab::sync_column_lab(street_match_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    if (bottom.open) lab::open_column_lab(street_match_steps(lab), tab.status, lab::studio_live_link(s), tr);
     sections.end();
 }
 

@@ -55,8 +55,9 @@ std::string street_physics_line(const jov::StreetMatchSurfaceDirector& director)
 /// The template the formation is staged on: the stadium for "street-stadium", else the 5v5 cage pitch.
 ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& director);
 
-/// Preset button `row`: the director takes the preset, the group follows, the id is reported (nothing staged).
-void press_street_preset(const StreetMatchLab& lab, StreetMatchTabState& tab, std::size_t row, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab);
 /// The outfield slider moved to `value`: held to 1..6 by the director, then the copy.
 void set_street_side_size(const StreetMatchLab& lab, int value);
 /// A check box changed its director flag: the copy.
@@ -69,12 +70,6 @@ void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::
 /// when that is the wanted template), the copy; how many entities were placed.
 std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
                                Language lang);
-/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
-bool sync_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                       Language lang);
-/// Open button: copy, show the street setup route; the route.
-std::string open_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
-                              Language lang);
 
 /// Draws the tab (sub-tab 34).
 void draw_jov_street_match_lab_subtab(LabTabContext& ctx);

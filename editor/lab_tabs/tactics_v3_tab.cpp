@@ -106,17 +106,6 @@ constexpr lab::ColumnReports kReports{
     .note_refused_queue = false,  // the sync reports only the save
 };
 
-/// The kit's sync and open steps over this tab's director and group (the stage adds the moment).
-lab::ColumnLabSteps steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
-    lab::ColumnLabSteps s;
-    s.copy = [&lab, &tab] { copy_tactics_v3(lab, tab); };
-    s.payload = [&lab] { return tactics_v3_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_tactics_v3_route(); };
-    s.command = kCommand;
-    s.reports = &kReports;
-    return s;
-}
-
 std::size_t selected_slot(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
     return tab.selected_slot < lab.director.slots.size() ? tab.selected_slot : 0;
 }
@@ -185,6 +174,16 @@ std::optional<std::pair<std::string, std::string>> draw_tactics_v3_instructions(
 
 }  // namespace
 
+lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_tactics_v3(lab, tab); };
+    s.payload = [&lab] { return tactics_v3_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_tactics_v3_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 TacticsV3TabState& tactics_v3_tab_state() {
     static TacticsV3TabState state;
     return state;
@@ -220,7 +219,7 @@ void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabS
     const std::string suffix = " · " + std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))) + ")";
     lab::ColumnReports reports = kReports;
     reports.staged_suffix = suffix;
-    lab::ColumnLabSteps s = steps(lab, tab);
+    lab::ColumnLabSteps s = tactics_v3_steps(lab, tab);
     s.stage = [&](Scene& scene) { return morph(lab, scene, moment); };
     s.reports = &reports;
     lab::stage_column_lab(s, tab.status, target, lang);
@@ -256,13 +255,9 @@ void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& ta
     report(tab, true, std::string(key) + " = " + std::string(value));
 }
 
-bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
-}
-
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
                             Language lang) {
-    const std::string route = lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
+    const std::string route = lab::open_column_lab(tactics_v3_steps(lab, tab), tab.status, link, lang);
     // The game's screen follows the preset the route was opened with.
     const lab::PayloadEntry preset[] = {{"presetId", lab::PayloadValue{lab.snapshot.preset_id}}};
     if (link.queue_command) link.queue_command(kOpenCommand, lab::build_payload(preset));
@@ -339,7 +334,7 @@ void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
     lab::ui::plain_line(format2(pick(kText.principles1, tr), p.width, p.depth, p.compactness, p.tempo, p.directness));
     lab::ui::plain_line(format2(pick(kText.principles2, tr), p.press, p.support, p.risk, p.rest_defence));
     lab::ui::separator();
-    if (lab::ui::button(pick(kText.sync, tr))) sync_tactics_v3(lab, tab, link, tr);
+    if (lab::ui::button(pick(kText.sync, tr))) lab::sync_column_lab(tactics_v3_steps(lab, tab), tab.status, link, tr);
     lab::ui::same_line();
     if (lab::ui::button(pick(kText.open, tr))) open_tactics_v3(lab, tab, link, tr);
     sections.end();

@@ -64,8 +64,9 @@ void choose_tactics_v3_duty(const TacticsV3Lab& lab, TacticsV3TabState& tab, jov
 /// Instruction value button.
 void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view key,
                                   std::string_view value);
-/// Sync button: copy, save, queue "apply_tactics_v3_schema5" whatever the save did, report the save.
-bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab);
 /// Open button: copy, navigate to the squad screen at the preset, queue "open_tactics_v3_screen"; the route.
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
                             Language lang);

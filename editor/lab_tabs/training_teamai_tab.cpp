@@ -81,7 +81,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const TrainingTeamAiLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_training_teamai(lab); };
@@ -93,8 +95,6 @@ lab::ColumnLabSteps steps(const TrainingTeamAiLab& lab) {
     s.presets = jov::kTrainingTeamAiFlPresetIds;
     return s;
 }
-
-}  // namespace
 
 TrainingTeamAiTabState& training_teamai_tab_state() {
     static TrainingTeamAiTabState state;
@@ -166,25 +166,10 @@ std::string training_teamai_right_line(const jov::TrainingTeamAiFlReplayDirector
 
 void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, std::size_t row,
                                   Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(training_teamai_steps(lab), tab.status, row, lang);
 }
 
 void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_training_teamai(lab); }
-
-std::size_t stage_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                  lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link,
-                          Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                 const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
-}
 
 void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
@@ -203,7 +188,7 @@ void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx) {
         [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
         training_teamai_left_line(lab.director), pick(kText.section2, tr), right,
         training_teamai_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), training_teamai_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

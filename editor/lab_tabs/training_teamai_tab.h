@@ -51,15 +51,9 @@ void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTa
                                   Language lang);
 /// The authority lock check box or a slider moved: the group follows the director.
 void change_training_teamai_input(const TrainingTeamAiLab& lab);
-/// Stage button; returns how many props were placed.
-std::size_t stage_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                  lab::LabStageTarget& target, Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link,
-                          Language lang);
-/// Open button: copy, show the web game's match route; the route.
-std::string open_training_teamai(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab,
-                                 const lab::LabLiveLink& link, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab);
 
 /// Draws the tab (sub-tab 56).
 void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx);

@@ -82,7 +82,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const WasmFfiGpfLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_wasm_ffi_gpf(lab); };
@@ -94,8 +96,6 @@ lab::ColumnLabSteps steps(const WasmFfiGpfLab& lab) {
     s.presets = jov::kWasmFfiGpfPresetIds;
     return s;
 }
-
-}  // namespace
 
 WasmFfiGpfTabState& wasm_ffi_gpf_tab_state() {
     static WasmFfiGpfTabState state;
@@ -154,23 +154,14 @@ std::string wasm_ffi_gpf_right_line(const jov::WasmFfiGpfTelemetryDirector& d) {
 }
 
 void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
+    lab::press_column_preset(wasm_ffi_gpf_steps(lab), tab.status, row, lang);
 }
 
 void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab) { copy_wasm_ffi_gpf(lab); }
 
 std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
                                Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link,
-                              Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
+    return lab::stage_column_lab(wasm_ffi_gpf_steps(lab), tab.status, target, lang);
 }
 
 void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx) {
@@ -191,7 +182,7 @@ void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx) {
         [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
         wasm_ffi_gpf_left_line(lab.director), pick(kText.section2, tr), right, wasm_ffi_gpf_right_line(lab.director),
         pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), wasm_ffi_gpf_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

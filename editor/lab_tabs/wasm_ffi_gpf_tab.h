@@ -57,11 +57,9 @@ void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab);
 /// Stage button: telemetry pillars, ball predictor, trap line and force field in the stadium; how many were placed.
 std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
                                Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the web game's GPF route; the route.
-std::string open_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, const lab::LabLiveLink& link,
-                              Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab);
 
 /// Draws the tab (sub-tab 54).
 void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx);

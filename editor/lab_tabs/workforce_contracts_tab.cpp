@@ -83,7 +83,9 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.30f, 0.92f, 1.0f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const WorkforceContractsLab& lab) {
+}  // namespace
+
+lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_workforce_contracts(lab); };
@@ -97,8 +99,6 @@ lab::ColumnLabSteps steps(const WorkforceContractsLab& lab) {
     s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
 }
-
-}  // namespace
 
 WorkforceContractsTabState& workforce_contracts_tab_state() {
     static WorkforceContractsTabState state;
@@ -160,32 +160,12 @@ std::string workforce_contracts_right_line(const Director& d) {
                             static_cast<long long>(d.active_transfer_offer_summary().seller_net_eur));
 }
 
-void press_workforce_contracts_preset(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      std::size_t row, Language lang) {
-    lab::press_column_preset(steps(lab), tab.status, row, lang);
-}
-
 void change_workforce_contracts_input(const WorkforceContractsLab& lab) { copy_workforce_contracts(lab); }
 
 void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
     Config& c = lab.director.config;
     if (c.potential < c.overall) c.potential = c.overall;
     copy_workforce_contracts(lab);
-}
-
-std::size_t stage_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      lab::LabStageTarget& target, Language lang) {
-    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
-}
-
-bool sync_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                              const lab::LabLiveLink& link, Language lang) {
-    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
-}
-
-std::string open_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                     const lab::LabLiveLink& link, Language lang) {
-    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx) {
@@ -214,7 +194,7 @@ void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx) {
         pick(kText.stage, tr), "JovWorkforceContractsCols", pick(kText.section1, tr), left,
         workforce_contracts_left_line(lab.director), pick(kText.section2, tr), right,
         workforce_contracts_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), steps(lab), tab.status, ctx, tr);
+    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), workforce_contracts_steps(lab), tab.status, ctx, tr);
 }
 
 }  // namespace quor::editor

@@ -47,24 +47,14 @@ std::string workforce_contracts_left_line(const jov::WorkforceContractsProcgenDi
 /// The right column's line: the ledger's balance, lifetime net receipts and the seller's net.
 std::string workforce_contracts_right_line(const jov::WorkforceContractsProcgenDirector& director);
 
-/// Preset button of the row.
-void press_workforce_contracts_preset(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      std::size_t row, Language lang);
+/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
+/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab);
 /// A control moved: the group follows the director.
 void change_workforce_contracts_input(const WorkforceContractsLab& lab);
 /// The procedural OVR slider moved: the potential rises to the new rating when it was lower (never falls), then
 /// the group follows.
 void change_workforce_procedural_ovr(const WorkforceContractsLab& lab);
-/// Stage button: the club campus unless a football venue is loaded (the campus reloaded when it shows), the
-/// director's preview, the copy; returns how many objects were placed.
-std::size_t stage_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                      lab::LabStageTarget& target, Language lang);
-/// Sync button: copy, save, queue the command whatever the save did, report the save.
-bool sync_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                              const lab::LabLiveLink& link, Language lang);
-/// Open button: copy, show the career transfer route; the route.
-std::string open_workforce_contracts(const WorkforceContractsLab& lab, WorkforceContractsTabState& tab,
-                                     const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 52).
 void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx);

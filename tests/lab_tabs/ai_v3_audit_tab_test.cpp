@@ -23,7 +23,8 @@ using AiV3AuditTab = LabTabTest;
 
 TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
+                                     ai_v3_audit_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_ai_v3_decision_audit");
     const std::string& payload = rec.commands[0].second;
@@ -53,7 +54,8 @@ TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
               "[09:05:03] Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV");
 
     rec.save_ok = false;
-    EXPECT_FALSE(sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), Language::Turkish));
+    EXPECT_FALSE(lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
+                                      ai_v3_audit_tab_state().status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);  // queued whatever the save did
     EXPECT_EQ(*lab::status_line(ai_v3_audit_tab_state().status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Workspace diske yazılamadı", lab::kStatusFailColour}));
@@ -98,7 +100,7 @@ TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
         EXPECT_EQ(s.anchor_radius, row.radius) << row.id;
         EXPECT_EQ(tab.status.text, row.status);
         RecordedLink rec;
-        sync_ai_v3_audit(ai_v3_audit(), tab, rec.link(), Language::English);
+        lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()), tab.status, rec.link(), Language::English);
         EXPECT_EQ(nlohmann::json::parse(rec.commands.at(0).second)["formValue"], row.form) << row.id;
     }
     // A row past the buttons changes nothing.
@@ -186,7 +188,8 @@ TEST_F(AiV3AuditTab, StagingBuildsTheTwelveCubesInTheStadiumAndKeepsTheEnglishSu
     state.session.live_view = true;
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), target, language_of(tr));
+        const std::size_t placed = lab::stage_column_lab(ai_v3_audit_steps(ai_v3_audit()),
+                                                         ai_v3_audit_tab_state().status, target, language_of(tr));
         EXPECT_EQ(placed, 12u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
@@ -204,7 +207,8 @@ TEST_F(AiV3AuditTab, StagingBuildsTheTwelveCubesInTheStadiumAndKeepsTheEnglishSu
 TEST_F(AiV3AuditTab, OpenShowsTheAuditRouteOfTheFreshCopy) {
     ai_v3_audit().director.apply_preset("schema5-corner-routine");  // the group has not followed yet
     RecordedLink rec;
-    const std::string route = open_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(ai_v3_audit_steps(ai_v3_audit()),
+                                                   ai_v3_audit_tab_state().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&aiV3Audit=1&delivery=far&duty=defender&cond=C");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_TRUE(rec.commands.empty());

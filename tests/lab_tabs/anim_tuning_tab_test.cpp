@@ -130,7 +130,7 @@ TEST_F(AnimTuningTab, TheMannequinFollowsOnlyOnAFootballVenue) {
 
     state.session.live_view = true;
     lab::LabStageTarget spawn = target();
-    EXPECT_EQ(spawn_anim_mannequin(lab(), tab(), spawn, Language::Turkish), 14u);
+    EXPECT_EQ(lab::stage_column_lab(anim_tuning_steps(lab(), tab()), tab().status, spawn, Language::Turkish), 14u);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(tab().status.text, "[09:05:03] 14 eklemli 3B FK mankeni merkez dairede güncellendi (14 joints)");
@@ -171,14 +171,16 @@ TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(sync_anim_tuning(lab(), tab(), rec.link(), Language::English), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(anim_tuning_steps(lab(), tab()),
+                                       tab().status, rec.link(), Language::English), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(group)}));
         EXPECT_EQ(tab().status.text, save_ok ? "[09:05:03] Synced Anim Tuning profile to live QuorJOV"
                                              : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_anim_editor(lab(), tab(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(anim_tuning_steps(lab(), tab()),
+                                                   tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, group.build_anim_editor_route());
     EXPECT_EQ(route.rfind("cppanimedit.html", 0), 0u) << route;
     EXPECT_EQ(tab().status.text, "[09:05:03] Editör açıldı: " + route);

@@ -117,7 +117,8 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
                                static_cast<std::size_t>(tab().whistle->sample_count), tab().whistle->primary_freq_hz));
 
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_audio_palette(lab(), tab(), target, Language::English);
+    const std::size_t placed = lab::stage_column_lab(audio_palette_steps(lab()),
+                                                     tab().status, target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (" +
@@ -127,7 +128,8 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         director().config.connected_gamepads = 3;  // copied on the way
-        EXPECT_EQ(sync_audio_palette(lab(), tab(), rec.link(), Language::English), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(audio_palette_steps(lab()),
+                                       tab().status, rec.link(), Language::English), save_ok);
         EXPECT_EQ(group().connected_gamepads, 3);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_audio_control_palette");
@@ -137,7 +139,8 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
                                              : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_audio_palette(lab(), tab(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(audio_palette_steps(lab()),
+                                                   tab().status, rec.link(), Language::English);
     EXPECT_EQ(route, group().build_audio_palette_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened themed match screen: " + route);

@@ -39,7 +39,7 @@ TEST_F(CameraEmblemTab, PresetsFillTheGroupAndACappedMonthShowsInTheLineAndThePa
     };
     const Row rows[] = {{1, "player-cam-street"}, {2, "analyst-tactics"}, {3, "life-rpg-cap"}, {0, "tele-derby"}};
     for (const Row& row : rows) {
-        press_camera_emblem_preset(lab(), tab(), row.row, Language::English);
+        lab::press_column_preset(camera_emblem_steps(lab()), tab().status, row.row, Language::English);
         EXPECT_EQ(director().config.preset_id, row.id);
         EXPECT_EQ(group().preset_id, row.id);
         EXPECT_EQ(group().camera_mode_id, director().config.camera_mode_id);
@@ -61,7 +61,7 @@ TEST_F(CameraEmblemTab, PresetsFillTheGroupAndACappedMonthShowsInTheLineAndThePa
     EXPECT_TRUE(group().monthly_cap_reached);
     const std::string summary = camera_emblem_summary(director());
     EXPECT_EQ(summary.substr(summary.size() - 9), "(Cap 2/2)");
-    press_camera_emblem_preset(lab(), tab(), 9, Language::English);  // past the row: nothing
+    lab::press_column_preset(camera_emblem_steps(lab()), tab().status, 9, Language::English);  // past the row: nothing
     EXPECT_EQ(director().config.preset_id, "tele-derby");
 }
 
@@ -103,7 +103,7 @@ TEST_F(CameraEmblemTab, StageLoadsTheStadiumOnceAndReplacesItsPreview) {
     state.load_template(ProjectTemplate::OpenWorldCity);
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_camera_emblem(lab(), tab(), target, Language::English);
+    const std::size_t n = lab::stage_column_lab(camera_emblem_steps(lab()), tab().status, target, Language::English);
     EXPECT_GT(n, 0u);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
@@ -117,7 +117,7 @@ TEST_F(CameraEmblemTab, StageLoadsTheStadiumOnceAndReplacesItsPreview) {
     const std::size_t once = tagged();
     const std::size_t entities = state.document.scene.entities.size();
     lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-    stage_camera_emblem(lab(), tab(), again, Language::Turkish);
+    lab::stage_column_lab(camera_emblem_steps(lab()), tab().status, again, Language::Turkish);
     EXPECT_EQ(tagged(), once);
     EXPECT_EQ(state.document.scene.entities.size(), entities);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B stadyuma kamera göz/hedef ışınları ve 3B kulüp arması kuruldu (" +
@@ -139,7 +139,8 @@ TEST_F(CameraEmblemTab, SyncAndOpenReportWhatHappened) {
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        EXPECT_EQ(sync_camera_emblem(lab(), tab(), rec.link(), language_of(row.tr)), row.save_ok);
+        EXPECT_EQ(lab::sync_column_lab(camera_emblem_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.tr)), row.save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);  // queued whatever the save did
         EXPECT_EQ(rec.commands[0].first, "apply_camera_emblem_life");
         EXPECT_EQ(rec.commands[0].second, camera_emblem_payload(group()));
@@ -147,7 +148,8 @@ TEST_F(CameraEmblemTab, SyncAndOpenReportWhatHappened) {
         EXPECT_EQ(tab().status.text, row.text);
     }
     RecordedLink rec;
-    const std::string route = open_camera_emblem(lab(), tab(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(camera_emblem_steps(lab()),
+                                                   tab().status, rec.link(), Language::English);
     EXPECT_EQ(route, group().build_camera_emblem_route());
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened camera/life screen: " + route);

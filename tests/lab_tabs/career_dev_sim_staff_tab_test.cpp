@@ -112,7 +112,7 @@ TEST_F(CareerDevSimStaffTab, LinesQuoteTheSummaries) {
 
 TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_career_dev_sim_staff_preset(lab(), career_dev_sim_staff_tab_state(), row, language_of(row == 3));
+        lab::press_column_preset(career_dev_sim_staff_steps(lab()), career_dev_sim_staff_tab_state().status, row, language_of(row == 3));
         const std::string id(jov::CareerDevSimStaffDirector::kPresetIds[row]);
         EXPECT_EQ(group().preset_id, id);
         EXPECT_EQ(status().text,
@@ -123,7 +123,8 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
     std::size_t entities = 0;
     for (int pass = 0; pass < 2; ++pass) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_career_dev_sim_staff(lab(), career_dev_sim_staff_tab_state(), target, language_of(pass == 1)), 12u);
+        EXPECT_EQ(lab::stage_column_lab(career_dev_sim_staff_steps(lab()),
+                                        career_dev_sim_staff_tab_state().status, target, language_of(pass == 1)), 12u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
         if (pass == 1) EXPECT_EQ(state.document.scene.entities.size(), entities);
@@ -136,7 +137,8 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         config().player_age = 33;
-        EXPECT_EQ(sync_career_dev_sim_staff(lab(), career_dev_sim_staff_tab_state(), rec.link(), Language::English), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(career_dev_sim_staff_steps(lab()),
+                                       career_dev_sim_staff_tab_state().status, rec.link(), Language::English), save_ok);
         EXPECT_EQ(group().player_age, 33);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
@@ -146,7 +148,8 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
         EXPECT_EQ(status().ok, save_ok);
     }
     RecordedLink rec;
-    const std::string route = open_career_dev_sim_staff(lab(), career_dev_sim_staff_tab_state(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(career_dev_sim_staff_steps(lab()),
+                                                   career_dev_sim_staff_tab_state().status, rec.link(), Language::English);
     EXPECT_EQ(route.rfind("index.html#career-club?from=studio&cdss=1&focus=", 0), 0u) << route;
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status().text, "[09:05:03] Opened route: " + route);

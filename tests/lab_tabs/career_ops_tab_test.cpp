@@ -130,7 +130,7 @@ TEST_F(CareerOpsTab, PresetsLoadTheDirectorAndTheGroupAndReportTheId) {
                                              "fl-session-verify-retry"}));
     for (std::size_t row = 0; row < ids.size(); ++row) {
         for (const bool tr : {false, true}) {
-            press_career_ops_preset(lab(), career_ops_tab_state(), row, language_of(tr));
+            lab::press_column_preset(career_ops_steps(lab()), career_ops_tab_state().status, row, language_of(tr));
             jov::CareerOpsStaffTicketSessionDirector fresh;
             fresh.apply_preset(ids[row]);
             EXPECT_EQ(config(), fresh.config);
@@ -142,7 +142,7 @@ TEST_F(CareerOpsTab, PresetsLoadTheDirectorAndTheGroupAndReportTheId) {
         }
     }
     const std::string before = status().text;
-    press_career_ops_preset(lab(), career_ops_tab_state(), 4, Language::English);  // past the row
+    lab::press_column_preset(career_ops_steps(lab()), career_ops_tab_state().status, 4, Language::English);  // past the row
     EXPECT_EQ(status().text, before);
 }
 
@@ -168,7 +168,8 @@ TEST_F(CareerOpsTab, StagingReloadsTheCampusButKeepsAFootballVenue) {
         state.session.live_view = true;
         group().preset_id = "stale";
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_career_ops(lab(), career_ops_tab_state(), target, language_of(row.turkish));
+        const std::size_t placed = lab::stage_column_lab(career_ops_steps(lab()),
+                                                         career_ops_tab_state().status, target, language_of(row.turkish));
         EXPECT_GT(placed, 0u);
         EXPECT_EQ(state.document.current_template, ops_tpl(row.after));
         EXPECT_EQ(marked(), row.marker_kept);  // a reload builds the scene afresh
@@ -183,7 +184,7 @@ TEST_F(CareerOpsTab, StagingReloadsTheCampusButKeepsAFootballVenue) {
         // Staging again replaces the preview: the scene keeps its size.
         const std::size_t entities = state.document.scene.entities.size();
         lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-        stage_career_ops(lab(), career_ops_tab_state(), again, language_of(row.turkish));
+        lab::stage_column_lab(career_ops_steps(lab()), career_ops_tab_state().status, again, language_of(row.turkish));
         EXPECT_EQ(state.document.scene.entities.size(), entities);
     }
 }
@@ -204,7 +205,8 @@ TEST_F(CareerOpsTab, SyncQueuesWhateverTheSaveDidAndReportsTheSave) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         config().ticket_price = 21;  // edited without a copy: the sync copies first
-        EXPECT_EQ(sync_career_ops(lab(), career_ops_tab_state(), rec.link(), language_of(row.turkish)), row.save_ok);
+        EXPECT_EQ(lab::sync_column_lab(career_ops_steps(lab()),
+                                       career_ops_tab_state().status, rec.link(), language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(group().ticket_price, 21);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_career_ops_staff_ticket");
@@ -230,12 +232,14 @@ TEST_F(CareerOpsTab, TheHubRouteFallsBackForUnknownFocusesAndComboItemsAreFixed)
         config().dev_focus = row.dev;
         config().training_focus = row.training;
         RecordedLink rec;
-        EXPECT_EQ(open_career_ops(lab(), career_ops_tab_state(), rec.link(), Language::English), row.route);
+        EXPECT_EQ(lab::open_column_lab(career_ops_steps(lab()),
+                                       career_ops_tab_state().status, rec.link(), Language::English), row.route);
         EXPECT_EQ(rec.routes, (std::vector<std::string>{row.route}));
         EXPECT_EQ(group().dev_focus, row.dev);  // copied as it is; only the route falls back
         EXPECT_EQ(status().text, std::string("[09:05:03] Opened Career Hub: ") + row.route);
     }
-    open_career_ops(lab(), career_ops_tab_state(), RecordedLink{}.link(), Language::Turkish);
+    lab::open_column_lab(career_ops_steps(lab()),
+                         career_ops_tab_state().status, RecordedLink{}.link(), Language::Turkish);
     EXPECT_EQ(status().text.rfind("[09:05:03] Kariyer Hub açıldı: index.html#career?", 0), 0u);
     EXPECT_EQ(career_ops_dev_focus_items().size(), 4u);
     EXPECT_EQ(career_ops_training_focus_items().size(), 5u);

@@ -105,7 +105,8 @@ TEST_F(CharacterMotionTab, StagingKeepsEitherFootballVenueAndPresetsReportTheirI
         state.load_template(row.before);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_character_motion(lab(), character_motion_tab_state(), target, language_of(row.turkish));
+        const std::size_t placed = lab::stage_column_lab(character_motion_steps(lab()),
+                                                         character_motion_tab_state().status, target, language_of(row.turkish));
         EXPECT_GT(placed, 0u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
@@ -114,7 +115,7 @@ TEST_F(CharacterMotionTab, StagingKeepsEitherFootballVenueAndPresetsReportTheirI
                                      std::to_string(placed) + " parts)");
     }
     for (std::size_t row = 0; row < character_motion_presets().size(); ++row) {
-        press_character_motion_preset(lab(), character_motion_tab_state(), row, language_of(row == 2));
+        lab::press_column_preset(character_motion_steps(lab()), character_motion_tab_state().status, row, language_of(row == 2));
         const std::string id(character_motion_presets()[row]);
         EXPECT_EQ(status().text, (row == 2 ? "[09:05:03] Karakter hareket/morph şablonu uygulandı: "
                                            : "[09:05:03] Applied character motion preset: ") +
@@ -141,7 +142,8 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
         RecordedLink rec;
         rec.save_ok = save_ok;
         director().config.strike_power = 0.5f;
-        EXPECT_EQ(sync_character_motion(lab(), character_motion_tab_state(), rec.link(), Language::English), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(character_motion_steps(lab()),
+                                       character_motion_tab_state().status, rec.link(), Language::English), save_ok);
         EXPECT_FLOAT_EQ(group().aerial_power, 0.5f);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0],
@@ -150,7 +152,8 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
                                          : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_character_motion(lab(), character_motion_tab_state(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(character_motion_steps(lab()),
+                                                   character_motion_tab_state().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, group().build_character_motion_route());
     EXPECT_EQ(status().text, "[09:05:03] Karakter Stüdyosu açıldı: " + route);
 }

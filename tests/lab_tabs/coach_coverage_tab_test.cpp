@@ -195,7 +195,8 @@ TEST_F(CoachCoverageTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheTacticsScree
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().config.defensiveDepth = 33;
-        EXPECT_EQ(sync_coach_coverage(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(coach_coverage_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -214,7 +215,8 @@ TEST_F(CoachCoverageTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheTacticsScree
         RecordedLink rec;
         director().config.ballFlightModel = row.model;
         director().config.defensiveDepth = row.depth;
-        EXPECT_EQ(open_coach_coverage(lab(), tab(), rec.link(), Language::English), row.route);
+        EXPECT_EQ(lab::open_column_lab(coach_coverage_steps(lab()),
+                                       tab().status, rec.link(), Language::English), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Opened tactics screen: ") + row.route);
     }

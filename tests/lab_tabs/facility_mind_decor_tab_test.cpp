@@ -70,12 +70,12 @@ TEST_F(FacilityColumnTabs, TheFocusLineSaysNoneWithoutATargetWhileTheGroupKeepsT
 
 TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadsCarryTheirKeysInByteOrder) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_facility_mind_preset(mind(), facility_mind_tab_state(), row, Language::English);
+        lab::press_column_preset(facility_mind_steps(mind()), facility_mind_tab_state().status, row, Language::English);
         EXPECT_EQ(mind().snapshot.preset_id, jov::FacilityMindBusinessFocusDirector::kPresetIds[row]);
         EXPECT_EQ(facility_mind_tab_state().status.text,
                   "[09:05:03] Applied Facility Mind/Business preset: " +
                       std::string(jov::FacilityMindBusinessFocusDirector::kPresetIds[row]));
-        press_facility_decor_preset(decor(), facility_decor_tab_state(), row, Language::Turkish);
+        lab::press_column_preset(facility_decor_steps(decor()), facility_decor_tab_state().status, row, Language::Turkish);
         EXPECT_EQ(decor().snapshot.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
         EXPECT_EQ(facility_decor_tab_state().status.text,
                   "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
@@ -160,9 +160,11 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
         };
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t n = stage_facility_mind(mind(), facility_mind_tab_state(), target, Language::English);
+        const std::size_t n = lab::stage_column_lab(facility_mind_steps(mind()),
+                                                    facility_mind_tab_state().status, target, Language::English);
         lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-        const std::size_t m = stage_facility_decor(decor(), facility_decor_tab_state(), again, Language::English);
+        const std::size_t m = lab::stage_column_lab(facility_decor_steps(decor()),
+                                                    facility_decor_tab_state().status, again, Language::English);
         EXPECT_EQ(state.document.current_template, tpl(row.after));
         EXPECT_EQ(marked(), row.loaded == row.after);
         EXPECT_FALSE(state.session.live_view);
@@ -180,8 +182,10 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
 TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     RecordedLink rec;
     rec.save_ok = false;
-    EXPECT_FALSE(sync_facility_mind(mind(), facility_mind_tab_state(), rec.link(), Language::English));
-    EXPECT_FALSE(sync_facility_decor(decor(), facility_decor_tab_state(), rec.link(), Language::Turkish));
+    EXPECT_FALSE(lab::sync_column_lab(facility_mind_steps(mind()),
+                                      facility_mind_tab_state().status, rec.link(), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(facility_decor_steps(decor()),
+                                      facility_decor_tab_state().status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(rec.commands[0].first, "apply_facility_mind_focus");
     EXPECT_EQ(rec.commands[0].second, facility_mind_payload(mind().snapshot));
@@ -194,13 +198,16 @@ TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
 
     RecordedLink ok;
-    EXPECT_TRUE(sync_facility_mind(mind(), facility_mind_tab_state(), ok.link(), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(facility_mind_steps(mind()),
+                                     facility_mind_tab_state().status, ok.link(), Language::English));
     EXPECT_EQ(facility_mind_tab_state().status.text,
               "[09:05:03] Synced Facility Clock, Mind Evidence, Business & Spatial Focus to live QuorJOV");
-    const std::string mind_route = open_facility_mind(mind(), facility_mind_tab_state(), ok.link(), Language::English);
+    const std::string mind_route = lab::open_column_lab(facility_mind_steps(mind()),
+                                                        facility_mind_tab_state().status, ok.link(), Language::English);
     EXPECT_EQ(mind_route, mind().snapshot.build_facility_mind_route());
     EXPECT_EQ(facility_mind_tab_state().status.text, "[09:05:03] Opened Facility screen: " + mind_route);
-    const std::string decor_route = open_facility_decor(decor(), facility_decor_tab_state(), ok.link(), Language::English);
+    const std::string decor_route = lab::open_column_lab(facility_decor_steps(decor()),
+                                                         facility_decor_tab_state().status, ok.link(), Language::English);
     EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
     EXPECT_EQ(ok.routes, (std::vector<std::string>{mind_route, decor_route}));
 }

@@ -112,7 +112,8 @@ TEST_F(FlSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium) {
         state.load_template(row.loaded, nullptr);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_fl_session(lab(), fl_session_tab_state(), target, Language::English);
+        const std::size_t placed = lab::stage_column_lab(fl_session_steps(lab()),
+                                                         fl_session_tab_state().status, target, Language::English);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.staged_in));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(placed, 12u);
@@ -142,13 +143,14 @@ TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        sync_fl_session(lab(), fl_session_tab_state(), rec.link(), language_of(row.turkish));
+        lab::send_column_lab(fl_session_steps(lab()),
+                             fl_session_tab_state().status, rec.link(), language_of(row.turkish));
         EXPECT_EQ(fl_session_tab_state().status.ok, row.ok);
         EXPECT_EQ(fl_session_tab_state().status.text, row.status);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
     }
     RecordedLink rec;
-    sync_fl_session(lab(), fl_session_tab_state(), rec.link(), Language::English);
+    lab::send_column_lab(fl_session_steps(lab()), fl_session_tab_state().status, rec.link(), Language::English);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_football_life_online_session");
     EXPECT_EQ(rec.commands[0].second,
@@ -163,7 +165,8 @@ TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
 TEST_F(FlSessionTab, OpenCopiesThenShowsTheGroupsRoute) {
     lab().director.config.position = "AMF";
     RecordedLink rec;
-    const std::string route = open_fl_session(lab(), fl_session_tab_state(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(fl_session_steps(lab()),
+                                                   fl_session_tab_state().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#football-life?from=studio&flos=1&pos=AMF&purpose=training&phase=connecting");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(fl_session_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);

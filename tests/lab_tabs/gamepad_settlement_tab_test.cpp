@@ -169,7 +169,8 @@ TEST_F(GamepadSettlementTab, ThePayloadCarriesBooleansAndTheWidenedStrength) {
 TEST_F(GamepadSettlementTab, StagingLoadsTheStadiumOffAVenueAndKeepsTheSuffixInTurkish) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_gamepad_settlement(lab(), tab(), target, Language::Turkish);
+    const std::size_t placed = lab::stage_column_lab(gamepad_settlement_steps(lab()),
+                                                     tab().status, target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_EQ(placed, 11u);
@@ -177,7 +178,7 @@ TEST_F(GamepadSettlementTab, StagingLoadsTheStadiumOffAVenueAndKeepsTheSuffixInT
                                  "kapısı kuruldu (11 objs)");
     const std::size_t entities = state.document.scene.entities.size();
     lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-    EXPECT_EQ(stage_gamepad_settlement(lab(), tab(), again, Language::English), 11u);
+    EXPECT_EQ(lab::stage_column_lab(gamepad_settlement_steps(lab()), tab().status, again, Language::English), 11u);
     EXPECT_EQ(state.document.scene.entities.size(), entities) << "a second stage replaces the first";
     EXPECT_EQ(tab().status.text,
               "[09:05:03] Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (11 objs)");
@@ -198,7 +199,8 @@ TEST_F(GamepadSettlementTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheControls
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        EXPECT_EQ(sync_gamepad_settlement(lab(), tab(), rec.link(), language_of(row.turkish)), row.save_ok);
+        EXPECT_EQ(lab::sync_column_lab(gamepad_settlement_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_gamepad_friendly_settlement");
         EXPECT_EQ(rec.commands[0].second, gamepad_settlement_payload(group()));
@@ -209,11 +211,12 @@ TEST_F(GamepadSettlementTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheControls
     choose_gamepad_preset(lab(), 0);
     choose_gamepad_match_type(lab(), 3);
     RecordedLink rec;
-    const std::string route = open_gamepad_settlement(lab(), tab(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(gamepad_settlement_steps(lab()),
+                                                   tab().status, rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#menu?scene=nations-cup&gamepad=fluid");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened Controls/Cup screen: " + route);
-    open_gamepad_settlement(lab(), tab(), rec.link(), Language::Turkish);
+    lab::open_column_lab(gamepad_settlement_steps(lab()), tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] Kontrol/Turnuva ekranı açıldı: " + route);
 }
 

@@ -71,24 +71,25 @@ TEST_F(GataTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutWidened) {
 
 TEST_F(GataTab, PresetsStageSyncAndOpenReport) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_gata_preset(lab(), gata_tab_state(), row, Language::English);
+        lab::press_column_preset(gata_steps(lab()), gata_tab_state().status, row, Language::English);
         EXPECT_EQ(lab().snapshot.preset_id, jov::GraphicsAnimTacticalAudioDirector::kPresetIds[row]);
     }
     EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Applied Wave 102 preset: tactical-v2-var-cancel");
     state.load_template(ProjectTemplate::CharacterShowcase);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_gata(lab(), gata_tab_state(), target, Language::English);
+    const std::size_t n = lab::stage_column_lab(gata_steps(lab()), gata_tab_state().status, target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(gata_tab_state().status.text,
               "[09:05:03] Staged 3D Broadcast120 tower, 15x13x3 anim rig, tactical slot & announcer mast (" +
                   std::to_string(n) + " objs)");
     RecordedLink rec;
-    EXPECT_TRUE(sync_gata(lab(), gata_tab_state(), rec.link(), Language::Turkish));
+    EXPECT_TRUE(lab::sync_column_lab(gata_steps(lab()), gata_tab_state().status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_gfx_anim_tactical_audio");
     EXPECT_EQ(rec.commands[0].second, gata_payload(lab().snapshot));
     EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi");
-    const std::string route = open_gata(lab(), gata_tab_state(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(gata_steps(lab()),
+                                                   gata_tab_state().status, rec.link(), Language::English);
     EXPECT_EQ(route, lab().snapshot.build_gfx_anim_tactical_audio_route());
     EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Opened route: " + route);
 }

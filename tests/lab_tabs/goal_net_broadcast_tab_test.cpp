@@ -84,7 +84,7 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
     }
     EXPECT_EQ(net().snapshot.goal_style, "street");
     EXPECT_EQ(net().snapshot.ball_physics_id, "futsal");
-    press_goal_net_preset(net(), net_tab(), 3, Language::English);
+    lab::press_column_preset(goal_net_physics_steps(net(), net_tab()), net_tab().status, 3, Language::English);
     EXPECT_EQ(net().director.config.preset_id, "snow-retro-chip");
     EXPECT_EQ(*net_tab().impact, net().director.simulate_current_net_impact());
     EXPECT_EQ(net_tab().status.text, "[09:05:03] Applied goal-net & atmosphere preset: snow-retro-chip");
@@ -116,7 +116,8 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
     state.load_template(ProjectTemplate::BlankSandbox);
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_goal_net_physics(net(), net_tab(), target, Language::English);
+    const std::size_t n = lab::stage_column_lab(goal_net_physics_steps(net(), net_tab()),
+                                                net_tab().status, target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     ASSERT_TRUE(net_tab().impact.has_value());  // the stage simulates too
@@ -124,11 +125,13 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
               "[09:05:03] Staged 3D goal architecture, net bulge markers & 4 floodlight towers (" + std::to_string(n) +
                   " objs)");
     RecordedLink rec;
-    ASSERT_TRUE(sync_goal_net_physics(net(), net_tab(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(goal_net_physics_steps(net(), net_tab()),
+                                     net_tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_goal_net_physics_atmosphere");
     EXPECT_EQ(rec.commands[0].second, goal_net_physics_payload(net().snapshot));
-    const std::string route = open_goal_net_physics(net(), net_tab(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(goal_net_physics_steps(net(), net_tab()),
+                                                   net_tab().status, rec.link(), Language::English);
     EXPECT_EQ(net_tab().status.text, "[09:05:03] Opened stadium & goal-net match: " + route);
 }
 
@@ -147,7 +150,7 @@ TEST_F(GoalNetBroadcastTabs, TheOffsideSliderShowsCentimetresAndStoresMetresWith
 
 TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_match_broadcast_preset(broadcast(), match_broadcast_tab_state(), row, Language::English);
+        lab::press_column_preset(match_broadcast_steps(broadcast()), match_broadcast_tab_state().status, row, Language::English);
         EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
         EXPECT_EQ(broadcast().snapshot.preset_id, broadcast().director.config.preset_id);
         EXPECT_EQ(broadcast().snapshot.offside_margin_cm, broadcast().director.active_offside_verdict().margin_cm);
@@ -168,14 +171,16 @@ TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
 
     RecordedLink rec;
     rec.save_ok = false;
-    EXPECT_FALSE(sync_match_broadcast(broadcast(), match_broadcast_tab_state(), rec.link(), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(match_broadcast_steps(broadcast()),
+                                      match_broadcast_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_match_broadcast_offside");
     EXPECT_EQ(match_broadcast_tab_state().status.text, "[09:05:03] Failed to save workspace");
     EXPECT_FALSE(match_broadcast_tab_state().status.ok);
     state.load_template(ProjectTemplate::FiveVsFiveCage);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_match_broadcast(broadcast(), match_broadcast_tab_state(), target, Language::Turkish);
+    const std::size_t n = lab::stage_column_lab(match_broadcast_steps(broadcast()),
+                                                match_broadcast_tab_state().status, target, Language::Turkish);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
     EXPECT_EQ(match_broadcast_tab_state().status.text,
               "[09:05:03] 3B sahneye yayın istasyonları, Ofsayt v2 çizgileri, W12 spiker kabini ve 4-rulo 3G çim "

@@ -200,7 +200,7 @@ TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
     EXPECT_EQ(director.team_instruction_value("tempo"), value);
 
     const lab::LabLiveLink link = lab::studio_live_link(state);
-    ASSERT_TRUE(sync_tactics_v3(tactics(), tab, link, Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab), tab.status, link, Language::English));
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Tactics V3 Schema-5 to live game.");
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -396,7 +396,8 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
     tab.starter = 4;
     card_manager_player(manager(), tab, false, Language::English);
 
-    ASSERT_TRUE(sync_manager_brain(manager(), tab, lab::studio_live_link(state), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(manager_brain_steps(manager(), tab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->manager_discipline.substitutions_used, 1);
@@ -429,7 +430,8 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
              press_realism_preset(realism, realism_replay_tab_state(), 2, Language::English);
              choose_realism_replay_angle(realism, 3);
          },
-         [&] { return sync_realism_replay(realism, realism_replay_tab_state(), lab::studio_live_link(state), Language::English); },
+         [&] { return lab::sync_column_lab(realism_replay_steps(realism),
+                                           realism_replay_tab_state().status, lab::studio_live_link(state), Language::English); },
          [&] { return realism_replay_payload(w.realism_replay); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&
@@ -441,7 +443,8 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
              type_gamepad_goals(gamepad, false, 30);
          },
          [&] {
-             return sync_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), lab::studio_live_link(state), Language::English);
+             return lab::sync_column_lab(gamepad_settlement_steps(gamepad),
+                                         gamepad_settlement_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -503,7 +506,8 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     block_workspace(true);
 
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
+                                      tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Workspace sync failed.", lab::kStatusFailColour}));
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
@@ -511,7 +515,8 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     EXPECT_EQ(fetched_commands()[0].first, "apply_tactics_v3_schema5");
 
     ManagerBrainTabState& mtab = manager_brain_tab_state();
-    EXPECT_FALSE(sync_manager_brain(manager(), mtab, lab::studio_live_link(state), Language::Turkish));
+    EXPECT_FALSE(lab::sync_column_lab(manager_brain_steps(manager(), mtab),
+                                      mtab.status, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_EQ(fetched_commands().size(), 2u);
     block_workspace(false);
@@ -520,7 +525,8 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     state.features.live_server.stop();
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_TRUE(tab.status.ok);
     EXPECT_TRUE(fs::exists(jov::default_jov_workspace_file()));
 }
@@ -532,7 +538,8 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     tab = FlSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
     lab.director.config.peer_rtt_ms = 190;
-    const lab::LabSendOutcome sent = sync_fl_session(lab, tab, lab::studio_live_link(state), Language::English);
+    const lab::LabSendOutcome sent = lab::send_column_lab(fl_session_steps(lab),
+                                                          tab.status, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(sent.saved && sent.queued);
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV");
 
@@ -553,7 +560,8 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     tab = RouteMenuPadTabState{};
     press_route_menu_pad_preset(lab, tab, 1, Language::English);  // "street-3v3-live-pad-test"
     set_route_menu_pad_slots(lab, 4);
-    const lab::LabSendOutcome sent = sync_route_menu_pad(lab, tab, lab::studio_live_link(state), Language::English);
+    const lab::LabSendOutcome sent = lab::send_column_lab(route_menu_pad_steps(lab),
+                                                          tab.status, lab::studio_live_link(state), Language::English);
     EXPECT_TRUE(sent.saved && sent.queued);
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -770,7 +778,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_ai_v3_decision_audit",
          [&](const lab::LabLiveLink& link) {
              press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, Language::English);
-             return sync_ai_v3_audit(ai_v3_audit(), ai_v3_audit_tab_state(), link, Language::English);
+             return lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
+                                         ai_v3_audit_tab_state().status, link, Language::English);
          },
          [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -780,7 +789,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_mind_manager_tactical",
          [&](const lab::LabLiveLink& link) {
              press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, Language::English);
-             return sync_mind_manager(mind_manager(), mind_manager_tab_state(), link, Language::English);
+             return lab::sync_column_lab(mind_manager_steps(mind_manager()),
+                                         mind_manager_tab_state().status, link, Language::English);
          },
          [&] { return mind_manager_payload(w.mind_manager_tactical); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -789,7 +799,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
              press_training_teamai_preset(training(), training_teamai_tab_state(), 2, Language::English);
-             return sync_training_teamai(training(), training_teamai_tab_state(), link, Language::English);
+             return lab::sync_column_lab(training_teamai_steps(training()),
+                                         training_teamai_tab_state().status, link, Language::English);
          },
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -802,7 +813,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              press_skill_preset(skill, skill_setpiece_tab_state(), 3, Language::English);
              skill.director.config.stats.low_pass = 97;
              change_skill_stats(skill);
-             return sync_skill_setpiece(skill, skill_setpiece_tab_state(), link, Language::English);
+             return lab::sync_column_lab(skill_setpiece_steps(skill),
+                                         skill_setpiece_tab_state().status, link, Language::English);
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -815,7 +827,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                         state.features.jov_workspace.player_motor_perf};
              press_player_motor_preset(motor, player_motor_tab_state(), 2, Language::English);
              choose_dribble_mode(motor, 3);
-             return sync_player_motor(motor, player_motor_tab_state(), link, Language::English);
+             return lab::sync_column_lab(player_motor_steps(motor),
+                                         player_motor_tab_state().status, link, Language::English);
          },
          [&] { return player_motor_payload(w.player_motor_perf); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -828,7 +841,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                                state.features.jov_workspace.play_style_adapter};
              press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, Language::English);
              choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, Language::English);
-             return sync_playstyle_adapter(adapter, playstyle_adapter_tab_state(), link, Language::English);
+             return lab::sync_column_lab(playstyle_adapter_steps(adapter, playstyle_adapter_tab_state()),
+                                         playstyle_adapter_tab_state().status, link, Language::English);
          },
          [&] { return playstyle_adapter_payload(w.play_style_adapter); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -841,7 +855,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                           state.features.jov_workspace.coach_coverage};
              press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, Language::English);
              switch_ball_flight(coach);
-             return sync_coach_coverage(coach, coach_coverage_tab_state(), link, Language::English);
+             return lab::sync_column_lab(coach_coverage_steps(coach),
+                                         coach_coverage_tab_state().status, link, Language::English);
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -852,7 +867,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              const PadTraceLab pad{state.features.directors.pad_trace_realism_authority_director,
                                    state.features.jov_workspace.pad_trace_realism};
              press_pad_trace_preset(pad, pad_trace_tab_state(), 3, Language::English);
-             return sync_pad_trace(pad, pad_trace_tab_state(), link, Language::English);
+             return lab::sync_column_lab(pad_trace_steps(pad), pad_trace_tab_state().status, link, Language::English);
          },
          [&] { return pad_trace_payload(w.pad_trace_realism); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -868,7 +883,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
              press_setpiece_preset(setpiece, tab, target, 1, Language::English);  // "corner"
              set_setpiece_contact_frame(tab, 40);
-             return sync_setpiece_probe(setpiece, tab, link, Language::English);
+             return lab::sync_column_lab(setpiece_probe_steps(setpiece, tab), tab.status, link, Language::English);
          },
          [&] { return setpiece_probe_payload(w.set_piece_probe); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -881,9 +896,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                          state.features.jov_workspace.street_match};
              StreetMatchTabState& tab = street_match_tab_state();
              tab = StreetMatchTabState{};
-             press_street_preset(street, tab, 2, Language::English);  // "muddy"
+             lab::press_column_preset(street_match_steps(street), tab.status, 2, Language::English);  // "muddy"
              set_street_side_size(street, 2);
-             return sync_street_match(street, tab, link, Language::English);
+             return lab::sync_column_lab(street_match_steps(street), tab.status, link, Language::English);
          },
          [&] { return street_match_payload(w.street_match); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -896,9 +911,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                      state.features.jov_workspace.match_labs};
              MatchLabsTabState& tab = match_labs_tab_state();
              tab = MatchLabsTabState{};
-             press_match_lab_kind(labs, tab, 2, Language::English);  // "goalkeeper-press"
+             lab::press_column_preset(match_labs_steps(labs), tab.status, 2, Language::English);  // "goalkeeper-press"
              choose_match_labs_preset(labs, tab, 8, Language::English);  // "Kaleci · süpürücü"
-             return sync_match_labs(labs, tab, link, Language::English);
+             return lab::sync_column_lab(match_labs_steps(labs), tab.status, link, Language::English);
          },
          [&] { return match_labs_payload(w.match_labs); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -911,9 +926,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
                                            state.features.jov_workspace.match_handoff_auth};
              MatchHandoffTabState& tab = match_handoff_tab_state();
              tab = MatchHandoffTabState{};
-             press_match_handoff_preset(handoff, tab, 2, Language::English);  // "career-gen-conflict-409"
+             lab::press_column_preset(match_handoff_steps(handoff), tab.status, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
-             return sync_match_handoff(handoff, tab, link, Language::English);
+             return lab::sync_column_lab(match_handoff_steps(handoff), tab.status, link, Language::English);
          },
          [&] { return match_handoff_payload(w.match_handoff_auth); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -927,7 +942,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
-             return sync_wasm_ffi_gpf(gpf, wasm_ffi_gpf_tab_state(), link, Language::English);
+             return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf),
+                                         wasm_ffi_gpf_tab_state().status, link, Language::English);
          },
          [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1134,7 +1150,8 @@ TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
                               state.features.jov_workspace.audio_control_palette};
     AudioPaletteTabState tab;
     press_audio_palette_preset(lab, tab, 2, Language::English);  // local-2p-cup
-    EXPECT_TRUE(sync_audio_palette(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(audio_palette_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_audio_control_palette", audio_palette_payload(lab.snapshot)}));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
@@ -1159,8 +1176,9 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     camera_emblem_tab_state() = CameraEmblemTabState{};
     const CameraEmblemLab emblem{state.features.directors.camera_geometry_emblem_life_director,
                                  state.features.jov_workspace.camera_emblem_life};
-    press_camera_emblem_preset(emblem, camera_emblem_tab_state(), 3, Language::English);
-    ASSERT_TRUE(sync_camera_emblem(emblem, camera_emblem_tab_state(), lab::studio_live_link(state), Language::English));
+    lab::press_column_preset(camera_emblem_steps(emblem), camera_emblem_tab_state().status, 3, Language::English);
+    ASSERT_TRUE(lab::sync_column_lab(camera_emblem_steps(emblem),
+                                     camera_emblem_tab_state().status, lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
@@ -1184,8 +1202,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_facility_mind_focus",
          [&] {
-             press_facility_mind_preset(mind, facility_mind_tab_state(), 2, Language::English);
-             return sync_facility_mind(mind, facility_mind_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(facility_mind_steps(mind), facility_mind_tab_state().status, 2, Language::English);
+             return lab::sync_column_lab(facility_mind_steps(mind),
+                                         facility_mind_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return facility_mind_payload(w.facility_mind_focus); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1193,8 +1212,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_facility_decor_lineup",
          [&] {
-             press_facility_decor_preset(decor, facility_decor_tab_state(), 3, Language::English);
-             return sync_facility_decor(decor, facility_decor_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(facility_decor_steps(decor), facility_decor_tab_state().status, 3, Language::English);
+             return lab::sync_column_lab(facility_decor_steps(decor),
+                                         facility_decor_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return facility_decor_payload(w.facility_decor_lineup); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1205,8 +1225,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&] {
              const GoalNetPhysicsLab net{directors.goal_net_physics_atmosphere_director, w.goal_net_physics};
              goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-             press_goal_net_preset(net, goal_net_physics_tab_state(), 1, Language::English);
-             return sync_goal_net_physics(net, goal_net_physics_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(goal_net_physics_steps(net, goal_net_physics_tab_state()), goal_net_physics_tab_state().status, 1, Language::English);
+             return lab::sync_column_lab(goal_net_physics_steps(net, goal_net_physics_tab_state()),
+                                         goal_net_physics_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return goal_net_physics_payload(w.goal_net_physics); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1216,8 +1237,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&] {
              const MatchBroadcastLab broadcast{directors.match_broadcast_offside_turf_director, w.match_broadcast_offside};
              match_broadcast_tab_state() = MatchBroadcastTabState{};
-             press_match_broadcast_preset(broadcast, match_broadcast_tab_state(), 3, Language::English);
-             return sync_match_broadcast(broadcast, match_broadcast_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(match_broadcast_steps(broadcast), match_broadcast_tab_state().status, 3, Language::English);
+             return lab::sync_column_lab(match_broadcast_steps(broadcast),
+                                         match_broadcast_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return match_broadcast_payload(w.match_broadcast_offside); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1227,24 +1249,27 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_gfx_anim_tactical_audio",
          [&] {
              const GataLab gata{directors.graphics_anim_tactical_audio_director, w.gfx_anim_tactical_audio};
-             press_gata_preset(gata, gata_tab_state(), 2, Language::English);
-             return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(gata_steps(gata), gata_tab_state().status, 2, Language::English);
+             return lab::sync_column_lab(gata_steps(gata),
+                                         gata_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return gata_payload(w.gfx_anim_tactical_audio); },
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
              const SsmpLab ssmp{directors.sound_stadium_mud_pet_director, w.sound_stadium_mud_pet};
-             press_ssmp_preset(ssmp, ssmp_tab_state(), 3, Language::English);
-             return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(ssmp_steps(ssmp), ssmp_tab_state().status, 3, Language::English);
+             return lab::sync_column_lab(ssmp_steps(ssmp),
+                                         ssmp_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
              const CcngLab ccng{directors.crowd_char_net_globe_director, w.crowd_char_net_globe};
-             press_ccng_preset(ccng, ccng_tab_state(), 2, Language::English);
-             return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(ccng_steps(ccng), ccng_tab_state().status, 2, Language::English);
+             return lab::sync_column_lab(ccng_steps(ccng),
+                                         ccng_tab_state().status, lab::studio_live_link(state), Language::English);
          },
          [&] { return ccng_payload(w.crowd_char_net_globe); },
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
@@ -1355,7 +1380,8 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
     CareerOpsTabState tab;
-    EXPECT_TRUE(sync_career_ops(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(career_ops_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -1371,7 +1397,8 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_preset("youth-scout-procgen");
     lab.director.config.contract_years = 2;
     WorkforceContractsTabState tab;
-    EXPECT_TRUE(sync_workforce_contracts(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(workforce_contracts_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
@@ -1386,7 +1413,8 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_preset("medical-recovery-headroom");
     lab.director.config.uncoached_days = 21;
     CareerDevSimStaffTabState tab;
-    EXPECT_TRUE(sync_career_dev_sim_staff(lab, tab, lab::studio_live_link(state), Language::Turkish));
+    EXPECT_TRUE(lab::sync_column_lab(career_dev_sim_staff_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(tab.status.text, "[09:05:03] Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -1417,7 +1445,8 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
     lab.director.apply_pose_preset("strike");
     AnimTuningTabState tab;
     tab.mirrored = true;
-    EXPECT_TRUE(sync_anim_tuning(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(anim_tuning_steps(lab, tab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->anim_tuning, lab.snapshot);
@@ -1430,7 +1459,8 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
                                  state.features.jov_workspace.character_motion_morph};
     choose_gk_archetype(lab, "spread");
     CharacterMotionTabState tab;
-    EXPECT_TRUE(sync_character_motion(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(character_motion_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->character_motion_morph, lab.snapshot);
@@ -1444,7 +1474,8 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
     MoraleTutorialTabState tab;
-    EXPECT_TRUE(sync_morale_tutorial(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(morale_tutorial_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->morale_tutorial_clock, lab.snapshot);
@@ -1458,7 +1489,8 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
                                 state.features.jov_workspace.model_save_phone};
     lab.director.config.simulate_corrupt_primary = true;
     ModelSavePhoneTabState tab;
-    EXPECT_TRUE(sync_model_save_phone(lab, tab, lab::studio_live_link(state), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(model_save_phone_steps(lab),
+                                     tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->model_save_phone, lab.snapshot);

@@ -160,7 +160,7 @@ TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
     ManagerBrainTabState& tab = manager_brain_tab_state();
     manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;
     RecordedLink rec;
-    EXPECT_TRUE(sync_manager_brain(manager(), tab, rec.link(), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(manager_brain_steps(manager(), tab), tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_manager_discipline");
     EXPECT_EQ(rec.commands[0].second,
@@ -169,11 +169,12 @@ TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Manager V3 & Discipline to live QuorJOV");
 
     rec.save_ok = false;
-    EXPECT_FALSE(sync_manager_brain(manager(), tab, rec.link(), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(manager_brain_steps(manager(), tab), tab.status, rec.link(), Language::English));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(tab.status.text, "[09:05:03] Failed to save workspace");
 
-    const std::string route = open_manager_brain(manager(), tab, rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(manager_brain_steps(manager(), tab),
+                                                   tab.status, rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#game?managerAction=chase-game&skip=1");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(rec.commands.size(), 2u);  // opening queues nothing
@@ -184,7 +185,8 @@ TEST_F(ManagerBrainTab, StagingColoursTheHomePlayersOnTheStadium) {
     state.session.live_view = true;
     ManagerBrainTabState& tab = manager_brain_tab_state();
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t updated = stage_manager_brain(manager(), tab, target, Language::English);
+    const std::size_t updated = lab::stage_column_lab(manager_brain_steps(manager(), tab),
+                                                      tab.status, target, Language::English);
     EXPECT_EQ(state.document.current_template, 2);
     EXPECT_FALSE(state.session.live_view);
     EXPECT_GT(updated, 0u);

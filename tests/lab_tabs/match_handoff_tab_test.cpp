@@ -119,7 +119,7 @@ TEST_F(MatchHandoffTab, TheCopyHoldsAndRoundsTheFatigueAndTheSummaryShowsTheMinu
 }
 
 TEST_F(MatchHandoffTab, ThePayloadCarriesFourteenKeysInByteOrderWithTheFatigueWidened) {
-    press_match_handoff_preset(lab(), tab(), 0, Language::English);
+    lab::press_column_preset(match_handoff_steps(lab()), tab().status, 0, Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied Sub-Tab 51 preset: fulltime-derby-events");
     const std::string payload = match_handoff_payload(group());
     EXPECT_EQ(payload,
@@ -132,7 +132,7 @@ TEST_F(MatchHandoffTab, ThePayloadCarriesFourteenKeysInByteOrderWithTheFatigueWi
 
 TEST_F(MatchHandoffTab, PresetsStageSyncAndOpen) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_match_handoff_preset(lab(), tab(), row, language_of(row == 2));
+        lab::press_column_preset(match_handoff_steps(lab()), tab().status, row, language_of(row == 2));
         EXPECT_EQ(group().preset_id, jov::MatchResultHandoffGenAuthDirector::kPresetIds[row]);
     }
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied Sub-Tab 51 preset: online-career-live-auth");
@@ -140,7 +140,8 @@ TEST_F(MatchHandoffTab, PresetsStageSyncAndOpen) {
     for (const bool tr : {false, true}) {
         state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_match_handoff(lab(), tab(), target, language_of(tr));
+        const std::size_t placed = lab::stage_column_lab(match_handoff_steps(lab()),
+                                                         tab().status, target, language_of(tr));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_EQ(placed, 12u);
         EXPECT_EQ(tab().status.text,
@@ -165,15 +166,17 @@ TEST_F(MatchHandoffTab, PresetsStageSyncAndOpen) {
         RecordedLink rec;
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
-        EXPECT_EQ(sync_match_handoff(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(match_handoff_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.text, row.text);
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
         if (row.queued) EXPECT_EQ(rec.commands.at(0).first, "apply_match_handoff_auth");
     }
 
     RecordedLink rec;
-    press_match_handoff_preset(lab(), tab(), 1, Language::English);  // the training hand-off
-    const std::string route = open_match_handoff(lab(), tab(), rec.link(), Language::Turkish);
+    lab::press_column_preset(match_handoff_steps(lab()), tab().status, 1, Language::English);  // the training hand-off
+    const std::string route = lab::open_column_lab(match_handoff_steps(lab()),
+                                                   tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route.rfind("index.html#" + std::string(group().handoff_mode == "training" ? "training" : "game") +
                               "?from=studio&gameMode=",
                           0),

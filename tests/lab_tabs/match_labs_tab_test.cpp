@@ -114,7 +114,7 @@ TEST_F(MatchLabsTab, TheMeasurementDependsOnlyOnTheDefensiveModeAndTheSlotIsNeve
         change_match_labs_input(lab());
         EXPECT_EQ(group(), before);  // a slot change leaves the group as it was
         RecordedLink rec;
-        sync_match_labs(lab(), tab(), rec.link(), Language::English);
+        lab::sync_column_lab(match_labs_steps(lab()), tab().status, rec.link(), Language::English);
         EXPECT_FALSE(contains(rec.commands.at(0).second, "lot")) << rec.commands.at(0).second;
     }
     EXPECT_EQ(MatchLabsTabState{}.measured_slot, 8);
@@ -174,7 +174,8 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
         state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_match_labs(lab(), tab(), target, language_of(tr));
+        const std::size_t placed = lab::stage_column_lab(match_labs_steps(lab()),
+                                                         tab().status, target, language_of(tr));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_GT(placed, 0u);
@@ -195,7 +196,8 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
         RecordedLink rec;
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
-        EXPECT_EQ(sync_match_labs(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(match_labs_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
         if (row.queued) EXPECT_EQ(rec.commands[0].first, "apply_match_labs");
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
@@ -205,11 +207,12 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
     RecordedLink rec;
     press_match_labs_case(lab(), tab(), 2, Language::English);
     press_match_labs_context(lab(), tab(), 1, Language::English);
-    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), Language::English),
+    EXPECT_EQ(lab::open_column_lab(match_labs_steps(lab()), tab().status, rec.link(), Language::English),
               "cppmatch.html?lab=tactical-phase&case=counter&run-context=wide-loose&players-in-box=5&seed=2027");
-    press_match_lab_kind(lab(), tab(), 1, Language::English);
+    lab::press_column_preset(match_labs_steps(lab()), tab().status, 1, Language::English);
     director().role_profile_defensive = true;
-    EXPECT_EQ(open_match_labs(lab(), tab(), rec.link(), Language::Turkish), "cppmatch.html?lab=role-profile&phase=defense");
+    EXPECT_EQ(lab::open_column_lab(match_labs_steps(lab()),
+                                   tab().status, rec.link(), Language::Turkish), "cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_EQ(tab().status.text, "[09:05:03] Native Maç Labı açıldı: cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_EQ(rec.routes.size(), 2u);
 }

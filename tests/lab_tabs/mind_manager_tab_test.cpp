@@ -121,7 +121,8 @@ TEST_F(MindManagerTab, ThePlayerStatIsSentAsEnteredAndItsLabelIsOneText) {
 
 TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(mind_manager_steps(mind_manager()),
+                                     mind_manager_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_mind_manager_tactical");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -136,7 +137,8 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     EXPECT_EQ(rec.commands[0].second, mind_manager_payload(state.features.jov_workspace.mind_manager_tactical));
     EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Synced Wave 100 (Sub-Tab 55) to live QuorJOV");
     rec.save_ok = false;
-    EXPECT_FALSE(sync_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), Language::Turkish));
+    EXPECT_FALSE(lab::sync_column_lab(mind_manager_steps(mind_manager()),
+                                      mind_manager_tab_state().status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
     EXPECT_FALSE(mind_manager_tab_state().status.ok);
@@ -145,7 +147,8 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
 TEST_F(MindManagerTab, StagingPlacesTheTwelvePropsAndOpenShowsTheMatchRoute) {
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_mind_manager(mind_manager(), mind_manager_tab_state(), target, language_of(tr)), 12u);
+        EXPECT_EQ(lab::stage_column_lab(mind_manager_steps(mind_manager()),
+                                        mind_manager_tab_state().status, target, language_of(tr)), 12u);
         EXPECT_EQ(mind_manager_tab_state().status.text,
                   tr ? "[09:05:03] 3B sahaya 33-sinyal zihin sütunları, menajer savunma hattı & Şema-5 göç kapısı "
                        "kuruldu (12 objs)"
@@ -155,7 +158,8 @@ TEST_F(MindManagerTab, StagingPlacesTheTwelvePropsAndOpenShowsTheMatchRoute) {
 
     mind_manager().director.apply_preset("protect-tired-lead");  // the group follows on open
     RecordedLink rec;
-    const std::string route = open_mind_manager(mind_manager(), mind_manager_tab_state(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(mind_manager_steps(mind_manager()),
+                                                   mind_manager_tab_state().status, rec.link(), Language::English);
     const std::string action = mind_manager().director.active_manager_decision_summary().action;
     EXPECT_EQ(route, "index.html#game?from=studio&centennial=1&action=" + action + "&formation=5-3-2&schema=5");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});

@@ -80,7 +80,7 @@ TEST_F(ModelSavePhoneTab, TheCorruptPrimaryHealsFromTheBackupAndTheSchemaIsAtLea
 
 TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
     for (std::size_t row = 0; row < jov::ModelViewerSavePhoneDirector::kPresetIds.size(); ++row) {
-        press_model_save_phone_preset(lab(), model_save_phone_tab_state(), row, language_of(row == 3));
+        lab::press_column_preset(model_save_phone_steps(lab()), model_save_phone_tab_state().status, row, language_of(row == 3));
         const std::string id(jov::ModelViewerSavePhoneDirector::kPresetIds[row]);
         EXPECT_EQ(group().preset_id, id);
         EXPECT_EQ(status().text, (row == 3 ? "[09:05:03] Model/Kayıt/Telefon profili yüklendi: "
@@ -91,7 +91,8 @@ TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
     std::size_t entities = 0, placed = 0;
     for (int pass = 0; pass < 2; ++pass) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t n = stage_model_save_phone(lab(), model_save_phone_tab_state(), target, Language::Turkish);
+        const std::size_t n = lab::stage_column_lab(model_save_phone_steps(lab()),
+                                                    model_save_phone_tab_state().status, target, Language::Turkish);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
         if (pass == 1) {
             EXPECT_EQ(n, placed);
@@ -107,7 +108,8 @@ TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(sync_model_save_phone(lab(), model_save_phone_tab_state(), rec.link(), Language::English), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(model_save_phone_steps(lab()),
+                                       model_save_phone_tab_state().status, rec.link(), Language::English), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         const std::string& payload = rec.commands[0].second;
         EXPECT_EQ(rec.commands[0].first, "apply_model_save_phone");
@@ -125,7 +127,8 @@ TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
                                          : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = open_model_save_phone(lab(), model_save_phone_tab_state(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(model_save_phone_steps(lab()),
+                                                   model_save_phone_tab_state().status, rec.link(), Language::English);
     EXPECT_EQ(route.rfind("index.html#models?category=", 0), 0u) << route;
     EXPECT_EQ(status().text, "[09:05:03] Opened Model Viewer: " + route);
 }

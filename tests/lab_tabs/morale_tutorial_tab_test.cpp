@@ -62,7 +62,8 @@ TEST_F(MoraleTutorialTab, PuddlesOffCountZeroWhileTheStageStillNamesTen) {
         state.load_template(row.before);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_morale_tutorial(lab(), morale_tutorial_tab_state(), target, language_of(row.turkish));
+        const std::size_t placed = lab::stage_column_lab(morale_tutorial_steps(lab()),
+                                                         morale_tutorial_tab_state().status, target, language_of(row.turkish));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(status().text, (row.turkish ? "[09:05:03] 3B stadyuma 10 su birikintisi + İlk 11 moral aurası işlendi ("
@@ -91,7 +92,7 @@ TEST_F(MoraleTutorialTab, TheMoraleListHasOneRowPerPlayerAndMinuteButtonsSetThei
     EXPECT_EQ(config().match_length_minutes, 10);
     EXPECT_EQ(group().match_length_minutes, 10);
     for (std::size_t row = 0; row < morale_tutorial_presets().size(); ++row) {
-        press_morale_tutorial_preset(lab(), morale_tutorial_tab_state(), row, language_of(row == 1));
+        lab::press_column_preset(morale_tutorial_steps(lab()), morale_tutorial_tab_state().status, row, language_of(row == 1));
         EXPECT_EQ(status().text, (row == 1 ? "[09:05:03] Moral/saat şablonu uygulandı: "
                                            : "[09:05:03] Applied morale/clock preset: ") +
                                      std::string(morale_tutorial_presets()[row]));
@@ -103,7 +104,8 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
     for (const bool save_ok : {false, true}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(sync_morale_tutorial(lab(), morale_tutorial_tab_state(), rec.link(), Language::Turkish), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(morale_tutorial_steps(lab()),
+                                       morale_tutorial_tab_state().status, rec.link(), Language::Turkish), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_morale_tutorial_clock");
         const std::string& payload = rec.commands[0].second;
@@ -123,7 +125,8 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
                                          : "[09:05:03] Workspace diske yazılamadı");
     }
     RecordedLink rec;
-    const std::string route = launch_morale_tutorial(lab(), morale_tutorial_tab_state(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(morale_tutorial_steps(lab()),
+                                                   morale_tutorial_tab_state().status, rec.link(), Language::English);
     EXPECT_EQ(route, group().build_tutorial_bootstrap_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status().text, "[09:05:03] Opened tutorial match: " + route);

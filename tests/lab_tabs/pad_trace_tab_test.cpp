@@ -149,7 +149,8 @@ TEST_F(PadTraceTab, StagingSyncAndTheMatchRoute) {
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().config.shot_mask = 15;
-        EXPECT_EQ(sync_pad_trace(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(pad_trace_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -172,7 +173,7 @@ TEST_F(PadTraceTab, StagingSyncAndTheMatchRoute) {
         director().config.seat1_has_pad = false;
         director().config.trace_version = row.trace;
         director().config.replay_schema_version = row.schema;
-        EXPECT_EQ(open_pad_trace(lab(), tab(), rec.link(), Language::Turkish), row.route);
+        EXPECT_EQ(lab::open_column_lab(pad_trace_steps(lab()), tab().status, rec.link(), Language::Turkish), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Rota açıldı: ") + row.route);
     }

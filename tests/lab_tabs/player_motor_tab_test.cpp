@@ -180,7 +180,8 @@ TEST_F(PlayerMotorTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheMotorPage) {
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().turn_angle_deg = 95.0;
-        EXPECT_EQ(sync_player_motor(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(player_motor_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -190,7 +191,8 @@ TEST_F(PlayerMotorTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheMotorPage) {
     }
     RecordedLink rec;
     choose_dribble_mode(lab(), 0);
-    const std::string route = open_player_motor(lab(), tab(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(player_motor_steps(lab()),
+                                                   tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "playermotor.html?preset=sprint-carry-arc&dribble=close&framePerf=1");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] PlayerMotor sahası açıldı: " + route);

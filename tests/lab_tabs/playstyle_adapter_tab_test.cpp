@@ -242,7 +242,8 @@ TEST_F(PlayStyleAdapterTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScre
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().set_formation("3-5-2");
-        EXPECT_EQ(sync_playstyle_adapter(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(playstyle_adapter_steps(lab(), tab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
@@ -252,7 +253,8 @@ TEST_F(PlayStyleAdapterTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScre
         EXPECT_EQ(nlohmann::json::parse(rec.commands[0].second)["formation"], "3-5-2");
     }
     RecordedLink rec;
-    const std::string route = open_playstyle_adapter(lab(), tab(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(playstyle_adapter_steps(lab(), tab()),
+                                                   tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#career-squad?formation=3-5-2");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] Kadro ekranı açıldı: " + route);

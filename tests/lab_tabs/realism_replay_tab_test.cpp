@@ -220,7 +220,8 @@ TEST_F(RealismReplayTab, TheCombosSetTheirFieldAndCopyAndIgnoreRowsPastTheEnd) {
 TEST_F(RealismReplayTab, StagingFromTheCityLoadsTheStadiumAndReplacesThePreview) {
     state.session.live_view = true;
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_realism_replay(lab(), tab(), target, Language::English);
+    const std::size_t placed = lab::stage_column_lab(realism_replay_steps(lab()),
+                                                     tab().status, target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.session.live_view);
     EXPECT_GT(placed, 8u);  // eight pads and the beacon, camera and line
@@ -236,7 +237,7 @@ TEST_F(RealismReplayTab, StagingFromTheCityLoadsTheStadiumAndReplacesThePreview)
     cage.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
     cage.live_view = &live_view;
     const std::size_t entities = state.document.scene.entities.size();
-    EXPECT_EQ(stage_realism_replay(lab(), tab(), cage, Language::Turkish), placed);
+    EXPECT_EQ(lab::stage_column_lab(realism_replay_steps(lab()), tab().status, cage, Language::Turkish), placed);
     EXPECT_TRUE(loads.empty());
     EXPECT_FALSE(live_view);
     EXPECT_EQ(state.document.scene.entities.size(), entities);
@@ -259,7 +260,8 @@ TEST_F(RealismReplayTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheRealismMatch
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        EXPECT_EQ(sync_realism_replay(lab(), tab(), rec.link(), language_of(row.turkish)), row.save_ok);
+        EXPECT_EQ(lab::sync_column_lab(realism_replay_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_realism_replay");
@@ -281,13 +283,14 @@ TEST_F(RealismReplayTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheRealismMatch
         director().apply_preset(r.profile);
         director().replay_angle = r.angle;
         RecordedLink rec;
-        EXPECT_EQ(open_realism_replay(lab(), tab(), rec.link(), Language::English), r.route);
+        EXPECT_EQ(lab::open_column_lab(realism_replay_steps(lab()),
+                                       tab().status, rec.link(), Language::English), r.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{r.route});
         EXPECT_TRUE(rec.commands.empty());
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Opened realism match: ") + r.route);
     }
     RecordedLink rec;
-    open_realism_replay(lab(), tab(), rec.link(), Language::Turkish);
+    lab::open_column_lab(realism_replay_steps(lab()), tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] Realism maçı açıldı: " + rec.routes.at(0));
 }
 

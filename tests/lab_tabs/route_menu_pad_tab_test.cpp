@@ -117,13 +117,13 @@ TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        sync_route_menu_pad(lab(), tab(), rec.link(), language_of(row.turkish));
+        lab::send_column_lab(route_menu_pad_steps(lab()), tab().status, rec.link(), language_of(row.turkish));
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_EQ(tab().status.ok, row.save_ok && row.queue_ok);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
     }
     RecordedLink rec;
-    sync_route_menu_pad(lab(), tab(), rec.link(), Language::English);
+    lab::send_column_lab(route_menu_pad_steps(lab()), tab().status, rec.link(), Language::English);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_route_menu_pad_dialogue");
     EXPECT_EQ(rec.commands[0].second,
@@ -137,7 +137,8 @@ TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid
 TEST_F(RouteMenuPadTab, StagingLeavesTheCityForTheStadiumAndOpenShowsTheRoute) {
     state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t placed = stage_route_menu_pad(lab(), tab(), target, Language::English);
+    const std::size_t placed = lab::stage_column_lab(route_menu_pad_steps(lab()),
+                                                     tab().status, target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged Route/Menu/Gamepad/Dialogue 3D showcase (" +
@@ -145,7 +146,8 @@ TEST_F(RouteMenuPadTab, StagingLeavesTheCityForTheStadiumAndOpenShowsTheRoute) {
 
     step_route_menu_section(lab(), tab(), +1, Language::English);
     RecordedLink rec;
-    const std::string route = open_route_menu_pad(lab(), tab(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(route_menu_pad_steps(lab()),
+                                                   tab().status, rec.link(), Language::English);
     EXPECT_EQ(route.rfind("index.html#menu?from=studio&rmpd=1&section=competitions", 0), 0u) << route;
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] ✓ Opened route: " + route);

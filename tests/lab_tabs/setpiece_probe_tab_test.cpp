@@ -216,7 +216,7 @@ TEST_F(SetPieceProbeTab, SyncAfterACornerSendsTheArcsBandAndTheRouteHasNoWall) {
     lab::LabStageTarget t = counting_stage_target();
     press_setpiece_preset(lab(), tab(), t, 1, Language::English);
     RecordedLink rec;
-    ASSERT_TRUE(sync_setpiece_probe(lab(), tab(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(setpiece_probe_steps(lab(), tab()), tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_setpiece_probe");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -226,14 +226,15 @@ TEST_F(SetPieceProbeTab, SyncAfterACornerSendsTheArcsBandAndTheRouteHasNoWall) {
     EXPECT_EQ(doc["wallCount"], 0);
     EXPECT_EQ(doc["contactFrame"], 24);
     EXPECT_EQ(tab().status.text, "[09:05:03] Synced Set-Piece Probe to live QuorJOV");
-    EXPECT_EQ(open_setpiece_probe(lab(), tab(), rec.link(), Language::English), "cppmatch.html?lab=set-piece&kind=corner");
+    EXPECT_EQ(lab::open_column_lab(setpiece_probe_steps(lab(), tab()),
+                                   tab().status, rec.link(), Language::English), "cppmatch.html?lab=set-piece&kind=corner");
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened Native Set-Piece Lab: cppmatch.html?lab=set-piece&kind=corner");
 
     // A free kick carries its wall, the away side its side.
     press_setpiece_preset(lab(), tab(), t, 0, Language::Turkish);
     director().config.attacks_positive_x = false;
     const std::string band(jov::wall_band_id(director().compute_arc().wall_band));
-    EXPECT_EQ(open_setpiece_probe(lab(), tab(), rec.link(), Language::Turkish),
+    EXPECT_EQ(lab::open_column_lab(setpiece_probe_steps(lab(), tab()), tab().status, rec.link(), Language::Turkish),
               "cppmatch.html?lab=set-piece&kind=free-kick&side=away&wall=" + band);
     EXPECT_EQ(tab().status.text,
               "[09:05:03] Canlı Duran Top Labı açıldı: cppmatch.html?lab=set-piece&kind=free-kick&side=away&wall=" + band);
@@ -256,7 +257,8 @@ TEST_F(SetPieceProbeTab, ASyncReportsTheSaveAndARefusedCommand) {
         RecordedLink rec;
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
-        EXPECT_EQ(sync_setpiece_probe(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(setpiece_probe_steps(lab(), tab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
@@ -276,7 +278,8 @@ TEST_F(SetPieceProbeTab, StageLoadsTheStadiumFromTheCityAndCountsTheArcAndWall) 
         state.session.live_view = true;
         template_loads = 0;
         lab::LabStageTarget t = counting_stage_target();
-        const std::size_t placed = stage_setpiece_probe(lab(), tab(), t, language_of(row.turkish));
+        const std::size_t placed = lab::stage_column_lab(setpiece_probe_steps(lab(), tab()),
+                                                         tab().status, t, language_of(row.turkish));
         EXPECT_EQ(template_loads, row.loads);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.session.live_view);
@@ -311,7 +314,7 @@ TEST_F(SetPieceProbeTab, AStageThatWouldLoadOverUnsavedWorkAsksTheGuardAndStages
         state.session.live_view = true;
         const LabTabContext ctx{state, shell, nullptr, nullptr};
         lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_setpiece_probe(lab(), tab(), target, language_of(row.turkish));
+        lab::stage_column_lab(setpiece_probe_steps(lab(), tab()), tab().status, target, language_of(row.turkish));
         EXPECT_EQ(arc_follows_director(), row.staged);
         EXPECT_EQ(state.session.live_view, !row.staged);
         EXPECT_EQ(tab().status.ok, row.staged);

@@ -236,7 +236,8 @@ TEST_F(SkillSetPieceTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScreen)
         rec.save_ok = row.saved;
         rec.queue_ok = row.queued;
         director().config.stats.finishing = 66;
-        EXPECT_EQ(sync_skill_setpiece(lab(), tab(), rec.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(skill_setpiece_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(tab().status.ok, row.ok) << row.text;
         EXPECT_EQ(tab().status.text, row.text);
@@ -262,7 +263,8 @@ TEST_F(SkillSetPieceTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScreen)
     for (const Route& row : routes) {
         RecordedLink rec;
         director().apply_preset(kSkillPresetIds[row.preset]);
-        EXPECT_EQ(open_skill_setpiece(lab(), tab(), rec.link(), language_of(row.turkish)), row.route);
+        EXPECT_EQ(lab::open_column_lab(skill_setpiece_steps(lab()),
+                                       tab().status, rec.link(), language_of(row.turkish)), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_EQ(group().archetype_preset, kSkillPresetIds[row.preset]);  // copied before the route

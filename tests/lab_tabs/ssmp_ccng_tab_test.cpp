@@ -61,7 +61,7 @@ TEST_F(SsmpCcngTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsF
     EXPECT_EQ(ssmp().director.config.pet_loyalty, 77.6);  // nothing moved: the fraction stays
     EXPECT_TRUE(contains(ssmp_right_line(ssmp().director), pet.idempotency_key_valid ? "Key:OK" : "Key:BAD"));
     for (std::size_t row = 0; row < 4; ++row) {
-        press_ssmp_preset(ssmp(), ssmp_tab_state(), row, Language::English);
+        lab::press_column_preset(ssmp_steps(ssmp()), ssmp_tab_state().status, row, Language::English);
         EXPECT_EQ(ssmp().snapshot.preset_id, jov::SoundStadiumMudPetDirector::kPresetIds[row]);
     }
     const std::string payload = ssmp_payload(jov::SoundStadiumMudPetWorkspaceSnapshot{});
@@ -69,7 +69,7 @@ TEST_F(SsmpCcngTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsF
     EXPECT_TRUE(contains(payload, "\"crowdIntensity\":1.4500000476837158,\"crowdLoopVolume\":"));
     EXPECT_TRUE(contains(payload, "\"petLoyalty\":78,\"petMoraleBonus\":6.5,\"petSpecies\":\"dog\""));
     RecordedLink rec;
-    EXPECT_TRUE(sync_ssmp(ssmp(), ssmp_tab_state(), rec.link(), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(ssmp_steps(ssmp()), ssmp_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_sound_stadium_mud_pet");
     EXPECT_EQ(ssmp_tab_state().status.text, "[09:05:03] Synced Wave 104 (Sub-Tab 59) to live QuorJOV");
@@ -120,18 +120,18 @@ TEST_F(SsmpCcngTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirectorHoldsThem)
         EXPECT_EQ(ccng().snapshot.slogan_variant, row.sent_slogan) << row.slogan;
         EXPECT_TRUE(contains(ccng_summary(ccng().director), "Char:#" + std::to_string(row.sent_shirt) + "("));
     }
-    for (std::size_t row = 0; row < 4; ++row) press_ccng_preset(ccng(), ccng_tab_state(), row, Language::English);
+    for (std::size_t row = 0; row < 4; ++row) lab::press_column_preset(ccng_steps(ccng()), ccng_tab_state().status, row, Language::English);
     EXPECT_EQ(ccng_tab_state().status.text, "[09:05:03] Applied Wave 106 preset: retro-aframe-tokyo-globe");
     state.load_template(ProjectTemplate::OpenWorldCity);
     lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = stage_ccng(ccng(), ccng_tab_state(), target, Language::English);
+    const std::size_t n = lab::stage_column_lab(ccng_steps(ccng()), ccng_tab_state().status, target, Language::English);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(ccng_tab_state().status.text,
               "[09:05:03] Staged 3D Crowd v2 atlas, LED board, UV4 shirt/skin, goal net & Blue Marble globe (" +
                   std::to_string(n) + " objs)");
     RecordedLink rec;
     rec.save_ok = false;
-    EXPECT_FALSE(sync_ccng(ccng(), ccng_tab_state(), rec.link(), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(ccng_steps(ccng()), ccng_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_crowd_char_net_globe");
     EXPECT_EQ(rec.commands[0].second, ccng_payload(ccng().snapshot));

@@ -129,25 +129,34 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({
-        {"realism", [&](lab::LabStageTarget& t) { stage_realism_replay(realism, realism_replay_tab_state(), t, Language::English); },
+        {"realism", [&](lab::LabStageTarget& t) { lab::stage_column_lab(realism_replay_steps(realism),
+                                                                        realism_replay_tab_state().status, t, Language::English); },
          [] { return realism_replay_tab_state().status; }, text},
-        {"audio palette", [&](lab::LabStageTarget& t) { stage_audio_palette(palette, audio_palette_tab_state(), t, Language::English); },
+        {"audio palette", [&](lab::LabStageTarget& t) { lab::stage_column_lab(audio_palette_steps(palette),
+                                                                              audio_palette_tab_state().status, t, Language::English); },
          [] { return audio_palette_tab_state().status; }, text},
         {"gamepad",
-         [&](lab::LabStageTarget& t) { stage_gamepad_settlement(gamepad, gamepad_settlement_tab_state(), t, Language::English); },
+         [&](lab::LabStageTarget& t) { lab::stage_column_lab(gamepad_settlement_steps(gamepad),
+                                                             gamepad_settlement_tab_state().status, t, Language::English); },
          [] { return gamepad_settlement_tab_state().status; }, text},
-        {"rig", [&](lab::LabStageTarget& t) { spawn_anim_mannequin(rig, anim_tuning_tab_state(), t, Language::English); },
+        {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, anim_tuning_tab_state()),
+                                                                    anim_tuning_tab_state().status, t, Language::English); },
          [] { return anim_tuning_tab_state().status; }, text},
         {"character motion",
-         [&](lab::LabStageTarget& t) { stage_character_motion(motion, character_motion_tab_state(), t, Language::English); },
+         [&](lab::LabStageTarget& t) { lab::stage_column_lab(character_motion_steps(motion),
+                                                             character_motion_tab_state().status, t, Language::English); },
          [] { return character_motion_tab_state().status; }, text},
-        {"morale", [&](lab::LabStageTarget& t) { stage_morale_tutorial(morale, morale_tutorial_tab_state(), t, Language::English); },
+        {"morale", [&](lab::LabStageTarget& t) { lab::stage_column_lab(morale_tutorial_steps(morale),
+                                                                       morale_tutorial_tab_state().status, t, Language::English); },
          [] { return morale_tutorial_tab_state().status; }, text},
-        {"session", [&](lab::LabStageTarget& t) { stage_fl_session(session, fl_session_tab_state(), t, Language::English); },
+        {"session", [&](lab::LabStageTarget& t) { lab::stage_column_lab(fl_session_steps(session),
+                                                                        fl_session_tab_state().status, t, Language::English); },
          [] { return fl_session_tab_state().status; }, text},
-        {"route menu", [&](lab::LabStageTarget& t) { stage_route_menu_pad(route, route_menu_pad_tab_state(), t, Language::English); },
+        {"route menu", [&](lab::LabStageTarget& t) { lab::stage_column_lab(route_menu_pad_steps(route),
+                                                                           route_menu_pad_tab_state().status, t, Language::English); },
          [] { return route_menu_pad_tab_state().status; }, text},
-        {"manager", [&](lab::LabStageTarget& t) { stage_manager_brain(manager(), manager_brain_tab_state(), t, Language::English); },
+        {"manager", [&](lab::LabStageTarget& t) { lab::stage_column_lab(manager_brain_steps(manager(), manager_brain_tab_state()),
+                                                                        manager_brain_tab_state().status, t, Language::English); },
          [] { return manager_brain_tab_state().status; }, text},
         {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, playstyle_adapter_tab_state(), t, Language::English); },
          [] { return playstyle_adapter_tab_state().status; }, text},
@@ -161,7 +170,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     leave_scene(ProjectTemplate::OpenWorldCity);
     StudioShell shell;
     lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
-    stage_realism_replay(realism, realism_replay_tab_state(), target, Language::Turkish);
+    lab::stage_column_lab(realism_replay_steps(realism), realism_replay_tab_state().status, target, Language::Turkish);
     EXPECT_EQ(realism_replay_tab_state().status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
 }
 

@@ -56,7 +56,7 @@ TEST_F(StreetMatchTab, PresetsSetTheFormatAndPhysicsAndTheGroupFollowsAtOnce) {
         // Edits before the press are reset to the base values first.
         set_street_side_size(lab(), 1);
         director().config.goalkeeper_enabled = false;
-        press_street_preset(lab(), tab(), row.row, language_of(row.turkish));
+        lab::press_column_preset(street_match_steps(lab()), tab().status, row.row, language_of(row.turkish));
         EXPECT_EQ(street_match_summary(director(), language_of(row.turkish)), row.summary);
         EXPECT_TRUE(contains(street_physics_line(director()), row.physics)) << street_physics_line(director());
         EXPECT_EQ(tab().status.text, row.status);
@@ -160,7 +160,7 @@ TEST_F(StreetMatchTab, StagingLoadsExactlyTheVenueTheFormatNeeds) {
     for (const Row& row : rows) {
         state.load_template(row.before, nullptr);
         state.session.live_view = true;
-        press_street_preset(lab(), tab(), row.preset, Language::English);
+        lab::press_column_preset(street_match_steps(lab()), tab().status, row.preset, Language::English);
         template_loads = 0;
         lab::LabStageTarget t = counting_stage_target();
         const std::size_t placed = stage_street_match(lab(), tab(), t, language_of(row.turkish));
@@ -176,11 +176,11 @@ TEST_F(StreetMatchTab, StagingLoadsExactlyTheVenueTheFormatNeeds) {
 }
 
 TEST_F(StreetMatchTab, ThePayloadMirrorsTheDirectorAndSyncReportsTheSaveAndTheQueue) {
-    press_street_preset(lab(), tab(), 3, Language::English);  // street-stadium
+    lab::press_column_preset(street_match_steps(lab()), tab().status, 3, Language::English);  // street-stadium
     director().config.use_football_life_player = true;
     director().config.weather_id = "no-such-weather";  // passed on as it is
     RecordedLink rec;
-    ASSERT_TRUE(sync_street_match(lab(), tab(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(street_match_steps(lab()), tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_street_match");
     EXPECT_EQ(rec.commands[0].second,
@@ -201,16 +201,17 @@ TEST_F(StreetMatchTab, ThePayloadMirrorsTheDirectorAndSyncReportsTheSaveAndTheQu
         RecordedLink r;
         r.save_ok = row.saved;
         r.queue_ok = row.queued;
-        EXPECT_EQ(sync_street_match(lab(), tab(), r.link(), language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(street_match_steps(lab()),
+                                       tab().status, r.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
         EXPECT_EQ(tab().status.text, row.text);
     }
 }
 
 TEST_F(StreetMatchTab, TheSetupRouteCarriesTheFormatAndFallsBackOnUnknownIds) {
-    press_street_preset(lab(), tab(), 1, Language::English);  // futsal: street-cage, small
+    lab::press_column_preset(street_match_steps(lab()), tab().status, 1, Language::English);  // futsal: street-cage, small
     RecordedLink rec;
-    EXPECT_EQ(open_street_match(lab(), tab(), rec.link(), Language::English),
+    EXPECT_EQ(lab::open_column_lab(street_match_steps(lab()), tab().status, rec.link(), Language::English),
               "index.html#street?step=setup&size=4&gk=1&venue=street-cage&goalSize=small&mode=player&offside=0&"
               "throwIns=0");
     EXPECT_EQ(tab().status.text,
@@ -218,7 +219,7 @@ TEST_F(StreetMatchTab, TheSetupRouteCarriesTheFormatAndFallsBackOnUnknownIds) {
               "goalSize=small&mode=player&offside=0&throwIns=0");
     director().config.venue_id = "moon-base";
     director().config.goal_size = "huge";
-    EXPECT_EQ(open_street_match(lab(), tab(), rec.link(), Language::Turkish),
+    EXPECT_EQ(lab::open_column_lab(street_match_steps(lab()), tab().status, rec.link(), Language::Turkish),
               "index.html#street?step=setup&size=4&gk=1&venue=turf-court&goalSize=small&mode=player&offside=0&"
               "throwIns=0");
     EXPECT_EQ(group().venue_id, "moon-base");  // the group keeps what the director holds

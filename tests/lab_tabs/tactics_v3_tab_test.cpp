@@ -80,7 +80,7 @@ TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
     EXPECT_EQ(tab.status.text, "[09:05:03] tempo = " + tempo);
 
     RecordedLink rec;
-    EXPECT_TRUE(sync_tactics_v3(tactics(), tab, rec.link(), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab), tab.status, rec.link(), Language::English));
     const auto& s = state.features.jov_workspace.tactics_plan_v3;
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_tactics_v3_schema5");
@@ -95,7 +95,7 @@ TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
 
     // A failed save still sends the command and reports the failure.
     rec.save_ok = false;
-    EXPECT_FALSE(sync_tactics_v3(tactics(), tab, rec.link(), Language::Turkish));
+    EXPECT_FALSE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab), tab.status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_FALSE(tab.status.ok);
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),

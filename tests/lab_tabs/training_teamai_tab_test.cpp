@@ -161,7 +161,8 @@ TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
         rec.save_ok = row.saved;
         lab::LabLiveLink link = rec.link();
         link.offer_command = [&](std::string_view, std::string) { return row.queued; };
-        EXPECT_EQ(sync_training_teamai(training(), training_teamai_tab_state(), link, language_of(row.turkish)), row.saved);
+        EXPECT_EQ(lab::sync_column_lab(training_teamai_steps(training()),
+                                       training_teamai_tab_state().status, link, language_of(row.turkish)), row.saved);
         EXPECT_EQ(training_teamai_tab_state().status.ok, row.ok) << row.text;
         EXPECT_EQ(training_teamai_tab_state().status.text, row.text);
     }
@@ -169,7 +170,8 @@ TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
 
 TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(training_teamai_steps(training()),
+                                     training_teamai_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_training_teamai_fl");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -180,13 +182,15 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     EXPECT_EQ(doc["fullSprintTouchScale"], static_cast<double>(1.075f));
     EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV");
     rec.save_ok = false;
-    EXPECT_FALSE(sync_training_teamai(training(), training_teamai_tab_state(), rec.link(), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(training_teamai_steps(training()),
+                                      training_teamai_tab_state().status, rec.link(), Language::English));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Failed to save workspace");
 
     for (const bool tr : {false, true}) {
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_training_teamai(training(), training_teamai_tab_state(), target, language_of(tr)), 12u);
+        EXPECT_EQ(lab::stage_column_lab(training_teamai_steps(training()),
+                                        training_teamai_tab_state().status, target, language_of(tr)), 12u);
         EXPECT_EQ(training_teamai_tab_state().status.text,
                   tr ? "[09:05:03] 3B sahaya 15-istasyon antrenman feneri, GPF ofsayt tuzağı, FL otorite kapısı & "
                        "102-ayarlı konsol kuruldu (12 objs)"
@@ -195,7 +199,8 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     }
 
     training().director.apply_preset("wing-cross-dribble-lab");
-    const std::string route = open_training_teamai(training(), training_teamai_tab_state(), rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(training_teamai_steps(training()),
+                                                   training_teamai_tab_state().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&trAiFl=1&station=wing-right&role=LB&model=jov");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrder) {
     RecordedLink rec;
-    ASSERT_TRUE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), Language::English));
+    ASSERT_TRUE(lab::sync_column_lab(wasm_ffi_gpf_steps(lab()),
+                                     wasm_ffi_gpf_tab_state().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_wasm_ffi_gpf");
     // Tired 0.2, physical velocity 0.75: 8 × (1 − 0.3 × 0.2) × (0.9 + 0.2 × 0.75) = 7.896 m/s. Role CM → "mid" with
@@ -49,7 +50,8 @@ TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrd
     // A failed save is reported, in the failure colour, and the command still goes out.
     rec.save_ok = false;
     for (const bool tr : {false, true}) {
-        EXPECT_FALSE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), language_of(tr)));
+        EXPECT_FALSE(lab::sync_column_lab(wasm_ffi_gpf_steps(lab()),
+                                          wasm_ffi_gpf_tab_state().status, rec.link(), language_of(tr)));
         EXPECT_EQ(*lab::status_line(wasm_ffi_gpf_tab_state().status, lab::LabLayout::Columns),
                   (lab::StatusLine{tr ? "! [09:05:03] Workspace diske yazılamadı" : "! [09:05:03] Failed to save workspace",
                                    lab::kStatusFailColour}));
@@ -58,7 +60,8 @@ TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrd
     // A queue that refuses the command says so.
     rec.save_ok = true;
     rec.queue_ok = false;
-    EXPECT_TRUE(sync_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(wasm_ffi_gpf_steps(lab()),
+                                     wasm_ffi_gpf_tab_state().status, rec.link(), Language::English));
     EXPECT_FALSE(wasm_ffi_gpf_tab_state().status.ok);
     EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text,
               "[09:05:03] Synced Sub-Tab 54 (WASM FFI/Telemetry/GPF) to live QuorJOV · command not queued");
@@ -241,7 +244,8 @@ TEST_F(WasmFfiGpfTab, OpenShowsTheRouteOfTheFreshCopy) {
     for (const Row& row : rows) {
         lab().director.apply_preset(row.preset);  // the group has not followed yet
         RecordedLink rec;
-        const std::string route = open_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), rec.link(), Language::Turkish);
+        const std::string route = lab::open_column_lab(wasm_ffi_gpf_steps(lab()),
+                                                       wasm_ffi_gpf_tab_state().status, rec.link(), Language::Turkish);
         EXPECT_EQ(route, row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{route});
         EXPECT_TRUE(rec.commands.empty());

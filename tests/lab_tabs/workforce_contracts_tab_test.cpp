@@ -73,10 +73,12 @@ TEST_F(WorkforceContractsTab, TheCopyTakesNormalisedSummariesAndTheProceduralTex
 
     // Only the route replaces the unknown position.
     RecordedLink rec;
-    const std::string route = open_workforce_contracts(lab(), workforce_contracts_tab_state(), rec.link(), Language::English);
+    const std::string route = lab::open_column_lab(workforce_contracts_steps(lab()),
+                                                   workforce_contracts_tab_state().status, rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#career?from=studio&dept=technical&pos=CF&role=rotation");
     EXPECT_EQ(status().text, "[09:05:03] Opened route: " + route);
-    open_workforce_contracts(lab(), workforce_contracts_tab_state(), rec.link(), Language::Turkish);
+    lab::open_column_lab(workforce_contracts_steps(lab()),
+                         workforce_contracts_tab_state().status, rec.link(), Language::Turkish);
     EXPECT_EQ(status().text, "[09:05:03] Rota açıldı: " + route);
 }
 
@@ -124,7 +126,7 @@ TEST_F(WorkforceContractsTab, LinesQuoteTheSummariesWithSixtyFourBitValues) {
 TEST_F(WorkforceContractsTab, PresetsStageAndSyncReportInTheirWords) {
     for (std::size_t row = 0; row < jov::WorkforceContractsProcgenDirector::kPresetIds.size(); ++row) {
         const std::string id(jov::WorkforceContractsProcgenDirector::kPresetIds[row]);
-        press_workforce_contracts_preset(lab(), workforce_contracts_tab_state(), row, language_of(row % 2 == 1));
+        lab::press_column_preset(workforce_contracts_steps(lab()), workforce_contracts_tab_state().status, row, language_of(row % 2 == 1));
         EXPECT_EQ(group().preset_id, id);
         EXPECT_EQ(status().text, (row % 2 == 1 ? "[09:05:03] 52. Alt Sekme profili uygulandı: "
                                                : "[09:05:03] Applied Sub-Tab 52 preset: ") +
@@ -138,7 +140,8 @@ TEST_F(WorkforceContractsTab, PresetsStageAndSyncReportInTheirWords) {
         state.load_template(st.before);
         state.session.live_view = true;
         lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = stage_workforce_contracts(lab(), workforce_contracts_tab_state(), target, Language::English);
+        const std::size_t placed = lab::stage_column_lab(workforce_contracts_steps(lab()),
+                                                         workforce_contracts_tab_state().status, target, Language::English);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(st.after));
         EXPECT_FALSE(state.session.live_view);
         EXPECT_EQ(status().text, "[09:05:03] Staged 3D workforce pillars, procedural scout podium, transfer vault & "
@@ -149,7 +152,8 @@ TEST_F(WorkforceContractsTab, PresetsStageAndSyncReportInTheirWords) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         config().injury_insurance_percent = 40;
-        EXPECT_EQ(sync_workforce_contracts(lab(), workforce_contracts_tab_state(), rec.link(), Language::Turkish), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(workforce_contracts_steps(lab()),
+                                       workforce_contracts_tab_state().status, rec.link(), Language::Turkish), save_ok);
         EXPECT_EQ(group().injury_insurance_percent, 40);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0],
