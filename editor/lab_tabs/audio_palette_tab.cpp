@@ -51,8 +51,6 @@ struct Texts {
     LabText synthesized{"Synthesized: W12=%zu samples (RMS %.3f) · Whistle=%zu samples (%.0fHz)",
                         "Sentezlendi: W12=%zu örnek (RMS %.3f) · Düdük=%zu örnek (%.0fHz)"};
     LabText stage{"Stage 3D Audio & Theme Rig", "3B Sahada Ses & Tema Podyumu Kur"};
-    LabText staged{"Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (",
-                   "3B stadyuma 3 palet forması, 2 ses yansıması, düdük & 6 spektrum kuruldu ("};
     LabText section1{"1) W12 Procedural Audio DSP & 7 Whistles", "1) W12 Prosedürel Ses DSP & 7 Hakem Düdüğü"};
     LabText w12{"W12 Audio Event (6)", "W12 Ses Olayı (6)"};
     LabText whistle{"Referee Whistle (7)", "Hakem Düdüğü (7)"};
@@ -63,10 +61,7 @@ struct Texts {
     LabText away_human{"Away Human", "Deplasman İnsan"};
     LabText pads{"Connected Pads", "Bağlı Gamepad"};
     LabText sync{lab::kSyncLabel};
-    LabText synced{"Synced Audio DSP, local control & color palette to live QuorJOV",
-                   "Ses DSP, yerel kontrol & renk paleti canlı QuorJOV'ye gönderildi"};
     LabText open{"Open Themed Match", "Temalı Maçı Aç"};
-    LabText opened{"Opened themed match screen: ", "Temalı maç ekranı açıldı: "};
 };
 constexpr Texts kText;
 
@@ -75,9 +70,11 @@ void report(AudioPaletteTabState& tab, bool ok, const std::string& message) {
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .opened = kText.opened,
+    .staged = {"Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (",
+               "3B stadyuma 3 palet forması, 2 ses yansıması, düdük & 6 spektrum kuruldu ("},
+    .synced = {"Synced Audio DSP, local control & color palette to live QuorJOV",
+               "Ses DSP, yerel kontrol & renk paleti canlı QuorJOV'ye gönderildi"},
+    .opened = {"Opened themed match screen: ", "Temalı maç ekranı açıldı: "},
     .staged_suffix = " objs)",
     .note_refused_queue = false,  // the sync reports only the save
 };

@@ -79,17 +79,11 @@ constexpr struct {
     LabText applied{"Applied Wave 105 preset: ", "Wave 105 profili uygulandı: "};
     LabText stage{"Stage 3D FL Vault, Authority, CAS & Online Barrier",
                   "3B FL Depo, Otorite, CAS & Online Bariyer Sahnesi Kur"};
-    LabText staged{"Staged 3D FL v7 vault, EUR pillar, SHA-256 authority gate, CAS tower & dual-engine barrier (",
-                   "3B sahaya FL v7 kasa, EUR sütunu, SHA-256 otorite kapısı, CAS kulesi & çift-motor bariyeri "
-                   "kuruldu ("};
     LabText section1{"1) FL v6->v7 Storage, REST/Authority API & Revision CAS",
                      "1) FL v6->v7 Depolama, REST/Otorite API & Revizyon CAS"};
     LabText section2{"2) Online Career Dual-Engine Barrier & Heartbeat Grace (45s/75s)",
                      "2) Online Kariyer Çift-Motor Bariyeri & Nabız Toleransı (45s/75s)"};
-    LabText synced{"Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV",
-                   "Wave 105 (Tarihi 60. Alt Sekme) canlı QuorJOV'ye gönderildi"};
     LabText open{"Open Wave 105 FL/Online Route", "Wave 105 FL/Online Rotasını Aç"};
-    LabText opened{"Opened route: ", "Rota açıldı: "};
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
@@ -100,9 +94,11 @@ void report(FlSessionTabState& tab, bool ok, const std::string& message) {
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .opened = kText.opened,
+    .staged = {"Staged 3D FL v7 vault, EUR pillar, SHA-256 authority gate, CAS tower & dual-engine barrier (",
+               "3B sahaya FL v7 kasa, EUR sütunu, SHA-256 otorite kapısı, CAS kulesi & çift-motor bariyeri kuruldu ("},
+    .synced = {"Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV",
+               "Wave 105 (Tarihi 60. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    .opened = {"Opened route: ", "Rota açıldı: "},
     .staged_suffix = " objs)",
 };
 

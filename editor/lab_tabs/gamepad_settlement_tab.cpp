@@ -59,8 +59,6 @@ constexpr struct {
                     ""};
     LabText applied{"Applied Gamepad/Settlement preset: ", "Gamepad/Yerleşim profili yüklendi: "};
     LabText stage{"Stage 3D Gamepad Dock & KO Gate", "3B Gamepad Yuvası & Eleme Kapısı Kur"};
-    LabText staged{"Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (",
-                   "3B stadyuma 6-yuva gamepad rıhtımı, online dostluk forması ve eleme kapısı kuruldu ("};
     LabText section1{"1) 12-Slot Gamepad Layout & Identity", "1) 12-Yuva Gamepad Düzeni & Kimlik Çözümü"};
     LabText gamepad_preset{"Gamepad Preset (3)", "Gamepad Düzeni (3)"};
     LabText key{"Key: %s · Pass:%s Through:%s L1/R1:%s/%s", ""};
@@ -70,11 +68,7 @@ constexpr struct {
     LabText away{"Away", "Dep Gol"};
     LabText outcome{"Outcome: %s · Fixture %d-%d (Rev:%s) · Fillers: +%d", ""};
     LabText sync = lab::kSyncLabel;
-    LabText synced{"Synced 12-slot Gamepad, Friendly Projection & Settlement to live QuorJOV",
-                   "12-yuva gamepad, dostluk projeksiyonu & yerleşim canlı QuorJOV'ye gönderildi"};
-    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
     LabText open{"Open Controls & Cup Screen", "Kontrol & Turnuva Ekranını Aç"};
-    LabText opened{"Opened Controls/Cup screen: ", "Kontrol/Turnuva ekranı açıldı: "};
 } kText;
 
 void report(GamepadSettlementTabState& tab, bool ok, const std::string& message) {
@@ -82,10 +76,11 @@ void report(GamepadSettlementTabState& tab, bool ok, const std::string& message)
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .sync_failed = kText.sync_failed,
-    .opened = kText.opened,
+    .staged = {"Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (",
+               "3B stadyuma 6-yuva gamepad rıhtımı, online dostluk forması ve eleme kapısı kuruldu ("},
+    .synced = {"Synced 12-slot Gamepad, Friendly Projection & Settlement to live QuorJOV",
+               "12-yuva gamepad, dostluk projeksiyonu & yerleşim canlı QuorJOV'ye gönderildi"},
+    .opened = {"Opened Controls/Cup screen: ", "Kontrol/Turnuva ekranı açıldı: "},
     .staged_suffix = " objs)",
     .note_refused_queue = false,  // the sync reports only the save
 };

@@ -65,7 +65,6 @@ constexpr struct {
                     "(%.0f%%)"};
     LabText evaluated{"Evaluated Manager V3 scenario -> ", "Menajer V3 senaryosu değerlendirildi → "};
     LabText stage{"Apply Cards/Fatigue to 3D", "3B Sahaya Yansıt"};
-    LabText staged{"Applied discipline & fatigue to 3D pitch (", "Kart ve yorgunluk durumu 3B sahaya işlendi ("};
     LabText section1{"1) Manager Brain V3 Evidence & 7 Contributions", "1) Menajer Beyni V3 Kanıt Motoru & 7 Katkı Barı"};
     LabText goals_for{"Goals For", "Skor Biz"};
     LabText goals_against{"Against", "Rakip"};
@@ -96,10 +95,7 @@ constexpr struct {
     LabText acquire{"Acquire Quiet Pause", "Sessiz Duraklatma Kirala"};
     LabText acquired{"Acquired QuietPause lease #", "QuietPause kirası alındı #"};
     LabText sync = lab::kSyncLabel;
-    LabText synced{"Synced Manager V3 & Discipline to live QuorJOV", "Menajer V3 & Disiplin canlı QuorJOV'ye gönderildi"};
-    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
     LabText open{"Open Live Match", "Canlı Maçta Aç"};
-    LabText opened{"Opened live match: ", "Canlı maç açıldı: "};
 } kText;
 
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
@@ -109,10 +105,9 @@ void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .sync_failed = kText.sync_failed,
-    .opened = kText.opened,
+    .staged = {"Applied discipline & fatigue to 3D pitch (", "Kart ve yorgunluk durumu 3B sahaya işlendi ("},
+    .synced = {"Synced Manager V3 & Discipline to live QuorJOV", "Menajer V3 & Disiplin canlı QuorJOV'ye gönderildi"},
+    .opened = {"Opened live match: ", "Canlı maç açıldı: "},
     .staged_suffix = " HomePlayer)",
     .note_refused_queue = false,  // the sync reports only the save
 };

@@ -58,8 +58,6 @@ constexpr struct {
                     "Duran Top +%.2f"};
     LabText formation{"Updated adapter formation (3-CB preserved): ", "Adaptör dizilişi güncellendi (3-CB korumalı): "};
     LabText squad{"Apply Adapter Squad to 3D", "3B Stadyum Kadrosuna Uygula"};
-    LabText squad_applied{"Applied affinity squad & PlayStyle aura in 3D (",
-                          "Adaptör dizilişi & PlayStyle yıldız aurası 3B sahaya işlendi ("};
     LabText section1{"1) Player PlayStyles (30) & PlayingStyle (10)", "1) Oyuncu PlayStyles (30) & Oyun Stili (10)"};
     LabText player{"Player", "Oyuncu"};
     LabText playing_style{"PlayingStyle (10)", "Oyun Stili (10)"};
@@ -73,9 +71,7 @@ constexpr struct {
     const char* skin_line = "Tier %d/4 \xC2\xB7 Hair:%s";
     LabText kit{"Kit WCAG", "Forma WCAG"};
     const char* kit_line = "Text: #%06X";
-    LabText synced{"Synced PlayStyle & Adapter to live QuorJOV", "PlayStyle & Adaptör ayarları canlı QuorJOV'ye gönderildi"};
     LabText open{"Open Squad Screen", "Kadro Ekranında Aç"};
-    LabText opened{"Opened squad screen: ", "Kadro ekranı açıldı: "};
 } kText;
 
 void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) {
@@ -83,9 +79,11 @@ void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) 
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.squad_applied,
-    .synced = kText.synced,
-    .opened = kText.opened,
+    .staged = {"Applied affinity squad & PlayStyle aura in 3D (",
+               "Adaptör dizilişi & PlayStyle yıldız aurası 3B sahaya işlendi ("},
+    .synced = {"Synced PlayStyle & Adapter to live QuorJOV",
+               "PlayStyle & Adaptör ayarları canlı QuorJOV'ye gönderildi"},
+    .opened = {"Opened squad screen: ", "Kadro ekranı açıldı: "},
     .staged_suffix = " HomePlayer)",
 };
 

@@ -70,8 +70,6 @@ constexpr struct {
                     "p50: %.2fs"};
     LabText applied{"Applied Wyscout realism profile: ", "Wyscout gerçekçilik profili yüklendi: "};
     LabText stage{"Stage 3D xG Heatmap & Replay Orbit", "3B Sahada xG Isı Haritası & Yörünge Kur"};
-    LabText staged{"Staged 8 Wyscout xG pads, 3D replay orbit camera & VAR line (",
-                   "3B stadyuma 8 Wyscout xG noktası, tekrar kamera yörüngesi & VAR çizgisi kuruldu ("};
     LabText section1{"1) Wyscout 5-League Harrell RCS xG & Pass Models", "1) Wyscout 5-Lig Harrell RCS xG & Pas Modelleri"};
     LabText timebase{"Real 90m Timebase (kappa=1)", "Gerçek 90dk Zaman Tabanı (kappa=1)"};
     LabText header_shot{"Header Shot", "Kafa Vuruşu (Header)"};
@@ -86,11 +84,7 @@ constexpr struct {
     LabText haptic_event{"Haptic Event", "Haptic Olayı"};
     LabText rumble{"Rumble [%s]: %.0fms · L=%.2f R=%.2f · Stride=%.2fm", ""};
     LabText sync = lab::kSyncLabel;
-    LabText synced{"Synced Wyscout realism & replay/haptics to live QuorJOV",
-                   "Wyscout gerçekçilik & tekrar/haptics ayarları canlı QuorJOV'ye gönderildi"};
-    LabText sync_failed{"Failed to save workspace", "Workspace diske yazılamadı"};
     LabText open{"Open Realism Match", "Realism Panel Maçını Aç"};
-    LabText opened{"Opened realism match: ", "Realism maçı açıldı: "};
 } kText;
 
 void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
@@ -98,10 +92,11 @@ void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .sync_failed = kText.sync_failed,
-    .opened = kText.opened,
+    .staged = {"Staged 8 Wyscout xG pads, 3D replay orbit camera & VAR line (",
+               "3B stadyuma 8 Wyscout xG noktası, tekrar kamera yörüngesi & VAR çizgisi kuruldu ("},
+    .synced = {"Synced Wyscout realism & replay/haptics to live QuorJOV",
+               "Wyscout gerçekçilik & tekrar/haptics ayarları canlı QuorJOV'ye gönderildi"},
+    .opened = {"Opened realism match: ", "Realism maçı açıldı: "},
     .staged_suffix = " objs)",
     .note_refused_queue = false,  // the sync reports only the save
 };

@@ -77,17 +77,12 @@ constexpr struct {
     LabText guarded{"OperationGuard advanced \xE2\x80\x94 stale async callback blocked.",
                     "OperationGuard oturumu ilerletildi \xE2\x80\x94 bayat yanıt engellendi."};
     LabText stage{"Stage in 3D Scene (12 Entities)", "3B Sahneye Yerleştir (12 Varlık)"};
-    LabText staged{"Staged Route/Menu/Gamepad/Dialogue 3D showcase (", "Rota/Menü/Gamepad/Diyalog 3B sahnesi kuruldu ("};
     LabText audit{"Run Audit (QUORRMPD1)", "Denetimi Çalıştır (QUORRMPD1)"};
     LabText passed{"\xE2\x9C\x93 QUORRMPD1 audit passed (3,098 lines ported).",
                    "\xE2\x9C\x93 QUORRMPD1 denetimi geçti (3,098 satır eşlenik)."};
     LabText flagged{"\xE2\x9C\x97 QUORRMPD1 audit flagged warnings.", "\xE2\x9C\x97 QUORRMPD1 denetimi uyarı verdi."};
     LabText sync{"Sync Live to QuorJOV", "QuorJOV Canlı Eşitle"};
-    LabText synced{"\xE2\x9C\x93 Synced Wave 107 (Sub-Tab 62) to live QuorJOV",
-                   "\xE2\x9C\x93 Wave 107 (62. Alt Sekme) canlı QuorJOV'ye gönderildi"};
-    LabText sync_failed{"\xE2\x9A\xA0 Failed to save workspace", "\xE2\x9A\xA0 Workspace diske yazılamadı"};
     LabText open{"Open Route in QuorJOV", "QuorJOV Rota Aç"};
-    LabText opened{"\xE2\x9C\x93 Opened route: ", "\xE2\x9C\x93 Rota açıldı: "};
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
@@ -98,10 +93,11 @@ void report(RouteMenuPadTabState& tab, bool ok, const std::string& message) {
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .sync_failed = kText.sync_failed,
-    .opened = kText.opened,
+    .staged = {"Staged Route/Menu/Gamepad/Dialogue 3D showcase (", "Rota/Menü/Gamepad/Diyalog 3B sahnesi kuruldu ("},
+    .synced = {"\xE2\x9C\x93 Synced Wave 107 (Sub-Tab 62) to live QuorJOV",
+               "\xE2\x9C\x93 Wave 107 (62. Alt Sekme) canlı QuorJOV'ye gönderildi"},
+    .sync_failed = {"\xE2\x9A\xA0 Failed to save workspace", "\xE2\x9A\xA0 Workspace diske yazılamadı"},
+    .opened = {"\xE2\x9C\x93 Opened route: ", "\xE2\x9C\x93 Rota açıldı: "},
     .staged_suffix = " objs)",
 };
 

@@ -63,7 +63,6 @@ constexpr struct {
                    "JOV 2027 Taktik V3 Şema-5 — 33 Rol Arketipi, 14 Takım Talimatı & 4 Makro An (3B Canlı Diziliş)"};
     LabText preset_loaded{"Loaded Tactics V3 preset: ", "Taktik V3 şablonu yüklendi: "};
     LabText stage{"Morph 3D Stadium Formation", "3B Stadyum Dizilişini Güncelle"};
-    LabText staged{"Morphed 3D players (", "11 oyuncu 3B sahada konumlandı ("};
     LabText moment_chosen{"Active Macro Moment & 3D morphed: ", "Makro An seçildi & 3B saha güncellendi: "};
     LabText section1{"1) Starting XI Slots & 33 Role Archetypes (Selected: ", "1) İlk 11 Slot & 33 Rol Arketipi (Seçili: "};
     LabText slot_col{"Slot", "Slot"};
@@ -78,10 +77,7 @@ constexpr struct {
     LabText principles2{"Press %.2f · Support %.2f · Risk %.2f · Rest Defence %.2f",
                         "Baskı %.2f · Destek %.2f · Risk %.2f · Geride Güvenlik %.2f"};
     LabText sync = lab::kSyncLabel;
-    LabText synced{"Synced Tactics V3 Schema-5 to live game.", "Taktik V3 Şema-5 ayarları canlı oyuna eşitlendi."};
-    LabText sync_failed{"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."};
     LabText open{"Open Tactics Screen (#career-squad)", "Taktik Ekranını Aç (#career-squad)"};
-    LabText opened{"Opened live route: ", "Canlı rota açıldı: "};
 } kText;
 
 constexpr lab::LabColour kValidColour{0.35f, 0.95f, 0.62f, 1.0f};
@@ -99,10 +95,10 @@ std::size_t morph(const TacticsV3Lab& lab, Scene& scene, TacticalMacroMomentV3 m
 }
 
 constexpr lab::ColumnReports kReports{
-    .staged = kText.staged,
-    .synced = kText.synced,
-    .sync_failed = kText.sync_failed,
-    .opened = kText.opened,
+    .staged = {"Morphed 3D players (", "11 oyuncu 3B sahada konumlandı ("},
+    .synced = {"Synced Tactics V3 Schema-5 to live game.", "Taktik V3 Şema-5 ayarları canlı oyuna eşitlendi."},
+    .sync_failed = {"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."},
+    .opened = {"Opened live route: ", "Canlı rota açıldı: "},
     .note_refused_queue = false,  // the sync reports only the save
 };
 
