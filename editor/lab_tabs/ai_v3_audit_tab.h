@@ -53,8 +53,8 @@ std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector&
 void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_ai_v3_audit_input(const AiV3AuditLab& lab);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab);
 
 /// Draws the tab (sub-tab 53).

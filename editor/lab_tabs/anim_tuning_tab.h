@@ -65,8 +65,8 @@ std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTab
 /// A pose button: the preset (an undo entry), the copy, the mannequin, its label reported.
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
                      Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuningTabState& tab);
 /// An axis slider moved to `value`: the director's edit (mirror and symmetry as toggled, one undo entry), the copy,
 /// the mannequin.

@@ -63,8 +63,8 @@ std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& pal
 void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, Language lang);
 /// Synth button: both caches afresh, the copy, the sample counts reported.
 void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab);
 /// Sound event combo row: the event, its cache afresh, the copy; other rows change nothing.
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);

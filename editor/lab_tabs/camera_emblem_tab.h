@@ -52,8 +52,8 @@ void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode);
 void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape);
 void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab);
 
 /// Draws the tab (sub-tab 42).

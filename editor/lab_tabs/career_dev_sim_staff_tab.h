@@ -48,8 +48,8 @@ std::string career_dev_sim_staff_left_line(const jov::CareerDevSimStaffDirector&
 /// The right column's line: influence, weekly pay, cash due, headroom and the two impact gains.
 std::string career_dev_sim_staff_right_line(const jov::CareerDevSimStaffDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab);
 /// A slider moved: the group follows the director.
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab);

@@ -49,8 +49,8 @@ std::string career_ops_left_line(const jov::CareerOpsStaffTicketSessionDirector&
 /// The right column's line: clause type and status, the reason to leave and the bounded poll delay.
 std::string career_ops_right_line(const jov::CareerOpsStaffTicketSessionDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab);
 /// A control moved: the group follows the director.
 void change_career_ops_input(const CareerOpsLab& lab);

@@ -57,8 +57,8 @@ std::string character_motion_aerial_line(const jov::CharacterMotionMorphDirector
 /// The keeper line: palm gap, hands, hand height and the lead arm's IK error.
 std::string character_motion_keeper_line(const jov::CharacterMotionMorphDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps character_motion_steps(const CharacterMotionLab& lab);
 /// An aerial kind button: the kind, the aerial mode, the copy.
 void choose_aerial_kind(const CharacterMotionLab& lab, std::string_view kind);

@@ -74,8 +74,8 @@ void switch_ball_flight(const CoachCoverageLab& lab);
 /// Stage button; returns how many pads were placed.
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
                                  Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab);
 
 /// Draws the tab (sub-tab 37).

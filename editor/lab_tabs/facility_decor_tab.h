@@ -46,8 +46,8 @@ std::string facility_decor_summary(const jov::FacilityDecorLineupGuardDirector& 
 std::string facility_decor_left_line(const jov::FacilityDecorLineupGuardDirector& director);
 std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab);
 
 /// Draws the tab (sub-tab 47).

@@ -49,8 +49,8 @@ std::string fl_session_online_line(const jov::ZuzadereViviStorageOnlineSessionDi
 
 /// Preset button `row`: apply, copy, report.
 void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps fl_session_steps(const FlSessionLab& lab);
 
 /// Draws the tab (sub-tab 60).

@@ -68,8 +68,8 @@ std::string gamepad_settlement_payload(const jov::GamepadFriendlySettlementWorks
 /// Preset button `row`.
 void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,
                                      Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab);
 /// Gamepad preset combo: preset `row` of the three with its movement mode; other rows change nothing.
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row);

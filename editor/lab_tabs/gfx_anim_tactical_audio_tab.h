@@ -45,8 +45,8 @@ std::string gata_summary(const jov::GraphicsAnimTacticalAudioDirector& director)
 std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps gata_steps(const GataLab& lab);
 
 /// Draws the tab (sub-tab 57).

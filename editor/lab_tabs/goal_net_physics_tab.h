@@ -70,8 +70,8 @@ void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& t
 /// The sky pair at the row of `goal_net_sky_items`.
 void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
 void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang);
 

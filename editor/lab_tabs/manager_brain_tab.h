@@ -67,8 +67,8 @@ void press_manager_scenario(const ManagerBrainLab& lab, ManagerBrainTabState& ta
 void evaluate_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// "Apply to Tactics V3": true when the plan changed.
 bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps manager_brain_steps(const ManagerBrainLab& lab, const ManagerBrainTabState& tab);
 /// Owner-lock check box changed to `on`.
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang);

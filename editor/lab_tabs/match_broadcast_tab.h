@@ -51,8 +51,8 @@ std::string match_broadcast_summary(const jov::MatchBroadcastOffsideTurfDirector
 std::string match_broadcast_left_line(const jov::MatchBroadcastOffsideTurfDirector& director);
 std::string match_broadcast_right_line(const jov::MatchBroadcastOffsideTurfDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab);
 
 /// Draws the tab (sub-tab 48).

@@ -54,8 +54,8 @@ void set_match_handoff_telemetry(jov::MatchHandoffAuthDirectorConfig& config, bo
 /// intent, or no id and the intent "intent-gen-" + the generation.
 void set_match_handoff_career_id(jov::MatchHandoffAuthDirectorConfig& config, bool existing);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab);
 /// A control moved: the group follows the director.
 void change_match_handoff_input(const MatchHandoffLab& lab);

@@ -53,8 +53,8 @@ std::string match_labs_input_line(const jov::MatchLabsDiagnosticsDirector& direc
 /// The keeper biases in Turkish words and the active preset's ball drag and curve.
 std::string match_labs_keeper_line(const jov::MatchLabsDiagnosticsDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps match_labs_steps(const MatchLabsLab& lab);
 /// Lab-kind button `row`: the lab becomes active, the group follows, the slug is reported.
 void press_match_lab_kind(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);

@@ -52,8 +52,8 @@ std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirecto
 void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_mind_manager_input(const MindManagerLab& lab);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab);
 
 /// Draws the tab (sub-tab 55).

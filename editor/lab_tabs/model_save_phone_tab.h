@@ -42,8 +42,8 @@ std::string model_save_phone_summary(const jov::ModelViewerSavePhoneDirector& di
 /// The right column's line: the backup key, the phone's international tag and the pre-match glyph.
 std::string model_save_phone_backup_line(const jov::ModelViewerSavePhoneDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab);
 /// A catalogue entry picked: its category and id together (the view stays), the copy.
 void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry);

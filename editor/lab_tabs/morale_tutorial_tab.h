@@ -46,8 +46,8 @@ std::string morale_tutorial_summary(const jov::MoraleTutorialClockDirector& dire
 /// The morale list: one row per player of the default eleven.
 std::vector<std::string> morale_tutorial_rows(const jov::MoraleTutorialClockDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab);
 /// A minute button: the match length, the copy.
 void choose_match_length(const MoraleTutorialLab& lab, int minutes);

@@ -57,8 +57,8 @@ void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::
 void change_pad_trace_input(const PadTraceLab& lab);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab);
 
 /// Draws the tab (sub-tab 50).

@@ -70,8 +70,8 @@ void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
                                Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab);
 
 /// Draws the tab (sub-tab 45).

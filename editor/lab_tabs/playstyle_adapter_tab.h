@@ -97,8 +97,8 @@ void choose_adapter_playing_style(const PlayStyleAdapterLab& lab, PlayStyleAdapt
                                   Language lang);
 /// Check box of play style `row` of the catalogue: toggled on the focused player.
 void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab);
 
 /// Draws the tab (sub-tab 32).

@@ -70,8 +70,8 @@ std::string realism_replay_payload(const jov::RealismReplayWorkspaceSnapshot& sn
 
 /// Preset button `row` of the realism profiles.
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab);
 /// Pass kind combo: kind `row` (0..6); other rows change nothing.
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row);

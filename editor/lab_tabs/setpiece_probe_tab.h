@@ -69,8 +69,8 @@ void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabS
                             lab::LabStageTarget& target);
 /// The contact frame field changed to `value`: held to 0..kMaxSetPieceContactFrame (no copy).
 void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab);
 /// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
 void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang);

@@ -83,8 +83,8 @@ void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row);
 /// Stage button: the skill radar and taker beacons; returns how many entities were placed.
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
                                  Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab);
 
 /// Draws the tab (sub-tab 39).

@@ -50,8 +50,8 @@ std::string ssmp_summary(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_left_line(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_right_line(const jov::SoundStadiumMudPetDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps ssmp_steps(const SsmpLab& lab);
 
 /// Draws the tab (sub-tab 59).

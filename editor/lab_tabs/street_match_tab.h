@@ -55,8 +55,8 @@ std::string street_physics_line(const jov::StreetMatchSurfaceDirector& director)
 /// The template the formation is staged on: the stadium for "street-stadium", else the 5v5 cage pitch.
 ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab);
 /// The outfield slider moved to `value`: held to 1..6 by the director, then the copy.
 void set_street_side_size(const StreetMatchLab& lab, int value);

@@ -64,8 +64,8 @@ void choose_tactics_v3_duty(const TacticsV3Lab& lab, TacticsV3TabState& tab, jov
 /// Instruction value button.
 void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::string_view key,
                                   std::string_view value);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab);
 /// Open button: copy, navigate to the squad screen at the preset, queue "open_tactics_v3_screen"; the route.
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,

@@ -51,8 +51,8 @@ void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTa
                                   Language lang);
 /// The authority lock check box or a slider moved: the group follows the director.
 void change_training_teamai_input(const TrainingTeamAiLab& lab);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab);
 
 /// Draws the tab (sub-tab 56).

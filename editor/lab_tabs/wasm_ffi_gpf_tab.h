@@ -57,8 +57,8 @@ void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab);
 /// Stage button: telemetry pillars, ball predictor, trap line and force field in the stadium; how many were placed.
 std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
                                Language lang);
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab);
 
 /// Draws the tab (sub-tab 54).

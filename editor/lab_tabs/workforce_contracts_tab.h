@@ -47,8 +47,8 @@ std::string workforce_contracts_left_line(const jov::WorkforceContractsProcgenDi
 /// The right column's line: the ledger's balance, lifetime net receipts and the seller's net.
 std::string workforce_contracts_right_line(const jov::WorkforceContractsProcgenDirector& director);
 
-/// The kit's column steps over the tab's director and group: its buttons go through lab::press_column_preset,
-/// lab::stage_column_lab, lab::sync_column_lab and lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
+/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab);
 /// A control moved: the group follows the director.
 void change_workforce_contracts_input(const WorkforceContractsLab& lab);
