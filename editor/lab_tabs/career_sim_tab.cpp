@@ -248,22 +248,17 @@ std::string career_sim_payload(const jov::CareerSimWorkspaceSnapshot& s) {
 
 lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& link,
                                const std::function<std::uint32_t()>& revision, Language lang) {
-    const bool saved = lab::sync_lab(link, kCareerSimCommand, {}, [&] { return career_sim_payload(lab.snapshot); });
-    if (!saved) return lab::LabStatus{false, str(kText.push_failed, lang)};
-    return ok_status(str(kText.pushed, lang) + std::to_string(revision ? revision() : 0u) + " · " + lab::now_hms() +
-                     ")");
+    return lab::first_generation_push(link, kCareerSimCommand, nullptr,
+                                      [&] { return career_sim_payload(lab.snapshot); }, revision, kText.pushed,
+                                      kText.push_failed, lang);
 }
 
 lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                   Language lang) {
     lab.snapshot.target_screen = std::string(screen);
-    if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
-    const std::string route = lab.snapshot.build_career_sim_route();
-    const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
-    if (link.queue_command) link.queue_command("open_career_sim_screen", lab::build_payload(entries));
-    if (link.navigate) link.navigate(route);
-    const LabText& opened = screen == "fixtures" ? kText.opened_fixtures : kText.opened_table;
-    return ok_status(str(opened, lang) + route + " (" + lab::now_hms() + ")");
+    return lab::open_first_generation_screen(
+        link, "open_career_sim_screen", screen, [&lab] { return lab.snapshot.build_career_sim_route(); },
+        screen == "fixtures" ? kText.opened_fixtures : kText.opened_table, lang);
 }
 
 void draw_jov_career_sim_lab_subtab(LabTabContext& ctx) {
