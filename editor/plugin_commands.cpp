@@ -147,14 +147,6 @@ constexpr StagedDirectorRow kStagedDirectors[] = {
     {"CupReplayBridgeChoreo", plan_of<jov::CupReplayBridgeChoreoDirector>},
 };
 
-// The registry row whose staging command that is, or null.
-const jov::DirectorEntry* staging_entry(std::string_view command) {
-    if (command.empty()) return nullptr;
-    for (const jov::DirectorEntry& entry : jov::director_registry())
-        if (entry.staging_command == command) return &entry;
-    return nullptr;
-}
-
 const StagedDirectorRow* staged_director(std::string_view id) {
     for (const StagedDirectorRow& d : kStagedDirectors)
         if (d.id == id) return &d;
@@ -368,19 +360,15 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         return reply(state, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
     }
     if (auto answer = dispatch_arena_effect_command(state, renderer, command)) return answer;
-    if (const jov::DirectorEntry* entry = staging_entry(command)) {
+    if (const jov::DirectorEntry* entry = jov::find_director_by(&jov::DirectorEntry::staging_command, command)) {
         const StagedDirectorRow* director = staged_director(entry->id);
         if (director == nullptr) return not_available(state, command);
         venue_guard(state, renderer, staging_venue(entry->venue));
         FootballDirectors& directors = state.features.directors;
         if (director->prepare != nullptr) director->prepare(directors);
         const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(directors)));
-        for (const auto& text : builtin_staging_replies()) {
-            if (text.command == command) {
-                return reply(state, true, std::string(text.prefix_en) + n + " objs)",
-                             std::string(text.prefix_tr) + n + " objs)");
-            }
-        }
+        const jov::ReplyTexts& staged = entry->staging.staged;
+        return reply(state, true, std::string(staged.en) + n + " objs)", std::string(staged.tr) + n + " objs)");
     }
     return std::nullopt;
 }
