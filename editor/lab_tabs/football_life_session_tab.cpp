@@ -99,6 +99,26 @@ void report(FlSessionTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = lab::kSyncFailed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const FlSessionLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_fl_session(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return fl_session_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_football_life_online_session_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 /// The flag boxes of a section; true when one changed.
 bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
     bool changed = false;
@@ -194,33 +214,17 @@ void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, st
 
 std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
                              Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_fl_session(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
                                     Language lang) {
-    const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_fl_session(lab); }, [&] { return fl_session_payload(lab.snapshot); });
-    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang);
-    report(tab, outcome.ok, outcome.text);
-    return sent;
+    return lab::send_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
                             Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_fl_session(lab); }, [&] { return lab.snapshot.build_football_life_online_session_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {

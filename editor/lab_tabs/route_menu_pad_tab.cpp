@@ -97,6 +97,26 @@ void report(RouteMenuPadTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kCollapsingFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = kText.sync_failed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const RouteMenuPadLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_route_menu_pad(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return route_menu_pad_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_route_menu_pad_dialogue_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 const char* pick_word(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
@@ -225,16 +245,7 @@ void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState&
 
 std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kCollapsingFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
@@ -246,20 +257,12 @@ bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
 
 lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
                                         const lab::LabLiveLink& link, Language lang) {
-    const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_route_menu_pad(lab); }, [&] { return route_menu_pad_payload(lab.snapshot); });
-    std::string message(pick(sent.saved ? kText.synced : kText.sync_failed, lang));
-    if (!sent.queued) message += pick(lab::kNotQueued, lang);
-    report(tab, sent.saved && sent.queued, message);
-    return sent;
+    return lab::send_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
                                 Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_route_menu_pad(lab); }, [&] { return lab.snapshot.build_route_menu_pad_dialogue_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
