@@ -22,16 +22,16 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct CcngLab {
+struct CrowdCharNetGlobeLab {
     jov::CrowdCharNetGlobeDirector& director;
     jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot;
 };
 
 /// The tab's own values for the life of the process (never saved).
-struct CcngTabState {
+struct CrowdCharNetGlobeTabState {
     lab::LabStatus status;
 };
-CcngTabState& ccng_tab_state();
+CrowdCharNetGlobeTabState& ccng_tab_state();
 
 /// The preset buttons' ids, in order.
 std::span<const std::string_view> ccng_presets();
@@ -44,7 +44,7 @@ bool ccng_torn_net_ticked(const jov::CrowdCharNetGlobeConfig& config);
 void set_ccng_torn_net(jov::CrowdCharNetGlobeConfig& config, bool ticked);
 
 /// Evaluates the four summaries afresh and copies them into the group.
-void copy_ccng(const CcngLab& lab);
+void copy_ccng(const CrowdCharNetGlobeLab& lab);
 /// The payload of "apply_crowd_char_net_globe" from the group.
 std::string ccng_payload(const jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot);
 /// The result line and the dim lines of the two columns.
@@ -54,7 +54,7 @@ std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
 
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
-lab::ColumnLabSteps ccng_steps(const CcngLab& lab);
+lab::ColumnLabSteps ccng_steps(const CrowdCharNetGlobeLab& lab);
 
 /// Draws the tab (sub-tab 61).
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx);

@@ -137,10 +137,10 @@ std::span<const lab::LabSlider<Config>> fl_session_sliders(int section) {
 
 void copy_fl_session(const FlSessionLab& lab) {
     const ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
-    const jov::FlosStorageSummary storage = d.active_storage_summary();
-    const jov::FlosApiAuthoritySummary api = d.active_api_authority_summary();
-    const jov::FlosRepositorySummary repo = d.active_repository_summary();
-    const jov::FlosOnlineSessionSummary online = d.active_online_session_summary();
+    const jov::StorageSummary storage = d.active_storage_summary();
+    const jov::ApiAuthoritySummary api = d.active_api_authority_summary();
+    const jov::RepositorySummary repo = d.active_repository_summary();
+    const jov::OnlineSessionSummary online = d.active_online_session_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.migration_source = storage.migration_source;
@@ -168,10 +168,10 @@ void copy_fl_session(const FlSessionLab& lab) {
 std::string fl_session_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string fl_session_summary(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const jov::FlosStorageSummary storage = d.active_storage_summary();
-    const jov::FlosApiAuthoritySummary api = d.active_api_authority_summary();
-    const jov::FlosRepositorySummary repo = d.active_repository_summary();
-    const jov::FlosOnlineSessionSummary online = d.active_online_session_summary();
+    const jov::StorageSummary storage = d.active_storage_summary();
+    const jov::ApiAuthoritySummary api = d.active_api_authority_summary();
+    const jov::RepositorySummary repo = d.active_repository_summary();
+    const jov::OnlineSessionSummary online = d.active_online_session_summary();
     return lab::format_text(
         "Store:%s(%s/%s EUR:%lld) \xC2\xB7 API:%s(%s %s) \xC2\xB7 Repo:%s(rev %d) \xC2\xB7 Online:%s/%s(%s RTT:%dms)",
         storage.migration_source.c_str(), storage.position.c_str(), storage.home_tier.c_str(),
@@ -182,8 +182,8 @@ std::string fl_session_summary(const ZuzadereViviStorageOnlineSessionDirector& d
 }
 
 std::string fl_session_storage_line(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const jov::FlosStorageSummary storage = d.active_storage_summary();
-    const jov::FlosInitialStats& st = storage.initial_stats;
+    const jov::StorageSummary storage = d.active_storage_summary();
+    const jov::InitialStats& st = storage.initial_stats;
     return lab::format_text("Stats(%s): D%d F%d P%d Pa%d S%d \xC2\xB7 Env:%s SupRec:%s", storage.position.c_str(),
                             st.dribbling, st.finishing, st.passing, st.pace, st.stamina,
                             d.active_api_authority_summary().verification_envelope_valid ? "OK" : "BAD",
@@ -191,7 +191,7 @@ std::string fl_session_storage_line(const ZuzadereViviStorageOnlineSessionDirect
 }
 
 std::string fl_session_online_line(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const jov::FlosOnlineSessionSummary online = d.active_online_session_summary();
+    const jov::OnlineSessionSummary online = d.active_online_session_summary();
     return lab::format_text("Route:%s \xC2\xB7 NextHB:%dms \xC2\xB7 Grace:%s \xC2\xB7 End:%s",
                             online.live_route_valid ? "VALID" : "BLOCKED", online.next_heartbeat_delay_ms,
                             online.within_heartbeat_grace ? "SAFE" : "EXPIRED",

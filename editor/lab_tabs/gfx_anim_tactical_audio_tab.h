@@ -21,23 +21,23 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct GataLab {
+struct GraphicsAnimTacticalAudioLab {
     jov::GraphicsAnimTacticalAudioDirector& director;
     jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot;
 };
 
 /// The tab's own values for the life of the process (never saved).
-struct GataTabState {
+struct GraphicsAnimTacticalAudioTabState {
     lab::LabStatus status;
 };
-GataTabState& gata_tab_state();
+GraphicsAnimTacticalAudioTabState& gata_tab_state();
 
 /// The sliders of the left and the right column.
 std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_left_sliders();
 std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_right_sliders();
 
 /// Evaluates the four summaries afresh and copies them (and the raw press trigger mask) into the group.
-void copy_gata(const GataLab& lab);
+void copy_gata(const GraphicsAnimTacticalAudioLab& lab);
 /// The payload of "apply_gfx_anim_tactical_audio" from the group.
 std::string gata_payload(const jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot);
 /// The result line and the dim lines of the two columns.
@@ -47,7 +47,7 @@ std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& direct
 
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
-lab::ColumnLabSteps gata_steps(const GataLab& lab);
+lab::ColumnLabSteps gata_steps(const GraphicsAnimTacticalAudioLab& lab);
 
 /// Draws the tab (sub-tab 57).
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx);

@@ -123,10 +123,10 @@ RouteMenuPadTabState& route_menu_pad_tab_state() {
 
 void copy_route_menu_pad(const RouteMenuPadLab& lab) {
     const RouteMenuPadDialogueDirector& d = lab.director;
-    const jov::RmpdRouteSummary route = d.active_route_summary();
-    const jov::RmpdMenuHomeSummary menu = d.active_menu_summary();
-    const jov::RmpdGamepadSummary pad = d.active_gamepad_summary();
-    const jov::RmpdStaffDialogueSummary talk = d.active_dialogue_summary();
+    const jov::RouteSummary route = d.active_route_summary();
+    const jov::MenuHomeSummary menu = d.active_menu_summary();
+    const jov::GamepadSummary pad = d.active_gamepad_summary();
+    const jov::StaffDialogueSummary talk = d.active_dialogue_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.route_kind = route.route_kind;
@@ -156,10 +156,10 @@ std::string route_menu_pad_payload(const Snapshot& snapshot) {
 }
 
 std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdRouteSummary route = d.active_route_summary();
-    const jov::RmpdMenuHomeSummary menu = d.active_menu_summary();
-    const jov::RmpdGamepadSummary pad = d.active_gamepad_summary();
-    const jov::RmpdStaffDialogueSummary talk = d.active_dialogue_summary();
+    const jov::RouteSummary route = d.active_route_summary();
+    const jov::MenuHomeSummary menu = d.active_menu_summary();
+    const jov::GamepadSummary pad = d.active_gamepad_summary();
+    const jov::StaffDialogueSummary talk = d.active_dialogue_summary();
     return lab::format_text(
         "Route:%s(%s) \xC2\xB7 Menu:%s(%s) \xC2\xB7 Pad:%dsl(%s/%s swaps:%d) \xC2\xB7 Staff:%s/%s(M:%d W:%d %s %s)",
         route.route_kind.c_str(), route.resolved_hash.c_str(), menu.progress_label.c_str(),
@@ -169,7 +169,7 @@ std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
 }
 
 std::string route_menu_pad_route_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdRouteSummary r = d.active_route_summary();
+    const jov::RouteSummary r = d.active_route_summary();
     return lab::format_text("CareerEntry:%s \xC2\xB7 Tour:%s \xC2\xB7 Soundtrack:%s \xC2\xB7 Launch:%s \xC2\xB7 FL:%s",
                             pick_word(r.career_entry_route, "YES", "NO"), r.career_tour_kind.c_str(),
                             pick_word(r.soundtrack_widget_visible, "VISIBLE", "HIDDEN"),
@@ -177,21 +177,21 @@ std::string route_menu_pad_route_line(const RouteMenuPadDialogueDirector& d) {
 }
 
 std::string route_menu_pad_menu_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdMenuHomeSummary m = d.active_menu_summary();
+    const jov::MenuHomeSummary m = d.active_menu_summary();
     return lab::format_text("Section:%s (%s) \xC2\xB7 Target:%s \xC2\xB7 AutoSlider:%s \xC2\xB7 ScrollLock:%s",
                             m.active_section.c_str(), m.progress_label.c_str(), m.active_character_button.c_str(),
                             pick_word(m.auto_slider_running, "5000ms", "OFF"), pick_word(m.scroll_locked, "LOCKED", "FREE"));
 }
 
 std::string route_menu_pad_gamepad_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdGamepadSummary g = d.active_gamepad_summary();
+    const jov::GamepadSummary g = d.active_gamepad_summary();
     return lab::format_text("Slot0->Pad%d \xC2\xB7 Slot1->Pad%d \xC2\xB7 Unique:%s \xC2\xB7 EdgeBtn:%d \xC2\xB7 ExitHold:%s",
                             g.slot0_pad_index, g.slot1_pad_index, pick_word(g.unique_assignments_valid, "OK", "COLLISION"),
                             g.remap_edge_button, pick_word(g.live_test_exit_triggered, "EXIT_TRIGGERED", "HOLDING"));
 }
 
 std::string route_menu_pad_dialogue_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdStaffDialogueSummary t = d.active_dialogue_summary();
+    const jov::StaffDialogueSummary t = d.active_dialogue_summary();
     return lab::format_text(
         "Locale:%s \xC2\xB7 View:%s \xC2\xB7 Tone:%s \xC2\xB7 Shorten(-12/-6):%s/%s \xC2\xB7 CashDue:%d \xC2\xB7 Guard:%s",
         t.locale.c_str(), t.active_view.c_str(), t.workload_tone.c_str(), pick_word(t.shorten12_allowed, "Y", "N"),
