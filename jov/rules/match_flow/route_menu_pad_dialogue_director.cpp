@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
@@ -135,15 +134,13 @@ std::int32_t section_index_of(std::string_view normalised) {
 
 void RouteMenuPadDialogueDirector::reset() { apply_preset(kRmpdPresetIds[0]); }
 
+std::span<const RmpdConfig> RouteMenuPadDialogueDirector::preset_rows() { return rmpd_presets(); }
+
 bool RouteMenuPadDialogueDirector::apply_preset(std::string_view preset_id) {
-    const RmpdConfig* row = find_preset(rmpd_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
+    if (!ConfigDirector::apply_preset(preset_id)) return false;
     if (preset_id == kRmpdPresetIds[2]) assign_pad_to_slot_atomic(0, 2);
     return true;
 }
-
-const std::array<std::string_view, 4>& RouteMenuPadDialogueDirector::available_presets() { return kRmpdPresetIds; }
 
 bool RouteMenuPadDialogueDirector::is_career_entry_route(std::string_view route) {
     constexpr std::string_view kPaths[] = {"#career",       "#new-team",        "#my-squad",        "#stadium-tour",
@@ -361,12 +358,6 @@ RmpdStaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary()
     s.operation_guard_valid = c.guard_session == c.callback_session && c.guard_sequence == c.callback_sequence;
     s.stale_async_blocked = !s.operation_guard_valid;
     return s;
-}
-
-std::string route_menu_pad_dialogue_audit_document(std::string_view preset_id) {
-    RouteMenuPadDialogueDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov
