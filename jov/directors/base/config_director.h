@@ -87,15 +87,20 @@ public:
         return false;
     }
 
-    /// The preset ids in button order; the first is the default.
-    static const std::vector<std::string>& available_presets() {
-        static const std::vector<std::string> ids = [] {
-            const std::span<const Config> rows = Self::preset_rows();
-            std::vector<std::string> out;
-            for (std::size_t i = 0; i < rows.size(); ++i) out.emplace_back(row_id(rows, i));
-            return out;
-        }();
-        return ids;
+    /// The preset ids in button order; the first is the default: the director's kPresetIds where it declares
+    /// them, else the rows' ids as texts.
+    static const auto& available_presets() {
+        if constexpr (requires { Self::kPresetIds; }) {
+            return Self::kPresetIds;
+        } else {
+            static const std::vector<std::string> ids = [] {
+                const std::span<const Config> rows = Self::preset_rows();
+                std::vector<std::string> out;
+                for (std::size_t i = 0; i < rows.size(); ++i) out.emplace_back(row_id(rows, i));
+                return out;
+            }();
+            return ids;
+        }
     }
 
     /// The snapshot of the config: the magic tag, then the stored fields of the config's table.

@@ -46,6 +46,10 @@ public:
 
     /// The presets in button order; the first is the default.
     static std::span<const TrophiesFinancesFriendlyMediaConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "trophies-finances-friendly-media-ok", "finances-sim-lock-409-friendly-terminal-422",
+        "friendly-retryable-429-draw-refund-academy", "trophies-complete-hof-doc-premiere-national"};
 
     // Rules.
     /// round(max(done, 0) / total × 100) held to 0..100; 0 for a total below 1.

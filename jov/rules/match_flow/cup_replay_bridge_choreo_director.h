@@ -44,6 +44,10 @@ public:
 
     /// The presets in button order; the first is the default.
     static std::span<const CupReplayBridgeChoreoConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked",
+        "cup-groups-fl-authority-stinger-off-choreo-disabled", "cup-league-14w-qa-halftime-override-choreo-explicit"};
 
     static std::int32_t normalize_cup_team_count(std::int32_t n);
     static std::int32_t normalize_cup_human_count(std::int32_t n);

@@ -7,8 +7,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kLmrtPresetIds{"v3-derby-broadcast-live", "inside-goal-shake-celebration",
-                                                     "fl-v3-journal-owner-locked", "online-pause-tutorial-complete"};
+constexpr const auto& kLmrtPresetIds = LiveMatchRuntimeDirector::kPresetIds;
 
 LiveMatchRuntimeConfig inside_goal_preset() {
     LiveMatchRuntimeConfig c;

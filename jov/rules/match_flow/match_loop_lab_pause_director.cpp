@@ -7,8 +7,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kMllpPresetIds{"broadcast120-144hz-live", "fl-authority-lockstep-pause",
-                                                     "native-role-profile-ab-lab", "kit-lab-split-keyboard-replay"};
+constexpr const auto& kMllpPresetIds = MatchLoopLabPauseDirector::kPresetIds;
 
 // Rows in button order; the first is the default preset. Each row is the record default with the
 // scheduler, lab and pause-menu fields its preset changes.

@@ -7,8 +7,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kRmpdPresetIds{"home-matches-dual-pad", "street-3v3-live-pad-test",
-                                                         "cup-knockout-4pad-swap", "career-facility-staff-fire"};
+constexpr const auto& kRmpdPresetIds = RouteMenuPadDialogueDirector::kPresetIds;
 
 using RmpdConfig = RouteMenuPadDialogueConfig;
 

@@ -48,6 +48,9 @@ public:
     bool apply_preset(std::string_view preset_id);
     /// The presets in button order; the first is the default.
     static std::span<const RouteMenuPadDialogueConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap", "career-facility-staff-fire"};
 
     /// "#career", "#new-team", "#my-squad", "#stadium-tour", "#team-facility", "#incoming-offers",
     /// "#transfer-catalog" or a path beginning "#career-".

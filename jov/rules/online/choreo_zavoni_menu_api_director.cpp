@@ -10,9 +10,7 @@ namespace {
 
 using CzmaConfig = ChoreoZavoniMenuApiConfig;
 
-constexpr std::array<std::string_view, 4> kCzmaPresetIds{
-    "choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft", "sliding-probe-street-408-timeout",
-    "setpieces-online-422-rejected"};
+constexpr const auto& kCzmaPresetIds = ChoreoZavoniMenuApiDirector::kPresetIds;
 
 CzmaConfig bone_edit_preset() {
     CzmaConfig c;

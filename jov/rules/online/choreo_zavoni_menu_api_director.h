@@ -51,6 +51,10 @@ public:
     void reset();
     /// The presets in button order; the first is the default.
     static std::span<const ChoreoZavoniMenuApiConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft", "sliding-probe-street-408-timeout",
+        "setpieces-online-422-rejected"};
 
     /// The seek held to 0..total − 0.01 (NaN → 0).
     static double clamp_choreo_seek_time(double seek_sec, double total_sec);

@@ -8,8 +8,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kMhoPresetIds{"live-match-ready-career-apply", "fl-first-1v1-shot-complete",
-                                                     "online-lockstep-career-401", "startup-aborted-career-retry"};
+constexpr const auto& kMhoPresetIds = MasterHostOrchestratorDirector::kPresetIds;
 
 MhoConfig first_shot_preset() {
     MhoConfig c;

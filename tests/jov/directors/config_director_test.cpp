@@ -59,6 +59,7 @@ using Defaulting = TinyDirector<UnknownPreset::kDefault, SnapshotLayout::kWords>
 class NoSnapshotDirector : public ConfigDirector<NoSnapshotDirector, TinyConfig> {
 public:
     static std::span<const TinyConfig> preset_rows() { return Refusing::preset_rows(); }
+    static constexpr std::array<std::string_view, 2> kPresetIds{"calm", "loud"};
     std::string run_audit_json() const { return config.preset_id; }
 };
 template <class D>
@@ -111,6 +112,8 @@ void expect_presets_by_id(UnknownPreset rule) {
 TEST(ConfigDirector, AppliesKnownPresetsAndHandlesUnknownIdsByItsRule) {
     expect_presets_by_id<Refusing>(UnknownPreset::kRefused);
     expect_presets_by_id<Defaulting>(UnknownPreset::kDefault);
+    // A director that declares its ids lists them as declared.
+    EXPECT_EQ(&NoSnapshotDirector::available_presets(), &NoSnapshotDirector::kPresetIds);
 }
 
 template <class D>
