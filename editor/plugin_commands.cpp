@@ -99,59 +99,53 @@ struct StagedDirectorRow {
 void prepare_free_kick(FootballDirectors& d) { d.set_piece_kick_probe_director.apply_preset("free-kick"); }
 void prepare_heavy_rain(FootballDirectors& d) { d.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true; }
 
-template <auto Member>
-constexpr auto plan_of = &jov::staging_plan_of<Member, FootballDirectors>;
-
-using FD = FootballDirectors;
-constexpr StagedDirectorRow kStagedDirectors[] = {
-    {"SetPieceBallisticsKickProbe", plan_of<&FD::set_piece_kick_probe_director>, &prepare_free_kick},
-    {"MoraleTutorialClockPuddles", plan_of<&FD::morale_tutorial_clock_director>, &prepare_heavy_rain},
-    {"WyscoutRealismReplayHaptics", plan_of<&FD::match_realism_replay_haptics_director>},
-    {"PlayerSkillSetPieceResolver", plan_of<&FD::player_skill_set_piece_director>},
-    {"GoalNetClothPhysicsAtmosphere", plan_of<&FD::goal_net_physics_atmosphere_director>},
-    {"MatchAudioControlPaletteDSP", plan_of<&FD::match_audio_control_palette_director>},
-    {"CameraGeometryEmblemLife", plan_of<&FD::camera_geometry_emblem_life_director>},
-    {"GamepadFriendlySettlement", plan_of<&FD::gamepad_friendly_settlement_director>},
-    {"ModelViewerSavePhone", plan_of<&FD::model_viewer_save_phone_director>},
-    {"PlayerMotorBallPerf", plan_of<&FD::player_motor_ball_perf_director>},
-    {"FacilityMindBusinessFocus", plan_of<&FD::facility_mind_business_focus_director>},
-    {"FacilityDecorLineupGuard", plan_of<&FD::facility_decor_lineup_guard_director>},
-    {"MatchBroadcastOffsideTurf", plan_of<&FD::match_broadcast_offside_turf_director>},
-    {"CareerOpsStaffTicketSession", plan_of<&FD::career_ops_staff_ticket_session_director>},
-    {"PadTraceRealismAuthority", plan_of<&FD::pad_trace_realism_authority_director>},
-    {"MatchResultHandoffGenAuth", plan_of<&FD::match_result_handoff_gen_auth_director>},
-    {"WorkforceContractsProcgen", plan_of<&FD::workforce_contracts_procgen_director>},
-    {"AiV3TacticalDecisionAudit", plan_of<&FD::ai_v3_tactical_decision_audit_director>},
-    {"WasmFfiGpfTelemetry", plan_of<&FD::wasm_ffi_gpf_telemetry_director>},
-    {"MindManagerTacticalAdapter", plan_of<&FD::mind_manager_tactical_adapter_director>},
-    {"TrainingTeamAiFlReplay", plan_of<&FD::training_team_ai_fl_replay_director>},
-    {"GfxAnimTacticalAudio", plan_of<&FD::graphics_anim_tactical_audio_director>},
-    {"CareerDevSimStaff", plan_of<&FD::career_dev_sim_staff_director>},
-    {"SoundStadiumMudPet", plan_of<&FD::sound_stadium_mud_pet_director>},
-    {"ZuzadereViviStorageOnlineSession", plan_of<&FD::zuzadere_vivi_storage_online_session_director>},
-    {"CrowdCharNetGlobe", plan_of<&FD::crowd_char_net_globe_director>},
-    {"RouteMenuPadDialogue", plan_of<&FD::route_menu_pad_dialogue_director>},
-    {"LiveMatchRuntime", plan_of<&FD::live_match_runtime_director>},
-    {"MatchLoopLabPause", plan_of<&FD::match_loop_lab_pause_director>},
-    {"DevtoolsDiagAnimEditor", plan_of<&FD::devtools_diag_anim_editor_director>},
-    {"MasterHostOrchestrator", plan_of<&FD::master_host_orchestrator_director>},
-    {"CareerTacticsFlTraining", plan_of<&FD::career_tactics_fl_training_director>},
-    {"ChoreoZavoniMenuApi", plan_of<&FD::choreo_zavoni_menu_api_director>},
-    {"FigureHubBuilderFacilities", plan_of<&FD::figure_hub_builder_facilities_director>},
-    {"MilestonesTacticsBootProbe", plan_of<&FD::milestones_tactics_boot_probe_director>},
-    {"PhoneSquadsSettingsLocker", plan_of<&FD::phone_squads_settings_locker_director>},
-    {"ContractHairLaunchPenalty", plan_of<&FD::contract_hair_launch_penalty_director>},
-    {"TrophiesFinancesFriendlyMedia", plan_of<&FD::trophies_finances_friendly_media_director>},
-    {"CupReplayBridgeChoreo", plan_of<&FD::cup_replay_bridge_choreo_director>},
-};
-
-// The registry row whose staging command that is, or null.
-const jov::DirectorEntry* staging_entry(std::string_view command) {
-    if (command.empty()) return nullptr;
-    for (const jov::DirectorEntry& entry : jov::director_registry())
-        if (entry.staging_command == command) return &entry;
-    return nullptr;
+// The staging plan of the registered director of type T.
+template <jov::StagedDirector T>
+StagingPlan plan_of(const FootballDirectors& directors) {
+    return directors.get<T>().staging_plan();
 }
+
+constexpr StagedDirectorRow kStagedDirectors[] = {
+    {"SetPieceBallisticsKickProbe", plan_of<jov::SetPieceKickProbeDirector>, &prepare_free_kick},
+    {"MoraleTutorialClockPuddles", plan_of<jov::MoraleTutorialClockDirector>, &prepare_heavy_rain},
+    {"WyscoutRealismReplayHaptics", plan_of<jov::MatchRealismReplayHapticsDirector>},
+    {"PlayerSkillSetPieceResolver", plan_of<jov::PlayerSkillSetPieceDirector>},
+    {"GoalNetClothPhysicsAtmosphere", plan_of<jov::GoalNetPhysicsAtmosphereDirector>},
+    {"MatchAudioControlPaletteDSP", plan_of<jov::MatchAudioControlPaletteDirector>},
+    {"CameraGeometryEmblemLife", plan_of<jov::CameraGeometryEmblemLifeDirector>},
+    {"GamepadFriendlySettlement", plan_of<jov::GamepadFriendlySettlementDirector>},
+    {"ModelViewerSavePhone", plan_of<jov::ModelViewerSavePhoneDirector>},
+    {"PlayerMotorBallPerf", plan_of<jov::PlayerMotorBallPerfDirector>},
+    {"FacilityMindBusinessFocus", plan_of<jov::FacilityMindBusinessFocusDirector>},
+    {"FacilityDecorLineupGuard", plan_of<jov::FacilityDecorLineupGuardDirector>},
+    {"MatchBroadcastOffsideTurf", plan_of<jov::MatchBroadcastOffsideTurfDirector>},
+    {"CareerOpsStaffTicketSession", plan_of<jov::CareerOpsStaffTicketSessionDirector>},
+    {"PadTraceRealismAuthority", plan_of<jov::PadTraceRealismAuthorityDirector>},
+    {"MatchResultHandoffGenAuth", plan_of<jov::MatchResultHandoffGenAuthDirector>},
+    {"WorkforceContractsProcgen", plan_of<jov::WorkforceContractsProcgenDirector>},
+    {"AiV3TacticalDecisionAudit", plan_of<jov::AiV3TacticalDecisionAuditDirector>},
+    {"WasmFfiGpfTelemetry", plan_of<jov::WasmFfiGpfTelemetryDirector>},
+    {"MindManagerTacticalAdapter", plan_of<jov::MindManagerTacticalAdapterDirector>},
+    {"TrainingTeamAiFlReplay", plan_of<jov::TrainingTeamAiFlReplayDirector>},
+    {"GfxAnimTacticalAudio", plan_of<jov::GraphicsAnimTacticalAudioDirector>},
+    {"CareerDevSimStaff", plan_of<jov::CareerDevSimStaffDirector>},
+    {"SoundStadiumMudPet", plan_of<jov::SoundStadiumMudPetDirector>},
+    {"ZuzadereViviStorageOnlineSession", plan_of<jov::ZuzadereViviStorageOnlineSessionDirector>},
+    {"CrowdCharNetGlobe", plan_of<jov::CrowdCharNetGlobeDirector>},
+    {"RouteMenuPadDialogue", plan_of<jov::RouteMenuPadDialogueDirector>},
+    {"LiveMatchRuntime", plan_of<jov::LiveMatchRuntimeDirector>},
+    {"MatchLoopLabPause", plan_of<jov::MatchLoopLabPauseDirector>},
+    {"DevtoolsDiagAnimEditor", plan_of<jov::DevtoolsDiagAnimEditorDirector>},
+    {"MasterHostOrchestrator", plan_of<jov::MasterHostOrchestratorDirector>},
+    {"CareerTacticsFlTraining", plan_of<jov::CareerTacticsFlTrainingDirector>},
+    {"ChoreoZavoniMenuApi", plan_of<jov::ChoreoZavoniMenuApiDirector>},
+    {"FigureHubBuilderFacilities", plan_of<jov::FigureHubBuilderFacilitiesDirector>},
+    {"MilestonesTacticsBootProbe", plan_of<jov::MilestonesTacticsBootProbeDirector>},
+    {"PhoneSquadsSettingsLocker", plan_of<jov::PhoneSquadsSettingsLockerDirector>},
+    {"ContractHairLaunchPenalty", plan_of<jov::ContractHairLaunchPenaltyDirector>},
+    {"TrophiesFinancesFriendlyMedia", plan_of<jov::TrophiesFinancesFriendlyMediaDirector>},
+    {"CupReplayBridgeChoreo", plan_of<jov::CupReplayBridgeChoreoDirector>},
+};
 
 const StagedDirectorRow* staged_director(std::string_view id) {
     for (const StagedDirectorRow& d : kStagedDirectors)
@@ -366,19 +360,15 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         return reply(state, true, "WebGPU Render Budget " + tail, "WebGPU Render Bütçesi " + tail);
     }
     if (auto answer = dispatch_arena_effect_command(state, renderer, command)) return answer;
-    if (const jov::DirectorEntry* entry = staging_entry(command)) {
+    if (const jov::DirectorEntry* entry = jov::find_director_by(&jov::DirectorEntry::staging_command, command)) {
         const StagedDirectorRow* director = staged_director(entry->id);
         if (director == nullptr) return not_available(state, command);
         venue_guard(state, renderer, staging_venue(entry->venue));
         FootballDirectors& directors = state.features.directors;
         if (director->prepare != nullptr) director->prepare(directors);
         const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(directors)));
-        for (const auto& text : builtin_staging_replies()) {
-            if (text.command == command) {
-                return reply(state, true, std::string(text.prefix_en) + n + " objs)",
-                             std::string(text.prefix_tr) + n + " objs)");
-            }
-        }
+        const jov::ReplyTexts& staged = entry->staging.staged;
+        return reply(state, true, std::string(staged.en) + n + " objs)", std::string(staged.tr) + n + " objs)");
     }
     return std::nullopt;
 }

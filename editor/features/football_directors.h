@@ -2,6 +2,9 @@
 // preset) and named after its type.
 #pragma once
 
+#include <cstddef>
+#include <tuple>
+
 #include "engine/world/stadium_architect.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/rig_tuning_director.h"
@@ -131,6 +134,59 @@ struct FootballDirectors {
     quor::jov::StoryCampaignDirector story_campaign;
     quor::jov::ClubManagementDirector club_management;
     quor::jov::TransferScoutDirector transfer_scout;
+
+    /// The registered director of type T (one member per registered director type).
+    template <class T>
+    T& get();
+    template <class T>
+    const T& get() const;
+    /// Calls f(director) for every registered director, in registry order.
+    template <class F>
+    void for_each_registered(F&& f);
 };
+
+/// The registered directors as one list, in the registry's order: the members the studio reaches by type.
+inline constexpr auto kRegisteredDirectors = std::make_tuple(
+    &FootballDirectors::match_manager_discipline_director, &FootballDirectors::skeletal_anim_tuning_director,
+    &FootballDirectors::set_piece_kick_probe_director, &FootballDirectors::player_play_style_adapter_director,
+    &FootballDirectors::match_labs_diagnostics_director, &FootballDirectors::street_match_surface_director,
+    &FootballDirectors::character_motion_morph_director, &FootballDirectors::morale_tutorial_clock_director,
+    &FootballDirectors::coach_coverage_explain_director, &FootballDirectors::match_realism_replay_haptics_director,
+    &FootballDirectors::player_skill_set_piece_director, &FootballDirectors::goal_net_physics_atmosphere_director,
+    &FootballDirectors::match_audio_control_palette_director, &FootballDirectors::camera_geometry_emblem_life_director,
+    &FootballDirectors::gamepad_friendly_settlement_director, &FootballDirectors::model_viewer_save_phone_director,
+    &FootballDirectors::player_motor_ball_perf_director, &FootballDirectors::facility_mind_business_focus_director,
+    &FootballDirectors::facility_decor_lineup_guard_director, &FootballDirectors::match_broadcast_offside_turf_director,
+    &FootballDirectors::career_ops_staff_ticket_session_director, &FootballDirectors::pad_trace_realism_authority_director,
+    &FootballDirectors::match_result_handoff_gen_auth_director, &FootballDirectors::workforce_contracts_procgen_director,
+    &FootballDirectors::ai_v3_tactical_decision_audit_director, &FootballDirectors::wasm_ffi_gpf_telemetry_director,
+    &FootballDirectors::mind_manager_tactical_adapter_director, &FootballDirectors::training_team_ai_fl_replay_director,
+    &FootballDirectors::graphics_anim_tactical_audio_director, &FootballDirectors::career_dev_sim_staff_director,
+    &FootballDirectors::sound_stadium_mud_pet_director, &FootballDirectors::zuzadere_vivi_storage_online_session_director,
+    &FootballDirectors::crowd_char_net_globe_director, &FootballDirectors::route_menu_pad_dialogue_director,
+    &FootballDirectors::live_match_runtime_director, &FootballDirectors::match_loop_lab_pause_director,
+    &FootballDirectors::devtools_diag_anim_editor_director, &FootballDirectors::master_host_orchestrator_director,
+    &FootballDirectors::career_tactics_fl_training_director, &FootballDirectors::choreo_zavoni_menu_api_director,
+    &FootballDirectors::figure_hub_builder_facilities_director, &FootballDirectors::milestones_tactics_boot_probe_director,
+    &FootballDirectors::phone_squads_settings_locker_director, &FootballDirectors::contract_hair_launch_penalty_director,
+    &FootballDirectors::trophies_finances_friendly_media_director, &FootballDirectors::cup_replay_bridge_choreo_director);
+
+/// Number of registered directors the studio holds.
+inline constexpr std::size_t kRegisteredDirectorCount = std::tuple_size_v<decltype(kRegisteredDirectors)>;
+
+template <class T>
+T& FootballDirectors::get() {
+    return this->*std::get<T FootballDirectors::*>(kRegisteredDirectors);
+}
+
+template <class T>
+const T& FootballDirectors::get() const {
+    return this->*std::get<T FootballDirectors::*>(kRegisteredDirectors);
+}
+
+template <class F>
+void FootballDirectors::for_each_registered(F&& f) {
+    std::apply([&](auto... member) { (f(this->*member), ...); }, kRegisteredDirectors);
+}
 
 }  // namespace quor::editor

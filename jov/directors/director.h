@@ -5,8 +5,6 @@
 
 #include <concepts>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 #include "engine/scene/staging_plan.h"
 
@@ -23,13 +21,5 @@ concept StagedDirector = requires(D& director, const D& held, std::string_view p
 /// staged directors).
 template <class D>
 concept Director = StagedDirector<D> && requires(D& director) { director.config; };
-
-/// The staging plan of any director, reached through the member `Member` of its holder: one generic accessor
-/// for the holder's table of staged directors.
-template <auto Member, class Holder>
-    requires StagedDirector<std::remove_cvref_t<decltype(std::declval<Holder&>().*Member)>>
-StagingPlan staging_plan_of(const Holder& holder) {
-    return (holder.*Member).staging_plan();
-}
 
 }  // namespace quor::jov

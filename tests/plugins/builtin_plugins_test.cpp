@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "jov/directors/director_registry.h"
 #include "plugins/builtin_studio_plugins.h"
 
 namespace quor {
@@ -86,6 +87,40 @@ TEST(BuiltinPlugins, CommandRowsHoldTheirFixedTexts) {
     EXPECT_EQ(rig.commands[3].id, "stage_aerial_gk_pose_3d");
     EXPECT_EQ(builtin_lab_openers().size(), 70u);
     EXPECT_EQ(builtin_staging_replies().size(), 39u);
+}
+
+TEST(BuiltinPlugins, DirectorRowsFollowThePluginsOwnRowsInRegistryOrder) {
+    const auto& registry = jov::director_registry();
+    const auto commands = builtin_game_manager_commands();
+    const auto openers = builtin_lab_openers();
+    const auto arena = builtin_arena_commands();
+    const auto replies = builtin_staging_replies();
+    ASSERT_GE(commands.size(), registry.size());
+    ASSERT_GE(openers.size(), registry.size());
+    const std::size_t own_commands = commands.size() - registry.size();
+    const std::size_t own_openers = openers.size() - registry.size();
+    EXPECT_EQ(commands[own_commands - 1].id, "open_tactics_v3_lab");
+    EXPECT_EQ(openers[own_openers - 1].sub_tab, 28);
+    std::size_t staged = 0;
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        const jov::DirectorEntry& d = registry[i];
+        EXPECT_EQ(commands[own_commands + i].id, d.lab.command);
+        EXPECT_EQ(commands[own_commands + i].title_en, d.lab.palette.title_en);
+        EXPECT_EQ(openers[own_openers + i].command, d.lab.command);
+        EXPECT_EQ(openers[own_openers + i].sub_tab, d.lab.sub_tab);
+        EXPECT_EQ(openers[own_openers + i].tab_id, d.lab.window_id);
+        if (d.staging_command.empty()) continue;
+        ASSERT_LT(staged, replies.size());
+        EXPECT_EQ(replies[staged].command, d.staging_command);
+        EXPECT_EQ(replies[staged].prefix_tr, d.staging.staged.tr);
+        ++staged;
+    }
+    ASSERT_EQ(staged, replies.size());
+    ASSERT_GE(arena.size(), staged);
+    for (std::size_t i = 0; i < staged; ++i)
+        EXPECT_EQ(arena[arena.size() - staged + i].id, replies[i].command) << "staging commands close the arena list";
+    EXPECT_EQ(arena[arena.size() - staged - 1].id, "capture_3d_replay_clip");
+    EXPECT_EQ(commands.data(), builtin_game_manager_commands().data()) << "built once";
 }
 
 TEST(BuiltinPlugins, RoutesAndSettings) {

@@ -8,12 +8,11 @@
 namespace quor::jov {
 namespace {
 
-using CzmaConfig = ChoreoZavoniMenuApiConfig;
 
 constexpr const auto& kCzmaPresetIds = ChoreoZavoniMenuApiDirector::kPresetIds;
 
-CzmaConfig bone_edit_preset() {
-    CzmaConfig c;
+ChoreoZavoniMenuApiConfig bone_edit_preset() {
+    ChoreoZavoniMenuApiConfig c;
     c.preset_id = std::string(kCzmaPresetIds[1]);
     c.choreo_key = "penalty_runup";
     c.choreo_variant_index = 0;
@@ -41,8 +40,8 @@ CzmaConfig bone_edit_preset() {
     return c;
 }
 
-CzmaConfig sliding_preset() {
-    CzmaConfig c;
+ChoreoZavoniMenuApiConfig sliding_preset() {
+    ChoreoZavoniMenuApiConfig c;
     c.preset_id = std::string(kCzmaPresetIds[2]);
     c.choreo_key = "goal_celebration";
     c.choreo_variant_index = 1;
@@ -72,8 +71,8 @@ CzmaConfig sliding_preset() {
     return c;
 }
 
-CzmaConfig setpieces_preset() {
-    CzmaConfig c;
+ChoreoZavoniMenuApiConfig setpieces_preset() {
+    ChoreoZavoniMenuApiConfig c;
     c.preset_id = std::string(kCzmaPresetIds[3]);
     c.choreo_key = "corner_routine";
     c.choreo_phase_durations = {0.6, 0.9, 1.5};
@@ -100,8 +99,8 @@ CzmaConfig setpieces_preset() {
     return c;
 }
 
-const std::array<CzmaConfig, 4>& czma_presets() {
-    static const std::array<CzmaConfig, 4> rows{CzmaConfig{}, bone_edit_preset(), sliding_preset(),
+const std::array<ChoreoZavoniMenuApiConfig, 4>& czma_presets() {
+    static const std::array<ChoreoZavoniMenuApiConfig, 4> rows{ChoreoZavoniMenuApiConfig{}, bone_edit_preset(), sliding_preset(),
                                                 setpieces_preset()};
     return rows;
 }
@@ -247,9 +246,9 @@ void ChoreoZavoniMenuApiDirector::cycle_zavoni_library_mode() {
     config.zavoni_library_mode = std::string(kModes[next]);
 }
 
-CzmaChoreoSummary ChoreoZavoniMenuApiDirector::active_choreo_summary() const {
-    const CzmaConfig& c = config;
-    CzmaChoreoSummary s;
+ChoreoSummary ChoreoZavoniMenuApiDirector::active_choreo_summary() const {
+    const ChoreoZavoniMenuApiConfig& c = config;
+    ChoreoSummary s;
     s.choreo_key = c.choreo_key;
     s.using_variant = c.choreo_variant_index >= 0;
     s.total_duration_sec = positive_total(c.choreo_phase_durations);
@@ -261,9 +260,9 @@ CzmaChoreoSummary ChoreoZavoniMenuApiDirector::active_choreo_summary() const {
     return s;
 }
 
-CzmaZavoniLabSummary ChoreoZavoniMenuApiDirector::active_zavoni_summary() const {
-    const CzmaConfig& c = config;
-    CzmaZavoniLabSummary s;
+ZavoniLabSummary ChoreoZavoniMenuApiDirector::active_zavoni_summary() const {
+    const ChoreoZavoniMenuApiConfig& c = config;
+    ZavoniLabSummary s;
     s.library_mode = c.zavoni_library_mode;
     s.category = c.zavoni_category;
     s.unpacked_point_count = unpack_rig_point_count(c.zavoni_packed_point_values);
@@ -275,9 +274,9 @@ CzmaZavoniLabSummary ChoreoZavoniMenuApiDirector::active_zavoni_summary() const 
     return s;
 }
 
-CzmaMenuOrchestratorSummary ChoreoZavoniMenuApiDirector::active_menu_summary() const {
-    const CzmaMenuOrchestratorConfig& m = config.menu;
-    CzmaMenuOrchestratorSummary s;
+MenuOrchestratorSummary ChoreoZavoniMenuApiDirector::active_menu_summary() const {
+    const MenuOrchestratorConfig& m = config.menu;
+    MenuOrchestratorSummary s;
     s.scene = m.scene;
     s.tactics_tab = m.tactics_tab;
     s.club_route_key = build_club_route_key(m.club_id, m.club_name);
@@ -288,9 +287,9 @@ CzmaMenuOrchestratorSummary ChoreoZavoniMenuApiDirector::active_menu_summary() c
     return s;
 }
 
-CzmaCareerApiSummary ChoreoZavoniMenuApiDirector::active_career_api_summary() const {
-    const CzmaConfig& c = config;
-    CzmaCareerApiSummary s;
+CareerApiSummary ChoreoZavoniMenuApiDirector::active_career_api_summary() const {
+    const ChoreoZavoniMenuApiConfig& c = config;
+    CareerApiSummary s;
     s.session_authenticated = c.career_api_authenticated;
     s.clamped_page = c.career_api_page > 1 ? c.career_api_page : 1;
     s.clamped_per_page = std::clamp(c.career_api_per_page, 1, kCzmaCareerNotifMaxPerPage);

@@ -68,11 +68,11 @@ struct ZuzadereViviStorageOnlineSessionConfig {
                            const ZuzadereViviStorageOnlineSessionConfig&) = default;
 };
 
-struct FlosStorageSummary {
+struct StorageSummary {
     std::int32_t state_version = 7;
     std::string migration_source;
     std::string position;
-    FlosInitialStats initial_stats;
+    InitialStats initial_stats;
     std::string home_tier;
     std::int64_t raw_balance = 0;
     std::int64_t canonical_eur_balance = 0;
@@ -81,7 +81,7 @@ struct FlosStorageSummary {
     bool phone_unlocked = false;
 };
 
-struct FlosApiAuthoritySummary {
+struct ApiAuthoritySummary {
     std::int32_t command_count = 9;
     std::string session_purpose;
     std::string expected_scenario;
@@ -94,7 +94,7 @@ struct FlosApiAuthoritySummary {
     bool verification_envelope_valid = false;
 };
 
-struct FlosRepositorySummary {
+struct RepositorySummary {
     std::string status;
     std::int32_t profile_revision = 1;
     std::int32_t expected_revision = 1;
@@ -106,7 +106,7 @@ struct FlosRepositorySummary {
     bool legacy_import_403_failopen = false;
 };
 
-struct FlosOnlineSessionSummary {
+struct OnlineSessionSummary {
     std::string mode;
     std::string phase;
     std::string end_reason;
@@ -140,10 +140,10 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const ZuzadereViviStorageOnlineSessionConfig> preset_rows();
 
-    FlosStorageSummary active_storage_summary() const;
-    FlosApiAuthoritySummary active_api_authority_summary() const;
-    FlosRepositorySummary active_repository_summary() const;
-    FlosOnlineSessionSummary active_online_session_summary() const;
+    StorageSummary active_storage_summary() const;
+    ApiAuthoritySummary active_api_authority_summary() const;
+    RepositorySummary active_repository_summary() const;
+    OnlineSessionSummary active_online_session_summary() const;
 
     /// Plan: replaces the lab's tagged preview markers with twelve new ones.
     StagingPlan staging_plan() const;

@@ -33,10 +33,10 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const CrowdCharNetGlobeConfig> preset_rows();
 
-    CcngCrowdTextureSummary active_crowd_summary() const;
-    CcngCharTextureSummary active_char_texture_summary() const;
-    CcngGoalNetSummary active_goal_net_summary() const;
-    CcngGlobeSummary active_globe_summary() const;
+    CrowdTextureSummary active_crowd_summary() const;
+    CharTextureSummary active_char_texture_summary() const;
+    GoalNetSummary active_goal_net_summary() const;
+    GlobeSummary active_globe_summary() const;
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;

@@ -44,7 +44,7 @@ void DevtoolsDiagAnimEditorDirector::reset() { config = DevtoolsDiagAnimEditorCo
 std::span<const DevtoolsDiagAnimEditorConfig> DevtoolsDiagAnimEditorDirector::preset_rows() { return ddae_presets(); }
 
 void DevtoolsDiagAnimEditorDirector::record_tuning_edit(double delta_deg) {
-    DdaeTuningPanelConfig& t = config.tuning;
+    TuningPanelConfig& t = config.tuning;
     const double offset = t.joint_offset_deg + delta_deg;
     t.joint_offset_deg = offset < -45.0 ? -45.0 : (offset > 45.0 ? 45.0 : offset);
     t.undo_depth = std::min(t.undo_depth, kDdaeHistoryLimit - 1) + 1;

@@ -115,6 +115,41 @@ TEST(DirectorRegistry, IdsAndStagingCommandsAreUniqueAndStagingGoesToItsVenue) {
     EXPECT_EQ(find_director_by_id(""), nullptr);
 }
 
+TEST(DirectorRegistry, EveryRowCarriesItsLabAndTheTextsOfItsPluginCommands) {
+    std::set<std::string_view> commands;
+    std::set<std::string_view> windows;
+    int sub_tab = 29;  // the game manager's sub-tabs before the directors' are its own labs
+    for (const DirectorEntry& entry : director_registry()) {
+        const DirectorLab& lab = entry.lab;
+        EXPECT_EQ(lab.sub_tab, sub_tab++) << entry.id << ": sub-tabs follow registry order";
+        EXPECT_TRUE(lab.command.starts_with("open_") && lab.command.ends_with("_lab")) << lab.command;
+        EXPECT_TRUE(commands.insert(lab.command).second) << lab.command;
+        EXPECT_TRUE(lab.window_id.starts_with("###Jov") && lab.window_id.ends_with("Tab")) << lab.window_id;
+        EXPECT_TRUE(windows.insert(lab.window_id).second) << lab.window_id;
+        for (std::string_view text : {lab.palette.title_tr, lab.palette.title_en, lab.palette.description_tr,
+                                      lab.palette.description_en, lab.opened.en, lab.opened.tr})
+            EXPECT_FALSE(text.empty()) << entry.id;
+        EXPECT_TRUE(lab.palette.title_en.starts_with("Open ")) << entry.id;
+        EXPECT_TRUE(lab.opened.en.starts_with("Opened ")) << entry.id;
+        const DirectorStagingTexts& staging = entry.staging;
+        const std::string_view texts[] = {staging.palette.title_tr, staging.palette.title_en,
+                                          staging.palette.description_tr, staging.palette.description_en,
+                                          staging.staged.en, staging.staged.tr};
+        for (std::string_view text : texts)
+            EXPECT_EQ(text.empty(), entry.staging_command.empty()) << entry.id << ": staging texts without a command";
+        if (entry.staging_command.empty()) continue;
+        EXPECT_TRUE(staging.staged.en.starts_with("Staged ") && staging.staged.en.ends_with("(")) << entry.id;
+        EXPECT_TRUE(staging.staged.tr.ends_with("(")) << entry.id;
+    }
+    EXPECT_EQ(sub_tab, 75);
+    EXPECT_EQ(find_director_by(&DirectorEntry::staging_command, ""), nullptr) << "an empty value names no row";
+    const DirectorEntry* wasm = find_director_by(&DirectorEntry::staging_command, "stage_wasm_ffi_gpf_3d");
+    ASSERT_NE(wasm, nullptr);
+    EXPECT_EQ(wasm->lab.sub_tab, 54);
+    EXPECT_EQ(wasm->lab.command, "open_wasm_ffi_gpf_lab");
+    EXPECT_EQ(wasm->lab.window_id, "###JovWasmFfiGpfTab");
+}
+
 TEST(DirectorRegistry, ListedPresetsComeFromTheUsageLine) {
     const struct {
         std::string_view option;
