@@ -13,10 +13,11 @@
 //   };
 //   std::string doc = jov::audit_document<LabDirector>("loud");
 //
-// An optional `static constexpr jov::UnknownPreset kUnknownPreset` says what an unknown preset id does (by
-// default: refused, nothing changed); a record without a `preset_id` member names its rows in an optional
-// `static constexpr` array `kPresetNames` (same order). A director whose applying does more than assign the row hides
-// apply_preset with its own and calls the base's from it.
+// Optional members: `static constexpr jov::UnknownPreset kUnknownPreset` (what an unknown preset id does; by
+// default it is refused and changes nothing), a `static constexpr` id array `kPresetIds` in row order (listed
+// as declared by available_presets), and for a record without a `preset_id` member an array `kPresetNames`
+// naming its rows in order. A director whose applying does more than assign a row hides apply_preset and calls
+// this one from it.
 #pragma once
 
 #include <cstddef>
