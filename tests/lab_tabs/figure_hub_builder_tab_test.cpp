@@ -19,7 +19,7 @@ class FhbfTab : public LabTabTest {
 public:
     FhbfTab() { fhbf_tab_state() = FhbfTabState{}; }
     FhbfLab lab() {
-        return FhbfLab{state.features.directors.figure_hub_builder_facilities_director,
+        return FhbfLab{state.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
                        state.features.jov_workspace.figure_hub_builder_facilities};
     }
     jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }

@@ -21,7 +21,7 @@ class GataTab : public LabTabTest {
 public:
     GataTab() { gata_tab_state() = GataTabState{}; }
     GataLab lab() {
-        return GataLab{state.features.directors.graphics_anim_tactical_audio_director,
+        return GataLab{state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
                        state.features.jov_workspace.gfx_anim_tactical_audio};
     }
 };

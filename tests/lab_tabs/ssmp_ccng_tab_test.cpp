@@ -26,11 +26,11 @@ public:
         ccng_tab_state() = CcngTabState{};
     }
     SsmpLab ssmp() {
-        return SsmpLab{state.features.directors.sound_stadium_mud_pet_director,
+        return SsmpLab{state.features.directors.get<jov::SoundStadiumMudPetDirector>(),
                        state.features.jov_workspace.sound_stadium_mud_pet};
     }
     CcngLab ccng() {
-        return CcngLab{state.features.directors.crowd_char_net_globe_director,
+        return CcngLab{state.features.directors.get<jov::CrowdCharNetGlobeDirector>(),
                        state.features.jov_workspace.crowd_char_net_globe};
     }
 };
