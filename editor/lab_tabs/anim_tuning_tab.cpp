@@ -50,8 +50,6 @@ constexpr struct {
                     "Aktif Ofset: %d · Zarf: %.2f · Baş Yüksekliği: %.2fm · Geri Al/İleri Al: %zu/%zu (Maks 32)"};
     LabText pose_applied{"Applied 3D Skeleton pose: ", "3B İskelet pozu uygulandı: "};
     LabText mannequin{"Spawn 3D Rig Mannequin", "3B İskelet Mankeni Sahneye Kur"};
-    LabText mannequin_done{"Updated 14-joint 3D FK mannequin at center circle (",
-                           "14 eklemli 3B FK mankeni merkez dairede güncellendi ("};
     LabText section1{"1) 13-Joint Rotation Tuning & 32-Depth Undo/Redo",
                      "1) 13-Eklem Rotasyon Tuning & 32-Derinlikli Geri Al/İleri Al"};
     LabText symmetry{"Symmetry (L <-> R)", "Simetri (Sol ⇄ Sağ)"};
@@ -84,10 +82,11 @@ constexpr struct {
 
 constexpr lab::ColumnReports kReports{
     {"", ""},  // the pose buttons report their labels themselves
-    {"", ""},
+    {"Updated 14-joint 3D FK mannequin at center circle (", "14 eklemli 3B FK mankeni merkez dairede güncellendi ("},
     {"Synced Anim Tuning profile to live QuorJOV", "İskelet Tuning profili canlı QuorJOV'ye gönderildi"},
     {"Failed to save workspace", "Workspace diske yazılamadı"},
     {"Opened C++ Anim Editor: ", "Editör açıldı: "},
+    " joints)",
 };
 
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
@@ -97,10 +96,13 @@ void report(AnimTuningTabState& tab, bool ok, std::string_view message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
-/// The sync and open steps of the kit, over this tab's copy.
+/// The stage, sync and open steps of the kit, over this tab's copy and mannequin.
 lab::ColumnLabSteps steps(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab, &tab] { copy_anim_tuning(lab, tab); };
+    s.stage = [&lab, &tab](Scene& scene) {
+        return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
+    };
     s.payload = [&lab] { return anim_tuning_payload(lab.snapshot); };
     s.route = [&lab] { return lab.snapshot.build_anim_editor_route(); };
     s.command = "apply_anim_tuning";
@@ -157,8 +159,7 @@ std::array<double, 3> anim_axis_values(const Director& d, const AnimTuningTabSta
 }
 
 std::size_t refresh_anim_mannequin(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target) {
-    if (lab::stage_needs_template(target.current_template) || !target.scene) return 0;
-    return apply_staging_plan(target.scene(), lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
+    return lab::restage_on_venue(target, steps(lab, tab).stage).value_or(0);
 }
 
 void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target, std::size_t row,
@@ -172,17 +173,7 @@ void press_anim_pose(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::Lab
 
 std::size_t spawn_anim_mannequin(const AnimTuningLab& lab, AnimTuningTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_anim_tuning(lab, tab);
-    // The ending reads the same in both languages.
-    report(tab, true, std::string(pick(kText.mannequin_done, lang)) + std::to_string(placed) + " joints)");
-    return placed;
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
 }
 
 void edit_anim_axis(const AnimTuningLab& lab, const AnimTuningTabState& tab, lab::LabStageTarget& target, int axis,

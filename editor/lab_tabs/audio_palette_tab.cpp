@@ -74,6 +74,27 @@ void report(AudioPaletteTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = lab::kSyncFailed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+    .note_refused_queue = false,  // the sync reports only the save
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const AudioPaletteLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_audio_palette(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return audio_palette_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_audio_palette_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }
 void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) {
     tab.whistle = d.evaluate_whistle_cue();
@@ -161,16 +182,7 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
 
 std::size_t stage_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, lab::LabStageTarget& target,
                                 Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_audio_palette(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {
@@ -197,18 +209,12 @@ void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row) {
 
 bool sync_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
                         Language lang) {
-    const bool saved = lab::sync_lab(link, kCommand, [&] { copy_audio_palette(lab); },
-                                     [&] { return audio_palette_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : lab::kSyncFailed, lang)));
-    return saved;
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
                                Language lang) {
-    const std::string route = lab::open_lab_route(link, [&] { copy_audio_palette(lab); },
-                                                  [&] { return lab.snapshot.build_audio_palette_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {

@@ -107,10 +107,10 @@ std::span<const lab::LabSlider<Config>> career_dev_sim_staff_right_sliders() { r
 
 void copy_career_dev_sim_staff(const CareerDevSimStaffLab& lab) {
     const Director& d = lab.director;
-    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
-    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
-    const jov::CdssStaffWorkforceSummary staff = d.active_staff_workforce_summary();
-    const jov::CdssImpactReportSummary impact = d.active_impact_report_summary();
+    const jov::DevelopmentSummary dev = d.active_development_summary();
+    const jov::SimulationSummary sim = d.active_simulation_summary();
+    const jov::StaffWorkforceSummary staff = d.active_staff_workforce_summary();
+    const jov::ImpactReportSummary impact = d.active_impact_report_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.dev_focus = dev.focus;
@@ -138,10 +138,10 @@ std::string career_dev_sim_staff_payload(const Snapshot& snapshot) {
 }
 
 std::string career_dev_sim_staff_summary(const Director& d) {
-    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
-    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
-    const jov::CdssStaffWorkforceSummary staff = d.active_staff_workforce_summary();
-    const jov::CdssImpactReportSummary impact = d.active_impact_report_summary();
+    const jov::DevelopmentSummary dev = d.active_development_summary();
+    const jov::SimulationSummary sim = d.active_simulation_summary();
+    const jov::StaffWorkforceSummary staff = d.active_staff_workforce_summary();
+    const jov::ImpactReportSummary impact = d.active_impact_report_summary();
     return lab::format_text(kText.summary, dev.focus.c_str(), dev.stage.c_str(), dev.daily_rate, dev.estimated_days,
                             dev.status.c_str(), sim.tactical_identity.c_str(), sim.home_possession_pct,
                             sim.expected_shots, sim.player_match_rating, staff.role_id.c_str(), staff.quality,
@@ -150,15 +150,15 @@ std::string career_dev_sim_staff_summary(const Director& d) {
 }
 
 std::string career_dev_sim_staff_left_line(const Director& d) {
-    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
-    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
+    const jov::DevelopmentSummary dev = d.active_development_summary();
+    const jov::SimulationSummary sim = d.active_simulation_summary();
     return lab::format_text(kText.left_line, dev.age_multiplier, dev.coach_role_fit, dev.regression_delta,
                             dev.morale_sync_delta, sim.injury_risk_pct, sim.injury_severity.c_str(), sim.injury_days);
 }
 
 std::string career_dev_sim_staff_right_line(const Director& d) {
-    const jov::CdssStaffWorkforceSummary staff = d.active_staff_workforce_summary();
-    const jov::CdssImpactReportSummary impact = d.active_impact_report_summary();
+    const jov::StaffWorkforceSummary staff = d.active_staff_workforce_summary();
+    const jov::ImpactReportSummary impact = d.active_impact_report_summary();
     return lab::format_text(kText.right_line, staff.work_influence, staff.weekly_target_salary, staff.cash_due_now,
                             impact.remaining_headroom, impact.u21_speed_gain_pct, impact.injury_return_reduction_pct);
 }

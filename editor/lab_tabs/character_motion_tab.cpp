@@ -60,7 +60,6 @@ constexpr struct {
     LabText summary{"Morph v%d (%d/%d active) · FSM Fade %.2fs (Scale %.2fx) · Aerial Hip +%.2f · GK IK Err %.3fm",
                     "Morph v%d (%d/%d aktif) · FSM Fade %.2fs (Scale %.2fx) · Havada Kalça +%.2f · GK IK Hata %.3fm"};
     LabText stage{"Stage 3D Pose & IK", "3B Sahada Poz & IK Kur"};
-    LabText staged{"Staged 3D procedural pose + GK IK target (", "3B sahada prosedürel poz + GK IK hedefi kuruldu ("};
     LabText section1{"1) Anim FSM & 5-Type Aerial Strike Biomechanics",
                      "1) Animasyon FSM & 5-Tip Havada Vuruş Biyomekaniği"};
     LabText from{"From State", "Önceki Durum"};
@@ -76,10 +75,11 @@ constexpr struct {
 
 constexpr lab::ColumnReports kReports{
     {"Applied character motion preset: ", "Karakter hareket/morph şablonu uygulandı: "},
-    {"", ""},  // the stage reports its parts itself
+    {"Staged 3D procedural pose + GK IK target (", "3B sahada prosedürel poz + GK IK hedefi kuruldu ("},
     {"Synced Character Morph/FSM/IK to live QuorJOV", "Karakter Morph/FSM/IK ayarları canlı QuorJOV'ye gönderildi"},
     {"Failed to save workspace", "Workspace diske yazılamadı"},
     {"Opened Character Studio: ", "Karakter Stüdyosu açıldı: "},
+    " parts)",
 };
 
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
@@ -93,6 +93,7 @@ lab::ColumnLabSteps steps(const CharacterMotionLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_character_motion(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [&lab] { return character_motion_payload(lab.snapshot); };
     s.route = [&lab] { return lab.snapshot.build_character_motion_route(); };
     s.command = "apply_character_motion_morph";
@@ -214,18 +215,7 @@ void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel,
 
 std::size_t stage_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
                                    lab::LabStageTarget& target, Language lang) {
-    const auto stage = [&lab](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_character_motion(lab);
-    // The ending reads the same in both languages.
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kText.staged, lang)) + std::to_string(placed) + " parts)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_character_motion(const CharacterMotionLab& lab, CharacterMotionTabState& tab, const lab::LabLiveLink& link,

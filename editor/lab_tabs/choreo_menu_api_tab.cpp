@@ -95,10 +95,10 @@ void sync_czma_to_workspace(const ChoreoMenuApiLab& lab) {
 std::string choreo_menu_api_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> choreo_menu_api_summary_lines(const Director& d) {
-    const jov::CzmaChoreoSummary c = d.active_choreo_summary();
-    const jov::CzmaZavoniLabSummary z = d.active_zavoni_summary();
-    const jov::CzmaMenuOrchestratorSummary m = d.active_menu_summary();
-    const jov::CzmaCareerApiSummary a = d.active_career_api_summary();
+    const jov::ChoreoSummary c = d.active_choreo_summary();
+    const jov::ZavoniLabSummary z = d.active_zavoni_summary();
+    const jov::MenuOrchestratorSummary m = d.active_menu_summary();
+    const jov::CareerApiSummary a = d.active_career_api_summary();
     return {
         lab::format_text("Choreo: %s | Faz %d (local=%.2f, seek=%.2fs/%.2fs) | Zavoni: %s (%d nokta / %d kenar)",
                          c.choreo_key.c_str(), c.hit_phase_index, c.hit_local_t, c.clamped_seek_sec,
@@ -125,7 +125,7 @@ void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
 void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
     lab.director.scrub_choreo_normalized(0.1);
     sync_czma_to_workspace(lab);
-    const jov::CzmaChoreoSummary c = lab.director.active_choreo_summary();
+    const jov::ChoreoSummary c = lab.director.active_choreo_summary();
     // Six decimals, as a double turns into text in the C locale.
     report(tab, "\xE2\x9C\x93 Koreografi ilerletildi",
            " faz=" + std::to_string(c.hit_phase_index) + " seek=" + lab::format_text("%f", c.clamped_seek_sec) + "s");

@@ -109,10 +109,10 @@ void sync_chlp_to_workspace(const ContractHairLab& lab) {
 std::string contract_hair_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> contract_hair_summary_lines(const Director& d) {
-    const jov::ChlpContractSummary c = d.active_contract_summary();
-    const jov::ChlpHairSummary h = d.active_hair_summary();
-    const jov::ChlpLaunchRouteSummary l = d.active_launch_summary();
-    const jov::ChlpPenaltySummary p = d.active_penalty_summary();
+    const jov::ContractHairLaunchPenaltyContractSummary c = d.active_contract_summary();
+    const jov::HairSummary h = d.active_hair_summary();
+    const jov::LaunchRouteSummary l = d.active_launch_summary();
+    const jov::PenaltySummary p = d.active_penalty_summary();
     return {
         lab::format_text("Sozlesme: %s (skor=%.2f/%.2f, pesin=$%d, rol=%s/%d%%) | Sac: %.4fm (%s, kafa=%s, UV=%s, %d parca)",
                          c.decision.c_str(), c.acceptance_score, c.acceptance_threshold, c.immediate_cost,
@@ -157,7 +157,7 @@ std::int32_t add_hair_part(const ContractHairLab& lab, ContractHairTabState& tab
 void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool scored) {
     lab.director.record_penalty_kick(scored);
     sync_chlp_to_workspace(lab);
-    const jov::ChlpPenaltySummary p = lab.director.active_penalty_summary();
+    const jov::PenaltySummary p = lab.director.active_penalty_summary();
     const jov::ContractHairLaunchPenaltyConfig& c = lab.director.config;
     std::string details = " skor=" + std::to_string(c.player_score) + "-" + std::to_string(c.opponent_score);
     if (p.shootout_finished)

@@ -82,7 +82,7 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const CcngLab& lab) {
+lab::ColumnLabSteps steps(const CrowdCharNetGlobeLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_ccng(lab); };
@@ -97,8 +97,8 @@ lab::ColumnLabSteps steps(const CcngLab& lab) {
 
 }  // namespace
 
-CcngTabState& ccng_tab_state() {
-    static CcngTabState state;
+CrowdCharNetGlobeTabState& ccng_tab_state() {
+    static CrowdCharNetGlobeTabState state;
     return state;
 }
 
@@ -109,12 +109,12 @@ void set_ccng_crowd_v2(Config& c, bool ticked) { c.crowd_style = ticked ? "v2" :
 bool ccng_torn_net_ticked(const Config& c) { return c.goal_architecture == "neighborhood-scrap"; }
 void set_ccng_torn_net(Config& c, bool ticked) { c.goal_architecture = ticked ? "neighborhood-scrap" : "broadcast-tower"; }
 
-void copy_ccng(const CcngLab& lab) {
+void copy_ccng(const CrowdCharNetGlobeLab& lab) {
     const Director& d = lab.director;
-    const jov::CcngCrowdTextureSummary crowd = d.active_crowd_summary();
-    const jov::CcngCharTextureSummary chr = d.active_char_texture_summary();
-    const jov::CcngGoalNetSummary net = d.active_goal_net_summary();
-    const jov::CcngGlobeSummary globe = d.active_globe_summary();
+    const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
+    const jov::CharTextureSummary chr = d.active_char_texture_summary();
+    const jov::GoalNetSummary net = d.active_goal_net_summary();
+    const jov::GlobeSummary globe = d.active_globe_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.crowd_style = crowd.crowd_style;
@@ -138,10 +138,10 @@ void copy_ccng(const CcngLab& lab) {
 std::string ccng_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string ccng_summary(const Director& d) {
-    const jov::CcngCrowdTextureSummary crowd = d.active_crowd_summary();
-    const jov::CcngCharTextureSummary chr = d.active_char_texture_summary();
-    const jov::CcngGoalNetSummary net = d.active_goal_net_summary();
-    const jov::CcngGlobeSummary globe = d.active_globe_summary();
+    const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
+    const jov::CharTextureSummary chr = d.active_char_texture_summary();
+    const jov::GoalNetSummary net = d.active_goal_net_summary();
+    const jov::GlobeSummary globe = d.active_globe_summary();
     return lab::format_text(kText.summary, crowd.crowd_style.c_str(), crowd.club_code.c_str(), crowd.ad_board_width,
                             crowd.ad_board_height, chr.shirt_number, chr.dark_ink_on_shirt ? "DARK" : "WHITE",
                             chr.skin_soften_factor, net.architecture.c_str(), net.weave_pattern.c_str(),
@@ -151,40 +151,40 @@ std::string ccng_summary(const Director& d) {
 }
 
 std::string ccng_left_line(const Director& d) {
-    const jov::CcngCrowdTextureSummary crowd = d.active_crowd_summary();
-    const jov::CcngCharTextureSummary chr = d.active_char_texture_summary();
+    const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
+    const jov::CharTextureSummary chr = d.active_char_texture_summary();
     return lab::format_text(kText.left_line, crowd.active_atlas_texels, static_cast<unsigned>(crowd.slogan_hash),
                             chr.scalp_mix_at_sample_luma, chr.custom_hair_mask_version);
 }
 
 std::string ccng_right_line(const Director& d) {
-    const jov::CcngGoalNetSummary net = d.active_goal_net_summary();
-    const jov::CcngGlobeSummary globe = d.active_globe_summary();
+    const jov::GoalNetSummary net = d.active_goal_net_summary();
+    const jov::GlobeSummary globe = d.active_globe_summary();
     return lab::format_text(kText.right_line, net.removed_triangles, net.torn_rope_count, globe.shortest_lon_delta_deg,
                             globe.projected_depth, globe.render_cap_px);
 }
 
-void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, Language lang) {
+void press_ccng_preset(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
-std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, Language lang) {
+std::size_t stage_ccng(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, lab::LabStageTarget& target, Language lang) {
     return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang) {
+bool sync_ccng(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link, Language lang) {
     return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
-std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang) {
+std::string open_ccng(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link, Language lang) {
     return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    CcngTabState& tab = ccng_tab_state();
-    const CcngLab lab{s.features.directors.get<jov::CrowdCharNetGlobeDirector>(), s.features.jov_workspace.crowd_char_net_globe};
+    CrowdCharNetGlobeTabState& tab = ccng_tab_state();
+    const CrowdCharNetGlobeLab lab{s.features.directors.get<jov::CrowdCharNetGlobeDirector>(), s.features.jov_workspace.crowd_char_net_globe};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ccng_summary(lab.director), kPresets, pick(kText.stage, tr),

@@ -22,16 +22,16 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct CcngLab {
+struct CrowdCharNetGlobeLab {
     jov::CrowdCharNetGlobeDirector& director;
     jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot;
 };
 
 /// The tab's own values for the life of the process (never saved).
-struct CcngTabState {
+struct CrowdCharNetGlobeTabState {
     lab::LabStatus status;
 };
-CcngTabState& ccng_tab_state();
+CrowdCharNetGlobeTabState& ccng_tab_state();
 
 /// The preset buttons' ids, in order.
 std::span<const std::string_view> ccng_presets();
@@ -44,7 +44,7 @@ bool ccng_torn_net_ticked(const jov::CrowdCharNetGlobeConfig& config);
 void set_ccng_torn_net(jov::CrowdCharNetGlobeConfig& config, bool ticked);
 
 /// Evaluates the four summaries afresh and copies them into the group.
-void copy_ccng(const CcngLab& lab);
+void copy_ccng(const CrowdCharNetGlobeLab& lab);
 /// The payload of "apply_crowd_char_net_globe" from the group.
 std::string ccng_payload(const jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot);
 /// The result line and the dim lines of the two columns.
@@ -53,10 +53,10 @@ std::string ccng_left_line(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
 
 /// The frame's buttons over this tab's director and group.
-void press_ccng_preset(const CcngLab& lab, CcngTabState& tab, std::size_t row, Language lang);
-std::size_t stage_ccng(const CcngLab& lab, CcngTabState& tab, lab::LabStageTarget& target, Language lang);
-bool sync_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang);
-std::string open_ccng(const CcngLab& lab, CcngTabState& tab, const lab::LabLiveLink& link, Language lang);
+void press_ccng_preset(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, std::size_t row, Language lang);
+std::size_t stage_ccng(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, lab::LabStageTarget& target, Language lang);
+bool sync_ccng(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link, Language lang);
+std::string open_ccng(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 61).
 void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx);

@@ -80,7 +80,7 @@ std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
     const jov::CrbcCupSetupSummary c = d.active_cup_summary();
     const jov::CrbcReplaySummary r = d.active_replay_summary();
     const jov::CrbcBridgeSummary b = d.active_bridge_summary();
-    const jov::CrbcChoreoRunnerSummary h = d.active_choreo_summary();
+    const jov::ChoreoRunnerSummary h = d.active_choreo_summary();
     return {
         lab::format_text("Kupa: %d takim (%s \xC2\xB7 %d tur \xC2\xB7 %.1f\xE2\x98\x85 \xC2\xB7 %s) | Yay\xC4\xB1n: %s "
                          "\xC2\xB7 Faul:%s \xC2\xB7 Devre:%s \xC2\xB7 Banner:%dms",

@@ -110,10 +110,10 @@ void sync_ddae_to_workspace(const DevtoolsDiagLab& lab) {
 std::string devtools_diag_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 3> devtools_diag_summary_lines(const Director& d) {
-    const jov::DdaeTuningPanelSummary t = d.active_tuning_summary();
-    const jov::DdaeDebugPanelSummary g = d.active_debug_summary();
-    const jov::DdaeDefenseAuditSummary a = d.active_defense_audit_summary();
-    const jov::DdaeClipEditorSummary e = d.active_clip_editor_summary();
+    const jov::TuningPanelSummary t = d.active_tuning_summary();
+    const jov::DebugPanelSummary g = d.active_debug_summary();
+    const jov::DefenseAuditSummary a = d.active_defense_audit_summary();
+    const jov::ClipEditorSummary e = d.active_clip_editor_summary();
     return {
         lab::format_text("F8 Tuning: clip=%s (%s) | pair=%d (writes=%d) | vis=%.1f deg | undo=%d/32 | act=%d",
                          t.visible_clip_key.c_str(), t.clip_source_label.c_str(), t.mirrored_pair_joint,

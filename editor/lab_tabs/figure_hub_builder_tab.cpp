@@ -67,7 +67,7 @@ constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-void report(FhbfTabState& tab, std::string_view opening, std::string_view details) {
+void report(FigureHubBuilderFacilitiesTabState& tab, std::string_view opening, std::string_view details) {
     lab::set_table_status(tab.status, opening, details);
 }
 
@@ -77,14 +77,14 @@ const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : n
 
 std::string_view fhbf_ready_note() { return kText.ready; }
 
-FhbfTabState& fhbf_tab_state() {
-    static FhbfTabState state;
+FigureHubBuilderFacilitiesTabState& fhbf_tab_state() {
+    static FigureHubBuilderFacilitiesTabState state;
     return state;
 }
 
 std::span<const lab::TextCombo<FigureHubBuilderFacilitiesDirector>> fhbf_combos() { return kCombos; }
 
-void sync_fhbf_to_workspace(const FhbfLab& lab) {
+void sync_fhbf_to_workspace(const FigureHubBuilderFacilitiesLab& lab) {
     const jov::FigureHubBuilderFacilitiesConfig& c = lab.director.config;
     Snapshot& s = lab.snapshot;
     s.preset_id = c.preset_id;
@@ -108,9 +108,9 @@ void sync_fhbf_to_workspace(const FhbfLab& lab) {
 std::string fhbf_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> fhbf_summary_lines(const FigureHubBuilderFacilitiesDirector& d) {
-    const jov::FhbfFigureSummary f = d.active_figure_summary();
-    const jov::FhbfHubSummary h = d.active_hub_summary();
-    const jov::FhbfBuilderSummary b = d.active_builder_summary();
+    const jov::FigureSummary f = d.active_figure_summary();
+    const jov::HubSummary h = d.active_hub_summary();
+    const jov::BuilderSummary b = d.active_builder_summary();
     const jov::FhbfFacilitiesSummary t = d.active_facilities_summary();
     return {
         lab::format_text("Figure: %s | GK=%s | t=%.2fs (%s) | Hub: kontrast=%.1f (%s) | key=%s", f.mesh_part.c_str(),
@@ -130,7 +130,7 @@ std::optional<std::size_t> fhbf_current_preset(const FigureHubBuilderFacilitiesD
     return std::nullopt;
 }
 
-void press_fhbf_preset(const FhbfLab& lab, FhbfTabState& tab, std::size_t row) {
+void press_fhbf_preset(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, std::size_t row) {
     const auto& ids = FigureHubBuilderFacilitiesDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
@@ -138,7 +138,7 @@ void press_fhbf_preset(const FhbfLab& lab, FhbfTabState& tab, std::size_t row) {
     report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
 }
 
-bool draft_fhbf_player(const FhbfLab& lab, FhbfTabState& tab) {
+bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const bool ok = lab.director.draft_one_builder_player();
     sync_fhbf_to_workspace(lab);
     report(tab, ok ? "\xE2\x9C\x93 Oyuncu kadroya eklendi" : "! Kadro dolu/butce yetersiz",
@@ -146,7 +146,7 @@ bool draft_fhbf_player(const FhbfLab& lab, FhbfTabState& tab) {
     return ok;
 }
 
-bool purchase_fhbf_facility(const FhbfLab& lab, FhbfTabState& tab) {
+bool purchase_fhbf_facility(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const bool ok = lab.director.purchase_target_facility();
     sync_fhbf_to_workspace(lab);
     report(tab, ok ? "\xE2\x9C\x93 Tesis satin alindi" : "! Tesis zaten var/butce yetersiz",
@@ -154,14 +154,14 @@ bool purchase_fhbf_facility(const FhbfLab& lab, FhbfTabState& tab) {
     return ok;
 }
 
-std::size_t stage_fhbf(const FhbfLab& lab, FhbfTabState& tab, Scene& scene) {
+std::size_t stage_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
     report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
            " -> " + std::string(FigureHubBuilderFacilitiesDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
     return placed;
 }
 
-lab::LabSendOutcome send_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link) {
+lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent =
         lab::send_lab(link, kCommand, [&] { sync_fhbf_to_workspace(lab); }, [&] { return fhbf_payload(lab.snapshot); });
     lab::set_table_send_status(
@@ -169,7 +169,7 @@ lab::LabSendOutcome send_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::
     return sent;
 }
 
-std::string open_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link) {
+std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_fhbf_to_workspace(lab); },
         [&] { return lab.snapshot.build_figure_hub_builder_facilities_route(); });
@@ -177,7 +177,7 @@ std::string open_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveL
     return route;
 }
 
-bool audit_fhbf(const FhbfLab& lab, FhbfTabState& tab) {
+bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const jov::FigureHubBuilderFacilitiesAuditReport audit = lab.director.run_audit();
     report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORFHBF1 GECTI" : "! QUORFHBF1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 gk=" + audit.figure.gk_clip_name +
@@ -187,8 +187,8 @@ bool audit_fhbf(const FhbfLab& lab, FhbfTabState& tab) {
 
 void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    FhbfTabState& tab = fhbf_tab_state();
-    const FhbfLab lab{s.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
+    FigureHubBuilderFacilitiesTabState& tab = fhbf_tab_state();
+    const FigureHubBuilderFacilitiesLab lab{s.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
                       s.features.jov_workspace.figure_hub_builder_facilities};
     FigureHubBuilderFacilitiesDirector& d = lab.director;
     jov::FigureHubBuilderFacilitiesConfig& c = d.config;

@@ -28,7 +28,7 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct FhbfLab {
+struct FigureHubBuilderFacilitiesLab {
     jov::FigureHubBuilderFacilitiesDirector& director;
     jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot;
 };
@@ -36,14 +36,14 @@ struct FhbfLab {
 /// The note the status line shows until the first action.
 std::string_view fhbf_ready_note();
 /// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct FhbfTabState {
+struct FigureHubBuilderFacilitiesTabState {
     lab::LabStatus status{true, std::string(fhbf_ready_note())};
 };
-FhbfTabState& fhbf_tab_state();
+FigureHubBuilderFacilitiesTabState& fhbf_tab_state();
 
 /// Copies the director's settings into the group, holding the receipts to 0..96, the squad to 0..32, the budget and
 /// the termination due to 0 and up and the vacancy days to 0..90; the director is left as it is.
-void sync_fhbf_to_workspace(const FhbfLab& lab);
+void sync_fhbf_to_workspace(const FigureHubBuilderFacilitiesLab& lab);
 /// The payload of "apply_figure_hub_builder_facilities": six values of the group.
 std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot);
 /// The two summary lines under the sections.
@@ -53,15 +53,15 @@ std::optional<std::size_t> fhbf_current_preset(const jov::FigureHubBuilderFacili
 /// The combos: archetype and season state in the first column, the facility target in the second.
 std::span<const lab::TextCombo<jov::FigureHubBuilderFacilitiesDirector>> fhbf_combos();
 
-void press_fhbf_preset(const FhbfLab& lab, FhbfTabState& tab, std::size_t row);
-bool draft_fhbf_player(const FhbfLab& lab, FhbfTabState& tab);
-bool purchase_fhbf_facility(const FhbfLab& lab, FhbfTabState& tab);
+void press_fhbf_preset(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, std::size_t row);
+bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab);
+bool purchase_fhbf_facility(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab);
 /// Stage: the preview into the scene as it is (no template load, the live view left alone).
-std::size_t stage_fhbf(const FhbfLab& lab, FhbfTabState& tab, Scene& scene);
+std::size_t stage_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, Scene& scene);
 /// Send: copy, save, queue the command whatever the save did; the status says when the save or the queue failed.
-lab::LabSendOutcome send_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link);
-std::string open_fhbf(const FhbfLab& lab, FhbfTabState& tab, const lab::LabLiveLink& link);
-bool audit_fhbf(const FhbfLab& lab, FhbfTabState& tab);
+lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link);
+std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link);
+bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab);
 
 /// Draws the tab (sub-tab 69).
 void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx);

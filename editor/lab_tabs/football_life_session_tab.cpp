@@ -99,6 +99,26 @@ void report(FlSessionTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = lab::kSyncFailed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const FlSessionLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_fl_session(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return fl_session_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_football_life_online_session_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 /// The flag boxes of a section; true when one changed.
 bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
     bool changed = false;
@@ -123,10 +143,10 @@ std::span<const lab::LabSlider<Config>> fl_session_sliders(int section) {
 
 void copy_fl_session(const FlSessionLab& lab) {
     const ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
-    const jov::FlosStorageSummary storage = d.active_storage_summary();
-    const jov::FlosApiAuthoritySummary api = d.active_api_authority_summary();
-    const jov::FlosRepositorySummary repo = d.active_repository_summary();
-    const jov::FlosOnlineSessionSummary online = d.active_online_session_summary();
+    const jov::StorageSummary storage = d.active_storage_summary();
+    const jov::ApiAuthoritySummary api = d.active_api_authority_summary();
+    const jov::RepositorySummary repo = d.active_repository_summary();
+    const jov::OnlineSessionSummary online = d.active_online_session_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.migration_source = storage.migration_source;
@@ -154,10 +174,10 @@ void copy_fl_session(const FlSessionLab& lab) {
 std::string fl_session_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string fl_session_summary(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const jov::FlosStorageSummary storage = d.active_storage_summary();
-    const jov::FlosApiAuthoritySummary api = d.active_api_authority_summary();
-    const jov::FlosRepositorySummary repo = d.active_repository_summary();
-    const jov::FlosOnlineSessionSummary online = d.active_online_session_summary();
+    const jov::StorageSummary storage = d.active_storage_summary();
+    const jov::ApiAuthoritySummary api = d.active_api_authority_summary();
+    const jov::RepositorySummary repo = d.active_repository_summary();
+    const jov::OnlineSessionSummary online = d.active_online_session_summary();
     return lab::format_text(
         "Store:%s(%s/%s EUR:%lld) \xC2\xB7 API:%s(%s %s) \xC2\xB7 Repo:%s(rev %d) \xC2\xB7 Online:%s/%s(%s RTT:%dms)",
         storage.migration_source.c_str(), storage.position.c_str(), storage.home_tier.c_str(),
@@ -168,8 +188,8 @@ std::string fl_session_summary(const ZuzadereViviStorageOnlineSessionDirector& d
 }
 
 std::string fl_session_storage_line(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const jov::FlosStorageSummary storage = d.active_storage_summary();
-    const jov::FlosInitialStats& st = storage.initial_stats;
+    const jov::StorageSummary storage = d.active_storage_summary();
+    const jov::InitialStats& st = storage.initial_stats;
     return lab::format_text("Stats(%s): D%d F%d P%d Pa%d S%d \xC2\xB7 Env:%s SupRec:%s", storage.position.c_str(),
                             st.dribbling, st.finishing, st.passing, st.pace, st.stamina,
                             d.active_api_authority_summary().verification_envelope_valid ? "OK" : "BAD",
@@ -177,7 +197,7 @@ std::string fl_session_storage_line(const ZuzadereViviStorageOnlineSessionDirect
 }
 
 std::string fl_session_online_line(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const jov::FlosOnlineSessionSummary online = d.active_online_session_summary();
+    const jov::OnlineSessionSummary online = d.active_online_session_summary();
     return lab::format_text("Route:%s \xC2\xB7 NextHB:%dms \xC2\xB7 Grace:%s \xC2\xB7 End:%s",
                             online.live_route_valid ? "VALID" : "BLOCKED", online.next_heartbeat_delay_ms,
                             online.within_heartbeat_grace ? "SAFE" : "EXPIRED",
@@ -194,33 +214,17 @@ void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, st
 
 std::size_t stage_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, lab::LabStageTarget& target,
                              Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_fl_session(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 lab::LabSendOutcome sync_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
                                     Language lang) {
-    const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_fl_session(lab); }, [&] { return fl_session_payload(lab.snapshot); });
-    const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang);
-    report(tab, outcome.ok, outcome.text);
-    return sent;
+    return lab::send_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_fl_session(const FlSessionLab& lab, FlSessionTabState& tab, const lab::LabLiveLink& link,
                             Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_fl_session(lab); }, [&] { return lab.snapshot.build_football_life_online_session_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {

@@ -81,6 +81,27 @@ void report(GamepadSettlementTabState& tab, bool ok, const std::string& message)
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = kText.sync_failed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+    .note_refused_queue = false,  // the sync reports only the save
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const GamepadSettlementLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_gamepad_settlement(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return gamepad_settlement_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_gamepad_settlement_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 /// The ids of the gamepad presets, in their order.
 std::vector<std::string_view> gamepad_preset_ids() {
     std::vector<std::string_view> ids;
@@ -172,16 +193,7 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
 
 std::size_t stage_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
                                      lab::LabStageTarget& target, Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_gamepad_settlement(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row) {
@@ -206,19 +218,12 @@ void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t
 
 bool sync_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
                              const lab::LabLiveLink& link, Language lang) {
-    const bool saved = lab::sync_lab(
-        link, kCommand, [&] { copy_gamepad_settlement(lab); },
-        [&] { return gamepad_settlement_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
-    return saved;
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_gamepad_settlement(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab,
                                     const lab::LabLiveLink& link, Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_gamepad_settlement(lab); }, [&] { return lab.snapshot.build_gamepad_settlement_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {

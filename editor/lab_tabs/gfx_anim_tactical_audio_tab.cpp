@@ -79,7 +79,7 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const GataLab& lab) {
+lab::ColumnLabSteps steps(const GraphicsAnimTacticalAudioLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_gata(lab); };
@@ -94,20 +94,20 @@ lab::ColumnLabSteps steps(const GataLab& lab) {
 
 }  // namespace
 
-GataTabState& gata_tab_state() {
-    static GataTabState state;
+GraphicsAnimTacticalAudioTabState& gata_tab_state() {
+    static GraphicsAnimTacticalAudioTabState state;
     return state;
 }
 
 std::span<const lab::LabSlider<Config>> gata_left_sliders() { return kLeftSliders; }
 std::span<const lab::LabSlider<Config>> gata_right_sliders() { return kRightSliders; }
 
-void copy_gata(const GataLab& lab) {
+void copy_gata(const GraphicsAnimTacticalAudioLab& lab) {
     const Director& d = lab.director;
-    const jov::GataGraphicsSummary g = d.active_graphics_summary();
-    const jov::GataAnimTuningSummary a = d.active_anim_tuning_summary();
-    const jov::GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
-    const jov::GataAnnouncerSummary v = d.active_announcer_summary();
+    const jov::GraphicsSummary g = d.active_graphics_summary();
+    const jov::AnimTuningSummary a = d.active_anim_tuning_summary();
+    const jov::TacticalAdapterSummary t = d.active_tactical_adapter_summary();
+    const jov::AnnouncerSummary v = d.active_announcer_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.gfx_profile = g.profile_id;
@@ -132,10 +132,10 @@ void copy_gata(const GataLab& lab) {
 std::string gata_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string gata_summary(const Director& d) {
-    const jov::GataGraphicsSummary g = d.active_graphics_summary();
-    const jov::GataAnimTuningSummary a = d.active_anim_tuning_summary();
-    const jov::GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
-    const jov::GataAnnouncerSummary v = d.active_announcer_summary();
+    const jov::GraphicsSummary g = d.active_graphics_summary();
+    const jov::AnimTuningSummary a = d.active_anim_tuning_summary();
+    const jov::TacticalAdapterSummary t = d.active_tactical_adapter_summary();
+    const jov::AnnouncerSummary v = d.active_announcer_summary();
     return lab::format_text(kText.summary, g.profile_id.c_str(), g.color_style.c_str(), g.effective_sharpening,
                             g.shadow_map_size, g.crowd_render_count, a.scope_id, a.joint_id, a.clamped_degrees,
                             a.clip_key_valid ? "KEY_OK" : "BAD", t.target_role.c_str(), t.familiarity,
@@ -143,39 +143,39 @@ std::string gata_summary(const Director& d) {
 }
 
 std::string gata_left_line(const Director& d) {
-    const jov::GataGraphicsSummary g = d.active_graphics_summary();
+    const jov::GraphicsSummary g = d.active_graphics_summary();
     return lab::format_text(kText.left_line, g.adj_exposure, g.adj_contrast, g.adj_saturation, g.adj_sepia,
                             d.active_anim_tuning_summary().clip_key.c_str());
 }
 
 std::string gata_right_line(const Director& d) {
-    const jov::GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
-    const jov::GataAnnouncerSummary v = d.active_announcer_summary();
+    const jov::TacticalAdapterSummary t = d.active_tactical_adapter_summary();
+    const jov::AnnouncerSummary v = d.active_announcer_summary();
     return lab::format_text(kText.right_line, t.engine_x, t.engine_y, t.press_trigger_norm, v.volume,
                             v.quiet_window_ms, v.goal_serial);
 }
 
-void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, Language lang) {
+void press_gata_preset(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
-std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, Language lang) {
+std::size_t stage_gata(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, lab::LabStageTarget& target, Language lang) {
     return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang) {
+bool sync_gata(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, Language lang) {
     return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
-std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang) {
+std::string open_gata(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, Language lang) {
     return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    GataTabState& tab = gata_tab_state();
-    const GataLab lab{s.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
+    GraphicsAnimTacticalAudioTabState& tab = gata_tab_state();
+    const GraphicsAnimTacticalAudioLab lab{s.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
                       s.features.jov_workspace.gfx_anim_tactical_audio};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{

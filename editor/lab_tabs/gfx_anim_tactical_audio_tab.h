@@ -21,23 +21,23 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct GataLab {
+struct GraphicsAnimTacticalAudioLab {
     jov::GraphicsAnimTacticalAudioDirector& director;
     jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot;
 };
 
 /// The tab's own values for the life of the process (never saved).
-struct GataTabState {
+struct GraphicsAnimTacticalAudioTabState {
     lab::LabStatus status;
 };
-GataTabState& gata_tab_state();
+GraphicsAnimTacticalAudioTabState& gata_tab_state();
 
 /// The sliders of the left and the right column.
 std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_left_sliders();
 std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_right_sliders();
 
 /// Evaluates the four summaries afresh and copies them (and the raw press trigger mask) into the group.
-void copy_gata(const GataLab& lab);
+void copy_gata(const GraphicsAnimTacticalAudioLab& lab);
 /// The payload of "apply_gfx_anim_tactical_audio" from the group.
 std::string gata_payload(const jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot);
 /// The result line and the dim lines of the two columns.
@@ -46,10 +46,10 @@ std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& directo
 std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 
 /// The frame's buttons over this tab's director and group.
-void press_gata_preset(const GataLab& lab, GataTabState& tab, std::size_t row, Language lang);
-std::size_t stage_gata(const GataLab& lab, GataTabState& tab, lab::LabStageTarget& target, Language lang);
-bool sync_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang);
-std::string open_gata(const GataLab& lab, GataTabState& tab, const lab::LabLiveLink& link, Language lang);
+void press_gata_preset(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, std::size_t row, Language lang);
+std::size_t stage_gata(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, lab::LabStageTarget& target, Language lang);
+bool sync_gata(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, Language lang);
+std::string open_gata(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 57).
 void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx);

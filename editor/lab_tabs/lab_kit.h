@@ -398,12 +398,15 @@ LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view
 
 /// What such a tab's buttons report, in both languages.
 struct ColumnReports {
-    LabText preset_applied;  ///< followed by the preset id
+    LabText preset_applied{};  ///< followed by the preset id (none for a tab whose presets report themselves)
     LabText staged;          ///< followed by the count and `staged_suffix`
     LabText synced;
     LabText sync_failed;
     LabText opened;  ///< followed by the route
     std::string_view staged_suffix = " objs)";  ///< after the count, in both languages
+    /// The sync report adds the not-queued note (and clears the ok flag) when the queue refused the command; a tab
+    /// that reports only the save leaves it off.
+    bool note_refused_queue = true;
 };
 
 /// Such a tab's steps over its director and workspace group, bound once by the tab.
@@ -430,7 +433,10 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
 /// Stage button: the tab's stage template unless a football venue is loaded, the preview, the copy; the count is
 /// reported (or, when unsaved work held the load back, `kStageHeld` with the ok flag clear and nothing staged).
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang);
-/// Sync button: copy, save, queue the command whatever the save did; the save is reported. Whether it saved.
+/// Sync button: copy, save, queue the command whatever the save did; the save (and, unless the tab leaves it off, a
+/// refused command) is reported. What the save and the queue did.
+LabSendOutcome send_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);
+/// `send_column_lab`; whether it saved.
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);
 /// Open button: copy, show the group's route; the route is reported and returned.
 std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);

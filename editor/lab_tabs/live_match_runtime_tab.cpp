@@ -110,8 +110,8 @@ LiveMatchRuntimeTabState& live_match_runtime_tab_state() {
 
 void copy_live_match_runtime(const LiveMatchRuntimeLab& lab) {
     const LiveMatchRuntimeDirector& d = lab.director;
-    const jov::LmrtCameraSummary camera = d.active_camera_summary();
-    const jov::LmrtTacticsSubsSummary tactics = d.active_tactics_summary();
+    const jov::CameraSummary camera = d.active_camera_summary();
+    const jov::TacticsSubsSummary tactics = d.active_tactics_summary();
     const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
     const jov::LiveMatchRuntimeConfig& c = d.config;
     Snapshot& s = lab.snapshot;
@@ -141,8 +141,8 @@ std::string live_match_runtime_payload(const Snapshot& snapshot) {
 
 std::string live_match_runtime_summary(const LiveMatchRuntimeDirector& d) {
     const jov::LmrtManagerSummary manager = d.active_manager_summary();
-    const jov::LmrtCameraSummary camera = d.active_camera_summary();
-    const jov::LmrtTacticsSubsSummary tactics = d.active_tactics_summary();
+    const jov::CameraSummary camera = d.active_camera_summary();
+    const jov::TacticsSubsSummary tactics = d.active_tactics_summary();
     const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
     return lab::format_text(kText.summary, manager.mode_label.c_str(), manager.match_progress * 100.0,
                             camera.set_piece_camera_label.c_str(), camera.restart_cut_state.c_str(),
@@ -154,8 +154,8 @@ std::string live_match_runtime_summary(const LiveMatchRuntimeDirector& d) {
 
 std::array<std::string, 4> live_match_runtime_lines(const LiveMatchRuntimeDirector& d) {
     const jov::LmrtManagerSummary manager = d.active_manager_summary();
-    const jov::LmrtCameraSummary camera = d.active_camera_summary();
-    const jov::LmrtTacticsSubsSummary tactics = d.active_tactics_summary();
+    const jov::CameraSummary camera = d.active_camera_summary();
+    const jov::TacticsSubsSummary tactics = d.active_tactics_summary();
     const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
     return {
         lab::format_text(kText.manager_line, manager.mode_label.c_str(), word(manager.evaluation_window_open, "OPEN", "WAIT"),

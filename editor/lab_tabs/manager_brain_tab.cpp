@@ -108,6 +108,27 @@ void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = kText.sync_failed,
+    .opened = kText.opened,
+    .staged_suffix = " HomePlayer)",
+    .note_refused_queue = false,  // the sync reports only the save
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_manager_brain(lab, tab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return manager_brain_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_manager_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 std::string card_text(const jov::DisciplineToastPresentation& toast) {
     return toast.title + " · " + toast.player + " (" + toast.club_line + ")";
 }
@@ -198,16 +219,7 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
 
 std::size_t stage_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, lab::LabStageTarget& target,
                                 Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t updated = *staged;
-    copy_manager_brain(lab, tab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(updated) + " HomePlayer)");
-    return updated;
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
 }
 
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang) {
@@ -267,18 +279,12 @@ void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState
 
 bool sync_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
                         Language lang) {
-    const bool saved = lab::sync_lab(
-        link, kCommand, [&] { copy_manager_brain(lab, tab); }, [&] { return manager_brain_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
-    return saved;
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 std::string open_manager_brain(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
                                Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_manager_brain(lab, tab); }, [&] { return lab.snapshot.build_manager_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {

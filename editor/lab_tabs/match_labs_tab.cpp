@@ -68,6 +68,7 @@ constexpr lab::ColumnReports kReports{
     {"Synced Match Labs & Gameplay Preset to live QuorJOV", "Maç Lab & Oynanış Profili canlı QuorJOV'ye gönderildi"},
     {"Failed to save workspace", "Workspace diske yazılamadı"},
     {"Opened Native Match Lab: ", "Native Maç Labı açıldı: "},
+    " markers)",
 };
 
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
@@ -111,6 +112,7 @@ lab::ColumnLabSteps steps(const MatchLabsLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view slug) { lab.director.apply_lab_kind(slug); };
     s.copy = [&lab] { copy_match_labs(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [&lab] { return match_labs_payload(lab.snapshot); };
     s.route = [&lab] { return lab.snapshot.build_match_lab_route(); };
     s.command = "apply_match_labs";
@@ -204,18 +206,7 @@ void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
 
 std::size_t stage_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, lab::LabStageTarget& target,
                              Language lang) {
-    const std::optional<std::size_t> staged = lab::try_stage_lab(
-        target, ProjectTemplate::FootballStadium,
-        [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
-    if (!staged) {
-        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, lang));
-        return 0;
-    }
-    const std::size_t placed = *staged;
-    copy_match_labs(lab);
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kReports.staged, lang)) + std::to_string(placed) + " markers)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_match_labs(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link, Language lang) {

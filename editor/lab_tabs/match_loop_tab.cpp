@@ -115,8 +115,8 @@ std::string match_loop_payload(const Snapshot& snapshot) { return lab::snapshot_
 std::array<std::string, 3> match_loop_summary_lines(const MatchLoopLabPauseDirector& d) {
     const jov::MllpTickSummary tick = d.active_tick_summary();
     const jov::MllpSchedulerSummary scheduler = d.active_scheduler_summary();
-    const jov::MllpLabRunnerSummary runner = d.active_lab_summary();
-    const jov::MllpPauseMenuSummary pause = d.active_pause_summary();
+    const jov::LabRunnerSummary runner = d.active_lab_summary();
+    const jov::PauseMenuSummary pause = d.active_pause_summary();
     return {
         lab::format_text("Tick: branch=%s | eff=%.2fms | sim=%.2fms (%d ticks) | B120-30HzThrottle=%s",
                          tick.execution_branch.c_str(), tick.effective_elapsed_ms, tick.bounded_sim_elapsed_ms,

@@ -44,8 +44,6 @@ constexpr struct {
     LabText summary{"XI Morale: %.1f (%.3fx) · Clock: %s [%dm · %s] · Tutorial: %d/16 · Puddles: %d",
                     "İlk 11 Moral: %.1f (%.3fx) · Saat: %s [%dm · %s] · Eğitim: %d/16 · Birikinti: %d"};
     LabText stage{"Stage Puddles + Morale in 3D", "3B Sahaya Birikinti + Moral Kur"};
-    LabText staged{"Staged 10 rain puddles + XI morale auras in 3D (",
-                   "3B stadyuma 10 su birikintisi + İlk 11 moral aurası işlendi ("};
     LabText section1{"1) Pre-Match Morale (FNV-1a) & 16-Step Tutorial", "1) Maç Öncesi Moral (FNV-1a) & 16-Adımlı Eğitim"};
     LabText season{"Season", "Sezon"};
     LabText week{"Week", "Hafta"};
@@ -63,10 +61,11 @@ constexpr struct {
 
 constexpr lab::ColumnReports kReports{
     {"Applied morale/clock preset: ", "Moral/saat şablonu uygulandı: "},
-    {"", ""},  // the stage reports its objects itself
+    {"Staged 10 rain puddles + XI morale auras in 3D (", "3B stadyuma 10 su birikintisi + İlk 11 moral aurası işlendi ("},
     {"Synced Morale, Tutorial & Clock to live QuorJOV", "Moral, Eğitim & Maç Saati canlı QuorJOV'ye gönderildi"},
     {"Failed to save workspace", "Workspace diske yazılamadı"},
     {"Opened tutorial match: ", "Eğitim maçı açıldı: "},
+    " objects)",
 };
 
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
@@ -76,6 +75,7 @@ lab::ColumnLabSteps steps(const MoraleTutorialLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_morale_tutorial(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
     s.payload = [&lab] { return morale_tutorial_payload(lab.snapshot); };
     s.route = [&lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
     s.command = "apply_morale_tutorial_clock";
@@ -143,18 +143,7 @@ void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tu
 
 std::size_t stage_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab,
                                   lab::LabStageTarget& target, Language lang) {
-    const auto stage = [&lab](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_morale_tutorial(lab);
-    // The ending reads the same in both languages.
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
-                    std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objects)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool sync_morale_tutorial(const MoraleTutorialLab& lab, MoraleTutorialTabState& tab, const lab::LabLiveLink& link,

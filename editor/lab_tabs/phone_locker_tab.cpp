@@ -104,8 +104,8 @@ void sync_pssl_to_workspace(const PhoneLockerLab& lab) {
 std::string phone_locker_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> phone_locker_summary_lines(const Director& d) {
-    const jov::PsslPhoneSummary p = d.active_phone_summary();
-    const jov::PsslOpponentSquadsSummary q = d.active_squads_summary();
+    const jov::PhoneSummary p = d.active_phone_summary();
+    const jov::OpponentSquadsSummary q = d.active_squads_summary();
     const jov::PsslSettingsSummary s = d.active_settings_summary();
     const jov::PsslLockerSummary l = d.active_locker_summary();
     return {

@@ -82,6 +82,26 @@ void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) 
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.squad_applied,
+    .synced = kText.synced,
+    .sync_failed = lab::kSyncFailed,
+    .opened = kText.opened,
+    .staged_suffix = " HomePlayer)",
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_playstyle_adapter(lab, tab.focus); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return playstyle_adapter_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_adapter_route(); };
+    s.command = "apply_playstyle_adapter";
+    s.reports = &kReports;
+    return s;
+}
+
 /// One channel of 0..1 (held, not a number as 0) as 0..255.
 std::uint32_t channel_byte(float value) {
     const float held = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
@@ -208,16 +228,7 @@ void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTab
 
 std::size_t apply_adapter_squad(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
                                 lab::LabStageTarget& target, Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t moved = *staged;
-    copy_playstyle_adapter(lab, tab.focus);
-    report(tab, true, std::string(pick(kText.squad_applied, lang)) + std::to_string(moved) + " HomePlayer)");
-    return moved;
+    return lab::stage_column_lab(steps(lab, tab), tab.status, target, lang);
 }
 
 void choose_adapter_player(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row) {
@@ -255,20 +266,12 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
 
 bool sync_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
                             const lab::LabLiveLink& link, Language lang) {
-    const lab::LabSendOutcome outcome =
-        lab::send_lab(link, "apply_playstyle_adapter", [&] { copy_playstyle_adapter(lab, tab.focus); },
-                      [&] { return playstyle_adapter_payload(lab.snapshot); });
-    const lab::LabStatus r = lab::sync_report(outcome, kText.synced, lang);
-    report(tab, r.ok, r.text);
-    return outcome.saved;
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 std::string open_playstyle_adapter(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
                                    const lab::LabLiveLink& link, Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_playstyle_adapter(lab, tab.focus); }, [&] { return lab.snapshot.build_adapter_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 namespace {

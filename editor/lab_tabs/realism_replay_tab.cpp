@@ -97,6 +97,27 @@ void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = kText.sync_failed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+    .note_refused_queue = false,  // the sync reports only the save
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const RealismReplayLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_realism_replay(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return realism_replay_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_realism_match_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 /// Draws sliders at their column's width; a change is copied into the group.
 void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, Language lang) {
     if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, lang, width)) copy_realism_replay(lab);
@@ -190,16 +211,7 @@ void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& ta
 
 std::size_t stage_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_realism_replay(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row) {
@@ -223,18 +235,12 @@ void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row) {
 
 bool sync_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
                          Language lang) {
-    const bool saved = lab::sync_lab(
-        link, kCommand, [&] { copy_realism_replay(lab); }, [&] { return realism_replay_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
-    return saved;
+    return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_realism_replay(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
                                 Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_realism_replay(lab); }, [&] { return lab.snapshot.build_realism_match_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {

@@ -97,6 +97,26 @@ void report(RouteMenuPadTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kCollapsingFrame.stamp, ok, message);
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = kText.sync_failed,
+    .opened = kText.opened,
+    .staged_suffix = " objs)",
+};
+
+/// The kit's stage, sync and open steps over this tab's director and group.
+lab::ColumnLabSteps steps(const RouteMenuPadLab& lab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab] { copy_route_menu_pad(lab); };
+    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [&lab] { return route_menu_pad_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_route_menu_pad_dialogue_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 const char* pick_word(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
@@ -108,10 +128,10 @@ RouteMenuPadTabState& route_menu_pad_tab_state() {
 
 void copy_route_menu_pad(const RouteMenuPadLab& lab) {
     const RouteMenuPadDialogueDirector& d = lab.director;
-    const jov::RmpdRouteSummary route = d.active_route_summary();
-    const jov::RmpdMenuHomeSummary menu = d.active_menu_summary();
-    const jov::RmpdGamepadSummary pad = d.active_gamepad_summary();
-    const jov::RmpdStaffDialogueSummary talk = d.active_dialogue_summary();
+    const jov::RouteSummary route = d.active_route_summary();
+    const jov::MenuHomeSummary menu = d.active_menu_summary();
+    const jov::GamepadSummary pad = d.active_gamepad_summary();
+    const jov::StaffDialogueSummary talk = d.active_dialogue_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.route_kind = route.route_kind;
@@ -141,10 +161,10 @@ std::string route_menu_pad_payload(const Snapshot& snapshot) {
 }
 
 std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdRouteSummary route = d.active_route_summary();
-    const jov::RmpdMenuHomeSummary menu = d.active_menu_summary();
-    const jov::RmpdGamepadSummary pad = d.active_gamepad_summary();
-    const jov::RmpdStaffDialogueSummary talk = d.active_dialogue_summary();
+    const jov::RouteSummary route = d.active_route_summary();
+    const jov::MenuHomeSummary menu = d.active_menu_summary();
+    const jov::GamepadSummary pad = d.active_gamepad_summary();
+    const jov::StaffDialogueSummary talk = d.active_dialogue_summary();
     return lab::format_text(
         "Route:%s(%s) \xC2\xB7 Menu:%s(%s) \xC2\xB7 Pad:%dsl(%s/%s swaps:%d) \xC2\xB7 Staff:%s/%s(M:%d W:%d %s %s)",
         route.route_kind.c_str(), route.resolved_hash.c_str(), menu.progress_label.c_str(),
@@ -154,7 +174,7 @@ std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
 }
 
 std::string route_menu_pad_route_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdRouteSummary r = d.active_route_summary();
+    const jov::RouteSummary r = d.active_route_summary();
     return lab::format_text("CareerEntry:%s \xC2\xB7 Tour:%s \xC2\xB7 Soundtrack:%s \xC2\xB7 Launch:%s \xC2\xB7 FL:%s",
                             pick_word(r.career_entry_route, "YES", "NO"), r.career_tour_kind.c_str(),
                             pick_word(r.soundtrack_widget_visible, "VISIBLE", "HIDDEN"),
@@ -162,21 +182,21 @@ std::string route_menu_pad_route_line(const RouteMenuPadDialogueDirector& d) {
 }
 
 std::string route_menu_pad_menu_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdMenuHomeSummary m = d.active_menu_summary();
+    const jov::MenuHomeSummary m = d.active_menu_summary();
     return lab::format_text("Section:%s (%s) \xC2\xB7 Target:%s \xC2\xB7 AutoSlider:%s \xC2\xB7 ScrollLock:%s",
                             m.active_section.c_str(), m.progress_label.c_str(), m.active_character_button.c_str(),
                             pick_word(m.auto_slider_running, "5000ms", "OFF"), pick_word(m.scroll_locked, "LOCKED", "FREE"));
 }
 
 std::string route_menu_pad_gamepad_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdGamepadSummary g = d.active_gamepad_summary();
+    const jov::GamepadSummary g = d.active_gamepad_summary();
     return lab::format_text("Slot0->Pad%d \xC2\xB7 Slot1->Pad%d \xC2\xB7 Unique:%s \xC2\xB7 EdgeBtn:%d \xC2\xB7 ExitHold:%s",
                             g.slot0_pad_index, g.slot1_pad_index, pick_word(g.unique_assignments_valid, "OK", "COLLISION"),
                             g.remap_edge_button, pick_word(g.live_test_exit_triggered, "EXIT_TRIGGERED", "HOLDING"));
 }
 
 std::string route_menu_pad_dialogue_line(const RouteMenuPadDialogueDirector& d) {
-    const jov::RmpdStaffDialogueSummary t = d.active_dialogue_summary();
+    const jov::StaffDialogueSummary t = d.active_dialogue_summary();
     return lab::format_text(
         "Locale:%s \xC2\xB7 View:%s \xC2\xB7 Tone:%s \xC2\xB7 Shorten(-12/-6):%s/%s \xC2\xB7 CashDue:%d \xC2\xB7 Guard:%s",
         t.locale.c_str(), t.active_view.c_str(), t.workload_tone.c_str(), pick_word(t.shorten12_allowed, "Y", "N"),
@@ -225,16 +245,7 @@ void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState&
 
 std::size_t stage_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, lab::LabStageTarget& target,
                                  Language lang) {
-    const auto stage = [&](Scene& scene) {
-        return apply_staging_plan(scene, lab.director.staging_plan());
-    };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kCollapsingFrame.stamp, lang);
-    if (!staged) return 0;
-    const std::size_t placed = *staged;
-    copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
-    return placed;
+    return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
@@ -246,20 +257,12 @@ bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
 
 lab::LabSendOutcome sync_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
                                         const lab::LabLiveLink& link, Language lang) {
-    const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_route_menu_pad(lab); }, [&] { return route_menu_pad_payload(lab.snapshot); });
-    std::string message(pick(sent.saved ? kText.synced : kText.sync_failed, lang));
-    if (!sent.queued) message += pick(lab::kNotQueued, lang);
-    report(tab, sent.saved && sent.queued, message);
-    return sent;
+    return lab::send_column_lab(steps(lab), tab.status, link, lang);
 }
 
 std::string open_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
                                 Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_route_menu_pad(lab); }, [&] { return lab.snapshot.build_route_menu_pad_dialogue_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
-    return route;
+    return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {

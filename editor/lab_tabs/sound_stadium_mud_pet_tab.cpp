@@ -82,7 +82,7 @@ constexpr lab::ColumnReports kReports{
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kControlWidth = 165.0f;
 
-lab::ColumnLabSteps steps(const SsmpLab& lab) {
+lab::ColumnLabSteps steps(const SoundStadiumMudPetLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_ssmp(lab); };
@@ -97,8 +97,8 @@ lab::ColumnLabSteps steps(const SsmpLab& lab) {
 
 }  // namespace
 
-SsmpTabState& ssmp_tab_state() {
-    static SsmpTabState state;
+SoundStadiumMudPetTabState& ssmp_tab_state() {
+    static SoundStadiumMudPetTabState state;
     return state;
 }
 
@@ -114,12 +114,12 @@ bool ssmp_loyalty_slider(std::string_view label, double& loyalty) {
 
 std::string_view ssmp_audio_state(bool muted, bool ducked) { return muted ? "MUTED" : (ducked ? "DUCK" : "LIVE"); }
 
-void copy_ssmp(const SsmpLab& lab) {
+void copy_ssmp(const SoundStadiumMudPetLab& lab) {
     const Director& d = lab.director;
-    const jov::SsmpSoundSummary sound = d.active_sound_summary();
-    const jov::SsmpStadiumTexturesSummary tex = d.active_stadium_textures_summary();
-    const jov::SsmpMuddyPitchSummary mud = d.active_muddy_pitch_summary();
-    const jov::SsmpFacilityPetSummary pet = d.active_facility_pet_summary();
+    const jov::SoundSummary sound = d.active_sound_summary();
+    const jov::StadiumTexturesSummary tex = d.active_stadium_textures_summary();
+    const jov::MuddyPitchSummary mud = d.active_muddy_pitch_summary();
+    const jov::FacilityPetSummary pet = d.active_facility_pet_summary();
     Snapshot& s = lab.snapshot;
     s.preset_id = d.config.preset_id;
     s.runtime_muted = sound.runtime_muted;
@@ -144,10 +144,10 @@ void copy_ssmp(const SsmpLab& lab) {
 std::string ssmp_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string ssmp_summary(const Director& d) {
-    const jov::SsmpSoundSummary sound = d.active_sound_summary();
-    const jov::SsmpStadiumTexturesSummary tex = d.active_stadium_textures_summary();
-    const jov::SsmpMuddyPitchSummary mud = d.active_muddy_pitch_summary();
-    const jov::SsmpFacilityPetSummary pet = d.active_facility_pet_summary();
+    const jov::SoundSummary sound = d.active_sound_summary();
+    const jov::StadiumTexturesSummary tex = d.active_stadium_textures_summary();
+    const jov::MuddyPitchSummary mud = d.active_muddy_pitch_summary();
+    const jov::FacilityPetSummary pet = d.active_facility_pet_summary();
     return lab::format_text(kText.summary, sound.crowd_loop_volume,
                             std::string(ssmp_audio_state(sound.runtime_muted, sound.announcer_ducked)).c_str(),
                             sound.post_clang_volume, tex.texture_count, tex.total_texels, tex.club_code.c_str(),
@@ -156,40 +156,40 @@ std::string ssmp_summary(const Director& d) {
 }
 
 std::string ssmp_left_line(const Director& d) {
-    const jov::SsmpSoundSummary sound = d.active_sound_summary();
-    const jov::SsmpStadiumTexturesSummary tex = d.active_stadium_textures_summary();
+    const jov::SoundSummary sound = d.active_sound_summary();
+    const jov::StadiumTexturesSummary tex = d.active_stadium_textures_summary();
     return lab::format_text(kText.left_line, sound.dribble_lowpass_hz, sound.turf_roll_bandpass_hz,
                             tex.raw_primary_luma, tex.lifted_primary_luma, tex.fascia_dot_columns);
 }
 
 std::string ssmp_right_line(const Director& d) {
-    const jov::SsmpMuddyPitchSummary mud = d.active_muddy_pitch_summary();
-    const jov::SsmpFacilityPetSummary pet = d.active_facility_pet_summary();
+    const jov::MuddyPitchSummary mud = d.active_muddy_pitch_summary();
+    const jov::FacilityPetSummary pet = d.active_facility_pet_summary();
     return lab::format_text(kText.right_line, mud.goal_opacity, mud.sample_traffic_weight, mud.extreme_strokes,
                             pet.species.c_str(), pet.sex.c_str(), pet.idempotency_key_valid ? "OK" : "BAD");
 }
 
-void press_ssmp_preset(const SsmpLab& lab, SsmpTabState& tab, std::size_t row, Language lang) {
+void press_ssmp_preset(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(steps(lab), tab.status, row, lang);
 }
 
-std::size_t stage_ssmp(const SsmpLab& lab, SsmpTabState& tab, lab::LabStageTarget& target, Language lang) {
+std::size_t stage_ssmp(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, lab::LabStageTarget& target, Language lang) {
     return lab::stage_column_lab(steps(lab), tab.status, target, lang);
 }
 
-bool sync_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang) {
+bool sync_ssmp(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, const lab::LabLiveLink& link, Language lang) {
     return lab::sync_column_lab(steps(lab), tab.status, link, lang);
 }
 
-std::string open_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang) {
+std::string open_ssmp(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, const lab::LabLiveLink& link, Language lang) {
     return lab::open_column_lab(steps(lab), tab.status, link, lang);
 }
 
 void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    SsmpTabState& tab = ssmp_tab_state();
-    const SsmpLab lab{s.features.directors.get<jov::SoundStadiumMudPetDirector>(), s.features.jov_workspace.sound_stadium_mud_pet};
+    SoundStadiumMudPetTabState& tab = ssmp_tab_state();
+    const SoundStadiumMudPetLab lab{s.features.directors.get<jov::SoundStadiumMudPetDirector>(), s.features.jov_workspace.sound_stadium_mud_pet};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ssmp_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),

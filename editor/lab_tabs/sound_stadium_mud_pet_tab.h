@@ -21,16 +21,16 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct SsmpLab {
+struct SoundStadiumMudPetLab {
     jov::SoundStadiumMudPetDirector& director;
     jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot;
 };
 
 /// The tab's own values for the life of the process (never saved).
-struct SsmpTabState {
+struct SoundStadiumMudPetTabState {
     lab::LabStatus status;
 };
-SsmpTabState& ssmp_tab_state();
+SoundStadiumMudPetTabState& ssmp_tab_state();
 
 /// The float sliders of the left column and of the pet (after the loyalty slider).
 std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_sound_sliders();
@@ -42,7 +42,7 @@ bool ssmp_loyalty_slider(std::string_view label, double& loyalty);
 /// "MUTED" when the page is muted, else "DUCK" when the announcer ducks the crowd, else "LIVE".
 std::string_view ssmp_audio_state(bool muted, bool ducked);
 /// Evaluates the four summaries afresh and copies them into the group.
-void copy_ssmp(const SsmpLab& lab);
+void copy_ssmp(const SoundStadiumMudPetLab& lab);
 /// The payload of "apply_sound_stadium_mud_pet" from the group.
 std::string ssmp_payload(const jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot);
 /// The result line and the dim lines of the two columns.
@@ -51,10 +51,10 @@ std::string ssmp_left_line(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_right_line(const jov::SoundStadiumMudPetDirector& director);
 
 /// The frame's buttons over this tab's director and group.
-void press_ssmp_preset(const SsmpLab& lab, SsmpTabState& tab, std::size_t row, Language lang);
-std::size_t stage_ssmp(const SsmpLab& lab, SsmpTabState& tab, lab::LabStageTarget& target, Language lang);
-bool sync_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang);
-std::string open_ssmp(const SsmpLab& lab, SsmpTabState& tab, const lab::LabLiveLink& link, Language lang);
+void press_ssmp_preset(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, std::size_t row, Language lang);
+std::size_t stage_ssmp(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, lab::LabStageTarget& target, Language lang);
+bool sync_ssmp(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, const lab::LabLiveLink& link, Language lang);
+std::string open_ssmp(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, const lab::LabLiveLink& link, Language lang);
 
 /// Draws the tab (sub-tab 59).
 void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx);

@@ -98,6 +98,25 @@ std::size_t morph(const TacticsV3Lab& lab, Scene& scene, TacticalMacroMomentV3 m
     return apply_staging_plan(scene, lab.director.moment_plan(moment));
 }
 
+constexpr lab::ColumnReports kReports{
+    .staged = kText.staged,
+    .synced = kText.synced,
+    .sync_failed = kText.sync_failed,
+    .opened = kText.opened,
+    .note_refused_queue = false,  // the sync reports only the save
+};
+
+/// The kit's sync and open steps over this tab's director and group (the stage adds the moment).
+lab::ColumnLabSteps steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
+    lab::ColumnLabSteps s;
+    s.copy = [&lab, &tab] { copy_tactics_v3(lab, tab); };
+    s.payload = [&lab] { return tactics_v3_payload(lab.snapshot); };
+    s.route = [&lab] { return lab.snapshot.build_tactics_v3_route(); };
+    s.command = kCommand;
+    s.reports = &kReports;
+    return s;
+}
+
 std::size_t selected_slot(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
     return tab.selected_slot < lab.director.slots.size() ? tab.selected_slot : 0;
 }
@@ -107,7 +126,6 @@ std::string format2(std::string_view format, double a, double b, double c, doubl
     std::snprintf(buf, sizeof buf, std::string(format).c_str(), a, b, c, d, e);
     return buf;
 }
-
 
 // --- the tab's own widgets: the slot table and the instruction rows -------------------------------------------
 
@@ -198,14 +216,14 @@ void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, st
 
 void stage_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
                       TacticalMacroMomentV3 moment, Language lang) {
-    const auto stage = [&](Scene& scene) { return morph(lab, scene, moment); };
-    const std::optional<std::size_t> staged = lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage,
-                                                              tab.status, lab::kColumnFrame.stamp, lang);
-    if (!staged) return;
-    const std::size_t moved = *staged;
-    copy_tactics_v3(lab, tab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(moved) + " · " +
-                          std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))) + ")");
+    // The count is followed by the moment's label.
+    const std::string suffix = " · " + std::string(jov::tactical_macro_moment_label(moment, is_turkish(lang))) + ")";
+    lab::ColumnReports reports = kReports;
+    reports.staged_suffix = suffix;
+    lab::ColumnLabSteps s = steps(lab, tab);
+    s.stage = [&](Scene& scene) { return morph(lab, scene, moment); };
+    s.reports = &reports;
+    lab::stage_column_lab(s, tab.status, target, lang);
 }
 
 void choose_tactics_v3_moment(const TacticsV3Lab& lab, TacticsV3TabState& tab, lab::LabStageTarget& target,
@@ -239,19 +257,15 @@ void press_tactics_v3_instruction(const TacticsV3Lab& lab, TacticsV3TabState& ta
 }
 
 bool sync_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link, Language lang) {
-    const bool saved = lab::sync_lab(
-        link, kCommand, [&] { copy_tactics_v3(lab, tab); }, [&] { return tactics_v3_payload(lab.snapshot); });
-    report(tab, saved, std::string(pick(saved ? kText.synced : kText.sync_failed, lang)));
-    return saved;
+    return lab::sync_column_lab(steps(lab, tab), tab.status, link, lang);
 }
 
 std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
                             Language lang) {
-    const std::string route = lab::open_lab_route(
-        link, [&] { copy_tactics_v3(lab, tab); }, [&] { return lab.snapshot.build_tactics_v3_route(); });
+    const std::string route = lab::open_column_lab(steps(lab, tab), tab.status, link, lang);
+    // The game's screen follows the preset the route was opened with.
     const lab::PayloadEntry preset[] = {{"presetId", lab::PayloadValue{lab.snapshot.preset_id}}};
     if (link.queue_command) link.queue_command(kOpenCommand, lab::build_payload(preset));
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 

@@ -100,10 +100,10 @@ void sync_tffm_to_workspace(const TrophiesMediaLab& lab) {
 std::string trophies_media_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> trophies_media_summary_lines(const Director& d) {
-    const jov::TffmTrophiesSummary t = d.active_trophies_summary();
-    const jov::TffmFinancesSummary f = d.active_finances_summary();
-    const jov::TffmOnlineFriendlySummary o = d.active_friendly_summary();
-    const jov::TffmMediaSummary m = d.active_media_summary();
+    const jov::TrophiesSummary t = d.active_trophies_summary();
+    const jov::FinancesSummary f = d.active_finances_summary();
+    const jov::OnlineFriendlySummary o = d.active_friendly_summary();
+    const jov::MediaSummary m = d.active_media_summary();
     return {
         lab::format_text("Kupa: %d%% (%d/7, gala=%d) | Finans: net=$%d | kilit=%s | kapi=%s | pay=%.1f%%",
                          t.trophy_progress_pct, d.config.trophies_unlocked, t.gala_awards_claimed, f.season_net,

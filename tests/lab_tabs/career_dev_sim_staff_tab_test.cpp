@@ -64,7 +64,7 @@ TEST_F(CareerDevSimStaffTab, TheCapLeavesNoDeltaAndTheCopyKeeps32BitValues) {
     copy_career_dev_sim_staff(lab());
     EXPECT_EQ(group().staff_quality, 94);
     EXPECT_EQ(group().uncoached_days, 37);
-    const jov::CdssSimulationSummary sim = lab().director.active_simulation_summary();
+    const jov::SimulationSummary sim = lab().director.active_simulation_summary();
     EXPECT_EQ(group().home_possession_pct, static_cast<float>(sim.home_possession_pct));
     EXPECT_EQ(group().tactical_identity, sim.tactical_identity);
 }
@@ -92,8 +92,8 @@ TEST_F(CareerDevSimStaffTab, ThePayloadListsItsNineteenKeysInByteOrder) {
 
 TEST_F(CareerDevSimStaffTab, LinesQuoteTheSummaries) {
     const jov::CareerDevSimStaffDirector& d = lab().director;
-    const jov::CdssDevelopmentSummary dev = d.active_development_summary();
-    const jov::CdssSimulationSummary sim = d.active_simulation_summary();
+    const jov::DevelopmentSummary dev = d.active_development_summary();
+    const jov::SimulationSummary sim = d.active_simulation_summary();
     const std::string left = career_dev_sim_staff_left_line(d);
     EXPECT_EQ(left.rfind(lab::format_text("AgeMult:%.2f RoleFit:%.2f Reg:%+.2f", dev.age_multiplier, dev.coach_role_fit,
                                           dev.regression_delta),

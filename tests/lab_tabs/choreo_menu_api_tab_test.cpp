@@ -37,7 +37,7 @@ TEST_F(ChoreoMenuApiTab, ElevenScrubPressesReachOneAndTheSeekHasSixDecimals) {
     status().clear();
     advance_choreo_scrub(lab(), choreo_menu_api_tab_state());
     EXPECT_DOUBLE_EQ(config().choreo_scrub_normalized, 1.0);
-    const jov::CzmaChoreoSummary c = lab().director.active_choreo_summary();
+    const jov::ChoreoSummary c = lab().director.active_choreo_summary();
     EXPECT_EQ(status(), "✓ Koreografi ilerletildi [09:05:03] faz=" + std::to_string(c.hit_phase_index) +
                             " seek=" + std::to_string(c.clamped_seek_sec) + "s");
     const std::size_t seek = status().find("seek=");

@@ -66,7 +66,7 @@ TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
         config().opponent_kicks = row.opponent_kicks;
         config().sudden_death = false;
         record_penalty(lab(), contract_hair_tab_state(), row.scored);
-        const jov::ChlpPenaltySummary p = lab().director.active_penalty_summary();
+        const jov::PenaltySummary p = lab().director.active_penalty_summary();
         ASSERT_TRUE(p.sudden_death_active);
         ASSERT_FALSE(p.shootout_finished);
         EXPECT_EQ(status(), std::string(row.scored ? "✓ Penalti GOL kaydedildi" : "✓ Penalti kurtarildi/kacti") +

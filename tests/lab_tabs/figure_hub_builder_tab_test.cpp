@@ -15,18 +15,18 @@ namespace {
 using testing::LabTabTest;
 using testing::RecordedLink;
 
-class FhbfTab : public LabTabTest {
+class FigureHubBuilderFacilitiesTab : public LabTabTest {
 public:
-    FhbfTab() { fhbf_tab_state() = FhbfTabState{}; }
-    FhbfLab lab() {
-        return FhbfLab{state.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
+    FigureHubBuilderFacilitiesTab() { fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{}; }
+    FigureHubBuilderFacilitiesLab lab() {
+        return FigureHubBuilderFacilitiesLab{state.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
                        state.features.jov_workspace.figure_hub_builder_facilities};
     }
     jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }
     const std::string& status() { return fhbf_tab_state().status.text; }
 };
 
-TEST_F(FhbfTab, TheCopyHoldsTheNumbersToTheGroupsRangesAndLeavesTheDirector) {
+TEST_F(FigureHubBuilderFacilitiesTab, TheCopyHoldsTheNumbersToTheGroupsRangesAndLeavesTheDirector) {
     EXPECT_EQ(status(), fhbf_ready_note());
     struct Row {
         int receipts, owned, budget, due, vacancy;
@@ -54,7 +54,7 @@ TEST_F(FhbfTab, TheCopyHoldsTheNumbersToTheGroupsRangesAndLeavesTheDirector) {
     }
 }
 
-TEST_F(FhbfTab, CombosShowTheirFallbackForAnUnknownTextAndTheGroupKeepsTheText) {
+TEST_F(FigureHubBuilderFacilitiesTab, CombosShowTheirFallbackForAnUnknownTextAndTheGroupKeepsTheText) {
     const auto combos = fhbf_combos();
     ASSERT_EQ(combos.size(), 3u);
     EXPECT_EQ(combos[0].items.size(), 8u);
@@ -73,7 +73,7 @@ TEST_F(FhbfTab, CombosShowTheirFallbackForAnUnknownTextAndTheGroupKeepsTheText) 
               R"("figureGkArchetype":"scorpion","hubSeasonSyncState":"??","presetId":"figure-dive-hub-builder-ok"})");
 }
 
-TEST_F(FhbfTab, PresetsDraftsAndPurchasesReportInTurkish) {
+TEST_F(FigureHubBuilderFacilitiesTab, PresetsDraftsAndPurchasesReportInTurkish) {
     state.language = Language::English;  // the tab speaks Turkish whatever the studio language
     const auto& ids = jov::FigureHubBuilderFacilitiesDirector::available_presets();
     ASSERT_EQ(ids.size(), 4u);
@@ -101,7 +101,7 @@ TEST_F(FhbfTab, PresetsDraftsAndPurchasesReportInTurkish) {
     EXPECT_EQ(lab().snapshot.facilities_club_budget, budget - price);
 }
 
-TEST_F(FhbfTab, TheSendTellsAFailedSaveAndTheStageLeavesTheTemplateAlone) {
+TEST_F(FigureHubBuilderFacilitiesTab, TheSendTellsAFailedSaveAndTheStageLeavesTheTemplateAlone) {
     struct Row {
         bool save_ok, queue_ok;
         std::string text;

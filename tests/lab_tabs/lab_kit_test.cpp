@@ -335,6 +335,85 @@ TEST(LabKit, SendTellsTheSaveAndTheQueuesAnswerApart) {
     }
 }
 
+TEST(LabKit, ColumnSyncNotesARefusedCommandUnlessTheTabReportsOnlyTheSave) {
+    const ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
+    struct Row {
+        bool save_ok;
+        bool queue_takes;
+        bool note;  ///< the tab's reports note a refused command
+        bool ok;
+        const char* text;
+    };
+    const Row rows[] = {
+        {true, true, true, true, "[09:05:03] Synced X"},
+        {true, false, true, false, "[09:05:03] Synced X \xC2\xB7 command not queued"},
+        {false, false, true, false, "[09:05:03] Own failure \xC2\xB7 command not queued"},
+        {true, false, false, true, "[09:05:03] Synced X"},  // only the save is reported
+        {false, false, false, false, "[09:05:03] Own failure"},
+        {false, true, false, false, "[09:05:03] Own failure"},
+    };
+    for (const Row& row : rows) {
+        ColumnReports reports{.synced = {"Synced X", "X eşitlendi"}, .sync_failed = {"Own failure", "Kendi hatası"}};
+        reports.note_refused_queue = row.note;
+        ColumnLabSteps steps;
+        steps.command = "apply_x";
+        steps.reports = &reports;
+        LabLiveLink link;
+        link.push_workspace = [&] { return row.save_ok; };
+        link.offer_command = [&](std::string_view, std::string) { return row.queue_takes; };
+        LabStatus status;
+        const LabSendOutcome sent = send_column_lab(steps, status, link, Language::English);
+        EXPECT_EQ(sent.saved, row.save_ok);
+        EXPECT_EQ(sent.queued, row.queue_takes);  // the caller learns the queue's answer whatever is reported
+        EXPECT_EQ(status.ok, row.ok) << row.text;
+        EXPECT_EQ(status.text, row.text);
+        EXPECT_EQ(sync_column_lab(steps, status, link, Language::English), row.save_ok);
+    }
+}
+
+TEST(LabKit, ColumnStageReportsTheCountBetweenTheTabsWordsAndCopiesAfterStaging) {
+    const ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
+    struct Row {
+        ProjectTemplate loaded;
+        bool unsaved;
+        bool turkish;
+        const char* steps;
+        std::size_t placed;
+        bool ok;
+        const char* text;
+    };
+    const Row rows[] = {
+        {ProjectTemplate::FootballStadium, false, false, "stage copy ", 7, true, "[09:05:03] Staged x (7 joints)"},
+        {ProjectTemplate::FiveVsFiveCage, true, true, "stage copy ", 7, true, "[09:05:03] x kuruldu (7 joints)"},
+        {ProjectTemplate::OpenWorldCity, false, false, "load stage copy ", 7, true, "[09:05:03] Staged x (7 joints)"},
+        {ProjectTemplate::OpenWorldCity, true, false, "ask ", 0, false,
+         "[09:05:03] Save or discard scene changes first"},  // held: nothing staged, nothing copied
+    };
+    for (const Row& row : rows) {
+        constexpr ColumnReports kReports{.staged = {"Staged x (", "x kuruldu ("}, .staged_suffix = " joints)"};
+        std::string steps;
+        Scene scene;
+        ColumnLabSteps column;
+        column.stage = [&](Scene&) {
+            steps += "stage ";
+            return std::size_t{7};
+        };
+        column.copy = [&] { steps += "copy "; };
+        column.reports = &kReports;
+        LabStageTarget target;
+        target.current_template = static_cast<std::uint8_t>(row.loaded);
+        target.load_template = [&](ProjectTemplate) { steps += "load "; };
+        target.unsaved_work = [&] { return row.unsaved; };
+        target.ask_to_load = [&](ProjectTemplate) { steps += "ask "; };
+        target.scene = [&]() -> Scene& { return scene; };
+        LabStatus status;
+        EXPECT_EQ(stage_column_lab(column, status, target, language_of(row.turkish)), row.placed);
+        EXPECT_EQ(steps, row.steps);
+        EXPECT_EQ(status.ok, row.ok);
+        EXPECT_EQ(status.text, row.text);
+    }
+}
+
 TEST(LabKit, ACombosShownItemFallsBackForAValueOutsideIt) {
     constexpr std::string_view items[] = {"loading", "ready", "failed"};
     const std::pair<std::string_view, std::size_t> rows[] = {

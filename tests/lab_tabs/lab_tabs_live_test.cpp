@@ -1226,7 +1226,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {
-             const GataLab gata{directors.get<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
+             const GraphicsAnimTacticalAudioLab gata{directors.get<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
              press_gata_preset(gata, gata_tab_state(), 2, Language::English);
              return sync_gata(gata, gata_tab_state(), lab::studio_live_link(state), Language::English);
          },
@@ -1234,7 +1234,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
-             const SsmpLab ssmp{directors.get<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
+             const SoundStadiumMudPetLab ssmp{directors.get<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
              press_ssmp_preset(ssmp, ssmp_tab_state(), 3, Language::English);
              return sync_ssmp(ssmp, ssmp_tab_state(), lab::studio_live_link(state), Language::English);
          },
@@ -1242,7 +1242,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
-             const CcngLab ccng{directors.get<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
+             const CrowdCharNetGlobeLab ccng{directors.get<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
              press_ccng_preset(ccng, ccng_tab_state(), 2, Language::English);
              return sync_ccng(ccng, ccng_tab_state(), lab::studio_live_link(state), Language::English);
          },
@@ -1250,7 +1250,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
         {"apply_figure_hub_builder_facilities",
          [&] {
-             const FhbfLab fhbf{directors.get<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
+             const FigureHubBuilderFacilitiesLab fhbf{directors.get<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
              press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
              return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
          },

@@ -88,9 +88,9 @@ TEST_F(LiveMatchRuntimeTab, PresetsKeepTheirHighlightAndTheCopyTakesTheSummaries
         EXPECT_EQ(group().preset_id, jov::LiveMatchRuntimeDirector::available_presets()[row]);
         EXPECT_EQ(tab().status.text,
                   "[09:05:03] Preset applied: " + std::string(jov::LiveMatchRuntimeDirector::available_presets()[row]));
-        const jov::LmrtTacticsSubsSummary tactics = director().active_tactics_summary();
+        const jov::TacticsSubsSummary tactics = director().active_tactics_summary();
         const jov::LmrtTutorialSummary tutorial = director().active_tutorial_summary();
-        const jov::LmrtCameraSummary camera = director().active_camera_summary();
+        const jov::CameraSummary camera = director().active_camera_summary();
         EXPECT_EQ(group().plan_revision, tactics.next_plan_revision);
         EXPECT_EQ(group().formation, tactics.formation);
         EXPECT_EQ(group().tutorial_step_id, tutorial.step_id);

@@ -2290,10 +2290,10 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
 }
 
 TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
-    gata_tab_state() = GataTabState{};
-    ssmp_tab_state() = SsmpTabState{};
-    ccng_tab_state() = CcngTabState{};
-    fhbf_tab_state() = FhbfTabState{};
+    gata_tab_state() = GraphicsAnimTacticalAudioTabState{};
+    ssmp_tab_state() = SoundStadiumMudPetTabState{};
+    ccng_tab_state() = CrowdCharNetGlobeTabState{};
+    fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{};
     auto& directors = state_->features.directors;
     auto& w = state_->features.jov_workspace;
     state_->plugins.requested_game_manager_subtab = 56;

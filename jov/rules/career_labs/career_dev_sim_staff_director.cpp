@@ -15,9 +15,8 @@
 namespace quor::jov {
 namespace {
 
-using CdssConfig = CareerDevSimStaffConfig;
 
-CdssConfig cdss_preset(std::string_view id, std::string_view focus, std::string_view intensity, int age, int current,
+CareerDevSimStaffConfig cdss_preset(std::string_view id, std::string_view focus, std::string_view intensity, int age, int current,
                        int potential, int points, double progress, double peak, int uncoached, double w1, double w2,
                        double w3, double morale, std::string_view identity, double attack, double possession,
                        double bias, bool home, double resilience, double medical, double roll, int team_goals,
@@ -25,7 +24,7 @@ CdssConfig cdss_preset(std::string_view id, std::string_view focus, std::string_
                        std::string_view role, std::string_view period, std::string_view temperament, int quality,
                        int steps, int reputation, double weeks_left, double accrued, double offer, double current_total,
                        double raw) {
-    CdssConfig c;
+    CareerDevSimStaffConfig c;
     c.preset_id = id;
     c.dev_focus = focus;
     c.dev_intensity = intensity;
@@ -70,9 +69,9 @@ CdssConfig cdss_preset(std::string_view id, std::string_view focus, std::string_
 }
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<CdssConfig, 4>& cdss_presets() {
-    static const std::array<CdssConfig, 4> rows{{
-        CdssConfig{},
+const std::array<CareerDevSimStaffConfig, 4>& cdss_presets() {
+    static const std::array<CareerDevSimStaffConfig, 4> rows{{
+        CareerDevSimStaffConfig{},
         cdss_preset("derby-poisson-high-tempo", "attack", "balanced", 25, 81, 87, 4, 55, 55, 0, 76, 28, 74, 64,
                     "direct", 8.5, 3.0, 6.0, true, 79, 0.06, 0.2, 4, 2, 2, 1, 6, 4, 0, "head-coach", "annual",
                     "mentor", 84, 0, 4, 52, 4.0, 1.02, 0.08, 0.05),
@@ -99,9 +98,9 @@ void CareerDevSimStaffDirector::apply_preset(std::string_view preset_id) {
     config = preset_or_first(cdss_presets(), preset_id);
 }
 
-CdssDevelopmentSummary CareerDevSimStaffDirector::active_development_summary() const {
-    const CdssConfig& c = config;
-    CdssDevelopmentSummary s;
+DevelopmentSummary CareerDevSimStaffDirector::active_development_summary() const {
+    const CareerDevSimStaffConfig& c = config;
+    DevelopmentSummary s;
     s.focus = c.dev_focus;
     s.intensity = c.dev_intensity;
     s.stage = cdss_stage_for_points(c.development_points);
@@ -168,9 +167,9 @@ CdssDevelopmentSummary CareerDevSimStaffDirector::active_development_summary() c
     return s;
 }
 
-CdssSimulationSummary CareerDevSimStaffDirector::active_simulation_summary() const {
-    const CdssConfig& c = config;
-    CdssSimulationSummary s;
+SimulationSummary CareerDevSimStaffDirector::active_simulation_summary() const {
+    const CareerDevSimStaffConfig& c = config;
+    SimulationSummary s;
     s.tactical_identity = c.tactical_identity;
     const double t = c.current_effect_total + cdss_effective_headroom_delta(c.current_effect_total, c.raw_contribution);
     const double x = !std::isfinite(t) || t < 0.0 ? 0.0 : 1.2 * std::min(t, 0.18);
@@ -189,9 +188,9 @@ CdssSimulationSummary CareerDevSimStaffDirector::active_simulation_summary() con
     return s;
 }
 
-CdssStaffWorkforceSummary CareerDevSimStaffDirector::active_staff_workforce_summary() const {
-    const CdssConfig& c = config;
-    CdssStaffWorkforceSummary s;
+StaffWorkforceSummary CareerDevSimStaffDirector::active_staff_workforce_summary() const {
+    const CareerDevSimStaffConfig& c = config;
+    StaffWorkforceSummary s;
     s.role_id = c.staff_role_id;
     s.pay_period = c.pay_period;
     s.temperament = c.temperament;
@@ -208,9 +207,9 @@ CdssStaffWorkforceSummary CareerDevSimStaffDirector::active_staff_workforce_summ
     return s;
 }
 
-CdssImpactReportSummary CareerDevSimStaffDirector::active_impact_report_summary() const {
-    const CdssConfig& c = config;
-    CdssImpactReportSummary s;
+ImpactReportSummary CareerDevSimStaffDirector::active_impact_report_summary() const {
+    const CareerDevSimStaffConfig& c = config;
+    ImpactReportSummary s;
     s.offer_multiplier = cdss_clamp_or(c.offer_multiplier, 0.85, 1.15, 0.85);
     s.current_effect_total = cdss_round(cdss_clamp_or(c.current_effect_total, 0.0, 0.18, 0.0), 6);
     s.raw_contribution = cdss_round(std::isfinite(c.raw_contribution) ? std::max(c.raw_contribution, 0.0) : 0.0, 6);
@@ -231,10 +230,10 @@ CdssImpactReportSummary CareerDevSimStaffDirector::active_impact_report_summary(
 StagingPlan CareerDevSimStaffDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const CdssDevelopmentSummary d = active_development_summary();
-    const CdssSimulationSummary m = active_simulation_summary();
-    const CdssStaffWorkforceSummary w = active_staff_workforce_summary();
-    const CdssImpactReportSummary i = active_impact_report_summary();
+    const DevelopmentSummary d = active_development_summary();
+    const SimulationSummary m = active_simulation_summary();
+    const StaffWorkforceSummary w = active_staff_workforce_summary();
+    const ImpactReportSummary i = active_impact_report_summary();
     const auto height = [](double value, float k, float c) { return std::fma(static_cast<float>(value), k, c); };
     const float rate_h = height(d.daily_rate, 1.4f, 0.8f);
     const float age_h = height(d.age_multiplier, 2.0f, 0.8f);

@@ -73,7 +73,7 @@ struct CareerDevSimStaffConfig {
     friend bool operator==(const CareerDevSimStaffConfig&, const CareerDevSimStaffConfig&) = default;
 };
 
-struct CdssDevelopmentSummary {
+struct DevelopmentSummary {
     std::string focus, intensity, stage, status;
     std::int32_t player_age = 0, potential_gap = 0;
     double age_multiplier = 0.0, coach_role_fit = 0.0, daily_rate = 0.0;
@@ -83,7 +83,7 @@ struct CdssDevelopmentSummary {
     std::int32_t uncoached_grace_days = 14;
 };
 
-struct CdssSimulationSummary {
+struct SimulationSummary {
     std::int32_t simulation_version = 2;
     std::string tactical_identity;
     double staff_attack_mult = 1.0, home_possession_pct = 50.0, expected_shots = 0.0, injury_risk_pct = 0.0;
@@ -93,7 +93,7 @@ struct CdssSimulationSummary {
     std::int32_t max_subs = 3, max_bench = 7;
 };
 
-struct CdssStaffWorkforceSummary {
+struct StaffWorkforceSummary {
     std::string role_id, pay_period, temperament;
     std::int32_t quality = 0, reputation = 0, role_capacity = 0;
     double work_influence = 0.0, weekly_target_salary = 0.0, severance_weeks = 0.0, accrued_salary = 0.0,
@@ -102,7 +102,7 @@ struct CdssStaffWorkforceSummary {
     std::int32_t base_capacity_roles = 13;
 };
 
-struct CdssImpactReportSummary {
+struct ImpactReportSummary {
     std::int32_t effect_area_count = 22;
     double offer_multiplier = 0.0, current_effect_total = 0.0, raw_contribution = 0.0, effective_delta = 0.0,
            remaining_headroom = 0.0, u21_speed_gain_pct = 0.0, injury_return_reduction_pct = 0.0,
@@ -110,66 +110,66 @@ struct CdssImpactReportSummary {
     std::int32_t projected_cycle_days = 0, direct_metric_count = 0;
 };
 
-inline constexpr Field<CdssDevelopmentSummary> kCdssDevelopmentFields[] = {
-    field<&CdssDevelopmentSummary::age_multiplier>("ageMultiplier"),
-    field<&CdssDevelopmentSummary::coach_role_fit>("coachRoleFit"),
-    field<&CdssDevelopmentSummary::daily_rate>("dailyRate"),
-    field<&CdssDevelopmentSummary::estimated_days>("estimatedDays"),
-    field<&CdssDevelopmentSummary::focus>("focus"),
-    field<&CdssDevelopmentSummary::history_limit>("historyLimit"),
-    field<&CdssDevelopmentSummary::intensity>("intensity"),
-    field<&CdssDevelopmentSummary::morale_sync_delta>("moraleSyncDelta"),
-    field<&CdssDevelopmentSummary::player_age>("playerAge"),
-    field<&CdssDevelopmentSummary::potential_gap>("potentialGap"),
-    field<&CdssDevelopmentSummary::regression_delta>("regressionDelta"),
-    field<&CdssDevelopmentSummary::stage>("stage"),
-    field<&CdssDevelopmentSummary::status>("status"),
-    field<&CdssDevelopmentSummary::uncoached_grace_days>("uncoachedGraceDays"),
+inline constexpr Field<DevelopmentSummary> kCdssDevelopmentFields[] = {
+    field<&DevelopmentSummary::age_multiplier>("ageMultiplier"),
+    field<&DevelopmentSummary::coach_role_fit>("coachRoleFit"),
+    field<&DevelopmentSummary::daily_rate>("dailyRate"),
+    field<&DevelopmentSummary::estimated_days>("estimatedDays"),
+    field<&DevelopmentSummary::focus>("focus"),
+    field<&DevelopmentSummary::history_limit>("historyLimit"),
+    field<&DevelopmentSummary::intensity>("intensity"),
+    field<&DevelopmentSummary::morale_sync_delta>("moraleSyncDelta"),
+    field<&DevelopmentSummary::player_age>("playerAge"),
+    field<&DevelopmentSummary::potential_gap>("potentialGap"),
+    field<&DevelopmentSummary::regression_delta>("regressionDelta"),
+    field<&DevelopmentSummary::stage>("stage"),
+    field<&DevelopmentSummary::status>("status"),
+    field<&DevelopmentSummary::uncoached_grace_days>("uncoachedGraceDays"),
 };
 
-inline constexpr Field<CdssSimulationSummary> kCdssSimulationFields[] = {
-    field<&CdssSimulationSummary::expected_shots>("expectedShots"),
-    field<&CdssSimulationSummary::home_possession_pct>("homePossessionPct"),
-    field<&CdssSimulationSummary::injury_days>("injuryDays"),
-    field<&CdssSimulationSummary::injury_risk_pct>("injuryRiskPct"),
-    field<&CdssSimulationSummary::injury_severity>("injurySeverity"),
-    field<&CdssSimulationSummary::max_bench>("maxBench"),
-    field<&CdssSimulationSummary::max_subs>("maxSubs"),
-    field<&CdssSimulationSummary::player_match_rating>("playerMatchRating"),
-    field<&CdssSimulationSummary::simulation_version>("simulationVersion"),
-    field<&CdssSimulationSummary::staff_attack_mult>("staffAttackMult"),
-    field<&CdssSimulationSummary::tactical_identity>("tacticalIdentity"),
+inline constexpr Field<SimulationSummary> kCdssSimulationFields[] = {
+    field<&SimulationSummary::expected_shots>("expectedShots"),
+    field<&SimulationSummary::home_possession_pct>("homePossessionPct"),
+    field<&SimulationSummary::injury_days>("injuryDays"),
+    field<&SimulationSummary::injury_risk_pct>("injuryRiskPct"),
+    field<&SimulationSummary::injury_severity>("injurySeverity"),
+    field<&SimulationSummary::max_bench>("maxBench"),
+    field<&SimulationSummary::max_subs>("maxSubs"),
+    field<&SimulationSummary::player_match_rating>("playerMatchRating"),
+    field<&SimulationSummary::simulation_version>("simulationVersion"),
+    field<&SimulationSummary::staff_attack_mult>("staffAttackMult"),
+    field<&SimulationSummary::tactical_identity>("tacticalIdentity"),
 };
 
-inline constexpr Field<CdssStaffWorkforceSummary> kCdssWorkforceFields[] = {
-    field<&CdssStaffWorkforceSummary::accrued_salary>("accruedSalary"),
-    field<&CdssStaffWorkforceSummary::base_capacity_roles>("baseCapacityRoles"),
-    field<&CdssStaffWorkforceSummary::candidates_per_role>("candidatesPerRole"),
-    field<&CdssStaffWorkforceSummary::cash_due_now>("cashDueNow"),
-    field<&CdssStaffWorkforceSummary::pay_period>("payPeriod"),
-    field<&CdssStaffWorkforceSummary::quality>("quality"),
-    field<&CdssStaffWorkforceSummary::reputation>("reputation"),
-    field<&CdssStaffWorkforceSummary::role_capacity>("roleCapacity"),
-    field<&CdssStaffWorkforceSummary::role_id>("roleId"),
-    field<&CdssStaffWorkforceSummary::severance_weeks>("severanceWeeks"),
-    field<&CdssStaffWorkforceSummary::temperament>("temperament"),
-    field<&CdssStaffWorkforceSummary::weekly_target_salary>("weeklyTargetSalary"),
-    field<&CdssStaffWorkforceSummary::work_influence>("workInfluence"),
+inline constexpr Field<StaffWorkforceSummary> kCdssWorkforceFields[] = {
+    field<&StaffWorkforceSummary::accrued_salary>("accruedSalary"),
+    field<&StaffWorkforceSummary::base_capacity_roles>("baseCapacityRoles"),
+    field<&StaffWorkforceSummary::candidates_per_role>("candidatesPerRole"),
+    field<&StaffWorkforceSummary::cash_due_now>("cashDueNow"),
+    field<&StaffWorkforceSummary::pay_period>("payPeriod"),
+    field<&StaffWorkforceSummary::quality>("quality"),
+    field<&StaffWorkforceSummary::reputation>("reputation"),
+    field<&StaffWorkforceSummary::role_capacity>("roleCapacity"),
+    field<&StaffWorkforceSummary::role_id>("roleId"),
+    field<&StaffWorkforceSummary::severance_weeks>("severanceWeeks"),
+    field<&StaffWorkforceSummary::temperament>("temperament"),
+    field<&StaffWorkforceSummary::weekly_target_salary>("weeklyTargetSalary"),
+    field<&StaffWorkforceSummary::work_influence>("workInfluence"),
 };
 
-inline constexpr Field<CdssImpactReportSummary> kCdssImpactFields[] = {
-    field<&CdssImpactReportSummary::current_effect_total>("currentEffectTotal"),
-    field<&CdssImpactReportSummary::direct_metric_count>("directMetricCount"),
-    field<&CdssImpactReportSummary::effect_area_count>("effectAreaCount"),
-    field<&CdssImpactReportSummary::effective_delta>("effectiveDelta"),
-    field<&CdssImpactReportSummary::injury_return_reduction_pct>("injuryReturnReductionPct"),
-    field<&CdssImpactReportSummary::offer_multiplier>("offerMultiplier"),
-    field<&CdssImpactReportSummary::projected_cycle_days>("projectedCycleDays"),
-    field<&CdssImpactReportSummary::raw_contribution>("rawContribution"),
-    field<&CdssImpactReportSummary::remaining_headroom>("remainingHeadroom"),
-    field<&CdssImpactReportSummary::sharpness_target_bonus>("sharpnessTargetBonus"),
-    field<&CdssImpactReportSummary::transfer_fee_reduction_pct>("transferFeeReductionPct"),
-    field<&CdssImpactReportSummary::u21_speed_gain_pct>("u21SpeedGainPct"),
+inline constexpr Field<ImpactReportSummary> kCdssImpactFields[] = {
+    field<&ImpactReportSummary::current_effect_total>("currentEffectTotal"),
+    field<&ImpactReportSummary::direct_metric_count>("directMetricCount"),
+    field<&ImpactReportSummary::effect_area_count>("effectAreaCount"),
+    field<&ImpactReportSummary::effective_delta>("effectiveDelta"),
+    field<&ImpactReportSummary::injury_return_reduction_pct>("injuryReturnReductionPct"),
+    field<&ImpactReportSummary::offer_multiplier>("offerMultiplier"),
+    field<&ImpactReportSummary::projected_cycle_days>("projectedCycleDays"),
+    field<&ImpactReportSummary::raw_contribution>("rawContribution"),
+    field<&ImpactReportSummary::remaining_headroom>("remainingHeadroom"),
+    field<&ImpactReportSummary::sharpness_target_bonus>("sharpnessTargetBonus"),
+    field<&ImpactReportSummary::transfer_fee_reduction_pct>("transferFeeReductionPct"),
+    field<&ImpactReportSummary::u21_speed_gain_pct>("u21SpeedGainPct"),
 };
 
 class CareerDevSimStaffDirector {
@@ -187,10 +187,10 @@ public:
     /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
     void apply_preset(std::string_view preset_id);
 
-    CdssDevelopmentSummary active_development_summary() const;
-    CdssSimulationSummary active_simulation_summary() const;
-    CdssStaffWorkforceSummary active_staff_workforce_summary() const;
-    CdssImpactReportSummary active_impact_report_summary() const;
+    DevelopmentSummary active_development_summary() const;
+    SimulationSummary active_simulation_summary() const;
+    StaffWorkforceSummary active_staff_workforce_summary() const;
+    ImpactReportSummary active_impact_report_summary() const;
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;

@@ -19,7 +19,7 @@ inline constexpr std::int32_t kCtftFlMaxOutboxEvents = 2048;
 inline constexpr std::string_view kCtftMagic = "QUORCTFT1";
 
 /// The training session the career opens in the web game, and its server verification.
-struct CtftFlTrainingSessionConfig {
+struct FlTrainingSessionConfig {
     std::string purpose = "weekly_objective";
     std::string focus = "finishing";
     std::string activity = "1v1";        ///< activity the session asks for
@@ -32,7 +32,7 @@ struct CtftFlTrainingSessionConfig {
     std::string transport_error;
     std::int32_t outbox_events = 48;  ///< receipt events waiting
 
-    friend bool operator==(const CtftFlTrainingSessionConfig&, const CtftFlTrainingSessionConfig&) = default;
+    friend bool operator==(const FlTrainingSessionConfig&, const FlTrainingSessionConfig&) = default;
 };
 
 struct CareerTacticsFlTrainingConfig {
@@ -62,7 +62,7 @@ struct CareerTacticsFlTrainingConfig {
     std::int32_t subs_planned = 1;
     bool extra_tab_available = false;
     bool extra_tab_enabled = true;
-    CtftFlTrainingSessionConfig session;
+    FlTrainingSessionConfig session;
     std::int32_t manifest_version = 1;
     std::string honour_kind = "league-title";
     std::string clause_type = "sell_on_profit";
@@ -79,7 +79,7 @@ struct CareerTacticsFlTrainingConfig {
 
 namespace ctft_detail {
 using C = CareerTacticsFlTrainingConfig;
-using S = CtftFlTrainingSessionConfig;
+using S = FlTrainingSessionConfig;
 }  // namespace ctft_detail
 
 /// Every field in snapshot order, the session's in its place (the reader checks no ranges).

@@ -16,32 +16,31 @@
 namespace quor::jov {
 namespace {
 
-using CtftConfig = CareerTacticsFlTrainingConfig;
-using CtftSession = CtftFlTrainingSessionConfig;
+using CareerTacticsFlTrainingSession = FlTrainingSessionConfig;
 
 constexpr std::uint32_t kCtftTextCap = 256;
 constexpr std::size_t kCtftMinSize = 13;
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<CtftConfig, 4>& ctft_presets() {
-    static const std::array<CtftConfig, 4> rows{{
-        CtftConfig{},
-        CtftConfig{"release-clause-subcap-pending", "#career-incoming-offers", 1, 4500000, 4500000, 0, 0, 0, 0, true,
+const std::array<CareerTacticsFlTrainingConfig, 4>& ctft_presets() {
+    static const std::array<CareerTacticsFlTrainingConfig, 4> rows{{
+        CareerTacticsFlTrainingConfig{},
+        CareerTacticsFlTrainingConfig{"release-clause-subcap-pending", "#career-incoming-offers", 1, 4500000, 4500000, 0, 0, 0, 0, true,
                    "active", true, "none", "career-ambition", "tactics", "4-2-3-1", "4-3-3", false, true, 2, 0.012,
                    0x0C9246, 2, 2, true, true,
-                   CtftSession{"training", "dribbling", "free-practice", "target", true, "verification_pending", 120,
+                   CareerTacticsFlTrainingSession{"training", "dribbling", "free-practice", "target", true, "verification_pending", 120,
                                200, "", "", 512},
                    1, "knockout-cup", "appearances", "active", 50, 1800000, 18, false, 0, false},
-        CtftConfig{"agent-dispute-loan-injury-hold", "#career-squad", 4, 2000000, 300000, 6, 20, 100000, 150000, false,
+        CareerTacticsFlTrainingConfig{"agent-dispute-loan-injury-hold", "#career-squad", 4, 2000000, 300000, 6, 20, 100000, 150000, false,
                    "premium-overdue", false, "formal_dispute", "broken-playing-time-promise", "lineup", "5-3-2",
                    "4-4-2", false, false, 1, 0.003, 0x1E293B, 3, 0, false, false,
-                   CtftSession{"first_1v1", "pace", "1v1", "1v1", true, "verification_rejected", 9000, 409,
+                   CareerTacticsFlTrainingSession{"first_1v1", "pace", "1v1", "1v1", true, "verification_rejected", 9000, 409,
                                "session_expired", "", 2400},
                    1, "continental-cup", "goals", "fulfilled", 80, 3200000, 62, true, 75, false},
-        CtftConfig{"insurance-lapsed-429-quota-unavailable", "#career-scouting", 3, 900000, 675000, 2, 25, 25000, 40000,
+        CareerTacticsFlTrainingConfig{"insurance-lapsed-429-quota-unavailable", "#career-scouting", 3, 900000, 675000, 2, 25, 25000, 40000,
                    false, "lapsed", false, "independent_mediation", "unpaid-wages", "environment", "3-5-2", "4-3-3",
                    true, false, 2, 0.002, 0xF8FAFC, 0, 4, true, true,
-                   CtftSession{"weekly_objective", "stamina", "wing-right", "freekick", true,
+                   CareerTacticsFlTrainingSession{"weekly_objective", "stamina", "wing-right", "freekick", true,
                                "verification_unavailable", 2000, 429, "verification_daily_quota_exceeded", "offline",
                                128},
                    1, "invincible", "sell_on_profit", "due", 100, 0, 90, false, 0, true},
@@ -56,7 +55,7 @@ bool ctft_one_of(std::string_view text, std::initializer_list<std::string_view> 
 }  // namespace
 
 bool CareerTacticsFlTrainingDirector::apply_preset(std::string_view preset_id) {
-    const CtftConfig* row = find_preset(ctft_presets(), preset_id);
+    const CareerTacticsFlTrainingConfig* row = find_preset(ctft_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -67,7 +66,7 @@ bool CareerTacticsFlTrainingDirector::reset() { return apply_preset(ctft_presets
 const std::vector<std::string>& CareerTacticsFlTrainingDirector::available_presets() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const CtftConfig& row : ctft_presets()) out.push_back(row.preset_id);
+        for (const CareerTacticsFlTrainingConfig& row : ctft_presets()) out.push_back(row.preset_id);
         return out;
     }();
     return ids;
@@ -163,7 +162,7 @@ bool CareerTacticsFlTrainingDirector::record_match_substitution() {
 }
 
 CtftTransferSummary CareerTacticsFlTrainingDirector::active_transfer_summary() const {
-    const CtftConfig& c = config;
+    const CareerTacticsFlTrainingConfig& c = config;
     CtftTransferSummary s;
     s.active_route = c.transfer_route;
     s.negotiation_round = std::clamp(c.negotiation_round, 1, kCtftMaxNegotiationRound);
@@ -179,9 +178,9 @@ CtftTransferSummary CareerTacticsFlTrainingDirector::active_transfer_summary() c
     return s;
 }
 
-CtftTacticsOverlaySummary CareerTacticsFlTrainingDirector::active_tactics_summary() const {
-    const CtftConfig& c = config;
-    CtftTacticsOverlaySummary s;
+TacticsOverlaySummary CareerTacticsFlTrainingDirector::active_tactics_summary() const {
+    const CareerTacticsFlTrainingConfig& c = config;
+    TacticsOverlaySummary s;
     s.active_tab = c.tactics_tab;
     s.formation = c.formation;
     s.shirt_text_hex = resolve_shirt_text_hex(c.shirt_rgb);
@@ -193,9 +192,9 @@ CtftTacticsOverlaySummary CareerTacticsFlTrainingDirector::active_tactics_summar
     return s;
 }
 
-CtftFlTrainingSessionSummary CareerTacticsFlTrainingDirector::active_training_session_summary() const {
-    const CtftSession& ss = config.session;
-    CtftFlTrainingSessionSummary s;
+FlTrainingSessionSummary CareerTacticsFlTrainingDirector::active_training_session_summary() const {
+    const CareerTacticsFlTrainingSession& ss = config.session;
+    FlTrainingSessionSummary s;
     s.purpose = ss.purpose;
     s.focus = ss.focus;
     const std::string permanent = classify_permanent_verify_state(ss.http_status, ss.error_code);
@@ -217,9 +216,9 @@ CtftFlTrainingSessionSummary CareerTacticsFlTrainingDirector::active_training_se
     return s;
 }
 
-CtftContractsLoanSummary CareerTacticsFlTrainingDirector::active_contracts_summary() const {
-    const CtftConfig& c = config;
-    CtftContractsLoanSummary s;
+ContractsLoanSummary CareerTacticsFlTrainingDirector::active_contracts_summary() const {
+    const CareerTacticsFlTrainingConfig& c = config;
+    ContractsLoanSummary s;
     s.manifest_version = std::max(c.manifest_version, 1);
     s.honour_kind = c.honour_kind;
     s.clause_type = c.clause_type;
@@ -297,9 +296,9 @@ StagingPlan CareerTacticsFlTrainingDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
     const CtftTransferSummary t = active_transfer_summary();
-    const CtftTacticsOverlaySummary ta = active_tactics_summary();
-    const CtftFlTrainingSessionSummary s = active_training_session_summary();
-    const CtftContractsLoanSummary k = active_contracts_summary();
+    const TacticsOverlaySummary ta = active_tactics_summary();
+    const FlTrainingSessionSummary s = active_training_session_summary();
+    const ContractsLoanSummary k = active_contracts_summary();
     const double r = static_cast<double>(t.negotiation_round);
     const double m = static_cast<double>(s.bounded_poll_after_ms);
     const bool shield_ok = t.insurance_active && !t.agent_dispute_escalated;

@@ -21,9 +21,9 @@ namespace quor::jov {
 struct CareerTacticsFlTrainingAuditReport {
     std::string preset_id;
     CtftTransferSummary transfer;
-    CtftTacticsOverlaySummary tactics;
-    CtftFlTrainingSessionSummary training_session;
-    CtftContractsLoanSummary contracts;
+    TacticsOverlaySummary tactics;
+    FlTrainingSessionSummary training_session;
+    ContractsLoanSummary contracts;
     std::int32_t total_source_lines_ported = 5611;
     bool all_checks_passed = false;
     std::vector<std::string> notes;
@@ -71,9 +71,9 @@ public:
     bool record_match_substitution();
 
     CtftTransferSummary active_transfer_summary() const;
-    CtftTacticsOverlaySummary active_tactics_summary() const;
-    CtftFlTrainingSessionSummary active_training_session_summary() const;
-    CtftContractsLoanSummary active_contracts_summary() const;
+    TacticsOverlaySummary active_tactics_summary() const;
+    FlTrainingSessionSummary active_training_session_summary() const;
+    ContractsLoanSummary active_contracts_summary() const;
 
     CareerTacticsFlTrainingAuditReport run_audit() const;
     /// The "QUORCTFT1" document (keys sorted, no final line break).

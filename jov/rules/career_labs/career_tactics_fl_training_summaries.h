@@ -23,7 +23,7 @@ struct CtftTransferSummary {
 };
 
 /// The tactics lineup overlay.
-struct CtftTacticsOverlaySummary {
+struct TacticsOverlaySummary {
     std::string active_tab;
     std::string formation;
     std::string shirt_text_hex;
@@ -35,7 +35,7 @@ struct CtftTacticsOverlaySummary {
 };
 
 /// The training session's verification.
-struct CtftFlTrainingSessionSummary {
+struct FlTrainingSessionSummary {
     std::int32_t session_version = 2;
     std::string purpose;
     std::string focus;
@@ -48,7 +48,7 @@ struct CtftFlTrainingSessionSummary {
 };
 
 /// Contracts and the loan.
-struct CtftContractsLoanSummary {
+struct ContractsLoanSummary {
     std::int32_t manifest_version = 1;
     std::string honour_kind;
     std::string clause_type;
@@ -72,39 +72,39 @@ inline constexpr Field<CtftTransferSummary> kCtftTransferFields[] = {
     field<&CtftTransferSummary::owned_route_count>("ownedRouteCount"),
 };
 
-inline constexpr Field<CtftTacticsOverlaySummary> kCtftTacticsFields[] = {
-    field<&CtftTacticsOverlaySummary::active_tab>("activeTab"),
-    field<&CtftTacticsOverlaySummary::formation>("formation"),
-    field<&CtftTacticsOverlaySummary::shirt_text_hex>("shirtTextHex"),
-    field<&CtftTacticsOverlaySummary::away_formation_locked>("awayFormationLocked"),
-    field<&CtftTacticsOverlaySummary::legacy_v1_migration_triggered>("legacyV1MigrationTriggered"),
-    field<&CtftTacticsOverlaySummary::planned_subs_total>("plannedSubsTotal"),
-    field<&CtftTacticsOverlaySummary::exceeds_sub_limit>("exceedsSubLimit"),
-    field<&CtftTacticsOverlaySummary::visible_tab_count>("visibleTabCount"),
+inline constexpr Field<TacticsOverlaySummary> kCtftTacticsFields[] = {
+    field<&TacticsOverlaySummary::active_tab>("activeTab"),
+    field<&TacticsOverlaySummary::formation>("formation"),
+    field<&TacticsOverlaySummary::shirt_text_hex>("shirtTextHex"),
+    field<&TacticsOverlaySummary::away_formation_locked>("awayFormationLocked"),
+    field<&TacticsOverlaySummary::legacy_v1_migration_triggered>("legacyV1MigrationTriggered"),
+    field<&TacticsOverlaySummary::planned_subs_total>("plannedSubsTotal"),
+    field<&TacticsOverlaySummary::exceeds_sub_limit>("exceedsSubLimit"),
+    field<&TacticsOverlaySummary::visible_tab_count>("visibleTabCount"),
 };
 
-inline constexpr Field<CtftFlTrainingSessionSummary> kCtftSessionFields[] = {
-    field<&CtftFlTrainingSessionSummary::session_version>("sessionVersion"),
-    field<&CtftFlTrainingSessionSummary::purpose>("purpose"),
-    field<&CtftFlTrainingSessionSummary::focus>("focus"),
-    field<&CtftFlTrainingSessionSummary::verification_state>("verificationState"),
-    field<&CtftFlTrainingSessionSummary::bounded_poll_after_ms>("boundedPollAfterMs"),
-    field<&CtftFlTrainingSessionSummary::route_compatible>("routeCompatible"),
-    field<&CtftFlTrainingSessionSummary::authoritative_session_closed>("authoritativeSessionClosed"),
-    field<&CtftFlTrainingSessionSummary::retryable_transport_failure>("retryableTransportFailure"),
-    field<&CtftFlTrainingSessionSummary::clamped_outbox_events>("clampedOutboxEvents"),
+inline constexpr Field<FlTrainingSessionSummary> kCtftSessionFields[] = {
+    field<&FlTrainingSessionSummary::session_version>("sessionVersion"),
+    field<&FlTrainingSessionSummary::purpose>("purpose"),
+    field<&FlTrainingSessionSummary::focus>("focus"),
+    field<&FlTrainingSessionSummary::verification_state>("verificationState"),
+    field<&FlTrainingSessionSummary::bounded_poll_after_ms>("boundedPollAfterMs"),
+    field<&FlTrainingSessionSummary::route_compatible>("routeCompatible"),
+    field<&FlTrainingSessionSummary::authoritative_session_closed>("authoritativeSessionClosed"),
+    field<&FlTrainingSessionSummary::retryable_transport_failure>("retryableTransportFailure"),
+    field<&FlTrainingSessionSummary::clamped_outbox_events>("clampedOutboxEvents"),
 };
 
-inline constexpr Field<CtftContractsLoanSummary> kCtftContractsFields[] = {
-    field<&CtftContractsLoanSummary::manifest_version>("manifestVersion"),
-    field<&CtftContractsLoanSummary::honour_kind>("honourKind"),
-    field<&CtftContractsLoanSummary::clause_type>("clauseType"),
-    field<&CtftContractsLoanSummary::clause_status>("clauseStatus"),
-    field<&CtftContractsLoanSummary::parent_wage_percent>("parentWagePercent"),
-    field<&CtftContractsLoanSummary::can_exercise_purchase_option>("canExercisePurchaseOption"),
-    field<&CtftContractsLoanSummary::injury_option_hold>("injuryOptionHold"),
-    field<&CtftContractsLoanSummary::binding_precontract>("bindingPrecontract"),
-    field<&CtftContractsLoanSummary::honour_kind_count>("honourKindCount"),
+inline constexpr Field<ContractsLoanSummary> kCtftContractsFields[] = {
+    field<&ContractsLoanSummary::manifest_version>("manifestVersion"),
+    field<&ContractsLoanSummary::honour_kind>("honourKind"),
+    field<&ContractsLoanSummary::clause_type>("clauseType"),
+    field<&ContractsLoanSummary::clause_status>("clauseStatus"),
+    field<&ContractsLoanSummary::parent_wage_percent>("parentWagePercent"),
+    field<&ContractsLoanSummary::can_exercise_purchase_option>("canExercisePurchaseOption"),
+    field<&ContractsLoanSummary::injury_option_hold>("injuryOptionHold"),
+    field<&ContractsLoanSummary::binding_precontract>("bindingPrecontract"),
+    field<&ContractsLoanSummary::honour_kind_count>("honourKindCount"),
 };
 
 }  // namespace quor::jov

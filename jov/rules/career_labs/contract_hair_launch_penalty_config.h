@@ -11,7 +11,7 @@
 namespace quor::jov {
 
 /// The 3D hair editor's state.
-struct ChlpHairEditorConfig {
+struct HairEditorConfig {
     std::string base_mode = "bald";     ///< "bald" or "short"
     std::string active_tool = "paint";  ///< "paint", "erase", "strip", "removePart" or a shape tool
     std::int32_t brush_px = 18;         ///< brush or part size
@@ -20,11 +20,11 @@ struct ChlpHairEditorConfig {
     double cam_pitch = 0.04;            ///< requested camera pitch
     std::int32_t part_count = 3;        ///< 3D hair parts placed
 
-    friend bool operator==(const ChlpHairEditorConfig&, const ChlpHairEditorConfig&) = default;
+    friend bool operator==(const HairEditorConfig&, const HairEditorConfig&) = default;
 };
 
 /// How the match is launched from the web game's route.
-struct ChlpLaunchRouteConfig {
+struct LaunchRouteConfig {
     std::string route = "#game?home=Castelmar&away=Corvana";
     bool match_handed_off = true;
     std::string native_lab = "none";  ///< "none", "kit", "setpiece", "gk-press", "role-profile", "tactical-phase"
@@ -35,7 +35,7 @@ struct ChlpLaunchRouteConfig {
     std::string away_seat_input = "none";
     bool side_select_locked = false;
 
-    friend bool operator==(const ChlpLaunchRouteConfig&, const ChlpLaunchRouteConfig&) = default;
+    friend bool operator==(const LaunchRouteConfig&, const LaunchRouteConfig&) = default;
 };
 
 struct ContractHairLaunchPenaltyConfig {
@@ -54,8 +54,8 @@ struct ContractHairLaunchPenaltyConfig {
     std::int32_t signing_bonus_offer = 85000;
     std::int32_t duration_years = 3;
     std::string squad_role = "star";  ///< "star", "important", "rotation" or "prospect"
-    ChlpHairEditorConfig hair;
-    ChlpLaunchRouteConfig launch;
+    HairEditorConfig hair;
+    LaunchRouteConfig launch;
     std::string locale = "tr";          ///< "tr", "en", "es", "zh"
     std::string penalty_role = "kick";  ///< "kick" (the player shoots) or "save"
     std::int32_t player_score = 2;
@@ -75,8 +75,8 @@ struct ContractHairLaunchPenaltyConfig {
 
 namespace chlp_detail {
 using C = ContractHairLaunchPenaltyConfig;
-using H = ChlpHairEditorConfig;
-using L = ChlpLaunchRouteConfig;
+using H = HairEditorConfig;
+using L = LaunchRouteConfig;
 }  // namespace chlp_detail
 
 /// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to.

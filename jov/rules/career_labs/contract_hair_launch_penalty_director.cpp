@@ -16,28 +16,27 @@
 namespace quor::jov {
 namespace {
 
-using ChlpConfig = ContractHairLaunchPenaltyConfig;
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<ChlpConfig, 4>& chlp_presets() {
-    static const std::array<ChlpConfig, 4> rows{{
-        ChlpConfig{},
-        ChlpConfig{"contract-rejected-hair-strip-versus-blocked", 27, 81, 420000, false, 1.04, 0.75, 0.52, 1.02,
+const std::array<ContractHairLaunchPenaltyConfig, 4>& chlp_presets() {
+    static const std::array<ContractHairLaunchPenaltyConfig, 4> rows{{
+        ContractHairLaunchPenaltyConfig{},
+        ContractHairLaunchPenaltyConfig{"contract-rejected-hair-strip-versus-blocked", 27, 81, 420000, false, 1.04, 0.75, 0.52, 1.02,
                    300000, 350000, 6200, 20000, 2, "rotation",
-                   ChlpHairEditorConfig{"short", "strip", 36, 1.76, 160.0, 0.65, 8},
-                   ChlpLaunchRouteConfig{"#game?mode=versus", true, "none", false, false, "versus", "keyboard-left",
+                   HairEditorConfig{"short", "strip", 36, 1.76, 160.0, 0.65, 8},
+                   LaunchRouteConfig{"#game?mode=versus", true, "none", false, false, "versus", "keyboard-left",
                                          "none", false},
                    "en", "kick", 4, 1, 3, 3, false, 0.1, 0.05, 0.15, 0.1, 0.75, false},
-        ChlpConfig{"contract-review-online-live-sudden-death", 21, 78, 320000, false, 1.02, 0.6, 0.58, 0.96, 650000,
+        ContractHairLaunchPenaltyConfig{"contract-review-online-live-sudden-death", 21, 78, 320000, false, 1.02, 0.6, 0.58, 0.96, 650000,
                    320000, 7400, 42000, 3, "important",
-                   ChlpHairEditorConfig{"short", "sphere", 48, 1.35, 40.0, 1.8, 12},
-                   ChlpLaunchRouteConfig{"#game?online=1", true, "none", true, false, "free", "keyboard-left",
+                   HairEditorConfig{"short", "sphere", 48, 1.35, 40.0, 1.8, 12},
+                   LaunchRouteConfig{"#game?online=1", true, "none", true, false, "free", "keyboard-left",
                                          "keyboard-right", false},
                    "es", "save", 5, 5, 5, 5, true, -0.68, -0.32, -0.58, -0.22, 0.65, false},
-        ChlpConfig{"free-agent-hair-clear-route-recover-watch-only", 34, 70, 180000, true, 0.96, 0.4, 0.48, 0.0,
+        ContractHairLaunchPenaltyConfig{"free-agent-hair-clear-route-recover-watch-only", 34, 70, 180000, true, 0.96, 0.4, 0.48, 0.0,
                    250000, 0, 3600, 22000, 1, "rotation",
-                   ChlpHairEditorConfig{"bald", "erase", 6, 1.88, 18.0, -0.8, 0},
-                   ChlpLaunchRouteConfig{"#game?draft=match-42", false, "none", false, false, "free", "none", "none",
+                   HairEditorConfig{"bald", "erase", 6, 1.88, 18.0, -0.8, 0},
+                   LaunchRouteConfig{"#game?draft=match-42", false, "none", false, false, "free", "none", "none",
                                          false},
                    "zh", "save", 3, 3, 4, 3, false, 1.12, -0.15, 0.0, 0.5, 0.4, true},
     }};
@@ -62,7 +61,7 @@ std::int32_t chlp_count_up(std::int32_t count) { return std::min(count, 19) + 1;
 }  // namespace
 
 bool ContractHairLaunchPenaltyDirector::apply_preset(std::string_view preset_id) {
-    const ChlpConfig* row = find_preset(chlp_presets(), preset_id);
+    const ContractHairLaunchPenaltyConfig* row = find_preset(chlp_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -71,7 +70,7 @@ bool ContractHairLaunchPenaltyDirector::apply_preset(std::string_view preset_id)
 const std::vector<std::string>& ContractHairLaunchPenaltyDirector::available_presets() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const ChlpConfig& row : chlp_presets()) out.push_back(row.preset_id);
+        for (const ContractHairLaunchPenaltyConfig& row : chlp_presets()) out.push_back(row.preset_id);
         return out;
     }();
     return ids;
@@ -202,9 +201,9 @@ bool ContractHairLaunchPenaltyDirector::record_penalty_kick(bool scored) {
     return true;
 }
 
-ChlpContractSummary ContractHairLaunchPenaltyDirector::active_contract_summary() const {
-    const ChlpConfig& c = config;
-    ChlpContractSummary s;
+ContractHairLaunchPenaltyContractSummary ContractHairLaunchPenaltyDirector::active_contract_summary() const {
+    const ContractHairLaunchPenaltyConfig& c = config;
+    ContractHairLaunchPenaltyContractSummary s;
     s.preferred_duration = preferred_duration_for_age(c.age);
     s.expected_role = expected_role_for_overall(c.overall);
     const double age_factor = c.age < 24 ? 1.08 : (c.age <= 32 ? 1.0 : 0.82);
@@ -249,8 +248,8 @@ ChlpContractSummary ContractHairLaunchPenaltyDirector::active_contract_summary()
     return s;
 }
 
-ChlpHairSummary ContractHairLaunchPenaltyDirector::active_hair_summary() const {
-    ChlpHairSummary s;
+HairSummary ContractHairLaunchPenaltyDirector::active_hair_summary() const {
+    HairSummary s;
     s.part_size_m = hair_brush_to_meters(config.hair.brush_px);
     s.is_shape_tool = hair_tool_is_shape(config.hair.active_tool);
     s.head_hit_valid = hair_head_hit_valid(config.hair.head_hit_height);
@@ -259,9 +258,9 @@ ChlpHairSummary ContractHairLaunchPenaltyDirector::active_hair_summary() const {
     return s;
 }
 
-ChlpLaunchRouteSummary ContractHairLaunchPenaltyDirector::active_launch_summary() const {
-    const ChlpLaunchRouteConfig& l = config.launch;
-    ChlpLaunchRouteSummary s;
+LaunchRouteSummary ContractHairLaunchPenaltyDirector::active_launch_summary() const {
+    const LaunchRouteConfig& l = config.launch;
+    LaunchRouteSummary s;
     s.jov_match_route = is_jov_match_route(l.route);
     if (!l.match_handed_off)
         s.launch_branch = s.jov_match_route ? "recover-route" : (l.native_lab == "none" ? "fallback-menu" : "native-lab");
@@ -284,9 +283,9 @@ ChlpLaunchRouteSummary ContractHairLaunchPenaltyDirector::active_launch_summary(
     return s;
 }
 
-ChlpPenaltySummary ContractHairLaunchPenaltyDirector::active_penalty_summary() const {
-    const ChlpConfig& c = config;
-    ChlpPenaltySummary s;
+PenaltySummary ContractHairLaunchPenaltyDirector::active_penalty_summary() const {
+    const ContractHairLaunchPenaltyConfig& c = config;
+    PenaltySummary s;
     s.shot_missed = penalty_shot_missed(c.shot_x, c.shot_y);
     s.keeper_distance = penalty_keeper_distance(c.shot_x, c.shot_y, c.keeper_x, c.keeper_y);
     s.save_reach = c.penalty_role == "save" ? (c.short_save_reach ? 0.2 : 0.43)
@@ -355,10 +354,10 @@ bool ContractHairLaunchPenaltyDirector::deserialize_binary(const std::uint8_t* d
 StagingPlan ContractHairLaunchPenaltyDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const ChlpConfig& c = config;
-    const ChlpContractSummary contract = active_contract_summary();
-    const ChlpLaunchRouteSummary launch = active_launch_summary();
-    const ChlpPenaltySummary penalty = active_penalty_summary();
+    const ContractHairLaunchPenaltyConfig& c = config;
+    const ContractHairLaunchPenaltyContractSummary contract = active_contract_summary();
+    const LaunchRouteSummary launch = active_launch_summary();
+    const PenaltySummary penalty = active_penalty_summary();
     const bool head_ok = hair_head_hit_valid(c.hair.head_hit_height);
     const bool stroke_ok = hair_uv_stroke_continuous(c.hair.uv_stroke_jump);
     const float orb = static_cast<float>(0.5 + 14.0 * hair_brush_to_meters(c.hair.brush_px));

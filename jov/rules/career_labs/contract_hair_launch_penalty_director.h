@@ -23,10 +23,10 @@ struct ContractHairLaunchPenaltyAuditReport {
     std::int32_t wave = 117;
     std::int32_t total_source_lines_ported = 3060;
     std::string preset_id;
-    ChlpContractSummary contract;
-    ChlpHairSummary hair;
-    ChlpLaunchRouteSummary launch;
-    ChlpPenaltySummary penalty;
+    ContractHairLaunchPenaltyContractSummary contract;
+    HairSummary hair;
+    LaunchRouteSummary launch;
+    PenaltySummary penalty;
     bool all_checks_passed = false;
 };
 
@@ -80,10 +80,10 @@ public:
     /// Records the kick of whoever's turn it is and hands the turn over; latches sudden death. Always true.
     bool record_penalty_kick(bool scored);
 
-    ChlpContractSummary active_contract_summary() const;
-    ChlpHairSummary active_hair_summary() const;
-    ChlpLaunchRouteSummary active_launch_summary() const;
-    ChlpPenaltySummary active_penalty_summary() const;
+    ContractHairLaunchPenaltyContractSummary active_contract_summary() const;
+    HairSummary active_hair_summary() const;
+    LaunchRouteSummary active_launch_summary() const;
+    PenaltySummary active_penalty_summary() const;
 
     ContractHairLaunchPenaltyAuditReport run_audit() const;
     /// The "QUORCHLP1" document (keys sorted, no final line break).

@@ -10,7 +10,7 @@
 namespace quor::jov {
 
 /// The player's answer to the contract offer.
-struct ChlpContractSummary {
+struct ContractHairLaunchPenaltyContractSummary {
     std::string decision;  ///< "accepted", "review" or "rejected"
     std::string expected_role;
     std::int32_t preferred_duration = 3;
@@ -24,7 +24,7 @@ struct ChlpContractSummary {
 };
 
 /// The hair editor's checks.
-struct ChlpHairSummary {
+struct HairSummary {
     double part_size_m = 0.0324;
     bool is_shape_tool = false;
     bool head_hit_valid = true;
@@ -34,7 +34,7 @@ struct ChlpHairSummary {
 };
 
 /// Which way the match is launched and who sits where.
-struct ChlpLaunchRouteSummary {
+struct LaunchRouteSummary {
     bool jov_match_route = true;
     std::string launch_branch;
     bool side_select_allowed = true;
@@ -47,7 +47,7 @@ struct ChlpLaunchRouteSummary {
 };
 
 /// The penalty shoot-out's state.
-struct ChlpPenaltySummary {
+struct PenaltySummary {
     bool shot_missed = false;
     double keeper_distance = 0.0;
     double save_reach = 0.0;
@@ -57,48 +57,48 @@ struct ChlpPenaltySummary {
     std::int32_t regulation_kicks = 5;
 };
 
-inline constexpr Field<ChlpContractSummary> kChlpContractFields[] = {
-    field<&ChlpContractSummary::decision>("decision"),
-    field<&ChlpContractSummary::expected_role>("expectedRole"),
-    field<&ChlpContractSummary::preferred_duration>("preferredDuration"),
-    field<&ChlpContractSummary::requested_wage>("requestedWage"),
-    field<&ChlpContractSummary::requested_signing_bonus>("requestedSigningBonus"),
-    field<&ChlpContractSummary::immediate_cost>("immediateCost"),
-    field<&ChlpContractSummary::first_year_commitment>("firstYearCommitment"),
-    field<&ChlpContractSummary::promised_minutes_pct>("promisedMinutesPct"),
-    field<&ChlpContractSummary::acceptance_score>("acceptanceScore"),
-    field<&ChlpContractSummary::acceptance_threshold>("acceptanceThreshold"),
+inline constexpr Field<ContractHairLaunchPenaltyContractSummary> kChlpContractFields[] = {
+    field<&ContractHairLaunchPenaltyContractSummary::decision>("decision"),
+    field<&ContractHairLaunchPenaltyContractSummary::expected_role>("expectedRole"),
+    field<&ContractHairLaunchPenaltyContractSummary::preferred_duration>("preferredDuration"),
+    field<&ContractHairLaunchPenaltyContractSummary::requested_wage>("requestedWage"),
+    field<&ContractHairLaunchPenaltyContractSummary::requested_signing_bonus>("requestedSigningBonus"),
+    field<&ContractHairLaunchPenaltyContractSummary::immediate_cost>("immediateCost"),
+    field<&ContractHairLaunchPenaltyContractSummary::first_year_commitment>("firstYearCommitment"),
+    field<&ContractHairLaunchPenaltyContractSummary::promised_minutes_pct>("promisedMinutesPct"),
+    field<&ContractHairLaunchPenaltyContractSummary::acceptance_score>("acceptanceScore"),
+    field<&ContractHairLaunchPenaltyContractSummary::acceptance_threshold>("acceptanceThreshold"),
 };
 
-inline constexpr Field<ChlpHairSummary> kChlpHairFields[] = {
-    field<&ChlpHairSummary::part_size_m>("partSizeM"),
-    field<&ChlpHairSummary::is_shape_tool>("isShapeTool"),
-    field<&ChlpHairSummary::head_hit_valid>("headHitValid"),
-    field<&ChlpHairSummary::uv_stroke_continuous>("uvStrokeContinuous"),
-    field<&ChlpHairSummary::clamped_cam_pitch>("clampedCamPitch"),
-    field<&ChlpHairSummary::mask_size>("maskSize"),
+inline constexpr Field<HairSummary> kChlpHairFields[] = {
+    field<&HairSummary::part_size_m>("partSizeM"),
+    field<&HairSummary::is_shape_tool>("isShapeTool"),
+    field<&HairSummary::head_hit_valid>("headHitValid"),
+    field<&HairSummary::uv_stroke_continuous>("uvStrokeContinuous"),
+    field<&HairSummary::clamped_cam_pitch>("clampedCamPitch"),
+    field<&HairSummary::mask_size>("maskSize"),
 };
 
-inline constexpr Field<ChlpLaunchRouteSummary> kChlpLaunchFields[] = {
-    field<&ChlpLaunchRouteSummary::jov_match_route>("jovMatchRoute"),
-    field<&ChlpLaunchRouteSummary::launch_branch>("launchBranch"),
-    field<&ChlpLaunchRouteSummary::side_select_allowed>("sideSelectAllowed"),
-    field<&ChlpLaunchRouteSummary::seat_plan_blocked>("seatPlanBlocked"),
-    field<&ChlpLaunchRouteSummary::watch_only>("watchOnly"),
-    field<&ChlpLaunchRouteSummary::local_multiplayer>("localMultiplayer"),
-    field<&ChlpLaunchRouteSummary::keyboard_share>("keyboardShare"),
-    field<&ChlpLaunchRouteSummary::hair_editor_hidden>("hairEditorHidden"),
-    field<&ChlpLaunchRouteSummary::lineup_hold_ms>("lineupHoldMs"),
+inline constexpr Field<LaunchRouteSummary> kChlpLaunchFields[] = {
+    field<&LaunchRouteSummary::jov_match_route>("jovMatchRoute"),
+    field<&LaunchRouteSummary::launch_branch>("launchBranch"),
+    field<&LaunchRouteSummary::side_select_allowed>("sideSelectAllowed"),
+    field<&LaunchRouteSummary::seat_plan_blocked>("seatPlanBlocked"),
+    field<&LaunchRouteSummary::watch_only>("watchOnly"),
+    field<&LaunchRouteSummary::local_multiplayer>("localMultiplayer"),
+    field<&LaunchRouteSummary::keyboard_share>("keyboardShare"),
+    field<&LaunchRouteSummary::hair_editor_hidden>("hairEditorHidden"),
+    field<&LaunchRouteSummary::lineup_hold_ms>("lineupHoldMs"),
 };
 
-inline constexpr Field<ChlpPenaltySummary> kChlpPenaltyFields[] = {
-    field<&ChlpPenaltySummary::shot_missed>("shotMissed"),
-    field<&ChlpPenaltySummary::keeper_distance>("keeperDistance"),
-    field<&ChlpPenaltySummary::save_reach>("saveReach"),
-    field<&ChlpPenaltySummary::sudden_death_active>("suddenDeathActive"),
-    field<&ChlpPenaltySummary::sudden_death_round>("suddenDeathRound"),
-    field<&ChlpPenaltySummary::shootout_finished>("shootoutFinished"),
-    field<&ChlpPenaltySummary::regulation_kicks>("regulationKicks"),
+inline constexpr Field<PenaltySummary> kChlpPenaltyFields[] = {
+    field<&PenaltySummary::shot_missed>("shotMissed"),
+    field<&PenaltySummary::keeper_distance>("keeperDistance"),
+    field<&PenaltySummary::save_reach>("saveReach"),
+    field<&PenaltySummary::sudden_death_active>("suddenDeathActive"),
+    field<&PenaltySummary::sudden_death_round>("suddenDeathRound"),
+    field<&PenaltySummary::shootout_finished>("shootoutFinished"),
+    field<&PenaltySummary::regulation_kicks>("regulationKicks"),
 };
 
 }  // namespace quor::jov

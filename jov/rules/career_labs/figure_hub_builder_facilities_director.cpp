@@ -17,24 +17,23 @@
 namespace quor::jov {
 namespace {
 
-using FhbfConfig = FigureHubBuilderFacilitiesConfig;
 
 constexpr std::uint32_t kFhbfTextCap = 256;
 constexpr std::size_t kFhbfMinSize = 13;
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<FhbfConfig, 4>& fhbf_presets() {
-    static const std::array<FhbfConfig, 4> rows{{
-        FhbfConfig{},
-        FhbfConfig{"figure-gk-mirror-kit-clash", "ch38_eyelashes", false, false, false, 1.5, 0, 30, 30.0, 1.0, false,
+const std::array<FigureHubBuilderFacilitiesConfig, 4>& fhbf_presets() {
+    static const std::array<FigureHubBuilderFacilitiesConfig, 4> rows{{
+        FigureHubBuilderFacilitiesConfig{},
+        FigureHubBuilderFacilitiesConfig{"figure-gk-mirror-kit-clash", "ch38_eyelashes", false, false, false, 1.5, 0, 30, 30.0, 1.0, false,
                    0.5, -1, -1, "dive", -1, 1, 0xCC2222, 0xB91C1C, 99, 12, "fx-208", 44, "schedule_incomplete", 100000,
                    0, 60000, 500, 22, 10000, false, 0xCC2222, 3, 3, 8, "similar_taken", 88, 8000, "gym", false, 4,
                    18500, 3, 16},
-        FhbfConfig{"figure-one-on-one-builder-cap32", "ch38_hair", false, false, false, -0.2, 0, 30, 30.0, -1.0, true,
+        FigureHubBuilderFacilitiesConfig{"figure-one-on-one-builder-cap32", "ch38_hair", false, false, false, -0.2, 0, 30, 30.0, -1.0, true,
                    1.0, 1, 0, "spread", 1, 1, 0xF5D020, 0x0F172A, 7, 31, "fx-305", 120, "not_advanced", 100000, 50000,
                    90000, 6000, 32, 5000, false, 0xF5D020, 7, 7, 8, "forbidden", 0, 40000, "gym", true, 6, 9000, 0,
                    20},
-        FhbfConfig{"figure-boots-local-hub-place-only", "ch38_shoes", true, true, true, 0.5, 0, 30, 30.0, 1.0, true,
+        FigureHubBuilderFacilitiesConfig{"figure-boots-local-hub-place-only", "ch38_shoes", true, true, true, 0.5, 0, 30, 30.0, 1.0, true,
                    0.9, 0, 0, "dive", 0, 0, 0x16A34A, 0xFEF08A, -1, 1, "fx-local-1", 3, "sync_failed", 100000, 0,
                    95000, 0, 16, 12000, false, 0x1E293B, 1, 4, 8, "place_only", 0, 5000, "coach", false, 1, 4500, 1,
                    10},
@@ -42,11 +41,11 @@ const std::array<FhbfConfig, 4>& fhbf_presets() {
     return rows;
 }
 
-struct FhbfCatalogItem {
+struct CatalogItem {
     std::string_view id;
     std::int32_t price;
 };
-constexpr FhbfCatalogItem kFhbfCatalog[] = {
+constexpr CatalogItem kFhbfCatalog[] = {
     {"tv", 2500},         {"gym", 6000},       {"coach", 15000},     {"doctor", 11000},
     {"stadium", 12000},   {"cleaner", 3000},   {"console", 3500},    {"gk-coach", 9000},
     {"def-coach", 9000},  {"atk-coach", 9000}, {"talent-scout", 14000}, {"training-ground", 8000},
@@ -70,7 +69,7 @@ bool fhbf_contains(const std::string& text, std::initializer_list<std::string_vi
 }  // namespace
 
 bool FigureHubBuilderFacilitiesDirector::apply_preset(std::string_view preset_id) {
-    const FhbfConfig* row = find_preset(fhbf_presets(), preset_id);
+    const FigureHubBuilderFacilitiesConfig* row = find_preset(fhbf_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -81,7 +80,7 @@ bool FigureHubBuilderFacilitiesDirector::reset() { return apply_preset(fhbf_pres
 const std::vector<std::string>& FigureHubBuilderFacilitiesDirector::available_presets() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const FhbfConfig& row : fhbf_presets()) out.push_back(row.preset_id);
+        for (const FigureHubBuilderFacilitiesConfig& row : fhbf_presets()) out.push_back(row.preset_id);
         return out;
     }();
     return ids;
@@ -179,7 +178,7 @@ std::int32_t FigureHubBuilderFacilitiesDirector::compute_builder_available_budge
 }
 
 std::int32_t FigureHubBuilderFacilitiesDirector::facility_catalog_price(std::string_view id) {
-    for (const FhbfCatalogItem& item : kFhbfCatalog)
+    for (const CatalogItem& item : kFhbfCatalog)
         if (item.id == id) return item.price;
     return 0;
 }
@@ -207,9 +206,9 @@ bool FigureHubBuilderFacilitiesDirector::purchase_target_facility() {
     return true;
 }
 
-FhbfFigureSummary FigureHubBuilderFacilitiesDirector::active_figure_summary() const {
-    const FhbfConfig& c = config;
-    FhbfFigureSummary s;
+FigureSummary FigureHubBuilderFacilitiesDirector::active_figure_summary() const {
+    const FigureHubBuilderFacilitiesConfig& c = config;
+    FigureSummary s;
     s.mesh_part = classify_character_mesh_part(c.figure_mesh_name);
     s.hair_hidden = should_hide_character_hair_mesh(c.hair_visible_primary, c.hair_visible_secondary,
                                                     c.hair_force_hidden);
@@ -222,9 +221,9 @@ FhbfFigureSummary FigureHubBuilderFacilitiesDirector::active_figure_summary() co
     return s;
 }
 
-FhbfHubSummary FigureHubBuilderFacilitiesDirector::active_hub_summary() const {
-    const FhbfConfig& c = config;
-    FhbfHubSummary s;
+HubSummary FigureHubBuilderFacilitiesDirector::active_hub_summary() const {
+    const FigureHubBuilderFacilitiesConfig& c = config;
+    HubSummary s;
     s.kit_contrast_score = compute_kit_contrast_score(c.hub_home_kit_rgb, c.hub_away_kit_rgb);
     s.kit_clash_warning = s.kit_contrast_score < 120.0;
     s.sim_request_key = build_career_sim_request_key(c.hub_career_id, c.hub_revision, c.hub_fixture_id);
@@ -234,9 +233,9 @@ FhbfHubSummary FigureHubBuilderFacilitiesDirector::active_hub_summary() const {
     return s;
 }
 
-FhbfBuilderSummary FigureHubBuilderFacilitiesDirector::active_builder_summary() const {
-    const FhbfConfig& c = config;
-    FhbfBuilderSummary s;
+BuilderSummary FigureHubBuilderFacilitiesDirector::active_builder_summary() const {
+    const FigureHubBuilderFacilitiesConfig& c = config;
+    BuilderSummary s;
     s.available_budget =
         compute_builder_available_budget(c.builder_budget, c.builder_extra_budget, c.builder_spent, c.builder_reserved);
     s.can_add_candidate =
@@ -253,7 +252,7 @@ FhbfBuilderSummary FigureHubBuilderFacilitiesDirector::active_builder_summary() 
 }
 
 FhbfFacilitiesSummary FigureHubBuilderFacilitiesDirector::active_facilities_summary() const {
-    const FhbfConfig& c = config;
+    const FigureHubBuilderFacilitiesConfig& c = config;
     FhbfFacilitiesSummary s;
     s.target_facility_price = facility_catalog_price(c.facilities_target_id);
     s.can_purchase_facility =
@@ -320,10 +319,10 @@ bool FigureHubBuilderFacilitiesDirector::deserialize_binary(const std::uint8_t* 
 StagingPlan FigureHubBuilderFacilitiesDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const FhbfConfig& c = config;
-    const FhbfFigureSummary f = active_figure_summary();
-    const FhbfHubSummary h = active_hub_summary();
-    const FhbfBuilderSummary b = active_builder_summary();
+    const FigureHubBuilderFacilitiesConfig& c = config;
+    const FigureSummary f = active_figure_summary();
+    const HubSummary h = active_hub_summary();
+    const BuilderSummary b = active_builder_summary();
     const FhbfFacilitiesSummary fac = active_facilities_summary();
     const bool mirrored = f.gk_clip_name.size() >= 3 && f.gk_clip_name.ends_with("__M");
     const bool termination_ok = c.facilities_termination_due <= c.facilities_club_budget;

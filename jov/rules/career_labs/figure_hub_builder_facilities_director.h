@@ -20,9 +20,9 @@ namespace quor::jov {
 /// The audit: the four summaries, whether they pass the lab's checks and four note lines.
 struct FigureHubBuilderFacilitiesAuditReport {
     std::string preset_id;
-    FhbfFigureSummary figure;
-    FhbfHubSummary hub;
-    FhbfBuilderSummary builder;
+    FigureSummary figure;
+    HubSummary hub;
+    BuilderSummary builder;
     FhbfFacilitiesSummary facilities;
     std::int32_t total_source_lines_ported = 3927;
     bool all_checks_passed = false;
@@ -74,9 +74,9 @@ public:
     /// Buys the target facility when it is for sale, not owned and affordable; false otherwise.
     bool purchase_target_facility();
 
-    FhbfFigureSummary active_figure_summary() const;
-    FhbfHubSummary active_hub_summary() const;
-    FhbfBuilderSummary active_builder_summary() const;
+    FigureSummary active_figure_summary() const;
+    HubSummary active_hub_summary() const;
+    BuilderSummary active_builder_summary() const;
     FhbfFacilitiesSummary active_facilities_summary() const;
 
     FigureHubBuilderFacilitiesAuditReport run_audit() const;

@@ -10,7 +10,7 @@
 namespace quor::jov {
 
 /// The animated figure: mesh class, hair, clip stepping and the goalkeeper clip.
-struct FhbfFigureSummary {
+struct FigureSummary {
     std::string mesh_part;
     bool hair_hidden = false;
     double stepped_clip_time_sec = 0.0;
@@ -22,7 +22,7 @@ struct FhbfFigureSummary {
 };
 
 /// The career hub: kit contrast, simulation request key and stored receipts.
-struct FhbfHubSummary {
+struct HubSummary {
     double kit_contrast_score = 0.0;
     bool kit_clash_warning = false;
     std::string sim_request_key;
@@ -32,7 +32,7 @@ struct FhbfHubSummary {
 };
 
 /// The squad builder: budget, drafting and kits.
-struct FhbfBuilderSummary {
+struct BuilderSummary {
     std::int32_t available_budget = 0;
     bool can_add_candidate = false;
     std::string home_text_hex;
@@ -52,34 +52,34 @@ struct FhbfFacilitiesSummary {
     std::int32_t catalog_count = 12;
 };
 
-inline constexpr Field<FhbfFigureSummary> kFhbfFigureFields[] = {
-    field<&FhbfFigureSummary::mesh_part>("meshPart"),
-    field<&FhbfFigureSummary::hair_hidden>("hairHidden"),
-    field<&FhbfFigureSummary::stepped_clip_time_sec>("steppedClipTimeSec"),
-    field<&FhbfFigureSummary::clip_should_pause>("clipShouldPause"),
-    field<&FhbfFigureSummary::pass_leg_foot_retention>("passLegFootRetention"),
-    field<&FhbfFigureSummary::gk_clip_name>("gkClipName"),
-    field<&FhbfFigureSummary::gk_one_on_one>("gkOneOnOne"),
-    field<&FhbfFigureSummary::pose_bone_count>("poseBoneCount"),
+inline constexpr Field<FigureSummary> kFhbfFigureFields[] = {
+    field<&FigureSummary::mesh_part>("meshPart"),
+    field<&FigureSummary::hair_hidden>("hairHidden"),
+    field<&FigureSummary::stepped_clip_time_sec>("steppedClipTimeSec"),
+    field<&FigureSummary::clip_should_pause>("clipShouldPause"),
+    field<&FigureSummary::pass_leg_foot_retention>("passLegFootRetention"),
+    field<&FigureSummary::gk_clip_name>("gkClipName"),
+    field<&FigureSummary::gk_one_on_one>("gkOneOnOne"),
+    field<&FigureSummary::pose_bone_count>("poseBoneCount"),
 };
 
-inline constexpr Field<FhbfHubSummary> kFhbfHubFields[] = {
-    field<&FhbfHubSummary::kit_contrast_score>("kitContrastScore"),
-    field<&FhbfHubSummary::kit_clash_warning>("kitClashWarning"),
-    field<&FhbfHubSummary::sim_request_key>("simRequestKey"),
-    field<&FhbfHubSummary::clamped_receipt_count>("clampedReceiptCount"),
-    field<&FhbfHubSummary::receipts_at_cap>("receiptsAtCap"),
-    field<&FhbfHubSummary::season_sync_state>("seasonSyncState"),
+inline constexpr Field<HubSummary> kFhbfHubFields[] = {
+    field<&HubSummary::kit_contrast_score>("kitContrastScore"),
+    field<&HubSummary::kit_clash_warning>("kitClashWarning"),
+    field<&HubSummary::sim_request_key>("simRequestKey"),
+    field<&HubSummary::clamped_receipt_count>("clampedReceiptCount"),
+    field<&HubSummary::receipts_at_cap>("receiptsAtCap"),
+    field<&HubSummary::season_sync_state>("seasonSyncState"),
 };
 
-inline constexpr Field<FhbfBuilderSummary> kFhbfBuilderFields[] = {
-    field<&FhbfBuilderSummary::available_budget>("availableBudget"),
-    field<&FhbfBuilderSummary::can_add_candidate>("canAddCandidate"),
-    field<&FhbfBuilderSummary::home_text_hex>("homeTextHex"),
-    field<&FhbfBuilderSummary::resolved_secondary_kit_index>("resolvedSecondaryKitIndex"),
-    field<&FhbfBuilderSummary::secondary_kit_auto_shifted>("secondaryKitAutoShifted"),
-    field<&FhbfBuilderSummary::name_error_kind>("nameErrorKind"),
-    field<&FhbfBuilderSummary::max_squad_size>("maxSquadSize"),
+inline constexpr Field<BuilderSummary> kFhbfBuilderFields[] = {
+    field<&BuilderSummary::available_budget>("availableBudget"),
+    field<&BuilderSummary::can_add_candidate>("canAddCandidate"),
+    field<&BuilderSummary::home_text_hex>("homeTextHex"),
+    field<&BuilderSummary::resolved_secondary_kit_index>("resolvedSecondaryKitIndex"),
+    field<&BuilderSummary::secondary_kit_auto_shifted>("secondaryKitAutoShifted"),
+    field<&BuilderSummary::name_error_kind>("nameErrorKind"),
+    field<&BuilderSummary::max_squad_size>("maxSquadSize"),
 };
 
 inline constexpr Field<FhbfFacilitiesSummary> kFhbfFacilitiesFields[] = {

@@ -16,38 +16,37 @@
 namespace quor::jov {
 namespace {
 
-using MtbpConfig = MilestonesTacticsBootProbeConfig;
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<MtbpConfig, 4>& mtbp_presets() {
-    static const std::array<MtbpConfig, 4> rows{{
-        MtbpConfig{},
-        MtbpConfig{"fl-hyperbaric-oop-penalty", "drill_slalom", "hyperbaric_chamber", 72, 260, 64, 70, 81, 1850, 2,
+const std::array<MilestonesTacticsBootProbeConfig, 4>& mtbp_presets() {
+    static const std::array<MilestonesTacticsBootProbeConfig, 4> rows{{
+        MilestonesTacticsBootProbeConfig{},
+        MilestonesTacticsBootProbeConfig{"fl-hyperbaric-oop-penalty", "drill_slalom", "hyperbaric_chamber", 72, 260, 64, 70, 81, 1850, 2,
                "4-2-3-1", "constant-pressure", 82, 7, 74, true, false, "game", "match-derby-70", "weekly_objective",
                "#111827", false, false, false, 2400, 0, 250, 12, 0x6023229C, 360, 38.0, 0.4, 3.8, 0.4, 0.5, 0.0},
-        MtbpConfig{"fl-reload-fence-draft-corrupt", "drill_aerial", "nutrition_diet", 44, 180, 71, 68, 79, 2100, 3,
+        MilestonesTacticsBootProbeConfig{"fl-reload-fence-draft-corrupt", "drill_aerial", "nutrition_diet", 44, 180, 71, 68, 79, 2100, 3,
                "3-5-2", "drop-back", 48, 4, 65, false, false, "fl_recovery", "match-fallback-bad", "training",
                "#ffffff", true, true, false, 600, 2, 90, 6, 0xEE42A321, 120, 52.0, 0.35, 4.7, 0.0, 0.0, 0.8},
-        MtbpConfig{"tactics-transient-rain-probe", "drill_rondo", "physio_therapy", 52, 90, 75, 82, 85, 2900, 4, "5-3-2",
+        MilestonesTacticsBootProbeConfig{"tactics-transient-rain-probe", "drill_rondo", "physio_therapy", 52, 90, 75, 82, 85, 2900, 4, "5-3-2",
                "pressure-on-heavy-touch", 71, 6, 58, true, true, "training", "match-rain-probe", "first_1v1",
                "#07110b", false, false, true, 7200, 0, 480, 26, 0x5D0D865E, 480, 42.0, 0.6, 5.5, 1.6, 0.9, 0.0},
     }};
     return rows;
 }
 
-struct MtbpTreatment {
+struct MedicalTreatment {
     std::string_view id;
     std::int32_t cost, fatigue, morale, stamina;
 };
-constexpr MtbpTreatment kTreatments[] = {
+constexpr MedicalTreatment kTreatments[] = {
     {"ice_bath", 50, 25, 3, 0},           {"sports_massage", 80, 35, 6, 0},    {"physio_therapy", 120, 45, 8, 0},
     {"hyperbaric_chamber", 200, 60, 10, 0}, {"nutrition_diet", 150, 15, 5, 1},
 };
 
-MtbpTreatment mtbp_treatment(std::string_view id) {
-    for (const MtbpTreatment& t : kTreatments)
+MedicalTreatment mtbp_treatment(std::string_view id) {
+    for (const MedicalTreatment& t : kTreatments)
         if (t.id == id) return t;
-    return MtbpTreatment{id, 0, 0, 0, 0};
+    return MedicalTreatment{id, 0, 0, 0, 0};
 }
 
 int mtbp_hex_digit(char c) {
@@ -60,7 +59,7 @@ int mtbp_hex_digit(char c) {
 }  // namespace
 
 bool MilestonesTacticsBootProbeDirector::apply_preset(std::string_view preset_id) {
-    const MtbpConfig* row = find_preset(mtbp_presets(), preset_id);
+    const MilestonesTacticsBootProbeConfig* row = find_preset(mtbp_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -69,7 +68,7 @@ bool MilestonesTacticsBootProbeDirector::apply_preset(std::string_view preset_id
 const std::vector<std::string>& MilestonesTacticsBootProbeDirector::available_presets() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const MtbpConfig& row : mtbp_presets()) out.push_back(row.preset_id);
+        for (const MilestonesTacticsBootProbeConfig& row : mtbp_presets()) out.push_back(row.preset_id);
         return out;
     }();
     return ids;
@@ -181,7 +180,7 @@ bool MilestonesTacticsBootProbeDirector::complete_weekly_drill() {
 }
 
 bool MilestonesTacticsBootProbeDirector::apply_medical_treatment() {
-    const MtbpTreatment t = mtbp_treatment(config.medical_treatment_id);
+    const MedicalTreatment t = mtbp_treatment(config.medical_treatment_id);
     if (t.cost == 0 || config.balance < t.cost) return false;
     config.balance -= t.cost;
     config.fatigue_pct = std::max(0, sub_sat_i32(config.fatigue_pct, t.fatigue));
@@ -199,7 +198,7 @@ std::uint32_t MilestonesTacticsBootProbeDirector::record_cadence_write(std::stri
 }
 
 MtbpMilestonesSummary MilestonesTacticsBootProbeDirector::active_milestones_summary() const {
-    const MtbpTreatment t = mtbp_treatment(config.medical_treatment_id);
+    const MedicalTreatment t = mtbp_treatment(config.medical_treatment_id);
     MtbpMilestonesSummary s;
     s.treatment_cost = t.cost;
     s.fatigue_reduction = t.fatigue;
@@ -301,7 +300,7 @@ bool MilestonesTacticsBootProbeDirector::deserialize_binary(const std::uint8_t* 
 StagingPlan MilestonesTacticsBootProbeDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const MtbpConfig& c = config;
+    const MilestonesTacticsBootProbeConfig& c = config;
     const MtbpMilestonesSummary m = active_milestones_summary();
     const MtbpBootSummary b = active_boot_summary();
     const float drill_h = 0.8f + 0.35f * static_cast<float>(c.weekly_drills_done);

@@ -11,7 +11,7 @@
 namespace quor::jov {
 
 /// The opponent squads screen.
-struct PsslOpponentSquadsConfig {
+struct OpponentSquadsConfig {
     std::string tactical_identity = "pressing";
     std::string player_name = "Emirhan Jr";  ///< the selected opponent player
     std::string player_position = "CF";
@@ -20,7 +20,7 @@ struct PsslOpponentSquadsConfig {
     std::string sort_key = "ovr-desc";  ///< carried only
     bool extra_flag = true;             ///< carried only
 
-    friend bool operator==(const PsslOpponentSquadsConfig&, const PsslOpponentSquadsConfig&) = default;
+    friend bool operator==(const OpponentSquadsConfig&, const OpponentSquadsConfig&) = default;
 };
 
 struct PhoneSquadsSettingsLockerConfig {
@@ -34,7 +34,7 @@ struct PhoneSquadsSettingsLockerConfig {
     bool phone_social_available = true;     ///< carried only
     bool post_is_player = false;
     bool post_is_match = false;
-    PsslOpponentSquadsConfig squads;
+    OpponentSquadsConfig squads;
     std::string settings_club_name = "Anadolu SK";
     std::string home_shirt_hex = "#1e3a8a";
     std::string home_shorts_hex = "#ffffff";
@@ -53,7 +53,7 @@ struct PhoneSquadsSettingsLockerConfig {
 
 namespace pssl_detail {
 using C = PhoneSquadsSettingsLockerConfig;
-using S = PsslOpponentSquadsConfig;
+using S = OpponentSquadsConfig;
 }  // namespace pssl_detail
 
 /// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to.

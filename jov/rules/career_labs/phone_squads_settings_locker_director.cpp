@@ -18,21 +18,20 @@
 namespace quor::jov {
 namespace {
 
-using PsslConfig = PhoneSquadsSettingsLockerConfig;
-using PsslSquads = PsslOpponentSquadsConfig;
+using PhoneSquadsSettingsLockerSquads = OpponentSquadsConfig;
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<PsslConfig, 4>& pssl_presets() {
-    static const std::array<PsslConfig, 4> rows{{
-        PsslConfig{},
-        PsslConfig{"phone-badge99-kit-clash-blocked", "zh", "notifications", "Dragon FC", 140, 8, 5, false, true,
-                   false, PsslSquads{"counter", "Baran Aksu", "CB", 74, "list", "value", false}, "AB", "#cc2222",
+const std::array<PhoneSquadsSettingsLockerConfig, 4>& pssl_presets() {
+    static const std::array<PhoneSquadsSettingsLockerConfig, 4> rows{{
+        PhoneSquadsSettingsLockerConfig{},
+        PhoneSquadsSettingsLockerConfig{"phone-badge99-kit-clash-blocked", "zh", "notifications", "Dragon FC", 140, 8, 5, false, true,
+                   false, PhoneSquadsSettingsLockerSquads{"counter", "Baran Aksu", "CB", 74, "list", "value", false}, "AB", "#cc2222",
                    "#cc2222", "#ffffff", false, false, 3, 58, 82, 70, "winger_ostav", false},
-        PsslConfig{"all-white-classic-auto-third-kit", "en", "store", "Castelmar", 0, 18, 16, true, false, false,
-                   PsslSquads{"direct", "Arda Sirin", "AMF", 65, "pitch", "age", true}, "Castelmar", "#ffffff",
+        PhoneSquadsSettingsLockerConfig{"all-white-classic-auto-third-kit", "en", "store", "Castelmar", 0, 18, 16, true, false, false,
+                   PhoneSquadsSettingsLockerSquads{"direct", "Arda Sirin", "AMF", 65, "pitch", "age", true}, "Castelmar", "#ffffff",
                    "#ffffff", "#111827", true, false, 1, 42, 68, 65, "keeper_quendo", false},
-        PsslConfig{"locker-risk-pep-talk-es-phone", "es", "stadium", "Atletico Sur", 7, 11, 4, true, false, true,
-                   PsslSquads{"possession", "Emir Kaplan", "GK", 56, "list", "name", false}, "Atletico Sur", "#0da678",
+        PhoneSquadsSettingsLockerConfig{"locker-risk-pep-talk-es-phone", "es", "stadium", "Atletico Sur", 7, 11, 4, true, false, true,
+                   PhoneSquadsSettingsLockerSquads{"possession", "Emir Kaplan", "GK", 56, "list", "name", false}, "Atletico Sur", "#0da678",
                    "#111827", "#f8fafc", false, true, 5, 28, 45, 52, "playmaker_lirbo", false},
     }};
     return rows;
@@ -66,7 +65,7 @@ bool pssl_one_of(std::string_view text, std::initializer_list<std::string_view> 
 }  // namespace
 
 bool PhoneSquadsSettingsLockerDirector::apply_preset(std::string_view preset_id) {
-    const PsslConfig* row = find_preset(pssl_presets(), preset_id);
+    const PhoneSquadsSettingsLockerConfig* row = find_preset(pssl_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -75,7 +74,7 @@ bool PhoneSquadsSettingsLockerDirector::apply_preset(std::string_view preset_id)
 const std::vector<std::string>& PhoneSquadsSettingsLockerDirector::available_presets() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const PsslConfig& row : pssl_presets()) out.push_back(row.preset_id);
+        for (const PhoneSquadsSettingsLockerConfig& row : pssl_presets()) out.push_back(row.preset_id);
         return out;
     }();
     return ids;
@@ -193,8 +192,8 @@ bool PhoneSquadsSettingsLockerDirector::toggle_settings_kit_palette_change() {
     return config.kit_palette_changed;
 }
 
-PsslPhoneSummary PhoneSquadsSettingsLockerDirector::active_phone_summary() const {
-    PsslPhoneSummary s;
+PhoneSummary PhoneSquadsSettingsLockerDirector::active_phone_summary() const {
+    PhoneSummary s;
     s.intl_locale = resolve_phone_intl_locale(config.phone_locale);
     s.badge_text = format_phone_badge(config.phone_unread);
     s.club_initials = format_phone_initials(config.club_name);
@@ -203,8 +202,8 @@ PsslPhoneSummary PhoneSquadsSettingsLockerDirector::active_phone_summary() const
     return s;
 }
 
-PsslOpponentSquadsSummary PhoneSquadsSettingsLockerDirector::active_squads_summary() const {
-    PsslOpponentSquadsSummary s;
+OpponentSquadsSummary PhoneSquadsSettingsLockerDirector::active_squads_summary() const {
+    OpponentSquadsSummary s;
     s.default_formation = default_formation_for_identity(config.squads.tactical_identity);
     s.short_name = format_opponent_short_name(config.squads.player_name);
     s.position_group = classify_position_group(config.squads.player_position);
@@ -284,8 +283,8 @@ bool PhoneSquadsSettingsLockerDirector::deserialize_binary(const std::uint8_t* d
 StagingPlan PhoneSquadsSettingsLockerDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const PsslPhoneSummary p = active_phone_summary();
-    const PsslOpponentSquadsSummary q = active_squads_summary();
+    const PhoneSummary p = active_phone_summary();
+    const OpponentSquadsSummary q = active_squads_summary();
     const PsslSettingsSummary s = active_settings_summary();
     const PsslLockerSummary l = active_locker_summary();
     const float ovr = static_cast<float>(config.squads.player_ovr);

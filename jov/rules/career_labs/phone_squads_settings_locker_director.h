@@ -23,8 +23,8 @@ struct PhoneSquadsSettingsLockerAuditReport {
     std::int32_t wave = 116;
     std::int32_t total_source_lines_ported = 3238;
     std::string preset_id;
-    PsslPhoneSummary phone;
-    PsslOpponentSquadsSummary squads;
+    PhoneSummary phone;
+    OpponentSquadsSummary squads;
     PsslSettingsSummary settings;
     PsslLockerSummary locker;
     bool all_checks_passed = false;
@@ -72,8 +72,8 @@ public:
     /// Flips the kit palette change and returns its new value.
     bool toggle_settings_kit_palette_change();
 
-    PsslPhoneSummary active_phone_summary() const;
-    PsslOpponentSquadsSummary active_squads_summary() const;
+    PhoneSummary active_phone_summary() const;
+    OpponentSquadsSummary active_squads_summary() const;
     PsslSettingsSummary active_settings_summary() const;
     PsslLockerSummary active_locker_summary() const;
 

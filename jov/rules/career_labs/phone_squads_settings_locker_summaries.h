@@ -9,13 +9,13 @@
 
 namespace quor::jov {
 
-struct PsslPhoneSummary {
+struct PhoneSummary {
     std::string intl_locale, badge_text, club_initials, post_kind;
     bool badge_capped = false;
     std::int32_t app_count = 7;
 };
 
-struct PsslOpponentSquadsSummary {
+struct OpponentSquadsSummary {
     std::string default_formation, short_name, position_group, ovr_tier;
     std::int32_t search_debounce_ms = 150;
 };
@@ -33,21 +33,21 @@ struct PsslLockerSummary {
     std::int32_t teammate_count = 4;
 };
 
-inline constexpr Field<PsslPhoneSummary> kPsslPhoneFields[] = {
-    field<&PsslPhoneSummary::intl_locale>("intlLocale"),
-    field<&PsslPhoneSummary::badge_text>("badgeText"),
-    field<&PsslPhoneSummary::club_initials>("clubInitials"),
-    field<&PsslPhoneSummary::post_kind>("postKind"),
-    field<&PsslPhoneSummary::badge_capped>("badgeCapped"),
-    field<&PsslPhoneSummary::app_count>("appCount"),
+inline constexpr Field<PhoneSummary> kPsslPhoneFields[] = {
+    field<&PhoneSummary::intl_locale>("intlLocale"),
+    field<&PhoneSummary::badge_text>("badgeText"),
+    field<&PhoneSummary::club_initials>("clubInitials"),
+    field<&PhoneSummary::post_kind>("postKind"),
+    field<&PhoneSummary::badge_capped>("badgeCapped"),
+    field<&PhoneSummary::app_count>("appCount"),
 };
 
-inline constexpr Field<PsslOpponentSquadsSummary> kPsslSquadsFields[] = {
-    field<&PsslOpponentSquadsSummary::default_formation>("defaultFormation"),
-    field<&PsslOpponentSquadsSummary::short_name>("shortName"),
-    field<&PsslOpponentSquadsSummary::position_group>("positionGroup"),
-    field<&PsslOpponentSquadsSummary::ovr_tier>("ovrTier"),
-    field<&PsslOpponentSquadsSummary::search_debounce_ms>("searchDebounceMs"),
+inline constexpr Field<OpponentSquadsSummary> kPsslSquadsFields[] = {
+    field<&OpponentSquadsSummary::default_formation>("defaultFormation"),
+    field<&OpponentSquadsSummary::short_name>("shortName"),
+    field<&OpponentSquadsSummary::position_group>("positionGroup"),
+    field<&OpponentSquadsSummary::ovr_tier>("ovrTier"),
+    field<&OpponentSquadsSummary::search_debounce_ms>("searchDebounceMs"),
 };
 
 inline constexpr Field<PsslSettingsSummary> kPsslSettingsFields[] = {

@@ -17,20 +17,19 @@
 namespace quor::jov {
 namespace {
 
-using TffmConfig = TrophiesFinancesFriendlyMediaConfig;
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<TffmConfig, 4>& tffm_presets() {
-    static const std::array<TffmConfig, 4> rows{{
-        TffmConfig{},
-        TffmConfig{"finances-sim-lock-409-friendly-terminal-422", 2, 3, 7, 4, false, false, 5, 8, "none", 18000, 12500,
+const std::array<TrophiesFinancesFriendlyMediaConfig, 4>& tffm_presets() {
+    static const std::array<TrophiesFinancesFriendlyMediaConfig, 4> rows{{
+        TrophiesFinancesFriendlyMediaConfig{},
+        TrophiesFinancesFriendlyMediaConfig{"finances-sim-lock-409-friendly-terminal-422", 2, 3, 7, 4, false, false, 5, 8, "none", 18000, 12500,
                20000, true, false, true, false, 800, false, 42.5, "finished", "away", 50, 0, 0.5, "loss", 422, true,
                true, "ch1_street", std::string(kSampleMatchdayDisplayNames[1]), 25, "post_focus", 1, false},
-        TffmConfig{"friendly-retryable-429-draw-refund-academy", 4, 5, 11, 8, true, false, 3, 19, "pundit", 54000, 22000,
+        TrophiesFinancesFriendlyMediaConfig{"friendly-retryable-429-draw-refund-academy", 4, 5, 11, 8, true, false, 3, 19, "pundit", 54000, 22000,
                18000, false, true, true, true, 1200, true, 0.35, "pending", "challenger", 100, 50, 0.5, "draw", 429,
                true, false, "ch3_academy", std::string(kSampleMatchdayDisplayNames[2]), 40, "post_night_training", 2,
                false},
-        TffmConfig{"trophies-complete-hof-doc-premiere-national", 7, 8, 19, 25, true, true, 1, 38, "academy", 198000,
+        TrophiesFinancesFriendlyMediaConfig{"trophies-complete-hof-doc-premiere-national", 7, 8, 19, 25, true, true, 1, 38, "academy", 198000,
                42000, 28000, false, false, true, false, 1600, true, 0.19, "ready", "creator", 100, 160, 0.5, "win",
                200, true, true, "ch6_national", std::string(kSampleMatchdayDisplayNames[3]), 96, "post_celebration",
                6, true},
@@ -51,7 +50,7 @@ bool tffm_one_of(std::string_view text, std::initializer_list<std::string_view> 
 }  // namespace
 
 bool TrophiesFinancesFriendlyMediaDirector::apply_preset(std::string_view preset_id) {
-    const TffmConfig* row = find_preset(tffm_presets(), preset_id);
+    const TrophiesFinancesFriendlyMediaConfig* row = find_preset(tffm_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -168,8 +167,8 @@ bool TrophiesFinancesFriendlyMediaDirector::toggle_finances_sim_lock() {
     return config.server_tour_lock;
 }
 
-TffmTrophiesSummary TrophiesFinancesFriendlyMediaDirector::active_trophies_summary() const {
-    TffmTrophiesSummary s;
+TrophiesSummary TrophiesFinancesFriendlyMediaDirector::active_trophies_summary() const {
+    TrophiesSummary s;
     s.trophy_progress_pct = progress_percent(config.trophies_unlocked, 7);
     s.milestone_progress_pct = progress_percent(config.milestone_badges, 8);
     s.ballon_dor_bar_pct = ballon_dor_vote_bar_pct(config.ballon_dor_votes);
@@ -178,8 +177,8 @@ TffmTrophiesSummary TrophiesFinancesFriendlyMediaDirector::active_trophies_summa
     return s;
 }
 
-TffmFinancesSummary TrophiesFinancesFriendlyMediaDirector::active_finances_summary() const {
-    TffmFinancesSummary s;
+FinancesSummary TrophiesFinancesFriendlyMediaDirector::active_finances_summary() const {
+    FinancesSummary s;
     s.season_total_expense = add_sat_i32(std::max(config.season_expense_1, 0), std::max(config.season_expense_2, 0));
     s.season_net = sub_sat_i32(config.season_gross, s.season_total_expense);
     s.ticket_edits_locked = config.expense_409_pending || config.server_tour_lock;
@@ -190,8 +189,8 @@ TffmFinancesSummary TrophiesFinancesFriendlyMediaDirector::active_finances_summa
     return s;
 }
 
-TffmOnlineFriendlySummary TrophiesFinancesFriendlyMediaDirector::active_friendly_summary() const {
-    TffmOnlineFriendlySummary s;
+OnlineFriendlySummary TrophiesFinancesFriendlyMediaDirector::active_friendly_summary() const {
+    OnlineFriendlySummary s;
     s.canonical_status = normalize_friendly_status(config.friendly_status);
     s.canonical_role = normalize_friendly_role(config.friendly_role);
     s.draw_refund = compute_friendly_draw_refund(config.friendly_entry_fee, config.draw_refund_share);
@@ -201,8 +200,8 @@ TffmOnlineFriendlySummary TrophiesFinancesFriendlyMediaDirector::active_friendly
     return s;
 }
 
-TffmMediaSummary TrophiesFinancesFriendlyMediaDirector::active_media_summary() const {
-    TffmMediaSummary s;
+MediaSummary TrophiesFinancesFriendlyMediaDirector::active_media_summary() const {
+    MediaSummary s;
     s.chapter_tier = media_chapter_tier(config.media_chapter_id);
     s.fan_handle = format_fan_handle(config.fan_display_name);
     s.verified_profile = fan_profile_verified(config.fan_reputation);
@@ -262,14 +261,14 @@ bool TrophiesFinancesFriendlyMediaDirector::deserialize_binary(const std::uint8_
 StagingPlan TrophiesFinancesFriendlyMediaDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const TffmConfig& c = config;
+    const TrophiesFinancesFriendlyMediaConfig& c = config;
     const std::int32_t p = progress_percent(c.trophies_unlocked, 7);
     const bool complete = c.trophies_unlocked >= 7 && c.milestone_badges >= 8;
     const bool deficit = static_cast<std::int64_t>(c.season_gross) <
                          static_cast<std::int64_t>(std::max(c.season_expense_1, 0)) + std::max(c.season_expense_2, 0);
     const bool locked = c.expense_409_pending || c.server_tour_lock;
-    const TffmOnlineFriendlySummary f = active_friendly_summary();
-    const TffmMediaSummary m = active_media_summary();
+    const OnlineFriendlySummary f = active_friendly_summary();
+    const MediaSummary m = active_media_summary();
     const float cabinet_h = 0.7f + 0.025f * static_cast<float>(p);
     const float column_h = 0.6f + 0.022f * static_cast<float>(c.fan_reputation);
 

@@ -24,10 +24,10 @@ struct TrophiesFinancesFriendlyMediaAuditReport {
     std::int32_t wave = 118;
     std::int32_t total_source_lines_ported = 2917;
     std::string preset_id;
-    TffmTrophiesSummary trophies;
-    TffmFinancesSummary finances;
-    TffmOnlineFriendlySummary friendly;
-    TffmMediaSummary media;
+    TrophiesSummary trophies;
+    FinancesSummary finances;
+    OnlineFriendlySummary friendly;
+    MediaSummary media;
     bool all_checks_passed = false;
 };
 
@@ -79,10 +79,10 @@ public:
     /// Flips the server's ticket-edit lock and returns its new value.
     bool toggle_finances_sim_lock();
 
-    TffmTrophiesSummary active_trophies_summary() const;
-    TffmFinancesSummary active_finances_summary() const;
-    TffmOnlineFriendlySummary active_friendly_summary() const;
-    TffmMediaSummary active_media_summary() const;
+    TrophiesSummary active_trophies_summary() const;
+    FinancesSummary active_finances_summary() const;
+    OnlineFriendlySummary active_friendly_summary() const;
+    MediaSummary active_media_summary() const;
 
     TrophiesFinancesFriendlyMediaAuditReport run_audit() const;
     /// The "QUORTFFM1" document (keys sorted, no final line break).

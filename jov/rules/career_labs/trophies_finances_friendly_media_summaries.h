@@ -10,7 +10,7 @@
 namespace quor::jov {
 
 /// The trophy museum's progress.
-struct TffmTrophiesSummary {
+struct TrophiesSummary {
     std::int32_t trophy_progress_pct = 0;
     std::int32_t milestone_progress_pct = 0;
     std::int32_t ballon_dor_bar_pct = 0;
@@ -19,7 +19,7 @@ struct TffmTrophiesSummary {
 };
 
 /// The career's season finances.
-struct TffmFinancesSummary {
+struct FinancesSummary {
     std::int32_t season_total_expense = 0;
     std::int32_t season_net = 0;
     bool ticket_edits_locked = false;
@@ -30,7 +30,7 @@ struct TffmFinancesSummary {
 };
 
 /// The online friendly's settlement state.
-struct TffmOnlineFriendlySummary {
+struct OnlineFriendlySummary {
     std::string canonical_status;
     std::string canonical_role;
     std::int32_t draw_refund = 0;
@@ -41,7 +41,7 @@ struct TffmOnlineFriendlySummary {
 };
 
 /// The fan media profile.
-struct TffmMediaSummary {
+struct MediaSummary {
     std::string chapter_tier;
     std::string fan_handle;
     bool verified_profile = false;
@@ -50,42 +50,42 @@ struct TffmMediaSummary {
     std::int32_t doc_reach_countries = 0;
 };
 
-inline constexpr Field<TffmTrophiesSummary> kTffmTrophiesFields[] = {
-    field<&TffmTrophiesSummary::trophy_progress_pct>("trophyProgressPct"),
-    field<&TffmTrophiesSummary::milestone_progress_pct>("milestoneProgressPct"),
-    field<&TffmTrophiesSummary::ballon_dor_bar_pct>("ballonDorBarPct"),
-    field<&TffmTrophiesSummary::gala_awards_claimed>("galaAwardsClaimed"),
-    field<&TffmTrophiesSummary::cabinet_complete>("cabinetComplete"),
+inline constexpr Field<TrophiesSummary> kTffmTrophiesFields[] = {
+    field<&TrophiesSummary::trophy_progress_pct>("trophyProgressPct"),
+    field<&TrophiesSummary::milestone_progress_pct>("milestoneProgressPct"),
+    field<&TrophiesSummary::ballon_dor_bar_pct>("ballonDorBarPct"),
+    field<&TrophiesSummary::gala_awards_claimed>("galaAwardsClaimed"),
+    field<&TrophiesSummary::cabinet_complete>("cabinetComplete"),
 };
 
-inline constexpr Field<TffmFinancesSummary> kTffmFinancesFields[] = {
-    field<&TffmFinancesSummary::season_total_expense>("seasonTotalExpense"),
-    field<&TffmFinancesSummary::season_net>("seasonNet"),
-    field<&TffmFinancesSummary::ticket_edits_locked>("ticketEditsLocked"),
-    field<&TffmFinancesSummary::mutation_gate_open>("mutationGateOpen"),
-    field<&TffmFinancesSummary::effective_business_expense>("effectiveBusinessExpense"),
-    field<&TffmFinancesSummary::normalized_expense_share_pct>("normalizedExpenseSharePct", {}, {},
+inline constexpr Field<FinancesSummary> kTffmFinancesFields[] = {
+    field<&FinancesSummary::season_total_expense>("seasonTotalExpense"),
+    field<&FinancesSummary::season_net>("seasonNet"),
+    field<&FinancesSummary::ticket_edits_locked>("ticketEditsLocked"),
+    field<&FinancesSummary::mutation_gate_open>("mutationGateOpen"),
+    field<&FinancesSummary::effective_business_expense>("effectiveBusinessExpense"),
+    field<&FinancesSummary::normalized_expense_share_pct>("normalizedExpenseSharePct", {}, {},
                                                               FieldPrint::kFiniteOrDefault),
-    field<&TffmFinancesSummary::fallback_merch_gross>("fallbackMerchGross"),
+    field<&FinancesSummary::fallback_merch_gross>("fallbackMerchGross"),
 };
 
-inline constexpr Field<TffmOnlineFriendlySummary> kTffmFriendlyFields[] = {
-    field<&TffmOnlineFriendlySummary::canonical_status>("canonicalStatus"),
-    field<&TffmOnlineFriendlySummary::canonical_role>("canonicalRole"),
-    field<&TffmOnlineFriendlySummary::draw_refund>("drawRefund"),
-    field<&TffmOnlineFriendlySummary::net_change>("netChange"),
-    field<&TffmOnlineFriendlySummary::definitive_settlement_error>("definitiveSettlementError"),
-    field<&TffmOnlineFriendlySummary::can_start>("canStart"),
-    field<&TffmOnlineFriendlySummary::daily_rewarded_limit>("dailyRewardedLimit"),
+inline constexpr Field<OnlineFriendlySummary> kTffmFriendlyFields[] = {
+    field<&OnlineFriendlySummary::canonical_status>("canonicalStatus"),
+    field<&OnlineFriendlySummary::canonical_role>("canonicalRole"),
+    field<&OnlineFriendlySummary::draw_refund>("drawRefund"),
+    field<&OnlineFriendlySummary::net_change>("netChange"),
+    field<&OnlineFriendlySummary::definitive_settlement_error>("definitiveSettlementError"),
+    field<&OnlineFriendlySummary::can_start>("canStart"),
+    field<&OnlineFriendlySummary::daily_rewarded_limit>("dailyRewardedLimit"),
 };
 
-inline constexpr Field<TffmMediaSummary> kTffmMediaFields[] = {
-    field<&TffmMediaSummary::chapter_tier>("chapterTier"),
-    field<&TffmMediaSummary::fan_handle>("fanHandle"),
-    field<&TffmMediaSummary::verified_profile>("verifiedProfile"),
-    field<&TffmMediaSummary::initial_followers>("initialFollowers"),
-    field<&TffmMediaSummary::post_follower_gain>("postFollowerGain"),
-    field<&TffmMediaSummary::doc_reach_countries>("docReachCountries"),
+inline constexpr Field<MediaSummary> kTffmMediaFields[] = {
+    field<&MediaSummary::chapter_tier>("chapterTier"),
+    field<&MediaSummary::fan_handle>("fanHandle"),
+    field<&MediaSummary::verified_profile>("verifiedProfile"),
+    field<&MediaSummary::initial_followers>("initialFollowers"),
+    field<&MediaSummary::post_follower_gain>("postFollowerGain"),
+    field<&MediaSummary::doc_reach_countries>("docReachCountries"),
 };
 
 }  // namespace quor::jov

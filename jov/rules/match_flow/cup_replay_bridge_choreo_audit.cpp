@@ -165,7 +165,7 @@ StagingPlan CupReplayBridgeChoreoDirector::staging_plan() const {
     const CrbcCupSetupSummary cup = active_cup_summary();
     const CrbcReplaySummary replay = active_replay_summary();
     const CrbcBridgeSummary bridge = active_bridge_summary();
-    const CrbcChoreoRunnerSummary choreo = active_choreo_summary();
+    const ChoreoRunnerSummary choreo = active_choreo_summary();
 
     const auto spawn = [&](const char* name, const DVec3& position, const Vec3& size, const Rgb& color, bool glows) {
         const Rgb emissive = glows ? Rgb{color[0] * 2.0f, color[1] * 2.0f, color[2] * 2.0f} : Rgb{0.0f, 0.0f, 0.0f};

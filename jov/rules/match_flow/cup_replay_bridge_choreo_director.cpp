@@ -8,7 +8,6 @@
 namespace quor::jov {
 namespace {
 
-using CrbcConfig = CupReplayBridgeChoreoConfig;
 
 constexpr std::array<std::string_view, 4> kCrbcPresetIds{
     "cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked",
@@ -16,10 +15,10 @@ constexpr std::array<std::string_view, 4> kCrbcPresetIds{
 
 // Rows in button order, every field written; the first is the default (the
 // record's own default values).
-const std::array<CrbcConfig, 4>& crbc_presets() {
-    static const std::array<CrbcConfig, 4> rows{{
-        CrbcConfig{},
-        CrbcConfig{.preset_id = "cup-32-pad-limit-online-lockstep-blocked",
+const std::array<CupReplayBridgeChoreoConfig, 4>& crbc_presets() {
+    static const std::array<CupReplayBridgeChoreoConfig, 4> rows{{
+        CupReplayBridgeChoreoConfig{},
+        CupReplayBridgeChoreoConfig{.preset_id = "cup-32-pad-limit-online-lockstep-blocked",
                    .cup_team_count = 32,
                    .human_player_count = 4,
                    .max_gamepad_count = 2,
@@ -75,7 +74,7 @@ const std::array<CrbcConfig, 4>& crbc_presets() {
                    .choreo_def_local_storage = true,
                    .choreo_def_server = true,
                    .choreo_def_builtin = true},
-        CrbcConfig{.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled",
+        CupReplayBridgeChoreoConfig{.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled",
                    .cup_team_count = 8,
                    .human_player_count = 1,
                    .max_gamepad_count = 4,
@@ -131,7 +130,7 @@ const std::array<CrbcConfig, 4>& crbc_presets() {
                    .choreo_def_local_storage = false,
                    .choreo_def_server = false,
                    .choreo_def_builtin = true},
-        CrbcConfig{.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit",
+        CupReplayBridgeChoreoConfig{.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit",
                    .cup_team_count = 8,
                    .human_player_count = 2,
                    .max_gamepad_count = 2,
@@ -196,7 +195,7 @@ bool is_cup_size(std::int32_t n) { return n == 4 || n == 8 || n == 16 || n == 32
 }  // namespace
 
 bool CupReplayBridgeChoreoDirector::apply_preset(std::string_view preset_id) {
-    const CrbcConfig* row = find_preset(crbc_presets(), preset_id);
+    const CupReplayBridgeChoreoConfig* row = find_preset(crbc_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -340,7 +339,7 @@ bool CupReplayBridgeChoreoDirector::toggle_choreo_left_foot_mirror() {
 }
 
 CrbcCupSetupSummary CupReplayBridgeChoreoDirector::active_cup_summary() const {
-    const CrbcConfig& c = config;
+    const CupReplayBridgeChoreoConfig& c = config;
     CrbcCupSetupSummary s;
     const std::int32_t n = normalize_cup_team_count(c.cup_team_count);
     const std::int32_t h = normalize_cup_human_count(c.human_player_count);
@@ -358,7 +357,7 @@ CrbcCupSetupSummary CupReplayBridgeChoreoDirector::active_cup_summary() const {
 }
 
 CrbcReplaySummary CupReplayBridgeChoreoDirector::active_replay_summary() const {
-    const CrbcConfig& c = config;
+    const CupReplayBridgeChoreoConfig& c = config;
     CrbcReplaySummary s;
     s.stinger_enabled = restart_stinger_enabled(c.stinger_mode);
     s.wants_curtain = restart_wants_curtain(c.stinger_mode, c.restart_transition_enabled, c.position_stop_curtain);
@@ -374,7 +373,7 @@ CrbcReplaySummary CupReplayBridgeChoreoDirector::active_replay_summary() const {
 }
 
 CrbcBridgeSummary CupReplayBridgeChoreoDirector::active_bridge_summary() const {
-    const CrbcConfig& c = config;
+    const CupReplayBridgeChoreoConfig& c = config;
     CrbcBridgeSummary s;
     s.can_activate_online_career =
         c.online_lockstep_lock && c.online_career_requested && c.online_career_authorised && !c.online_career_blocked;
@@ -391,9 +390,9 @@ CrbcBridgeSummary CupReplayBridgeChoreoDirector::active_bridge_summary() const {
     return s;
 }
 
-CrbcChoreoRunnerSummary CupReplayBridgeChoreoDirector::active_choreo_summary() const {
-    const CrbcConfig& c = config;
-    CrbcChoreoRunnerSummary s;
+ChoreoRunnerSummary CupReplayBridgeChoreoDirector::active_choreo_summary() const {
+    const CupReplayBridgeChoreoConfig& c = config;
+    ChoreoRunnerSummary s;
     s.phase_duration_sec =
         compute_choreo_phase_duration(c.choreo_phase_disabled, c.choreo_explicit_duration, c.choreo_duration_sec,
                                       c.choreo_start_frame, c.choreo_end_frame, c.choreo_fps, c.choreo_playback_speed);

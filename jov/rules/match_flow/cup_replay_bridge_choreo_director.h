@@ -27,7 +27,7 @@ struct CupReplayBridgeChoreoAuditReport {
     CrbcCupSetupSummary cup;
     CrbcReplaySummary replay;
     CrbcBridgeSummary bridge;
-    CrbcChoreoRunnerSummary choreo;
+    ChoreoRunnerSummary choreo;
     bool all_checks_passed = false;
 };
 
@@ -81,7 +81,7 @@ public:
     CrbcCupSetupSummary active_cup_summary() const;
     CrbcReplaySummary active_replay_summary() const;
     CrbcBridgeSummary active_bridge_summary() const;
-    CrbcChoreoRunnerSummary active_choreo_summary() const;
+    ChoreoRunnerSummary active_choreo_summary() const;
 
     CupReplayBridgeChoreoAuditReport run_audit() const;
     /// The "QUORCRBC1" document (no final line break).

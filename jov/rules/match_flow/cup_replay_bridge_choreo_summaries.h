@@ -46,7 +46,7 @@ struct CrbcBridgeSummary {
     bool rng_audit_valid = true;
 };
 
-struct CrbcChoreoRunnerSummary {
+struct ChoreoRunnerSummary {
     double phase_duration_sec = 0.0;
     double eased_progress = 0.0;
     bool ball_attached = false;
@@ -93,14 +93,14 @@ inline constexpr Field<CrbcBridgeSummary> kCrbcBridgeFields[] = {
     field<&CrbcBridgeSummary::rng_audit_valid>("rngAuditValid"),
 };
 
-inline constexpr Field<CrbcChoreoRunnerSummary> kCrbcChoreoFields[] = {
-    field<&CrbcChoreoRunnerSummary::phase_duration_sec>("phaseDurationSec"),
-    field<&CrbcChoreoRunnerSummary::eased_progress>("easedProgress"),
-    field<&CrbcChoreoRunnerSummary::ball_attached>("ballAttached"),
-    field<&CrbcChoreoRunnerSummary::resolved_element_kind>("resolvedElementKind"),
-    field<&CrbcChoreoRunnerSummary::clamped_player_y>("clampedPlayerY"),
-    field<&CrbcChoreoRunnerSummary::mirrored_move_side>("mirroredMoveSide"),
-    field<&CrbcChoreoRunnerSummary::def_source>("defSource"),
+inline constexpr Field<ChoreoRunnerSummary> kCrbcChoreoFields[] = {
+    field<&ChoreoRunnerSummary::phase_duration_sec>("phaseDurationSec"),
+    field<&ChoreoRunnerSummary::eased_progress>("easedProgress"),
+    field<&ChoreoRunnerSummary::ball_attached>("ballAttached"),
+    field<&ChoreoRunnerSummary::resolved_element_kind>("resolvedElementKind"),
+    field<&ChoreoRunnerSummary::clamped_player_y>("clampedPlayerY"),
+    field<&ChoreoRunnerSummary::mirrored_move_side>("mirroredMoveSide"),
+    field<&ChoreoRunnerSummary::def_source>("defSource"),
 };
 
 }  // namespace quor::jov

@@ -151,8 +151,8 @@ StagingPlan LiveMatchRuntimeDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
     const LmrtManagerSummary m = active_manager_summary();
-    const LmrtCameraSummary cam = active_camera_summary();
-    const LmrtTacticsSubsSummary t = active_tactics_summary();
+    const CameraSummary cam = active_camera_summary();
+    const TacticsSubsSummary t = active_tactics_summary();
     const LmrtTutorialSummary tut = active_tutorial_summary();
 
     struct Look {

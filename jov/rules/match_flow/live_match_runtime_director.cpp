@@ -206,9 +206,9 @@ LmrtManagerSummary LiveMatchRuntimeDirector::active_manager_summary() const {
     return s;
 }
 
-LmrtCameraSummary LiveMatchRuntimeDirector::active_camera_summary() const {
+CameraSummary LiveMatchRuntimeDirector::active_camera_summary() const {
     const LiveMatchRuntimeConfig& c = config;
-    LmrtCameraSummary s;
+    CameraSummary s;
     if (c.camera_phase == 1 && c.kickoff_intro_enabled && c.kickoff_elapsed_s >= 0.0) {
         s.kickoff_intro_active = c.kickoff_elapsed_s < 2.4;
         if (s.kickoff_intro_active) {
@@ -259,9 +259,9 @@ LmrtCameraSummary LiveMatchRuntimeDirector::active_camera_summary() const {
     return s;
 }
 
-LmrtTacticsSubsSummary LiveMatchRuntimeDirector::active_tactics_summary() const {
+TacticsSubsSummary LiveMatchRuntimeDirector::active_tactics_summary() const {
     const LiveMatchRuntimeConfig& c = config;
-    LmrtTacticsSubsSummary s;
+    TacticsSubsSummary s;
     s.formation = std::find(std::begin(kFormations), std::end(kFormations), c.formation) != std::end(kFormations)
                       ? c.formation
                       : std::string("4-3-3");

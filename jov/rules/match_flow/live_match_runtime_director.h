@@ -27,8 +27,8 @@ inline constexpr std::string_view kLmrtMagic = "QUORLMRT1";
 struct LiveMatchRuntimeAuditReport {
     std::string preset_id;
     LmrtManagerSummary manager;
-    LmrtCameraSummary camera;
-    LmrtTacticsSubsSummary tactics;
+    CameraSummary camera;
+    TacticsSubsSummary tactics;
     LmrtTutorialSummary tutorial;
     std::int32_t total_source_lines_ported = 3780;
     bool all_checks_passed = false;
@@ -63,8 +63,8 @@ public:
     bool trigger_w12_substitution(std::int32_t off_number, std::int32_t on_number);
 
     LmrtManagerSummary active_manager_summary() const;
-    LmrtCameraSummary active_camera_summary() const;
-    LmrtTacticsSubsSummary active_tactics_summary() const;
+    CameraSummary active_camera_summary() const;
+    TacticsSubsSummary active_tactics_summary() const;
     LmrtTutorialSummary active_tutorial_summary() const;
 
     LiveMatchRuntimeAuditReport run_audit() const;

@@ -20,7 +20,7 @@ struct LmrtManagerSummary {
     std::string mode_label;
 };
 
-struct LmrtCameraSummary {
+struct CameraSummary {
     bool kickoff_intro_active = false;
     double kickoff_eased = 1.0;
     std::string restart_cut_state;
@@ -34,7 +34,7 @@ struct LmrtCameraSummary {
     double inside_goal_shake_amplitude_m = 0.0;
 };
 
-struct LmrtTacticsSubsSummary {
+struct TacticsSubsSummary {
     std::string formation;
     std::int32_t next_plan_revision = 0;
     std::int32_t substitutions_used = 0;
@@ -69,30 +69,30 @@ inline constexpr Field<LmrtManagerSummary> kLmrtManagerFields[] = {
     field<&LmrtManagerSummary::mode_label>("modeLabel"),
 };
 
-inline constexpr Field<LmrtCameraSummary> kLmrtCameraFields[] = {
-    field<&LmrtCameraSummary::kickoff_intro_active>("kickoffIntroActive"),
-    field<&LmrtCameraSummary::kickoff_eased>("kickoffEased"),
-    field<&LmrtCameraSummary::restart_cut_state>("restartCutState"),
-    field<&LmrtCameraSummary::set_piece_camera_label>("setPieceCameraLabel"),
-    field<&LmrtCameraSummary::goal_celebration_active>("goalCelebrationActive"),
-    field<&LmrtCameraSummary::celebration_seed>("celebrationSeed"),
-    field<&LmrtCameraSummary::celebration_stage>("celebrationStage"),
-    field<&LmrtCameraSummary::inside_goal_active>("insideGoalActive"),
-    field<&LmrtCameraSummary::inside_goal_behind_line_m>("insideGoalBehindLineM"),
-    field<&LmrtCameraSummary::inside_goal_post_sign>("insideGoalPostSign"),
-    field<&LmrtCameraSummary::inside_goal_shake_amplitude_m>("insideGoalShakeAmplitudeM"),
+inline constexpr Field<CameraSummary> kLmrtCameraFields[] = {
+    field<&CameraSummary::kickoff_intro_active>("kickoffIntroActive"),
+    field<&CameraSummary::kickoff_eased>("kickoffEased"),
+    field<&CameraSummary::restart_cut_state>("restartCutState"),
+    field<&CameraSummary::set_piece_camera_label>("setPieceCameraLabel"),
+    field<&CameraSummary::goal_celebration_active>("goalCelebrationActive"),
+    field<&CameraSummary::celebration_seed>("celebrationSeed"),
+    field<&CameraSummary::celebration_stage>("celebrationStage"),
+    field<&CameraSummary::inside_goal_active>("insideGoalActive"),
+    field<&CameraSummary::inside_goal_behind_line_m>("insideGoalBehindLineM"),
+    field<&CameraSummary::inside_goal_post_sign>("insideGoalPostSign"),
+    field<&CameraSummary::inside_goal_shake_amplitude_m>("insideGoalShakeAmplitudeM"),
 };
 
-inline constexpr Field<LmrtTacticsSubsSummary> kLmrtTacticsFields[] = {
-    field<&LmrtTacticsSubsSummary::formation>("formation"),
-    field<&LmrtTacticsSubsSummary::next_plan_revision>("nextPlanRevision"),
-    field<&LmrtTacticsSubsSummary::substitutions_used>("substitutionsUsed"),
-    field<&LmrtTacticsSubsSummary::fl_owner_sub_blocked>("flOwnerSubBlocked"),
-    field<&LmrtTacticsSubsSummary::w12_sub_board_active>("w12SubBoardActive"),
-    field<&LmrtTacticsSubsSummary::formatted_off_number>("formattedOffNumber"),
-    field<&LmrtTacticsSubsSummary::formatted_on_number>("formattedOnNumber"),
-    field<&LmrtTacticsSubsSummary::total_board_cycle_ms>("totalBoardCycleMs"),
-    field<&LmrtTacticsSubsSummary::online_tactics_verdict>("onlineTacticsVerdict"),
+inline constexpr Field<TacticsSubsSummary> kLmrtTacticsFields[] = {
+    field<&TacticsSubsSummary::formation>("formation"),
+    field<&TacticsSubsSummary::next_plan_revision>("nextPlanRevision"),
+    field<&TacticsSubsSummary::substitutions_used>("substitutionsUsed"),
+    field<&TacticsSubsSummary::fl_owner_sub_blocked>("flOwnerSubBlocked"),
+    field<&TacticsSubsSummary::w12_sub_board_active>("w12SubBoardActive"),
+    field<&TacticsSubsSummary::formatted_off_number>("formattedOffNumber"),
+    field<&TacticsSubsSummary::formatted_on_number>("formattedOnNumber"),
+    field<&TacticsSubsSummary::total_board_cycle_ms>("totalBoardCycleMs"),
+    field<&TacticsSubsSummary::online_tactics_verdict>("onlineTacticsVerdict"),
 };
 
 inline constexpr Field<LmrtTutorialSummary> kLmrtTutorialFields[] = {

@@ -93,8 +93,8 @@ StagingPlan MatchLoopLabPauseDirector::staging_plan() const {
     plan.clear_tag(kSceneTag);
     const MllpTickSummary tick = active_tick_summary();
     const MllpSchedulerSummary sched = active_scheduler_summary();
-    const MllpLabRunnerSummary lab = active_lab_summary();
-    const MllpPauseMenuSummary pause = active_pause_summary();
+    const LabRunnerSummary lab = active_lab_summary();
+    const PauseMenuSummary pause = active_pause_summary();
 
     struct Look {
         Rgb color;

@@ -10,7 +10,7 @@
 namespace quor::jov {
 
 /// The match tick loop and the presented-frame scheduler. Times in milliseconds.
-struct MllpTickLoopConfig {
+struct TickLoopConfig {
     std::string render_style = "broadcast2027";
     std::string graphics_profile = "broadcast120";
     double compositor_delta_ms = 8.33;
@@ -36,11 +36,11 @@ struct MllpTickLoopConfig {
     bool raf_probe_active = true;
     bool scheduler_running = true;
 
-    friend bool operator==(const MllpTickLoopConfig&, const MllpTickLoopConfig&) = default;
+    friend bool operator==(const TickLoopConfig&, const TickLoopConfig&) = default;
 };
 
 /// The native lab runner.
-struct MllpLabRunnerConfig {
+struct LabRunnerConfig {
     std::string active_lab = "role-profile";
     bool role_profile_defensive = false;
     std::int32_t lab_attempts = 18;
@@ -51,11 +51,11 @@ struct MllpLabRunnerConfig {
     std::int32_t lab_year = 2027;
     std::int32_t lab_index = 4;
 
-    friend bool operator==(const MllpLabRunnerConfig&, const MllpLabRunnerConfig&) = default;
+    friend bool operator==(const LabRunnerConfig&, const LabRunnerConfig&) = default;
 };
 
 /// The unified pause menu.
-struct MllpPauseMenuConfig {
+struct PauseMenuConfig {
     bool pause_menu_open = false;
     bool gameplay_mutations_locked = false;
     std::string pause_context = "none";
@@ -68,16 +68,16 @@ struct MllpPauseMenuConfig {
     std::int32_t replay_card_used = 4;
     std::int32_t replay_card_capacity = 12;
 
-    friend bool operator==(const MllpPauseMenuConfig&, const MllpPauseMenuConfig&) = default;
+    friend bool operator==(const PauseMenuConfig&, const PauseMenuConfig&) = default;
 };
 
 /// The whole record. Its member defaults are the record default every preset and snapshot read starts from
 /// (not the default preset, which changes a few scheduler and lab fields).
 struct MatchLoopLabPauseConfig {
     std::string preset_id = "broadcast120-144hz-live";
-    MllpTickLoopConfig tick_loop;
-    MllpLabRunnerConfig lab_runner;
-    MllpPauseMenuConfig pause_menu;
+    TickLoopConfig tick_loop;
+    LabRunnerConfig lab_runner;
+    PauseMenuConfig pause_menu;
 
     friend bool operator==(const MatchLoopLabPauseConfig&, const MatchLoopLabPauseConfig&) = default;
 };
@@ -86,54 +86,54 @@ struct MatchLoopLabPauseConfig {
 /// declaration order (bit 0 `football_life_authority` … bit 13 `split_section_open`).
 inline constexpr Field<MatchLoopLabPauseConfig> kMllpConfigFields[] = {
     field<&MatchLoopLabPauseConfig::preset_id>("presetId"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::render_style>("renderStyle"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::graphics_profile>("graphicsProfile"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::compositor_delta_ms>("compositorDeltaMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::smoothed_elapsed_ms>("smoothedElapsedMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::fixed_frame_ms>("fixedFrameMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::time_scale>("timeScale"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::render_style>("renderStyle"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::graphics_profile>("graphicsProfile"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::compositor_delta_ms>("compositorDeltaMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::smoothed_elapsed_ms>("smoothedElapsedMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::fixed_frame_ms>("fixedFrameMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::time_scale>("timeScale"),
     flag_word<MatchLoopLabPauseConfig>(),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::football_life_authority>("footballLifeAuthority"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::online_lockstep_active>("onlineLockstepActive"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::instant_replay_active>("instantReplayActive"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::paused>("paused"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::status_dispatch_bypass>("statusDispatchBypass"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::status_dispatch_override>(
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::football_life_authority>("footballLifeAuthority"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::online_lockstep_active>("onlineLockstepActive"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::instant_replay_active>("instantReplayActive"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::paused>("paused"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::status_dispatch_bypass>("statusDispatchBypass"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::status_dispatch_override>(
         "statusDispatchOverride"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::raf_probe_active>("rafProbeActive"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::scheduler_running>("schedulerRunning"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::role_profile_defensive>("roleProfileDefensive"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::set_piece_left_team>("setPieceLeftTeam"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::kit_lab_artificial>("kitLabArtificial"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::pause_menu_open>("pauseMenuOpen"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::gameplay_mutations_locked>(
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::raf_probe_active>("rafProbeActive"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::scheduler_running>("schedulerRunning"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::role_profile_defensive>("roleProfileDefensive"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::set_piece_left_team>("setPieceLeftTeam"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::kit_lab_artificial>("kitLabArtificial"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::pause_menu_open>("pauseMenuOpen"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::gameplay_mutations_locked>(
         "gameplayMutationsLocked"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::split_section_open>("splitSectionOpen"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::lockstep_steps>("lockstepSteps"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::tick_count>("tickCount"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::max_fps>("maxFps"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::compositor_now_ms>("compositorNowMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::last_present_ms>("lastPresentMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::next_deadline_ms>("nextDeadlineMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::presentation_tokens>("presentationTokens"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::raf_interval_ms>("rafIntervalMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::raf_probe_ms>("rafProbeMs"),
-    field<&MatchLoopLabPauseConfig::tick_loop, &MllpTickLoopConfig::high_refresh_confidence>(
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::split_section_open>("splitSectionOpen"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::lockstep_steps>("lockstepSteps"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::tick_count>("tickCount"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::max_fps>("maxFps"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::compositor_now_ms>("compositorNowMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::last_present_ms>("lastPresentMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::next_deadline_ms>("nextDeadlineMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::presentation_tokens>("presentationTokens"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::raf_interval_ms>("rafIntervalMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::raf_probe_ms>("rafProbeMs"),
+    field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::high_refresh_confidence>(
         "highRefreshConfidence"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::active_lab>("activeLab"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::lab_attempts>("labAttempts"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::set_piece_kind>("setPieceKind"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::gk_press_mode>("gkPressMode"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::lab_year>("labYear"),
-    field<&MatchLoopLabPauseConfig::lab_runner, &MllpLabRunnerConfig::lab_index>("labIndex"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::pause_context>("pauseContext"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::keyboard_mode>("keyboardMode"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::split_binding>("splitBinding"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::gamepad_device_id>("gamepadDeviceId"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::gamepad_status>("gamepadStatus"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::saved_replay_frames>("savedReplayFrames"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::replay_card_used>("replayCardUsed"),
-    field<&MatchLoopLabPauseConfig::pause_menu, &MllpPauseMenuConfig::replay_card_capacity>("replayCardCapacity"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::active_lab>("activeLab"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::lab_attempts>("labAttempts"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::set_piece_kind>("setPieceKind"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::gk_press_mode>("gkPressMode"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::lab_year>("labYear"),
+    field<&MatchLoopLabPauseConfig::lab_runner, &LabRunnerConfig::lab_index>("labIndex"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::pause_context>("pauseContext"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::keyboard_mode>("keyboardMode"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::split_binding>("splitBinding"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::gamepad_device_id>("gamepadDeviceId"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::gamepad_status>("gamepadStatus"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::saved_replay_frames>("savedReplayFrames"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::replay_card_used>("replayCardUsed"),
+    field<&MatchLoopLabPauseConfig::pause_menu, &PauseMenuConfig::replay_card_capacity>("replayCardCapacity"),
 };
 
 }  // namespace quor::jov

@@ -60,7 +60,7 @@ double interval_ms(std::int32_t max_fps) { return 1000.0 / static_cast<double>(m
 
 double held(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-bool is_broadcast120_target(const MllpTickLoopConfig& t) {
+bool is_broadcast120_target(const TickLoopConfig& t) {
     return t.graphics_profile == "broadcast120" && t.render_style == "broadcast2027";
 }
 
@@ -166,7 +166,7 @@ double MatchLoopLabPauseDirector::format_saved_replay_seconds(std::int32_t frame
 }
 
 MllpTickSummary MatchLoopLabPauseDirector::active_tick_summary() const {
-    const MllpTickLoopConfig& t = config.tick_loop;
+    const TickLoopConfig& t = config.tick_loop;
     MllpTickSummary s;
     const bool fixed_step = !t.football_life_authority && t.fixed_frame_ms > 0.0;
     if (fixed_step) {
@@ -212,7 +212,7 @@ MllpTickSummary MatchLoopLabPauseDirector::active_tick_summary() const {
 }
 
 MllpSchedulerSummary MatchLoopLabPauseDirector::active_scheduler_summary() const {
-    const MllpTickLoopConfig& t = config.tick_loop;
+    const TickLoopConfig& t = config.tick_loop;
     MllpSchedulerSummary s;
     s.broadcast120_target = is_broadcast120_target(t);
     s.token_threshold = presentation_frame_token_threshold(t.max_fps);
@@ -249,9 +249,9 @@ MllpSchedulerSummary MatchLoopLabPauseDirector::active_scheduler_summary() const
     return s;
 }
 
-MllpLabRunnerSummary MatchLoopLabPauseDirector::active_lab_summary() const {
-    const MllpLabRunnerConfig& l = config.lab_runner;
-    MllpLabRunnerSummary s;
+LabRunnerSummary MatchLoopLabPauseDirector::active_lab_summary() const {
+    const LabRunnerConfig& l = config.lab_runner;
+    LabRunnerSummary s;
     s.active_lab = l.active_lab;
     if (l.active_lab == "set-piece") {
         s.fixture_id = "academy_corner+match:1:2";
@@ -269,9 +269,9 @@ MllpLabRunnerSummary MatchLoopLabPauseDirector::active_lab_summary() const {
     return s;
 }
 
-MllpPauseMenuSummary MatchLoopLabPauseDirector::active_pause_summary() const {
-    const MllpPauseMenuConfig& m = config.pause_menu;
-    MllpPauseMenuSummary s;
+PauseMenuSummary MatchLoopLabPauseDirector::active_pause_summary() const {
+    const PauseMenuConfig& m = config.pause_menu;
+    PauseMenuSummary s;
     s.open = m.pause_menu_open;
     s.gameplay_mutations_locked = m.gameplay_mutations_locked;
     const std::string_view binding = m.split_binding;
@@ -302,7 +302,7 @@ void MatchLoopLabPauseDirector::step_compositor_frame(double frame_ms) {
     // Held to 1..100 ms; a frame time that is not a number counts as the shortest frame, so the clock,
     // and every snapshot written after it, stays a number.
     const double ms = std::isnan(frame_ms) ? 1.0 : std::clamp(frame_ms, 1.0, 100.0);
-    MllpTickLoopConfig& t = config.tick_loop;
+    TickLoopConfig& t = config.tick_loop;
     t.last_present_ms = t.compositor_now_ms;
     t.compositor_now_ms += ms;
     t.raf_interval_ms = ms;
@@ -318,7 +318,7 @@ void MatchLoopLabPauseDirector::step_compositor_frame(double frame_ms) {
 }
 
 void MatchLoopLabPauseDirector::toggle_pause_split_binding(std::string_view binding) {
-    MllpPauseMenuConfig& m = config.pause_menu;
+    PauseMenuConfig& m = config.pause_menu;
     m.pause_menu_open = true;
     m.split_binding = std::string(binding);
     if (binding.starts_with("split:")) m.split_section_open = true;

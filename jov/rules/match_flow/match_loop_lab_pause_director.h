@@ -29,8 +29,8 @@ struct MatchLoopLabPauseAuditReport {
     std::string preset_id;
     MllpTickSummary tick;
     MllpSchedulerSummary scheduler;
-    MllpLabRunnerSummary lab;
-    MllpPauseMenuSummary pause;
+    LabRunnerSummary lab;
+    PauseMenuSummary pause;
     std::int32_t total_source_lines_ported = 4699;
     bool all_checks_passed = false;
     std::vector<std::string> notes;
@@ -76,8 +76,8 @@ public:
 
     MllpTickSummary active_tick_summary() const;
     MllpSchedulerSummary active_scheduler_summary() const;
-    MllpLabRunnerSummary active_lab_summary() const;
-    MllpPauseMenuSummary active_pause_summary() const;
+    LabRunnerSummary active_lab_summary() const;
+    PauseMenuSummary active_pause_summary() const;
 
     MatchLoopLabPauseAuditReport run_audit() const;
     /// The "QUORMLLP1" document (no final line break).

@@ -36,7 +36,7 @@ struct MllpSchedulerSummary {
 };
 
 /// The native lab runner's fixture and measured side.
-struct MllpLabRunnerSummary {
+struct LabRunnerSummary {
     std::string active_lab;
     std::string fixture_id;
     bool measured_left_team = false;
@@ -49,7 +49,7 @@ struct MllpLabRunnerSummary {
 };
 
 /// The pause menu's split binding, gamepad line and replay cards.
-struct MllpPauseMenuSummary {
+struct PauseMenuSummary {
     bool open = false;
     bool split_section_open = false;
     bool split_binding_active = false;
@@ -86,29 +86,29 @@ inline constexpr Field<MllpSchedulerSummary> kMllpSchedulerSummaryFields[] = {
     field<&MllpSchedulerSummary::verdict>("verdict"),
 };
 
-inline constexpr Field<MllpLabRunnerSummary> kMllpLabRunnerSummaryFields[] = {
-    field<&MllpLabRunnerSummary::active_lab>("activeLab"),
-    field<&MllpLabRunnerSummary::fixture_id>("fixtureId"),
-    field<&MllpLabRunnerSummary::measured_left_team>("measuredLeftTeam"),
-    field<&MllpLabRunnerSummary::measured_slot_index>("measuredSlotIndex"),
-    field<&MllpLabRunnerSummary::settlement_within_budget>("settlementWithinBudget"),
-    field<&MllpLabRunnerSummary::lateral_min>("lateralMin", {}, {}, FieldPrint::kHidden),
-    field<&MllpLabRunnerSummary::lateral_max>("lateralMax", {}, {}, FieldPrint::kHidden),
-    field<&MllpLabRunnerSummary::pitch_pattern>("pitchPattern"),
-    field<&MllpLabRunnerSummary::runner_ready>("runnerReady", {}, {}, FieldPrint::kHidden),
+inline constexpr Field<LabRunnerSummary> kMllpLabRunnerSummaryFields[] = {
+    field<&LabRunnerSummary::active_lab>("activeLab"),
+    field<&LabRunnerSummary::fixture_id>("fixtureId"),
+    field<&LabRunnerSummary::measured_left_team>("measuredLeftTeam"),
+    field<&LabRunnerSummary::measured_slot_index>("measuredSlotIndex"),
+    field<&LabRunnerSummary::settlement_within_budget>("settlementWithinBudget"),
+    field<&LabRunnerSummary::lateral_min>("lateralMin", {}, {}, FieldPrint::kHidden),
+    field<&LabRunnerSummary::lateral_max>("lateralMax", {}, {}, FieldPrint::kHidden),
+    field<&LabRunnerSummary::pitch_pattern>("pitchPattern"),
+    field<&LabRunnerSummary::runner_ready>("runnerReady", {}, {}, FieldPrint::kHidden),
 };
 
-inline constexpr Field<MllpPauseMenuSummary> kMllpPauseMenuSummaryFields[] = {
-    field<&MllpPauseMenuSummary::open>("open"),
-    field<&MllpPauseMenuSummary::split_section_open>("splitSectionOpen"),
-    field<&MllpPauseMenuSummary::split_binding_active>("splitBindingActive"),
-    field<&MllpPauseMenuSummary::split_side>("splitSide", {}, {}, FieldPrint::kHidden),
-    field<&MllpPauseMenuSummary::split_action>("splitAction", {}, {}, FieldPrint::kHidden),
-    field<&MllpPauseMenuSummary::gameplay_mutations_locked>("gameplayMutationsLocked"),
-    field<&MllpPauseMenuSummary::short_gamepad_name>("shortGamepadName"),
-    field<&MllpPauseMenuSummary::gamepad_status_line>("gamepadStatusLine", {}, {}, FieldPrint::kHidden),
-    field<&MllpPauseMenuSummary::saved_replay_seconds>("savedReplaySeconds"),
-    field<&MllpPauseMenuSummary::replay_card_free>("replayCardFree"),
+inline constexpr Field<PauseMenuSummary> kMllpPauseMenuSummaryFields[] = {
+    field<&PauseMenuSummary::open>("open"),
+    field<&PauseMenuSummary::split_section_open>("splitSectionOpen"),
+    field<&PauseMenuSummary::split_binding_active>("splitBindingActive"),
+    field<&PauseMenuSummary::split_side>("splitSide", {}, {}, FieldPrint::kHidden),
+    field<&PauseMenuSummary::split_action>("splitAction", {}, {}, FieldPrint::kHidden),
+    field<&PauseMenuSummary::gameplay_mutations_locked>("gameplayMutationsLocked"),
+    field<&PauseMenuSummary::short_gamepad_name>("shortGamepadName"),
+    field<&PauseMenuSummary::gamepad_status_line>("gamepadStatusLine", {}, {}, FieldPrint::kHidden),
+    field<&PauseMenuSummary::saved_replay_seconds>("savedReplaySeconds"),
+    field<&PauseMenuSummary::replay_card_free>("replayCardFree"),
 };
 
 }  // namespace quor::jov

@@ -65,7 +65,7 @@ std::string RouteMenuPadDialogueDirector::run_audit_json() const {
 
 std::vector<std::uint8_t> RouteMenuPadDialogueDirector::serialize_binary() const {
     const RouteMenuPadDialogueConfig& c = config;
-    const RmpdRouteConfig& r = c.route;
+    const RouteConfig& r = c.route;
     std::vector<std::uint8_t> out;
     out.reserve(512);
     write_raw(out, kRmpdMagic);
@@ -105,7 +105,7 @@ bool RouteMenuPadDialogueDirector::deserialize_binary(const std::uint8_t* data, 
     std::uint32_t version = 0;
     if (!read_u32(data, size, pos, version) || version != kRmpdVersion) return false;
     RouteMenuPadDialogueConfig c;  // every default
-    RmpdRouteConfig& r = c.route;
+    RouteConfig& r = c.route;
     const auto texts = [&](std::initializer_list<std::string*> fields) {
         for (std::string* f : fields)
             if (!read_str_capped(data, size, pos, kRmpdTextCap, *f)) return false;
@@ -143,10 +143,10 @@ bool RouteMenuPadDialogueDirector::deserialize_binary(const std::uint8_t* data, 
 StagingPlan RouteMenuPadDialogueDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const RmpdRouteSummary route = active_route_summary();
-    const RmpdMenuHomeSummary menu = active_menu_summary();
-    const RmpdGamepadSummary pad = active_gamepad_summary();
-    const RmpdStaffDialogueSummary dialogue = active_dialogue_summary();
+    const RouteSummary route = active_route_summary();
+    const MenuHomeSummary menu = active_menu_summary();
+    const GamepadSummary pad = active_gamepad_summary();
+    const StaffDialogueSummary dialogue = active_dialogue_summary();
 
     const auto lit = lit_look;
     const auto idle = matte_look;

@@ -12,7 +12,7 @@ namespace quor::jov {
 inline constexpr std::int32_t kRmpdGamepadSlotCount = 12;
 
 /// The hash route and what it asks for.
-struct RmpdRouteConfig {
+struct RouteConfig {
     std::string route_kind = "menu";
     std::string route_hash = "#menu";
     std::string tournament_mode = "none";
@@ -27,12 +27,12 @@ struct RmpdRouteConfig {
     bool launch_ready = true;
     std::int32_t load_sequence = 1;
 
-    friend bool operator==(const RmpdRouteConfig&, const RmpdRouteConfig&) = default;
+    friend bool operator==(const RouteConfig&, const RouteConfig&) = default;
 };
 
 struct RouteMenuPadDialogueConfig {
     std::string preset_id = "home-matches-dual-pad";
-    RmpdRouteConfig route;
+    RouteConfig route;
     // Home menu.
     std::string menu_section = "matches";
     std::int32_t character_slide_index = 0;

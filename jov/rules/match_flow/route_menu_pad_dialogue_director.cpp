@@ -11,9 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 4> kRmpdPresetIds{"home-matches-dual-pad", "street-3v3-live-pad-test",
                                                          "cup-knockout-4pad-swap", "career-facility-staff-fire"};
 
-using RmpdConfig = RouteMenuPadDialogueConfig;
 
-void set_staff(RmpdConfig& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
+void set_staff(RouteMenuPadDialogueConfig& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
                std::array<std::int32_t, 3> cash) {
     c.staff_morale = staff[0];
     c.staff_aux_a = staff[1];
@@ -27,8 +26,8 @@ void set_staff(RmpdConfig& c, std::array<std::int32_t, 4> staff, std::array<std:
     c.cash_credit = cash[2];
 }
 
-RmpdConfig street_preset() {
-    RmpdConfig c;
+RouteMenuPadDialogueConfig street_preset() {
+    RouteMenuPadDialogueConfig c;
     c.preset_id = std::string(kRmpdPresetIds[1]);
     c.route.route_kind = "street";
     c.route.route_hash = "#game?street=1&size=3&gk=1&venue=turf-court&goalSize=small&streetMode=player";
@@ -53,8 +52,8 @@ RmpdConfig street_preset() {
     return c;
 }
 
-RmpdConfig cup_preset() {
-    RmpdConfig c;
+RouteMenuPadDialogueConfig cup_preset() {
+    RouteMenuPadDialogueConfig c;
     c.preset_id = std::string(kRmpdPresetIds[2]);
     c.route.route_kind = "game";
     c.route.route_hash = "#game?home=XH&away=XA&mode=cup&cup=cup1&fixture=qf1&cupHome=1&round=0";
@@ -75,8 +74,8 @@ RmpdConfig cup_preset() {
     return c;
 }
 
-RmpdConfig career_preset() {
-    RmpdConfig c;
+RouteMenuPadDialogueConfig career_preset() {
+    RouteMenuPadDialogueConfig c;
     c.preset_id = std::string(kRmpdPresetIds[3]);
     c.route.route_kind = "career";
     c.route.route_hash = "#team-facility?from=career&return=career-club&sound=off";
@@ -104,8 +103,8 @@ RmpdConfig career_preset() {
 
 // Rows in button order; the first is the default (the record's own default values). The cup row's swap
 // is an action run after its values are stored (see apply_preset).
-const std::array<RmpdConfig, 4>& rmpd_presets() {
-    static const std::array<RmpdConfig, 4> rows{RmpdConfig{}, street_preset(), cup_preset(), career_preset()};
+const std::array<RouteMenuPadDialogueConfig, 4>& rmpd_presets() {
+    static const std::array<RouteMenuPadDialogueConfig, 4> rows{RouteMenuPadDialogueConfig{}, street_preset(), cup_preset(), career_preset()};
     return rows;
 }
 
@@ -136,7 +135,7 @@ std::int32_t section_index_of(std::string_view normalised) {
 void RouteMenuPadDialogueDirector::reset() { apply_preset(kRmpdPresetIds[0]); }
 
 bool RouteMenuPadDialogueDirector::apply_preset(std::string_view preset_id) {
-    const RmpdConfig* row = find_preset(rmpd_presets(), preset_id);
+    const RouteMenuPadDialogueConfig* row = find_preset(rmpd_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     if (preset_id == kRmpdPresetIds[2]) assign_pad_to_slot_atomic(0, 2);
@@ -257,9 +256,9 @@ void RouteMenuPadDialogueDirector::advance_dialogue_session(bool stale_callback)
     }
 }
 
-RmpdRouteSummary RouteMenuPadDialogueDirector::active_route_summary() const {
-    const RmpdRouteConfig& r = config.route;
-    RmpdRouteSummary s;
+RouteSummary RouteMenuPadDialogueDirector::active_route_summary() const {
+    const RouteConfig& r = config.route;
+    RouteSummary s;
     constexpr std::string_view kKinds[] = {"menu", "game", "career", "models", "squads", "street", "training",
                                            "football-life"};
     s.route_kind = one_of(r.route_kind, kKinds) ? r.route_kind : std::string("menu");
@@ -286,9 +285,9 @@ RmpdRouteSummary RouteMenuPadDialogueDirector::active_route_summary() const {
     return s;
 }
 
-RmpdMenuHomeSummary RouteMenuPadDialogueDirector::active_menu_summary() const {
-    const RmpdConfig& c = config;
-    RmpdMenuHomeSummary s;
+MenuHomeSummary RouteMenuPadDialogueDirector::active_menu_summary() const {
+    const RouteMenuPadDialogueConfig& c = config;
+    MenuHomeSummary s;
     s.active_section = normalize_menu_section(c.menu_section);
     s.section_index = section_index_of(s.active_section);
     s.progress_label = "0" + std::to_string(s.section_index + 1) + " / 03";
@@ -306,9 +305,9 @@ RmpdMenuHomeSummary RouteMenuPadDialogueDirector::active_menu_summary() const {
     return s;
 }
 
-RmpdGamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const {
-    const RmpdConfig& c = config;
-    RmpdGamepadSummary s;
+GamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const {
+    const RouteMenuPadDialogueConfig& c = config;
+    GamepadSummary s;
     s.slot_count = effective_slots(c.gamepad_slot_count);
     s.slot0_pad_index = c.slot_pads[0];
     s.slot1_pad_index = s.slot_count >= 2 ? c.slot_pads[1] : c.slot_pads[0];
@@ -334,9 +333,9 @@ RmpdGamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const 
     return s;
 }
 
-RmpdStaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary() const {
-    const RmpdConfig& c = config;
-    RmpdStaffDialogueSummary s;
+StaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary() const {
+    const RouteMenuPadDialogueConfig& c = config;
+    StaffDialogueSummary s;
     constexpr std::string_view kLocales[] = {"tr", "en", "es", "zh"};
     constexpr std::string_view kViews[] = {"main", "mind", "work", "fire", "status", "result", "contract", "encourage"};
     constexpr std::string_view kApproaches[] = {"recognize", "challenge", "inspire", "listen"};

@@ -24,10 +24,10 @@ inline constexpr std::string_view kRmpdMagic = "QUORRMPD1";
 
 struct RouteMenuPadDialogueAuditReport {
     std::string preset_id;
-    RmpdRouteSummary route;
-    RmpdMenuHomeSummary menu;
-    RmpdGamepadSummary gamepad;
-    RmpdStaffDialogueSummary dialogue;
+    RouteSummary route;
+    MenuHomeSummary menu;
+    GamepadSummary gamepad;
+    StaffDialogueSummary dialogue;
     std::int32_t total_source_lines_ported = 3098;
     bool all_checks_passed = false;
     std::vector<std::string> notes;
@@ -72,10 +72,10 @@ public:
     /// Advances the guard; a normal (not stale) callback is accepted with it.
     void advance_dialogue_session(bool stale_callback);
 
-    RmpdRouteSummary active_route_summary() const;
-    RmpdMenuHomeSummary active_menu_summary() const;
-    RmpdGamepadSummary active_gamepad_summary() const;
-    RmpdStaffDialogueSummary active_dialogue_summary() const;
+    RouteSummary active_route_summary() const;
+    MenuHomeSummary active_menu_summary() const;
+    GamepadSummary active_gamepad_summary() const;
+    StaffDialogueSummary active_dialogue_summary() const;
 
     RouteMenuPadDialogueAuditReport run_audit() const;
     /// The "QUORRMPD1" document (no final line break).

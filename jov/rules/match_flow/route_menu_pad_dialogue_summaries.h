@@ -10,7 +10,7 @@
 
 namespace quor::jov {
 
-struct RmpdRouteSummary {
+struct RouteSummary {
     std::string route_kind = "menu";
     std::string resolved_hash = "#menu";
     bool career_entry_route = false;
@@ -25,7 +25,7 @@ struct RmpdRouteSummary {
     std::int32_t load_sequence = 1;
 };
 
-struct RmpdMenuHomeSummary {
+struct MenuHomeSummary {
     std::string active_section = "matches";
     std::int32_t section_index = 0;
     std::string progress_label = "01 / 03";
@@ -40,7 +40,7 @@ struct RmpdMenuHomeSummary {
     std::int32_t action_binding_count = 20;
 };
 
-struct RmpdGamepadSummary {
+struct GamepadSummary {
     std::int32_t slot_count = 2;
     std::int32_t slot0_pad_index = 0;
     std::int32_t slot1_pad_index = 1;
@@ -55,7 +55,7 @@ struct RmpdGamepadSummary {
     std::int32_t button_count = 17;
 };
 
-struct RmpdStaffDialogueSummary {
+struct StaffDialogueSummary {
     std::string locale = "tr";
     std::string active_view = "main";
     std::string approach = "inspire";
@@ -71,65 +71,65 @@ struct RmpdStaffDialogueSummary {
     std::int32_t workload = 62;
 };
 
-inline constexpr Field<RmpdRouteSummary> kRmpdRouteFields[] = {
-    field<&RmpdRouteSummary::route_kind>("routeKind"),
-    field<&RmpdRouteSummary::resolved_hash>("resolvedHash"),
-    field<&RmpdRouteSummary::career_entry_route>("careerEntryRoute"),
-    field<&RmpdRouteSummary::career_tour_kind>("careerTourKind"),
-    field<&RmpdRouteSummary::football_life_view>("zuzadereViviView"),
-    field<&RmpdRouteSummary::soundtrack_widget_visible>("soundtrackWidgetVisible"),
-    field<&RmpdRouteSummary::stale_draft_blocked>("staleDraftBlocked"),
-    field<&RmpdRouteSummary::friendly_redirect>("friendlyRedirect", {}, {}, FieldPrint::kHidden),
-    field<&RmpdRouteSummary::control_plan_complete>("controlPlanComplete"),
-    field<&RmpdRouteSummary::match_launch_allowed>("matchLaunchAllowed"),
-    field<&RmpdRouteSummary::street_side_size>("streetSideSize"),
-    field<&RmpdRouteSummary::load_sequence>("loadSequence"),
+inline constexpr Field<RouteSummary> kRmpdRouteFields[] = {
+    field<&RouteSummary::route_kind>("routeKind"),
+    field<&RouteSummary::resolved_hash>("resolvedHash"),
+    field<&RouteSummary::career_entry_route>("careerEntryRoute"),
+    field<&RouteSummary::career_tour_kind>("careerTourKind"),
+    field<&RouteSummary::football_life_view>("zuzadereViviView"),
+    field<&RouteSummary::soundtrack_widget_visible>("soundtrackWidgetVisible"),
+    field<&RouteSummary::stale_draft_blocked>("staleDraftBlocked"),
+    field<&RouteSummary::friendly_redirect>("friendlyRedirect", {}, {}, FieldPrint::kHidden),
+    field<&RouteSummary::control_plan_complete>("controlPlanComplete"),
+    field<&RouteSummary::match_launch_allowed>("matchLaunchAllowed"),
+    field<&RouteSummary::street_side_size>("streetSideSize"),
+    field<&RouteSummary::load_sequence>("loadSequence"),
 };
 
-inline constexpr Field<RmpdMenuHomeSummary> kRmpdMenuFields[] = {
-    field<&RmpdMenuHomeSummary::active_section>("activeSection"),
-    field<&RmpdMenuHomeSummary::section_index>("sectionIndex"),
-    field<&RmpdMenuHomeSummary::progress_label>("progressLabel"),
-    field<&RmpdMenuHomeSummary::character_index>("characterIndex", {}, {}, FieldPrint::kHidden),
-    field<&RmpdMenuHomeSummary::active_character_key>("activeCharacterKey"),
-    field<&RmpdMenuHomeSummary::active_character_button>("activeCharacterButton"),
-    field<&RmpdMenuHomeSummary::auto_slider_running>("autoSliderRunning"),
-    field<&RmpdMenuHomeSummary::scroll_locked>("scrollLocked"),
-    field<&RmpdMenuHomeSummary::swipe_would_advance>("swipeWouldAdvance"),
-    field<&RmpdMenuHomeSummary::shoulder_step_delta>("shoulderStepDelta"),
-    field<&RmpdMenuHomeSummary::section_count>("sectionCount", {}, {}, FieldPrint::kHidden),
-    field<&RmpdMenuHomeSummary::action_binding_count>("actionBindingCount"),
+inline constexpr Field<MenuHomeSummary> kRmpdMenuFields[] = {
+    field<&MenuHomeSummary::active_section>("activeSection"),
+    field<&MenuHomeSummary::section_index>("sectionIndex"),
+    field<&MenuHomeSummary::progress_label>("progressLabel"),
+    field<&MenuHomeSummary::character_index>("characterIndex", {}, {}, FieldPrint::kHidden),
+    field<&MenuHomeSummary::active_character_key>("activeCharacterKey"),
+    field<&MenuHomeSummary::active_character_button>("activeCharacterButton"),
+    field<&MenuHomeSummary::auto_slider_running>("autoSliderRunning"),
+    field<&MenuHomeSummary::scroll_locked>("scrollLocked"),
+    field<&MenuHomeSummary::swipe_would_advance>("swipeWouldAdvance"),
+    field<&MenuHomeSummary::shoulder_step_delta>("shoulderStepDelta"),
+    field<&MenuHomeSummary::section_count>("sectionCount", {}, {}, FieldPrint::kHidden),
+    field<&MenuHomeSummary::action_binding_count>("actionBindingCount"),
 };
 
-inline constexpr Field<RmpdGamepadSummary> kRmpdGamepadFields[] = {
-    field<&RmpdGamepadSummary::slot_count>("slotCount"),
-    field<&RmpdGamepadSummary::slot0_pad_index>("slot0PadIndex"),
-    field<&RmpdGamepadSummary::slot1_pad_index>("slot1PadIndex"),
-    field<&RmpdGamepadSummary::unique_assignments_valid>("uniqueAssignmentsValid"),
-    field<&RmpdGamepadSummary::gamepad_preset>("presetId"),
-    field<&RmpdGamepadSummary::movement_mode>("movementMode"),
-    field<&RmpdGamepadSummary::read_only_test>("readOnlyTest"),
-    field<&RmpdGamepadSummary::live_test_exit_triggered>("liveTestExitTriggered"),
-    field<&RmpdGamepadSummary::remap_edge_detected>("remapEdgeDetected"),
-    field<&RmpdGamepadSummary::remap_edge_button>("remapEdgeButton"),
-    field<&RmpdGamepadSummary::swap_count>("swapCount"),
-    field<&RmpdGamepadSummary::button_count>("buttonCount", {}, {}, FieldPrint::kHidden),
+inline constexpr Field<GamepadSummary> kRmpdGamepadFields[] = {
+    field<&GamepadSummary::slot_count>("slotCount"),
+    field<&GamepadSummary::slot0_pad_index>("slot0PadIndex"),
+    field<&GamepadSummary::slot1_pad_index>("slot1PadIndex"),
+    field<&GamepadSummary::unique_assignments_valid>("uniqueAssignmentsValid"),
+    field<&GamepadSummary::gamepad_preset>("presetId"),
+    field<&GamepadSummary::movement_mode>("movementMode"),
+    field<&GamepadSummary::read_only_test>("readOnlyTest"),
+    field<&GamepadSummary::live_test_exit_triggered>("liveTestExitTriggered"),
+    field<&GamepadSummary::remap_edge_detected>("remapEdgeDetected"),
+    field<&GamepadSummary::remap_edge_button>("remapEdgeButton"),
+    field<&GamepadSummary::swap_count>("swapCount"),
+    field<&GamepadSummary::button_count>("buttonCount", {}, {}, FieldPrint::kHidden),
 };
 
-inline constexpr Field<RmpdStaffDialogueSummary> kRmpdDialogueFields[] = {
-    field<&RmpdStaffDialogueSummary::locale>("locale"),
-    field<&RmpdStaffDialogueSummary::active_view>("activeView"),
-    field<&RmpdStaffDialogueSummary::approach>("approach"),
-    field<&RmpdStaffDialogueSummary::workload_tone>("workloadTone"),
-    field<&RmpdStaffDialogueSummary::shorten12_allowed>("shorten12Allowed"),
-    field<&RmpdStaffDialogueSummary::shorten6_allowed>("shorten6Allowed"),
-    field<&RmpdStaffDialogueSummary::contract_decision>("contractDecision"),
-    field<&RmpdStaffDialogueSummary::cash_due_now>("cashDueNow"),
-    field<&RmpdStaffDialogueSummary::total_net_loss>("totalNetLoss"),
-    field<&RmpdStaffDialogueSummary::operation_guard_valid>("operationGuardValid"),
-    field<&RmpdStaffDialogueSummary::stale_async_blocked>("staleAsyncBlocked"),
-    field<&RmpdStaffDialogueSummary::morale>("morale"),
-    field<&RmpdStaffDialogueSummary::workload>("workload"),
+inline constexpr Field<StaffDialogueSummary> kRmpdDialogueFields[] = {
+    field<&StaffDialogueSummary::locale>("locale"),
+    field<&StaffDialogueSummary::active_view>("activeView"),
+    field<&StaffDialogueSummary::approach>("approach"),
+    field<&StaffDialogueSummary::workload_tone>("workloadTone"),
+    field<&StaffDialogueSummary::shorten12_allowed>("shorten12Allowed"),
+    field<&StaffDialogueSummary::shorten6_allowed>("shorten6Allowed"),
+    field<&StaffDialogueSummary::contract_decision>("contractDecision"),
+    field<&StaffDialogueSummary::cash_due_now>("cashDueNow"),
+    field<&StaffDialogueSummary::total_net_loss>("totalNetLoss"),
+    field<&StaffDialogueSummary::operation_guard_valid>("operationGuardValid"),
+    field<&StaffDialogueSummary::stale_async_blocked>("staleAsyncBlocked"),
+    field<&StaffDialogueSummary::morale>("morale"),
+    field<&StaffDialogueSummary::workload>("workload"),
 };
 
 }  // namespace quor::jov

@@ -90,7 +90,7 @@ std::string ChoreoZavoniMenuApiDirector::run_audit_json() const {
 
 std::vector<std::uint8_t> ChoreoZavoniMenuApiDirector::serialize_binary() const {
     const ChoreoZavoniMenuApiConfig& c = config;
-    const CzmaMenuOrchestratorConfig& m = c.menu;
+    const MenuOrchestratorConfig& m = c.menu;
     std::vector<std::uint8_t> out;
     out.reserve(512);
     write_raw(out, kCzmaMagic);
@@ -143,7 +143,7 @@ bool ChoreoZavoniMenuApiDirector::deserialize_binary(const std::uint8_t* data, s
     if (data == nullptr || size < 13 || std::memcmp(data, kCzmaMagic.data(), kCzmaMagic.size()) != 0) return false;
     Reader in{data, size, kCzmaMagic.size()};
     ChoreoZavoniMenuApiConfig c;  // the default preset
-    CzmaMenuOrchestratorConfig& m = c.menu;
+    MenuOrchestratorConfig& m = c.menu;
     std::uint32_t phases = 0;
     if (!in.text(c.preset_id) || !in.text(c.choreo_key) || !in.i32(c.choreo_variant_index) ||
         !read_u32(data, size, in.pos, phases) || phases > kCzmaMaxPhases)
@@ -173,10 +173,10 @@ bool ChoreoZavoniMenuApiDirector::deserialize_binary(const std::uint8_t* data, s
 StagingPlan ChoreoZavoniMenuApiDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const CzmaChoreoSummary ch = active_choreo_summary();
-    const CzmaZavoniLabSummary z = active_zavoni_summary();
-    const CzmaMenuOrchestratorSummary m = active_menu_summary();
-    const CzmaCareerApiSummary api = active_career_api_summary();
+    const ChoreoSummary ch = active_choreo_summary();
+    const ZavoniLabSummary z = active_zavoni_summary();
+    const MenuOrchestratorSummary m = active_menu_summary();
+    const CareerApiSummary api = active_career_api_summary();
 
     const auto lit = lit_look;
     const auto plain = matte_look;

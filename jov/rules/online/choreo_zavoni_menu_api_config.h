@@ -9,7 +9,7 @@
 namespace quor::jov {
 
 /// The main menu part of the scenario.
-struct CzmaMenuOrchestratorConfig {
+struct MenuOrchestratorConfig {
     std::string scene = "standard";
     std::string tactics_tab = "lineup";
     std::string club_id = "42";
@@ -21,7 +21,7 @@ struct CzmaMenuOrchestratorConfig {
     std::int32_t best_outfield_overall = 88;
     std::int32_t aux_count = 2;
 
-    friend bool operator==(const CzmaMenuOrchestratorConfig&, const CzmaMenuOrchestratorConfig&) = default;
+    friend bool operator==(const MenuOrchestratorConfig&, const MenuOrchestratorConfig&) = default;
 };
 
 struct ChoreoZavoniMenuApiConfig {
@@ -48,7 +48,7 @@ struct ChoreoZavoniMenuApiConfig {
     double zavoni_aux_value_2 = 4.7;
     bool zavoni_celebration_pending = false;
     std::int32_t zavoni_aux_count = 1;
-    CzmaMenuOrchestratorConfig menu;
+    MenuOrchestratorConfig menu;
     bool career_api_authenticated = true;
     std::int32_t career_api_page = 1;
     std::int32_t career_api_per_page = 25;

@@ -9,14 +9,13 @@
 namespace quor::jov {
 namespace {
 
-using CzmaConfig = ChoreoZavoniMenuApiConfig;
 
 constexpr std::array<std::string_view, 4> kCzmaPresetIds{
     "choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft", "sliding-probe-street-408-timeout",
     "setpieces-online-422-rejected"};
 
-CzmaConfig bone_edit_preset() {
-    CzmaConfig c;
+ChoreoZavoniMenuApiConfig bone_edit_preset() {
+    ChoreoZavoniMenuApiConfig c;
     c.preset_id = std::string(kCzmaPresetIds[1]);
     c.choreo_key = "penalty_runup";
     c.choreo_variant_index = 0;
@@ -44,8 +43,8 @@ CzmaConfig bone_edit_preset() {
     return c;
 }
 
-CzmaConfig sliding_preset() {
-    CzmaConfig c;
+ChoreoZavoniMenuApiConfig sliding_preset() {
+    ChoreoZavoniMenuApiConfig c;
     c.preset_id = std::string(kCzmaPresetIds[2]);
     c.choreo_key = "goal_celebration";
     c.choreo_variant_index = 1;
@@ -75,8 +74,8 @@ CzmaConfig sliding_preset() {
     return c;
 }
 
-CzmaConfig setpieces_preset() {
-    CzmaConfig c;
+ChoreoZavoniMenuApiConfig setpieces_preset() {
+    ChoreoZavoniMenuApiConfig c;
     c.preset_id = std::string(kCzmaPresetIds[3]);
     c.choreo_key = "corner_routine";
     c.choreo_phase_durations = {0.6, 0.9, 1.5};
@@ -103,8 +102,8 @@ CzmaConfig setpieces_preset() {
     return c;
 }
 
-const std::array<CzmaConfig, 4>& czma_presets() {
-    static const std::array<CzmaConfig, 4> rows{CzmaConfig{}, bone_edit_preset(), sliding_preset(),
+const std::array<ChoreoZavoniMenuApiConfig, 4>& czma_presets() {
+    static const std::array<ChoreoZavoniMenuApiConfig, 4> rows{ChoreoZavoniMenuApiConfig{}, bone_edit_preset(), sliding_preset(),
                                                 setpieces_preset()};
     return rows;
 }
@@ -142,7 +141,7 @@ void ChoreoZavoniMenuApiDirector::reset() { apply_preset(kCzmaPresetIds[0]); }
 const std::array<std::string_view, 4>& ChoreoZavoniMenuApiDirector::available_presets() { return kCzmaPresetIds; }
 
 bool ChoreoZavoniMenuApiDirector::apply_preset(std::string_view preset_id) {
-    const CzmaConfig* row = find_preset(czma_presets(), preset_id);
+    const ChoreoZavoniMenuApiConfig* row = find_preset(czma_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
@@ -257,9 +256,9 @@ void ChoreoZavoniMenuApiDirector::cycle_zavoni_library_mode() {
     config.zavoni_library_mode = std::string(kModes[next]);
 }
 
-CzmaChoreoSummary ChoreoZavoniMenuApiDirector::active_choreo_summary() const {
-    const CzmaConfig& c = config;
-    CzmaChoreoSummary s;
+ChoreoSummary ChoreoZavoniMenuApiDirector::active_choreo_summary() const {
+    const ChoreoZavoniMenuApiConfig& c = config;
+    ChoreoSummary s;
     s.choreo_key = c.choreo_key;
     s.using_variant = c.choreo_variant_index >= 0;
     s.total_duration_sec = positive_total(c.choreo_phase_durations);
@@ -271,9 +270,9 @@ CzmaChoreoSummary ChoreoZavoniMenuApiDirector::active_choreo_summary() const {
     return s;
 }
 
-CzmaZavoniLabSummary ChoreoZavoniMenuApiDirector::active_zavoni_summary() const {
-    const CzmaConfig& c = config;
-    CzmaZavoniLabSummary s;
+ZavoniLabSummary ChoreoZavoniMenuApiDirector::active_zavoni_summary() const {
+    const ChoreoZavoniMenuApiConfig& c = config;
+    ZavoniLabSummary s;
     s.library_mode = c.zavoni_library_mode;
     s.category = c.zavoni_category;
     s.unpacked_point_count = unpack_rig_point_count(c.zavoni_packed_point_values);
@@ -285,9 +284,9 @@ CzmaZavoniLabSummary ChoreoZavoniMenuApiDirector::active_zavoni_summary() const 
     return s;
 }
 
-CzmaMenuOrchestratorSummary ChoreoZavoniMenuApiDirector::active_menu_summary() const {
-    const CzmaMenuOrchestratorConfig& m = config.menu;
-    CzmaMenuOrchestratorSummary s;
+MenuOrchestratorSummary ChoreoZavoniMenuApiDirector::active_menu_summary() const {
+    const MenuOrchestratorConfig& m = config.menu;
+    MenuOrchestratorSummary s;
     s.scene = m.scene;
     s.tactics_tab = m.tactics_tab;
     s.club_route_key = build_club_route_key(m.club_id, m.club_name);
@@ -298,9 +297,9 @@ CzmaMenuOrchestratorSummary ChoreoZavoniMenuApiDirector::active_menu_summary() c
     return s;
 }
 
-CzmaCareerApiSummary ChoreoZavoniMenuApiDirector::active_career_api_summary() const {
-    const CzmaConfig& c = config;
-    CzmaCareerApiSummary s;
+CareerApiSummary ChoreoZavoniMenuApiDirector::active_career_api_summary() const {
+    const ChoreoZavoniMenuApiConfig& c = config;
+    CareerApiSummary s;
     s.session_authenticated = c.career_api_authenticated;
     s.clamped_page = c.career_api_page > 1 ? c.career_api_page : 1;
     s.clamped_per_page = std::clamp(c.career_api_per_page, 1, kCzmaCareerNotifMaxPerPage);

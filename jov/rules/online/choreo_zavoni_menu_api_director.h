@@ -26,10 +26,10 @@ inline constexpr std::string_view kCzmaMagic = "QUORCZMA1";
 
 struct ChoreoZavoniMenuApiAuditReport {
     std::string preset_id;
-    CzmaChoreoSummary choreo;
-    CzmaZavoniLabSummary zavoni;
-    CzmaMenuOrchestratorSummary menu;
-    CzmaCareerApiSummary career_api;
+    ChoreoSummary choreo;
+    ZavoniLabSummary zavoni;
+    MenuOrchestratorSummary menu;
+    CareerApiSummary career_api;
     std::int32_t total_source_lines_ported = 4494;
     bool all_checks_passed = false;
     std::vector<std::string> notes;
@@ -73,10 +73,10 @@ public:
     /// The next library mode; an unknown mode becomes "running".
     void cycle_zavoni_library_mode();
 
-    CzmaChoreoSummary active_choreo_summary() const;
-    CzmaZavoniLabSummary active_zavoni_summary() const;
-    CzmaMenuOrchestratorSummary active_menu_summary() const;
-    CzmaCareerApiSummary active_career_api_summary() const;
+    ChoreoSummary active_choreo_summary() const;
+    ZavoniLabSummary active_zavoni_summary() const;
+    MenuOrchestratorSummary active_menu_summary() const;
+    CareerApiSummary active_career_api_summary() const;
 
     ChoreoZavoniMenuApiAuditReport run_audit() const;
     /// The "QUORCZMA1" document (no final line break).

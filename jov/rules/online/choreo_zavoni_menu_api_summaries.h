@@ -9,7 +9,7 @@
 
 namespace quor::jov {
 
-struct CzmaChoreoSummary {
+struct ChoreoSummary {
     std::string choreo_key;
     bool using_variant = false;
     double total_duration_sec = 2.5;
@@ -20,7 +20,7 @@ struct CzmaChoreoSummary {
     bool bone_mode = false;
 };
 
-struct CzmaZavoniLabSummary {
+struct ZavoniLabSummary {
     std::string library_mode;
     std::string category;
     std::int32_t unpacked_point_count = 14;
@@ -31,7 +31,7 @@ struct CzmaZavoniLabSummary {
     std::int32_t library_mode_count = 7;
 };
 
-struct CzmaMenuOrchestratorSummary {
+struct MenuOrchestratorSummary {
     std::string scene;
     std::string tactics_tab;
     std::string club_route_key;
@@ -41,7 +41,7 @@ struct CzmaMenuOrchestratorSummary {
     std::int32_t strongest_outfield_ovr = 88;
 };
 
-struct CzmaCareerApiSummary {
+struct CareerApiSummary {
     bool session_authenticated = true;
     std::int32_t clamped_page = 1;
     std::int32_t clamped_per_page = 25;
@@ -53,48 +53,48 @@ struct CzmaCareerApiSummary {
     bool has_more = true;
 };
 
-inline constexpr Field<CzmaChoreoSummary> kCzmaChoreoFields[] = {
-    field<&CzmaChoreoSummary::choreo_key>("choreoKey"),
-    field<&CzmaChoreoSummary::using_variant>("usingVariant"),
-    field<&CzmaChoreoSummary::total_duration_sec>("totalDurationSec"),
-    field<&CzmaChoreoSummary::clamped_seek_sec>("clampedSeekSec"),
-    field<&CzmaChoreoSummary::hit_phase_index>("hitPhaseIndex"),
-    field<&CzmaChoreoSummary::hit_local_t>("hitLocalT"),
-    field<&CzmaChoreoSummary::raw_fbx_mode>("rawFbxMode"),
-    field<&CzmaChoreoSummary::bone_mode>("boneMode"),
+inline constexpr Field<ChoreoSummary> kCzmaChoreoFields[] = {
+    field<&ChoreoSummary::choreo_key>("choreoKey"),
+    field<&ChoreoSummary::using_variant>("usingVariant"),
+    field<&ChoreoSummary::total_duration_sec>("totalDurationSec"),
+    field<&ChoreoSummary::clamped_seek_sec>("clampedSeekSec"),
+    field<&ChoreoSummary::hit_phase_index>("hitPhaseIndex"),
+    field<&ChoreoSummary::hit_local_t>("hitLocalT"),
+    field<&ChoreoSummary::raw_fbx_mode>("rawFbxMode"),
+    field<&ChoreoSummary::bone_mode>("boneMode"),
 };
 
-inline constexpr Field<CzmaZavoniLabSummary> kCzmaZavoniFields[] = {
-    field<&CzmaZavoniLabSummary::library_mode>("libraryMode"),
-    field<&CzmaZavoniLabSummary::category>("category"),
-    field<&CzmaZavoniLabSummary::unpacked_point_count>("unpackedPointCount"),
-    field<&CzmaZavoniLabSummary::rig_edge_count>("rigEdgeCount"),
-    field<&CzmaZavoniLabSummary::running_v2_or_v3>("runningV2OrV3"),
-    field<&CzmaZavoniLabSummary::mirrored>("mirrored"),
-    field<&CzmaZavoniLabSummary::celebration_job_pending>("celebrationJobPending"),
-    field<&CzmaZavoniLabSummary::library_mode_count>("libraryModeCount"),
+inline constexpr Field<ZavoniLabSummary> kCzmaZavoniFields[] = {
+    field<&ZavoniLabSummary::library_mode>("libraryMode"),
+    field<&ZavoniLabSummary::category>("category"),
+    field<&ZavoniLabSummary::unpacked_point_count>("unpackedPointCount"),
+    field<&ZavoniLabSummary::rig_edge_count>("rigEdgeCount"),
+    field<&ZavoniLabSummary::running_v2_or_v3>("runningV2OrV3"),
+    field<&ZavoniLabSummary::mirrored>("mirrored"),
+    field<&ZavoniLabSummary::celebration_job_pending>("celebrationJobPending"),
+    field<&ZavoniLabSummary::library_mode_count>("libraryModeCount"),
 };
 
-inline constexpr Field<CzmaMenuOrchestratorSummary> kCzmaMenuFields[] = {
-    field<&CzmaMenuOrchestratorSummary::scene>("scene"),
-    field<&CzmaMenuOrchestratorSummary::tactics_tab>("tacticsTab"),
-    field<&CzmaMenuOrchestratorSummary::club_route_key>("clubRouteKey"),
-    field<&CzmaMenuOrchestratorSummary::club_initials>("clubInitials"),
-    field<&CzmaMenuOrchestratorSummary::draft_storage_key>("draftStorageKey"),
-    field<&CzmaMenuOrchestratorSummary::badge_mode>("badgeMode"),
-    field<&CzmaMenuOrchestratorSummary::strongest_outfield_ovr>("strongestOutfieldOvr"),
+inline constexpr Field<MenuOrchestratorSummary> kCzmaMenuFields[] = {
+    field<&MenuOrchestratorSummary::scene>("scene"),
+    field<&MenuOrchestratorSummary::tactics_tab>("tacticsTab"),
+    field<&MenuOrchestratorSummary::club_route_key>("clubRouteKey"),
+    field<&MenuOrchestratorSummary::club_initials>("clubInitials"),
+    field<&MenuOrchestratorSummary::draft_storage_key>("draftStorageKey"),
+    field<&MenuOrchestratorSummary::badge_mode>("badgeMode"),
+    field<&MenuOrchestratorSummary::strongest_outfield_ovr>("strongestOutfieldOvr"),
 };
 
-inline constexpr Field<CzmaCareerApiSummary> kCzmaCareerApiFields[] = {
-    field<&CzmaCareerApiSummary::session_authenticated>("sessionAuthenticated"),
-    field<&CzmaCareerApiSummary::clamped_page>("clampedPage"),
-    field<&CzmaCareerApiSummary::clamped_per_page>("clampedPerPage"),
-    field<&CzmaCareerApiSummary::http_status>("httpStatus"),
-    field<&CzmaCareerApiSummary::timed_out>("timedOut"),
-    field<&CzmaCareerApiSummary::normalized_severity>("normalizedSeverity"),
-    field<&CzmaCareerApiSummary::error_classification>("errorClassification"),
-    field<&CzmaCareerApiSummary::last_page>("lastPage"),
-    field<&CzmaCareerApiSummary::has_more>("hasMore"),
+inline constexpr Field<CareerApiSummary> kCzmaCareerApiFields[] = {
+    field<&CareerApiSummary::session_authenticated>("sessionAuthenticated"),
+    field<&CareerApiSummary::clamped_page>("clampedPage"),
+    field<&CareerApiSummary::clamped_per_page>("clampedPerPage"),
+    field<&CareerApiSummary::http_status>("httpStatus"),
+    field<&CareerApiSummary::timed_out>("timedOut"),
+    field<&CareerApiSummary::normalized_severity>("normalizedSeverity"),
+    field<&CareerApiSummary::error_classification>("errorClassification"),
+    field<&CareerApiSummary::last_page>("lastPage"),
+    field<&CareerApiSummary::has_more>("hasMore"),
 };
 
 }  // namespace quor::jov

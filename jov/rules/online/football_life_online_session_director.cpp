@@ -11,12 +11,11 @@
 namespace quor::jov {
 namespace {
 
-using FlosConfig = ZuzadereViviStorageOnlineSessionConfig;
 
-const std::array<FlosConfig, 4>& flos_presets() {
-    static const std::array<FlosConfig, 4> rows{{
-        FlosConfig{.ready_wait_polls = 2},
-        FlosConfig{.preset_id = "v6-legacy-euro-migration",
+const std::array<ZuzadereViviStorageOnlineSessionConfig, 4>& flos_presets() {
+    static const std::array<ZuzadereViviStorageOnlineSessionConfig, 4> rows{{
+        ZuzadereViviStorageOnlineSessionConfig{.ready_wait_polls = 2},
+        ZuzadereViviStorageOnlineSessionConfig{.preset_id = "v6-legacy-euro-migration",
                    .migration_source = "v6-converted-backup",
                    .position = "RWF",
                    .home_tier = "apartment",
@@ -36,7 +35,7 @@ const std::array<FlosConfig, 4>& flos_presets() {
                    .heartbeat_wall_ms = 4000,
                    .ready_wait_polls = 4,
                    .peer_rtt_ms = 42},
-        FlosConfig{.preset_id = "cas-supersede-import-race",
+        ZuzadereViviStorageOnlineSessionConfig{.preset_id = "cas-supersede-import-race",
                    .position = "AMF",
                    .home_tier = "penthouse",
                    .raw_balance = 14800,
@@ -60,7 +59,7 @@ const std::array<FlosConfig, 4>& flos_presets() {
                    .heartbeat_wall_ms = 22000,
                    .ready_wait_polls = 30,
                    .peer_rtt_ms = 64},
-        FlosConfig{.preset_id = "corrupt-v7-failclosed-ended",
+        ZuzadereViviStorageOnlineSessionConfig{.preset_id = "corrupt-v7-failclosed-ended",
                    .migration_source = "corrupt-v7-failclosed",
                    .position = "CMF",
                    .home_tier = "none",
@@ -101,16 +100,16 @@ const std::array<FlosConfig, 4>& flos_presets() {
 ZuzadereViviStorageOnlineSessionDirector::ZuzadereViviStorageOnlineSessionDirector() { config = flos_presets()[0]; }
 
 bool ZuzadereViviStorageOnlineSessionDirector::apply_preset(std::string_view preset_id) {
-    const FlosConfig* row = find_preset(flos_presets(), preset_id);
+    const ZuzadereViviStorageOnlineSessionConfig* row = find_preset(flos_presets(), preset_id);
     if (row == nullptr) return false;
     config = *row;
     return true;
 }
 
-FlosStorageSummary ZuzadereViviStorageOnlineSessionDirector::active_storage_summary() const {
-    const FlosConfig& c = config;
+StorageSummary ZuzadereViviStorageOnlineSessionDirector::active_storage_summary() const {
+    const ZuzadereViviStorageOnlineSessionConfig& c = config;
     const bool has_home = c.home_tier != "none";
-    FlosStorageSummary s;
+    StorageSummary s;
     s.state_version = 7;
     s.migration_source = c.corrupt_v7_fail_closed ? std::string("corrupt-v7-failclosed") : c.migration_source;
     s.position = c.position;
@@ -126,9 +125,9 @@ FlosStorageSummary ZuzadereViviStorageOnlineSessionDirector::active_storage_summ
     return s;
 }
 
-FlosApiAuthoritySummary ZuzadereViviStorageOnlineSessionDirector::active_api_authority_summary() const {
-    const FlosConfig& c = config;
-    FlosApiAuthoritySummary s;
+ApiAuthoritySummary ZuzadereViviStorageOnlineSessionDirector::active_api_authority_summary() const {
+    const ZuzadereViviStorageOnlineSessionConfig& c = config;
+    ApiAuthoritySummary s;
     s.command_count = 9;
     s.session_purpose = c.session_purpose;
     s.expected_scenario = flos_scenario_for_purpose(c.session_purpose);
@@ -152,9 +151,9 @@ FlosApiAuthoritySummary ZuzadereViviStorageOnlineSessionDirector::active_api_aut
     return s;
 }
 
-FlosRepositorySummary ZuzadereViviStorageOnlineSessionDirector::active_repository_summary() const {
-    const FlosConfig& c = config;
-    FlosRepositorySummary s;
+RepositorySummary ZuzadereViviStorageOnlineSessionDirector::active_repository_summary() const {
+    const ZuzadereViviStorageOnlineSessionConfig& c = config;
+    RepositorySummary s;
     s.status = c.repository_status;
     s.profile_revision = std::max(c.profile_revision, 1);
     s.expected_revision = std::max(c.expected_revision, 1);
@@ -167,9 +166,9 @@ FlosRepositorySummary ZuzadereViviStorageOnlineSessionDirector::active_repositor
     return s;
 }
 
-FlosOnlineSessionSummary ZuzadereViviStorageOnlineSessionDirector::active_online_session_summary() const {
-    const FlosConfig& c = config;
-    FlosOnlineSessionSummary s;
+OnlineSessionSummary ZuzadereViviStorageOnlineSessionDirector::active_online_session_summary() const {
+    const ZuzadereViviStorageOnlineSessionConfig& c = config;
+    OnlineSessionSummary s;
     s.mode = c.online_mode;
     s.phase = c.online_phase;
     s.end_reason = c.online_end_reason;
@@ -200,10 +199,10 @@ FlosOnlineSessionSummary ZuzadereViviStorageOnlineSessionDirector::active_online
 StagingPlan ZuzadereViviStorageOnlineSessionDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const FlosStorageSummary st = active_storage_summary();
-    const FlosApiAuthoritySummary api = active_api_authority_summary();
-    const FlosRepositorySummary repo = active_repository_summary();
-    const FlosOnlineSessionSummary on = active_online_session_summary();
+    const StorageSummary st = active_storage_summary();
+    const ApiAuthoritySummary api = active_api_authority_summary();
+    const RepositorySummary repo = active_repository_summary();
+    const OnlineSessionSummary on = active_online_session_summary();
     const auto spawn = [&](const char* name, const DVec3& position, const Vec3& scale, bool lit, const Rgb& c) {
         const Rgb emissive = lit ? Rgb{c[0] * 1.55f, c[1] * 1.55f, c[2] * 1.55f} : Rgb{0.0f, 0.0f, 0.0f};
         plan.add(name, staging_transform(position, scale), builtin_mesh(MeshKind::Cube),
@@ -251,10 +250,10 @@ StagingPlan ZuzadereViviStorageOnlineSessionDirector::staging_plan() const {
 }
 
 std::string ZuzadereViviStorageOnlineSessionDirector::to_football_life_online_session_audit_json() const {
-    const FlosStorageSummary st = active_storage_summary();
-    const FlosApiAuthoritySummary api = active_api_authority_summary();
-    const FlosRepositorySummary repo = active_repository_summary();
-    const FlosOnlineSessionSummary on = active_online_session_summary();
+    const StorageSummary st = active_storage_summary();
+    const ApiAuthoritySummary api = active_api_authority_summary();
+    const RepositorySummary repo = active_repository_summary();
+    const OnlineSessionSummary on = active_online_session_summary();
     const nlohmann::json doc = {
         {"apiAuthority",
          {{"browserAuthorityBound", api.browser_authority_bound},

@@ -66,11 +66,11 @@ struct ZuzadereViviStorageOnlineSessionConfig {
                            const ZuzadereViviStorageOnlineSessionConfig&) = default;
 };
 
-struct FlosStorageSummary {
+struct StorageSummary {
     std::int32_t state_version = 7;
     std::string migration_source;
     std::string position;
-    FlosInitialStats initial_stats;
+    InitialStats initial_stats;
     std::string home_tier;
     std::int64_t raw_balance = 0;
     std::int64_t canonical_eur_balance = 0;
@@ -79,7 +79,7 @@ struct FlosStorageSummary {
     bool phone_unlocked = false;
 };
 
-struct FlosApiAuthoritySummary {
+struct ApiAuthoritySummary {
     std::int32_t command_count = 9;
     std::string session_purpose;
     std::string expected_scenario;
@@ -92,7 +92,7 @@ struct FlosApiAuthoritySummary {
     bool verification_envelope_valid = false;
 };
 
-struct FlosRepositorySummary {
+struct RepositorySummary {
     std::string status;
     std::int32_t profile_revision = 1;
     std::int32_t expected_revision = 1;
@@ -104,7 +104,7 @@ struct FlosRepositorySummary {
     bool legacy_import_403_failopen = false;
 };
 
-struct FlosOnlineSessionSummary {
+struct OnlineSessionSummary {
     std::string mode;
     std::string phase;
     std::string end_reason;
@@ -137,10 +137,10 @@ public:
     /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
     bool apply_preset(std::string_view preset_id);
 
-    FlosStorageSummary active_storage_summary() const;
-    FlosApiAuthoritySummary active_api_authority_summary() const;
-    FlosRepositorySummary active_repository_summary() const;
-    FlosOnlineSessionSummary active_online_session_summary() const;
+    StorageSummary active_storage_summary() const;
+    ApiAuthoritySummary active_api_authority_summary() const;
+    RepositorySummary active_repository_summary() const;
+    OnlineSessionSummary active_online_session_summary() const;
 
     /// Plan: replaces the lab's tagged preview markers with twelve new ones.
     StagingPlan staging_plan() const;

@@ -5,7 +5,7 @@
 
 namespace quor::jov {
 
-FlosInitialStats flos_position_initial_stats(std::string_view position) {
+InitialStats flos_position_initial_stats(std::string_view position) {
     if (position == "CF") return {52, 57, 49, 53, 51};
     if (position == "RWF" || position == "LWF") return {56, 52, 51, 57, 50};
     if (position == "AMF") return {55, 51, 57, 51, 52};

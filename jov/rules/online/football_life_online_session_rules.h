@@ -16,16 +16,16 @@ inline constexpr std::int32_t kFlosMinPollAfterMs = 250;
 inline constexpr std::int32_t kFlosMaxPollAfterMs = 60000;
 
 /// Starting attributes of a Zuzadere Vivi player.
-struct FlosInitialStats {
+struct InitialStats {
     std::int32_t dribbling = 0;
     std::int32_t finishing = 0;
     std::int32_t passing = 0;
     std::int32_t pace = 0;
     std::int32_t stamina = 0;
-    friend bool operator==(const FlosInitialStats&, const FlosInitialStats&) = default;
+    friend bool operator==(const InitialStats&, const InitialStats&) = default;
 };
 
-FlosInitialStats flos_position_initial_stats(std::string_view position);
+InitialStats flos_position_initial_stats(std::string_view position);
 /// balance / 100 rounded half away from zero; 0 below 1.
 std::int64_t flos_redenominate_v6_balance(std::int64_t balance);
 bool flos_progress_consistent(bool b1, bool b2, bool b3, bool b4, bool b5, bool b6, bool b7, bool b8, bool b9);

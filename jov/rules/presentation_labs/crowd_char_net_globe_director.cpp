@@ -43,9 +43,9 @@ bool CrowdCharNetGlobeDirector::apply_preset(std::string_view preset_id) {
     return row != nullptr;
 }
 
-CcngCrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {
+CrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {
     const CrowdCharNetGlobeConfig& c = config;
-    CcngCrowdTextureSummary s;
+    CrowdTextureSummary s;
     const bool v1 = c.crowd_style == "v1";
     s.crowd_style = v1 ? "v1" : "v2";
     s.ad_boards_hd = c.ad_boards_hd;
@@ -61,9 +61,9 @@ CcngCrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const 
     return s;
 }
 
-CcngCharTextureSummary CrowdCharNetGlobeDirector::active_char_texture_summary() const {
+CharTextureSummary CrowdCharNetGlobeDirector::active_char_texture_summary() const {
     const CrowdCharNetGlobeConfig& c = config;
-    CcngCharTextureSummary s;
+    CharTextureSummary s;
     s.shirt_number = std::clamp(c.shirt_number, std::int32_t{1}, std::int32_t{99});
     s.shirt_color_rgb = c.shirt_color_rgb & 0xFFFFFFu;
     s.shirt_luminance = ccng_srgb_hex_luminance(s.shirt_color_rgb);
@@ -76,9 +76,9 @@ CcngCharTextureSummary CrowdCharNetGlobeDirector::active_char_texture_summary() 
     return s;
 }
 
-CcngGoalNetSummary CrowdCharNetGlobeDirector::active_goal_net_summary() const {
+GoalNetSummary CrowdCharNetGlobeDirector::active_goal_net_summary() const {
     const CrowdCharNetGlobeConfig& c = config;
-    CcngGoalNetSummary s;
+    GoalNetSummary s;
     s.architecture = c.goal_architecture;
     s.weave_pattern = c.net_weave;
     s.damaged_net = c.goal_architecture == "neighborhood-scrap";
@@ -93,9 +93,9 @@ CcngGoalNetSummary CrowdCharNetGlobeDirector::active_goal_net_summary() const {
     return s;
 }
 
-CcngGlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
+GlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
     const CrowdCharNetGlobeConfig& c = config;
-    CcngGlobeSummary s;
+    GlobeSummary s;
     s.country_key = c.country_key.empty() ? "TR" : c.country_key;
     s.using_photo_texture = c.using_photo_texture;
     s.surface_width = c.using_photo_texture ? 2048 : 1440;
@@ -115,10 +115,10 @@ CcngGlobeSummary CrowdCharNetGlobeDirector::active_globe_summary() const {
 StagingPlan CrowdCharNetGlobeDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const CcngCrowdTextureSummary cr = active_crowd_summary();
-    const CcngCharTextureSummary ch = active_char_texture_summary();
-    const CcngGoalNetSummary net = active_goal_net_summary();
-    const CcngGlobeSummary gl = active_globe_summary();
+    const CrowdTextureSummary cr = active_crowd_summary();
+    const CharTextureSummary ch = active_char_texture_summary();
+    const GoalNetSummary net = active_goal_net_summary();
+    const GlobeSummary gl = active_globe_summary();
 
     const float scalp_h = 1.2f + 2.5f * static_cast<float>(ch.scalp_mix_at_sample_luma);
     const bool custom_mask = ch.custom_hair_mask_version > 0;
@@ -158,15 +158,15 @@ StagingPlan CrowdCharNetGlobeDirector::staging_plan() const {
 }
 
 std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() const {
-    const CcngCrowdTextureSummary cr = active_crowd_summary();
-    const CcngCharTextureSummary ch = active_char_texture_summary();
-    const CcngGoalNetSummary net = active_goal_net_summary();
-    const CcngGlobeSummary gl = active_globe_summary();
+    const CrowdTextureSummary cr = active_crowd_summary();
+    const CharTextureSummary ch = active_char_texture_summary();
+    const GoalNetSummary net = active_goal_net_summary();
+    const GlobeSummary gl = active_globe_summary();
     // A depth or coordinate that is not finite (only from a direct field write) is written as the default
     // preset's value, which is what a reader would store for it.
     static const CrowdCharNetGlobeDirector kDefaults;
-    const CcngGoalNetSummary dn = kDefaults.active_goal_net_summary();
-    const CcngGlobeSummary dg = kDefaults.active_globe_summary();
+    const GoalNetSummary dn = kDefaults.active_goal_net_summary();
+    const GlobeSummary dg = kDefaults.active_globe_summary();
 
     nlohmann::json crowd = nlohmann::json::object(), character = nlohmann::json::object(),
                    goal_net = nlohmann::json::object(), globe = nlohmann::json::object();

@@ -31,10 +31,10 @@ public:
     /// Replaces the settings by the preset's and returns true; an unknown id returns false and changes nothing.
     bool apply_preset(std::string_view preset_id);
 
-    CcngCrowdTextureSummary active_crowd_summary() const;
-    CcngCharTextureSummary active_char_texture_summary() const;
-    CcngGoalNetSummary active_goal_net_summary() const;
-    CcngGlobeSummary active_globe_summary() const;
+    CrowdTextureSummary active_crowd_summary() const;
+    CharTextureSummary active_char_texture_summary() const;
+    GoalNetSummary active_goal_net_summary() const;
+    GlobeSummary active_globe_summary() const;
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;

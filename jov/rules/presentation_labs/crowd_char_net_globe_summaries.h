@@ -12,7 +12,7 @@ namespace quor::jov {
 inline constexpr std::int32_t kCleanNetTriangles = 5536;
 
 /// The generated crowd atlas, LED boards and ultras banner.
-struct CcngCrowdTextureSummary {
+struct CrowdTextureSummary {
     std::string crowd_style;  ///< "v1" or "v2"
     bool ad_boards_hd = false;
     std::int32_t ad_board_width = 1024;
@@ -29,7 +29,7 @@ struct CcngCrowdTextureSummary {
 };
 
 /// The character texture registry: shirt, skin and scalp masks.
-struct CcngCharTextureSummary {
+struct CharTextureSummary {
     std::int32_t atlas_size = 1024;
     std::int32_t shirt_number = 1;
     std::uint32_t shirt_color_rgb = 0;
@@ -43,7 +43,7 @@ struct CcngCharTextureSummary {
 };
 
 /// The goal net mesh and its depths.
-struct CcngGoalNetSummary {
+struct GoalNetSummary {
     std::string architecture;
     std::string weave_pattern;
     bool damaged_net = false;
@@ -60,7 +60,7 @@ struct CcngGoalNetSummary {
 };
 
 /// The country globe and its pin.
-struct CcngGlobeSummary {
+struct GlobeSummary {
     std::string country_key;
     bool using_photo_texture = false;
     std::int32_t surface_width = 1440;
@@ -82,69 +82,69 @@ struct CcngGlobeSummary {
 
 /// The records as the "QUORCCNG1" document writes them (keys of its groups). A number that is not finite
 /// prints as the default preset's value where the row says kFiniteOrDefault.
-inline constexpr Field<CcngCrowdTextureSummary> kCcngCrowdTextureFields[] = {
-    field<&CcngCrowdTextureSummary::crowd_style>("crowdStyle"),
-    field<&CcngCrowdTextureSummary::ad_boards_hd>("adBoardsHd"),
-    field<&CcngCrowdTextureSummary::ad_board_width>("adBoardWidth"),
-    field<&CcngCrowdTextureSummary::ad_board_height>("adBoardHeight"),
-    field<&CcngCrowdTextureSummary::active_atlas_texels>("activeAtlasTexels"),
-    field<&CcngCrowdTextureSummary::slogan_variant>("sloganVariant"),
-    field<&CcngCrowdTextureSummary::club_code>("clubCode"),
-    field<&CcngCrowdTextureSummary::slogan_hash>("sloganHash"),
-    field<&CcngCrowdTextureSummary::slogan_accent_rgb>("sloganAccentRgb"),
-    field<&CcngCrowdTextureSummary::flag_ssaa_samples>("flagSsaaSamples"),
-    field<&CcngCrowdTextureSummary::slogan_count>("sloganCount"),
-    field<&CcngCrowdTextureSummary::v2_atlas_height>("v2AtlasHeight"),
-    field<&CcngCrowdTextureSummary::v2_atlas_width>("v2AtlasWidth"),
+inline constexpr Field<CrowdTextureSummary> kCcngCrowdTextureFields[] = {
+    field<&CrowdTextureSummary::crowd_style>("crowdStyle"),
+    field<&CrowdTextureSummary::ad_boards_hd>("adBoardsHd"),
+    field<&CrowdTextureSummary::ad_board_width>("adBoardWidth"),
+    field<&CrowdTextureSummary::ad_board_height>("adBoardHeight"),
+    field<&CrowdTextureSummary::active_atlas_texels>("activeAtlasTexels"),
+    field<&CrowdTextureSummary::slogan_variant>("sloganVariant"),
+    field<&CrowdTextureSummary::club_code>("clubCode"),
+    field<&CrowdTextureSummary::slogan_hash>("sloganHash"),
+    field<&CrowdTextureSummary::slogan_accent_rgb>("sloganAccentRgb"),
+    field<&CrowdTextureSummary::flag_ssaa_samples>("flagSsaaSamples"),
+    field<&CrowdTextureSummary::slogan_count>("sloganCount"),
+    field<&CrowdTextureSummary::v2_atlas_height>("v2AtlasHeight"),
+    field<&CrowdTextureSummary::v2_atlas_width>("v2AtlasWidth"),
 };
 
-inline constexpr Field<CcngCharTextureSummary> kCcngCharTextureFields[] = {
-    field<&CcngCharTextureSummary::atlas_size>("atlasSize"),
-    field<&CcngCharTextureSummary::shirt_number>("shirtNumber"),
-    field<&CcngCharTextureSummary::shirt_color_rgb>("shirtColorRgb"),
-    field<&CcngCharTextureSummary::shirt_luminance>("shirtLuminance"),
-    field<&CcngCharTextureSummary::dark_ink_on_shirt>("darkInkOnShirt"),
-    field<&CcngCharTextureSummary::skin_color_rgb>("skinColorRgb"),
-    field<&CcngCharTextureSummary::skin_soften_factor>("skinSoftenFactor"),
-    field<&CcngCharTextureSummary::scalp_mix_at_sample_luma>("scalpMixAtSampleLuma"),
-    field<&CcngCharTextureSummary::scalp_face_excluded>("scalpFaceExcluded"),
-    field<&CcngCharTextureSummary::custom_hair_mask_version>("customHairMaskVersion"),
+inline constexpr Field<CharTextureSummary> kCcngCharTextureFields[] = {
+    field<&CharTextureSummary::atlas_size>("atlasSize"),
+    field<&CharTextureSummary::shirt_number>("shirtNumber"),
+    field<&CharTextureSummary::shirt_color_rgb>("shirtColorRgb"),
+    field<&CharTextureSummary::shirt_luminance>("shirtLuminance"),
+    field<&CharTextureSummary::dark_ink_on_shirt>("darkInkOnShirt"),
+    field<&CharTextureSummary::skin_color_rgb>("skinColorRgb"),
+    field<&CharTextureSummary::skin_soften_factor>("skinSoftenFactor"),
+    field<&CharTextureSummary::scalp_mix_at_sample_luma>("scalpMixAtSampleLuma"),
+    field<&CharTextureSummary::scalp_face_excluded>("scalpFaceExcluded"),
+    field<&CharTextureSummary::custom_hair_mask_version>("customHairMaskVersion"),
 };
 
-inline constexpr Field<CcngGoalNetSummary> kCcngGoalNetFields[] = {
-    field<&CcngGoalNetSummary::architecture>("architecture"),
-    field<&CcngGoalNetSummary::weave_pattern>("weavePattern"),
-    field<&CcngGoalNetSummary::damaged_net>("damagedNet"),
-    field<&CcngGoalNetSummary::vertex_count>("vertexCount"),
-    field<&CcngGoalNetSummary::surviving_triangles>("survivingTriangles"),
-    field<&CcngGoalNetSummary::removed_triangles>("removedTriangles"),
-    field<&CcngGoalNetSummary::torn_rope_count>("tornRopeCount"),
-    field<&CcngGoalNetSummary::top_depth_m>("topDepthM", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGoalNetSummary::bottom_depth_m>("bottomDepthM", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGoalNetSummary::back_panel_height_m>("backPanelHeightM", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGoalNetSummary::architecture_count>("architectureCount"),
-    field<&CcngGoalNetSummary::clean_triangles>("cleanTriangles"),
-    field<&CcngGoalNetSummary::visual_bottom_embed_m>("visualBottomEmbedM"),
+inline constexpr Field<GoalNetSummary> kCcngGoalNetFields[] = {
+    field<&GoalNetSummary::architecture>("architecture"),
+    field<&GoalNetSummary::weave_pattern>("weavePattern"),
+    field<&GoalNetSummary::damaged_net>("damagedNet"),
+    field<&GoalNetSummary::vertex_count>("vertexCount"),
+    field<&GoalNetSummary::surviving_triangles>("survivingTriangles"),
+    field<&GoalNetSummary::removed_triangles>("removedTriangles"),
+    field<&GoalNetSummary::torn_rope_count>("tornRopeCount"),
+    field<&GoalNetSummary::top_depth_m>("topDepthM", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GoalNetSummary::bottom_depth_m>("bottomDepthM", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GoalNetSummary::back_panel_height_m>("backPanelHeightM", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GoalNetSummary::architecture_count>("architectureCount"),
+    field<&GoalNetSummary::clean_triangles>("cleanTriangles"),
+    field<&GoalNetSummary::visual_bottom_embed_m>("visualBottomEmbedM"),
 };
 
-inline constexpr Field<CcngGlobeSummary> kCcngGlobeFields[] = {
-    field<&CcngGlobeSummary::country_key>("countryKey"),
-    field<&CcngGlobeSummary::using_photo_texture>("usingPhotoTexture"),
-    field<&CcngGlobeSummary::surface_width>("surfaceWidth"),
-    field<&CcngGlobeSummary::surface_height>("surfaceHeight"),
-    field<&CcngGlobeSummary::center_lat_deg>("centerLatDeg", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGlobeSummary::center_lon_deg>("centerLonDeg", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGlobeSummary::target_lat_deg>("targetLatDeg", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGlobeSummary::target_lon_deg>("targetLonDeg", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGlobeSummary::shortest_lon_delta_deg>("shortestLonDeltaDeg", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGlobeSummary::projected_depth>("projectedDepth", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&CcngGlobeSummary::pin_visible>("pinVisible"),
-    field<&CcngGlobeSummary::center_shade>("centerShade"),
-    field<&CcngGlobeSummary::limb_atmosphere>("limbAtmosphere"),
-    field<&CcngGlobeSummary::sample_cloud_veil>("sampleCloudVeil"),
-    field<&CcngGlobeSummary::render_cap_px>("renderCapPx"),
-    field<&CcngGlobeSummary::land_polygon_count>("landPolygonCount"),
-    field<&CcngGlobeSummary::transition_ms>("transitionMs"),
+inline constexpr Field<GlobeSummary> kCcngGlobeFields[] = {
+    field<&GlobeSummary::country_key>("countryKey"),
+    field<&GlobeSummary::using_photo_texture>("usingPhotoTexture"),
+    field<&GlobeSummary::surface_width>("surfaceWidth"),
+    field<&GlobeSummary::surface_height>("surfaceHeight"),
+    field<&GlobeSummary::center_lat_deg>("centerLatDeg", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GlobeSummary::center_lon_deg>("centerLonDeg", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GlobeSummary::target_lat_deg>("targetLatDeg", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GlobeSummary::target_lon_deg>("targetLonDeg", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GlobeSummary::shortest_lon_delta_deg>("shortestLonDeltaDeg", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GlobeSummary::projected_depth>("projectedDepth", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GlobeSummary::pin_visible>("pinVisible"),
+    field<&GlobeSummary::center_shade>("centerShade"),
+    field<&GlobeSummary::limb_atmosphere>("limbAtmosphere"),
+    field<&GlobeSummary::sample_cloud_veil>("sampleCloudVeil"),
+    field<&GlobeSummary::render_cap_px>("renderCapPx"),
+    field<&GlobeSummary::land_polygon_count>("landPolygonCount"),
+    field<&GlobeSummary::transition_ms>("transitionMs"),
 };
 
 }  // namespace quor::jov

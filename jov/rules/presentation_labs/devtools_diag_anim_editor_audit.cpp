@@ -52,12 +52,12 @@ std::string DevtoolsDiagAnimEditorDirector::run_audit_json() const {
     // value, which is what a reader would store for it.
     static const DevtoolsDiagAnimEditorAuditReport kDefaults = DevtoolsDiagAnimEditorDirector{}.run_audit();
 
-    const DdaeTuningPanelSummary& t = r.tuning;
-    const DdaeDebugPanelSummary& d = r.debug;
-    const DdaeDefenseAuditSummary& a = r.defense_audit;
-    const DdaeDefenseAuditSummary& da = kDefaults.defense_audit;
-    const DdaeClipEditorSummary& c = r.clip_editor;
-    const DdaeClipEditorSummary& dc = kDefaults.clip_editor;
+    const TuningPanelSummary& t = r.tuning;
+    const DebugPanelSummary& d = r.debug;
+    const DefenseAuditSummary& a = r.defense_audit;
+    const DefenseAuditSummary& da = kDefaults.defense_audit;
+    const ClipEditorSummary& c = r.clip_editor;
+    const ClipEditorSummary& dc = kDefaults.clip_editor;
     nlohmann::json tuning = nlohmann::json::object(), debug = nlohmann::json::object(),
                    defense = nlohmann::json::object(), clip = nlohmann::json::object();
     put_fields(kDdaeTuningPanelFields, t, kDefaults.tuning, tuning);

@@ -14,7 +14,7 @@ namespace quor::jov {
 inline constexpr std::int32_t kDdaeHistoryLimit = 32;
 
 /// The F8 live animation-tuning panel.
-struct DdaeTuningPanelConfig {
+struct TuningPanelConfig {
     bool panel_open = true;                                     ///< panel open
     std::string target_kind = "clip";                           ///< "clip" or "scope"
     std::int32_t target_index = 0;                              ///< carried by presets and the snapshot only
@@ -31,11 +31,11 @@ struct DdaeTuningPanelConfig {
     std::int32_t edit_activity = 6;                             ///< tuning edits, at most 256 after an edit
     std::int32_t extra_activity = 2;                            ///< further activity
 
-    friend bool operator==(const DdaeTuningPanelConfig&, const DdaeTuningPanelConfig&) = default;
+    friend bool operator==(const TuningPanelConfig&, const TuningPanelConfig&) = default;
 };
 
 /// The F9 debug HUD.
-struct DdaeDebugPanelConfig {
+struct DebugPanelConfig {
     bool panel_open = true;                     ///< panel open
     std::int32_t function_code = 8;             ///< animation function index, 0..14
     std::int32_t task_code = 10;                ///< tactical task index, 0..10
@@ -51,13 +51,13 @@ struct DdaeDebugPanelConfig {
     bool profile_conflict = false;              ///< a save conflict exists
     std::int32_t profile_spare = 3;             ///< carried by presets and the snapshot only
 
-    friend bool operator==(const DdaeDebugPanelConfig&, const DdaeDebugPanelConfig&) = default;
+    friend bool operator==(const DebugPanelConfig&, const DebugPanelConfig&) = default;
 };
 
 struct DevtoolsDiagAnimEditorConfig {
     std::string preset_id = "f8-f9-live-tuning-debug"; ///< id of the last preset applied
-    DdaeTuningPanelConfig tuning;
-    DdaeDebugPanelConfig debug;
+    TuningPanelConfig tuning;
+    DebugPanelConfig debug;
     // live defence audit
     bool defense_audit_enabled = true;
     std::int32_t diagnostic_step = 420;   ///< current native simulation step
@@ -99,47 +99,47 @@ struct DevtoolsDiagAnimEditorConfig {
 inline constexpr Field<DevtoolsDiagAnimEditorConfig> kDevtoolsDiagAnimEditorFields[] = {
     field<&DevtoolsDiagAnimEditorConfig::preset_id>("presetId"),
     flag_word<DevtoolsDiagAnimEditorConfig>(),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::panel_open>("tuning.panelOpen"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::target_kind>("tuning.targetKind"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::target_index>("tuning.targetIndex"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::clip_key>("tuning.clipKey"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::clip_source>("tuning.clipSource"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::mirrored_view>("tuning.mirroredView"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::symmetry_pair_write>(
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::panel_open>("tuning.panelOpen"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::target_kind>("tuning.targetKind"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::target_index>("tuning.targetIndex"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::clip_key>("tuning.clipKey"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::clip_source>("tuning.clipSource"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::mirrored_view>("tuning.mirroredView"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::symmetry_pair_write>(
         "tuning.symmetryPairWrite"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::quiet_pause_owned>(
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::quiet_pause_owned>(
         "tuning.quietPauseOwned"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::active_joint>("tuning.activeJoint",
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::active_joint>("tuning.activeJoint",
                                                                                       limits(0, 12)),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::active_axis>("tuning.activeAxis",
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::active_axis>("tuning.activeAxis",
                                                                                      limits(0, 2)),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::joint_offset_deg>("tuning.jointOffsetDeg",
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::joint_offset_deg>("tuning.jointOffsetDeg",
                                                                                           limits(-45.0, 45.0)),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::undo_depth>("tuning.undoDepth",
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::undo_depth>("tuning.undoDepth",
                                                                                     limits(0, kDdaeHistoryLimit)),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::redo_depth>("tuning.redoDepth",
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::redo_depth>("tuning.redoDepth",
                                                                                     limits(0, kDdaeHistoryLimit)),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::edit_activity>("tuning.editActivity"),
-    field<&DevtoolsDiagAnimEditorConfig::tuning, &DdaeTuningPanelConfig::extra_activity>("tuning.extraActivity"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::panel_open>("debug.panelOpen"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::function_code>("debug.functionCode",
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::edit_activity>("tuning.editActivity"),
+    field<&DevtoolsDiagAnimEditorConfig::tuning, &TuningPanelConfig::extra_activity>("tuning.extraActivity"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::panel_open>("debug.panelOpen"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::function_code>("debug.functionCode",
                                                                                       limits(0, 14)),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::task_code>("debug.taskCode", limits(0, 10)),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::on_ball_code>("debug.onBallCode",
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::task_code>("debug.taskCode", limits(0, 10)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::on_ball_code>("debug.onBallCode",
                                                                                      limits(0, 6)),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::phase_code>("debug.phaseCode", limits(0, 7)),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::pressure_code>("debug.pressureCode"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::naturalness_enabled>(
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::phase_code>("debug.phaseCode", limits(0, 7)),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::pressure_code>("debug.pressureCode"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::naturalness_enabled>(
         "debug.naturalnessEnabled"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::naturalness_amount>(
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::naturalness_amount>(
         "debug.naturalnessAmount", limits(0.0, 1.0)),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::naturalness_style>("debug.naturalnessStyle",
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::naturalness_style>("debug.naturalnessStyle",
                                                                                           limits(1, 5)),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::saved_profile_name>("debug.savedProfileName"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::new_profile_name>("debug.newProfileName"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::profile_dirty>("debug.profileDirty"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::profile_conflict>("debug.profileConflict"),
-    field<&DevtoolsDiagAnimEditorConfig::debug, &DdaeDebugPanelConfig::profile_spare>("debug.profileSpare"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::saved_profile_name>("debug.savedProfileName"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::new_profile_name>("debug.newProfileName"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::profile_dirty>("debug.profileDirty"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::profile_conflict>("debug.profileConflict"),
+    field<&DevtoolsDiagAnimEditorConfig::debug, &DebugPanelConfig::profile_spare>("debug.profileSpare"),
     field<&DevtoolsDiagAnimEditorConfig::defense_audit_enabled>("defenseAuditEnabled"),
     field<&DevtoolsDiagAnimEditorConfig::diagnostic_step>("diagnosticStep"),
     field<&DevtoolsDiagAnimEditorConfig::sample_start_step>("sampleStartStep"),

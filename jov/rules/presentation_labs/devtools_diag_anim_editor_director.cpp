@@ -54,7 +54,7 @@ bool DevtoolsDiagAnimEditorDirector::apply_preset(std::string_view preset_id) {
 }
 
 void DevtoolsDiagAnimEditorDirector::record_tuning_edit(double delta_deg) {
-    DdaeTuningPanelConfig& t = config.tuning;
+    TuningPanelConfig& t = config.tuning;
     const double offset = t.joint_offset_deg + delta_deg;
     t.joint_offset_deg = offset < -45.0 ? -45.0 : (offset > 45.0 ? 45.0 : offset);
     t.undo_depth = std::min(t.undo_depth, kDdaeHistoryLimit - 1) + 1;

@@ -68,10 +68,10 @@ public:
                                                       std::string_view new_name, std::string_view saved_name);
 
     // --- summaries -------------------------------------------------------------------------------
-    DdaeTuningPanelSummary active_tuning_summary() const;
-    DdaeDebugPanelSummary active_debug_summary() const;
-    DdaeDefenseAuditSummary active_defense_audit_summary() const;
-    DdaeClipEditorSummary active_clip_editor_summary() const;
+    TuningPanelSummary active_tuning_summary() const;
+    DebugPanelSummary active_debug_summary() const;
+    DefenseAuditSummary active_defense_audit_summary() const;
+    ClipEditorSummary active_clip_editor_summary() const;
 
     /// Plan: replaces the lab's tagged preview entities with a deck and eleven boxes.
     StagingPlan staging_plan() const;

@@ -188,9 +188,9 @@ std::string DevtoolsDiagAnimEditorDirector::resolve_save_state_banner_kind(bool 
 
 // --- summaries ------------------------------------------------------------------------------------
 
-DdaeTuningPanelSummary DevtoolsDiagAnimEditorDirector::active_tuning_summary() const {
-    const DdaeTuningPanelConfig& t = config.tuning;
-    DdaeTuningPanelSummary s;
+TuningPanelSummary DevtoolsDiagAnimEditorDirector::active_tuning_summary() const {
+    const TuningPanelConfig& t = config.tuning;
+    TuningPanelSummary s;
     s.panel_open = t.panel_open;
     s.target_kind = t.target_kind;
     s.quiet_pause_owned = t.quiet_pause_owned;
@@ -217,9 +217,9 @@ DdaeTuningPanelSummary DevtoolsDiagAnimEditorDirector::active_tuning_summary() c
     return s;
 }
 
-DdaeDebugPanelSummary DevtoolsDiagAnimEditorDirector::active_debug_summary() const {
-    const DdaeDebugPanelConfig& d = config.debug;
-    DdaeDebugPanelSummary s;
+DebugPanelSummary DevtoolsDiagAnimEditorDirector::active_debug_summary() const {
+    const DebugPanelConfig& d = config.debug;
+    DebugPanelSummary s;
     s.panel_open = d.panel_open;
     s.function_label = format_enum_label(kFunctionNames, kFunctionNames.size(), d.function_code);
     s.task_label = format_enum_label(kTaskNames, kTaskNames.size(), d.task_code);
@@ -250,9 +250,9 @@ DdaeDebugPanelSummary DevtoolsDiagAnimEditorDirector::active_debug_summary() con
     return s;
 }
 
-DdaeDefenseAuditSummary DevtoolsDiagAnimEditorDirector::active_defense_audit_summary() const {
+DefenseAuditSummary DevtoolsDiagAnimEditorDirector::active_defense_audit_summary() const {
     const DevtoolsDiagAnimEditorConfig& c = config;
-    DdaeDefenseAuditSummary s;
+    DefenseAuditSummary s;
     s.phase_label = c.defense_phase == 1 ? "DefensiveTransition" : "SettledDefense";
     s.worst_defender_slot = clamp_i(c.worst_defender_slot, 0, 10);
     const bool gate = c.defense_audit_enabled && c.diagnostic_step >= 120 && c.diagnostic_step != c.sample_start_step;
@@ -282,9 +282,9 @@ DdaeDefenseAuditSummary DevtoolsDiagAnimEditorDirector::active_defense_audit_sum
     return s;
 }
 
-DdaeClipEditorSummary DevtoolsDiagAnimEditorDirector::active_clip_editor_summary() const {
+ClipEditorSummary DevtoolsDiagAnimEditorDirector::active_clip_editor_summary() const {
     const DevtoolsDiagAnimEditorConfig& c = config;
-    DdaeClipEditorSummary s;
+    ClipEditorSummary s;
     s.part_count = 14;
     const std::int64_t n = std::max(c.frame_count, std::int32_t{2});
     s.current_frame = static_cast<std::int32_t>((c.current_frame % n + n) % n);

@@ -43,10 +43,10 @@ void add_box(StagingPlan& plan, std::string_view name, const DVec3& position, co
 StagingPlan DevtoolsDiagAnimEditorDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const DdaeTuningPanelSummary tuning = active_tuning_summary();
-    const DdaeDebugPanelSummary debug = active_debug_summary();
-    const DdaeDefenseAuditSummary defense = active_defense_audit_summary();
-    const DdaeClipEditorSummary clip = active_clip_editor_summary();
+    const TuningPanelSummary tuning = active_tuning_summary();
+    const DebugPanelSummary debug = active_debug_summary();
+    const DefenseAuditSummary defense = active_defense_audit_summary();
+    const ClipEditorSummary clip = active_clip_editor_summary();
 
     const double v = std::fabs(tuning.visible_axis_deg);
     const double u = static_cast<double>(tuning.undo_depth);

@@ -10,7 +10,7 @@
 namespace quor::jov {
 
 /// The F8 tuning panel.
-struct DdaeTuningPanelSummary {
+struct TuningPanelSummary {
     bool panel_open = true;
     std::string target_kind = "clip";
     std::string visible_clip_key;
@@ -25,7 +25,7 @@ struct DdaeTuningPanelSummary {
 };
 
 /// The F9 debug HUD.
-struct DdaeDebugPanelSummary {
+struct DebugPanelSummary {
     bool panel_open = true;
     std::string function_label;
     std::string task_label;
@@ -40,7 +40,7 @@ struct DdaeDebugPanelSummary {
 };
 
 /// The live defence audit of one sample.
-struct DdaeDefenseAuditSummary {
+struct DefenseAuditSummary {
     bool sample_admitted = true;
     std::int32_t elapsed_native_steps = 30;
     std::string phase_label = "SettledDefense";
@@ -55,7 +55,7 @@ struct DdaeDefenseAuditSummary {
 };
 
 /// The 14-part clip editor.
-struct DdaeClipEditorSummary {
+struct ClipEditorSummary {
     std::int32_t part_count = 14;
     std::int32_t current_frame = 24;
     double current_phase = 0.0;
@@ -73,10 +73,10 @@ struct DdaeClipEditorSummary {
 /// The four summaries with the outcome of the six invariant checks.
 struct DevtoolsDiagAnimEditorAuditReport {
     std::string preset_id;
-    DdaeTuningPanelSummary tuning;
-    DdaeDebugPanelSummary debug;
-    DdaeDefenseAuditSummary defense_audit;
-    DdaeClipEditorSummary clip_editor;
+    TuningPanelSummary tuning;
+    DebugPanelSummary debug;
+    DefenseAuditSummary defense_audit;
+    ClipEditorSummary clip_editor;
     std::int32_t total_source_lines_ported = 6529;
     bool all_checks_passed = false;
     std::vector<std::string> notes;  ///< one note per failed check, or the single pass note
@@ -84,64 +84,64 @@ struct DevtoolsDiagAnimEditorAuditReport {
 
 /// The records as the "QUORDDAE1" document writes them (keys of its groups). A number that is not finite
 /// prints as the default preset's value where the row says kFiniteOrDefault.
-inline constexpr Field<DdaeTuningPanelSummary> kDdaeTuningPanelFields[] = {
-    field<&DdaeTuningPanelSummary::panel_open>("panelOpen"),
-    field<&DdaeTuningPanelSummary::target_kind>("targetKind"),
-    field<&DdaeTuningPanelSummary::visible_clip_key>("visibleClipKey"),
-    field<&DdaeTuningPanelSummary::clip_source_label>("clipSourceLabel"),
-    field<&DdaeTuningPanelSummary::mirrored_pair_joint>("mirroredPairJoint"),
-    field<&DdaeTuningPanelSummary::symmetry_write_count>("symmetryWriteCount"),
-    field<&DdaeTuningPanelSummary::visible_axis_deg>("visibleAxisDeg", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeTuningPanelSummary::total_activity>("totalActivity"),
-    field<&DdaeTuningPanelSummary::quiet_pause_owned>("quietPauseOwned"),
-    field<&DdaeTuningPanelSummary::undo_depth>("undoDepth"),
-    field<&DdaeTuningPanelSummary::redo_depth>("redoDepth"),
+inline constexpr Field<TuningPanelSummary> kDdaeTuningPanelFields[] = {
+    field<&TuningPanelSummary::panel_open>("panelOpen"),
+    field<&TuningPanelSummary::target_kind>("targetKind"),
+    field<&TuningPanelSummary::visible_clip_key>("visibleClipKey"),
+    field<&TuningPanelSummary::clip_source_label>("clipSourceLabel"),
+    field<&TuningPanelSummary::mirrored_pair_joint>("mirroredPairJoint"),
+    field<&TuningPanelSummary::symmetry_write_count>("symmetryWriteCount"),
+    field<&TuningPanelSummary::visible_axis_deg>("visibleAxisDeg", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&TuningPanelSummary::total_activity>("totalActivity"),
+    field<&TuningPanelSummary::quiet_pause_owned>("quietPauseOwned"),
+    field<&TuningPanelSummary::undo_depth>("undoDepth"),
+    field<&TuningPanelSummary::redo_depth>("redoDepth"),
 };
 
-inline constexpr Field<DdaeDebugPanelSummary> kDdaeDebugPanelFields[] = {
-    field<&DdaeDebugPanelSummary::panel_open>("panelOpen"),
-    field<&DdaeDebugPanelSummary::function_label>("functionLabel"),
-    field<&DdaeDebugPanelSummary::task_label>("taskLabel"),
-    field<&DdaeDebugPanelSummary::on_ball_label>("onBallLabel"),
-    field<&DdaeDebugPanelSummary::phase_label>("phaseLabel"),
-    field<&DdaeDebugPanelSummary::pressure_label>("pressureLabel"),
-    field<&DdaeDebugPanelSummary::naturalness_style_label>("naturalnessStyleLabel"),
-    field<&DdaeDebugPanelSummary::save_banner_kind>("saveBannerKind"),
-    field<&DdaeDebugPanelSummary::save_banner_text>("saveBannerText", {}, {}, FieldPrint::kHidden),
-    field<&DdaeDebugPanelSummary::naturalness_hash_route>("naturalnessHashRoute"),
-    field<&DdaeDebugPanelSummary::catalog_path>("catalogPath"),
+inline constexpr Field<DebugPanelSummary> kDdaeDebugPanelFields[] = {
+    field<&DebugPanelSummary::panel_open>("panelOpen"),
+    field<&DebugPanelSummary::function_label>("functionLabel"),
+    field<&DebugPanelSummary::task_label>("taskLabel"),
+    field<&DebugPanelSummary::on_ball_label>("onBallLabel"),
+    field<&DebugPanelSummary::phase_label>("phaseLabel"),
+    field<&DebugPanelSummary::pressure_label>("pressureLabel"),
+    field<&DebugPanelSummary::naturalness_style_label>("naturalnessStyleLabel"),
+    field<&DebugPanelSummary::save_banner_kind>("saveBannerKind"),
+    field<&DebugPanelSummary::save_banner_text>("saveBannerText", {}, {}, FieldPrint::kHidden),
+    field<&DebugPanelSummary::naturalness_hash_route>("naturalnessHashRoute"),
+    field<&DebugPanelSummary::catalog_path>("catalogPath"),
 };
 
-inline constexpr Field<DdaeDefenseAuditSummary> kDdaeDefenseAuditFields[] = {
-    field<&DdaeDefenseAuditSummary::sample_admitted>("sampleAdmitted"),
-    field<&DdaeDefenseAuditSummary::elapsed_native_steps>("elapsedNativeSteps"),
-    field<&DdaeDefenseAuditSummary::phase_label>("phaseLabel"),
-    field<&DdaeDefenseAuditSummary::weighted_shape_error>("weightedShapeError",
+inline constexpr Field<DefenseAuditSummary> kDdaeDefenseAuditFields[] = {
+    field<&DefenseAuditSummary::sample_admitted>("sampleAdmitted"),
+    field<&DefenseAuditSummary::elapsed_native_steps>("elapsedNativeSteps"),
+    field<&DefenseAuditSummary::phase_label>("phaseLabel"),
+    field<&DefenseAuditSummary::weighted_shape_error>("weightedShapeError",
                                                           {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeDefenseAuditSummary::weighted_width_error>("weightedWidthError",
+    field<&DefenseAuditSummary::weighted_width_error>("weightedWidthError",
                                                           {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeDefenseAuditSummary::weighted_gap_excess>("weightedGapExcess", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeDefenseAuditSummary::shape_error>("shapeError", {}, {}, FieldPrint::kHidden),
-    field<&DdaeDefenseAuditSummary::width_error>("widthError", {}, {}, FieldPrint::kHidden),
-    field<&DdaeDefenseAuditSummary::gap_excess>("gapExcess", {}, {}, FieldPrint::kHidden),
-    field<&DdaeDefenseAuditSummary::worst_defender_error_m>("worstDefenderErrorM",
+    field<&DefenseAuditSummary::weighted_gap_excess>("weightedGapExcess", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&DefenseAuditSummary::shape_error>("shapeError", {}, {}, FieldPrint::kHidden),
+    field<&DefenseAuditSummary::width_error>("widthError", {}, {}, FieldPrint::kHidden),
+    field<&DefenseAuditSummary::gap_excess>("gapExcess", {}, {}, FieldPrint::kHidden),
+    field<&DefenseAuditSummary::worst_defender_error_m>("worstDefenderErrorM",
                                                             {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeDefenseAuditSummary::worst_defender_slot>("worstDefenderSlot"),
+    field<&DefenseAuditSummary::worst_defender_slot>("worstDefenderSlot"),
 };
 
-inline constexpr Field<DdaeClipEditorSummary> kDdaeClipEditorFields[] = {
-    field<&DdaeClipEditorSummary::part_count>("partCount"),
-    field<&DdaeClipEditorSummary::current_frame>("currentFrame"),
-    field<&DdaeClipEditorSummary::current_phase>("currentPhase"),
-    field<&DdaeClipEditorSummary::envelope_weight>("envelopeWeight", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeClipEditorSummary::touch_focus_start>("touchFocusStart", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeClipEditorSummary::touch_focus_end>("touchFocusEnd", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeClipEditorSummary::touch_focus_feather>("touchFocusFeather", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&DdaeClipEditorSummary::canonical_joint_id>("canonicalJointId"),
-    field<&DdaeClipEditorSummary::speed_valid>("speedValid", {}, {}, FieldPrint::kHidden),
-    field<&DdaeClipEditorSummary::effective_speed>("effectiveSpeed"),
-    field<&DdaeClipEditorSummary::catalog_path>("catalogPath"),
-    field<&DdaeClipEditorSummary::ai_motion_seed>("aiMotionSeed"),
+inline constexpr Field<ClipEditorSummary> kDdaeClipEditorFields[] = {
+    field<&ClipEditorSummary::part_count>("partCount"),
+    field<&ClipEditorSummary::current_frame>("currentFrame"),
+    field<&ClipEditorSummary::current_phase>("currentPhase"),
+    field<&ClipEditorSummary::envelope_weight>("envelopeWeight", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&ClipEditorSummary::touch_focus_start>("touchFocusStart", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&ClipEditorSummary::touch_focus_end>("touchFocusEnd", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&ClipEditorSummary::touch_focus_feather>("touchFocusFeather", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&ClipEditorSummary::canonical_joint_id>("canonicalJointId"),
+    field<&ClipEditorSummary::speed_valid>("speedValid", {}, {}, FieldPrint::kHidden),
+    field<&ClipEditorSummary::effective_speed>("effectiveSpeed"),
+    field<&ClipEditorSummary::catalog_path>("catalogPath"),
+    field<&ClipEditorSummary::ai_motion_seed>("aiMotionSeed"),
 };
 
 }  // namespace quor::jov

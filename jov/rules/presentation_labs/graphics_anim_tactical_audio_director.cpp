@@ -101,12 +101,12 @@ void GraphicsAnimTacticalAudioDirector::apply_preset(std::string_view preset_id)
     config = preset_or_first(gata_presets(), preset_id);
 }
 
-GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {
+GraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {
     const GfxAnimTacticalAudioConfig& c = config;
     const bool leaf = c.render_style == "broadcast2027";
     const std::int32_t on = leaf ? 1 : 0;
     const double on_d = leaf ? 1.0 : 0.0;
-    GataGraphicsSummary s;
+    GraphicsSummary s;
     s.profile_id = c.profile_id;
     s.render_style = c.render_style;
     s.color_style = c.color_style;
@@ -136,9 +136,9 @@ GataGraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary()
     return s;
 }
 
-GataAnimTuningSummary GraphicsAnimTacticalAudioDirector::active_anim_tuning_summary() const {
+AnimTuningSummary GraphicsAnimTacticalAudioDirector::active_anim_tuning_summary() const {
     const GfxAnimTacticalAudioConfig& c = config;
-    GataAnimTuningSummary s;
+    AnimTuningSummary s;
     s.clip_key = c.clip_key;
     s.clip_key_valid = gata_is_valid_anim_clip_key(c.clip_key);
     s.scope_id = gata_clamp_i(c.scope_id, 0, 14);
@@ -154,9 +154,9 @@ GataAnimTuningSummary GraphicsAnimTacticalAudioDirector::active_anim_tuning_summ
     return s;
 }
 
-GataTacticalAdapterSummary GraphicsAnimTacticalAudioDirector::active_tactical_adapter_summary() const {
+TacticalAdapterSummary GraphicsAnimTacticalAudioDirector::active_tactical_adapter_summary() const {
     const GfxAnimTacticalAudioConfig& c = config;
-    GataTacticalAdapterSummary s;
+    TacticalAdapterSummary s;
     s.target_role = c.target_role;
     s.player_position = c.player_position;
     s.playing_style = c.playing_style;
@@ -170,9 +170,9 @@ GataTacticalAdapterSummary GraphicsAnimTacticalAudioDirector::active_tactical_ad
     return s;
 }
 
-GataAnnouncerSummary GraphicsAnimTacticalAudioDirector::active_announcer_summary() const {
+AnnouncerSummary GraphicsAnimTacticalAudioDirector::active_announcer_summary() const {
     const GfxAnimTacticalAudioConfig& c = config;
-    GataAnnouncerSummary s;
+    AnnouncerSummary s;
     s.language = c.language;
     s.cue_key = c.cue_key;
     s.priority = gata_clamp_i(c.priority, 1, 10);
@@ -195,10 +195,10 @@ GataAnnouncerSummary GraphicsAnimTacticalAudioDirector::active_announcer_summary
 StagingPlan GraphicsAnimTacticalAudioDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const GataGraphicsSummary g = active_graphics_summary();
-    const GataAnimTuningSummary a = active_anim_tuning_summary();
-    const GataTacticalAdapterSummary t = active_tactical_adapter_summary();
-    const GataAnnouncerSummary n = active_announcer_summary();
+    const GraphicsSummary g = active_graphics_summary();
+    const AnimTuningSummary a = active_anim_tuning_summary();
+    const TacticalAdapterSummary t = active_tactical_adapter_summary();
+    const AnnouncerSummary n = active_announcer_summary();
 
     const float shadow_h = 1.0f + static_cast<float>(g.shadow_map_size) / 2048.0f;
     const float crowd_h = static_cast<float>(g.crowd_render_count) / 4500.0f + 0.8f;
@@ -242,16 +242,16 @@ StagingPlan GraphicsAnimTacticalAudioDirector::staging_plan() const {
 }
 
 std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_json() const {
-    const GataGraphicsSummary g = active_graphics_summary();
-    const GataAnimTuningSummary a = active_anim_tuning_summary();
-    const GataTacticalAdapterSummary t = active_tactical_adapter_summary();
-    const GataAnnouncerSummary n = active_announcer_summary();
+    const GraphicsSummary g = active_graphics_summary();
+    const AnimTuningSummary a = active_anim_tuning_summary();
+    const TacticalAdapterSummary t = active_tactical_adapter_summary();
+    const AnnouncerSummary n = active_announcer_summary();
     // A number that is not finite (only possible from a direct field write) is written as the value of
     // the default preset's document, which is what a reader would store for it.
     static const GraphicsAnimTacticalAudioDirector kDefaults;
-    const GataGraphicsSummary dg = kDefaults.active_graphics_summary();
-    const GataAnimTuningSummary da = kDefaults.active_anim_tuning_summary();
-    const GataTacticalAdapterSummary dt = kDefaults.active_tactical_adapter_summary();
+    const GraphicsSummary dg = kDefaults.active_graphics_summary();
+    const AnimTuningSummary da = kDefaults.active_anim_tuning_summary();
+    const TacticalAdapterSummary dt = kDefaults.active_tactical_adapter_summary();
 
     nlohmann::json graphics = nlohmann::json::object(), anim = nlohmann::json::object(),
                    tactical = nlohmann::json::object(), announcer = nlohmann::json::object();

@@ -30,10 +30,10 @@ public:
     /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
     void apply_preset(std::string_view preset_id);
 
-    GataGraphicsSummary active_graphics_summary() const;
-    GataAnimTuningSummary active_anim_tuning_summary() const;
-    GataTacticalAdapterSummary active_tactical_adapter_summary() const;
-    GataAnnouncerSummary active_announcer_summary() const;
+    GraphicsSummary active_graphics_summary() const;
+    AnimTuningSummary active_anim_tuning_summary() const;
+    TacticalAdapterSummary active_tactical_adapter_summary() const;
+    AnnouncerSummary active_announcer_summary() const;
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;

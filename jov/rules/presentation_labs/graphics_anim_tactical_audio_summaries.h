@@ -9,7 +9,7 @@
 namespace quor::jov {
 
 /// Active graphics settings of the broadcast leaf.
-struct GataGraphicsSummary {
+struct GraphicsSummary {
     std::string profile_id;
     std::string render_style;
     std::string color_style;
@@ -35,7 +35,7 @@ struct GataGraphicsSummary {
 };
 
 /// Active animation tuning profile (schema version 2: 15 scopes x 13 joints x 3 axes, 128 clips).
-struct GataAnimTuningSummary {
+struct AnimTuningSummary {
     std::int32_t schema_version = 2;
     std::int32_t scope_count = 15;
     std::int32_t joint_count = 13;
@@ -53,7 +53,7 @@ struct GataAnimTuningSummary {
 };
 
 /// The tactical slot adapted to the player who fills it.
-struct GataTacticalAdapterSummary {
+struct TacticalAdapterSummary {
     std::int32_t instruction_count = 23;
     std::int32_t set_piece_kinds = 10;
     std::int32_t player_instruction_count = 9;
@@ -70,7 +70,7 @@ struct GataTacticalAdapterSummary {
 };
 
 /// The announcer controller for the configured cue.
-struct GataAnnouncerSummary {
+struct AnnouncerSummary {
     std::string language;
     std::string cue_key;
     std::int32_t priority = 1;          ///< held to 1..10
@@ -87,78 +87,78 @@ struct GataAnnouncerSummary {
 
 /// The records as the "QUORGATA1" document writes them (keys of its four groups). A number that is not
 /// finite prints as the default preset's value where the row says kFiniteOrDefault.
-inline constexpr Field<GataGraphicsSummary> kGataGraphicsFields[] = {
-    field<&GataGraphicsSummary::profile_id>("profileId"),
-    field<&GataGraphicsSummary::render_style>("renderStyle"),
-    field<&GataGraphicsSummary::color_style>("colorStyle"),
-    field<&GataGraphicsSummary::broadcast120_target>("broadcast120Target"),
-    field<&GataGraphicsSummary::aa_mode>("aaMode"),
-    field<&GataGraphicsSummary::effective_sharpening>("effectiveSharpening", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataGraphicsSummary::shadow_fit>("shadowFit"),
-    field<&GataGraphicsSummary::shadow_map_size>("shadowMapSize"),
-    field<&GataGraphicsSummary::bloom>("bloom", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataGraphicsSummary::ambient_fill>("ambientFill"),
-    field<&GataGraphicsSummary::color_grade>("colorGrade"),
-    field<&GataGraphicsSummary::env_specular>("envSpecular"),
-    field<&GataGraphicsSummary::grass_feel>("grassFeel"),
-    field<&GataGraphicsSummary::stadium_textures_hd>("stadiumTexturesHd"),
-    field<&GataGraphicsSummary::field_materials_hd>("fieldMaterialsHd"),
-    field<&GataGraphicsSummary::crowd_style_v2>("crowdStyleV2"),
-    field<&GataGraphicsSummary::adj_exposure>("adjExposure", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataGraphicsSummary::adj_contrast>("adjContrast", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataGraphicsSummary::adj_saturation>("adjSaturation", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataGraphicsSummary::adj_sepia>("adjSepia"),
-    field<&GataGraphicsSummary::adj_hue_deg>("adjHueDeg"),
-    field<&GataGraphicsSummary::crowd_render_count>("crowdRenderCount"),
+inline constexpr Field<GraphicsSummary> kGataGraphicsFields[] = {
+    field<&GraphicsSummary::profile_id>("profileId"),
+    field<&GraphicsSummary::render_style>("renderStyle"),
+    field<&GraphicsSummary::color_style>("colorStyle"),
+    field<&GraphicsSummary::broadcast120_target>("broadcast120Target"),
+    field<&GraphicsSummary::aa_mode>("aaMode"),
+    field<&GraphicsSummary::effective_sharpening>("effectiveSharpening", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GraphicsSummary::shadow_fit>("shadowFit"),
+    field<&GraphicsSummary::shadow_map_size>("shadowMapSize"),
+    field<&GraphicsSummary::bloom>("bloom", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GraphicsSummary::ambient_fill>("ambientFill"),
+    field<&GraphicsSummary::color_grade>("colorGrade"),
+    field<&GraphicsSummary::env_specular>("envSpecular"),
+    field<&GraphicsSummary::grass_feel>("grassFeel"),
+    field<&GraphicsSummary::stadium_textures_hd>("stadiumTexturesHd"),
+    field<&GraphicsSummary::field_materials_hd>("fieldMaterialsHd"),
+    field<&GraphicsSummary::crowd_style_v2>("crowdStyleV2"),
+    field<&GraphicsSummary::adj_exposure>("adjExposure", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GraphicsSummary::adj_contrast>("adjContrast", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GraphicsSummary::adj_saturation>("adjSaturation", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&GraphicsSummary::adj_sepia>("adjSepia"),
+    field<&GraphicsSummary::adj_hue_deg>("adjHueDeg"),
+    field<&GraphicsSummary::crowd_render_count>("crowdRenderCount"),
 };
 
-inline constexpr Field<GataAnimTuningSummary> kGataAnimTuningFields[] = {
-    field<&GataAnimTuningSummary::schema_version>("schemaVersion"),
-    field<&GataAnimTuningSummary::scope_count>("scopeCount"),
-    field<&GataAnimTuningSummary::joint_count>("jointCount"),
-    field<&GataAnimTuningSummary::axis_count>("axisCount"),
-    field<&GataAnimTuningSummary::clip_max_count>("clipMaxCount"),
-    field<&GataAnimTuningSummary::clip_key>("clipKey"),
-    field<&GataAnimTuningSummary::clip_key_valid>("clipKeyValid"),
-    field<&GataAnimTuningSummary::scope_id>("scopeId"),
-    field<&GataAnimTuningSummary::joint_id>("jointId"),
-    field<&GataAnimTuningSummary::axis_id>("axisId"),
-    field<&GataAnimTuningSummary::clamped_degrees>("clampedDegrees"),
-    field<&GataAnimTuningSummary::window_start>("windowStart", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataAnimTuningSummary::window_end>("windowEnd", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataAnimTuningSummary::window_feather>("windowFeather", {}, {}, FieldPrint::kFiniteOrDefault),
+inline constexpr Field<AnimTuningSummary> kGataAnimTuningFields[] = {
+    field<&AnimTuningSummary::schema_version>("schemaVersion"),
+    field<&AnimTuningSummary::scope_count>("scopeCount"),
+    field<&AnimTuningSummary::joint_count>("jointCount"),
+    field<&AnimTuningSummary::axis_count>("axisCount"),
+    field<&AnimTuningSummary::clip_max_count>("clipMaxCount"),
+    field<&AnimTuningSummary::clip_key>("clipKey"),
+    field<&AnimTuningSummary::clip_key_valid>("clipKeyValid"),
+    field<&AnimTuningSummary::scope_id>("scopeId"),
+    field<&AnimTuningSummary::joint_id>("jointId"),
+    field<&AnimTuningSummary::axis_id>("axisId"),
+    field<&AnimTuningSummary::clamped_degrees>("clampedDegrees"),
+    field<&AnimTuningSummary::window_start>("windowStart", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&AnimTuningSummary::window_end>("windowEnd", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&AnimTuningSummary::window_feather>("windowFeather", {}, {}, FieldPrint::kFiniteOrDefault),
 };
 
-inline constexpr Field<GataTacticalAdapterSummary> kGataTacticalAdapterFields[] = {
-    field<&GataTacticalAdapterSummary::instruction_count>("instructionCount"),
-    field<&GataTacticalAdapterSummary::set_piece_kinds>("setPieceKinds"),
-    field<&GataTacticalAdapterSummary::player_instruction_count>("playerInstructionCount"),
-    field<&GataTacticalAdapterSummary::target_role>("targetRole"),
-    field<&GataTacticalAdapterSummary::player_position>("playerPosition"),
-    field<&GataTacticalAdapterSummary::playing_style>("playingStyle"),
-    field<&GataTacticalAdapterSummary::role_id>("roleId"),
-    field<&GataTacticalAdapterSummary::engine_x>("engineX", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataTacticalAdapterSummary::engine_y>("engineY", {}, {}, FieldPrint::kFiniteOrDefault),
-    field<&GataTacticalAdapterSummary::press_trigger_norm>("pressTriggerNorm"),
-    field<&GataTacticalAdapterSummary::familiarity>("familiarity"),
-    field<&GataTacticalAdapterSummary::role_suitability>("roleSuitability"),
-    field<&GataTacticalAdapterSummary::skill_intent_clamped>("skillIntentClamped",
+inline constexpr Field<TacticalAdapterSummary> kGataTacticalAdapterFields[] = {
+    field<&TacticalAdapterSummary::instruction_count>("instructionCount"),
+    field<&TacticalAdapterSummary::set_piece_kinds>("setPieceKinds"),
+    field<&TacticalAdapterSummary::player_instruction_count>("playerInstructionCount"),
+    field<&TacticalAdapterSummary::target_role>("targetRole"),
+    field<&TacticalAdapterSummary::player_position>("playerPosition"),
+    field<&TacticalAdapterSummary::playing_style>("playingStyle"),
+    field<&TacticalAdapterSummary::role_id>("roleId"),
+    field<&TacticalAdapterSummary::engine_x>("engineX", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&TacticalAdapterSummary::engine_y>("engineY", {}, {}, FieldPrint::kFiniteOrDefault),
+    field<&TacticalAdapterSummary::press_trigger_norm>("pressTriggerNorm"),
+    field<&TacticalAdapterSummary::familiarity>("familiarity"),
+    field<&TacticalAdapterSummary::role_suitability>("roleSuitability"),
+    field<&TacticalAdapterSummary::skill_intent_clamped>("skillIntentClamped",
                                                              {}, {}, FieldPrint::kFiniteOrDefault),
 };
 
-inline constexpr Field<GataAnnouncerSummary> kGataAnnouncerFields[] = {
-    field<&GataAnnouncerSummary::language>("language"),
-    field<&GataAnnouncerSummary::cue_key>("cueKey"),
-    field<&GataAnnouncerSummary::priority>("priority"),
-    field<&GataAnnouncerSummary::volume>("volume"),
-    field<&GataAnnouncerSummary::min_gap_ms>("minGapMs"),
-    field<&GataAnnouncerSummary::quiet_window_ms>("quietWindowMs"),
-    field<&GataAnnouncerSummary::tts_rate>("ttsRate"),
-    field<&GataAnnouncerSummary::tts_pitch>("ttsPitch"),
-    field<&GataAnnouncerSummary::tts_gain_scale>("ttsGainScale"),
-    field<&GataAnnouncerSummary::preempts_player_speech>("preemptsPlayerSpeech"),
-    field<&GataAnnouncerSummary::var_cancel_active>("varCancelActive"),
-    field<&GataAnnouncerSummary::goal_serial>("goalSerial"),
+inline constexpr Field<AnnouncerSummary> kGataAnnouncerFields[] = {
+    field<&AnnouncerSummary::language>("language"),
+    field<&AnnouncerSummary::cue_key>("cueKey"),
+    field<&AnnouncerSummary::priority>("priority"),
+    field<&AnnouncerSummary::volume>("volume"),
+    field<&AnnouncerSummary::min_gap_ms>("minGapMs"),
+    field<&AnnouncerSummary::quiet_window_ms>("quietWindowMs"),
+    field<&AnnouncerSummary::tts_rate>("ttsRate"),
+    field<&AnnouncerSummary::tts_pitch>("ttsPitch"),
+    field<&AnnouncerSummary::tts_gain_scale>("ttsGainScale"),
+    field<&AnnouncerSummary::preempts_player_speech>("preemptsPlayerSpeech"),
+    field<&AnnouncerSummary::var_cancel_active>("varCancelActive"),
+    field<&AnnouncerSummary::goal_serial>("goalSerial"),
 };
 
 }  // namespace quor::jov

@@ -51,9 +51,9 @@ void SoundStadiumMudPetDirector::apply_preset(std::string_view preset_id) {
     config = preset_or_first(ssmp_presets(), preset_id);
 }
 
-SsmpSoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
+SoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
     const SoundStadiumMudPetConfig& c = config;
-    SsmpSoundSummary s;
+    SoundSummary s;
     s.runtime_muted = c.runtime_muted;
     s.announcer_ducked = c.announcer_ducked;
     s.crowd_intensity = held_hundredths(c.crowd_intensity, 0.5, 1.6);
@@ -68,9 +68,9 @@ SsmpSoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
     return s;
 }
 
-SsmpStadiumTexturesSummary SoundStadiumMudPetDirector::active_stadium_textures_summary() const {
+StadiumTexturesSummary SoundStadiumMudPetDirector::active_stadium_textures_summary() const {
     const SoundStadiumMudPetConfig& c = config;
-    SsmpStadiumTexturesSummary s;
+    StadiumTexturesSummary s;
     s.club_code = ssmp_sanitize_club_code(c.club_code);
     s.primary_rgb = c.primary_color_rgb & 0xFFFFFFu;
     s.secondary_rgb = c.secondary_color_rgb & 0xFFFFFFu;
@@ -83,9 +83,9 @@ SsmpStadiumTexturesSummary SoundStadiumMudPetDirector::active_stadium_textures_s
     return s;
 }
 
-SsmpMuddyPitchSummary SoundStadiumMudPetDirector::active_muddy_pitch_summary() const {
+MuddyPitchSummary SoundStadiumMudPetDirector::active_muddy_pitch_summary() const {
     const SoundStadiumMudPetConfig& c = config;
-    SsmpMuddyPitchSummary s;
+    MuddyPitchSummary s;
     s.intensity = (c.mud_intensity == "heavy" || c.mud_intensity == "extreme") ? c.mud_intensity : "normal";
     s.goal_opacity = ssmp_mud_goal_opacity(s.intensity);
     s.goal_scale = ssmp_mud_goal_scale(s.intensity);
@@ -99,9 +99,9 @@ SsmpMuddyPitchSummary SoundStadiumMudPetDirector::active_muddy_pitch_summary() c
     return s;
 }
 
-SsmpFacilityPetSummary SoundStadiumMudPetDirector::active_facility_pet_summary() const {
+FacilityPetSummary SoundStadiumMudPetDirector::active_facility_pet_summary() const {
     const SoundStadiumMudPetConfig& c = config;
-    SsmpFacilityPetSummary s;
+    FacilityPetSummary s;
     s.species = ssmp_normalize_pet_species(c.pet_species);
     s.sex = ssmp_normalize_pet_sex(c.pet_sex);
     s.adopted = c.pet_adopted;
@@ -120,10 +120,10 @@ SsmpFacilityPetSummary SoundStadiumMudPetDirector::active_facility_pet_summary()
 StagingPlan SoundStadiumMudPetDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
-    const SsmpSoundSummary s = active_sound_summary();
-    const SsmpStadiumTexturesSummary t = active_stadium_textures_summary();
-    const SsmpMuddyPitchSummary m = active_muddy_pitch_summary();
-    const SsmpFacilityPetSummary p = active_facility_pet_summary();
+    const SoundSummary s = active_sound_summary();
+    const StadiumTexturesSummary t = active_stadium_textures_summary();
+    const MuddyPitchSummary m = active_muddy_pitch_summary();
+    const FacilityPetSummary p = active_facility_pet_summary();
 
     const float mixer_h = 0.6f + 8.0f * static_cast<float>(s.crowd_loop_volume);
     const float clang_h = 0.8f + 3.0f * static_cast<float>(s.post_clang_volume);
@@ -168,10 +168,10 @@ StagingPlan SoundStadiumMudPetDirector::staging_plan() const {
 
 std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() const {
     // Every number is finite after the summaries' clamps, so the summaries are written as they are.
-    const SsmpSoundSummary s = active_sound_summary();
-    const SsmpStadiumTexturesSummary t = active_stadium_textures_summary();
-    const SsmpMuddyPitchSummary m = active_muddy_pitch_summary();
-    const SsmpFacilityPetSummary p = active_facility_pet_summary();
+    const SoundSummary s = active_sound_summary();
+    const StadiumTexturesSummary t = active_stadium_textures_summary();
+    const MuddyPitchSummary m = active_muddy_pitch_summary();
+    const FacilityPetSummary p = active_facility_pet_summary();
     nlohmann::json sound = nlohmann::json::object(), stadium = nlohmann::json::object(),
                    mud = nlohmann::json::object(), pet = nlohmann::json::object();
     put_fields(kSsmpSoundFields, s, sound);

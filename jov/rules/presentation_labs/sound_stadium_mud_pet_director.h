@@ -31,10 +31,10 @@ public:
     /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
     void apply_preset(std::string_view preset_id);
 
-    SsmpSoundSummary active_sound_summary() const;
-    SsmpStadiumTexturesSummary active_stadium_textures_summary() const;
-    SsmpMuddyPitchSummary active_muddy_pitch_summary() const;
-    SsmpFacilityPetSummary active_facility_pet_summary() const;
+    SoundSummary active_sound_summary() const;
+    StadiumTexturesSummary active_stadium_textures_summary() const;
+    MuddyPitchSummary active_muddy_pitch_summary() const;
+    FacilityPetSummary active_facility_pet_summary() const;
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;

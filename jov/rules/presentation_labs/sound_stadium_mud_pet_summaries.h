@@ -9,7 +9,7 @@
 namespace quor::jov {
 
 /// The match sound manager's mix and filters.
-struct SsmpSoundSummary {
+struct SoundSummary {
     std::int32_t channel_count = 7;
     std::int32_t one_shot_assets = 7;
     bool runtime_muted = false;
@@ -26,7 +26,7 @@ struct SsmpSoundSummary {
 };
 
 /// The HD stadium texture set and its LED fascia.
-struct SsmpStadiumTexturesSummary {
+struct StadiumTexturesSummary {
     std::int32_t texture_count = 10;
     std::int32_t total_texels = 1441792;
     std::int32_t seat_variants = 8;
@@ -41,7 +41,7 @@ struct SsmpStadiumTexturesSummary {
 };
 
 /// The muddy pitch at the normalised level.
-struct SsmpMuddyPitchSummary {
+struct MuddyPitchSummary {
     std::string intensity;  ///< "heavy", "extreme" or "normal"
     double goal_opacity = 1.0;
     double goal_scale = 1.0;
@@ -55,7 +55,7 @@ struct SsmpMuddyPitchSummary {
 };
 
 /// The facility pet's normalised state.
-struct SsmpFacilityPetSummary {
+struct FacilityPetSummary {
     std::string species;  ///< "dog", "cat" or "other"
     std::string sex;      ///< "male", "female" or "unknown"
     bool adopted = false;
@@ -71,62 +71,62 @@ struct SsmpFacilityPetSummary {
 };
 
 /// The records as the "QUORSSMP1" document writes them (keys of its four groups).
-inline constexpr Field<SsmpSoundSummary> kSsmpSoundFields[] = {
-    field<&SsmpSoundSummary::channel_count>("channelCount"),
-    field<&SsmpSoundSummary::one_shot_assets>("oneShotAssets"),
-    field<&SsmpSoundSummary::runtime_muted>("runtimeMuted"),
-    field<&SsmpSoundSummary::announcer_ducked>("announcerDucked"),
-    field<&SsmpSoundSummary::crowd_intensity>("crowdIntensity"),
-    field<&SsmpSoundSummary::crowd_loop_volume>("crowdLoopVolume"),
-    field<&SsmpSoundSummary::dribble_lowpass_hz>("dribbleLowpassHz"),
-    field<&SsmpSoundSummary::dribble_body_hz>("dribbleBodyHz"),
-    field<&SsmpSoundSummary::turf_roll_bandpass_hz>("turfRollBandpassHz"),
-    field<&SsmpSoundSummary::post_clang_volume>("postClangVolume"),
-    field<&SsmpSoundSummary::post_clang_rate>("postClangRate"),
-    field<&SsmpSoundSummary::target_hit_hz>("targetHitHz"),
-    field<&SsmpSoundSummary::whistle_vibrato_hz>("whistleVibratoHz"),
+inline constexpr Field<SoundSummary> kSsmpSoundFields[] = {
+    field<&SoundSummary::channel_count>("channelCount"),
+    field<&SoundSummary::one_shot_assets>("oneShotAssets"),
+    field<&SoundSummary::runtime_muted>("runtimeMuted"),
+    field<&SoundSummary::announcer_ducked>("announcerDucked"),
+    field<&SoundSummary::crowd_intensity>("crowdIntensity"),
+    field<&SoundSummary::crowd_loop_volume>("crowdLoopVolume"),
+    field<&SoundSummary::dribble_lowpass_hz>("dribbleLowpassHz"),
+    field<&SoundSummary::dribble_body_hz>("dribbleBodyHz"),
+    field<&SoundSummary::turf_roll_bandpass_hz>("turfRollBandpassHz"),
+    field<&SoundSummary::post_clang_volume>("postClangVolume"),
+    field<&SoundSummary::post_clang_rate>("postClangRate"),
+    field<&SoundSummary::target_hit_hz>("targetHitHz"),
+    field<&SoundSummary::whistle_vibrato_hz>("whistleVibratoHz"),
 };
 
-inline constexpr Field<SsmpStadiumTexturesSummary> kSsmpStadiumTexturesFields[] = {
-    field<&SsmpStadiumTexturesSummary::texture_count>("textureCount"),
-    field<&SsmpStadiumTexturesSummary::total_texels>("totalTexels"),
-    field<&SsmpStadiumTexturesSummary::seat_variants>("seatVariants"),
-    field<&SsmpStadiumTexturesSummary::club_code>("clubCode"),
-    field<&SsmpStadiumTexturesSummary::primary_rgb>("primaryRgb", {}, {}, FieldPrint::kHidden),
-    field<&SsmpStadiumTexturesSummary::secondary_rgb>("secondaryRgb", {}, {}, FieldPrint::kHidden),
-    field<&SsmpStadiumTexturesSummary::raw_primary_luma>("rawPrimaryLuma"),
-    field<&SsmpStadiumTexturesSummary::lifted_primary_luma>("liftedPrimaryLuma"),
-    field<&SsmpStadiumTexturesSummary::dark_ink_on_secondary>("darkInkOnSecondary"),
-    field<&SsmpStadiumTexturesSummary::fascia_dot_columns>("fasciaDotColumns"),
-    field<&SsmpStadiumTexturesSummary::fascia_loop_metres>("fasciaLoopMetres"),
+inline constexpr Field<StadiumTexturesSummary> kSsmpStadiumTexturesFields[] = {
+    field<&StadiumTexturesSummary::texture_count>("textureCount"),
+    field<&StadiumTexturesSummary::total_texels>("totalTexels"),
+    field<&StadiumTexturesSummary::seat_variants>("seatVariants"),
+    field<&StadiumTexturesSummary::club_code>("clubCode"),
+    field<&StadiumTexturesSummary::primary_rgb>("primaryRgb", {}, {}, FieldPrint::kHidden),
+    field<&StadiumTexturesSummary::secondary_rgb>("secondaryRgb", {}, {}, FieldPrint::kHidden),
+    field<&StadiumTexturesSummary::raw_primary_luma>("rawPrimaryLuma"),
+    field<&StadiumTexturesSummary::lifted_primary_luma>("liftedPrimaryLuma"),
+    field<&StadiumTexturesSummary::dark_ink_on_secondary>("darkInkOnSecondary"),
+    field<&StadiumTexturesSummary::fascia_dot_columns>("fasciaDotColumns"),
+    field<&StadiumTexturesSummary::fascia_loop_metres>("fasciaLoopMetres"),
 };
 
-inline constexpr Field<SsmpMuddyPitchSummary> kSsmpMuddyPitchFields[] = {
-    field<&SsmpMuddyPitchSummary::intensity>("intensity"),
-    field<&SsmpMuddyPitchSummary::goal_opacity>("goalOpacity"),
-    field<&SsmpMuddyPitchSummary::goal_scale>("goalScale"),
-    field<&SsmpMuddyPitchSummary::water_pockets_per_end>("waterPocketsPerEnd"),
-    field<&SsmpMuddyPitchSummary::stud_clusters_per_end>("studClustersPerEnd"),
-    field<&SsmpMuddyPitchSummary::slide_scars_per_end>("slideScarsPerEnd"),
-    field<&SsmpMuddyPitchSummary::grass_tufts_per_end>("grassTuftsPerEnd"),
-    field<&SsmpMuddyPitchSummary::scattered_patches>("scatteredPatches"),
-    field<&SsmpMuddyPitchSummary::extreme_strokes>("extremeStrokes"),
-    field<&SsmpMuddyPitchSummary::sample_traffic_weight>("sampleTrafficWeight"),
+inline constexpr Field<MuddyPitchSummary> kSsmpMuddyPitchFields[] = {
+    field<&MuddyPitchSummary::intensity>("intensity"),
+    field<&MuddyPitchSummary::goal_opacity>("goalOpacity"),
+    field<&MuddyPitchSummary::goal_scale>("goalScale"),
+    field<&MuddyPitchSummary::water_pockets_per_end>("waterPocketsPerEnd"),
+    field<&MuddyPitchSummary::stud_clusters_per_end>("studClustersPerEnd"),
+    field<&MuddyPitchSummary::slide_scars_per_end>("slideScarsPerEnd"),
+    field<&MuddyPitchSummary::grass_tufts_per_end>("grassTuftsPerEnd"),
+    field<&MuddyPitchSummary::scattered_patches>("scatteredPatches"),
+    field<&MuddyPitchSummary::extreme_strokes>("extremeStrokes"),
+    field<&MuddyPitchSummary::sample_traffic_weight>("sampleTrafficWeight"),
 };
 
-inline constexpr Field<SsmpFacilityPetSummary> kSsmpFacilityPetFields[] = {
-    field<&SsmpFacilityPetSummary::species>("species"),
-    field<&SsmpFacilityPetSummary::sex>("sex"),
-    field<&SsmpFacilityPetSummary::adopted>("adopted"),
-    field<&SsmpFacilityPetSummary::loyalty>("loyalty"),
-    field<&SsmpFacilityPetSummary::loyalty_normalized>("loyaltyNormalized"),
-    field<&SsmpFacilityPetSummary::morale_bonus>("moraleBonus"),
-    field<&SsmpFacilityPetSummary::preferred_distance_m>("preferredDistanceM"),
-    field<&SsmpFacilityPetSummary::rejoin_distance_m>("rejoinDistanceM"),
-    field<&SsmpFacilityPetSummary::response_delay_s>("responseDelayS"),
-    field<&SsmpFacilityPetSummary::wander_radius_m>("wanderRadiusM"),
-    field<&SsmpFacilityPetSummary::idempotency_key_valid>("idempotencyKeyValid"),
-    field<&SsmpFacilityPetSummary::authoritative_snapshot>("authoritativeSnapshot"),
+inline constexpr Field<FacilityPetSummary> kSsmpFacilityPetFields[] = {
+    field<&FacilityPetSummary::species>("species"),
+    field<&FacilityPetSummary::sex>("sex"),
+    field<&FacilityPetSummary::adopted>("adopted"),
+    field<&FacilityPetSummary::loyalty>("loyalty"),
+    field<&FacilityPetSummary::loyalty_normalized>("loyaltyNormalized"),
+    field<&FacilityPetSummary::morale_bonus>("moraleBonus"),
+    field<&FacilityPetSummary::preferred_distance_m>("preferredDistanceM"),
+    field<&FacilityPetSummary::rejoin_distance_m>("rejoinDistanceM"),
+    field<&FacilityPetSummary::response_delay_s>("responseDelayS"),
+    field<&FacilityPetSummary::wander_radius_m>("wanderRadiusM"),
+    field<&FacilityPetSummary::idempotency_key_valid>("idempotencyKeyValid"),
+    field<&FacilityPetSummary::authoritative_snapshot>("authoritativeSnapshot"),
 };
 
 }  // namespace quor::jov

@@ -17,10 +17,9 @@
 namespace quor::jov {
 namespace {
 
-using CdssLab = CareerDevSimStaffDirector;
 const double kNan = std::nan("");
 
-TEST(CdssRules, DevelopmentRules) {
+TEST(CareerDevSimStaffRules, DevelopmentRules) {
     EXPECT_EQ(cdss_stage_for_points(0), "foundation");
     EXPECT_EQ(cdss_stage_for_points(-5), "foundation");
     EXPECT_EQ(cdss_stage_for_points(2), "development");
@@ -52,7 +51,7 @@ TEST(CdssRules, DevelopmentRules) {
     EXPECT_DOUBLE_EQ(cdss_wellbeing_morale_sync_delta(44, 68, 48, 70), -1.0);
 }
 
-TEST(CdssRules, SimulationRules) {
+TEST(CareerDevSimStaffRules, SimulationRules) {
     EXPECT_DOUBLE_EQ(cdss_staff_match_multiplier(0.132), 1.02376);
     EXPECT_DOUBLE_EQ(cdss_staff_match_multiplier(1.0), 1.032);
     EXPECT_DOUBLE_EQ(cdss_staff_match_multiplier(-1.0), 0.968);
@@ -86,7 +85,7 @@ TEST(CdssRules, SimulationRules) {
                      true);
 }
 
-TEST(CdssRules, StaffAndImpactRules) {
+TEST(CareerDevSimStaffRules, StaffAndImpactRules) {
     EXPECT_EQ(cdss_staff_role_capacity("head-coach", 88, 0), 7);
     EXPECT_EQ(cdss_staff_role_capacity("goalkeeper-coach", 50, -5), 1);
     EXPECT_EQ(cdss_staff_role_capacity("kit-manager", 90, 10), 0);
@@ -116,8 +115,8 @@ TEST(CdssRules, StaffAndImpactRules) {
     EXPECT_EQ(cdss_projected_dev_cycle_days(kNan, kNan, "balanced"), 1167);
 }
 
-TEST(CdssDirector, DefaultPresetSummaries) {
-    CdssLab d;
+TEST(CareerDevSimStaffDirector, DefaultPresetSummaries) {
+    CareerDevSimStaffDirector d;
     const auto dev = d.active_development_summary();
     EXPECT_EQ(dev.age_multiplier, 1.22);
     EXPECT_EQ(dev.coach_role_fit, 1.12);
@@ -160,8 +159,8 @@ TEST(CdssDirector, DefaultPresetSummaries) {
     EXPECT_DOUBLE_EQ(im.u21_speed_gain_pct, 1.366);
 }
 
-TEST(CdssDirector, OtherPresetSummaries) {
-    CdssLab d;
+TEST(CareerDevSimStaffDirector, OtherPresetSummaries) {
+    CareerDevSimStaffDirector d;
     d.apply_preset("derby-poisson-high-tempo");
     auto dev = d.active_development_summary();
     EXPECT_DOUBLE_EQ(dev.daily_rate, 1.33);
@@ -235,8 +234,8 @@ TEST(CdssDirector, OtherPresetSummaries) {
     EXPECT_EQ(d.active_development_summary().status, "maximum");
 }
 
-TEST(CdssAudit, DocumentOrderAndFloats) {
-    CdssLab d;
+TEST(CareerDevSimStaffAudit, DocumentOrderAndFloats) {
+    CareerDevSimStaffDirector d;
     const std::string text = d.to_career_dev_sim_staff_audit_json();
     const auto doc = nlohmann::json::parse(text);
     EXPECT_EQ(doc["format"], "QUORCDSS1");
@@ -258,13 +257,13 @@ TEST(CdssAudit, DocumentOrderAndFloats) {
     EXPECT_TRUE(nlohmann::json::accept(d.to_career_dev_sim_staff_audit_json()));
 }
 
-TEST(CdssPreview, TwelveTaggedBoxes) {
+TEST(CareerDevSimStaffPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
-    CdssLab d;
+    CareerDevSimStaffDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CareerDevSimStaffDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     const float rate_h = std::fma(2.38f, 1.4f, 0.8f);
@@ -281,7 +280,7 @@ TEST(CdssPreview, TwelveTaggedBoxes) {
     apply_staging_plan(scene, d.staging_plan());
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->transform.scale.y, 2.4f);
     EXPECT_FLOAT_EQ(box("Cdss_UncoachedGraceGuard")->material.roughness, 0.25f);
-    EXPECT_EQ(career_labs_test::tagged(scene, CdssLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CareerDevSimStaffDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

@@ -15,31 +15,30 @@
 namespace quor::jov {
 namespace {
 
-using CtftLab = CareerTacticsFlTrainingDirector;
 
-TEST(CtftRules, TransferTacticsAndLoanRules) {
+TEST(CareerTacticsFlTrainingRules, TransferTacticsAndLoanRules) {
     const struct {
         int upfront, fee, pct;
     } upfronts[] = {{600000, 1200000, 50}, {1, 1000, 25}, {5, 0, 100}, {7, -3, 100}, {900, 900, 100}, {950, 900, 100},
                     {675000, 900000, 75}};
-    for (const auto& u : upfronts) EXPECT_EQ(CtftLab::compute_upfront_percent(u.upfront, u.fee), u.pct) << u.upfront;
-    EXPECT_EQ(CtftLab::resolve_shirt_text_hex(0xF5D020), "#07110b");
-    EXPECT_EQ(CtftLab::resolve_shirt_text_hex(0x1E293B), "#ffffff");
-    EXPECT_EQ(CtftLab::resolve_shirt_text_hex(0xFFFFFFFFu), "#07110b");
-    EXPECT_TRUE(CtftLab::exceeds_match_sub_limit(false, 2, 2));
-    EXPECT_FALSE(CtftLab::exceeds_match_sub_limit(true, 0, 9));
-    EXPECT_FALSE(CtftLab::exceeds_match_sub_limit(false, -5, 3));
-    EXPECT_FALSE(CtftLab::exceeds_match_sub_limit(false, INT32_MIN, INT32_MIN));
-    EXPECT_EQ(CtftLab::bounded_verification_poll_after_ms(120), 250);
-    EXPECT_EQ(CtftLab::bounded_verification_poll_after_ms(9000), 5000);
-    EXPECT_EQ(CtftLab::bounded_verification_poll_after_ms(1500), 1500);
-    EXPECT_TRUE(CtftLab::is_retryable_transport_failure(0, ""));
-    EXPECT_TRUE(CtftLab::is_retryable_transport_failure(503, ""));
-    EXPECT_FALSE(CtftLab::is_retryable_transport_failure(409, ""));
-    EXPECT_TRUE(CtftLab::is_retryable_transport_failure(200, "offline"));
-    EXPECT_TRUE(CtftLab::is_authoritative_session_closed(200, "session_expired"));
-    EXPECT_TRUE(CtftLab::is_authoritative_session_closed(422, "session_validation"));
-    EXPECT_FALSE(CtftLab::is_authoritative_session_closed(400, "session_validation"));
+    for (const auto& u : upfronts) EXPECT_EQ(CareerTacticsFlTrainingDirector::compute_upfront_percent(u.upfront, u.fee), u.pct) << u.upfront;
+    EXPECT_EQ(CareerTacticsFlTrainingDirector::resolve_shirt_text_hex(0xF5D020), "#07110b");
+    EXPECT_EQ(CareerTacticsFlTrainingDirector::resolve_shirt_text_hex(0x1E293B), "#ffffff");
+    EXPECT_EQ(CareerTacticsFlTrainingDirector::resolve_shirt_text_hex(0xFFFFFFFFu), "#07110b");
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::exceeds_match_sub_limit(false, 2, 2));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::exceeds_match_sub_limit(true, 0, 9));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::exceeds_match_sub_limit(false, -5, 3));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::exceeds_match_sub_limit(false, INT32_MIN, INT32_MIN));
+    EXPECT_EQ(CareerTacticsFlTrainingDirector::bounded_verification_poll_after_ms(120), 250);
+    EXPECT_EQ(CareerTacticsFlTrainingDirector::bounded_verification_poll_after_ms(9000), 5000);
+    EXPECT_EQ(CareerTacticsFlTrainingDirector::bounded_verification_poll_after_ms(1500), 1500);
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_retryable_transport_failure(0, ""));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_retryable_transport_failure(503, ""));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::is_retryable_transport_failure(409, ""));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_retryable_transport_failure(200, "offline"));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_authoritative_session_closed(200, "session_expired"));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_authoritative_session_closed(422, "session_validation"));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::is_authoritative_session_closed(400, "session_validation"));
     const struct {
         int status;
         std::string_view code, state;
@@ -48,21 +47,21 @@ TEST(CtftRules, TransferTacticsAndLoanRules) {
                   {401, "", ""},           {408, "", ""},
                   {403, "verification_daily_quota_exceeded", "unavailable"}, {500, "", ""}, {200, "", ""}};
     for (const auto& v : verify)
-        EXPECT_EQ(CtftLab::classify_permanent_verify_state(v.status, v.code), v.state) << v.status << v.code;
-    EXPECT_FALSE(CtftLab::is_training_route_compatible("weekly_objective", "wing-right", true, "freekick"));
-    EXPECT_TRUE(CtftLab::is_training_route_compatible("weekly_objective", "1v1", true, "1v1"));
-    EXPECT_TRUE(CtftLab::is_training_route_compatible("training", "anything", true, "target"));
-    EXPECT_FALSE(CtftLab::is_training_route_compatible("training", "anything", false, "target"));
-    EXPECT_TRUE(CtftLab::is_training_route_compatible("first_1v1", "pace", true, "1v1"));
-    EXPECT_FALSE(CtftLab::can_exercise_loan_purchase_option(3200000, 62, true, 75));
-    EXPECT_TRUE(CtftLab::can_exercise_loan_purchase_option(3200000, 62, false, 75));
-    EXPECT_FALSE(CtftLab::can_exercise_loan_purchase_option(3200000, 29, false, 0));
-    EXPECT_FALSE(CtftLab::can_exercise_loan_purchase_option(0, 90, false, 0));
-    EXPECT_TRUE(CtftLab::should_migrate_legacy_spot(1, 0.006));
-    EXPECT_FALSE(CtftLab::should_migrate_legacy_spot(2, 0.001));
+        EXPECT_EQ(CareerTacticsFlTrainingDirector::classify_permanent_verify_state(v.status, v.code), v.state) << v.status << v.code;
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::is_training_route_compatible("weekly_objective", "wing-right", true, "freekick"));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_training_route_compatible("weekly_objective", "1v1", true, "1v1"));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_training_route_compatible("training", "anything", true, "target"));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::is_training_route_compatible("training", "anything", false, "target"));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::is_training_route_compatible("first_1v1", "pace", true, "1v1"));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::can_exercise_loan_purchase_option(3200000, 62, true, 75));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::can_exercise_loan_purchase_option(3200000, 62, false, 75));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::can_exercise_loan_purchase_option(3200000, 29, false, 0));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::can_exercise_loan_purchase_option(0, 90, false, 0));
+    EXPECT_TRUE(CareerTacticsFlTrainingDirector::should_migrate_legacy_spot(1, 0.006));
+    EXPECT_FALSE(CareerTacticsFlTrainingDirector::should_migrate_legacy_spot(2, 0.001));
 }
 
-TEST(CtftDirector, NotesOfThePresets) {
+TEST(CareerTacticsFlTrainingDirector, NotesOfThePresets) {
     const struct {
         std::string_view id;
         std::vector<std::string> notes;
@@ -77,7 +76,7 @@ TEST(CtftDirector, NotesOfThePresets) {
           "Contracts: clause=appearances/active loanOption=LOCKED"}},
     };
     for (const auto& r : rows) {
-        CtftLab d;
+        CareerTacticsFlTrainingDirector d;
         ASSERT_TRUE(d.apply_preset(r.id));
         const auto report = d.run_audit();
         EXPECT_EQ(report.notes, r.notes) << r.id;
@@ -85,8 +84,8 @@ TEST(CtftDirector, NotesOfThePresets) {
     }
 }
 
-TEST(CtftDirector, SummariesOfTheOtherPresets) {
-    CtftLab d;
+TEST(CareerTacticsFlTrainingDirector, SummariesOfTheOtherPresets) {
+    CareerTacticsFlTrainingDirector d;
     ASSERT_TRUE(d.apply_preset("agent-dispute-loan-injury-hold"));
     auto t = d.active_transfer_summary();
     EXPECT_EQ(t.upfront_percent, 25);
@@ -130,8 +129,8 @@ TEST(CtftDirector, SummariesOfTheOtherPresets) {
     EXPECT_EQ(d.active_transfer_summary().negotiation_round, 4);
 }
 
-TEST(CtftDirector, PresetsAndActions) {
-    CtftLab d;
+TEST(CareerTacticsFlTrainingDirector, PresetsAndActions) {
+    CareerTacticsFlTrainingDirector d;
     EXPECT_EQ(d.config, CareerTacticsFlTrainingConfig{});
     const CareerTacticsFlTrainingConfig fresh = d.config;
     EXPECT_FALSE(d.apply_preset(""));
@@ -158,8 +157,8 @@ TEST(CtftDirector, PresetsAndActions) {
     EXPECT_EQ(d.config.subs_used, 5);
 }
 
-TEST(CtftAudit, DocumentMembers) {
-    CtftLab d;
+TEST(CareerTacticsFlTrainingAudit, DocumentMembers) {
+    CareerTacticsFlTrainingDirector d;
     const auto doc = nlohmann::json::parse(d.run_audit_json());
     EXPECT_EQ(doc["format"], "QUORCTFT1");
     EXPECT_EQ(doc["totalSourceLinesPorted"], 5611);
@@ -176,27 +175,27 @@ TEST(CtftAudit, DocumentMembers) {
     EXPECT_TRUE(nlohmann::json::accept(d.run_audit_json()));
 }
 
-TEST(CtftSnapshot, DefaultSizeRoundTripsAndRefusals) {
-    const auto bytes = CtftLab{}.serialize_binary();
+TEST(CareerTacticsFlTrainingSnapshot, DefaultSizeRoundTripsAndRefusals) {
+    const auto bytes = CareerTacticsFlTrainingDirector{}.serialize_binary();
     ASSERT_EQ(bytes.size(), 352u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 9), "QUORCTFT1");
-    for (const std::string& id : CtftLab::available_presets()) {
-        CtftLab src, dst;
+    for (const std::string& id : CareerTacticsFlTrainingDirector::available_presets()) {
+        CareerTacticsFlTrainingDirector src, dst;
         ASSERT_TRUE(src.apply_preset(id));
         ASSERT_TRUE(dst.apply_preset("insurance-lapsed-429-quota-unavailable"));
         ASSERT_TRUE(dst.reset());
-        ASSERT_TRUE(dst.apply_preset(id == CtftLab::available_presets()[2] ? CtftLab::available_presets()[1]
-                                                                           : CtftLab::available_presets()[2]));
+        ASSERT_TRUE(dst.apply_preset(id == CareerTacticsFlTrainingDirector::available_presets()[2] ? CareerTacticsFlTrainingDirector::available_presets()[1]
+                                                                           : CareerTacticsFlTrainingDirector::available_presets()[2]));
         const auto b = src.serialize_binary();
         ASSERT_TRUE(dst.deserialize_binary(b.data(), b.size())) << id;
         EXPECT_EQ(dst.config, src.config) << id;
     }
-    CtftLab d;
+    CareerTacticsFlTrainingDirector d;
     ASSERT_TRUE(d.apply_preset("agent-dispute-loan-injury-hold"));
     const CareerTacticsFlTrainingConfig before = d.config;
     for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(d.deserialize_binary(bytes.data(), n)) << n;
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
-        CtftLab src;
+        CareerTacticsFlTrainingDirector src;
         src.config.legacy_spot_delta = bad;
         const auto b = src.serialize_binary();
         EXPECT_FALSE(d.deserialize_binary(b.data(), b.size()));
@@ -207,7 +206,7 @@ TEST(CtftSnapshot, DefaultSizeRoundTripsAndRefusals) {
     EXPECT_FALSE(d.deserialize_binary(long_text.data(), long_text.size()));
     EXPECT_EQ(d.config, before);
 
-    CtftLab big;
+    CareerTacticsFlTrainingDirector big;
     big.config.transfer_route = std::string(256, 'r');
     auto exact = big.serialize_binary();
     ASSERT_TRUE(d.deserialize_binary(exact.data(), exact.size()));
@@ -221,13 +220,13 @@ TEST(CtftSnapshot, DefaultSizeRoundTripsAndRefusals) {
     EXPECT_EQ(d.config.preset_id, "not-a-preset");
 }
 
-TEST(CtftPreview, TwelveTaggedBoxes) {
+TEST(CareerTacticsFlTrainingPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
-    CtftLab d;
+    CareerTacticsFlTrainingDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CareerTacticsFlTrainingDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_DOUBLE_EQ(box("CtftTransferNegotiationTower")->transform.position.y, 0.8 + 0.35 * 2.0);
@@ -243,7 +242,7 @@ TEST(CtftPreview, TwelveTaggedBoxes) {
     EXPECT_NEAR(box("CtftFlVerifyCryptoGate")->material.emissive[0], 1.536f, 1e-5);
     EXPECT_NEAR(box("CtftLoanPurchasePedestal")->material.emissive[2], 0.448f, 1e-5);
     EXPECT_FLOAT_EQ(box("CtftTacticsLineupBoard")->material.roughness, 0.25f);
-    EXPECT_EQ(career_labs_test::tagged(scene, CtftLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, CareerTacticsFlTrainingDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

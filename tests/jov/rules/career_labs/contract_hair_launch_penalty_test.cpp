@@ -16,71 +16,70 @@
 namespace quor::jov {
 namespace {
 
-using ChlpLab = ContractHairLaunchPenaltyDirector;
 
-TEST(ChlpRules, ContractAndHairRules) {
-    EXPECT_EQ(ChlpLab::round_money_10(11825.0), 11830);
-    EXPECT_EQ(ChlpLab::round_money_10(4.9), 0);
-    EXPECT_EQ(ChlpLab::round_money_10(-50.0), 0);
-    EXPECT_EQ(ChlpLab::round_money_10(std::nan("")), 0);
-    EXPECT_EQ(ChlpLab::round_money_10(std::numeric_limits<double>::infinity()), 0);
-    EXPECT_EQ(ChlpLab::round_money_10(1e300), 2147483640);
+TEST(ContractHairLaunchPenaltyRules, ContractAndHairRules) {
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::round_money_10(11825.0), 11830);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::round_money_10(4.9), 0);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::round_money_10(-50.0), 0);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::round_money_10(std::nan("")), 0);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::round_money_10(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::round_money_10(1e300), 2147483640);
     const struct {
         int age, years;
     } ages[] = {{22, 4}, {23, 3}, {29, 3}, {30, 2}, {33, 2}, {34, 1}, {-4, 4}};
-    for (const auto& a : ages) EXPECT_EQ(ChlpLab::preferred_duration_for_age(a.age), a.years) << a.age;
+    for (const auto& a : ages) EXPECT_EQ(ContractHairLaunchPenaltyDirector::preferred_duration_for_age(a.age), a.years) << a.age;
     const struct {
         int overall;
         std::string_view role;
     } roles[] = {{85, "star"}, {84, "important"}, {76, "important"}, {75, "rotation"}, {67, "rotation"},
                  {66, "prospect"}};
-    for (const auto& r : roles) EXPECT_EQ(ChlpLab::expected_role_for_overall(r.overall), r.role) << r.overall;
-    EXPECT_EQ(ChlpLab::role_minutes_percent("Star"), 24);
-    EXPECT_DOUBLE_EQ(ChlpLab::hair_brush_to_meters(3), 0.0108);
-    EXPECT_EQ(ChlpLab::hair_brush_to_meters(3), ChlpLab::hair_brush_to_meters(6));
-    EXPECT_DOUBLE_EQ(ChlpLab::hair_brush_to_meters(100), 0.0864);
-    EXPECT_TRUE(ChlpLab::hair_uv_stroke_continuous(0.0));
-    EXPECT_TRUE(ChlpLab::hair_uv_stroke_continuous(-0.0));
-    EXPECT_TRUE(ChlpLab::hair_uv_stroke_continuous(122.87));
-    EXPECT_FALSE(ChlpLab::hair_uv_stroke_continuous(122.88));
-    EXPECT_FALSE(ChlpLab::hair_uv_stroke_continuous(-1.0));
-    EXPECT_FALSE(ChlpLab::hair_uv_stroke_continuous(std::nan("")));
-    EXPECT_FALSE(ChlpLab::hair_head_hit_valid(1.5));
-    EXPECT_TRUE(ChlpLab::hair_head_hit_valid(1.51));
-    EXPECT_EQ(ChlpLab::hair_clamp_cam_pitch(1.8), 1.3);
-    EXPECT_EQ(ChlpLab::hair_clamp_cam_pitch(-0.8), -0.5);
-    EXPECT_EQ(ChlpLab::hair_clamp_cam_pitch(std::nan("")), 0.04);
-    EXPECT_TRUE(ChlpLab::hair_tool_is_shape("cylinder"));
-    EXPECT_FALSE(ChlpLab::hair_tool_is_shape("Box"));
+    for (const auto& r : roles) EXPECT_EQ(ContractHairLaunchPenaltyDirector::expected_role_for_overall(r.overall), r.role) << r.overall;
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::role_minutes_percent("Star"), 24);
+    EXPECT_DOUBLE_EQ(ContractHairLaunchPenaltyDirector::hair_brush_to_meters(3), 0.0108);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::hair_brush_to_meters(3), ContractHairLaunchPenaltyDirector::hair_brush_to_meters(6));
+    EXPECT_DOUBLE_EQ(ContractHairLaunchPenaltyDirector::hair_brush_to_meters(100), 0.0864);
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::hair_uv_stroke_continuous(0.0));
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::hair_uv_stroke_continuous(-0.0));
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::hair_uv_stroke_continuous(122.87));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::hair_uv_stroke_continuous(122.88));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::hair_uv_stroke_continuous(-1.0));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::hair_uv_stroke_continuous(std::nan("")));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::hair_head_hit_valid(1.5));
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::hair_head_hit_valid(1.51));
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::hair_clamp_cam_pitch(1.8), 1.3);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::hair_clamp_cam_pitch(-0.8), -0.5);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::hair_clamp_cam_pitch(std::nan("")), 0.04);
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::hair_tool_is_shape("cylinder"));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::hair_tool_is_shape("Box"));
 }
 
-TEST(ChlpRules, LaunchAndPenaltyRules) {
+TEST(ContractHairLaunchPenaltyRules, LaunchAndPenaltyRules) {
     const struct {
         std::string_view route;
         bool match;
     } routes[] = {{"#game", true},     {"#game?x=1", true},      {"#training", true}, {"#training?a", true},
                   {"#gamex", false},   {"#Game", false},         {"", false},         {"x#game", false},
                   {"#trainingx", false}, {"#game?draft=match-42", true}};
-    for (const auto& r : routes) EXPECT_EQ(ChlpLab::is_jov_match_route(r.route), r.match) << r.route;
-    EXPECT_EQ(ChlpLab::resolve_keyboard_share("keyboard-left", "keyboard-right"), "split");
-    EXPECT_EQ(ChlpLab::resolve_keyboard_share("keyboard-", "pad-1"), "full");
-    EXPECT_EQ(ChlpLab::resolve_keyboard_share("keyboard", "none"), "none");
-    EXPECT_FALSE(ChlpLab::penalty_shot_missed(1.0, -1.0));
-    EXPECT_TRUE(ChlpLab::penalty_shot_missed(1.0000001, 0.0));
-    EXPECT_TRUE(ChlpLab::penalty_shot_missed(std::nan(""), 1.5));
-    EXPECT_FALSE(ChlpLab::penalty_shot_missed(std::nan(""), 0.5));
-    EXPECT_DOUBLE_EQ(ChlpLab::penalty_player_kick_save_threshold(0.0, -0.2, 0.0), 0.31);
-    EXPECT_DOUBLE_EQ(ChlpLab::penalty_player_kick_save_threshold(0.27, 0.0, 0.0), 0.31);
-    EXPECT_DOUBLE_EQ(ChlpLab::penalty_player_kick_save_threshold(0.9, 0.0, 3.0), 0.49);
-    EXPECT_DOUBLE_EQ(ChlpLab::penalty_player_kick_save_threshold(0.9, 0.0, -1.0), 0.31);
-    EXPECT_EQ(ChlpLab::penalty_sudden_death_round(6, "kick"), 2);
-    EXPECT_EQ(ChlpLab::penalty_sudden_death_round(2, "save"), 1);
-    EXPECT_TRUE(ChlpLab::penalty_should_finish(3, 0, 3, 3, false));
-    EXPECT_FALSE(ChlpLab::penalty_should_finish(5, 5, 5, 5, true));
-    EXPECT_TRUE(ChlpLab::penalty_should_finish(6, 5, 6, 6, true));
+    for (const auto& r : routes) EXPECT_EQ(ContractHairLaunchPenaltyDirector::is_jov_match_route(r.route), r.match) << r.route;
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::resolve_keyboard_share("keyboard-left", "keyboard-right"), "split");
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::resolve_keyboard_share("keyboard-", "pad-1"), "full");
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::resolve_keyboard_share("keyboard", "none"), "none");
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::penalty_shot_missed(1.0, -1.0));
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::penalty_shot_missed(1.0000001, 0.0));
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::penalty_shot_missed(std::nan(""), 1.5));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::penalty_shot_missed(std::nan(""), 0.5));
+    EXPECT_DOUBLE_EQ(ContractHairLaunchPenaltyDirector::penalty_player_kick_save_threshold(0.0, -0.2, 0.0), 0.31);
+    EXPECT_DOUBLE_EQ(ContractHairLaunchPenaltyDirector::penalty_player_kick_save_threshold(0.27, 0.0, 0.0), 0.31);
+    EXPECT_DOUBLE_EQ(ContractHairLaunchPenaltyDirector::penalty_player_kick_save_threshold(0.9, 0.0, 3.0), 0.49);
+    EXPECT_DOUBLE_EQ(ContractHairLaunchPenaltyDirector::penalty_player_kick_save_threshold(0.9, 0.0, -1.0), 0.31);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::penalty_sudden_death_round(6, "kick"), 2);
+    EXPECT_EQ(ContractHairLaunchPenaltyDirector::penalty_sudden_death_round(2, "save"), 1);
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::penalty_should_finish(3, 0, 3, 3, false));
+    EXPECT_FALSE(ContractHairLaunchPenaltyDirector::penalty_should_finish(5, 5, 5, 5, true));
+    EXPECT_TRUE(ContractHairLaunchPenaltyDirector::penalty_should_finish(6, 5, 6, 6, true));
 }
 
-TEST(ChlpDirector, PresetSummaries) {
+TEST(ContractHairLaunchPenaltyDirector, PresetSummaries) {
     const struct {
         std::string_view id;
         int wage, bonus, immediate, first_year, minutes, duration;
@@ -103,7 +102,7 @@ TEST(ChlpDirector, PresetSummaries) {
          0.968, "accepted", "recover-route", "none", false, true, false, false, true, 1.2576, 0.2, false, 1, false},
     };
     for (const auto& r : rows) {
-        ChlpLab d;
+        ContractHairLaunchPenaltyDirector d;
         ASSERT_TRUE(d.apply_preset(r.id));
         const auto c = d.active_contract_summary();
         EXPECT_EQ(c.requested_wage, r.wage) << r.id;
@@ -134,8 +133,8 @@ TEST(ChlpDirector, PresetSummaries) {
     }
 }
 
-TEST(ChlpDirector, LaunchBranchesAndSeats) {
-    ChlpLab d;
+TEST(ContractHairLaunchPenaltyDirector, LaunchBranchesAndSeats) {
+    ContractHairLaunchPenaltyDirector d;
     d.config.launch.match_handed_off = false;
     d.config.launch.route = "#menu";
     EXPECT_EQ(d.active_launch_summary().launch_branch, "fallback-menu");
@@ -149,7 +148,7 @@ TEST(ChlpDirector, LaunchBranchesAndSeats) {
     EXPECT_EQ(d.active_launch_summary().launch_branch, "online-career-live");
     d.config.launch.online_career_live = false;
     EXPECT_EQ(d.active_launch_summary().launch_branch, "fl-authority");
-    d = ChlpLab{};
+    d = ContractHairLaunchPenaltyDirector{};
     d.config.launch.side_select_mode = "coop";
     d.config.launch.home_seat_input = "";
     const auto l = d.active_launch_summary();
@@ -158,8 +157,8 @@ TEST(ChlpDirector, LaunchBranchesAndSeats) {
     EXPECT_FALSE(l.watch_only);
 }
 
-TEST(ChlpDirector, ActionsAndPresets) {
-    ChlpLab d;
+TEST(ContractHairLaunchPenaltyDirector, ActionsAndPresets) {
+    ContractHairLaunchPenaltyDirector d;
     EXPECT_EQ(d.config, ContractHairLaunchPenaltyConfig{});
     const ContractHairLaunchPenaltyConfig fresh = d.config;
     EXPECT_FALSE(d.apply_preset("CONTRACT-HAIR-LAUNCH-PENALTY-OK"));
@@ -213,8 +212,8 @@ TEST(ChlpDirector, ActionsAndPresets) {
     EXPECT_EQ(d.config.penalty_role, "kick");
 }
 
-TEST(ChlpAudit, DocumentOfTheDefaultPreset) {
-    ChlpLab d;
+TEST(ContractHairLaunchPenaltyAudit, DocumentOfTheDefaultPreset) {
+    ContractHairLaunchPenaltyDirector d;
     const std::string text = d.run_audit_json();
     const auto doc = nlohmann::json::parse(text);
     EXPECT_EQ(doc["format"], "QUORCHLP1");
@@ -240,8 +239,8 @@ TEST(ChlpAudit, DocumentOfTheDefaultPreset) {
     EXPECT_TRUE(nlohmann::json::accept(d.run_audit_json()));
 }
 
-TEST(ChlpSnapshot, DefaultSizeLayoutAndRoundTrips) {
-    const auto bytes = ChlpLab{}.serialize_binary();
+TEST(ContractHairLaunchPenaltySnapshot, DefaultSizeLayoutAndRoundTrips) {
+    const auto bytes = ContractHairLaunchPenaltyDirector{}.serialize_binary();
     ASSERT_EQ(bytes.size(), 316u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CHLP1");
     EXPECT_EQ(career_labs_test::i32_at(bytes, 5), 31);
@@ -250,20 +249,20 @@ TEST(ChlpSnapshot, DefaultSizeLayoutAndRoundTrips) {
     EXPECT_EQ(career_labs_test::i32_at(bytes, 44), 86);
     EXPECT_EQ(career_labs_test::i32_at(bytes, 48), 500000);
     EXPECT_EQ(bytes[52], 0);
-    for (const std::string& id : ChlpLab::available_presets()) {
-        ChlpLab src, dst;
+    for (const std::string& id : ContractHairLaunchPenaltyDirector::available_presets()) {
+        ContractHairLaunchPenaltyDirector src, dst;
         ASSERT_TRUE(src.apply_preset(id));
-        ASSERT_TRUE(dst.apply_preset(id == ChlpLab::available_presets()[0] ? ChlpLab::available_presets()[1]
-                                                                           : ChlpLab::available_presets()[0]));
+        ASSERT_TRUE(dst.apply_preset(id == ContractHairLaunchPenaltyDirector::available_presets()[0] ? ContractHairLaunchPenaltyDirector::available_presets()[1]
+                                                                           : ContractHairLaunchPenaltyDirector::available_presets()[0]));
         const auto b = src.serialize_binary();
         ASSERT_TRUE(dst.deserialize_binary(b.data(), b.size())) << id;
         EXPECT_EQ(dst.config, src.config) << id;
     }
 }
 
-TEST(ChlpSnapshot, RefusalsAndClamps) {
-    const auto bytes = ChlpLab{}.serialize_binary();
-    ChlpLab d;
+TEST(ContractHairLaunchPenaltySnapshot, RefusalsAndClamps) {
+    const auto bytes = ContractHairLaunchPenaltyDirector{}.serialize_binary();
+    ContractHairLaunchPenaltyDirector d;
     ASSERT_TRUE(d.apply_preset("free-agent-hair-clear-route-recover-watch-only"));
     const ContractHairLaunchPenaltyConfig before = d.config;
     for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(d.deserialize_binary(bytes.data(), n)) << n;
@@ -272,7 +271,7 @@ TEST(ChlpSnapshot, RefusalsAndClamps) {
         bad[k] ^= 0x20;
         EXPECT_FALSE(d.deserialize_binary(bad.data(), bad.size())) << k;
     }
-    ChlpLab nan_src;
+    ContractHairLaunchPenaltyDirector nan_src;
     nan_src.config.keeper_skill = std::nan("");
     auto nan_bytes = nan_src.serialize_binary();
     EXPECT_FALSE(d.deserialize_binary(nan_bytes.data(), nan_bytes.size()));
@@ -296,14 +295,14 @@ TEST(ChlpSnapshot, RefusalsAndClamps) {
         {&ContractHairLaunchPenaltyConfig::market_value, -1, 0},
     };
     for (const auto& c : clamps) {
-        ChlpLab src;
+        ContractHairLaunchPenaltyDirector src;
         src.config.*c.member = c.stored;
         const auto b = src.serialize_binary();
-        ChlpLab dst;
+        ContractHairLaunchPenaltyDirector dst;
         ASSERT_TRUE(dst.deserialize_binary(b.data(), b.size()));
         EXPECT_EQ(dst.config.*c.member, c.loaded) << c.stored;
     }
-    ChlpLab big;
+    ContractHairLaunchPenaltyDirector big;
     big.config.shot_x = 1e308;
     big.config.preset_id = std::string(128, 'c');
     auto b = big.serialize_binary();
@@ -319,16 +318,16 @@ TEST(ChlpSnapshot, RefusalsAndClamps) {
     EXPECT_FALSE(d.deserialize_binary(fifteen, sizeof fifteen));
 }
 
-TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
+TEST(ContractHairLaunchPenaltyPreview, TwelveTaggedBoxesPerPreset) {
     Scene scene;
     for (const char* tag : {"JovContractHairLaunchPenalty3D", "JovContractHairLaunchPenalty3D",
                             "JovContractHairLaunchPenalty3", "", "Prop"})
         scene.get(scene.spawn_mesh("Old", Transform64{}, MeshRef{}, MaterialPbr{}))->tag = tag;
-    ChlpLab d;
+    ContractHairLaunchPenaltyDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, ContractHairLaunchPenaltyDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
     const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_FLOAT_EQ(box("ChlpContractVerdictBeacon")->material.base_color[1], 0.94f);
@@ -367,7 +366,7 @@ TEST(ChlpPreview, TwelveTaggedBoxesPerPreset) {
     EXPECT_NEAR(box("ChlpPenaltyBallTarget")->transform.position.x, 7.432, 1e-9);
     EXPECT_NEAR(box("ChlpPenaltyBallTarget")->transform.position.y, 1.34, 1e-9);
     EXPECT_NEAR(box("ChlpPenaltyKeeperDive")->transform.position.x, 6.2, 1e-9);
-    EXPECT_EQ(career_labs_test::tagged(scene, ChlpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, ContractHairLaunchPenaltyDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

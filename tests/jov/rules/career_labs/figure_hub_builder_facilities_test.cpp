@@ -16,15 +16,15 @@
 namespace quor::jov {
 namespace {
 
-using FhbfLab = FigureHubBuilderFacilitiesDirector;
+using FigureHubBuilderFacilitiesLab = FigureHubBuilderFacilitiesDirector;
 
-TEST(FhbfRules, MeshClassesAndGoalkeeperClips) {
+TEST(FigureHubBuilderFacilitiesRules, MeshClassesAndGoalkeeperClips) {
     const struct {
         std::string_view name, part;
     } meshes[] = {{"CH38_SHIRT", "shirt"},       {"ch38_eyelashes", "eyelash_or_beard"}, {"ch38_shoes", "boots"},
                   {"ch38_hair", "hair"},         {"short_shirt", "shirt"},               {"ch38_cape", "other"},
                   {"face_01", "body"},           {"ch38_pants", "shorts"},               {"Sock_L", "socks"}};
-    for (const auto& m : meshes) EXPECT_EQ(FhbfLab::classify_character_mesh_part(m.name), m.part) << m.name;
+    for (const auto& m : meshes) EXPECT_EQ(FigureHubBuilderFacilitiesLab::classify_character_mesh_part(m.name), m.part) << m.name;
     const struct {
         int side, height;
         std::string_view archetype;
@@ -36,13 +36,13 @@ TEST(FhbfRules, MeshClassesAndGoalkeeperClips) {
         {0, 0, "dive", 0, 0, "gk_idle"},        {0, 0, "dive", 1, -1, "gk_idle"},
     };
     for (const auto& c : clips)
-        EXPECT_EQ(FhbfLab::resolve_gk_clip_name(c.side, c.height, c.archetype, c.clip, c.target), c.name);
-    EXPECT_TRUE(FhbfLab::should_hide_character_hair_mesh(true, true, true));
-    EXPECT_TRUE(FhbfLab::should_hide_character_hair_mesh(false, false, false));
-    EXPECT_FALSE(FhbfLab::should_hide_character_hair_mesh(false, true, false));
+        EXPECT_EQ(FigureHubBuilderFacilitiesLab::resolve_gk_clip_name(c.side, c.height, c.archetype, c.clip, c.target), c.name);
+    EXPECT_TRUE(FigureHubBuilderFacilitiesLab::should_hide_character_hair_mesh(true, true, true));
+    EXPECT_TRUE(FigureHubBuilderFacilitiesLab::should_hide_character_hair_mesh(false, false, false));
+    EXPECT_FALSE(FigureHubBuilderFacilitiesLab::should_hide_character_hair_mesh(false, true, false));
 }
 
-TEST(FhbfRules, ClipSteppingAndNumbers) {
+TEST(FigureHubBuilderFacilitiesRules, ClipSteppingAndNumbers) {
     const struct {
         double time;
         int start, end;
@@ -60,30 +60,30 @@ TEST(FhbfRules, ClipSteppingAndNumbers) {
     for (const auto& r : rows) {
         double out = -9.0;
         bool paused = false;
-        FhbfLab::advance_clip_range_time(r.time, r.start, r.end, r.fps, r.speed, r.loop, out, paused);
+        FigureHubBuilderFacilitiesLab::advance_clip_range_time(r.time, r.start, r.end, r.fps, r.speed, r.loop, out, paused);
         EXPECT_DOUBLE_EQ(out, r.out) << r.time;
         EXPECT_EQ(paused, r.paused) << r.time;
     }
-    EXPECT_DOUBLE_EQ(FhbfLab::compute_pass_leg_foot_retention(0.8), 0.884);
-    EXPECT_DOUBLE_EQ(FhbfLab::compute_pass_leg_foot_retention(0.5), 0.8376);
-    EXPECT_DOUBLE_EQ(FhbfLab::compute_pass_leg_foot_retention(2.0), 1.0);
-    EXPECT_GT(FhbfLab::compute_kit_contrast_score(0xFFFFFF, 0x1E3A8A), 120.0);
-    EXPECT_LT(FhbfLab::compute_kit_contrast_score(0xCC2222, 0xB91C1C), 120.0);
-    EXPECT_EQ(FhbfLab::build_career_sim_request_key(42, 7, "fx-104"), "42:7:fx-104");
-    EXPECT_EQ(FhbfLab::build_career_sim_request_key(-1, 1, "fx-local-1"), "local:1:fx-local-1");
-    EXPECT_EQ(FhbfLab::resolve_builder_kit_text_hex(0xF8FAFC), "#111827");
-    EXPECT_EQ(FhbfLab::resolve_builder_kit_text_hex(0x1E293B), "#ffffff");
-    EXPECT_EQ(FhbfLab::resolve_builder_kit_text_hex(0xFF1E293B), "#ffffff");
-    EXPECT_EQ(FhbfLab::facility_catalog_price("Gym"), 0);
-    EXPECT_EQ(FhbfLab::facility_catalog_price("atk-coach"), 9000);
-    EXPECT_EQ(FhbfLab::compute_termination_shortfall(50000, 200000), 150000);
-    EXPECT_EQ(FhbfLab::compute_termination_shortfall(9000, 9000), 0);
-    EXPECT_EQ(FhbfLab::compute_termination_shortfall(INT32_MIN, INT32_MAX), 0);  // wraps to a negative value
-    EXPECT_EQ(FhbfLab::compute_builder_available_budget(INT32_MAX, INT32_MAX, 0, 0), INT32_MAX);
-    EXPECT_EQ(FhbfLab::compute_builder_available_budget(0, 0, INT32_MAX, INT32_MAX), INT32_MIN);
+    EXPECT_DOUBLE_EQ(FigureHubBuilderFacilitiesLab::compute_pass_leg_foot_retention(0.8), 0.884);
+    EXPECT_DOUBLE_EQ(FigureHubBuilderFacilitiesLab::compute_pass_leg_foot_retention(0.5), 0.8376);
+    EXPECT_DOUBLE_EQ(FigureHubBuilderFacilitiesLab::compute_pass_leg_foot_retention(2.0), 1.0);
+    EXPECT_GT(FigureHubBuilderFacilitiesLab::compute_kit_contrast_score(0xFFFFFF, 0x1E3A8A), 120.0);
+    EXPECT_LT(FigureHubBuilderFacilitiesLab::compute_kit_contrast_score(0xCC2222, 0xB91C1C), 120.0);
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::build_career_sim_request_key(42, 7, "fx-104"), "42:7:fx-104");
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::build_career_sim_request_key(-1, 1, "fx-local-1"), "local:1:fx-local-1");
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::resolve_builder_kit_text_hex(0xF8FAFC), "#111827");
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::resolve_builder_kit_text_hex(0x1E293B), "#ffffff");
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::resolve_builder_kit_text_hex(0xFF1E293B), "#ffffff");
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::facility_catalog_price("Gym"), 0);
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::facility_catalog_price("atk-coach"), 9000);
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::compute_termination_shortfall(50000, 200000), 150000);
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::compute_termination_shortfall(9000, 9000), 0);
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::compute_termination_shortfall(INT32_MIN, INT32_MAX), 0);  // wraps to a negative value
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::compute_builder_available_budget(INT32_MAX, INT32_MAX, 0, 0), INT32_MAX);
+    EXPECT_EQ(FigureHubBuilderFacilitiesLab::compute_builder_available_budget(0, 0, INT32_MAX, INT32_MAX), INT32_MIN);
 }
 
-TEST(FhbfDirector, NotesAndSummariesOfThePresets) {
+TEST(FigureHubBuilderFacilitiesDirector, NotesAndSummariesOfThePresets) {
     const struct {
         std::string_view id;
         std::vector<std::string> notes;
@@ -110,7 +110,7 @@ TEST(FhbfDirector, NotesAndSummariesOfThePresets) {
          0.5, false, 4, false, false, false},
     };
     for (const auto& r : rows) {
-        FhbfLab d;
+        FigureHubBuilderFacilitiesLab d;
         ASSERT_TRUE(d.apply_preset(r.id));
         const auto report = d.run_audit();
         EXPECT_EQ(report.notes, r.notes) << r.id;
@@ -122,7 +122,7 @@ TEST(FhbfDirector, NotesAndSummariesOfThePresets) {
         EXPECT_EQ(report.facilities.dependent_regression_active, r.regression) << r.id;
         EXPECT_EQ(report.builder.can_add_candidate, r.can_add) << r.id;
     }
-    FhbfLab d;
+    FigureHubBuilderFacilitiesLab d;
     ASSERT_TRUE(d.apply_preset("figure-gk-mirror-kit-clash"));
     EXPECT_TRUE(d.active_hub_summary().kit_clash_warning);
     ASSERT_TRUE(d.apply_preset("figure-one-on-one-builder-cap32"));
@@ -133,8 +133,8 @@ TEST(FhbfDirector, NotesAndSummariesOfThePresets) {
     EXPECT_TRUE(d.active_facilities_summary().can_afford_termination);
 }
 
-TEST(FhbfDirector, PresetsKitWrapAndActions) {
-    FhbfLab d;
+TEST(FigureHubBuilderFacilitiesDirector, PresetsKitWrapAndActions) {
+    FigureHubBuilderFacilitiesLab d;
     EXPECT_EQ(d.config, FigureHubBuilderFacilitiesConfig{});
     const FigureHubBuilderFacilitiesConfig fresh = d.config;
     EXPECT_FALSE(d.apply_preset(""));
@@ -167,7 +167,7 @@ TEST(FhbfDirector, PresetsKitWrapAndActions) {
 
 // Kit indices wrap into 0..count-1 whatever the count: a count near 2^31 once overflowed the wrap's sum
 // (1 + 2147483647) and gave a negative secondary kit.
-TEST(FhbfDirector, KitWrapStaysInRangeForEveryCount) {
+TEST(FigureHubBuilderFacilitiesDirector, KitWrapStaysInRangeForEveryCount) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     const struct {
@@ -184,18 +184,18 @@ TEST(FhbfDirector, KitWrapStaysInRangeForEveryCount) {
         {8, kMax, -1, true, 0},
     };
     for (const auto& r : rows) {
-        FhbfLab d;
+        FigureHubBuilderFacilitiesLab d;
         d.config.builder_kit_count = r.count;
         d.config.builder_primary_kit_index = r.primary;
         d.config.builder_secondary_kit_index = r.secondary;
-        const FhbfBuilderSummary s = d.active_builder_summary();
+        const BuilderSummary s = d.active_builder_summary();
         EXPECT_EQ(s.secondary_kit_auto_shifted, r.shifted) << r.count << " " << r.primary << " " << r.secondary;
         EXPECT_EQ(s.resolved_secondary_kit_index, r.resolved) << r.count << " " << r.primary << " " << r.secondary;
     }
 }
 
 // The snapshot reader holds the kit count to the list's largest size; every other number stays as stored.
-TEST(FhbfSnapshot, KitCountIsHeldToTheListSize) {
+TEST(FigureHubBuilderFacilitiesSnapshot, KitCountIsHeldToTheListSize) {
     const struct {
         std::int32_t stored, read;
     } rows[] = {{std::numeric_limits<std::int32_t>::max(), kFhbfMaxKitCount},
@@ -205,14 +205,14 @@ TEST(FhbfSnapshot, KitCountIsHeldToTheListSize) {
                 {-5, 0},
                 {std::numeric_limits<std::int32_t>::min(), 0}};
     for (const auto& r : rows) {
-        FhbfLab src, dst;
+        FigureHubBuilderFacilitiesLab src, dst;
         src.config.builder_kit_count = r.stored;
         src.config.builder_primary_kit_index = 1;
         src.config.builder_secondary_kit_index = 1;
         const auto bytes = src.serialize_binary();
         ASSERT_TRUE(dst.deserialize_binary(bytes.data(), bytes.size())) << r.stored;
         EXPECT_EQ(dst.config.builder_kit_count, r.read) << r.stored;
-        const FhbfBuilderSummary s = dst.active_builder_summary();
+        const BuilderSummary s = dst.active_builder_summary();
         EXPECT_GE(s.resolved_secondary_kit_index, 0) << r.stored;
         EXPECT_LT(s.resolved_secondary_kit_index, std::max(r.read, 2)) << r.stored;
         auto held = src.config;
@@ -221,8 +221,8 @@ TEST(FhbfSnapshot, KitCountIsHeldToTheListSize) {
     }
 }
 
-TEST(FhbfAudit, DocumentMembers) {
-    FhbfLab d;
+TEST(FigureHubBuilderFacilitiesAudit, DocumentMembers) {
+    FigureHubBuilderFacilitiesLab d;
     const auto doc = nlohmann::json::parse(d.run_audit_json());
     EXPECT_EQ(doc["format"], "QUORFHBF1");
     EXPECT_EQ(doc["totalSourceLinesPorted"], 3927);
@@ -240,23 +240,23 @@ TEST(FhbfAudit, DocumentMembers) {
     EXPECT_TRUE(nlohmann::json::accept(d.run_audit_json()));
 }
 
-TEST(FhbfSnapshot, DefaultSizeRoundTripsAndRefusals) {
-    const auto bytes = FhbfLab{}.serialize_binary();
+TEST(FigureHubBuilderFacilitiesSnapshot, DefaultSizeRoundTripsAndRefusals) {
+    const auto bytes = FigureHubBuilderFacilitiesLab{}.serialize_binary();
     ASSERT_EQ(bytes.size(), 245u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 9), "QUORFHBF1");
-    for (const std::string& id : FhbfLab::available_presets()) {
-        FhbfLab src, dst;
+    for (const std::string& id : FigureHubBuilderFacilitiesLab::available_presets()) {
+        FigureHubBuilderFacilitiesLab src, dst;
         ASSERT_TRUE(src.apply_preset(id));
         ASSERT_TRUE(dst.apply_preset("figure-gk-mirror-kit-clash"));
         const auto b = src.serialize_binary();
         ASSERT_TRUE(dst.deserialize_binary(b.data(), b.size())) << id;
         EXPECT_EQ(dst.config, src.config) << id;
     }
-    FhbfLab d;
+    FigureHubBuilderFacilitiesLab d;
     ASSERT_TRUE(d.apply_preset("figure-boots-local-hub-place-only"));
     const FigureHubBuilderFacilitiesConfig before = d.config;
     for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(d.deserialize_binary(bytes.data(), n)) << n;
-    FhbfLab nan_src;
+    FigureHubBuilderFacilitiesLab nan_src;
     nan_src.config.clip_speed = std::nan("");
     auto b = nan_src.serialize_binary();
     EXPECT_FALSE(d.deserialize_binary(b.data(), b.size()));
@@ -270,7 +270,7 @@ TEST(FhbfSnapshot, DefaultSizeRoundTripsAndRefusals) {
     EXPECT_EQ(d.config, before);
 
     // Texts are cut to 256 bytes; no other range is checked; extra bytes are ignored.
-    FhbfLab big;
+    FigureHubBuilderFacilitiesLab big;
     big.config.figure_mesh_name = std::string(300, 'm');
     big.config.builder_owned_count = 500;
     auto big_bytes = big.serialize_binary();
@@ -281,13 +281,13 @@ TEST(FhbfSnapshot, DefaultSizeRoundTripsAndRefusals) {
     EXPECT_EQ(d.config.builder_owned_count, 500);
 }
 
-TEST(FhbfPreview, TwelveTaggedBoxes) {
+TEST(FigureHubBuilderFacilitiesPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
-    FhbfLab d;
+    FigureHubBuilderFacilitiesLab d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, FigureHubBuilderFacilitiesLab::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_FLOAT_EQ(box("FhbfHubAwaySwatch")->material.base_color[0], 30.0f / 255.0f);
@@ -301,7 +301,7 @@ TEST(FhbfPreview, TwelveTaggedBoxes) {
     EXPECT_NEAR(box("FhbfHubContrastReceiptGate")->material.emissive[0], 1.568f, 1e-5);
     EXPECT_FLOAT_EQ(box("FhbfVacancyRegressionBeacon")->material.roughness, 0.25f);
     EXPECT_FLOAT_EQ(box("FhbfBuilderKitGuard")->material.roughness, 0.25f);
-    EXPECT_EQ(career_labs_test::tagged(scene, FhbfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, FigureHubBuilderFacilitiesLab::kSceneTag).size(), 12u);
 }
 
 }  // namespace

@@ -16,9 +16,8 @@
 namespace quor::jov {
 namespace {
 
-using MtbpLab = MilestonesTacticsBootProbeDirector;
 
-TEST(MtbpRules, TablesAndClamps) {
+TEST(MilestonesTacticsBootProbeRules, TablesAndClamps) {
     const struct {
         std::string_view id;
         int cost, fatigue, morale, stamina;
@@ -28,52 +27,52 @@ TEST(MtbpRules, TablesAndClamps) {
         {"", 0, 0, 0, 0},
     };
     for (const auto& t : treatments) {
-        EXPECT_EQ(MtbpLab::medical_treatment_cost(t.id), t.cost) << t.id;
-        EXPECT_EQ(MtbpLab::medical_fatigue_reduction(t.id), t.fatigue) << t.id;
-        EXPECT_EQ(MtbpLab::medical_morale_bonus(t.id), t.morale) << t.id;
-        EXPECT_EQ(MtbpLab::medical_permanent_stamina_bonus(t.id), t.stamina) << t.id;
+        EXPECT_EQ(MilestonesTacticsBootProbeDirector::medical_treatment_cost(t.id), t.cost) << t.id;
+        EXPECT_EQ(MilestonesTacticsBootProbeDirector::medical_fatigue_reduction(t.id), t.fatigue) << t.id;
+        EXPECT_EQ(MilestonesTacticsBootProbeDirector::medical_morale_bonus(t.id), t.morale) << t.id;
+        EXPECT_EQ(MilestonesTacticsBootProbeDirector::medical_permanent_stamina_bonus(t.id), t.stamina) << t.id;
     }
-    EXPECT_EQ(MtbpLab::weekly_drill_stat_key("drill_rondo"), "passing");
-    EXPECT_EQ(MtbpLab::weekly_drill_stat_key("drill_slalom"), "dribbling");
-    EXPECT_EQ(MtbpLab::weekly_drill_stat_key("drill_aerial"), "stamina");
-    EXPECT_EQ(MtbpLab::weekly_drill_stat_key("drill_freekick"), "finishing");
-    EXPECT_EQ(MtbpLab::weekly_drill_stat_key(""), "finishing");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::weekly_drill_stat_key("drill_rondo"), "passing");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::weekly_drill_stat_key("drill_slalom"), "dribbling");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::weekly_drill_stat_key("drill_aerial"), "stamina");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::weekly_drill_stat_key("drill_freekick"), "finishing");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::weekly_drill_stat_key(""), "finishing");
     const struct {
         int value;
         std::string_view hex;
     } colours[] = {{80, "#2e7d32"}, {79, "#f57f17"}, {70, "#f57f17"}, {69, "#ef6c00"}, {60, "#ef6c00"},
                    {59, "#c62828"}, {-5, "#c62828"}, {150, "#2e7d32"}};
-    for (const auto& c : colours) EXPECT_EQ(MtbpLab::stat_color_hex(c.value), c.hex) << c.value;
-    EXPECT_EQ(MtbpLab::effective_slot_overall(46, true), 40);
-    EXPECT_EQ(MtbpLab::effective_slot_overall(30, true), 40);
-    EXPECT_EQ(MtbpLab::effective_slot_overall(120, false), 99);
-    EXPECT_EQ(MtbpLab::effective_slot_overall(120, true), 93);
-    EXPECT_EQ(MtbpLab::effective_slot_overall(74, true), 68);
-    EXPECT_EQ(MtbpLab::clamp_frame_perf_frames(9000), 7200);
-    EXPECT_EQ(MtbpLab::clamp_frame_perf_frames(5), 128);
+    for (const auto& c : colours) EXPECT_EQ(MilestonesTacticsBootProbeDirector::stat_color_hex(c.value), c.hex) << c.value;
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::effective_slot_overall(46, true), 40);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::effective_slot_overall(30, true), 40);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::effective_slot_overall(120, false), 99);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::effective_slot_overall(120, true), 93);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::effective_slot_overall(74, true), 68);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_frame_perf_frames(9000), 7200);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_frame_perf_frames(5), 128);
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(MtbpLab::clamp_inspect_fov(nan), 45.0);
-    EXPECT_EQ(MtbpLab::clamp_inspect_fov(5.0), 10.0);
-    EXPECT_EQ(MtbpLab::clamp_inspect_fov(120.0), 90.0);
-    EXPECT_EQ(MtbpLab::clamp_zavoni_elevation(inf), 0.25);
-    EXPECT_EQ(MtbpLab::clamp_zavoni_elevation(-0.3), -0.25);
-    EXPECT_EQ(MtbpLab::clamp_zavoni_elevation(2.0), 1.2);
-    EXPECT_EQ(MtbpLab::clamp_zavoni_distance(nan), 4.7);
-    EXPECT_EQ(MtbpLab::clamp_zavoni_distance(1.0), 2.0);
-    EXPECT_EQ(MtbpLab::clamp_weather_intensity(-0.3), 0.0);
-    EXPECT_EQ(MtbpLab::clamp_weather_intensity(nan), 0.0);
-    EXPECT_EQ(MtbpLab::clamp_weather_intensity(3.0), 2.0);
-    EXPECT_EQ(MtbpLab::clamp_weather_detail(-inf), 0.0);
-    EXPECT_EQ(MtbpLab::clamp_weather_detail(1.5), 1.0);
-    EXPECT_EQ(MtbpLab::football_life_recovery_destination("training", false), "#football-life?view=development");
-    EXPECT_EQ(MtbpLab::football_life_recovery_destination("training", true),
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_inspect_fov(nan), 45.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_inspect_fov(5.0), 10.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_inspect_fov(120.0), 90.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_zavoni_elevation(inf), 0.25);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_zavoni_elevation(-0.3), -0.25);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_zavoni_elevation(2.0), 1.2);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_zavoni_distance(nan), 4.7);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_zavoni_distance(1.0), 2.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_weather_intensity(-0.3), 0.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_weather_intensity(nan), 0.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_weather_intensity(3.0), 2.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_weather_detail(-inf), 0.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::clamp_weather_detail(1.5), 1.0);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::football_life_recovery_destination("training", false), "#football-life?view=development");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::football_life_recovery_destination("training", true),
               "#football-life?view=development&training=cancelled");
-    EXPECT_EQ(MtbpLab::football_life_recovery_destination("weekly_objective", true),
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::football_life_recovery_destination("weekly_objective", true),
               "#football-life?view=development");
-    EXPECT_EQ(MtbpLab::football_life_recovery_destination("first_1v1", false), "#football-life");
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::football_life_recovery_destination("first_1v1", false), "#football-life");
 }
 
-TEST(MtbpRules, KitHexParsing) {
+TEST(MilestonesTacticsBootProbeRules, KitHexParsing) {
     const struct {
         std::string_view text;
         bool ok;
@@ -85,24 +84,24 @@ TEST(MtbpRules, KitHexParsing) {
     };
     for (const auto& r : rows) {
         std::uint32_t rgb = 7;
-        EXPECT_EQ(MtbpLab::parse_kit_text_hex(r.text, rgb), r.ok) << r.text;
+        EXPECT_EQ(MilestonesTacticsBootProbeDirector::parse_kit_text_hex(r.text, rgb), r.ok) << r.text;
         EXPECT_EQ(rgb, r.rgb) << r.text;
     }
 }
 
-TEST(MtbpRules, RosterStatRoundingAndDigest) {
-    EXPECT_EQ(MtbpLab::native_roster_stat_round(0.1234565), 0.123457f);
-    EXPECT_EQ(MtbpLab::native_roster_stat_round(2.5e-7), 0.0f);
-    EXPECT_EQ(MtbpLab::native_roster_stat_round(0.5), 0.5f);
-    EXPECT_EQ(MtbpLab::fnv1a_cadence_digest(""), 0x811C9DC5u);
-    EXPECT_EQ(MtbpLab::fnv1a_cadence_digest("commitTeamTacticalPlanV3"), 0x2A52E5D8u);
+TEST(MilestonesTacticsBootProbeRules, RosterStatRoundingAndDigest) {
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::native_roster_stat_round(0.1234565), 0.123457f);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::native_roster_stat_round(2.5e-7), 0.0f);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::native_roster_stat_round(0.5), 0.5f);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::fnv1a_cadence_digest(""), 0x811C9DC5u);
+    EXPECT_EQ(MilestonesTacticsBootProbeDirector::fnv1a_cadence_digest("commitTeamTacticalPlanV3"), 0x2A52E5D8u);
 }
 
-TEST(MtbpDirector, PresetsAndUnknownIds) {
-    MtbpLab d;
+TEST(MilestonesTacticsBootProbeDirector, PresetsAndUnknownIds) {
+    MilestonesTacticsBootProbeDirector d;
     EXPECT_EQ(d.config, MilestonesTacticsBootProbeConfig{});
     EXPECT_EQ(d.config.cadence_digest, 0x876F6C25u);
-    const auto& ids = MtbpLab::available_presets();
+    const auto& ids = MilestonesTacticsBootProbeDirector::available_presets();
     ASSERT_EQ(ids.size(), 4u);
     EXPECT_EQ(ids[0], "fl-drill-tactics-boot-ok");
     for (const std::string& id : ids) {
@@ -115,8 +114,8 @@ TEST(MtbpDirector, PresetsAndUnknownIds) {
     EXPECT_EQ(d.config, before);
 }
 
-TEST(MtbpDirector, WeeklyDrillsTreatmentsAndCadence) {
-    MtbpLab d;
+TEST(MilestonesTacticsBootProbeDirector, WeeklyDrillsTreatmentsAndCadence) {
+    MilestonesTacticsBootProbeDirector d;
     const bool expected[] = {true, true, true, false, false};
     for (bool e : expected) EXPECT_EQ(d.complete_weekly_drill(), e);
     EXPECT_EQ(d.config.weekly_drills_done, 4);
@@ -157,8 +156,8 @@ TEST(MtbpDirector, WeeklyDrillsTreatmentsAndCadence) {
     EXPECT_EQ(d.config.xp, INT32_MAX);
 }
 
-TEST(MtbpDirector, SummariesAndAuditDocument) {
-    MtbpLab d;
+TEST(MilestonesTacticsBootProbeDirector, SummariesAndAuditDocument) {
+    MilestonesTacticsBootProbeDirector d;
     auto doc = nlohmann::json::parse(d.run_audit_json());
     EXPECT_EQ(doc["format"], "QUORMTBP1");
     EXPECT_EQ(doc["wave"], 115);
@@ -180,14 +179,14 @@ TEST(MtbpDirector, SummariesAndAuditDocument) {
     doc = nlohmann::json::parse(d.run_audit_json());
     EXPECT_EQ(doc["milestones"]["treatmentCost"], 0);
     EXPECT_EQ(doc["allChecksPassed"], false);
-    d = MtbpLab{};
+    d = MilestonesTacticsBootProbeDirector{};
     d.config.kit_text_hex = "#f8fafz";
     doc = nlohmann::json::parse(d.run_audit_json());
     EXPECT_EQ(doc["boot"]["kitTextValid"], false);
     EXPECT_EQ(doc["boot"]["kitTextRgb"], 0);
     EXPECT_EQ(doc["allChecksPassed"], false);
 
-    d = MtbpLab{};
+    d = MilestonesTacticsBootProbeDirector{};
     for (int frame : {0, 130, -120}) {
         d.config.presentation_probe_frame = frame;
         EXPECT_FALSE(d.active_probe_summary().presentation_probe_due) << frame;
@@ -204,18 +203,18 @@ TEST(MtbpDirector, SummariesAndAuditDocument) {
     EXPECT_TRUE(nlohmann::json::accept(d.run_audit_json()));
 }
 
-TEST(MtbpSnapshot, DefaultLayoutSizeAndRoundTrips) {
-    const auto bytes = MtbpLab{}.serialize_binary();
+TEST(MilestonesTacticsBootProbeSnapshot, DefaultLayoutSizeAndRoundTrips) {
+    const auto bytes = MilestonesTacticsBootProbeDirector{}.serialize_binary();
     ASSERT_EQ(bytes.size(), 246u);
     const std::vector<std::uint8_t> head = {0x4D, 0x54, 0x42, 0x50, 0x31, 0x18, 0, 0, 0};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 9), head);
     EXPECT_EQ(std::string(bytes.begin() + 9, bytes.begin() + 33), "fl-drill-tactics-boot-ok");
-    MtbpLab rain;
+    MilestonesTacticsBootProbeDirector rain;
     ASSERT_TRUE(rain.apply_preset("tactics-transient-rain-probe"));
     ASSERT_TRUE(rain.deserialize_binary(bytes.data(), bytes.size()));
     EXPECT_EQ(rain.config, MilestonesTacticsBootProbeConfig{});
-    for (const std::string& id : MtbpLab::available_presets()) {
-        MtbpLab src, dst;
+    for (const std::string& id : MilestonesTacticsBootProbeDirector::available_presets()) {
+        MilestonesTacticsBootProbeDirector src, dst;
         ASSERT_TRUE(src.apply_preset(id));
         const auto b = src.serialize_binary();
         ASSERT_TRUE(dst.deserialize_binary(b.data(), b.size())) << id;
@@ -223,9 +222,9 @@ TEST(MtbpSnapshot, DefaultLayoutSizeAndRoundTrips) {
     }
 }
 
-TEST(MtbpSnapshot, RefusalsLeaveTheConfigUnchanged) {
-    const auto bytes = MtbpLab{}.serialize_binary();
-    MtbpLab d;
+TEST(MilestonesTacticsBootProbeSnapshot, RefusalsLeaveTheConfigUnchanged) {
+    const auto bytes = MilestonesTacticsBootProbeDirector{}.serialize_binary();
+    MilestonesTacticsBootProbeDirector d;
     ASSERT_TRUE(d.apply_preset("fl-hyperbaric-oop-penalty"));
     const MilestonesTacticsBootProbeConfig before = d.config;
     for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(d.deserialize_binary(bytes.data(), n)) << n;
@@ -248,8 +247,8 @@ TEST(MtbpSnapshot, RefusalsLeaveTheConfigUnchanged) {
     EXPECT_EQ(d.config, before);
 }
 
-TEST(MtbpSnapshot, ReaderClampsAndWriterCuts) {
-    MtbpLab src;
+TEST(MilestonesTacticsBootProbeSnapshot, ReaderClampsAndWriterCuts) {
+    MilestonesTacticsBootProbeDirector src;
     src.config.preset_id = std::string(129, 'p');
     src.config.fatigue_pct = 500;
     src.config.drill_stat = 10;
@@ -259,7 +258,7 @@ TEST(MtbpSnapshot, ReaderClampsAndWriterCuts) {
     src.config.inspect_fov_deg = 1e308;  // finite doubles are taken as they are
     auto bytes = src.serialize_binary();
     EXPECT_EQ(bytes.size(), 246u - 24u + 128u);
-    MtbpLab d;
+    MilestonesTacticsBootProbeDirector d;
     ASSERT_TRUE(d.deserialize_binary(bytes.data(), bytes.size()));
     EXPECT_EQ(d.config.preset_id, std::string(128, 'p'));
     EXPECT_EQ(d.config.fatigue_pct, 100);
@@ -270,7 +269,7 @@ TEST(MtbpSnapshot, ReaderClampsAndWriterCuts) {
     EXPECT_EQ(d.config.inspect_fov_deg, 1e308);
 
     // Bool bytes 2 and 255 read as true: out_of_position follows the three ints after the two texts.
-    MtbpLab plain;
+    MilestonesTacticsBootProbeDirector plain;
     auto flags = plain.serialize_binary();
     const std::size_t oop = 5 + 28 + 18 + 12 + 28 + 9 + 12 + 12;
     ASSERT_EQ(flags[oop], 0);
@@ -287,18 +286,18 @@ TEST(MtbpSnapshot, ReaderClampsAndWriterCuts) {
     EXPECT_EQ(d.config.preset_id, "");
 }
 
-TEST(MtbpPreview, TwelveTaggedBoxesWithTheirHeights) {
+TEST(MilestonesTacticsBootProbePreview, TwelveTaggedBoxesWithTheirHeights) {
     Scene scene;
     scene.spawn_mesh("Near", Transform64{}, MeshRef{}, MaterialPbr{});
     scene.get(scene.spawn_mesh("NearTag", Transform64{}, MeshRef{}, MaterialPbr{}))->tag =
         "JovMilestonesTacticsBootProbe3";
     scene.get(scene.spawn_mesh("Empty", Transform64{}, MeshRef{}, MaterialPbr{}))->tag = "";
-    MtbpLab d;
+    MilestonesTacticsBootProbeDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, MilestonesTacticsBootProbeDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 15u);
-    for (const Entity* e : career_labs_test::tagged(scene, MtbpLab::kSceneTag)) {
+    for (const Entity* e : career_labs_test::tagged(scene, MilestonesTacticsBootProbeDirector::kSceneTag)) {
         EXPECT_FLOAT_EQ(e->material.metallic, 0.25f) << e->name;
         EXPECT_FLOAT_EQ(e->material.roughness, 0.35f) << e->name;
     }
@@ -328,7 +327,7 @@ TEST(MtbpPreview, TwelveTaggedBoxesWithTheirHeights) {
     EXPECT_FLOAT_EQ(height("MTBP_Probe_CadenceFnvTower"), 2.4f);
     EXPECT_DOUBLE_EQ(career_labs_test::named(scene, "MTBP_Probe_ZavoniCamOrb")->transform.position.y, 1.75);
     EXPECT_FLOAT_EQ(height("MTBP_Probe_RainWeatherColumn"), 0.4f);
-    EXPECT_EQ(career_labs_test::tagged(scene, MtbpLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, MilestonesTacticsBootProbeDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

@@ -14,58 +14,57 @@
 namespace quor::jov {
 namespace {
 
-using PsslLab = PhoneSquadsSettingsLockerDirector;
 
-TEST(PsslRules, TextRules) {
+TEST(PhoneSquadsSettingsLockerRules, TextRules) {
     const struct {
         int unread;
         std::string_view badge;
     } badges[] = {{-3, ""}, {0, ""}, {99, "99"}, {100, "99+"}, {140, "99+"}, {1, "1"}};
-    for (const auto& b : badges) EXPECT_EQ(PsslLab::format_phone_badge(b.unread), b.badge) << b.unread;
+    for (const auto& b : badges) EXPECT_EQ(PhoneSquadsSettingsLockerDirector::format_phone_badge(b.unread), b.badge) << b.unread;
     const struct {
         std::string_view name, short_name;
     } names[] = {{"Emirhan Jr", "Jr"}, {"Carl Ross III", "Ross III"}, {"Carl Ross iii", "Ross iii"},
                  {"  Solo  ", "Solo"}, {"", ""},                      {"A B C", "C"}, {"Jo Van Sr", "Van Sr"}};
-    for (const auto& n : names) EXPECT_EQ(PsslLab::format_opponent_short_name(n.name), n.short_name) << n.name;
-    EXPECT_EQ(PsslLab::resolve_phone_intl_locale("zh"), "zh-CN");
-    EXPECT_EQ(PsslLab::resolve_phone_intl_locale("es"), "es");
-    EXPECT_EQ(PsslLab::resolve_phone_intl_locale("ZH"), "tr");
-    EXPECT_EQ(PsslLab::format_phone_initials("Anadolu SK"), "AS");
-    EXPECT_EQ(PsslLab::format_phone_initials("  dragon fc united "), "DF");
-    EXPECT_EQ(PsslLab::format_phone_initials(" \t"), "JOV");
-    EXPECT_EQ(PsslLab::classify_phone_post_kind(true, true), "player");
-    EXPECT_EQ(PsslLab::classify_phone_post_kind(false, true), "match");
-    EXPECT_EQ(PsslLab::classify_phone_post_kind(false, false), "club");
-    EXPECT_EQ(PsslLab::default_formation_for_identity("Pressing"), "4-4-2");
-    EXPECT_EQ(PsslLab::classify_position_group("LWB"), "def");
-    EXPECT_EQ(PsslLab::classify_position_group("cb"), "att");
-    EXPECT_EQ(PsslLab::classify_position_group("CAM"), "mid");
-    EXPECT_EQ(PsslLab::classify_ovr_tier(79), "emerald");
-    EXPECT_EQ(PsslLab::classify_locker_chemistry_tier(34), "risk");
+    for (const auto& n : names) EXPECT_EQ(PhoneSquadsSettingsLockerDirector::format_opponent_short_name(n.name), n.short_name) << n.name;
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::resolve_phone_intl_locale("zh"), "zh-CN");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::resolve_phone_intl_locale("es"), "es");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::resolve_phone_intl_locale("ZH"), "tr");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::format_phone_initials("Anadolu SK"), "AS");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::format_phone_initials("  dragon fc united "), "DF");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::format_phone_initials(" \t"), "JOV");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_phone_post_kind(true, true), "player");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_phone_post_kind(false, true), "match");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_phone_post_kind(false, false), "club");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::default_formation_for_identity("Pressing"), "4-4-2");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_position_group("LWB"), "def");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_position_group("cb"), "att");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_position_group("CAM"), "mid");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_ovr_tier(79), "emerald");
+    EXPECT_EQ(PhoneSquadsSettingsLockerDirector::classify_locker_chemistry_tier(34), "risk");
 }
 
-TEST(PsslRules, ColoursClashesAndBonds) {
+TEST(PhoneSquadsSettingsLockerRules, ColoursClashesAndBonds) {
     const struct {
         std::string_view text;
         std::uint32_t value;
     } colours[] = {{"#1e3a8a", 0x1E3A8A}, {"1E3A8A", 0x1E3A8A}, {"  #abcdef\t", 0xABCDEF}, {"#abcde", 7},
                    {"#abcdeg", 7},        {"##abcdef", 7},      {"", 7},                   {"   ", 7}};
-    for (const auto& c : colours) EXPECT_EQ(PsslLab::parse_hex_color_to_u32(c.text, 7), c.value) << c.text;
-    EXPECT_FALSE(PsslLab::has_home_kit_color_clash("#ffffff", "#FFFFFF"));
-    EXPECT_FALSE(PsslLab::has_home_kit_color_clash("#fff", "#ffffff"));
-    EXPECT_TRUE(PsslLab::has_home_kit_color_clash("", ""));
-    EXPECT_TRUE(PsslLab::has_home_kit_color_clash(" #CC2222", "#cc2222 "));
+    for (const auto& c : colours) EXPECT_EQ(PhoneSquadsSettingsLockerDirector::parse_hex_color_to_u32(c.text, 7), c.value) << c.text;
+    EXPECT_FALSE(PhoneSquadsSettingsLockerDirector::has_home_kit_color_clash("#ffffff", "#FFFFFF"));
+    EXPECT_FALSE(PhoneSquadsSettingsLockerDirector::has_home_kit_color_clash("#fff", "#ffffff"));
+    EXPECT_TRUE(PhoneSquadsSettingsLockerDirector::has_home_kit_color_clash("", ""));
+    EXPECT_TRUE(PhoneSquadsSettingsLockerDirector::has_home_kit_color_clash(" #CC2222", "#cc2222 "));
     const struct {
         std::string_view id;
         int chemistry, bond;
     } bonds[] = {{"keeper_quendo", 31, 40},  {"keeper_quendo", 32, 40},  {"keeper_quendo", 90, 98},
                  {"captain_tessun", 25, 30}, {"captain_tessun", 95, 100}, {"Keeper_quendo", 90, 95},
                  {"winger_ostav", INT32_MAX, 100}};
-    for (const auto& b : bonds) EXPECT_EQ(PsslLab::compute_teammate_bond_level(b.id, b.chemistry), b.bond) << b.id;
+    for (const auto& b : bonds) EXPECT_EQ(PhoneSquadsSettingsLockerDirector::compute_teammate_bond_level(b.id, b.chemistry), b.bond) << b.id;
 }
 
-TEST(PsslDirector, PresetSummariesAndActions) {
-    PsslLab d;
+TEST(PhoneSquadsSettingsLockerDirector, PresetSummariesAndActions) {
+    PhoneSquadsSettingsLockerDirector d;
     EXPECT_EQ(d.config, PhoneSquadsSettingsLockerConfig{});
     auto p = d.active_phone_summary();
     EXPECT_EQ(p.intl_locale, "tr");
@@ -129,8 +128,8 @@ TEST(PsslDirector, PresetSummariesAndActions) {
     EXPECT_FALSE(d.toggle_settings_kit_palette_change());
 }
 
-TEST(PsslAudit, DocumentMembers) {
-    PsslLab d;
+TEST(PhoneSquadsSettingsLockerAudit, DocumentMembers) {
+    PhoneSquadsSettingsLockerDirector d;
     const std::string text = d.run_audit_json();
     const auto doc = nlohmann::json::parse(text);
     EXPECT_EQ(doc["format"], "QUORPSSL1");
@@ -153,20 +152,20 @@ TEST(PsslAudit, DocumentMembers) {
     EXPECT_TRUE(nlohmann::json::accept(d.run_audit_json()));
 }
 
-TEST(PsslSnapshot, DefaultSizeRoundTripsRefusalsAndClamps) {
-    const auto bytes = PsslLab{}.serialize_binary();
+TEST(PhoneSquadsSettingsLockerSnapshot, DefaultSizeRoundTripsRefusalsAndClamps) {
+    const auto bytes = PhoneSquadsSettingsLockerDirector{}.serialize_binary();
     ASSERT_EQ(bytes.size(), 225u);
     const std::vector<std::uint8_t> head = {0x50, 0x53, 0x53, 0x4C, 0x31, 0x1F, 0, 0, 0};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 9), head);
-    for (const std::string& id : PsslLab::available_presets()) {
-        PsslLab src, dst;
+    for (const std::string& id : PhoneSquadsSettingsLockerDirector::available_presets()) {
+        PhoneSquadsSettingsLockerDirector src, dst;
         ASSERT_TRUE(src.apply_preset(id));
         ASSERT_TRUE(dst.apply_preset("locker-risk-pep-talk-es-phone"));
         const auto b = src.serialize_binary();
         ASSERT_TRUE(dst.deserialize_binary(b.data(), b.size())) << id;
         EXPECT_EQ(dst.config, src.config) << id;
     }
-    PsslLab d;
+    PhoneSquadsSettingsLockerDirector d;
     ASSERT_TRUE(d.apply_preset("locker-risk-pep-talk-es-phone"));
     const PhoneSquadsSettingsLockerConfig before = d.config;
     for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_FALSE(d.deserialize_binary(bytes.data(), n)) << n;
@@ -178,7 +177,7 @@ TEST(PsslSnapshot, DefaultSizeRoundTripsRefusalsAndClamps) {
     EXPECT_FALSE(d.deserialize_binary(long_id.data(), long_id.size()));
     EXPECT_EQ(d.config, before);
 
-    PsslLab src;
+    PhoneSquadsSettingsLockerDirector src;
     src.config.phone_unread = 5000;
     src.config.phone_extra_count_2 = 65;
     src.config.squads.player_ovr = 10;
@@ -198,14 +197,14 @@ TEST(PsslSnapshot, DefaultSizeRoundTripsRefusalsAndClamps) {
     EXPECT_EQ(d.config.preset_id, std::string(128, 'p'));
 }
 
-TEST(PsslPreview, TwelveTaggedBoxes) {
+TEST(PhoneSquadsSettingsLockerPreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.get(scene.spawn_mesh("Near", Transform64{}, MeshRef{}, MaterialPbr{}))->tag =
         "JovPhoneSquadsSettingsLocker3";
-    PsslLab d;
+    PhoneSquadsSettingsLockerDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, PhoneSquadsSettingsLockerDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_FLOAT_EQ(box("PsslSquadOvrTotem")->transform.scale.y, 2.85f);
@@ -228,7 +227,7 @@ TEST(PsslPreview, TwelveTaggedBoxes) {
     EXPECT_FLOAT_EQ(box("PsslPhoneUnreadBeacon")->material.base_color[0], 0.96f);
     EXPECT_FLOAT_EQ(box("PsslLockerCoachTrustPillar")->material.roughness, 0.55f);
     EXPECT_FLOAT_EQ(box("PsslSettingsHomeSwatch")->material.base_color[0], 0.0f);
-    EXPECT_EQ(career_labs_test::tagged(scene, PsslLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, PhoneSquadsSettingsLockerDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

@@ -16,9 +16,8 @@
 namespace quor::jov {
 namespace {
 
-using TffmLab = TrophiesFinancesFriendlyMediaDirector;
 
-TEST(TffmRules, NormalisersFollowTheirTables) {
+TEST(TrophiesFinancesFriendlyMediaRules, NormalisersFollowTheirTables) {
     const struct {
         std::string_view in, status, role;
     } rows[] = {
@@ -28,51 +27,51 @@ TEST(TffmRules, NormalisersFollowTheirTables) {
         {"CREATOR", "waiting", "host"},   {"challenger", "waiting", "challenger"}, {"Expired", "expired", "none"},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(TffmLab::normalize_friendly_status(r.in), r.status) << r.in;
-        EXPECT_EQ(TffmLab::normalize_friendly_role(r.in), r.role) << r.in;
+        EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::normalize_friendly_status(r.in), r.status) << r.in;
+        EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::normalize_friendly_role(r.in), r.role) << r.in;
     }
 }
 
-TEST(TffmRules, NumbersOfTheRules) {
-    EXPECT_EQ(TffmLab::progress_percent(5, 7), 71);
-    EXPECT_EQ(TffmLab::progress_percent(-3, 7), 0);
-    EXPECT_EQ(TffmLab::progress_percent(9, 7), 100);
-    EXPECT_EQ(TffmLab::progress_percent(3, 0), 0);
-    EXPECT_EQ(TffmLab::ballon_dor_vote_bar_pct(28), 84);
-    EXPECT_EQ(TffmLab::ballon_dor_vote_bar_pct(-1), 0);
-    EXPECT_EQ(TffmLab::ballon_dor_vote_bar_pct(INT32_MAX), 100);
-    EXPECT_EQ(TffmLab::business_idle_expense(800), 200);
-    EXPECT_EQ(TffmLab::business_idle_expense(2), 1);  // 0.5 rounds away from zero
-    EXPECT_EQ(TffmLab::business_idle_expense(-8), 0);
+TEST(TrophiesFinancesFriendlyMediaRules, NumbersOfTheRules) {
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::progress_percent(5, 7), 71);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::progress_percent(-3, 7), 0);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::progress_percent(9, 7), 100);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::progress_percent(3, 0), 0);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::ballon_dor_vote_bar_pct(28), 84);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::ballon_dor_vote_bar_pct(-1), 0);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::ballon_dor_vote_bar_pct(INT32_MAX), 100);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::business_idle_expense(800), 200);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::business_idle_expense(2), 1);  // 0.5 rounds away from zero
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::business_idle_expense(-8), 0);
     const struct {
         double share, pct;
     } shares[] = {{0.28, 0.28 * 100.0}, {42.5, 42.5}, {1.0, 100.0}, {1.5, 1.5}, {250.0, 100.0}, {0.0, 0.0},
                   {-2.0, 0.0}, {std::nan(""), 0.0}, {std::numeric_limits<double>::infinity(), 0.0}};
-    for (const auto& s : shares) EXPECT_EQ(TffmLab::normalize_expense_share_pct(s.share), s.pct) << s.share;
-    EXPECT_EQ(TffmLab::normalize_expense_share_pct(0.28), 28.000000000000004);
-    for (int code : {404, 400, 422, 499}) EXPECT_TRUE(TffmLab::is_definitive_friendly_settlement_error(code)) << code;
+    for (const auto& s : shares) EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::normalize_expense_share_pct(s.share), s.pct) << s.share;
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::normalize_expense_share_pct(0.28), 28.000000000000004);
+    for (int code : {404, 400, 422, 499}) EXPECT_TRUE(TrophiesFinancesFriendlyMediaDirector::is_definitive_friendly_settlement_error(code)) << code;
     for (int code : {408, 425, 429, 500, 200, 399})
-        EXPECT_FALSE(TffmLab::is_definitive_friendly_settlement_error(code)) << code;
-    EXPECT_EQ(TffmLab::compute_friendly_draw_refund(50, std::nan("")), 0);
-    EXPECT_EQ(TffmLab::compute_friendly_draw_refund(50, -0.5), 0);
-    EXPECT_EQ(TffmLab::compute_friendly_draw_refund(50, 2.0), 50);
-    EXPECT_EQ(TffmLab::compute_friendly_draw_refund(-10, 0.5), 0);
-    EXPECT_EQ(TffmLab::compute_friendly_draw_refund(5, 0.5), 3);
-    EXPECT_EQ(TffmLab::initial_fan_followers(72), 33600);
-    EXPECT_EQ(TffmLab::initial_fan_followers(-4), 1200);
-    EXPECT_EQ(TffmLab::initial_fan_followers(INT32_MAX), INT32_MAX);
-    EXPECT_EQ(TffmLab::fan_post_follower_gain("post_night_training"), 600);
-    EXPECT_EQ(TffmLab::fan_post_follower_gain("post_celebration"), 1200);
-    EXPECT_EQ(TffmLab::fan_post_follower_gain("Post_celebration"), 350);
-    EXPECT_TRUE(TffmLab::fan_profile_verified(40));
-    EXPECT_FALSE(TffmLab::fan_profile_verified(39));
-    EXPECT_EQ(TffmLab::media_chapter_tier("ch2_scout"), "academy");
-    EXPECT_EQ(TffmLab::media_chapter_tier("ch4_senior_debut"), "senior");
-    EXPECT_EQ(TffmLab::media_chapter_tier("ch6_national"), "national");
-    EXPECT_EQ(TffmLab::media_chapter_tier("chX"), "national");
+        EXPECT_FALSE(TrophiesFinancesFriendlyMediaDirector::is_definitive_friendly_settlement_error(code)) << code;
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::compute_friendly_draw_refund(50, std::nan("")), 0);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::compute_friendly_draw_refund(50, -0.5), 0);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::compute_friendly_draw_refund(50, 2.0), 50);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::compute_friendly_draw_refund(-10, 0.5), 0);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::compute_friendly_draw_refund(5, 0.5), 3);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::initial_fan_followers(72), 33600);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::initial_fan_followers(-4), 1200);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::initial_fan_followers(INT32_MAX), INT32_MAX);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::fan_post_follower_gain("post_night_training"), 600);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::fan_post_follower_gain("post_celebration"), 1200);
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::fan_post_follower_gain("Post_celebration"), 350);
+    EXPECT_TRUE(TrophiesFinancesFriendlyMediaDirector::fan_profile_verified(40));
+    EXPECT_FALSE(TrophiesFinancesFriendlyMediaDirector::fan_profile_verified(39));
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::media_chapter_tier("ch2_scout"), "academy");
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::media_chapter_tier("ch4_senior_debut"), "senior");
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::media_chapter_tier("ch6_national"), "national");
+    EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::media_chapter_tier("chX"), "national");
 }
 
-TEST(TffmRules, FanHandles) {
+TEST(TrophiesFinancesFriendlyMediaRules, FanHandles) {
     const struct {
         std::string_view name, handle;
     } rows[] = {
@@ -80,14 +79,14 @@ TEST(TffmRules, FanHandles) {
         {"O'Neil\tJr.", "@o'neil_jr."},  {"\xC3\x96zil Can", "@\xC3\x96zil_can"},  // only ASCII letters are lower-cased
         {"a_ ", "@a_"},
     };
-    for (const auto& r : rows) EXPECT_EQ(TffmLab::format_fan_handle(r.name), r.handle) << r.name;
+    for (const auto& r : rows) EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::format_fan_handle(r.name), r.handle) << r.name;
 }
 
-TEST(TffmDirector, PresetsAreTheFourRowsAndAnUnknownIdChangesNothing) {
-    TffmLab d;
+TEST(TrophiesFinancesFriendlyMediaDirector, PresetsAreTheFourRowsAndAnUnknownIdChangesNothing) {
+    TrophiesFinancesFriendlyMediaDirector d;
     EXPECT_EQ(d.config, TrophiesFinancesFriendlyMediaConfig{});
-    EXPECT_EQ(d.config.preset_id, TffmLab::available_presets()[0]);
-    for (const std::string_view id : TffmLab::available_presets()) {
+    EXPECT_EQ(d.config.preset_id, TrophiesFinancesFriendlyMediaDirector::available_presets()[0]);
+    for (const std::string_view id : TrophiesFinancesFriendlyMediaDirector::available_presets()) {
         ASSERT_TRUE(d.apply_preset(id)) << id;
         EXPECT_EQ(d.config.preset_id, id);
     }
@@ -97,7 +96,7 @@ TEST(TffmDirector, PresetsAreTheFourRowsAndAnUnknownIdChangesNothing) {
     EXPECT_EQ(d.config, before);
 }
 
-TEST(TffmDirector, SummariesOfTheFourPresets) {
+TEST(TrophiesFinancesFriendlyMediaDirector, SummariesOfTheFourPresets) {
     const struct {
         std::string_view id;
         int trophy, milestone, bar, gala;
@@ -123,7 +122,7 @@ TEST(TffmDirector, SummariesOfTheFourPresets) {
          "ready", "host", 50, 60, false, true, "national", true, 44400, 1200, 190},
     };
     for (const auto& r : rows) {
-        TffmLab d;
+        TrophiesFinancesFriendlyMediaDirector d;
         ASSERT_TRUE(d.apply_preset(r.id));
         const auto t = d.active_trophies_summary();
         EXPECT_EQ(t.trophy_progress_pct, r.trophy) << r.id;
@@ -156,8 +155,8 @@ TEST(TffmDirector, SummariesOfTheFourPresets) {
     }
 }
 
-TEST(TffmDirector, Actions) {
-    TffmLab d;
+TEST(TrophiesFinancesFriendlyMediaDirector, Actions) {
+    TrophiesFinancesFriendlyMediaDirector d;
     d.config.trophies_unlocked = 6;
     d.config.skill_points = 98;
     EXPECT_TRUE(d.unlock_next_trophy());
@@ -184,8 +183,8 @@ TEST(TffmDirector, Actions) {
     EXPECT_FALSE(d.toggle_finances_sim_lock());
 }
 
-TEST(TffmDirector, ExtremeEditsSaturateInsteadOfWrapping) {
-    TffmLab d;
+TEST(TrophiesFinancesFriendlyMediaDirector, ExtremeEditsSaturateInsteadOfWrapping) {
+    TrophiesFinancesFriendlyMediaDirector d;
     d.config.season_expense_1 = INT32_MAX;
     d.config.season_expense_2 = INT32_MAX;
     d.config.season_gross = INT32_MIN;
@@ -198,8 +197,8 @@ TEST(TffmDirector, ExtremeEditsSaturateInsteadOfWrapping) {
     EXPECT_TRUE(nlohmann::json::accept(d.run_audit_json()));
 }
 
-TEST(TffmAudit, DocumentMembersAndFixedValues) {
-    TffmLab d;
+TEST(TrophiesFinancesFriendlyMediaAudit, DocumentMembersAndFixedValues) {
+    TrophiesFinancesFriendlyMediaDirector d;
     const auto doc = nlohmann::json::parse(d.run_audit_json());
     EXPECT_EQ(doc["format"], "QUORTFFM1");
     EXPECT_EQ(doc["wave"], 118);
@@ -218,16 +217,16 @@ TEST(TffmAudit, DocumentMembersAndFixedValues) {
     EXPECT_EQ(nlohmann::json::parse(d.run_audit_json())["trophies"]["unlockedTrophies"], 12);
 }
 
-TEST(TffmSnapshot, EveryPresetRoundTripsAndTheSizeIs123PlusTexts) {
-    TffmLab blank;
+TEST(TrophiesFinancesFriendlyMediaSnapshot, EveryPresetRoundTripsAndTheSizeIs123PlusTexts) {
+    TrophiesFinancesFriendlyMediaDirector blank;
     for (std::string* text : {&blank.config.preset_id, &blank.config.afterlife_path, &blank.config.friendly_status,
                               &blank.config.friendly_role, &blank.config.friendly_result,
                               &blank.config.media_chapter_id, &blank.config.fan_display_name,
                               &blank.config.fan_post_id})
         text->clear();
     EXPECT_EQ(blank.serialize_binary().size(), 123u);
-    for (const std::string_view id : TffmLab::available_presets()) {
-        TffmLab src;
+    for (const std::string_view id : TrophiesFinancesFriendlyMediaDirector::available_presets()) {
+        TrophiesFinancesFriendlyMediaDirector src;
         ASSERT_TRUE(src.apply_preset(id));
         const auto bytes = src.serialize_binary();
         const auto& c = src.config;
@@ -236,18 +235,18 @@ TEST(TffmSnapshot, EveryPresetRoundTripsAndTheSizeIs123PlusTexts) {
                                   c.fan_display_name.size() + c.fan_post_id.size();
         EXPECT_EQ(bytes.size(), 123u + texts) << id;
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "TFFM1");
-        TffmLab dst;
+        TrophiesFinancesFriendlyMediaDirector dst;
         dst.config.trophies_unlocked = 0;
         ASSERT_TRUE(dst.deserialize_binary(bytes.data(), bytes.size())) << id;
         EXPECT_EQ(dst.config, src.config) << id;
     }
 }
 
-TEST(TffmSnapshot, RefusedBytesLeaveTheConfigUnchanged) {
-    TffmLab src;
+TEST(TrophiesFinancesFriendlyMediaSnapshot, RefusedBytesLeaveTheConfigUnchanged) {
+    TrophiesFinancesFriendlyMediaDirector src;
     ASSERT_TRUE(src.apply_preset("trophies-complete-hof-doc-premiere-national"));
     const auto bytes = src.serialize_binary();
-    TffmLab dst;
+    TrophiesFinancesFriendlyMediaDirector dst;
     const TrophiesFinancesFriendlyMediaConfig before = dst.config;
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         EXPECT_FALSE(dst.deserialize_binary(bytes.data(), n)) << n;
@@ -259,7 +258,7 @@ TEST(TffmSnapshot, RefusedBytesLeaveTheConfigUnchanged) {
         std::copy(magic, magic + 5, bad.begin());
         EXPECT_FALSE(dst.deserialize_binary(bad.data(), bad.size())) << magic;
     }
-    TffmLab nan_src;
+    TrophiesFinancesFriendlyMediaDirector nan_src;
     nan_src.config.expense_share = std::nan("");
     const auto nan_bytes = nan_src.serialize_binary();
     EXPECT_FALSE(dst.deserialize_binary(nan_bytes.data(), nan_bytes.size()));
@@ -275,14 +274,14 @@ TEST(TffmSnapshot, RefusedBytesLeaveTheConfigUnchanged) {
     EXPECT_EQ(dst.config, src.config);
 }
 
-TEST(TffmSnapshot, ClampsOnReadingAndCutsLongTextsOnWriting) {
-    TffmLab src;
+TEST(TrophiesFinancesFriendlyMediaSnapshot, ClampsOnReadingAndCutsLongTextsOnWriting) {
+    TrophiesFinancesFriendlyMediaDirector src;
     src.config.skill_points = 150;
     src.config.friendly_status_code = 100;
     src.config.season_gross = -5;
     src.config.fan_display_name = std::string(300, 'x');
     const auto bytes = src.serialize_binary();
-    TffmLab dst;
+    TrophiesFinancesFriendlyMediaDirector dst;
     ASSERT_TRUE(dst.deserialize_binary(bytes.data(), bytes.size()));
     EXPECT_EQ(dst.config.skill_points, 99);
     EXPECT_EQ(dst.config.friendly_status_code, 200);
@@ -292,20 +291,20 @@ TEST(TffmSnapshot, ClampsOnReadingAndCutsLongTextsOnWriting) {
     const std::size_t skill_pos = 5 + 4 + src.config.preset_id.size() + 12;
     EXPECT_EQ(career_labs_test::i32_at(bytes, skill_pos), 150);
     // A flag byte other than 0 or 1 reads as true.
-    auto flags = TffmLab{}.serialize_binary();
+    auto flags = TrophiesFinancesFriendlyMediaDirector{}.serialize_binary();
     const std::size_t gala2 = 5 + 4 + src.config.preset_id.size() + 16 + 1;
     flags[gala2] = 7;
     ASSERT_TRUE(dst.deserialize_binary(flags.data(), flags.size()));
     EXPECT_TRUE(dst.config.gala_award_2_claimed);
 }
 
-TEST(TffmPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
+TEST(TrophiesFinancesFriendlyMediaPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
     Scene scene;
     scene.spawn_mesh("Keeper", Transform64{}, MeshRef{}, MaterialPbr{});
-    TffmLab d;
+    TrophiesFinancesFriendlyMediaDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, TrophiesFinancesFriendlyMediaDirector::kSceneTag).size(), 12u);
     EXPECT_NE(career_labs_test::named(scene, "Keeper"), nullptr);
     EXPECT_EQ(scene.entities.size(), 13u);
 
@@ -337,7 +336,7 @@ TEST(TffmPreview, StagesTwelveTaggedBoxesAndKeepsOtherEntities) {
     EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmFriendlySettlementBeacon")->material.base_color[0], 0.98f);
     EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmRodOzoviColumn")->transform.scale.y, 1.15f);
     EXPECT_FLOAT_EQ(career_labs_test::named(scene, "TffmRodOzoviColumn")->material.roughness, 0.55f);
-    EXPECT_EQ(career_labs_test::tagged(scene, TffmLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, TrophiesFinancesFriendlyMediaDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

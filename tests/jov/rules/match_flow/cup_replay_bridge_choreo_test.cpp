@@ -27,7 +27,7 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(CrbcRules, CupNumbers) {
+TEST(CupReplayBridgeChoreoRules, CupNumbers) {
     for (const auto& [in, out] : std::initializer_list<std::pair<std::int32_t, std::int32_t>>{
              {12, 8}, {4, 4}, {32, 32}, {0, 8}, {64, 8}})
         EXPECT_EQ(Director::normalize_cup_team_count(in), out) << in;
@@ -51,7 +51,7 @@ TEST(CrbcRules, CupNumbers) {
     EXPECT_EQ(Director::league_double_round_weeks(16), 30);
 }
 
-TEST(CrbcRules, ReplayAndBridge) {
+TEST(CupReplayBridgeChoreoRules, ReplayAndBridge) {
     const struct {
         std::string_view mode;
         bool transition, position;
@@ -87,7 +87,7 @@ TEST(CrbcRules, ReplayAndBridge) {
     EXPECT_EQ(Director::clamp_possession_percent(-3.0), 0.0);
 }
 
-TEST(CrbcRules, Choreography) {
+TEST(CupReplayBridgeChoreoRules, Choreography) {
     const struct {
         double t;
         std::string_view ease;
@@ -117,7 +117,7 @@ TEST(CrbcRules, Choreography) {
     EXPECT_EQ(Director::resolve_choreo_def_source(true, false, true), "localStorage");
 }
 
-TEST(CrbcDirector, PresetsActionsAndSummaries) {
+TEST(CupReplayBridgeChoreoDirector, PresetsActionsAndSummaries) {
     Director d;
     const Director kept = d;
     EXPECT_FALSE(d.apply_preset("Cup-replay-bridge-choreo-ok"));
@@ -202,7 +202,7 @@ TEST(CrbcDirector, PresetsActionsAndSummaries) {
     EXPECT_EQ(on_preset("cup-replay-bridge-choreo-ok").active_bridge_summary().normalized_fixed_frame_ms, 16.6667);
 }
 
-TEST(CrbcAudit, DocumentAndEditedValues) {
+TEST(CupReplayBridgeChoreoAudit, DocumentAndEditedValues) {
     const std::string text = Director{}.run_audit_json();
     const nlohmann::json a = nlohmann::json::parse(text);
     EXPECT_EQ(a["format"], "QUORCRBC1");
@@ -226,7 +226,7 @@ TEST(CrbcAudit, DocumentAndEditedValues) {
     EXPECT_EQ(r.bridge.clamped_possession_pct, 50.0);
 }
 
-TEST(CrbcSnapshot, SizesRoundTripsAndRefusals) {
+TEST(CupReplayBridgeChoreoSnapshot, SizesRoundTripsAndRefusals) {
     const auto def = Director{}.serialize_binary();
     EXPECT_EQ(def.size(), 234u);
     Director empty;
@@ -302,7 +302,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(CrbcStaging, TwelveBoxesFollowTheSummaries) {
+TEST(CupReplayBridgeChoreoStaging, TwelveBoxesFollowTheSummaries) {
     Scene scene;
     const Director d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);

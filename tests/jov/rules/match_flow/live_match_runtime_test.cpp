@@ -27,7 +27,7 @@ std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t pos) {
            static_cast<std::uint32_t>(b[pos + 2]) << 16 | static_cast<std::uint32_t>(b[pos + 3]) << 24;
 }
 
-TEST(LmrtDirector, PresetsAndActions) {
+TEST(LiveMatchRuntimeDirector, PresetsAndActions) {
     Director d;
     d.config.goal_ball_speed = 99.0;
     d.config.formation = "x";
@@ -67,7 +67,7 @@ TEST(LmrtDirector, PresetsAndActions) {
     EXPECT_EQ(locked, before);
 }
 
-TEST(LmrtRules, TablesAndSeed) {
+TEST(LiveMatchRuntimeRules, TablesAndSeed) {
     for (const auto& [n, text] : std::initializer_list<std::pair<std::int32_t, std::string_view>>{
              {0, "--"}, {1, "1"}, {99, "99"}, {100, "--"}, {-7, "--"}})
         EXPECT_EQ(Director::format_sub_board_number(n), text) << n;
@@ -88,7 +88,7 @@ TEST(LmrtRules, TablesAndSeed) {
     EXPECT_EQ(Director::celebration_seed_for(-1.0, 0.0), 1);  // −7.3 → −7 → 7 mod 3
 }
 
-TEST(LmrtSummaries, DefaultPreset) {
+TEST(LiveMatchRuntimeSummaries, DefaultPreset) {
     const Director d;
     const auto m = d.active_manager_summary();
     EXPECT_EQ(m.mode_label, "active-v3");
@@ -128,7 +128,7 @@ TEST(LmrtSummaries, DefaultPreset) {
     EXPECT_FALSE(u.tutorial_complete);
 }
 
-TEST(LmrtSummaries, OtherPresets) {
+TEST(LiveMatchRuntimeSummaries, OtherPresets) {
     {
         const Director d = on_preset("inside-goal-shake-celebration");
         EXPECT_EQ(d.active_manager_summary().mode_label, "v2-legacy");
@@ -179,7 +179,7 @@ TEST(LmrtSummaries, OtherPresets) {
     }
 }
 
-TEST(LmrtSummaries, CameraThresholds) {
+TEST(LiveMatchRuntimeSummaries, CameraThresholds) {
     const struct {
         double kickoff;
         bool active;
@@ -232,7 +232,7 @@ TEST(LmrtSummaries, CameraThresholds) {
     }
 }
 
-TEST(LmrtSummaries, TacticsAndTutorialEdges) {
+TEST(LiveMatchRuntimeSummaries, TacticsAndTutorialEdges) {
     for (const auto& [queue, ms] : std::initializer_list<std::pair<std::int32_t, std::int32_t>>{
              {7, 22000}, {1, 4200}, {-1, 0}, {2, 8650}}) {
         Director d;
@@ -263,7 +263,7 @@ TEST(LmrtSummaries, TacticsAndTutorialEdges) {
     }
 }
 
-TEST(LmrtAudit, NotesAndDocument) {
+TEST(LiveMatchRuntimeAudit, NotesAndDocument) {
     const LiveMatchRuntimeAuditReport r = Director{}.run_audit();
     EXPECT_TRUE(r.all_checks_passed);
     EXPECT_EQ(r.notes, (std::vector<std::string>{"Mgr:active-v3 cadence=OPEN", "Cam:free-kick-behind cut=off",
@@ -285,7 +285,7 @@ TEST(LmrtAudit, NotesAndDocument) {
               std::string::npos);
 }
 
-TEST(LmrtSnapshot, LayoutSizesAndRoundTrips) {
+TEST(LiveMatchRuntimeSnapshot, LayoutSizesAndRoundTrips) {
     const std::vector<std::uint8_t> def = Director{}.serialize_binary();
     EXPECT_EQ(def.size(), 170u);
     EXPECT_EQ(u32_at(def, 9), 1u);
@@ -333,7 +333,7 @@ TEST(LmrtSnapshot, LayoutSizesAndRoundTrips) {
     EXPECT_EQ(back.config.preset_id, std::string(256, 'p'));
 }
 
-TEST(LmrtSnapshot, RefusedStreamsLeaveTheConfig) {
+TEST(LiveMatchRuntimeSnapshot, RefusedStreamsLeaveTheConfig) {
     const auto bytes = on_preset("fl-v3-journal-owner-locked").serialize_binary();
     Director before;
     before.config.goal_scored = true;
@@ -383,7 +383,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(LmrtStaging, TwelveBoxesFollowTheSummaries) {
+TEST(LiveMatchRuntimeStaging, TwelveBoxesFollowTheSummaries) {
     Scene scene;
     const std::uint64_t cased = scene.spawn("a", Transform64{});
     scene.get(cased)->tag = "JovLiveMatchRuntime3d";

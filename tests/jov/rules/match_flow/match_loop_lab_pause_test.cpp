@@ -30,7 +30,7 @@ std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t pos) {
            static_cast<std::uint32_t>(b[pos + 2]) << 16 | static_cast<std::uint32_t>(b[pos + 3]) << 24;
 }
 
-TEST(MllpPresets, KnownIdsStartFromTheRecordDefaultUnknownIdsChangeNothing) {
+TEST(MatchLoopLabPausePresets, KnownIdsStartFromTheRecordDefaultUnknownIdsChangeNothing) {
     Director d;
     EXPECT_EQ(d.config.preset_id, "broadcast120-144hz-live");
     EXPECT_EQ(d.config.tick_loop.compositor_delta_ms, 6.94);
@@ -52,7 +52,7 @@ TEST(MllpPresets, KnownIdsStartFromTheRecordDefaultUnknownIdsChangeNothing) {
     for (const std::string_view id : ids) EXPECT_EQ(on_preset(id).config.preset_id, id);
 }
 
-TEST(MllpRules, TokenThresholdAndRefill) {
+TEST(MatchLoopLabPauseRules, TokenThresholdAndRefill) {
     const struct {
         std::int32_t fps;
         double threshold;
@@ -76,7 +76,7 @@ TEST(MllpRules, TokenThresholdAndRefill) {
             << row.now << " " << row.last << " " << row.tokens << " " << row.fps;
 }
 
-TEST(MllpRules, PhasePreservingDeadline) {
+TEST(MatchLoopLabPauseRules, PhasePreservingDeadline) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double interval = 1000.0 / 60.0;
     const struct {
@@ -105,7 +105,7 @@ TEST(MllpRules, PhasePreservingDeadline) {
     }
 }
 
-TEST(MllpRules, ConfidenceGamepadNameAndReplaySeconds) {
+TEST(MatchLoopLabPauseRules, ConfidenceGamepadNameAndReplaySeconds) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         std::int32_t c;
@@ -144,7 +144,7 @@ TEST(MllpRules, ConfidenceGamepadNameAndReplaySeconds) {
     for (const auto& row : replays) EXPECT_EQ(Director::format_saved_replay_seconds(row.frames), row.seconds);
 }
 
-TEST(MllpSummaries, DefaultPreset) {
+TEST(MatchLoopLabPauseSummaries, DefaultPreset) {
     const Director d;
     const MllpTickSummary tick = d.active_tick_summary();
     EXPECT_TRUE(tick.broadcast_interpolated);
@@ -165,14 +165,14 @@ TEST(MllpSummaries, DefaultPreset) {
     EXPECT_TRUE(s.probe_fresh);
     EXPECT_EQ(s.watchdog_ms, 48);
     EXPECT_EQ(s.verdict, "render");
-    const MllpLabRunnerSummary lab = d.active_lab_summary();
+    const LabRunnerSummary lab = d.active_lab_summary();
     EXPECT_EQ(lab.active_lab, "tactical-phase");
     EXPECT_EQ(lab.fixture_id, "match:1:2");
     EXPECT_TRUE(lab.measured_left_team);
     EXPECT_EQ(lab.measured_slot_index, 7);
     EXPECT_TRUE(lab.settlement_within_budget);
     EXPECT_EQ(lab.pitch_pattern, "stripes");
-    const MllpPauseMenuSummary p = d.active_pause_summary();
+    const PauseMenuSummary p = d.active_pause_summary();
     EXPECT_FALSE(p.open);
     EXPECT_EQ(p.short_gamepad_name, "DualSense Wireless Controll...");
     EXPECT_EQ(p.gamepad_status_line, p.short_gamepad_name);
@@ -180,7 +180,7 @@ TEST(MllpSummaries, DefaultPreset) {
     EXPECT_EQ(p.replay_card_free, 8);
 }
 
-TEST(MllpSummaries, OtherPresets) {
+TEST(MatchLoopLabPauseSummaries, OtherPresets) {
     {
         const Director d = on_preset("fl-authority-lockstep-pause");
         const auto tick = d.active_tick_summary();
@@ -242,7 +242,7 @@ TEST(MllpSummaries, OtherPresets) {
     EXPECT_DOUBLE_EQ(stopped.token_threshold, 0.76);
 }
 
-TEST(MllpSummaries, SplitBindingsAndReplayCards) {
+TEST(MatchLoopLabPauseSummaries, SplitBindingsAndReplayCards) {
     const struct {
         std::string_view binding;
         bool active;
@@ -282,10 +282,10 @@ TEST(MllpSummaries, SplitBindingsAndReplayCards) {
     }
 }
 
-TEST(MllpActions, CompositorFrameSteps) {
+TEST(MatchLoopLabPauseActions, CompositorFrameSteps) {
     Director d;
     d.step_compositor_frame(6.94);
-    const MllpTickLoopConfig& t = d.config.tick_loop;
+    const TickLoopConfig& t = d.config.tick_loop;
     EXPECT_DOUBLE_EQ(t.compositor_now_ms, 1013.88);
     EXPECT_DOUBLE_EQ(t.last_present_ms, 1006.94);
     EXPECT_NEAR(t.presentation_tokens, 0.0828, 1e-4);
@@ -325,7 +325,7 @@ TEST(MllpActions, CompositorFrameSteps) {
     }
 }
 
-TEST(MllpAudit, DefaultDocumentAndFailedChecks) {
+TEST(MatchLoopLabPauseAudit, DefaultDocumentAndFailedChecks) {
     const nlohmann::json a = nlohmann::json::parse(Director{}.run_audit_json());
     EXPECT_EQ(a["magic"], "QUORMLLP1");
     EXPECT_EQ(a["presetId"], "broadcast120-144hz-live");
@@ -376,7 +376,7 @@ TEST(MllpAudit, DefaultDocumentAndFailedChecks) {
     EXPECT_TRUE(high.run_audit().all_checks_passed);
 }
 
-TEST(MllpSnapshot, SizesFlagsAndRoundTrips) {
+TEST(MatchLoopLabPauseSnapshot, SizesFlagsAndRoundTrips) {
     const std::vector<std::uint8_t> bytes = Director{}.serialize_binary();
     EXPECT_EQ(bytes.size(), 343u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 9), "QUORMLLP1");
@@ -414,7 +414,7 @@ TEST(MllpSnapshot, SizesFlagsAndRoundTrips) {
     EXPECT_EQ(kit.active_tick_summary().execution_branch, "instant-replay");
 }
 
-TEST(MllpSnapshot, EveryTruncatedPrefixAndBadStreamIsRefusedLeavingTheConfig) {
+TEST(MatchLoopLabPauseSnapshot, EveryTruncatedPrefixAndBadStreamIsRefusedLeavingTheConfig) {
     const std::vector<std::uint8_t> snap = on_preset("fl-authority-lockstep-pause").serialize_binary();
     const Director before = on_preset("native-role-profile-ab-lab");
     for (std::size_t n = 0; n < snap.size(); ++n) {
@@ -465,7 +465,7 @@ std::size_t tagged_count(const Scene& scene) {
     return n;
 }
 
-TEST(MllpStaging, TwelveBoxesReplacedOnRestaging) {
+TEST(MatchLoopLabPauseStaging, TwelveBoxesReplacedOnRestaging) {
     Scene scene;
     const std::uint64_t mine = scene.spawn("Mine", Transform64{});
     const std::uint64_t near_tag = scene.spawn("Near", Transform64{});

@@ -23,7 +23,7 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(RmpdRules, Routes) {
+TEST(RouteMenuPadDialogueRules, Routes) {
     const struct {
         std::string_view route, stripped;
         bool career;
@@ -54,7 +54,7 @@ TEST(RmpdRules, Routes) {
         EXPECT_EQ(Director::parse_football_life_view(route), view) << route;
 }
 
-TEST(RmpdRules, MenuToneAndSections) {
+TEST(RouteMenuPadDialogueRules, MenuToneAndSections) {
     for (const auto& [in, out] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
              {"career", "career"}, {"football-life", "career"}, {"competitions", "competitions"},
              {"Career", "matches"}, {"", "matches"}})
@@ -76,7 +76,7 @@ TEST(RmpdRules, MenuToneAndSections) {
     }
 }
 
-TEST(RmpdPads, AssignRepairAndEdges) {
+TEST(RouteMenuPadDialoguePads, AssignRepairAndEdges) {
     Director d;  // two slots on pads 0 and 1
     EXPECT_TRUE(d.assign_pad_to_slot_atomic(0, 1));
     EXPECT_EQ(d.config.slot_pads[0], 1);
@@ -134,7 +134,7 @@ TEST(RmpdPads, AssignRepairAndEdges) {
     }
 }
 
-TEST(RmpdDialogue, DecisionsCashAndGuard) {
+TEST(Dialogue, DecisionsCashAndGuard) {
     const struct {
         std::int32_t pay, months, morale;
         std::string_view decision;
@@ -177,7 +177,7 @@ TEST(RmpdDialogue, DecisionsCashAndGuard) {
     EXPECT_EQ(guard.config.callback_session, 3);
 }
 
-TEST(RmpdSummaries, PresetsAndGate) {
+TEST(RouteMenuPadDialogueSummaries, PresetsAndGate) {
     const Director def;
     EXPECT_EQ(def.run_audit().notes,
               (std::vector<std::string>{"Route:menu hash=#menu", "Menu:01 / 03 char=player", "Pad:2slots swaps=0",
@@ -249,7 +249,7 @@ TEST(RmpdSummaries, PresetsAndGate) {
     EXPECT_EQ(unknown, kept);
 }
 
-TEST(RmpdSnapshot, SizesRoundTripsAndRefusals) {
+TEST(RouteMenuPadDialogueSnapshot, SizesRoundTripsAndRefusals) {
     const auto def = Director{}.serialize_binary();
     EXPECT_EQ(def.size(), 291u);
     Director empty;
@@ -337,7 +337,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(RmpdStaging, TwelveBoxesFollowTheSummaries) {
+TEST(RouteMenuPadDialogueStaging, TwelveBoxesFollowTheSummaries) {
     Scene scene;
     const std::uint64_t prefix = scene.spawn("p", Transform64{});
     scene.get(prefix)->tag = "JovRouteMenuPadDialogue3DExtra";

@@ -31,7 +31,7 @@ std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t pos) {
            static_cast<std::uint32_t>(b[pos + 2]) << 16 | static_cast<std::uint32_t>(b[pos + 3]) << 24;
 }
 
-TEST(CzmaRules, SeekAndPhases) {
+TEST(ChoreoZavoniMenuApiRules, SeekAndPhases) {
     const struct {
         double seek, total, out;
     } seeks[] = {{1.25, 2.5, 1.25}, {9.0, 3.0, 2.99}, {-0.5, 3.0, 0.0}, {1.0, 0.005, 0.0}, {kNan, 3.0, 0.0}};
@@ -61,7 +61,7 @@ TEST(CzmaRules, SeekAndPhases) {
     EXPECT_TRUE(std::isnan(local));
 }
 
-TEST(CzmaRules, RigMenuAndApi) {
+TEST(ChoreoZavoniMenuApiRules, RigMenuAndApi) {
     for (const auto& [n, points] : std::initializer_list<std::pair<std::int32_t, std::int32_t>>{
              {42, 14}, {39, 13}, {45, 15}, {66, 22}, {2, 0}, {-5, 0}, {3, 1}})
         EXPECT_EQ(Director::unpack_rig_point_count(n), points) << n;
@@ -96,7 +96,7 @@ TEST(CzmaRules, RigMenuAndApi) {
         EXPECT_EQ(Director::classify_career_api_error(row.status, row.latency, row.reason), row.klass) << row.status;
 }
 
-TEST(CzmaDirector, PresetsActionsAndSummaries) {
+TEST(ChoreoZavoniMenuApiDirector, PresetsActionsAndSummaries) {
     Director d;
     d.config.choreo_scrub_normalized = 0.1;
     const Director edited = d;
@@ -219,7 +219,7 @@ TEST(CzmaDirector, PresetsActionsAndSummaries) {
     EXPECT_FALSE(latency.active_career_api_summary().timed_out);
 }
 
-TEST(CzmaAudit, NotesAndDocument) {
+TEST(ChoreoZavoniMenuApiAudit, NotesAndDocument) {
     const auto r = Director{}.run_audit();
     EXPECT_TRUE(r.all_checks_passed);
     EXPECT_EQ(r.notes, (std::vector<std::string>{"Choreo: ball_place_freekick phase=1",
@@ -252,7 +252,7 @@ TEST(CzmaAudit, NotesAndDocument) {
     EXPECT_NE(nan_text.find("\"hitLocalT\": 0.0"), std::string::npos);
 }
 
-TEST(CzmaSnapshot, SizesRoundTripsAndRefusals) {
+TEST(ChoreoZavoniMenuApiSnapshot, SizesRoundTripsAndRefusals) {
     const auto def = Director{}.serialize_binary();
     EXPECT_EQ(def.size(), 317u);
     EXPECT_EQ(u32_at(def, 9), 30u);
@@ -343,7 +343,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(CzmaStaging, TwelveCubesFollowTheSummaries) {
+TEST(ChoreoZavoniMenuApiStaging, TwelveCubesFollowTheSummaries) {
     Scene scene;
     const std::uint64_t other = scene.spawn("o", Transform64{});
     scene.get(other)->tag = "jovchoreozavonimenuapi3d";

@@ -20,11 +20,11 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(FlosRules, StatsBalanceAndProgress) {
-    const FlosInitialStats other{51, 48, 56, 50, 57};
-    EXPECT_EQ(flos_position_initial_stats("CF"), (FlosInitialStats{52, 57, 49, 53, 51}));
-    EXPECT_EQ(flos_position_initial_stats("LWF"), (FlosInitialStats{56, 52, 51, 57, 50}));
-    EXPECT_EQ(flos_position_initial_stats("AMF"), (FlosInitialStats{55, 51, 57, 51, 52}));
+TEST(ZuzadereViviStorageOnlineSessionRules, StatsBalanceAndProgress) {
+    const InitialStats other{51, 48, 56, 50, 57};
+    EXPECT_EQ(flos_position_initial_stats("CF"), (InitialStats{52, 57, 49, 53, 51}));
+    EXPECT_EQ(flos_position_initial_stats("LWF"), (InitialStats{56, 52, 51, 57, 50}));
+    EXPECT_EQ(flos_position_initial_stats("AMF"), (InitialStats{55, 51, 57, 51, 52}));
     for (const std::string_view p : {"cf", "Cf", "", "CMF"}) EXPECT_EQ(flos_position_initial_stats(p), other) << p;
     for (const auto& [in, out] : std::initializer_list<std::pair<std::int64_t, std::int64_t>>{
              {0, 0}, {-500, 0}, {1, 0}, {49, 0}, {50, 1}, {149, 1}, {150, 2}, {250, 3}, {249, 2}, {250000, 2500}})
@@ -35,7 +35,7 @@ TEST(FlosRules, StatsBalanceAndProgress) {
     EXPECT_FALSE(flos_progress_consistent(true, true, false, true, false, true, true, true, true));
 }
 
-TEST(FlosRules, ApiAndOnlineSession) {
+TEST(ZuzadereViviStorageOnlineSessionRules, ApiAndOnlineSession) {
     for (const auto& [purpose, scenario] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
              {"first_1v1", "goalkeeper-one-on-one"}, {"practice_1v1", "goalkeeper-one-on-one"},
              {"weekly_objective", "career-match"}, {"training", "target-training"}, {"", "target-training"},
@@ -74,7 +74,7 @@ TEST(FlosRules, ApiAndOnlineSession) {
     EXPECT_FALSE(flos_is_valid_live_route(true, true, true));
 }
 
-TEST(FlosDirector, PresetsAndSummaries) {
+TEST(ZuzadereViviStorageOnlineSessionDirector, PresetsAndSummaries) {
     const Director d;
     EXPECT_EQ(d.config.ready_wait_polls, 2);
     EXPECT_EQ(ZuzadereViviStorageOnlineSessionConfig{}.ready_wait_polls, 0);
@@ -87,7 +87,7 @@ TEST(FlosDirector, PresetsAndSummaries) {
 
     const auto st = d.active_storage_summary();
     EXPECT_EQ(st.migration_source, "v7-backup");
-    EXPECT_EQ(st.initial_stats, (FlosInitialStats{52, 57, 49, 53, 51}));
+    EXPECT_EQ(st.initial_stats, (InitialStats{52, 57, 49, 53, 51}));
     EXPECT_EQ(st.canonical_eur_balance, 2500);
     EXPECT_TRUE(st.progress_consistent);
     EXPECT_TRUE(st.phone_unlocked);
@@ -184,7 +184,7 @@ TEST(FlosDirector, PresetsAndSummaries) {
     EXPECT_EQ(load.active_online_session_summary().next_heartbeat_delay_ms, 5000);
 }
 
-TEST(FlosAudit, Documents) {
+TEST(ZuzadereViviStorageOnlineSessionAudit, Documents) {
     const nlohmann::json a = nlohmann::json::parse(Director{}.to_football_life_online_session_audit_json());
     EXPECT_EQ(a["signature"], "QUORFLOS1");
     EXPECT_EQ(a["subTab"], 60);
@@ -211,7 +211,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(FlosStaging, TwelveMarkers) {
+TEST(ZuzadereViviStorageOnlineSessionStaging, TwelveMarkers) {
     Scene scene;
     const std::uint64_t other = scene.spawn("o", Transform64{});
     scene.get(other)->tag = "Other";

@@ -21,12 +21,12 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(CcngDirector, NewDirectorEqualsTheDefaultPresetApplied) {
+TEST(CrowdCharNetGlobeDirector, NewDirectorEqualsTheDefaultPresetApplied) {
     EXPECT_EQ(Director{}, on_preset("broadcast-v2-derby-globe"));
     EXPECT_EQ(Director{}.config, CrowdCharNetGlobeConfig{});
 }
 
-TEST(CcngDirector, UnknownIdReturnsFalseAndChangesNothing) {
+TEST(CrowdCharNetGlobeDirector, UnknownIdReturnsFalseAndChangesNothing) {
     Director d = on_preset("retro-aframe-tokyo-globe");
     d.config.shirt_number = 42;
     const Director before = d;
@@ -40,7 +40,7 @@ TEST(CcngDirector, UnknownIdReturnsFalseAndChangesNothing) {
     EXPECT_EQ(d.config.shirt_number, 10);
 }
 
-TEST(CcngDirector, SummariesOfThePresetsFollowTheirTable) {
+TEST(CrowdCharNetGlobeDirector, SummariesOfThePresetsFollowTheirTable) {
     struct Expected {
         const char* id;
         const char* style;
@@ -70,25 +70,25 @@ TEST(CcngDirector, SummariesOfThePresetsFollowTheirTable) {
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.id);
         const Director d = on_preset(e.id);
-        const CcngCrowdTextureSummary c = d.active_crowd_summary();
+        const CrowdTextureSummary c = d.active_crowd_summary();
         EXPECT_EQ(c.crowd_style, e.style);
         EXPECT_EQ(c.ad_board_width, e.board_width);
         EXPECT_EQ(c.active_atlas_texels, e.texels);
         EXPECT_EQ(c.slogan_variant, e.variant);
         EXPECT_EQ(c.slogan_hash, e.hash);
         EXPECT_EQ(c.slogan_accent_rgb, e.accent);
-        const CcngCharTextureSummary h = d.active_char_texture_summary();
+        const CharTextureSummary h = d.active_char_texture_summary();
         EXPECT_EQ(h.shirt_number, e.shirt);
         EXPECT_EQ(h.dark_ink_on_shirt, e.dark_ink);
         EXPECT_DOUBLE_EQ(h.scalp_mix_at_sample_luma, e.scalp_mix);
         EXPECT_EQ(h.custom_hair_mask_version, e.mask);
-        const CcngGoalNetSummary n = d.active_goal_net_summary();
+        const GoalNetSummary n = d.active_goal_net_summary();
         EXPECT_EQ(n.surviving_triangles, e.surviving);
         EXPECT_EQ(n.removed_triangles, e.removed);
         EXPECT_EQ(n.torn_rope_count, e.ropes);
         EXPECT_EQ(n.top_depth_m, e.top);
         EXPECT_EQ(n.bottom_depth_m, e.bottom);
-        const CcngGlobeSummary g = d.active_globe_summary();
+        const GlobeSummary g = d.active_globe_summary();
         EXPECT_EQ(g.country_key, e.country);
         EXPECT_EQ(g.surface_width, e.surface_width);
         EXPECT_EQ(g.center_lon_deg, e.center_lon);
@@ -99,7 +99,7 @@ TEST(CcngDirector, SummariesOfThePresetsFollowTheirTable) {
     }
 }
 
-TEST(CcngDirector, ReadsAreNormalisedAndHeld) {
+TEST(CrowdCharNetGlobeDirector, ReadsAreNormalisedAndHeld) {
     Director d;
     for (const char* style : {"V1", "v3", ""}) {
         d.config.crowd_style = style;
@@ -151,7 +151,7 @@ TEST(CcngDirector, ReadsAreNormalisedAndHeld) {
     EXPECT_EQ(d.active_globe_summary().target_lat_deg, 75.0);
 }
 
-TEST(CcngDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
+TEST(CrowdCharNetGlobeDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
         const std::string golden = jov::testing::read_golden("crowd-char-net-globe-audit", id);
         ASSERT_FALSE(golden.empty()) << id;
@@ -170,7 +170,7 @@ TEST(CcngDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     EXPECT_EQ(crowd_char_net_globe_audit_document("bogus"), doc);
 }
 
-TEST(CcngDirector, NonFiniteDepthsAndCoordinatesAreWrittenAsTheirDefaults) {
+TEST(CrowdCharNetGlobeDirector, NonFiniteDepthsAndCoordinatesAreWrittenAsTheirDefaults) {
     Director d;
     d.config.top_depth_m = kNaN;
     d.config.bottom_depth_m = kNaN;
@@ -182,7 +182,7 @@ TEST(CcngDirector, NonFiniteDepthsAndCoordinatesAreWrittenAsTheirDefaults) {
     EXPECT_NE(doc.find("\"centerLonDeg\": 28.97999999999999,"), std::string::npos);
 }
 
-TEST(CcngStaging, StagesTwelveBoxesInOneRowAndReplacesThem) {
+TEST(CrowdCharNetGlobeStaging, StagesTwelveBoxesInOneRowAndReplacesThem) {
     Scene scene;
     const std::uint64_t untagged = scene.spawn("Ccng_CrowdAtlasMonolith", Transform64{});
     const Director d;
@@ -203,7 +203,7 @@ TEST(CcngStaging, StagesTwelveBoxesInOneRowAndReplacesThem) {
     EXPECT_EQ(lab_test::named(scene, "Ccng_GoalArchitectureFrame")->transform.scale.z, 2.0f);
 }
 
-TEST(CcngStaging, TornNetPresetLooks) {
+TEST(CrowdCharNetGlobeStaging, TornNetPresetLooks) {
     Scene scene;
     apply_staging_plan(scene, on_preset("neighborhood-scrap-torn-net").staging_plan());
     EXPECT_EQ(lab_test::named(scene, "Ccng_GoalArchitectureFrame")->material.base_color,
@@ -223,7 +223,7 @@ TEST(CcngStaging, TornNetPresetLooks) {
     EXPECT_FLOAT_EQ(lab_test::named(scene, "Ccng_CharScalpMaskColumn")->transform.scale.y, 1.95f);
 }
 
-TEST(CcngStaging, HiddenPinTurnsGreyAndStopsGlowing) {
+TEST(CrowdCharNetGlobeStaging, HiddenPinTurnsGreyAndStopsGlowing) {
     Director d;
     d.config.center_lat_deg = 0.0;
     d.config.center_lon_deg = 0.0;

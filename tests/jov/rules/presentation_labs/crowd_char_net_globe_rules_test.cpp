@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(CcngCrowdRules, StableHashIsFnv1aOfTheSloganBytes) {
+TEST(CrowdRules, StableHashIsFnv1aOfTheSloganBytes) {
     EXPECT_EQ(ccng_crowd_stable_hash(""), 0x811C9DC5u);
     EXPECT_EQ(ccng_crowd_stable_hash("abc"), 0x1A47E90Bu);
     EXPECT_EQ(ccng_crowd_stable_hash("TOGETHER WE RISE"), 0x35BB3326u);
@@ -19,19 +19,19 @@ TEST(CcngCrowdRules, StableHashIsFnv1aOfTheSloganBytes) {
     EXPECT_EQ(ccng_crowd_stable_hash("THE FUTURE IS OURS"), 0x6A6EF050u);
 }
 
-TEST(CcngCrowdRules, SloganAccentLightensDarkAndDarkensLightColours) {
+TEST(CrowdRules, SloganAccentLightensDarkAndDarkensLightColours) {
     const std::uint32_t cases[][2] = {{0xA90432, 0xCD6D88}, {0xFFED00, 0x998E00}, {0x141414, 0x777777},
                                       {0x0D47A1, 0x7394C8}, {0xFFFFFF, 0x999999}, {0x000000, 0x6B6B6B},
                                       {0x808080, 0x4D4D4D}, {0xFF141414, 0x777777}};
     for (const auto& c : cases) EXPECT_EQ(ccng_crowd_slogan_accent(c[0]), c[1]) << std::hex << c[0];
 }
 
-TEST(CcngCrowdRules, ClubCodeMatchesTheStadiumRule) {
+TEST(CrowdRules, ClubCodeMatchesTheStadiumRule) {
     EXPECT_EQ(ccng_sanitize_club_code("9 de julio"), "DEJ");
     EXPECT_EQ(ccng_sanitize_club_code("--"), "JOV");
 }
 
-TEST(CcngCharacterRules, ShirtLuminanceAndSkinSoftening) {
+TEST(CharacterRules, ShirtLuminanceAndSkinSoftening) {
     EXPECT_EQ(ccng_srgb_hex_luminance(0x000000), 0.05);
     EXPECT_EQ(ccng_srgb_hex_luminance(0xFFFFFF), 1.0);
     EXPECT_NEAR(ccng_srgb_hex_luminance(0xA90432), 0.20796, 5e-6);
@@ -46,7 +46,7 @@ TEST(CcngCharacterRules, ShirtLuminanceAndSkinSoftening) {
     EXPECT_DOUBLE_EQ(ccng_body_skin_soften(0xFFFFFF), 0.45);
 }
 
-TEST(CcngCharacterRules, ScalpFaceExclusionAndHairMix) {
+TEST(CharacterRules, ScalpFaceExclusionAndHairMix) {
     EXPECT_TRUE(ccng_is_scalp_face_excluded(0.0, 0.5, 0.5));
     EXPECT_FALSE(ccng_is_scalp_face_excluded(0.0, 0.62, 0.5));
     EXPECT_FALSE(ccng_is_scalp_face_excluded(0.0, 0.5, 0.28));
@@ -57,12 +57,12 @@ TEST(CcngCharacterRules, ScalpFaceExclusionAndHairMix) {
     EXPECT_EQ(ccng_scalp_hair_mix(200, true), 1.0);
 }
 
-TEST(CcngNetRules, TornNetKeeps4974Triangles) {
+TEST(NetRules, TornNetKeeps4974Triangles) {
     EXPECT_EQ(ccng_count_torn_net_surviving_triangles(), 4974);
     EXPECT_EQ(ccng_count_torn_net_surviving_triangles(), 4974);
 }
 
-TEST(CcngGlobeRules, LongitudeWrapKeepsTheDoubleResidue) {
+TEST(GlobeRules, LongitudeWrapKeepsTheDoubleResidue) {
     EXPECT_EQ(ccng_wrap_longitude(190.0), -170.0);
     EXPECT_EQ(ccng_wrap_longitude(-190.0), 170.0);
     EXPECT_EQ(ccng_wrap_longitude(180.0), -180.0);
@@ -79,7 +79,7 @@ TEST(CcngGlobeRules, LongitudeWrapKeepsTheDoubleResidue) {
     EXPECT_EQ(ccng_shortest_longitude_delta(42.5, 42.5), 0.0);
 }
 
-TEST(CcngGlobeRules, ProjectedDepthFromTheViewCentre) {
+TEST(GlobeRules, ProjectedDepthFromTheViewCentre) {
     EXPECT_NEAR(ccng_globe_project_depth(41.01, 28.98, 41.01, 28.98), 1.0, 1e-12);
     EXPECT_NEAR(ccng_globe_project_depth(41.01, 28.98, 40.42, -3.7), 0.90901, 5e-6);
     EXPECT_NEAR(ccng_globe_project_depth(35.68, -170.0, 35.68, 139.65), 0.76121, 5e-6);
@@ -88,7 +88,7 @@ TEST(CcngGlobeRules, ProjectedDepthFromTheViewCentre) {
     EXPECT_EQ(ccng_globe_project_depth(-80.0, 10.0, 20.0, 30.0), ccng_globe_project_depth(-75.0, 10.0, 20.0, 30.0));
 }
 
-TEST(CcngGlobeRules, ShadeRimAndOceanPixels) {
+TEST(GlobeRules, ShadeRimAndOceanPixels) {
     EXPECT_EQ(ccng_globe_sphere_shade(0.0, 0.0, 1.0), 0.9424);
     EXPECT_NEAR(ccng_globe_sphere_shade(0.6, 0.0, 0.8), 0.63441, 5e-6);
     EXPECT_NEAR(ccng_globe_sphere_shade(-0.6, 0.0, 0.8), 0.97986, 5e-6);

@@ -137,14 +137,14 @@ TEST(DevtoolsSummaries, PresetTableValues) {
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.id);
         const Director d = on_preset(e.id);
-        const DdaeTuningPanelSummary t = d.active_tuning_summary();
+        const TuningPanelSummary t = d.active_tuning_summary();
         EXPECT_EQ(t.visible_clip_key, e.visible_key);
         EXPECT_EQ(t.clip_source_label, e.source);
         EXPECT_EQ(t.mirrored_pair_joint, e.pair);
         EXPECT_EQ(t.symmetry_write_count, e.writes);
         EXPECT_EQ(t.visible_axis_deg, e.axis);
         EXPECT_EQ(t.total_activity, e.activity);
-        const DdaeDebugPanelSummary g = d.active_debug_summary();
+        const DebugPanelSummary g = d.active_debug_summary();
         EXPECT_EQ(g.function_label, e.function);
         EXPECT_EQ(g.task_label, e.task);
         EXPECT_EQ(g.on_ball_label, e.on_ball);
@@ -155,7 +155,7 @@ TEST(DevtoolsSummaries, PresetTableValues) {
         EXPECT_EQ(g.save_banner_text, e.banner);
         EXPECT_EQ(g.naturalness_hash_route, e.route);
         EXPECT_EQ(g.catalog_path, e.catalog);
-        const DdaeDefenseAuditSummary a = d.active_defense_audit_summary();
+        const DefenseAuditSummary a = d.active_defense_audit_summary();
         EXPECT_EQ(a.sample_admitted, e.admitted);
         EXPECT_EQ(a.elapsed_native_steps, e.elapsed);
         EXPECT_EQ(a.phase_label, e.defense_phase);
@@ -164,7 +164,7 @@ TEST(DevtoolsSummaries, PresetTableValues) {
         EXPECT_EQ(a.weighted_gap_excess, e.gap);
         EXPECT_EQ(a.worst_defender_error_m, e.worst);
         EXPECT_EQ(a.worst_defender_slot, e.slot);
-        const DdaeClipEditorSummary c = d.active_clip_editor_summary();
+        const ClipEditorSummary c = d.active_clip_editor_summary();
         EXPECT_EQ(c.current_frame, e.frame);
         EXPECT_EQ(c.current_phase, e.phase_value);
         EXPECT_EQ(c.envelope_weight, e.envelope);
@@ -197,7 +197,7 @@ TEST(DevtoolsSummaries, DebugRouteAndLabelsHoldTheirInputs) {
     Director d;
     d.config.debug.naturalness_amount = 1.7;
     d.config.debug.naturalness_style = 9;
-    DdaeDebugPanelSummary g = d.active_debug_summary();
+    DebugPanelSummary g = d.active_debug_summary();
     EXPECT_EQ(g.naturalness_hash_route, "game?aiMotion=1&aiMotionAmount=1.00&aiMotionSeed=5");
     EXPECT_EQ(g.naturalness_style_label, "#9");
     d.config.debug.naturalness_amount = -0.2;
@@ -244,7 +244,7 @@ TEST(DevtoolsSummaries, DefenceAuditGateAndClamps) {
     d.config.sample_start_step = 0;
     EXPECT_EQ(d.active_defense_audit_summary().elapsed_native_steps, INT_MAX);
     d.config.sample_phase = 1;
-    const DdaeDefenseAuditSummary refused = d.active_defense_audit_summary();
+    const DefenseAuditSummary refused = d.active_defense_audit_summary();
     EXPECT_FALSE(refused.sample_admitted);
     EXPECT_EQ(refused.elapsed_native_steps, INT_MAX);  // set even when the sample is refused
     EXPECT_EQ(refused.weighted_shape_error, 0.0);
@@ -258,7 +258,7 @@ TEST(DevtoolsSummaries, ClipEditorWrapsFramesAndChecksSpeeds) {
     Director d;
     d.config.frame_count = 1;
     d.config.current_frame = 5;
-    DdaeClipEditorSummary c = d.active_clip_editor_summary();
+    ClipEditorSummary c = d.active_clip_editor_summary();
     EXPECT_EQ(c.current_frame, 1);
     EXPECT_EQ(c.current_phase, 1.0);
     d.config.frame_count = INT_MAX;

@@ -21,14 +21,14 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(GataDirector, NewDirectorEqualsTheDefaultPresetApplied) {
+TEST(GraphicsAnimTacticalAudioDirector, NewDirectorEqualsTheDefaultPresetApplied) {
     const Director fresh;
     EXPECT_EQ(fresh, on_preset("broadcast120-studio-live"));
     EXPECT_EQ(fresh.config, GfxAnimTacticalAudioConfig{});
     EXPECT_EQ(fresh.config.preset_id, "broadcast120-studio-live");
 }
 
-TEST(GataDirector, ApplyPresetRestoresDefaultsBeforeSettingThePreset) {
+TEST(GraphicsAnimTacticalAudioDirector, ApplyPresetRestoresDefaultsBeforeSettingThePreset) {
     Director d;
     d.config.upscale_ratio = 2.2;
     d.apply_preset("ultra-cinematic-4k-grade");
@@ -45,7 +45,7 @@ TEST(GataDirector, ApplyPresetRestoresDefaultsBeforeSettingThePreset) {
     EXPECT_EQ(d.config.render_style, "classic");
 }
 
-TEST(GataDirector, UnknownOrCaseChangedIdsGiveTheDefaultConfiguration) {
+TEST(GraphicsAnimTacticalAudioDirector, UnknownOrCaseChangedIdsGiveTheDefaultConfiguration) {
     for (const char* id : {"broadcast120", "", "Tactical-v2-var-cancel", "tactical-v2-var-cancel "}) {
         Director d = on_preset("tactical-v2-var-cancel");
         d.apply_preset(id);
@@ -54,7 +54,7 @@ TEST(GataDirector, UnknownOrCaseChangedIdsGiveTheDefaultConfiguration) {
 }
 
 // The four presets' summaries, column by column of the lab's check table.
-struct GataExpected {
+struct GraphicsAnimTacticalAudioExpected {
     const char* id;
     bool target;
     int flags;
@@ -75,7 +75,7 @@ struct GataExpected {
     int serial;
 };
 
-const GataExpected kExpected[] = {
+const GraphicsAnimTacticalAudioExpected kExpected[] = {
     {"broadcast120-studio-live", true, 1, 0.4, 1024, 0.0, 1.0, 1.01, 1.0506, 1.0812000000000002, 0.0, 0.0, 8100, 8,
      3, 12.5, 0.5, -0.0, 0.4666666666666667, 1.0, 1.0, 1.15, 10, 0.95, 700, 900, 1.0, 1.0, 1.0, true, false, 1},
     {"ultra-cinematic-4k-grade", false, 1, 0.165, 4096, 0.5, 1.0, 1.0185, 1.1880000000000002, 0.9588, 0.06, -3.0,
@@ -87,11 +87,11 @@ const GataExpected kExpected[] = {
      -0.12, 0.0169491525423729, 1.0, 0.9, 0.96, 0.95, 7, 0.85, 2200, 1600, 0.98, 0.98, 1.0, true, true, 3},
 };
 
-TEST(GataDirector, SummariesOfTheFourPresetsMatchTheirTable) {
-    for (const GataExpected& e : kExpected) {
+TEST(GraphicsAnimTacticalAudioDirector, SummariesOfTheFourPresetsMatchTheirTable) {
+    for (const GraphicsAnimTacticalAudioExpected& e : kExpected) {
         SCOPED_TRACE(e.id);
         const Director d = on_preset(e.id);
-        const GataGraphicsSummary g = d.active_graphics_summary();
+        const GraphicsSummary g = d.active_graphics_summary();
         EXPECT_EQ(g.broadcast120_target, e.target);
         for (int flag : {g.aa_mode, g.shadow_fit, g.stadium_textures_hd, g.field_materials_hd, g.crowd_style_v2}) {
             EXPECT_EQ(flag, e.flags);
@@ -107,7 +107,7 @@ TEST(GataDirector, SummariesOfTheFourPresetsMatchTheirTable) {
         EXPECT_EQ(g.adj_hue_deg, e.hue);
         EXPECT_EQ(g.crowd_render_count, e.crowd);
 
-        const GataAnimTuningSummary a = d.active_anim_tuning_summary();
+        const AnimTuningSummary a = d.active_anim_tuning_summary();
         EXPECT_TRUE(a.clip_key_valid);
         EXPECT_EQ(a.scope_id, e.scope);
         EXPECT_EQ(a.joint_id, e.joint);
@@ -117,7 +117,7 @@ TEST(GataDirector, SummariesOfTheFourPresetsMatchTheirTable) {
         EXPECT_EQ(a.window_end, 0.85);
         EXPECT_EQ(a.window_feather, 0.05);
 
-        const GataTacticalAdapterSummary t = d.active_tactical_adapter_summary();
+        const TacticalAdapterSummary t = d.active_tactical_adapter_summary();
         EXPECT_EQ(t.engine_x, e.engine_x);
         EXPECT_EQ(t.engine_y, e.engine_y);
         EXPECT_EQ(std::signbit(t.engine_y), std::signbit(e.engine_y));
@@ -126,7 +126,7 @@ TEST(GataDirector, SummariesOfTheFourPresetsMatchTheirTable) {
         EXPECT_EQ(t.role_suitability, e.suitability);
         EXPECT_EQ(t.skill_intent_clamped, e.skill);
 
-        const GataAnnouncerSummary n = d.active_announcer_summary();
+        const AnnouncerSummary n = d.active_announcer_summary();
         EXPECT_EQ(n.priority, e.priority);
         EXPECT_EQ(n.volume, e.volume);
         EXPECT_EQ(n.min_gap_ms, e.gap);
@@ -140,7 +140,7 @@ TEST(GataDirector, SummariesOfTheFourPresetsMatchTheirTable) {
     }
 }
 
-TEST(GataDirector, FrameRateSnapDecidesTheBroadcastTarget) {
+TEST(GraphicsAnimTacticalAudioDirector, FrameRateSnapDecidesTheBroadcastTarget) {
     Director d;
     const struct {
         int fps;
@@ -155,7 +155,7 @@ TEST(GataDirector, FrameRateSnapDecidesTheBroadcastTarget) {
     EXPECT_FALSE(d.active_graphics_summary().broadcast120_target);
 }
 
-TEST(GataDirector, ShadowSizeSnapKeepsTiesLow) {
+TEST(GraphicsAnimTacticalAudioDirector, ShadowSizeSnapKeepsTiesLow) {
     Director d;
     d.config.render_style = "classic";  // the snap applies whatever the leaf
     const int cases[][2] = {{768, 512}, {1536, 1024}, {0, 512}, {100000, 4096}, {3072, 2048}, {-2147483647 - 1, 512}};
@@ -165,7 +165,7 @@ TEST(GataDirector, ShadowSizeSnapKeepsTiesLow) {
     }
 }
 
-TEST(GataDirector, AnimationAndAnnouncerReadsAreHeld) {
+TEST(GraphicsAnimTacticalAudioDirector, AnimationAndAnnouncerReadsAreHeld) {
     Director d;
     d.config.window_start = 0.9;
     d.config.window_end = 0.2;
@@ -173,7 +173,7 @@ TEST(GataDirector, AnimationAndAnnouncerReadsAreHeld) {
     d.config.joint_id = -4;
     d.config.axis_id = 5;
     d.config.window_feather = 0.4;
-    GataAnimTuningSummary a = d.active_anim_tuning_summary();
+    AnimTuningSummary a = d.active_anim_tuning_summary();
     EXPECT_EQ(a.window_start, 0.2);
     EXPECT_EQ(a.window_end, 0.9);
     EXPECT_EQ(a.scope_id, 14);
@@ -187,7 +187,7 @@ TEST(GataDirector, AnimationAndAnnouncerReadsAreHeld) {
     EXPECT_EQ(a.window_end, 1.0);
 
     d.config.priority = 0;
-    GataAnnouncerSummary n = d.active_announcer_summary();
+    AnnouncerSummary n = d.active_announcer_summary();
     EXPECT_EQ(n.priority, 1);
     EXPECT_EQ(n.min_gap_ms, 6000);
     EXPECT_FALSE(n.preempts_player_speech);
@@ -201,7 +201,7 @@ TEST(GataDirector, AnimationAndAnnouncerReadsAreHeld) {
     }
 }
 
-TEST(GataDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
+TEST(GraphicsAnimTacticalAudioDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
         const std::string golden = jov::testing::read_golden("gfx-anim-tactical-audio-audit", id);
         ASSERT_FALSE(golden.empty()) << id;
@@ -215,7 +215,7 @@ TEST(GataDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     EXPECT_EQ(gfx_anim_tactical_audio_audit_document("no-such-preset"), doc);
 }
 
-TEST(GataDirector, AuditKeepsAnEditedClipKeyAndWritesNoNull) {
+TEST(GraphicsAnimTacticalAudioDirector, AuditKeepsAnEditedClipKeyAndWritesNoNull) {
     Director d;
     d.config.clip_key = "authored:kick/../shot";
     d.config.exposure = std::numeric_limits<double>::quiet_NaN();
@@ -229,7 +229,7 @@ TEST(GataDirector, AuditKeepsAnEditedClipKeyAndWritesNoNull) {
     EXPECT_EQ(d.to_gfx_anim_tactical_audio_audit_json(), doc);
 }
 
-TEST(GataStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
+TEST(GraphicsAnimTacticalAudioStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     Scene scene;
     const std::uint64_t other = scene.spawn("Gata_Broadcast120Tower", Transform64{});
     Director d;
@@ -253,7 +253,7 @@ TEST(GataStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     EXPECT_EQ(scene.entities.size(), 14u);
 }
 
-TEST(GataStaging, DefaultPreviewSizesAndLooks) {
+TEST(GraphicsAnimTacticalAudioStaging, DefaultPreviewSizesAndLooks) {
     Scene scene;
     apply_staging_plan(scene, Director{}.staging_plan());
     const Entity* tower = lab_test::named(scene, "Gata_Broadcast120Tower");
@@ -273,7 +273,7 @@ TEST(GataStaging, DefaultPreviewSizesAndLooks) {
     EXPECT_FLOAT_EQ(lab_test::named(scene, "Gata_AnnouncerPriorityMast")->transform.scale.y, 4.0f);
 }
 
-TEST(GataStaging, PresetLooksOfTheClassicAndTacticalRigs) {
+TEST(GraphicsAnimTacticalAudioStaging, PresetLooksOfTheClassicAndTacticalRigs) {
     Scene scene;
     apply_staging_plan(scene, on_preset("classic-low-fallback").staging_plan());
     const Entity* tower = lab_test::named(scene, "Gata_Broadcast120Tower");

@@ -12,14 +12,14 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(GataGraphicsRules, BroadcastTargetNeedsTheBroadcastStyleAtExactly120) {
+TEST(GraphicsRules, BroadcastTargetNeedsTheBroadcastStyleAtExactly120) {
     EXPECT_TRUE(gata_is_broadcast120_target("broadcast2027", 120));
     EXPECT_FALSE(gata_is_broadcast120_target("broadcast2027", 119));
     EXPECT_FALSE(gata_is_broadcast120_target("broadcast2027", 121));
     EXPECT_FALSE(gata_is_broadcast120_target("broadcast120", 120));
 }
 
-TEST(GataGraphicsRules, EffectiveSharpeningScalesByTheUpscaleFactor) {
+TEST(GraphicsRules, EffectiveSharpeningScalesByTheUpscaleFactor) {
     struct Case {
         double sharpening, ratio, expected;
     };
@@ -31,7 +31,7 @@ TEST(GataGraphicsRules, EffectiveSharpeningScalesByTheUpscaleFactor) {
     }
 }
 
-TEST(GataGraphicsRules, CrowdRenderCountFollowsTheCrowdStyle) {
+TEST(GraphicsRules, CrowdRenderCountFollowsTheCrowdStyle) {
     EXPECT_EQ(gata_crowd_render_count(9000, "reduced"), 8100);
     EXPECT_EQ(gata_crowd_render_count(2, "reduced"), 1);
     EXPECT_EQ(gata_crowd_render_count(1, "reduced"), 1);
@@ -41,7 +41,7 @@ TEST(GataGraphicsRules, CrowdRenderCountFollowsTheCrowdStyle) {
     EXPECT_EQ(gata_crowd_render_count(-3, "reduced"), 0);
 }
 
-TEST(GataAnimationRules, ClipKeyGrammarAcceptsAuthoredAndGeneratedKeys) {
+TEST(AnimationRules, ClipKeyGrammarAcceptsAuthoredAndGeneratedKeys) {
     const char* valid[] = {
         "authored:kick/shot_power_r", "autogen:locomotion_sprint_turn", "authored:gk/dive_left",
         "authored:header/jump_front", "autogen:../up/..",  // generated keys get no path tests
@@ -50,7 +50,7 @@ TEST(GataAnimationRules, ClipKeyGrammarAcceptsAuthoredAndGeneratedKeys) {
     EXPECT_TRUE(gata_is_valid_anim_clip_key("authored:" + std::string(247, 'a')));  // 256 bytes
 }
 
-TEST(GataAnimationRules, ClipKeyGrammarRejectsUnsafeOrMalformedKeys) {
+TEST(AnimationRules, ClipKeyGrammarRejectsUnsafeOrMalformedKeys) {
     const std::string invalid[] = {
         "",
         "authored:" + std::string(248, 'a'),  // 257 bytes
@@ -80,7 +80,7 @@ TEST(GataAnimationRules, ClipKeyGrammarRejectsUnsafeOrMalformedKeys) {
     EXPECT_FALSE(gata_is_valid_anim_clip_key(std::string("authored:a\0b", 12)));
 }
 
-TEST(GataAnimationRules, JointOffsetIsHeldToEighteenDegreesInThousandths) {
+TEST(AnimationRules, JointOffsetIsHeldToEighteenDegreesInThousandths) {
     EXPECT_EQ(gata_clamp_anim_degrees(12.5), 12.5);
     EXPECT_EQ(gata_clamp_anim_degrees(25.0), 18.0);
     EXPECT_EQ(gata_clamp_anim_degrees(-30.0), -18.0);
@@ -91,14 +91,14 @@ TEST(GataAnimationRules, JointOffsetIsHeldToEighteenDegreesInThousandths) {
     EXPECT_EQ(gata_clamp_anim_degrees(kNaN), 0.0);
 }
 
-TEST(GataTacticalRules, PressTriggerNormUsesTheLowFourBits) {
+TEST(TacticalRules, PressTriggerNormUsesTheLowFourBits) {
     EXPECT_EQ(gata_press_trigger_norm(7), 7.0 / 15.0);
     EXPECT_EQ(gata_press_trigger_norm(15), 1.0);
     EXPECT_EQ(gata_press_trigger_norm(16), 0.0);
     EXPECT_EQ(gata_press_trigger_norm(-1), 1.0);
 }
 
-TEST(GataTacticalRules, PitchToEngineMapsKeepTheirExactValues) {
+TEST(TacticalRules, PitchToEngineMapsKeepTheirExactValues) {
     EXPECT_EQ(gata_engine_pos_x(0.75), 0.5);
     EXPECT_EQ(gata_engine_pos_x(0.65), 0.30000000000000004);
     EXPECT_EQ(gata_engine_pos_x(0.08), -0.84);
@@ -113,7 +113,7 @@ TEST(GataTacticalRules, PitchToEngineMapsKeepTheirExactValues) {
     EXPECT_EQ(gata_engine_pos_y(-1.0), -0.42372881355932207);
 }
 
-TEST(GataTacticalRules, PositionFamiliarityFollowsTheTableAndItsFloor) {
+TEST(TacticalRules, PositionFamiliarityFollowsTheTableAndItsFloor) {
     struct Case {
         const char* role;
         const char* position;
@@ -134,7 +134,7 @@ TEST(GataTacticalRules, PositionFamiliarityFollowsTheTableAndItsFloor) {
     }
 }
 
-TEST(GataTacticalRules, PlayingStyleSuitabilityRanksTheStyleRoles) {
+TEST(TacticalRules, PlayingStyleSuitabilityRanksTheStyleRoles) {
     EXPECT_EQ(gata_playing_style_suitability("Goal Poacher", "box-striker"), 1.0);
     EXPECT_EQ(gata_playing_style_suitability("Goal Poacher", "channel-runner"), 0.96);
     EXPECT_EQ(gata_playing_style_suitability("Build Up", "deep-distributor"), 0.96);
@@ -145,7 +145,7 @@ TEST(GataTacticalRules, PlayingStyleSuitabilityRanksTheStyleRoles) {
     EXPECT_EQ(gata_playing_style_suitability("goal poacher", "nothing"), 1.0);
 }
 
-TEST(GataAnnouncerRules, PriorityRowsChangeAtFiveAndEight) {
+TEST(AnnouncerRules, PriorityRowsChangeAtFiveAndEight) {
     struct Case {
         int priority;
         double volume;

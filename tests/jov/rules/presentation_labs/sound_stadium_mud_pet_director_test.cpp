@@ -21,12 +21,12 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(SsmpDirector, NewDirectorEqualsTheDefaultPresetApplied) {
+TEST(SoundStadiumMudPetDirector, NewDirectorEqualsTheDefaultPresetApplied) {
     EXPECT_EQ(Director{}, on_preset("broadcast-derby-heavy-mud"));
     EXPECT_EQ(Director{}.config, SoundStadiumMudPetConfig{});
 }
 
-TEST(SsmpDirector, UnknownIdRestoresEveryDefault) {
+TEST(SoundStadiumMudPetDirector, UnknownIdRestoresEveryDefault) {
     Director d = on_preset("extreme-mud-ducked-var");
     EXPECT_EQ(d.config.pet_preferred_distance_m, 1.8);
     d.apply_preset("no-such-preset");
@@ -39,7 +39,7 @@ TEST(SsmpDirector, UnknownIdRestoresEveryDefault) {
     EXPECT_EQ(d.config.preset_id, "broadcast-derby-heavy-mud");
 }
 
-TEST(SsmpDirector, DirectFieldWritesLastUntilTheNextPreset) {
+TEST(SoundStadiumMudPetDirector, DirectFieldWritesLastUntilTheNextPreset) {
     Director d;
     d.config.crowd_intensity = 1.6;
     EXPECT_EQ(d.active_sound_summary().crowd_intensity, 1.6);
@@ -47,7 +47,7 @@ TEST(SsmpDirector, DirectFieldWritesLastUntilTheNextPreset) {
     EXPECT_EQ(d.config.crowd_intensity, 1.45);
 }
 
-TEST(SsmpDirector, SummariesOfThePresetsFollowTheirTable) {
+TEST(SoundStadiumMudPetDirector, SummariesOfThePresetsFollowTheirTable) {
     struct Expected {
         const char* id;
         double volume, lowpass, body, roll, clang_volume, clang_rate, target;
@@ -74,7 +74,7 @@ TEST(SsmpDirector, SummariesOfThePresetsFollowTheirTable) {
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.id);
         const Director d = on_preset(e.id);
-        const SsmpSoundSummary s = d.active_sound_summary();
+        const SoundSummary s = d.active_sound_summary();
         EXPECT_EQ(s.crowd_loop_volume, e.volume);
         EXPECT_EQ(s.dribble_lowpass_hz, e.lowpass);
         EXPECT_EQ(s.dribble_body_hz, e.body);
@@ -82,17 +82,17 @@ TEST(SsmpDirector, SummariesOfThePresetsFollowTheirTable) {
         EXPECT_EQ(s.post_clang_volume, e.clang_volume);
         EXPECT_EQ(s.post_clang_rate, e.clang_rate);
         EXPECT_EQ(s.target_hit_hz, e.target);
-        const SsmpStadiumTexturesSummary t = d.active_stadium_textures_summary();
+        const StadiumTexturesSummary t = d.active_stadium_textures_summary();
         EXPECT_EQ(t.raw_primary_luma, e.raw_luma);
         EXPECT_EQ(t.lifted_primary_luma, e.lifted_luma);
         EXPECT_EQ(t.dark_ink_on_secondary, e.dark_ink);
         EXPECT_EQ(t.fascia_dot_columns, e.columns);
-        const SsmpMuddyPitchSummary m = d.active_muddy_pitch_summary();
+        const MuddyPitchSummary m = d.active_muddy_pitch_summary();
         EXPECT_EQ(m.intensity, e.intensity);
         EXPECT_EQ(m.scattered_patches, e.patches);
         EXPECT_EQ(m.extreme_strokes, e.strokes);
         EXPECT_EQ(m.sample_traffic_weight, e.traffic);
-        const SsmpFacilityPetSummary p = d.active_facility_pet_summary();
+        const FacilityPetSummary p = d.active_facility_pet_summary();
         EXPECT_EQ(p.species, e.species);
         EXPECT_EQ(p.sex, e.sex);
         EXPECT_EQ(p.loyalty, e.loyalty);
@@ -103,10 +103,10 @@ TEST(SsmpDirector, SummariesOfThePresetsFollowTheirTable) {
     }
 }
 
-TEST(SsmpDirector, ReadsAreNormalisedAndClamped) {
+TEST(SoundStadiumMudPetDirector, ReadsAreNormalisedAndClamped) {
     Director d;
     d.config.mud_intensity = "Heavy";
-    const SsmpMuddyPitchSummary m = d.active_muddy_pitch_summary();
+    const MuddyPitchSummary m = d.active_muddy_pitch_summary();
     EXPECT_EQ(m.intensity, "normal");
     EXPECT_EQ(m.goal_opacity, 0.48);
     EXPECT_EQ(m.goal_scale, 0.78);
@@ -141,7 +141,7 @@ TEST(SsmpDirector, ReadsAreNormalisedAndClamped) {
     d.config.pet_rejoin_distance_m = 25.0;
     d.config.pet_response_delay_s = 0.05;
     d.config.pet_wander_radius_m = kNaN;
-    const SsmpFacilityPetSummary p = d.active_facility_pet_summary();
+    const FacilityPetSummary p = d.active_facility_pet_summary();
     EXPECT_EQ(p.preferred_distance_m, 0.3);
     EXPECT_EQ(p.rejoin_distance_m, 20.0);
     EXPECT_EQ(p.response_delay_s, 0.1);
@@ -156,7 +156,7 @@ TEST(SsmpDirector, ReadsAreNormalisedAndClamped) {
     EXPECT_EQ(d.active_sound_summary().crowd_loop_volume, 0.192);  // the volume counts it as 1.0
 }
 
-TEST(SsmpDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
+TEST(SoundStadiumMudPetDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     for (const std::string_view id : Director::kPresetIds) {
         const std::string golden = jov::testing::read_golden("sound-stadium-mud-pet-audit", id);
         ASSERT_FALSE(golden.empty()) << id;
@@ -171,7 +171,7 @@ TEST(SsmpDirector, AuditDocumentsOfEveryPresetMatchTheirGoldens) {
     EXPECT_EQ(sound_stadium_mud_pet_audit_document("Broadcast-derby-heavy-mud"), doc);
 }
 
-TEST(SsmpStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
+TEST(SoundStadiumMudPetStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     Scene scene;
     const std::uint64_t untagged = scene.spawn("Ssmp_CrowdLoopMixerTower", Transform64{});
     const Director d;
@@ -190,7 +190,7 @@ TEST(SsmpStaging, StagesTwelveTaggedBoxesAndReplacesThemOnRestaging) {
     EXPECT_NE(scene.get(retagged), nullptr);
 }
 
-TEST(SsmpStaging, PresetHeightsAndLooks) {
+TEST(SoundStadiumMudPetStaging, PresetHeightsAndLooks) {
     Scene scene;
     apply_staging_plan(scene, Director{}.staging_plan());
     const Entity* mixer = lab_test::named(scene, "Ssmp_CrowdLoopMixerTower");
@@ -233,7 +233,7 @@ TEST(SsmpStaging, PresetHeightsAndLooks) {
     EXPECT_EQ(beacon->material.roughness, 0.25f);
 }
 
-TEST(SsmpStaging, GateAndRingFollowThePetSettings) {
+TEST(SoundStadiumMudPetStaging, GateAndRingFollowThePetSettings) {
     Director d;
     d.config.pet_idempotency_key = "abcdefg";
     d.config.pet_wander_radius_m = 20.0;

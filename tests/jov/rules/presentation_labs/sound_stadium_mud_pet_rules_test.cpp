@@ -11,7 +11,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(SsmpSoundRules, CrowdLoopVolumeMixesBaseIntensityAndGain) {
+TEST(SoundRules, CrowdLoopVolumeMixesBaseIntensityAndGain) {
     EXPECT_EQ(ssmp_crowd_loop_volume(false, 1.45, 0.8, false), 0.2784);
     EXPECT_EQ(ssmp_crowd_loop_volume(true, 1.15, 0.85, false), 0.1173);
     EXPECT_EQ(ssmp_crowd_loop_volume(false, 0.65, 0.6, false), 0.0936);
@@ -22,7 +22,7 @@ TEST(SsmpSoundRules, CrowdLoopVolumeMixesBaseIntensityAndGain) {
     EXPECT_EQ(ssmp_crowd_loop_volume(false, 0.1, 1.0, false), 0.12);   // intensity held to 0.5
 }
 
-TEST(SsmpSoundRules, DribbleTurfAndPostFiltersAtTheListedSpeeds) {
+TEST(SoundRules, DribbleTurfAndPostFiltersAtTheListedSpeeds) {
     const double dribble[][3] = {{0.7, 248.0, 117.4}, {0.25, 162.5, 107.5}, {2.0, 305.0, 124.0},
                                  {-0.1, 115.0, 102.0}, {kNaN, 115.0, 102.0}, {kInf, 115.0, 102.0}};
     for (const auto& row : dribble) {
@@ -41,7 +41,7 @@ TEST(SsmpSoundRules, DribbleTurfAndPostFiltersAtTheListedSpeeds) {
     }
 }
 
-TEST(SsmpSoundRules, TargetHitToneIsCaseSensitive) {
+TEST(SoundRules, TargetHitToneIsCaseSensitive) {
     EXPECT_EQ(ssmp_target_hit_primary_hz("bullseye"), 880.0);
     EXPECT_EQ(ssmp_target_hit_primary_hz("mid"), 660.0);
     EXPECT_EQ(ssmp_target_hit_primary_hz("outer"), 523.0);
@@ -50,7 +50,7 @@ TEST(SsmpSoundRules, TargetHitToneIsCaseSensitive) {
     EXPECT_EQ(ssmp_target_hit_primary_hz("Bullseye"), 220.0);
 }
 
-TEST(SsmpStadiumRules, LumaAndLiftedLuma) {
+TEST(StadiumRules, LumaAndLiftedLuma) {
     EXPECT_EQ(ssmp_rgb_luma(0xA90432), 58.58);
     EXPECT_EQ(ssmp_lift_luma_to(0xA90432, 70.0), 70.0);
     EXPECT_EQ(ssmp_rgb_luma(0xFDB912), 186.29);
@@ -61,14 +61,14 @@ TEST(SsmpStadiumRules, LumaAndLiftedLuma) {
     EXPECT_EQ(ssmp_lift_luma_to(0x000000, kNaN), 0.0);
 }
 
-TEST(SsmpStadiumRules, DotColumnsCountBytesAsGlyphs) {
+TEST(StadiumRules, DotColumnsCountBytesAsGlyphs) {
     EXPECT_EQ(ssmp_dot_text_columns(""), 0);
     EXPECT_EQ(ssmp_dot_text_columns("A"), 5);
     EXPECT_EQ(ssmp_dot_text_columns("DV  >>  DV  >>  DV"), 107);
     EXPECT_EQ(ssmp_dot_text_columns("\xC3\x96"), 11);
 }
 
-TEST(SsmpStadiumRules, ClubCodeKeepsTheFirstThreeAsciiLetters) {
+TEST(StadiumRules, ClubCodeKeepsTheFirstThreeAsciiLetters) {
     EXPECT_EQ(ssmp_sanitize_club_code("dv"), "DV");
     EXPECT_EQ(ssmp_sanitize_club_code("1-f c 9 bar"), "FCB");
     EXPECT_EQ(ssmp_sanitize_club_code("12 34"), "JOV");
@@ -77,7 +77,7 @@ TEST(SsmpStadiumRules, ClubCodeKeepsTheFirstThreeAsciiLetters) {
     EXPECT_EQ(ssmp_sanitize_club_code("galatasaray"), "GAL");
 }
 
-TEST(SsmpMudRules, MudCountsAndPatchByLevel) {
+TEST(MudRules, MudCountsAndPatchByLevel) {
     struct Case {
         const char* level;
         int water, studs, scars, tufts;
@@ -96,14 +96,14 @@ TEST(SsmpMudRules, MudCountsAndPatchByLevel) {
     }
 }
 
-TEST(SsmpMudRules, TrafficWeightOfSamplePoints) {
+TEST(MudRules, TrafficWeightOfSamplePoints) {
     const double cases[][3] = {{0.06, 0.5, 0.9973}, {0.5, 0.5, 1.0},    {0.5, 0.16, 0.42}, {0.25, 0.35, 0.0213},
                                {0.0, 0.0, 0.0506},  {1.0, 1.0, 0.0506}, {kNaN, 0.5, 0.7246}, {0.0, 0.5, 0.7246}};
     for (const auto& c : cases) EXPECT_EQ(ssmp_mud_traffic_weight(c[0], c[1]), c[2]) << c[0] << " " << c[1];
     EXPECT_EQ(ssmp_mud_traffic_weight(-3.0, 9.0), ssmp_mud_traffic_weight(0.0, 1.0));
 }
 
-TEST(SsmpPetRules, SpeciesAndSexWordsInSeveralLanguages) {
+TEST(PetRules, SpeciesAndSexWordsInSeveralLanguages) {
     const char* species[][2] = {
         {"  K\xC3\xB6pek\n", "dog"}, {"DOG", "dog"},        {"Kedi", "cat"},      {"GATO ", "cat"},
         {"\xE7\x8B\x97", "dog"},      {"\xE7\x8C\xAB", "cat"}, {"KOPEK", "dog"},    {"K\xC3\x96PEK", "dog"},
@@ -123,7 +123,7 @@ TEST(SsmpPetRules, SpeciesAndSexWordsInSeveralLanguages) {
     for (const auto& row : sex) EXPECT_EQ(ssmp_normalize_pet_sex(row[0]), row[1]) << row[0];
 }
 
-TEST(SsmpPetRules, IdempotencyKeyLengthAfterTrimmingSpacesAndTabs) {
+TEST(PetRules, IdempotencyKeyLengthAfterTrimmingSpacesAndTabs) {
     EXPECT_TRUE(ssmp_is_valid_pet_idempotency_key("petting-550e8400-e29b-41d4-a716-446655440000"));
     EXPECT_FALSE(ssmp_is_valid_pet_idempotency_key("1234567"));
     EXPECT_TRUE(ssmp_is_valid_pet_idempotency_key("\t 12345678 \t"));
@@ -133,7 +133,7 @@ TEST(SsmpPetRules, IdempotencyKeyLengthAfterTrimmingSpacesAndTabs) {
     EXPECT_TRUE(ssmp_is_valid_pet_idempotency_key("\n1234567"));  // only spaces and tabs are trimmed
 }
 
-TEST(SsmpPetRules, LoyaltyAndMoraleClamps) {
+TEST(PetRules, LoyaltyAndMoraleClamps) {
     EXPECT_EQ(ssmp_clamp_pet_loyalty(78.4, true), 78);
     EXPECT_EQ(ssmp_clamp_pet_loyalty(78.5, true), 79);
     EXPECT_EQ(ssmp_clamp_pet_loyalty(-5.0, true), 0);

@@ -17,16 +17,16 @@ using testing::contains;
 using testing::LabTabTest;
 using testing::RecordedLink;
 
-class GataTab : public LabTabTest {
+class GraphicsAnimTacticalAudioTab : public LabTabTest {
 public:
-    GataTab() { gata_tab_state() = GataTabState{}; }
-    GataLab lab() {
-        return GataLab{state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
+    GraphicsAnimTacticalAudioTab() { gata_tab_state() = GraphicsAnimTacticalAudioTabState{}; }
+    GraphicsAnimTacticalAudioLab lab() {
+        return GraphicsAnimTacticalAudioLab{state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
                        state.features.jov_workspace.gfx_anim_tactical_audio};
     }
 };
 
-TEST_F(GataTab, SlidersAreDeclaredWithTheirRanges) {
+TEST_F(GraphicsAnimTacticalAudioTab, SlidersAreDeclaredWithTheirRanges) {
     ASSERT_EQ(gata_left_sliders().size(), 3u);
     ASSERT_EQ(gata_right_sliders().size(), 2u);
     EXPECT_EQ(gata_left_sliders()[1].lo, -18.0f);
@@ -37,7 +37,7 @@ TEST_F(GataTab, SlidersAreDeclaredWithTheirRanges) {
     EXPECT_EQ(gata_right_sliders()[1].label.tr, "Spiker Önceliği (1..10)");
 }
 
-TEST_F(GataTab, TheCopySendsTheMaskUnmaskedAndThePriorityClamped) {
+TEST_F(GraphicsAnimTacticalAudioTab, TheCopySendsTheMaskUnmaskedAndThePriorityClamped) {
     struct Row {
         int mask;
         int priority;
@@ -58,8 +58,8 @@ TEST_F(GataTab, TheCopySendsTheMaskUnmaskedAndThePriorityClamped) {
     EXPECT_EQ(lab().snapshot.tac_familiarity, static_cast<float>(lab().director.active_tactical_adapter_summary().familiarity));
 }
 
-TEST_F(GataTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutWidened) {
-    const jov::GataAnimTuningSummary anim = lab().director.active_anim_tuning_summary();
+TEST_F(GraphicsAnimTacticalAudioTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutWidened) {
+    const jov::AnimTuningSummary anim = lab().director.active_anim_tuning_summary();
     EXPECT_TRUE(contains(gata_summary(lab().director), anim.clip_key_valid ? " KEY_OK)" : " BAD)"));
     jov::GfxAnimTacticalAudioWorkspaceSnapshot s;
     s.tac_familiarity = 0.466667f;
@@ -69,7 +69,7 @@ TEST_F(GataTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutWidened) {
     EXPECT_EQ(payload.substr(payload.size() - 24), "\"varCancelActive\":false}");
 }
 
-TEST_F(GataTab, PresetsStageSyncAndOpenReport) {
+TEST_F(GraphicsAnimTacticalAudioTab, PresetsStageSyncAndOpenReport) {
     for (std::size_t row = 0; row < 4; ++row) {
         press_gata_preset(lab(), gata_tab_state(), row, Language::English);
         EXPECT_EQ(lab().snapshot.preset_id, jov::GraphicsAnimTacticalAudioDirector::kPresetIds[row]);

@@ -19,23 +19,23 @@ using testing::contains;
 using testing::LabTabTest;
 using testing::RecordedLink;
 
-class SsmpCcngTabs : public LabTabTest {
+class SoundStadiumCrowdCharTabs : public LabTabTest {
 public:
-    SsmpCcngTabs() {
-        ssmp_tab_state() = SsmpTabState{};
-        ccng_tab_state() = CcngTabState{};
+    SoundStadiumCrowdCharTabs() {
+        ssmp_tab_state() = SoundStadiumMudPetTabState{};
+        ccng_tab_state() = CrowdCharNetGlobeTabState{};
     }
-    SsmpLab ssmp() {
-        return SsmpLab{state.features.directors.get<jov::SoundStadiumMudPetDirector>(),
+    SoundStadiumMudPetLab ssmp() {
+        return SoundStadiumMudPetLab{state.features.directors.get<jov::SoundStadiumMudPetDirector>(),
                        state.features.jov_workspace.sound_stadium_mud_pet};
     }
-    CcngLab ccng() {
-        return CcngLab{state.features.directors.get<jov::CrowdCharNetGlobeDirector>(),
+    CrowdCharNetGlobeLab ccng() {
+        return CrowdCharNetGlobeLab{state.features.directors.get<jov::CrowdCharNetGlobeDirector>(),
                        state.features.jov_workspace.crowd_char_net_globe};
     }
 };
 
-TEST_F(SsmpCcngTabs, MutingWinsOverDuckingAndSilencesTheCrowd) {
+TEST_F(SoundStadiumCrowdCharTabs, MutingWinsOverDuckingAndSilencesTheCrowd) {
     struct Row {
         bool muted, ducked;
         const char* shown;
@@ -52,10 +52,10 @@ TEST_F(SsmpCcngTabs, MutingWinsOverDuckingAndSilencesTheCrowd) {
     }
 }
 
-TEST_F(SsmpCcngTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsFraction) {
+TEST_F(SoundStadiumCrowdCharTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsFraction) {
     ssmp().director.config.pet_loyalty = 77.6;
     copy_ssmp(ssmp());
-    const jov::SsmpFacilityPetSummary pet = ssmp().director.active_facility_pet_summary();
+    const jov::FacilityPetSummary pet = ssmp().director.active_facility_pet_summary();
     EXPECT_EQ(ssmp().snapshot.pet_loyalty, pet.loyalty);
     EXPECT_EQ(ssmp().snapshot.pet_species, pet.species);
     EXPECT_EQ(ssmp().director.config.pet_loyalty, 77.6);  // nothing moved: the fraction stays
@@ -75,7 +75,7 @@ TEST_F(SsmpCcngTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsF
     EXPECT_EQ(ssmp_tab_state().status.text, "[09:05:03] Synced Wave 104 (Sub-Tab 59) to live QuorJOV");
 }
 
-TEST_F(SsmpCcngTabs, TheTwoTextCheckBoxesStoreTheirIds) {
+TEST_F(SoundStadiumCrowdCharTabs, TheTwoTextCheckBoxesStoreTheirIds) {
     jov::CrowdCharNetGlobeConfig& c = ccng().director.config;
     c.crowd_style = "v2";
     EXPECT_TRUE(ccng_crowd_v2_ticked(c));
@@ -105,7 +105,7 @@ TEST_F(SsmpCcngTabs, TheTwoTextCheckBoxesStoreTheirIds) {
     EXPECT_EQ(c.goal_architecture, "broadcast-tower");
 }
 
-TEST_F(SsmpCcngTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirectorHoldsThem) {
+TEST_F(SoundStadiumCrowdCharTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirectorHoldsThem) {
     jov::CrowdCharNetGlobeConfig& c = ccng().director.config;
     struct Row {
         int shirt, slogan;
