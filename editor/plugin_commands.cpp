@@ -66,7 +66,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "spawn_3d_rig_mannequin") {
         venue_guard(state, renderer);
         const std::size_t joints = apply_staging_plan(
-            state.document.scene, state.features.directors.skeletal_anim_tuning_director.mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
+            state.document.scene, state.features.directors.get<jov::SkeletalAnimTuningDirector>().mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
                                                                              DVec3{0.0, 0.0, 0.0}));
         const std::string n = std::to_string(joints);
         return reply(state, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
@@ -75,7 +75,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "stage_aerial_gk_pose_3d") {
         venue_guard(state, renderer);
         const std::string n =
-            std::to_string(apply_staging_plan(state.document.scene, state.features.directors.character_motion_morph_director.staging_plan()));
+            std::to_string(apply_staging_plan(state.document.scene, state.features.directors.get<jov::CharacterMotionMorphDirector>().staging_plan()));
         return reply(state, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
@@ -96,8 +96,8 @@ struct StagedDirectorRow {
     void (*prepare)(FootballDirectors&) = nullptr;  ///< sets the state the staging shows, when it has one
 };
 
-void prepare_free_kick(FootballDirectors& d) { d.set_piece_kick_probe_director.apply_preset("free-kick"); }
-void prepare_heavy_rain(FootballDirectors& d) { d.morale_tutorial_clock_director.config.show_heavy_rain_puddles = true; }
+void prepare_free_kick(FootballDirectors& d) { d.get<jov::SetPieceKickProbeDirector>().apply_preset("free-kick"); }
+void prepare_heavy_rain(FootballDirectors& d) { d.get<jov::MoraleTutorialClockDirector>().config.show_heavy_rain_puddles = true; }
 
 // The staging plan of the registered director of type T.
 template <jov::StagedDirector T>

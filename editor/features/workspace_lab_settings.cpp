@@ -89,10 +89,25 @@ Preset<R, D> preset_id() {
     return [](D& d, const R& r) { (void)d.apply_preset(r.preset_id); };
 }
 
+/// Where a row's director lives: the named member of a shared director, or (null, `registered<D>`) the
+/// registered director of type D in the studio's list.
+template <class D>
+using DirectorMember = D FootballDirectors::*;
+template <class D>
+constexpr DirectorMember<D> registered = nullptr;
+
+template <class D, class Directors>
+auto& director_of(Directors& directors, DirectorMember<D> member) {
+    if constexpr (kIsRegisteredDirector<D>)
+        return directors.template get<D>();
+    else
+        return directors.*member;
+}
+
 /// One row: the record, its director, the preset step (may be empty), the listed fields in order, then the
 /// lab's own rules (may be empty).
 template <class R, class Base, class D>
-WorkspaceLabRow lab(std::string_view group, R Base::*record, D FootballDirectors::*director,
+WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> director,
                     std::type_identity_t<Preset<R, D>> preset, std::type_identity_t<std::vector<Field<R, D>>> fields,
                     std::type_identity_t<std::function<void(const R&, D&)>> after = {}) {
     WorkspaceLabRow row;
@@ -100,7 +115,7 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, D FootballDirectors
     row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, FootballDirectors& directors) {
         records.*record = document.*record;
         const R& r = records.*record;
-        D& d = directors.*director;
+        D& d = director_of<D>(directors, director);
         if (preset) preset(d, r);
         for (const Field<R, D>& f : fields) f.copy(r, d);
         if (after) after(r, d);
@@ -109,7 +124,7 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, D FootballDirectors
         row.fields.push_back(WorkspaceLabFieldProbe{
             f.name, [record, f](JovProjectWorkspace& w) { f.perturb(w.*record); },
             [record, director, f](const JovProjectWorkspace& w, const FootballDirectors& ds) {
-                return f.reached(w.*record, ds.*director);
+                return f.reached(w.*record, director_of<D>(ds, director));
             }});
     }
     return row;
@@ -187,14 +202,14 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = ManagerDisciplineWorkspaceSnapshot;
         using D = MatchManagerDisciplineDirector;
         rows.push_back(lab<R>("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
-                              &FD::match_manager_discipline_director, Preset<R, D>{}, {},
+                              registered<jov::MatchManagerDisciplineDirector>, Preset<R, D>{}, {},
                               [](const R& r, D& d) { d.owner_locked_player_id = r.owner_sub_locked ? "p10" : ""; }));
     }
     {
         using R = AnimTuningWorkspaceSnapshot;
         using D = SkeletalAnimTuningDirector;
         rows.push_back(lab<R>(
-            "animTuning", &CareerLabWorkspaces::anim_tuning, &FD::skeletal_anim_tuning_director,
+            "animTuning", &CareerLabWorkspaces::anim_tuning, registered<jov::SkeletalAnimTuningDirector>,
             Preset<R, D>{[](D& d, const R& r) {
                 d.set_window(TuningWindowRange{r.window_start, r.window_end, r.window_feather}, false);
             }},
@@ -206,7 +221,7 @@ std::vector<WorkspaceLabRow> build_rows() {
     {
         using R = SetPieceProbeWorkspaceSnapshot;
         using D = SetPieceKickProbeDirector;
-        rows.push_back(lab<R>("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, &FD::set_piece_kick_probe_director,
+        rows.push_back(lab<R>("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, registered<jov::SetPieceKickProbeDirector>,
                               Preset<R, D>{[](D& d, const R& r) { (void)d.apply_preset(r.kind); }},
                               {cfg<R, D>("wallCount", &R::wall_count, &SetPieceBallisticConfig::wall_count),
                                cfg<R, D>("launchSpeedMps", &R::launch_speed_mps, &SetPieceBallisticConfig::launch_speed_mps),
@@ -218,13 +233,13 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = PlayStyleAdapterWorkspaceSnapshot;
         using D = PlayerPlayStyleAdapterDirector;
         rows.push_back(lab<R>("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
-                              &FD::player_play_style_adapter_director,
+                              registered<jov::PlayerPlayStyleAdapterDirector>,
                               Preset<R, D>{[](D& d, const R& r) { d.set_formation(r.formation); }}, {}));
     }
     {
         using R = MatchLabsWorkspaceSnapshot;
         using D = MatchLabsDiagnosticsDirector;
-        rows.push_back(lab<R>("matchLabs", &CareerLabWorkspaces::match_labs, &FD::match_labs_diagnostics_director,
+        rows.push_back(lab<R>("matchLabs", &CareerLabWorkspaces::match_labs, registered<jov::MatchLabsDiagnosticsDirector>,
                               Preset<R, D>{[](D& d, const R& r) {
                                   d.apply_lab_kind(r.lab_kind);
                                   d.apply_gameplay_preset(r.gameplay_preset);
@@ -241,7 +256,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = StreetMatchWorkspaceSnapshot;
         using D = StreetMatchSurfaceDirector;
         using C = StreetMatchConfigState;
-        rows.push_back(lab<R>("streetMatch", &CareerLabWorkspaces::street_match, &FD::street_match_surface_director,
+        rows.push_back(lab<R>("streetMatch", &CareerLabWorkspaces::street_match, registered<jov::StreetMatchSurfaceDirector>,
                               Preset<R, D>{[](D& d, const R& r) {
                                   d.set_side_size(r.side_size);
                                   d.set_venue(r.venue_id, false);
@@ -262,7 +277,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CharacterMotionMorphDirector;
         using C = CharacterMotionMorphConfig;
         rows.push_back(lab<R>("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
-                              &FD::character_motion_morph_director, Preset<R, D>{},
+                              registered<jov::CharacterMotionMorphDirector>, Preset<R, D>{},
                               {cfg<R, D>("mode", &R::mode, &C::mode),
                                cfg<R, D>("morphPreset", &R::morph_preset, &C::morph_preset),
                                cfg<R, D>("fromAnimState", &R::from_anim_state, &C::from_state),
@@ -287,7 +302,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MoraleTutorialClockDirector;
         using C = MoraleTutorialClockConfig;
         rows.push_back(lab<R>("moraleTutorialClock", &MatchControlFacilityLabWorkspaces::morale_tutorial_clock,
-                              &FD::morale_tutorial_clock_director, Preset<R, D>{},
+                              registered<jov::MoraleTutorialClockDirector>, Preset<R, D>{},
                               {cfg<R, D>("season", &R::season, &C::season), cfg<R, D>("week", &R::week, &C::week),
                                cfg<R, D>("fixtureId", &R::fixture_id, &C::fixture_id),
                                cfg<R, D>("matchLengthMinutes", &R::match_length_minutes, &C::match_length_minutes),
@@ -303,7 +318,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = CoachCoverageWorkspaceSnapshot;
         using D = CoachCoverageExplainDirector;
         using C = CoachCoverageConfig;
-        rows.push_back(lab<R>("coachCoverage", &MatchControlFacilityLabWorkspaces::coach_coverage, &FD::coach_coverage_explain_director,
+        rows.push_back(lab<R>("coachCoverage", &MatchControlFacilityLabWorkspaces::coach_coverage, registered<jov::CoachCoverageExplainDirector>,
                               Preset<R, D>{},
                               {cfg<R, D>("clubName", &R::club_name, &C::clubName),
                                cfg<R, D>("managerName", &R::manager_name, &C::managerName),
@@ -319,7 +334,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = RealismReplayWorkspaceSnapshot;
         using D = MatchRealismReplayHapticsDirector;
         rows.push_back(lab<R>("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
-                              &FD::match_realism_replay_haptics_director, Preset<R, D>{},
+                              registered<jov::MatchRealismReplayHapticsDirector>, Preset<R, D>{},
                               {own<R, D>("profileId", &R::profile_id, &D::profile_id),
                                own<R, D>("realTimebase", &R::real_timebase, &D::real_timebase),
                                own<R, D>("probeShotX", &R::probe_shot_x, &D::probe_shot_x),
@@ -336,7 +351,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = PlayerSkillSetPieceWorkspaceSnapshot;
         using D = PlayerSkillSetPieceDirector;
         rows.push_back(lab<R>(
-            "playerSkillSetPiece", &MatchControlFacilityLabWorkspaces::player_skill_set_piece, &FD::player_skill_set_piece_director,
+            "playerSkillSetPiece", &MatchControlFacilityLabWorkspaces::player_skill_set_piece, registered<jov::PlayerSkillSetPieceDirector>,
             Preset<R, D>{[](D& d, const R& r) { d.apply_preset(r.archetype_preset); }},
             {to<R, D>("dribblingStat", &R::dribbling_stat, [](auto& d) -> auto& { return d.config.stats.dribbling; }),
              to<R, D>("tightPossessionStat", &R::tight_possession_stat, [](auto& d) -> auto& { return d.config.stats.tight_possession; }),
@@ -349,7 +364,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = GoalNetPhysicsAtmosphereDirector;
         using C = GoalNetPhysicsAtmosphereConfig;
         rows.push_back(lab<R>("goalNetPhysics", &MatchControlFacilityLabWorkspaces::goal_net_physics,
-                              &FD::goal_net_physics_atmosphere_director, preset_id<R, D>(),
+                              registered<jov::GoalNetPhysicsAtmosphereDirector>, preset_id<R, D>(),
                               {cfg<R, D>("goalStyle", &R::goal_style, &C::goal_style),
                                cfg<R, D>("netSystem", &R::net_system, &C::net_system),
                                cfg<R, D>("contactPanel", &R::contact_panel, &C::contact_panel),
@@ -367,7 +382,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MatchAudioControlPaletteDirector;
         using C = MatchAudioControlPaletteConfig;
         rows.push_back(lab<R>("audioControlPalette", &MatchControlFacilityLabWorkspaces::audio_control_palette,
-                              &FD::match_audio_control_palette_director, preset_id<R, D>(),
+                              registered<jov::MatchAudioControlPaletteDirector>, preset_id<R, D>(),
                               {cfg<R, D>("w12Cue", &R::w12_cue, &C::w12_cue),
                                cfg<R, D>("w12Power", &R::w12_power, &C::w12_power),
                                cfg<R, D>("whistleCue", &R::whistle_cue, &C::whistle_cue),
@@ -385,7 +400,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CameraGeometryEmblemLifeDirector;
         using C = CameraEmblemLifeConfig;
         rows.push_back(lab<R>("cameraEmblemLife", &MatchControlFacilityLabWorkspaces::camera_emblem_life,
-                              &FD::camera_geometry_emblem_life_director, preset_id<R, D>(),
+                              registered<jov::CameraGeometryEmblemLifeDirector>, preset_id<R, D>(),
                               {cfg<R, D>("cameraModeId", &R::camera_mode_id, &C::camera_mode_id),
                                cfg<R, D>("fieldScale", &R::field_scale, &C::field_scale),
                                to<R, D>("emblemShape", &R::emblem_shape, [](auto& d) -> auto& { return d.config.emblem.shape; }),
@@ -401,7 +416,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = GamepadFriendlySettlementDirector;
         using C = GamepadFriendlySettlementConfig;
         rows.push_back(lab<R>("gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement,
-                              &FD::gamepad_friendly_settlement_director, preset_id<R, D>(),
+                              registered<jov::GamepadFriendlySettlementDirector>, preset_id<R, D>(),
                               {cfg<R, D>("gamepadPreset", &R::gamepad_preset, &C::gamepad_preset),
                                cfg<R, D>("movementMode", &R::movement_mode, &C::movement_mode),
                                cfg<R, D>("activeSlot", &R::active_slot, &C::active_slot),
@@ -416,7 +431,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = ModelViewerSavePhoneDirector;
         using C = ModelViewerSavePhoneConfig;
         rows.push_back(lab<R>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone,
-                              &FD::model_viewer_save_phone_director, preset_id<R, D>(),
+                              registered<jov::ModelViewerSavePhoneDirector>, preset_id<R, D>(),
                               {cfg<R, D>("modelCategory", &R::model_category, &C::model_category),
                                cfg<R, D>("modelId", &R::model_id, &C::model_id),
                                cfg<R, D>("modelView", &R::model_view, &C::model_view),
@@ -432,7 +447,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = PlayerMotorPerfWorkspaceSnapshot;
         using D = PlayerMotorBallPerfDirector;
         rows.push_back(lab<R>("playerMotorPerf", &MatchControlFacilityLabWorkspaces::player_motor_perf,
-                              &FD::player_motor_ball_perf_director, preset_id<R, D>(),
+                              registered<jov::PlayerMotorBallPerfDirector>, preset_id<R, D>(),
                               {own<R, D>("dribbleMode", &R::dribble_mode, &D::dribble_mode),
                                own<R, D>("targetSpeedMps", &R::target_speed_mps, &D::target_speed_mps),
                                own<R, D>("turnAngleDeg", &R::turn_angle_deg, &D::turn_angle_deg),
@@ -443,7 +458,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = FacilityMindBusinessFocusDirector;
         using C = FacilityMindBusinessFocusConfig;
         rows.push_back(lab<R>("facilityMindFocus", &MatchControlFacilityLabWorkspaces::facility_mind_focus,
-                              &FD::facility_mind_business_focus_director, preset_id<R, D>(),
+                              registered<jov::FacilityMindBusinessFocusDirector>, preset_id<R, D>(),
                               {cfg<R, D>("previewHour", &R::preview_hour, &C::facility_hour),
                                cfg<R, D>("petLoyalty", &R::pet_loyalty, &C::pet_loyalty),
                                cfg<R, D>("businessId", &R::business_id, &C::business_id),
@@ -455,7 +470,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = FacilityDecorLineupConfig;
         // The record keeps the floor level the probe found; probing from that level finds the same floor.
         rows.push_back(lab<R>("facilityDecorLineup", &MatchControlFacilityLabWorkspaces::facility_decor_lineup,
-                              &FD::facility_decor_lineup_guard_director, preset_id<R, D>(),
+                              registered<jov::FacilityDecorLineupGuardDirector>, preset_id<R, D>(),
                               {cfg<R, D>("nearestFloorY", &R::nearest_floor_y, &C::probe_world_y),
                                cfg<R, D>("accessoryId", &R::accessory_id, &C::accessory_id),
                                cfg<R, D>("surfaceId", &R::surface_id, &C::surface_id),
@@ -467,7 +482,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MatchBroadcastOffsideTurfDirector;
         using C = MatchBroadcastOffsideTurfConfig;
         rows.push_back(lab<R>("matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside,
-                              &FD::match_broadcast_offside_turf_director, preset_id<R, D>(),
+                              registered<jov::MatchBroadcastOffsideTurfDirector>, preset_id<R, D>(),
                               {cfg<R, D>("stationId", &R::station_id, &C::station_id),
                                cfg<R, D>("replayAngle", &R::replay_angle, &C::replay_angle),
                                cfg<R, D>("offsideMarginCm", &R::offside_margin_cm, &C::offside_margin_m,
@@ -480,7 +495,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CareerOpsStaffTicketSessionDirector;
         using C = CareerOpsStaffTicketSessionConfig;
         rows.push_back(lab<R>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket,
-                              &FD::career_ops_staff_ticket_session_director, preset_id<R, D>(),
+                              registered<jov::CareerOpsStaffTicketSessionDirector>, preset_id<R, D>(),
                               {cfg<R, D>("devFocus", &R::dev_focus, &C::dev_focus),
                                cfg<R, D>("ticketPrice", &R::ticket_price, &C::ticket_price),
                                cfg<R, D>("negotiationRound", &R::negotiation_round, &C::negotiation_round),
@@ -491,7 +506,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = PadTraceRealismAuthorityDirector;
         using C = PadTraceRealismAuthorityConfig;
         rows.push_back(lab<R>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism,
-                              &FD::pad_trace_realism_authority_director, preset_id<R, D>(),
+                              registered<jov::PadTraceRealismAuthorityDirector>, preset_id<R, D>(),
                               {cfg<R, D>("secondSeatHuman", &R::second_seat_human, &C::second_seat_human),
                                cfg<R, D>("traceVersion", &R::trace_version, &C::trace_version),
                                cfg<R, D>("tracePurpose", &R::trace_purpose, &C::trace_purpose),
@@ -503,7 +518,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MatchResultHandoffGenAuthDirector;
         using C = MatchHandoffAuthDirectorConfig;
         rows.push_back(lab<R>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth,
-                              &FD::match_result_handoff_gen_auth_director, preset_id<R, D>(),
+                              registered<jov::MatchResultHandoffGenAuthDirector>, preset_id<R, D>(),
                               {cfg<R, D>("handoffMode", &R::handoff_mode, &C::handoff_mode),
                                cfg<R, D>("matchOutcome", &R::match_outcome, &C::match_outcome),
                                cfg<R, D>("postMatchAction", &R::post_match_action, &C::post_match_action),
@@ -520,7 +535,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = WorkforceContractsProcgenDirector;
         using C = WorkforceContractsConfig;
         rows.push_back(lab<R>(
-            "workforceContracts", &MatchControlFacilityLabWorkspaces::workforce_contracts, &FD::workforce_contracts_procgen_director,
+            "workforceContracts", &MatchControlFacilityLabWorkspaces::workforce_contracts, registered<jov::WorkforceContractsProcgenDirector>,
             preset_id<R, D>(),
             {cfg<R, D>("staffDepartment", &R::staff_department, &C::department),
              cfg<R, D>("staffDomain", &R::staff_domain, &C::domain),
@@ -543,7 +558,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = AiV3TacticalDecisionAuditDirector;
         using C = AiV3TacticalDecisionAuditConfig;
         rows.push_back(lab<R>(
-            "aiV3DecisionAudit", &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, &FD::ai_v3_tactical_decision_audit_director,
+            "aiV3DecisionAudit", &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, registered<jov::AiV3TacticalDecisionAuditDirector>,
             preset_id<R, D>(),
             {cfg<R, D>("overrideReasonCode", &R::override_reason_code, &C::override_reason_code),
              cfg<R, D>("controllerMode", &R::controller_mode, &C::controller_mode),
@@ -572,7 +587,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using R = WasmFfiGpfWorkspaceSnapshot;
         using D = WasmFfiGpfTelemetryDirector;
         using C = WasmFfiGpfTelemetryConfig;
-        rows.push_back(lab<R>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, &FD::wasm_ffi_gpf_telemetry_director,
+        rows.push_back(lab<R>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, registered<jov::WasmFfiGpfTelemetryDirector>,
                               preset_id<R, D>(),
                               {cfg<R, D>("gfrVersion", &R::gfr_version, &C::gfr_replay_version),
                                cfg<R, D>("activeRunnerCount", &R::active_runner_count, &C::active_runner_count),
@@ -590,7 +605,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MindManagerTacticalAdapterDirector;
         using C = MindManagerTacticalAdapterConfig;
         rows.push_back(lab<R>("mindManagerTactical", &MindTrainingPresentationLabWorkspaces::mind_manager_tactical,
-                              &FD::mind_manager_tactical_adapter_director, preset_id<R, D>(),
+                              registered<jov::MindManagerTacticalAdapterDirector>, preset_id<R, D>(),
                               {cfg<R, D>("signal_name", &R::signal_name, &C::signal_name),
                                cfg<R, D>("player_stat99", &R::player_stat99, &C::player_stat),
                                cfg<R, D>("source_schema", &R::source_schema, &C::source_schema),
@@ -602,7 +617,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = TrainingTeamAiFlReplayDirector;
         using C = TrainingTeamAiFlConfig;
         rows.push_back(lab<R>(
-            "trainingTeamAiFl", &MindTrainingPresentationLabWorkspaces::training_team_ai_fl, &FD::training_team_ai_fl_replay_director,
+            "trainingTeamAiFl", &MindTrainingPresentationLabWorkspaces::training_team_ai_fl, registered<jov::TrainingTeamAiFlReplayDirector>,
             preset_id<R, D>(),
             {cfg<R, D>("station_id", &R::station_id, &C::station_id), cfg<R, D>("role", &R::role, &C::role),
              cfg<R, D>("player_model", &R::player_model, &C::player_model),
@@ -627,7 +642,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = GraphicsAnimTacticalAudioDirector;
         using C = GfxAnimTacticalAudioConfig;
         rows.push_back(lab<R>("gfxAnimTacticalAudio", &MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio,
-                              &FD::graphics_anim_tactical_audio_director, preset_id<R, D>(),
+                              registered<jov::GraphicsAnimTacticalAudioDirector>, preset_id<R, D>(),
                               {cfg<R, D>("gfx_profile", &R::gfx_profile, &C::profile_id),
                                cfg<R, D>("render_style", &R::render_style, &C::render_style),
                                cfg<R, D>("color_style", &R::color_style, &C::color_style),
@@ -647,7 +662,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CareerDevSimStaffDirector;
         using C = CareerDevSimStaffConfig;
         rows.push_back(lab<R>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff,
-                              &FD::career_dev_sim_staff_director, preset_id<R, D>(),
+                              registered<jov::CareerDevSimStaffDirector>, preset_id<R, D>(),
                               {cfg<R, D>("dev_focus", &R::dev_focus, &C::dev_focus),
                                cfg<R, D>("dev_intensity", &R::dev_intensity, &C::dev_intensity),
                                cfg<R, D>("player_age", &R::player_age, &C::player_age),
@@ -662,7 +677,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = SoundStadiumMudPetDirector;
         using C = SoundStadiumMudPetConfig;
         rows.push_back(lab<R>("soundStadiumMudPet", &MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet,
-                              &FD::sound_stadium_mud_pet_director, preset_id<R, D>(),
+                              registered<jov::SoundStadiumMudPetDirector>, preset_id<R, D>(),
                               {cfg<R, D>("runtime_muted", &R::runtime_muted, &C::runtime_muted),
                                cfg<R, D>("announcer_ducked", &R::announcer_ducked, &C::announcer_ducked),
                                cfg<R, D>("crowd_intensity", &R::crowd_intensity, &C::crowd_intensity),
@@ -681,7 +696,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         // The balance, the authority binding, the engine barrier and the route check are results, not settings.
         rows.push_back(lab<R>(
             "zuzadereViviOnlineSession", &MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session,
-            &FD::zuzadere_vivi_storage_online_session_director, preset_id<R, D>(),
+            registered<jov::ZuzadereViviStorageOnlineSessionDirector>, preset_id<R, D>(),
             {cfg<R, D>("migration_source", &R::migration_source, &C::migration_source),
              cfg<R, D>("position", &R::position, &C::position), cfg<R, D>("home_tier", &R::home_tier, &C::home_tier),
              cfg<R, D>("fail_closed_blocked", &R::fail_closed_blocked, &C::corrupt_v7_fail_closed),
@@ -703,7 +718,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CrowdCharNetGlobeDirector;
         using C = CrowdCharNetGlobeConfig;
         rows.push_back(lab<R>("crowdCharNetGlobe", &MindTrainingPresentationLabWorkspaces::crowd_char_net_globe,
-                              &FD::crowd_char_net_globe_director, preset_id<R, D>(),
+                              registered<jov::CrowdCharNetGlobeDirector>, preset_id<R, D>(),
                               {cfg<R, D>("crowd_style", &R::crowd_style, &C::crowd_style),
                                cfg<R, D>("ad_boards_hd", &R::ad_boards_hd, &C::ad_boards_hd),
                                cfg<R, D>("club_code", &R::club_code, &C::club_code),
@@ -726,7 +741,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = RouteMenuPadDialogueConfig;
         // The soundtrack widget and the swap count are results, not settings.
         rows.push_back(lab<R>(
-            "routeMenuPadDialogue", &RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, &FD::route_menu_pad_dialogue_director,
+            "routeMenuPadDialogue", &RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, registered<jov::RouteMenuPadDialogueDirector>,
             preset_id<R, D>(),
             {to<R, D>("route_kind", &R::route_kind, [](auto& d) -> auto& { return d.config.route.route_kind; }),
              to<R, D>("tournament_mode", &R::tournament_mode, [](auto& d) -> auto& { return d.config.route.tournament_mode; }),
@@ -752,7 +767,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = LiveMatchRuntimeDirector;
         using C = LiveMatchRuntimeConfig;
         rows.push_back(lab<R>(
-            "liveMatchRuntime", &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, &FD::live_match_runtime_director,
+            "liveMatchRuntime", &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, registered<jov::LiveMatchRuntimeDirector>,
             preset_id<R, D>(),
             {cfg<R, D>("ai_v3_mode", &R::ai_v3_mode, &C::ai_v3_mode),
              cfg<R, D>("match_step", &R::match_step, &C::match_step),
@@ -777,7 +792,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MatchLoopLabPauseDirector;
         // The fixed frame is whole milliseconds in the record and a double of milliseconds here.
         rows.push_back(lab<R>(
-            "matchLoopLabPause", &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, &FD::match_loop_lab_pause_director,
+            "matchLoopLabPause", &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, registered<jov::MatchLoopLabPauseDirector>,
             preset_id<R, D>(),
             {to<R, D>("render_style", &R::render_style, [](auto& d) -> auto& { return d.config.tick_loop.render_style; }),
              to<R, D>("graphics_profile", &R::graphics_profile, [](auto& d) -> auto& { return d.config.tick_loop.graphics_profile; }),
@@ -803,7 +818,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = DevtoolsDiagAnimEditorDirector;
         using C = DevtoolsDiagAnimEditorConfig;
         rows.push_back(lab<R>("devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor,
-                              &FD::devtools_diag_anim_editor_director, preset_id<R, D>(),
+                              registered<jov::DevtoolsDiagAnimEditorDirector>, preset_id<R, D>(),
                               {to<R, D>("tuning_panel_open", &R::tuning_panel_open, [](auto& d) -> auto& { return d.config.tuning.panel_open; }),
                                to<R, D>("tuning_target_kind", &R::tuning_target_kind, [](auto& d) -> auto& { return d.config.tuning.target_kind; }),
                                to<R, D>("tuning_clip_source", &R::tuning_clip_source, [](auto& d) -> auto& { return d.config.tuning.clip_source; }),
@@ -834,7 +849,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = MasterHostOrchestratorConfig;
         rows.push_back(lab<R>(
             "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator,
-            &FD::master_host_orchestrator_director, preset_id<R, D>(),
+            registered<jov::MasterHostOrchestratorDirector>, preset_id<R, D>(),
             {cfg<R, D>("fl_training_purpose", &R::fl_training_purpose, &C::fl_training_purpose),
              cfg<R, D>("native_step", &R::native_step, &C::native_step),
              cfg<R, D>("reload_invalidated", &R::reload_invalidated, &C::reload_invalidated),
@@ -867,7 +882,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         // The up-front percent is a result of the fee and the up-front amount, not a setting.
         rows.push_back(lab<R>(
             "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training,
-            &FD::career_tactics_fl_training_director, preset_id<R, D>(),
+            registered<jov::CareerTacticsFlTrainingDirector>, preset_id<R, D>(),
             {cfg<R, D>("transfer_route", &R::transfer_route, &C::transfer_route),
              cfg<R, D>("negotiation_round", &R::negotiation_round, &C::negotiation_round),
              cfg<R, D>("installment_count", &R::installment_count, &C::installment_count),
@@ -898,7 +913,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = ChoreoZavoniMenuApiDirector;
         using C = ChoreoZavoniMenuApiConfig;
         rows.push_back(lab<R>(
-            "choreoZavoniMenuApi", &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, &FD::choreo_zavoni_menu_api_director, preset_id<R, D>(),
+            "choreoZavoniMenuApi", &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, registered<jov::ChoreoZavoniMenuApiDirector>, preset_id<R, D>(),
             {cfg<R, D>("choreo_key", &R::choreo_key, &C::choreo_key),
              cfg<R, D>("choreo_variant_index", &R::choreo_variant_index, &C::choreo_variant_index),
              cfg<R, D>("choreo_bone_mode", &R::choreo_bone_mode, &C::choreo_bone_mode),
@@ -923,7 +938,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = FigureHubBuilderFacilitiesConfig;
         // The termination due is the facilities summary's result, not a setting.
         rows.push_back(lab<R>(
-            "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, &FD::figure_hub_builder_facilities_director, preset_id<R, D>(),
+            "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, registered<jov::FigureHubBuilderFacilitiesDirector>, preset_id<R, D>(),
             {cfg<R, D>("figure_mesh_name", &R::figure_mesh_name, &C::figure_mesh_name),
              cfg<R, D>("figure_gk_archetype", &R::figure_gk_archetype, &C::gk_archetype),
              cfg<R, D>("figure_loop", &R::figure_loop, &C::figure_loop),
@@ -944,7 +959,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MilestonesTacticsBootProbeDirector;
         using C = MilestonesTacticsBootProbeConfig;
         rows.push_back(lab<R>(
-            "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, &FD::milestones_tactics_boot_probe_director, preset_id<R, D>(),
+            "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, registered<jov::MilestonesTacticsBootProbeDirector>, preset_id<R, D>(),
             {cfg<R, D>("fl_weekly_drill_id", &R::fl_weekly_drill_id, &C::weekly_drill_id),
              cfg<R, D>("fl_medical_treatment_id", &R::fl_medical_treatment_id, &C::medical_treatment_id),
              cfg<R, D>("fl_fatigue_pct", &R::fl_fatigue_pct, &C::fatigue_pct),
@@ -966,7 +981,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = PhoneSquadsSettingsLockerDirector;
         using C = PhoneSquadsSettingsLockerConfig;
         rows.push_back(lab<R>(
-            "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, &FD::phone_squads_settings_locker_director, preset_id<R, D>(),
+            "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, registered<jov::PhoneSquadsSettingsLockerDirector>, preset_id<R, D>(),
             {cfg<R, D>("phone_locale", &R::phone_locale, &C::phone_locale),
              cfg<R, D>("phone_active_app", &R::phone_active_app, &C::phone_active_app),
              cfg<R, D>("phone_unread", &R::phone_unread, &C::phone_unread),
@@ -988,7 +1003,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = ContractHairLaunchPenaltyDirector;
         using C = ContractHairLaunchPenaltyConfig;
         rows.push_back(lab<R>(
-            "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, &FD::contract_hair_launch_penalty_director, preset_id<R, D>(),
+            "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, registered<jov::ContractHairLaunchPenaltyDirector>, preset_id<R, D>(),
             {cfg<R, D>("contract_squad_role", &R::contract_squad_role, &C::squad_role),
              cfg<R, D>("contract_weekly_wage", &R::contract_weekly_wage, &C::weekly_wage),
              cfg<R, D>("contract_duration_years", &R::contract_duration_years, &C::duration_years),
@@ -1012,7 +1027,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using C = TrophiesFinancesFriendlyMediaConfig;
         // The finances' due, lock and wait are the finance summary's results, not settings.
         rows.push_back(lab<R>(
-            "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, &FD::trophies_finances_friendly_media_director, preset_id<R, D>(),
+            "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, registered<jov::TrophiesFinancesFriendlyMediaDirector>, preset_id<R, D>(),
             {cfg<R, D>("trophies_unlocked", &R::trophies_unlocked, &C::trophies_unlocked),
              cfg<R, D>("trophies_milestones", &R::trophies_milestones, &C::milestone_badges),
              cfg<R, D>("trophies_ballon_dor_rank", &R::trophies_ballon_dor_rank, &C::ballon_dor_rank),
@@ -1032,7 +1047,7 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CupReplayBridgeChoreoDirector;
         using C = CupReplayBridgeChoreoConfig;
         rows.push_back(lab<R>(
-            "cupReplayBridgeChoreo", &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, &FD::cup_replay_bridge_choreo_director, preset_id<R, D>(),
+            "cupReplayBridgeChoreo", &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, registered<jov::CupReplayBridgeChoreoDirector>, preset_id<R, D>(),
             {cfg<R, D>("cup_team_count", &R::cup_team_count, &C::cup_team_count),
              cfg<R, D>("cup_human_count", &R::cup_human_count, &C::human_player_count),
              cfg<R, D>("cup_preview_mode", &R::cup_preview_mode, &C::competition_format),

@@ -181,7 +181,7 @@ void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AiV3AuditTabState& tab = ai_v3_audit_tab_state();
-    const AiV3AuditLab lab{s.features.directors.ai_v3_tactical_decision_audit_director,
+    const AiV3AuditLab lab{s.features.directors.get<jov::AiV3TacticalDecisionAuditDirector>(),
                            s.features.jov_workspace.ai_v3_decision_audit};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{

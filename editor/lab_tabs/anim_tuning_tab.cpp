@@ -213,7 +213,7 @@ void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AnimTuningTabState& tab = anim_tuning_tab_state();
-    const AnimTuningLab lab{s.features.directors.skeletal_anim_tuning_director, s.features.jov_workspace.anim_tuning};
+    const AnimTuningLab lab{s.features.directors.get<jov::SkeletalAnimTuningDirector>(), s.features.jov_workspace.anim_tuning};
     Director& d = lab.director;
     lab::LabStageTarget target = lab::studio_stage_target(ctx);
 

@@ -201,7 +201,7 @@ void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AudioPaletteTabState& tab = audio_palette_tab_state();
-    const AudioPaletteLab lab{s.features.directors.match_audio_control_palette_director,
+    const AudioPaletteLab lab{s.features.directors.get<jov::MatchAudioControlPaletteDirector>(),
                               s.features.jov_workspace.audio_control_palette};
     MatchAudioControlPaletteDirector& d = lab.director;
     fill_audio_palette_caches(d, tab);

@@ -177,7 +177,7 @@ void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CameraEmblemTabState& tab = camera_emblem_tab_state();
-    const CameraEmblemLab lab{s.features.directors.camera_geometry_emblem_life_director,
+    const CameraEmblemLab lab{s.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(),
                               s.features.jov_workspace.camera_emblem_life};
     jov::CameraEmblemLifeConfig& config = lab.director.config;
     // Picks are carried out after the frame's widgets, like the frame's own buttons.

@@ -169,7 +169,7 @@ void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CareerDevSimStaffTabState& tab = career_dev_sim_staff_tab_state();
-    const CareerDevSimStaffLab lab{s.features.directors.career_dev_sim_staff_director,
+    const CareerDevSimStaffLab lab{s.features.directors.get<jov::CareerDevSimStaffDirector>(),
                                    s.features.jov_workspace.career_dev_sim_staff};
     Config& inputs = lab.director.config;
     // The lines are taken before the controls draw: an edit shows in them from the next frame.

@@ -153,7 +153,7 @@ void draw_jov_career_ops_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CareerOpsTabState& tab = career_ops_tab_state();
-    const CareerOpsLab lab{s.features.directors.career_ops_staff_ticket_session_director,
+    const CareerOpsLab lab{s.features.directors.get<jov::CareerOpsStaffTicketSessionDirector>(),
                            s.features.jov_workspace.career_ops_staff_ticket};
     jov::CareerOpsStaffTicketSessionConfig& c = lab.director.config;
     const auto left = [&] {

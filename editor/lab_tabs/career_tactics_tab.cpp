@@ -180,7 +180,7 @@ bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& ta
 void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     CareerTacticsTabState& tab = career_tactics_tab_state();
-    const CareerTacticsLab lab{s.features.directors.career_tactics_fl_training_director,
+    const CareerTacticsLab lab{s.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),
                                s.features.jov_workspace.career_tactics_fl_training};
     Director& d = lab.director;
     jov::CareerTacticsFlTrainingConfig& c = d.config;

@@ -212,7 +212,7 @@ void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CharacterMotionTabState& tab = character_motion_tab_state();
-    const CharacterMotionLab lab{s.features.directors.character_motion_morph_director,
+    const CharacterMotionLab lab{s.features.directors.get<jov::CharacterMotionMorphDirector>(),
                                  s.features.jov_workspace.character_motion_morph};
     Director& d = lab.director;
     jov::CharacterMotionMorphConfig& c = d.config;

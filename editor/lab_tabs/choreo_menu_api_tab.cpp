@@ -170,7 +170,7 @@ bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& t
 void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     ChoreoMenuApiTabState& tab = choreo_menu_api_tab_state();
-    const ChoreoMenuApiLab lab{s.features.directors.choreo_zavoni_menu_api_director,
+    const ChoreoMenuApiLab lab{s.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),
                                s.features.jov_workspace.choreo_zavoni_menu_api};
     Director& d = lab.director;
     jov::ChoreoZavoniMenuApiConfig& c = d.config;

@@ -193,7 +193,7 @@ void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CoachCoverageTabState& tab = coach_coverage_tab_state();
-    const CoachCoverageLab lab{s.features.directors.coach_coverage_explain_director,
+    const CoachCoverageLab lab{s.features.directors.get<jov::CoachCoverageExplainDirector>(),
                                s.features.jov_workspace.coach_coverage};
     CoachCoverageConfig& c = lab.director.config;
 

@@ -199,7 +199,7 @@ bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab) 
 void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     ContractHairTabState& tab = contract_hair_tab_state();
-    const ContractHairLab lab{s.features.directors.contract_hair_launch_penalty_director,
+    const ContractHairLab lab{s.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),
                               s.features.jov_workspace.contract_hair_launch_penalty};
     Director& d = lab.director;
     jov::ContractHairLaunchPenaltyConfig& c = d.config;

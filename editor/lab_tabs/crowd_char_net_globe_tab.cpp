@@ -168,7 +168,7 @@ void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CrowdCharNetGlobeTabState& tab = ccng_tab_state();
-    const CrowdCharNetGlobeLab lab{s.features.directors.crowd_char_net_globe_director, s.features.jov_workspace.crowd_char_net_globe};
+    const CrowdCharNetGlobeLab lab{s.features.directors.get<jov::CrowdCharNetGlobeDirector>(), s.features.jov_workspace.crowd_char_net_globe};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ccng_summary(lab.director), kPresets, pick(kText.stage, tr),

@@ -149,7 +149,7 @@ bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, 
 void draw_jov_cup_replay_bridge_choreo_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     CupReplayTabState& tab = cup_replay_tab_state();
-    const CupReplayLab lab{s.features.directors.cup_replay_bridge_choreo_director,
+    const CupReplayLab lab{s.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),
                            s.features.jov_workspace.cup_replay_bridge_choreo};
     Director& d = lab.director;
     jov::CupReplayBridgeChoreoConfig& c = d.config;

@@ -199,7 +199,7 @@ bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) 
 void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     DevtoolsDiagTabState& tab = devtools_diag_tab_state();
-    const DevtoolsDiagLab lab{s.features.directors.devtools_diag_anim_editor_director,
+    const DevtoolsDiagLab lab{s.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),
                               s.features.jov_workspace.devtools_diag_anim_editor};
     Director& d = lab.director;
     jov::DevtoolsDiagAnimEditorConfig& c = d.config;

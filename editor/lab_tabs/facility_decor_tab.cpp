@@ -148,7 +148,7 @@ void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FacilityDecorTabState& tab = facility_decor_tab_state();
-    const FacilityDecorLab lab{s.features.directors.facility_decor_lineup_guard_director,
+    const FacilityDecorLab lab{s.features.directors.get<jov::FacilityDecorLineupGuardDirector>(),
                                s.features.jov_workspace.facility_decor_lineup};
     jov::FacilityDecorLineupConfig& config = lab.director.config;
     const lab::ui::ColumnTabView view{

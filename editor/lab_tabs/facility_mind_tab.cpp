@@ -154,7 +154,7 @@ void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FacilityMindTabState& tab = facility_mind_tab_state();
-    const FacilityMindLab lab{s.features.directors.facility_mind_business_focus_director,
+    const FacilityMindLab lab{s.features.directors.get<jov::FacilityMindBusinessFocusDirector>(),
                               s.features.jov_workspace.facility_mind_focus};
     jov::FacilityMindBusinessFocusConfig& config = lab.director.config;
     const lab::ui::ColumnTabView view{

@@ -188,7 +188,7 @@ bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacili
 void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     FigureHubBuilderFacilitiesTabState& tab = fhbf_tab_state();
-    const FigureHubBuilderFacilitiesLab lab{s.features.directors.figure_hub_builder_facilities_director,
+    const FigureHubBuilderFacilitiesLab lab{s.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
                       s.features.jov_workspace.figure_hub_builder_facilities};
     FigureHubBuilderFacilitiesDirector& d = lab.director;
     jov::FigureHubBuilderFacilitiesConfig& c = d.config;

@@ -210,7 +210,7 @@ void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FlSessionTabState& tab = fl_session_tab_state();
-    const FlSessionLab lab{s.features.directors.zuzadere_vivi_storage_online_session_director,
+    const FlSessionLab lab{s.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            s.features.jov_workspace.zuzadere_vivi_online_session};
     ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
     const lab::LabLiveLink link = lab::studio_live_link(s);

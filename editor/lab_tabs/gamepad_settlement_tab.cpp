@@ -209,7 +209,7 @@ void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GamepadSettlementTabState& tab = gamepad_settlement_tab_state();
-    const GamepadSettlementLab lab{s.features.directors.gamepad_friendly_settlement_director,
+    const GamepadSettlementLab lab{s.features.directors.get<jov::GamepadFriendlySettlementDirector>(),
                                    s.features.jov_workspace.gamepad_friendly_settlement};
     GamepadFriendlySettlementConfig& c = lab.director.config;
 

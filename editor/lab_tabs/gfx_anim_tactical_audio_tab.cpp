@@ -159,7 +159,7 @@ void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GraphicsAnimTacticalAudioTabState& tab = gata_tab_state();
-    const GraphicsAnimTacticalAudioLab lab{s.features.directors.graphics_anim_tactical_audio_director,
+    const GraphicsAnimTacticalAudioLab lab{s.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
                       s.features.jov_workspace.gfx_anim_tactical_audio};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{

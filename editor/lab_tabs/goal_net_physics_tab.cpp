@@ -232,7 +232,7 @@ void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GoalNetPhysicsTabState& tab = goal_net_physics_tab_state();
-    const GoalNetPhysicsLab lab{s.features.directors.goal_net_physics_atmosphere_director,
+    const GoalNetPhysicsLab lab{s.features.directors.get<jov::GoalNetPhysicsAtmosphereDirector>(),
                                 s.features.jov_workspace.goal_net_physics};
     ensure_goal_net_impact(lab, tab);
     jov::GoalNetPhysicsAtmosphereConfig& c = lab.director.config;

@@ -242,7 +242,7 @@ void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
-    const LiveMatchRuntimeLab lab{s.features.directors.live_match_runtime_director,
+    const LiveMatchRuntimeLab lab{s.features.directors.get<jov::LiveMatchRuntimeDirector>(),
                                   s.features.jov_workspace.live_match_runtime};
     LiveMatchRuntimeDirector& d = lab.director;
     jov::LiveMatchRuntimeConfig& c = d.config;

@@ -270,7 +270,7 @@ void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ManagerBrainTabState& tab = manager_brain_tab_state();
-    const ManagerBrainLab lab{s.features.directors.match_manager_discipline_director,
+    const ManagerBrainLab lab{s.features.directors.get<jov::MatchManagerDisciplineDirector>(),
                               s.features.jov_workspace.manager_discipline,
                               s.features.directors.tactical_plan_v3_director};
     jov::MatchManagerDisciplineDirector& d = lab.director;

@@ -202,7 +202,7 @@ bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab) {
 void draw_jov_master_host_orchestrator_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MasterHostTabState& tab = master_host_tab_state();
-    const MasterHostLab lab{s.features.directors.master_host_orchestrator_director,
+    const MasterHostLab lab{s.features.directors.get<jov::MasterHostOrchestratorDirector>(),
                             s.features.jov_workspace.master_host_orchestrator};
     MasterHostOrchestratorDirector& d = lab.director;
     jov::MasterHostOrchestratorConfig& c = d.config;

@@ -154,7 +154,7 @@ void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchBroadcastTabState& tab = match_broadcast_tab_state();
-    const MatchBroadcastLab lab{s.features.directors.match_broadcast_offside_turf_director,
+    const MatchBroadcastLab lab{s.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>(),
                                 s.features.jov_workspace.match_broadcast_offside};
     jov::MatchBroadcastOffsideTurfConfig& c = lab.director.config;
     const lab::ui::ColumnTabView view{

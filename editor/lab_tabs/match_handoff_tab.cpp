@@ -175,7 +175,7 @@ void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchHandoffTabState& tab = match_handoff_tab_state();
-    const MatchHandoffLab lab{s.features.directors.match_result_handoff_gen_auth_director,
+    const MatchHandoffLab lab{s.features.directors.get<jov::MatchResultHandoffGenAuthDirector>(),
                               s.features.jov_workspace.match_handoff_auth};
     Config& c = lab.director.config;
     const auto left = [&] {

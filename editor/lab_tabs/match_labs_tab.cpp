@@ -208,7 +208,7 @@ void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchLabsTabState& tab = match_labs_tab_state();
-    const MatchLabsLab lab{s.features.directors.match_labs_diagnostics_director, s.features.jov_workspace.match_labs};
+    const MatchLabsLab lab{s.features.directors.get<jov::MatchLabsDiagnosticsDirector>(), s.features.jov_workspace.match_labs};
     MatchLabsDiagnosticsDirector& d = lab.director;
 
     const lab::StatusLine summary[] = {{match_labs_summary(d, tab.measured_slot, tr), kSummaryColour}};

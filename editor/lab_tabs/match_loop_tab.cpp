@@ -198,7 +198,7 @@ bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab) {
 void draw_jov_match_loop_lab_pause_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MatchLoopTabState& tab = match_loop_tab_state();
-    const MatchLoopLab lab{s.features.directors.match_loop_lab_pause_director,
+    const MatchLoopLab lab{s.features.directors.get<jov::MatchLoopLabPauseDirector>(),
                            s.features.jov_workspace.match_loop_lab_pause};
     MatchLoopLabPauseDirector& d = lab.director;
     jov::MatchLoopLabPauseConfig& c = d.config;

@@ -206,7 +206,7 @@ bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabSta
 void draw_jov_milestones_tactics_boot_probe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MilestonesProbeTabState& tab = milestones_probe_tab_state();
-    const MilestonesProbeLab lab{s.features.directors.milestones_tactics_boot_probe_director,
+    const MilestonesProbeLab lab{s.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),
                                  s.features.jov_workspace.milestones_tactics_boot_probe};
     MilestonesTacticsBootProbeDirector& d = lab.director;
     jov::MilestonesTacticsBootProbeConfig& c = d.config;

@@ -164,7 +164,7 @@ void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MindManagerTabState& tab = mind_manager_tab_state();
-    const MindManagerLab lab{s.features.directors.mind_manager_tactical_adapter_director,
+    const MindManagerLab lab{s.features.directors.get<jov::MindManagerTacticalAdapterDirector>(),
                              s.features.jov_workspace.mind_manager_tactical};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{

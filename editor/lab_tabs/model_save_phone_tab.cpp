@@ -151,7 +151,7 @@ void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ModelSavePhoneTabState& tab = model_save_phone_tab_state();
-    const ModelSavePhoneLab lab{s.features.directors.model_viewer_save_phone_director,
+    const ModelSavePhoneLab lab{s.features.directors.get<jov::ModelViewerSavePhoneDirector>(),
                                 s.features.jov_workspace.model_save_phone};
     jov::ModelViewerSavePhoneConfig& c = lab.director.config;
     const jov::ModelViewerRouteResolution route = lab.director.evaluate_model_route();

@@ -140,7 +140,7 @@ void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MoraleTutorialTabState& tab = morale_tutorial_tab_state();
-    const MoraleTutorialLab lab{s.features.directors.morale_tutorial_clock_director,
+    const MoraleTutorialLab lab{s.features.directors.get<jov::MoraleTutorialClockDirector>(),
                                 s.features.jov_workspace.morale_tutorial_clock};
     jov::MoraleTutorialClockConfig& c = lab.director.config;
     const lab::StatusLine summary[] = {{morale_tutorial_summary(lab.director, tr), kSummaryColour}};

@@ -160,7 +160,7 @@ void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PadTraceTabState& tab = pad_trace_tab_state();
-    const PadTraceLab lab{s.features.directors.pad_trace_realism_authority_director,
+    const PadTraceLab lab{s.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
                           s.features.jov_workspace.pad_trace_realism};
     Config& c = lab.director.config;
 

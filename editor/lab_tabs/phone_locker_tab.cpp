@@ -185,7 +185,7 @@ bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 void draw_jov_phone_squads_settings_locker_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     PhoneLockerTabState& tab = phone_locker_tab_state();
-    const PhoneLockerLab lab{s.features.directors.phone_squads_settings_locker_director,
+    const PhoneLockerLab lab{s.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),
                              s.features.jov_workspace.phone_squads_settings_locker};
     Director& d = lab.director;
     jov::PhoneSquadsSettingsLockerConfig& c = d.config;

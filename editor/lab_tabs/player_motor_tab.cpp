@@ -167,7 +167,7 @@ void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PlayerMotorTabState& tab = player_motor_tab_state();
-    const PlayerMotorLab lab{s.features.directors.player_motor_ball_perf_director,
+    const PlayerMotorLab lab{s.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
                              s.features.jov_workspace.player_motor_perf};
     PlayerMotorBallPerfDirector& d = lab.director;
 

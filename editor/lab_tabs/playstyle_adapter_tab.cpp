@@ -315,7 +315,7 @@ void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PlayStyleAdapterTabState& tab = playstyle_adapter_tab_state();
-    const PlayStyleAdapterLab lab{s.features.directors.player_play_style_adapter_director,
+    const PlayStyleAdapterLab lab{s.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter};
     const SquadAdapterPlayer* focused = focus_adapter_player(lab.director, tab);
     static const SquadAdapterPlayer kNobody;

@@ -226,7 +226,7 @@ void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     RealismReplayTabState& tab = realism_replay_tab_state();
-    const RealismReplayLab lab{s.features.directors.match_realism_replay_haptics_director,
+    const RealismReplayLab lab{s.features.directors.get<jov::MatchRealismReplayHapticsDirector>(),
                                s.features.jov_workspace.realism_replay};
     MatchRealismReplayHapticsDirector& d = lab.director;
 

@@ -249,7 +249,7 @@ void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();
-    const RouteMenuPadLab lab{s.features.directors.route_menu_pad_dialogue_director,
+    const RouteMenuPadLab lab{s.features.directors.get<jov::RouteMenuPadDialogueDirector>(),
                               s.features.jov_workspace.route_menu_pad_dialogue};
     RouteMenuPadDialogueDirector& d = lab.director;
     jov::RouteMenuPadDialogueConfig& c = d.config;

@@ -194,7 +194,7 @@ void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SetPieceProbeTabState& tab = setpiece_probe_tab_state();
-    const SetPieceProbeLab lab{s.features.directors.set_piece_kick_probe_director,
+    const SetPieceProbeLab lab{s.features.directors.get<jov::SetPieceKickProbeDirector>(),
                                s.features.jov_workspace.set_piece_probe};
     jov::SetPieceKickProbeDirector& d = lab.director;
 

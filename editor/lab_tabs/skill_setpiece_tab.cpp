@@ -190,7 +190,7 @@ void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SkillSetPieceTabState& tab = skill_setpiece_tab_state();
-    const SkillSetPieceLab lab{s.features.directors.player_skill_set_piece_director,
+    const SkillSetPieceLab lab{s.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
                                s.features.jov_workspace.player_skill_set_piece};
     PlayerSkillSetPieceDirector& d = lab.director;
 

@@ -173,7 +173,7 @@ void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SoundStadiumMudPetTabState& tab = ssmp_tab_state();
-    const SoundStadiumMudPetLab lab{s.features.directors.sound_stadium_mud_pet_director, s.features.jov_workspace.sound_stadium_mud_pet};
+    const SoundStadiumMudPetLab lab{s.features.directors.get<jov::SoundStadiumMudPetDirector>(), s.features.jov_workspace.sound_stadium_mud_pet};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ssmp_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),

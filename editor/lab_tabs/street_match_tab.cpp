@@ -207,7 +207,7 @@ void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     StreetMatchTabState& tab = street_match_tab_state();
-    const StreetMatchLab lab{s.features.directors.street_match_surface_director, s.features.jov_workspace.street_match};
+    const StreetMatchLab lab{s.features.directors.get<jov::StreetMatchSurfaceDirector>(), s.features.jov_workspace.street_match};
     jov::StreetMatchConfigState& c = lab.director.config;
 
     const lab::StatusLine summary[] = {{street_match_summary(lab.director, tr), kSummaryColour}};

@@ -175,7 +175,7 @@ void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TrainingTeamAiTabState& tab = training_teamai_tab_state();
-    const TrainingTeamAiLab lab{s.features.directors.training_team_ai_fl_replay_director,
+    const TrainingTeamAiLab lab{s.features.directors.get<jov::TrainingTeamAiFlReplayDirector>(),
                                 s.features.jov_workspace.training_team_ai_fl};
     Config& inputs = lab.director.config;
     const auto right = [&] {

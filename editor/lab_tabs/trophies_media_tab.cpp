@@ -188,7 +188,7 @@ bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& ta
 void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     TrophiesMediaTabState& tab = trophies_media_tab_state();
-    const TrophiesMediaLab lab{s.features.directors.trophies_finances_friendly_media_director,
+    const TrophiesMediaLab lab{s.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),
                                s.features.jov_workspace.trophies_finances_friendly_media};
     Director& d = lab.director;
     jov::TrophiesFinancesFriendlyMediaConfig& c = d.config;

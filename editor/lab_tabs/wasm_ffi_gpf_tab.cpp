@@ -168,7 +168,7 @@ void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     WasmFfiGpfTabState& tab = wasm_ffi_gpf_tab_state();
-    const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
+    const WasmFfiGpfLab lab{s.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
                             s.features.jov_workspace.wasm_ffi_gpf};
     Config& inputs = lab.director.config;
     // The summaries are read before the controls, so a change shows in the lines from the next frame.

@@ -172,7 +172,7 @@ void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     WorkforceContractsTabState& tab = workforce_contracts_tab_state();
-    const WorkforceContractsLab lab{s.features.directors.workforce_contracts_procgen_director,
+    const WorkforceContractsLab lab{s.features.directors.get<jov::WorkforceContractsProcgenDirector>(),
                                     s.features.jov_workspace.workforce_contracts};
     Config& c = lab.director.config;
     const auto left = [&] {

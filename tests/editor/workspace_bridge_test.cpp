@@ -261,22 +261,22 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[1].live);
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[2].live);
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[3].live);
-    EXPECT_EQ(d.match_manager_discipline_director.owner_locked_player_id, "p10");
-    EXPECT_TRUE(d.set_piece_kick_probe_director.config.attacks_positive_x);
-    EXPECT_DOUBLE_EQ(d.match_broadcast_offside_turf_director.config.offside_margin_m, 0.37);
-    EXPECT_EQ(d.training_team_ai_fl_replay_director.config.player_skeleton, "player");
-    EXPECT_DOUBLE_EQ(d.devtools_diag_anim_editor_director.config.playback_speed, 0.5);
-    EXPECT_EQ(d.mind_manager_tactical_adapter_director.config.preset_id, "protect-tired-lead");
-    EXPECT_EQ(d.mind_manager_tactical_adapter_director.config.player_stat, 61) << "a listed field beats the preset";
+    EXPECT_EQ(d.get<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "p10");
+    EXPECT_TRUE(d.get<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
+    EXPECT_DOUBLE_EQ(d.get<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.37);
+    EXPECT_EQ(d.get<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "player");
+    EXPECT_DOUBLE_EQ(d.get<jov::DevtoolsDiagAnimEditorDirector>().config.playback_speed, 0.5);
+    EXPECT_EQ(d.get<jov::MindManagerTacticalAdapterDirector>().config.preset_id, "protect-tired-lead");
+    EXPECT_EQ(d.get<jov::MindManagerTacticalAdapterDirector>().config.player_stat, 61) << "a listed field beats the preset";
     EXPECT_EQ(records, doc) << "every lab record equals the document's group";
 
     doc.manager_discipline.owner_sub_locked = false;
     doc.set_piece_probe.side = "away";
     doc.training_team_ai_fl.player_model = "jov";
     apply_workspace_labs(doc, records, d);
-    EXPECT_EQ(d.match_manager_discipline_director.owner_locked_player_id, "");
-    EXPECT_FALSE(d.set_piece_kick_probe_director.config.attacks_positive_x);
-    EXPECT_EQ(d.training_team_ai_fl_replay_director.config.player_skeleton, "jov_player");
+    EXPECT_EQ(d.get<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "");
+    EXPECT_FALSE(d.get<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
+    EXPECT_EQ(d.get<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "jov_player");
 
     // The calendar's replay speed is held by the recorder.
     EditorState& s = state;
@@ -338,40 +338,40 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(d.club_builder_director.identity.club_name, "Lowmere Town");
     EXPECT_EQ(d.club_builder_director.identity.third_shirt_hex, "#123456");
     // The window operation keeps the end past the start and the fade within 0..0.5, and records no undo step.
-    const jov::TuningWindowRange& window = d.skeletal_anim_tuning_director.state.window;
+    const jov::TuningWindowRange& window = d.get<jov::SkeletalAnimTuningDirector>().state.window;
     EXPECT_DOUBLE_EQ(window.start, 0.5);
     EXPECT_DOUBLE_EQ(window.end, 0.51);
     EXPECT_DOUBLE_EQ(window.fade, 0.5);
-    EXPECT_TRUE(d.skeletal_anim_tuning_director.undo_history.empty());
-    EXPECT_EQ(d.skeletal_anim_tuning_director.state.ai_motion_class, 7);
-    EXPECT_EQ(d.player_play_style_adapter_director.formation, "3-5-2");
-    const auto& labs = d.match_labs_diagnostics_director;
+    EXPECT_TRUE(d.get<jov::SkeletalAnimTuningDirector>().undo_history.empty());
+    EXPECT_EQ(d.get<jov::SkeletalAnimTuningDirector>().state.ai_motion_class, 7);
+    EXPECT_EQ(d.get<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
+    const auto& labs = d.get<jov::MatchLabsDiagnosticsDirector>();
     EXPECT_EQ(labs.lab_kind, jov::NativeMatchLabKind::GoalkeeperPress);
     EXPECT_EQ(labs.audit_case, jov::TacticalAuditCase::OffsideLine);
     EXPECT_EQ(labs.run_context, jov::TacticalRunContext::Central);
     EXPECT_EQ(labs.gameplay_preset, "Kaleci · süpürücü");
     EXPECT_DOUBLE_EQ(labs.gk_catch_bias, 0.15);  // from the gameplay preset
     EXPECT_DOUBLE_EQ(labs.gk_line_distance_bias, 0.25);  // the listed field after it
-    EXPECT_EQ(d.street_match_surface_director.config.side_size_outfield, 6);
-    EXPECT_EQ(d.street_match_surface_director.config.venue_id, "turf-court");  // not one of the four venues
-    EXPECT_TRUE(d.street_match_surface_director.config.use_football_life_player);
-    const auto& motion = d.character_motion_morph_director;
+    EXPECT_EQ(d.get<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
+    EXPECT_EQ(d.get<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");  // not one of the four venues
+    EXPECT_TRUE(d.get<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
+    const auto& motion = d.get<jov::CharacterMotionMorphDirector>();
     EXPECT_EQ(motion.facial.preset, "goal_roar");
     EXPECT_FLOAT_EQ(motion.facial.get_channel("smile"), 0.4f);
     EXPECT_FLOAT_EQ(motion.facial.get_channel("mouthOpen"), 1.0f);
     EXPECT_FALSE(motion.config.once);
-    EXPECT_EQ(d.ai_v3_tactical_decision_audit_director.config.condition_grade, 'D');
-    const auto& gpf = d.wasm_ffi_gpf_telemetry_director.config;
+    EXPECT_EQ(d.get<jov::AiV3TacticalDecisionAuditDirector>().config.condition_grade, 'D');
+    const auto& gpf = d.get<jov::WasmFfiGpfTelemetryDirector>().config;
     EXPECT_EQ(gpf.preset_id, "gpf-sprint-intercept");
     EXPECT_EQ(gpf.role, "GK");                       // listed: the record's
     EXPECT_DOUBLE_EQ(gpf.distance_to_ball_m, 11.5);  // not listed: the preset's
     EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.tired_factor));
-    EXPECT_EQ(d.master_host_orchestrator_director.config.engine_valid_slot_mask, 0u);
-    EXPECT_DOUBLE_EQ(d.match_loop_lab_pause_director.config.tick_loop.fixed_frame_ms, 8.0);
-    EXPECT_EQ(d.match_audio_control_palette_director.config.custom_accent, "#ff0000");
-    EXPECT_TRUE(d.gamepad_friendly_settlement_director.config.settlement.online_match);
-    EXPECT_EQ(d.cup_replay_bridge_choreo_director.config.human_player_count, 3);
-    EXPECT_EQ(d.milestones_tactics_boot_probe_director.config.player_ovr, 91);
+    EXPECT_EQ(d.get<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 0u);
+    EXPECT_DOUBLE_EQ(d.get<jov::MatchLoopLabPauseDirector>().config.tick_loop.fixed_frame_ms, 8.0);
+    EXPECT_EQ(d.get<jov::MatchAudioControlPaletteDirector>().config.custom_accent, "#ff0000");
+    EXPECT_TRUE(d.get<jov::GamepadFriendlySettlementDirector>().config.settlement.online_match);
+    EXPECT_EQ(d.get<jov::CupReplayBridgeChoreoDirector>().config.human_player_count, 3);
+    EXPECT_EQ(d.get<jov::MilestonesTacticsBootProbeDirector>().config.player_ovr, 91);
     const jov::CareerCalendarState& day = d.career_calendar.state;
     EXPECT_EQ(day.season, 1);
     EXPECT_EQ(day.matchday_count, 34);
@@ -382,8 +382,8 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     write_file(doc);
     ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
     EXPECT_EQ(state.features.directors.club_media_press_director.followers, 0);
-    EXPECT_EQ(state.features.directors.wasm_ffi_gpf_telemetry_director.config.role, "GK");
-    EXPECT_EQ(state.features.directors.player_play_style_adapter_director.formation, "3-5-2");
+    EXPECT_EQ(state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config.role, "GK");
+    EXPECT_EQ(state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
 }
 
 TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
@@ -407,9 +407,9 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     const FootballDirectors directors_before = state.features.directors;
     ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
     EXPECT_EQ(ws.to_json_pretty(), records);
-    EXPECT_EQ(state.features.directors.graphics_anim_tactical_audio_director.config,
-              directors_before.graphics_anim_tactical_audio_director.config);
-    EXPECT_DOUBLE_EQ(state.features.directors.match_broadcast_offside_turf_director.config.offside_margin_m, 0.41);
+    EXPECT_EQ(state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>().config,
+              directors_before.get<jov::GraphicsAnimTacticalAudioDirector>().config);
+    EXPECT_DOUBLE_EQ(state.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.41);
     EXPECT_EQ(state.features.directors.stadium_architect_director.budget, 1234);
     state.features.workspace_revision -= 1;  // the same number again, so the texts compare whole
     ASSERT_TRUE(state.sync_push_jov_workspace());

@@ -27,9 +27,9 @@ public:
         state.load_template(ProjectTemplate::OpenWorldCity);
     }
     AnimTuningLab lab() {
-        return AnimTuningLab{state.features.directors.skeletal_anim_tuning_director, state.features.jov_workspace.anim_tuning};
+        return AnimTuningLab{state.features.directors.get<jov::SkeletalAnimTuningDirector>(), state.features.jov_workspace.anim_tuning};
     }
-    jov::SkeletalAnimTuningDirector& director() { return state.features.directors.skeletal_anim_tuning_director; }
+    jov::SkeletalAnimTuningDirector& director() { return state.features.directors.get<jov::SkeletalAnimTuningDirector>(); }
     AnimTuningTabState& tab() { return anim_tuning_tab_state(); }
     lab::LabStageTarget target() { return lab::studio_stage_target(state, nullptr); }
 };

@@ -22,10 +22,10 @@ class AudioPaletteTab : public LabTabTest {
 public:
     AudioPaletteTab() { audio_palette_tab_state() = AudioPaletteTabState{}; }
     AudioPaletteLab lab() {
-        return AudioPaletteLab{state.features.directors.match_audio_control_palette_director,
+        return AudioPaletteLab{state.features.directors.get<jov::MatchAudioControlPaletteDirector>(),
                                state.features.jov_workspace.audio_control_palette};
     }
-    jov::MatchAudioControlPaletteDirector& director() { return state.features.directors.match_audio_control_palette_director; }
+    jov::MatchAudioControlPaletteDirector& director() { return state.features.directors.get<jov::MatchAudioControlPaletteDirector>(); }
     jov::AudioControlPaletteWorkspaceSnapshot& group() { return state.features.jov_workspace.audio_control_palette; }
     AudioPaletteTabState& tab() { return audio_palette_tab_state(); }
 };

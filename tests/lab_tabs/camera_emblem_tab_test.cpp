@@ -21,10 +21,10 @@ class CameraEmblemTab : public LabTabTest {
 public:
     CameraEmblemTab() { camera_emblem_tab_state() = CameraEmblemTabState{}; }
     CameraEmblemLab lab() {
-        return CameraEmblemLab{state.features.directors.camera_geometry_emblem_life_director,
+        return CameraEmblemLab{state.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(),
                                state.features.jov_workspace.camera_emblem_life};
     }
-    jov::CameraGeometryEmblemLifeDirector& director() { return state.features.directors.camera_geometry_emblem_life_director; }
+    jov::CameraGeometryEmblemLifeDirector& director() { return state.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(); }
     jov::CameraEmblemLifeWorkspaceSnapshot& group() { return state.features.jov_workspace.camera_emblem_life; }
     CameraEmblemTabState& tab() { return camera_emblem_tab_state(); }
 };

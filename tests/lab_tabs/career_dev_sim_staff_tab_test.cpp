@@ -23,7 +23,7 @@ class CareerDevSimStaffTab : public LabTabTest {
 public:
     CareerDevSimStaffTab() { career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{}; }
     CareerDevSimStaffLab lab() {
-        return CareerDevSimStaffLab{state.features.directors.career_dev_sim_staff_director,
+        return CareerDevSimStaffLab{state.features.directors.get<jov::CareerDevSimStaffDirector>(),
                                     state.features.jov_workspace.career_dev_sim_staff};
     }
     jov::CareerDevSimStaffConfig& config() { return lab().director.config; }

@@ -23,7 +23,7 @@ class CareerOpsTab : public LabTabTest {
 public:
     CareerOpsTab() { career_ops_tab_state() = CareerOpsTabState{}; }
     CareerOpsLab lab() {
-        return CareerOpsLab{state.features.directors.career_ops_staff_ticket_session_director,
+        return CareerOpsLab{state.features.directors.get<jov::CareerOpsStaffTicketSessionDirector>(),
                             state.features.jov_workspace.career_ops_staff_ticket};
     }
     jov::CareerOpsStaffTicketSessionConfig& config() { return lab().director.config; }

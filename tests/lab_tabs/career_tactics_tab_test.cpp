@@ -21,7 +21,7 @@ class CareerTacticsTab : public LabTabTest {
 public:
     CareerTacticsTab() { career_tactics_tab_state() = CareerTacticsTabState{}; }
     CareerTacticsLab lab() {
-        return CareerTacticsLab{state.features.directors.career_tactics_fl_training_director,
+        return CareerTacticsLab{state.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),
                                 state.features.jov_workspace.career_tactics_fl_training};
     }
     jov::CareerTacticsFlTrainingConfig& config() { return lab().director.config; }

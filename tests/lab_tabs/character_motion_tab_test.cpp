@@ -23,10 +23,10 @@ class CharacterMotionTab : public LabTabTest {
 public:
     CharacterMotionTab() { character_motion_tab_state() = CharacterMotionTabState{}; }
     CharacterMotionLab lab() {
-        return CharacterMotionLab{state.features.directors.character_motion_morph_director,
+        return CharacterMotionLab{state.features.directors.get<jov::CharacterMotionMorphDirector>(),
                                   state.features.jov_workspace.character_motion_morph};
     }
-    jov::CharacterMotionMorphDirector& director() { return state.features.directors.character_motion_morph_director; }
+    jov::CharacterMotionMorphDirector& director() { return state.features.directors.get<jov::CharacterMotionMorphDirector>(); }
     jov::CharacterMotionMorphWorkspaceSnapshot& group() { return state.features.jov_workspace.character_motion_morph; }
     lab::LabStatus& status() { return character_motion_tab_state().status; }
 };

@@ -21,7 +21,7 @@ class ChoreoMenuApiTab : public LabTabTest {
 public:
     ChoreoMenuApiTab() { choreo_menu_api_tab_state() = ChoreoMenuApiTabState{}; }
     ChoreoMenuApiLab lab() {
-        return ChoreoMenuApiLab{state.features.directors.choreo_zavoni_menu_api_director,
+        return ChoreoMenuApiLab{state.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),
                                 state.features.jov_workspace.choreo_zavoni_menu_api};
     }
     jov::ChoreoZavoniMenuApiConfig& config() { return lab().director.config; }

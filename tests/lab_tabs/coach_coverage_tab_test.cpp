@@ -23,7 +23,7 @@ class CoachCoverageTab : public testing::LabTabTest {
 protected:
     CoachCoverageTab() { coach_coverage_tab_state() = CoachCoverageTabState{}; }
     CoachCoverageLab lab() {
-        return CoachCoverageLab{state.features.directors.coach_coverage_explain_director,
+        return CoachCoverageLab{state.features.directors.get<jov::CoachCoverageExplainDirector>(),
                                 state.features.jov_workspace.coach_coverage};
     }
     jov::CoachCoverageExplainDirector& director() { return lab().director; }

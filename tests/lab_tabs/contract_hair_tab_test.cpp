@@ -21,7 +21,7 @@ class ContractHairTab : public LabTabTest {
 public:
     ContractHairTab() { contract_hair_tab_state() = ContractHairTabState{}; }
     ContractHairLab lab() {
-        return ContractHairLab{state.features.directors.contract_hair_launch_penalty_director,
+        return ContractHairLab{state.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),
                                state.features.jov_workspace.contract_hair_launch_penalty};
     }
     jov::ContractHairLaunchPenaltyConfig& config() { return lab().director.config; }

@@ -21,7 +21,7 @@ class CupReplayTab : public LabTabTest {
 public:
     CupReplayTab() { cup_replay_tab_state() = CupReplayTabState{}; }
     CupReplayLab lab() {
-        return CupReplayLab{state.features.directors.cup_replay_bridge_choreo_director,
+        return CupReplayLab{state.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),
                             state.features.jov_workspace.cup_replay_bridge_choreo};
     }
     jov::CupReplayBridgeChoreoConfig& config() { return lab().director.config; }

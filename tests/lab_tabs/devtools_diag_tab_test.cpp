@@ -23,7 +23,7 @@ class DevtoolsDiagTab : public LabTabTest {
 public:
     DevtoolsDiagTab() { devtools_diag_tab_state() = DevtoolsDiagTabState{}; }
     DevtoolsDiagLab lab() {
-        return DevtoolsDiagLab{state.features.directors.devtools_diag_anim_editor_director,
+        return DevtoolsDiagLab{state.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),
                                state.features.jov_workspace.devtools_diag_anim_editor};
     }
     jov::DevtoolsDiagAnimEditorConfig& config() { return lab().director.config; }

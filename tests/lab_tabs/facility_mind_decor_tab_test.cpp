@@ -29,11 +29,11 @@ public:
         facility_decor_tab_state() = FacilityDecorTabState{};
     }
     FacilityMindLab mind() {
-        return FacilityMindLab{state.features.directors.facility_mind_business_focus_director,
+        return FacilityMindLab{state.features.directors.get<jov::FacilityMindBusinessFocusDirector>(),
                                state.features.jov_workspace.facility_mind_focus};
     }
     FacilityDecorLab decor() {
-        return FacilityDecorLab{state.features.directors.facility_decor_lineup_guard_director,
+        return FacilityDecorLab{state.features.directors.get<jov::FacilityDecorLineupGuardDirector>(),
                                 state.features.jov_workspace.facility_decor_lineup};
     }
 };

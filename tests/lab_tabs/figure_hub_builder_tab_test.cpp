@@ -19,7 +19,7 @@ class FigureHubBuilderFacilitiesTab : public LabTabTest {
 public:
     FigureHubBuilderFacilitiesTab() { fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{}; }
     FigureHubBuilderFacilitiesLab lab() {
-        return FigureHubBuilderFacilitiesLab{state.features.directors.figure_hub_builder_facilities_director,
+        return FigureHubBuilderFacilitiesLab{state.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
                        state.features.jov_workspace.figure_hub_builder_facilities};
     }
     jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }

@@ -22,7 +22,7 @@ class FlSessionTab : public LabTabTest {
 protected:
     FlSessionTab() { fl_session_tab_state() = FlSessionTabState{}; }
     FlSessionLab lab() {
-        return FlSessionLab{state.features.directors.zuzadere_vivi_storage_online_session_director,
+        return FlSessionLab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                             state.features.jov_workspace.zuzadere_vivi_online_session};
     }
 };

@@ -22,7 +22,7 @@ class GamepadSettlementTab : public testing::LabTabTest {
 protected:
     GamepadSettlementTab() { gamepad_settlement_tab_state() = GamepadSettlementTabState{}; }
     GamepadSettlementLab lab() {
-        return GamepadSettlementLab{state.features.directors.gamepad_friendly_settlement_director,
+        return GamepadSettlementLab{state.features.directors.get<jov::GamepadFriendlySettlementDirector>(),
                                     state.features.jov_workspace.gamepad_friendly_settlement};
     }
     jov::GamepadFriendlySettlementConfig& config() { return lab().director.config; }

@@ -21,7 +21,7 @@ class GraphicsAnimTacticalAudioTab : public LabTabTest {
 public:
     GraphicsAnimTacticalAudioTab() { gata_tab_state() = GraphicsAnimTacticalAudioTabState{}; }
     GraphicsAnimTacticalAudioLab lab() {
-        return GraphicsAnimTacticalAudioLab{state.features.directors.graphics_anim_tactical_audio_director,
+        return GraphicsAnimTacticalAudioLab{state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
                        state.features.jov_workspace.gfx_anim_tactical_audio};
     }
 };

@@ -26,11 +26,11 @@ public:
         match_broadcast_tab_state() = MatchBroadcastTabState{};
     }
     GoalNetPhysicsLab net() {
-        return GoalNetPhysicsLab{state.features.directors.goal_net_physics_atmosphere_director,
+        return GoalNetPhysicsLab{state.features.directors.get<jov::GoalNetPhysicsAtmosphereDirector>(),
                                  state.features.jov_workspace.goal_net_physics};
     }
     MatchBroadcastLab broadcast() {
-        return MatchBroadcastLab{state.features.directors.match_broadcast_offside_turf_director,
+        return MatchBroadcastLab{state.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>(),
                                  state.features.jov_workspace.match_broadcast_offside};
     }
     GoalNetPhysicsTabState& net_tab() { return goal_net_physics_tab_state(); }

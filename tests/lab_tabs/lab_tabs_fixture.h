@@ -95,23 +95,23 @@ protected:
                             state.features.jov_workspace.tactics_plan_v3};
     }
     ManagerBrainLab manager() {
-        return ManagerBrainLab{state.features.directors.match_manager_discipline_director,
+        return ManagerBrainLab{state.features.directors.get<jov::MatchManagerDisciplineDirector>(),
                                state.features.jov_workspace.manager_discipline,
                                state.features.directors.tactical_plan_v3_director};
     }
 
     AiV3AuditLab ai_v3_audit() {
-        return AiV3AuditLab{state.features.directors.ai_v3_tactical_decision_audit_director,
+        return AiV3AuditLab{state.features.directors.get<jov::AiV3TacticalDecisionAuditDirector>(),
                             state.features.jov_workspace.ai_v3_decision_audit};
     }
 
     MindManagerLab mind_manager() {
-        return MindManagerLab{state.features.directors.mind_manager_tactical_adapter_director,
+        return MindManagerLab{state.features.directors.get<jov::MindManagerTacticalAdapterDirector>(),
                               state.features.jov_workspace.mind_manager_tactical};
     }
 
     TrainingTeamAiLab training() {
-        return TrainingTeamAiLab{state.features.directors.training_team_ai_fl_replay_director,
+        return TrainingTeamAiLab{state.features.directors.get<jov::TrainingTeamAiFlReplayDirector>(),
                                  state.features.jov_workspace.training_team_ai_fl};
     }
 
@@ -121,7 +121,7 @@ protected:
     }
 
     MasterHostLab master_host() {
-        return MasterHostLab{state.features.directors.master_host_orchestrator_director,
+        return MasterHostLab{state.features.directors.get<jov::MasterHostOrchestratorDirector>(),
                              state.features.jov_workspace.master_host_orchestrator};
     }
 

@@ -414,8 +414,8 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
 TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
     auto& directors = state.features.directors;
-    const RealismReplayLab realism{directors.match_realism_replay_haptics_director, w.realism_replay};
-    const GamepadSettlementLab gamepad{directors.gamepad_friendly_settlement_director, w.gamepad_friendly_settlement};
+    const RealismReplayLab realism{directors.get<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
+    const GamepadSettlementLab gamepad{directors.get<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
     const ClubBuilderLab builder{directors.club_builder_director, w.club_builder};
     struct Row {
         const char* command;
@@ -532,7 +532,7 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 }
 
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
-    const FlSessionLab lab{state.features.directors.zuzadere_vivi_storage_online_session_director,
+    const FlSessionLab lab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            state.features.jov_workspace.zuzadere_vivi_online_session};
     FlSessionTabState& tab = fl_session_tab_state();
     tab = FlSessionTabState{};
@@ -554,7 +554,7 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
-    const RouteMenuPadLab lab{state.features.directors.route_menu_pad_dialogue_director,
+    const RouteMenuPadLab lab{state.features.directors.get<jov::RouteMenuPadDialogueDirector>(),
                               state.features.jov_workspace.route_menu_pad_dialogue};
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();
     tab = RouteMenuPadTabState{};
@@ -575,7 +575,7 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
-    const MilestonesProbeLab lab{state.features.directors.milestones_tactics_boot_probe_director,
+    const MilestonesProbeLab lab{state.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),
                                  state.features.jov_workspace.milestones_tactics_boot_probe};
     MilestonesProbeTabState& tab = milestones_probe_tab_state();
     tab = MilestonesProbeTabState{};
@@ -594,7 +594,7 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
-    const MatchLoopLab lab{state.features.directors.match_loop_lab_pause_director,
+    const MatchLoopLab lab{state.features.directors.get<jov::MatchLoopLabPauseDirector>(),
                            state.features.jov_workspace.match_loop_lab_pause};
     MatchLoopTabState& tab = match_loop_tab_state();
     tab = MatchLoopTabState{};
@@ -613,7 +613,7 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
-    const LiveMatchRuntimeLab lab{state.features.directors.live_match_runtime_director,
+    const LiveMatchRuntimeLab lab{state.features.directors.get<jov::LiveMatchRuntimeDirector>(),
                                   state.features.jov_workspace.live_match_runtime};
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
     tab = LiveMatchRuntimeTabState{};
@@ -808,7 +808,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_player_skill_setpiece",
          [&](const lab::LabLiveLink& link) {
-             const SkillSetPieceLab skill{state.features.directors.player_skill_set_piece_director,
+             const SkillSetPieceLab skill{state.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
                                           state.features.jov_workspace.player_skill_set_piece};
              press_skill_preset(skill, skill_setpiece_tab_state(), 3, Language::English);
              skill.director.config.stats.low_pass = 97;
@@ -823,7 +823,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_player_motor_perf",
          [&](const lab::LabLiveLink& link) {
-             const PlayerMotorLab motor{state.features.directors.player_motor_ball_perf_director,
+             const PlayerMotorLab motor{state.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
                                         state.features.jov_workspace.player_motor_perf};
              press_player_motor_preset(motor, player_motor_tab_state(), 2, Language::English);
              choose_dribble_mode(motor, 3);
@@ -837,7 +837,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_playstyle_adapter",
          [&](const lab::LabLiveLink& link) {
-             const PlayStyleAdapterLab adapter{state.features.directors.player_play_style_adapter_director,
+             const PlayStyleAdapterLab adapter{state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
                                                state.features.jov_workspace.play_style_adapter};
              press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, Language::English);
              choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, Language::English);
@@ -851,7 +851,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_coach_coverage",
          [&](const lab::LabLiveLink& link) {
-             const CoachCoverageLab coach{state.features.directors.coach_coverage_explain_director,
+             const CoachCoverageLab coach{state.features.directors.get<jov::CoachCoverageExplainDirector>(),
                                           state.features.jov_workspace.coach_coverage};
              press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, Language::English);
              switch_ball_flight(coach);
@@ -864,7 +864,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
-             const PadTraceLab pad{state.features.directors.pad_trace_realism_authority_director,
+             const PadTraceLab pad{state.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
                                    state.features.jov_workspace.pad_trace_realism};
              press_pad_trace_preset(pad, pad_trace_tab_state(), 3, Language::English);
              return lab::sync_column_lab(pad_trace_steps(pad), pad_trace_tab_state().status, link, Language::English);
@@ -876,7 +876,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_setpiece_probe",
          [&](const lab::LabLiveLink& link) {
-             const SetPieceProbeLab setpiece{state.features.directors.set_piece_kick_probe_director,
+             const SetPieceProbeLab setpiece{state.features.directors.get<jov::SetPieceKickProbeDirector>(),
                                              state.features.jov_workspace.set_piece_probe};
              SetPieceProbeTabState& tab = setpiece_probe_tab_state();
              tab = SetPieceProbeTabState{};
@@ -892,7 +892,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_street_match",
          [&](const lab::LabLiveLink& link) {
-             const StreetMatchLab street{state.features.directors.street_match_surface_director,
+             const StreetMatchLab street{state.features.directors.get<jov::StreetMatchSurfaceDirector>(),
                                          state.features.jov_workspace.street_match};
              StreetMatchTabState& tab = street_match_tab_state();
              tab = StreetMatchTabState{};
@@ -907,7 +907,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_match_labs",
          [&](const lab::LabLiveLink& link) {
-             const MatchLabsLab labs{state.features.directors.match_labs_diagnostics_director,
+             const MatchLabsLab labs{state.features.directors.get<jov::MatchLabsDiagnosticsDirector>(),
                                      state.features.jov_workspace.match_labs};
              MatchLabsTabState& tab = match_labs_tab_state();
              tab = MatchLabsTabState{};
@@ -922,7 +922,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_match_handoff_auth",
          [&](const lab::LabLiveLink& link) {
-             const MatchHandoffLab handoff{state.features.directors.match_result_handoff_gen_auth_director,
+             const MatchHandoffLab handoff{state.features.directors.get<jov::MatchResultHandoffGenAuthDirector>(),
                                            state.features.jov_workspace.match_handoff_auth};
              MatchHandoffTabState& tab = match_handoff_tab_state();
              tab = MatchHandoffTabState{};
@@ -937,7 +937,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {
-             const WasmFfiGpfLab gpf{state.features.directors.wasm_ffi_gpf_telemetry_director,
+             const WasmFfiGpfLab gpf{state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
                                      state.features.jov_workspace.wasm_ffi_gpf};
              press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
@@ -1146,7 +1146,7 @@ TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
-    const AudioPaletteLab lab{state.features.directors.match_audio_control_palette_director,
+    const AudioPaletteLab lab{state.features.directors.get<jov::MatchAudioControlPaletteDirector>(),
                               state.features.jov_workspace.audio_control_palette};
     AudioPaletteTabState tab;
     press_audio_palette_preset(lab, tab, 2, Language::English);  // local-2p-cup
@@ -1174,7 +1174,7 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
 
     state.features.live_server.clear_commands();
     camera_emblem_tab_state() = CameraEmblemTabState{};
-    const CameraEmblemLab emblem{state.features.directors.camera_geometry_emblem_life_director,
+    const CameraEmblemLab emblem{state.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(),
                                  state.features.jov_workspace.camera_emblem_life};
     lab::press_column_preset(camera_emblem_steps(emblem), camera_emblem_tab_state().status, 3, Language::English);
     ASSERT_TRUE(lab::sync_column_lab(camera_emblem_steps(emblem),
@@ -1191,8 +1191,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     auto& directors = state.features.directors;
     facility_mind_tab_state() = FacilityMindTabState{};
     facility_decor_tab_state() = FacilityDecorTabState{};
-    const FacilityMindLab mind{directors.facility_mind_business_focus_director, w.facility_mind_focus};
-    const FacilityDecorLab decor{directors.facility_decor_lineup_guard_director, w.facility_decor_lineup};
+    const FacilityMindLab mind{directors.get<jov::FacilityMindBusinessFocusDirector>(), w.facility_mind_focus};
+    const FacilityDecorLab decor{directors.get<jov::FacilityDecorLineupGuardDirector>(), w.facility_decor_lineup};
     struct Row {
         const char* command;
         std::function<bool()> sync;  ///< a preset, then the sync
@@ -1223,7 +1223,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_goal_net_physics_atmosphere",
          [&] {
-             const GoalNetPhysicsLab net{directors.goal_net_physics_atmosphere_director, w.goal_net_physics};
+             const GoalNetPhysicsLab net{directors.get<jov::GoalNetPhysicsAtmosphereDirector>(), w.goal_net_physics};
              goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
              lab::press_column_preset(goal_net_physics_steps(net, goal_net_physics_tab_state()), goal_net_physics_tab_state().status, 1, Language::English);
              return lab::sync_column_lab(goal_net_physics_steps(net, goal_net_physics_tab_state()),
@@ -1235,7 +1235,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_match_broadcast_offside",
          [&] {
-             const MatchBroadcastLab broadcast{directors.match_broadcast_offside_turf_director, w.match_broadcast_offside};
+             const MatchBroadcastLab broadcast{directors.get<jov::MatchBroadcastOffsideTurfDirector>(), w.match_broadcast_offside};
              match_broadcast_tab_state() = MatchBroadcastTabState{};
              lab::press_column_preset(match_broadcast_steps(broadcast), match_broadcast_tab_state().status, 3, Language::English);
              return lab::sync_column_lab(match_broadcast_steps(broadcast),
@@ -1248,7 +1248,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {
-             const GraphicsAnimTacticalAudioLab gata{directors.graphics_anim_tactical_audio_director, w.gfx_anim_tactical_audio};
+             const GraphicsAnimTacticalAudioLab gata{directors.get<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
              lab::press_column_preset(gata_steps(gata), gata_tab_state().status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
                                          gata_tab_state().status, lab::studio_live_link(state), Language::English);
@@ -1257,7 +1257,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
-             const SoundStadiumMudPetLab ssmp{directors.sound_stadium_mud_pet_director, w.sound_stadium_mud_pet};
+             const SoundStadiumMudPetLab ssmp{directors.get<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
              lab::press_column_preset(ssmp_steps(ssmp), ssmp_tab_state().status, 3, Language::English);
              return lab::sync_column_lab(ssmp_steps(ssmp),
                                          ssmp_tab_state().status, lab::studio_live_link(state), Language::English);
@@ -1266,7 +1266,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
-             const CrowdCharNetGlobeLab ccng{directors.crowd_char_net_globe_director, w.crowd_char_net_globe};
+             const CrowdCharNetGlobeLab ccng{directors.get<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
              lab::press_column_preset(ccng_steps(ccng), ccng_tab_state().status, 2, Language::English);
              return lab::sync_column_lab(ccng_steps(ccng),
                                          ccng_tab_state().status, lab::studio_live_link(state), Language::English);
@@ -1275,7 +1275,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
         {"apply_figure_hub_builder_facilities",
          [&] {
-             const FigureHubBuilderFacilitiesLab fhbf{directors.figure_hub_builder_facilities_director, w.figure_hub_builder_facilities};
+             const FigureHubBuilderFacilitiesLab fhbf{directors.get<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
              press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
              return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
          },
@@ -1375,7 +1375,7 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
-    const CareerOpsLab lab{state.features.directors.career_ops_staff_ticket_session_director,
+    const CareerOpsLab lab{state.features.directors.get<jov::CareerOpsStaffTicketSessionDirector>(),
                            state.features.jov_workspace.career_ops_staff_ticket};
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
@@ -1392,7 +1392,7 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
-    const WorkforceContractsLab lab{state.features.directors.workforce_contracts_procgen_director,
+    const WorkforceContractsLab lab{state.features.directors.get<jov::WorkforceContractsProcgenDirector>(),
                                     state.features.jov_workspace.workforce_contracts};
     lab.director.apply_preset("youth-scout-procgen");
     lab.director.config.contract_years = 2;
@@ -1408,7 +1408,7 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
-    const CareerDevSimStaffLab lab{state.features.directors.career_dev_sim_staff_director,
+    const CareerDevSimStaffLab lab{state.features.directors.get<jov::CareerDevSimStaffDirector>(),
                                    state.features.jov_workspace.career_dev_sim_staff};
     lab.director.apply_preset("medical-recovery-headroom");
     lab.director.config.uncoached_days = 21;
@@ -1425,7 +1425,7 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
-    const TrophiesMediaLab lab{state.features.directors.trophies_finances_friendly_media_director,
+    const TrophiesMediaLab lab{state.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),
                                state.features.jov_workspace.trophies_finances_friendly_media};
     lab.director.config.season_gross = 60000000;
     TrophiesMediaTabState tab;
@@ -1440,7 +1440,7 @@ TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
-    const AnimTuningLab lab{state.features.directors.skeletal_anim_tuning_director,
+    const AnimTuningLab lab{state.features.directors.get<jov::SkeletalAnimTuningDirector>(),
                             state.features.jov_workspace.anim_tuning};
     lab.director.apply_pose_preset("strike");
     AnimTuningTabState tab;
@@ -1455,7 +1455,7 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
-    const CharacterMotionLab lab{state.features.directors.character_motion_morph_director,
+    const CharacterMotionLab lab{state.features.directors.get<jov::CharacterMotionMorphDirector>(),
                                  state.features.jov_workspace.character_motion_morph};
     choose_gk_archetype(lab, "spread");
     CharacterMotionTabState tab;
@@ -1470,7 +1470,7 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
-    const MoraleTutorialLab lab{state.features.directors.morale_tutorial_clock_director,
+    const MoraleTutorialLab lab{state.features.directors.get<jov::MoraleTutorialClockDirector>(),
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
     MoraleTutorialTabState tab;
@@ -1485,7 +1485,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
-    const ModelSavePhoneLab lab{state.features.directors.model_viewer_save_phone_director,
+    const ModelSavePhoneLab lab{state.features.directors.get<jov::ModelViewerSavePhoneDirector>(),
                                 state.features.jov_workspace.model_save_phone};
     lab.director.config.simulate_corrupt_primary = true;
     ModelSavePhoneTabState tab;
@@ -1500,7 +1500,7 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
-    const DevtoolsDiagLab lab{state.features.directors.devtools_diag_anim_editor_director,
+    const DevtoolsDiagLab lab{state.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),
                               state.features.jov_workspace.devtools_diag_anim_editor};
     lab.director.config.playback_speed = 1.5;
     DevtoolsDiagTabState tab;
@@ -1514,7 +1514,7 @@ TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
-    const CareerTacticsLab lab{state.features.directors.career_tactics_fl_training_director,
+    const CareerTacticsLab lab{state.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),
                                state.features.jov_workspace.career_tactics_fl_training};
     lab.director.config.formation = "3-5-2";
     CareerTacticsTabState tab;
@@ -1527,7 +1527,7 @@ TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
-    const ChoreoMenuApiLab lab{state.features.directors.choreo_zavoni_menu_api_director,
+    const ChoreoMenuApiLab lab{state.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),
                                state.features.jov_workspace.choreo_zavoni_menu_api};
     lab.director.config.career_api_per_page = 120;
     ChoreoMenuApiTabState tab;
@@ -1540,7 +1540,7 @@ TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
-    const PhoneLockerLab lab{state.features.directors.phone_squads_settings_locker_director,
+    const PhoneLockerLab lab{state.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),
                              state.features.jov_workspace.phone_squads_settings_locker};
     lab.director.config.phone_unread = 150;
     PhoneLockerTabState tab;
@@ -1553,7 +1553,7 @@ TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
-    const ContractHairLab lab{state.features.directors.contract_hair_launch_penalty_director,
+    const ContractHairLab lab{state.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),
                               state.features.jov_workspace.contract_hair_launch_penalty};
     lab.director.config.weekly_wage = 600000;
     ContractHairTabState tab;
@@ -1566,7 +1566,7 @@ TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {
-    const CupReplayLab lab{state.features.directors.cup_replay_bridge_choreo_director,
+    const CupReplayLab lab{state.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),
                            state.features.jov_workspace.cup_replay_bridge_choreo};
     lab.director.config.cup_team_count = 12;
     CupReplayTabState tab;
@@ -1632,7 +1632,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     const jov::MindManagerTacticalWorkspaceSnapshot& record = state.features.jov_workspace.mind_manager_tactical;
     EXPECT_EQ(record.manager_action, "improve-attack");
     EXPECT_EQ(record.player_stat99, 99) << "the reader holds the stat to 99";
-    const auto& director = state.features.directors.mind_manager_tactical_adapter_director;
+    const auto& director = state.features.directors.get<jov::MindManagerTacticalAdapterDirector>();
     EXPECT_EQ(director.config.preset_id, "protect-tired-lead") << "the preset is applied first";
     EXPECT_EQ(director.config.player_stat, 99) << "then the listed fields";
     EXPECT_EQ(director.config.formation_id, "4-4-2");

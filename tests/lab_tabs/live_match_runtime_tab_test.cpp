@@ -23,10 +23,10 @@ protected:
     LiveMatchRuntimeTab() { live_match_runtime_tab_state() = LiveMatchRuntimeTabState{}; }
 
     LiveMatchRuntimeLab lab() {
-        return LiveMatchRuntimeLab{state.features.directors.live_match_runtime_director,
+        return LiveMatchRuntimeLab{state.features.directors.get<jov::LiveMatchRuntimeDirector>(),
                                    state.features.jov_workspace.live_match_runtime};
     }
-    jov::LiveMatchRuntimeDirector& director() { return state.features.directors.live_match_runtime_director; }
+    jov::LiveMatchRuntimeDirector& director() { return state.features.directors.get<jov::LiveMatchRuntimeDirector>(); }
     const jov::LiveMatchRuntimeWorkspaceSnapshot& group() const {
         return state.features.jov_workspace.live_match_runtime;
     }

@@ -24,11 +24,11 @@ protected:
     MatchHandoffTab() { match_handoff_tab_state() = MatchHandoffTabState{}; }
 
     MatchHandoffLab lab() {
-        return MatchHandoffLab{state.features.directors.match_result_handoff_gen_auth_director,
+        return MatchHandoffLab{state.features.directors.get<jov::MatchResultHandoffGenAuthDirector>(),
                                state.features.jov_workspace.match_handoff_auth};
     }
     jov::MatchResultHandoffGenAuthDirector& director() {
-        return state.features.directors.match_result_handoff_gen_auth_director;
+        return state.features.directors.get<jov::MatchResultHandoffGenAuthDirector>();
     }
     jov::MatchHandoffAuthDirectorConfig& config() { return director().config; }
     const jov::MatchHandoffAuthWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_handoff_auth; }

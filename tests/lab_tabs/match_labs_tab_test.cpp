@@ -24,10 +24,10 @@ protected:
     MatchLabsTab() { match_labs_tab_state() = MatchLabsTabState{}; }
 
     MatchLabsLab lab() {
-        return MatchLabsLab{state.features.directors.match_labs_diagnostics_director,
+        return MatchLabsLab{state.features.directors.get<jov::MatchLabsDiagnosticsDirector>(),
                             state.features.jov_workspace.match_labs};
     }
-    jov::MatchLabsDiagnosticsDirector& director() { return state.features.directors.match_labs_diagnostics_director; }
+    jov::MatchLabsDiagnosticsDirector& director() { return state.features.directors.get<jov::MatchLabsDiagnosticsDirector>(); }
     const jov::MatchLabsWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_labs; }
     MatchLabsTabState& tab() { return match_labs_tab_state(); }
 };

@@ -25,10 +25,10 @@ protected:
     MatchLoopTab() { match_loop_tab_state() = MatchLoopTabState{}; }
 
     MatchLoopLab lab() {
-        return MatchLoopLab{state.features.directors.match_loop_lab_pause_director,
+        return MatchLoopLab{state.features.directors.get<jov::MatchLoopLabPauseDirector>(),
                             state.features.jov_workspace.match_loop_lab_pause};
     }
-    jov::MatchLoopLabPauseDirector& director() { return state.features.directors.match_loop_lab_pause_director; }
+    jov::MatchLoopLabPauseDirector& director() { return state.features.directors.get<jov::MatchLoopLabPauseDirector>(); }
     const jov::MatchLoopLabPauseWorkspaceSnapshot& group() const {
         return state.features.jov_workspace.match_loop_lab_pause;
     }

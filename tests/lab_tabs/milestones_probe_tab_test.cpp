@@ -23,7 +23,7 @@ class MilestonesProbeTab : public LabTabTest {
 protected:
     MilestonesProbeTab() { milestones_probe_tab_state() = MilestonesProbeTabState{}; }
     MilestonesProbeLab lab() {
-        return MilestonesProbeLab{state.features.directors.milestones_tactics_boot_probe_director,
+        return MilestonesProbeLab{state.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),
                                   state.features.jov_workspace.milestones_tactics_boot_probe};
     }
     MilestonesProbeTabState& tab() { return milestones_probe_tab_state(); }

@@ -23,7 +23,7 @@ class ModelSavePhoneTab : public LabTabTest {
 public:
     ModelSavePhoneTab() { model_save_phone_tab_state() = ModelSavePhoneTabState{}; }
     ModelSavePhoneLab lab() {
-        return ModelSavePhoneLab{state.features.directors.model_viewer_save_phone_director,
+        return ModelSavePhoneLab{state.features.directors.get<jov::ModelViewerSavePhoneDirector>(),
                                  state.features.jov_workspace.model_save_phone};
     }
     jov::ModelViewerSavePhoneConfig& config() { return lab().director.config; }

@@ -22,7 +22,7 @@ class MoraleTutorialTab : public LabTabTest {
 public:
     MoraleTutorialTab() { morale_tutorial_tab_state() = MoraleTutorialTabState{}; }
     MoraleTutorialLab lab() {
-        return MoraleTutorialLab{state.features.directors.morale_tutorial_clock_director,
+        return MoraleTutorialLab{state.features.directors.get<jov::MoraleTutorialClockDirector>(),
                                  state.features.jov_workspace.morale_tutorial_clock};
     }
     jov::MoraleTutorialClockConfig& config() { return lab().director.config; }

@@ -23,7 +23,7 @@ class PadTraceTab : public testing::LabTabTest {
 protected:
     PadTraceTab() { pad_trace_tab_state() = PadTraceTabState{}; }
     PadTraceLab lab() {
-        return PadTraceLab{state.features.directors.pad_trace_realism_authority_director,
+        return PadTraceLab{state.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
                            state.features.jov_workspace.pad_trace_realism};
     }
     jov::PadTraceRealismAuthorityDirector& director() { return lab().director; }

@@ -21,7 +21,7 @@ class PhoneLockerTab : public LabTabTest {
 public:
     PhoneLockerTab() { phone_locker_tab_state() = PhoneLockerTabState{}; }
     PhoneLockerLab lab() {
-        return PhoneLockerLab{state.features.directors.phone_squads_settings_locker_director,
+        return PhoneLockerLab{state.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),
                               state.features.jov_workspace.phone_squads_settings_locker};
     }
     jov::PhoneSquadsSettingsLockerConfig& config() { return lab().director.config; }

@@ -24,7 +24,7 @@ class PlayerMotorTab : public testing::LabTabTest {
 protected:
     PlayerMotorTab() { player_motor_tab_state() = PlayerMotorTabState{}; }
     PlayerMotorLab lab() {
-        return PlayerMotorLab{state.features.directors.player_motor_ball_perf_director,
+        return PlayerMotorLab{state.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
                               state.features.jov_workspace.player_motor_perf};
     }
     jov::PlayerMotorBallPerfDirector& director() { return lab().director; }

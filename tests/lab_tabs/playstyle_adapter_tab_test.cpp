@@ -26,7 +26,7 @@ class PlayStyleAdapterTab : public testing::LabTabTest {
 protected:
     PlayStyleAdapterTab() { playstyle_adapter_tab_state() = PlayStyleAdapterTabState{}; }
     PlayStyleAdapterLab lab() {
-        return PlayStyleAdapterLab{state.features.directors.player_play_style_adapter_director,
+        return PlayStyleAdapterLab{state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
                                    state.features.jov_workspace.play_style_adapter};
     }
     jov::PlayerPlayStyleAdapterDirector& director() { return lab().director; }

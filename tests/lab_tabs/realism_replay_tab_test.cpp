@@ -25,7 +25,7 @@ class RealismReplayTab : public testing::LabTabTest {
 protected:
     RealismReplayTab() { realism_replay_tab_state() = RealismReplayTabState{}; }
     RealismReplayLab lab() {
-        return RealismReplayLab{state.features.directors.match_realism_replay_haptics_director,
+        return RealismReplayLab{state.features.directors.get<jov::MatchRealismReplayHapticsDirector>(),
                                 state.features.jov_workspace.realism_replay};
     }
     jov::MatchRealismReplayHapticsDirector& director() { return lab().director; }

@@ -22,7 +22,7 @@ class RouteMenuPadTab : public LabTabTest {
 protected:
     RouteMenuPadTab() { route_menu_pad_tab_state() = RouteMenuPadTabState{}; }
     RouteMenuPadLab lab() {
-        return RouteMenuPadLab{state.features.directors.route_menu_pad_dialogue_director,
+        return RouteMenuPadLab{state.features.directors.get<jov::RouteMenuPadDialogueDirector>(),
                                state.features.jov_workspace.route_menu_pad_dialogue};
     }
     RouteMenuPadTabState& tab() { return route_menu_pad_tab_state(); }

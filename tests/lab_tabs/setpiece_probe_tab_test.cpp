@@ -26,10 +26,10 @@ protected:
     SetPieceProbeTab() { setpiece_probe_tab_state() = SetPieceProbeTabState{}; }
 
     SetPieceProbeLab lab() {
-        return SetPieceProbeLab{state.features.directors.set_piece_kick_probe_director,
+        return SetPieceProbeLab{state.features.directors.get<jov::SetPieceKickProbeDirector>(),
                                 state.features.jov_workspace.set_piece_probe};
     }
-    jov::SetPieceKickProbeDirector& director() { return state.features.directors.set_piece_kick_probe_director; }
+    jov::SetPieceKickProbeDirector& director() { return state.features.directors.get<jov::SetPieceKickProbeDirector>(); }
     const jov::SetPieceProbeWorkspaceSnapshot& group() const { return state.features.jov_workspace.set_piece_probe; }
     SetPieceProbeTabState& tab() { return setpiece_probe_tab_state(); }
 

@@ -24,7 +24,7 @@ class SkillSetPieceTab : public testing::LabTabTest {
 protected:
     SkillSetPieceTab() { skill_setpiece_tab_state() = SkillSetPieceTabState{}; }
     SkillSetPieceLab lab() {
-        return SkillSetPieceLab{state.features.directors.player_skill_set_piece_director,
+        return SkillSetPieceLab{state.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
                                 state.features.jov_workspace.player_skill_set_piece};
     }
     jov::PlayerSkillSetPieceDirector& director() { return lab().director; }

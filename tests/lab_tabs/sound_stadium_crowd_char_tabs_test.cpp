@@ -26,11 +26,11 @@ public:
         ccng_tab_state() = CrowdCharNetGlobeTabState{};
     }
     SoundStadiumMudPetLab ssmp() {
-        return SoundStadiumMudPetLab{state.features.directors.sound_stadium_mud_pet_director,
+        return SoundStadiumMudPetLab{state.features.directors.get<jov::SoundStadiumMudPetDirector>(),
                        state.features.jov_workspace.sound_stadium_mud_pet};
     }
     CrowdCharNetGlobeLab ccng() {
-        return CrowdCharNetGlobeLab{state.features.directors.crowd_char_net_globe_director,
+        return CrowdCharNetGlobeLab{state.features.directors.get<jov::CrowdCharNetGlobeDirector>(),
                        state.features.jov_workspace.crowd_char_net_globe};
     }
 };

@@ -117,15 +117,15 @@ protected:
 TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     auto& d = state.features.directors;
     auto& w = state.features.jov_workspace;
-    const RealismReplayLab realism{d.match_realism_replay_haptics_director, w.realism_replay};
-    const AudioPaletteLab palette{d.match_audio_control_palette_director, w.audio_control_palette};
-    const GamepadSettlementLab gamepad{d.gamepad_friendly_settlement_director, w.gamepad_friendly_settlement};
-    const AnimTuningLab rig{d.skeletal_anim_tuning_director, w.anim_tuning};
-    const CharacterMotionLab motion{d.character_motion_morph_director, w.character_motion_morph};
-    const MoraleTutorialLab morale{d.morale_tutorial_clock_director, w.morale_tutorial_clock};
-    const FlSessionLab session{d.zuzadere_vivi_storage_online_session_director, w.zuzadere_vivi_online_session};
-    const RouteMenuPadLab route{d.route_menu_pad_dialogue_director, w.route_menu_pad_dialogue};
-    const PlayStyleAdapterLab adapter{d.player_play_style_adapter_director, w.play_style_adapter};
+    const RealismReplayLab realism{d.get<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
+    const AudioPaletteLab palette{d.get<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
+    const GamepadSettlementLab gamepad{d.get<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    const AnimTuningLab rig{d.get<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
+    const CharacterMotionLab motion{d.get<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
+    const MoraleTutorialLab morale{d.get<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
+    const FlSessionLab session{d.get<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
+    const RouteMenuPadLab route{d.get<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
+    const PlayStyleAdapterLab adapter{d.get<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({

@@ -23,10 +23,10 @@ protected:
     StreetMatchTab() { street_match_tab_state() = StreetMatchTabState{}; }
 
     StreetMatchLab lab() {
-        return StreetMatchLab{state.features.directors.street_match_surface_director,
+        return StreetMatchLab{state.features.directors.get<jov::StreetMatchSurfaceDirector>(),
                               state.features.jov_workspace.street_match};
     }
-    jov::StreetMatchSurfaceDirector& director() { return state.features.directors.street_match_surface_director; }
+    jov::StreetMatchSurfaceDirector& director() { return state.features.directors.get<jov::StreetMatchSurfaceDirector>(); }
     const jov::StreetMatchWorkspaceSnapshot& group() const { return state.features.jov_workspace.street_match; }
     StreetMatchTabState& tab() { return street_match_tab_state(); }
 

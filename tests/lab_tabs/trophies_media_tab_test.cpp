@@ -21,7 +21,7 @@ class TrophiesMediaTab : public LabTabTest {
 public:
     TrophiesMediaTab() { trophies_media_tab_state() = TrophiesMediaTabState{}; }
     TrophiesMediaLab lab() {
-        return TrophiesMediaLab{state.features.directors.trophies_finances_friendly_media_director,
+        return TrophiesMediaLab{state.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),
                                 state.features.jov_workspace.trophies_finances_friendly_media};
     }
     jov::TrophiesFinancesFriendlyMediaConfig& config() { return lab().director.config; }

@@ -23,10 +23,10 @@ using testing::RecordedLink;
 class WasmFfiGpfTab : public LabTabTest {
 protected:
     WasmFfiGpfLab lab() {
-        return WasmFfiGpfLab{state.features.directors.wasm_ffi_gpf_telemetry_director,
+        return WasmFfiGpfLab{state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
                              state.features.jov_workspace.wasm_ffi_gpf};
     }
-    jov::WasmFfiGpfTelemetryConfig& inputs() { return state.features.directors.wasm_ffi_gpf_telemetry_director.config; }
+    jov::WasmFfiGpfTelemetryConfig& inputs() { return state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config; }
     const jov::WasmFfiGpfWorkspaceSnapshot& group() { return state.features.jov_workspace.wasm_ffi_gpf; }
 };
 

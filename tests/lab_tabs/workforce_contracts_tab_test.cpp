@@ -23,7 +23,7 @@ class WorkforceContractsTab : public LabTabTest {
 public:
     WorkforceContractsTab() { workforce_contracts_tab_state() = WorkforceContractsTabState{}; }
     WorkforceContractsLab lab() {
-        return WorkforceContractsLab{state.features.directors.workforce_contracts_procgen_director,
+        return WorkforceContractsLab{state.features.directors.get<jov::WorkforceContractsProcgenDirector>(),
                                      state.features.jov_workspace.workforce_contracts};
     }
     jov::WorkforceContractsConfig& config() { return lab().director.config; }

@@ -830,7 +830,7 @@ TEST_F(StudioWindow, TheWasmGpfTabOpensOnItsPluginCommandAndStagesItsPreview) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
-            const WasmFfiGpfLab lab{s.features.directors.wasm_ffi_gpf_telemetry_director,
+            const WasmFfiGpfLab lab{s.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
                                     s.features.jov_workspace.wasm_ffi_gpf};
             press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
@@ -1117,35 +1117,35 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
     std::vector<Lab> labs = {
         {"open_skill_setpiece_lab", "studio_skill_setpiece_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_skill_setpiece({s.features.directors.player_skill_set_piece_director,
+             stage_skill_setpiece({s.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
                                   skill_setpiece_tab_state(), t, Language::English);
              return skill_setpiece_tab_state().status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_player_motor({s.features.directors.player_motor_ball_perf_director,
+             stage_player_motor({s.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
                                 player_motor_tab_state(), t, Language::English);
              return player_motor_tab_state().status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             apply_adapter_squad({s.features.directors.player_play_style_adapter_director,
+             apply_adapter_squad({s.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
                                  playstyle_adapter_tab_state(), t, Language::English);
              return playstyle_adapter_tab_state().status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_coach_coverage({s.features.directors.coach_coverage_explain_director,
+             stage_coach_coverage({s.features.directors.get<jov::CoachCoverageExplainDirector>(),
                                    s.features.jov_workspace.coach_coverage},
                                   coach_coverage_tab_state(), t, Language::English);
              return coach_coverage_tab_state().status.text;
          }},
         {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_pad_trace({s.features.directors.pad_trace_realism_authority_director,
+             stage_pad_trace({s.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
                               s.features.jov_workspace.pad_trace_realism},
                              pad_trace_tab_state(), t, Language::English);
              return pad_trace_tab_state().status.text;
@@ -1204,7 +1204,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_setpiece_probe_lab").has_value());
         } else if (probe.frame == 12) {
-            const SetPieceProbeLab lab{s.features.directors.set_piece_kick_probe_director,
+            const SetPieceProbeLab lab{s.features.directors.get<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
             press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, Language::English);  // "corner"

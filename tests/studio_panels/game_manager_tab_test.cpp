@@ -424,7 +424,7 @@ TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) 
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
     click(widget("Yellow Card"));
-    EXPECT_EQ(state_->features.directors.match_manager_discipline_director.yellows, 1);
+    EXPECT_EQ(state_->features.directors.get<jov::MatchManagerDisciplineDirector>().yellows, 1);
     EXPECT_EQ(state_->features.jov_workspace.manager_discipline.yellow_cards, 1);
     EXPECT_TRUE(balanced_);
 }
@@ -703,7 +703,7 @@ TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAnd
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
     EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
-    const auto& d = state_->features.directors.master_host_orchestrator_director;
+    const auto& d = state_->features.directors.get<jov::MasterHostOrchestratorDirector>();
     const auto& group = state_->features.jov_workspace.master_host_orchestrator;
 
     click(widget("online-lockstep-career-401"));
@@ -734,7 +734,7 @@ TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAnd
 }
 
 TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->features.directors.match_realism_replay_haptics_director;
+    auto& d = state_->features.directors.get<jov::MatchRealismReplayHapticsDirector>();
     d.probe_shot_x = 93.3;
     d.probe_shot_y = 0.1;
     d.var_offside_depth_m = 14.1;
@@ -766,7 +766,7 @@ TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndCli
 TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
     state_->plugins.requested_game_manager_subtab = 42;
     frames_until_taken();
-    const auto& settlement = state_->features.directors.gamepad_friendly_settlement_director.config.settlement;
+    const auto& settlement = state_->features.directors.get<jov::GamepadFriendlySettlementDirector>().config.settlement;
     const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
     click(widget_left("Home"));
     type("25");
@@ -798,14 +798,14 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
     // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
-    auto& config = state_->features.directors.ai_v3_tactical_decision_audit_director.config;
+    auto& config = state_->features.directors.get<jov::AiV3TacticalDecisionAuditDirector>().config;
     config.career_load = 0.1;
     config.anchor_radius = 0.14;
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(config.career_load, 0.1);
     EXPECT_EQ(config.anchor_radius, 0.14);
     click(widget("drill-throughball-debug"));
-    const auto& director = state_->features.directors.ai_v3_tactical_decision_audit_director;
+    const auto& director = state_->features.directors.get<jov::AiV3TacticalDecisionAuditDirector>();
     const auto& group = state_->features.jov_workspace.ai_v3_decision_audit;
     EXPECT_EQ(director.config.preset_id, "drill-throughball-debug");
     EXPECT_EQ(group.form_value, 3);
@@ -832,7 +832,7 @@ TEST_F(GameManagerTabFrames, TheWasmGpfTabsPresetsSlidersShadowAndButtonsReachTh
     frames_until_taken();
     EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.text.empty());  // no status line before the first action
     // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
-    auto& config = state_->features.directors.wasm_ffi_gpf_telemetry_director.config;
+    auto& config = state_->features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config;
     const auto& group = state_->features.jov_workspace.wasm_ffi_gpf;
     config.tired_factor = 0.1;
     config.raw_player_x_m = 19.3;
@@ -899,7 +899,7 @@ TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGro
     state_->plugins.requested_game_manager_subtab = 54;
     frames_until_taken();
     click(widget("schema3-to-5-rebase"));
-    const auto& director = state_->features.directors.mind_manager_tactical_adapter_director;
+    const auto& director = state_->features.directors.get<jov::MindManagerTacticalAdapterDirector>();
     const auto& group = state_->features.jov_workspace.mind_manager_tactical;
     EXPECT_EQ(group.plan_revision, 9);
     // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
@@ -929,7 +929,7 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
     EXPECT_EQ(widget("Stage 3D FL Vault, Authority, CAS & Online Barrier").y, row_y);
     EXPECT_TRUE(fl_session_tab_state().status.text.empty());
 
-    const auto& d = state_->features.directors.zuzadere_vivi_storage_online_session_director;
+    const auto& d = state_->features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>();
     const auto& group = state_->features.jov_workspace.zuzadere_vivi_online_session;
     click(widget("cas-supersede-import-race"));
     EXPECT_EQ(d.config.preset_id, "cas-supersede-import-race");
@@ -957,7 +957,7 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
     state_->plugins.requested_game_manager_subtab = 55;
     frames_until_taken();
     click(widget("freekick-teamai-offside-trap"));
-    const auto& director = state_->features.directors.training_team_ai_fl_replay_director;
+    const auto& director = state_->features.directors.get<jov::TrainingTeamAiFlReplayDirector>();
     const auto& group = state_->features.jov_workspace.training_team_ai_fl;
     EXPECT_EQ(group.station_id, "freekick");
     EXPECT_FALSE(group.authority_locked);
@@ -977,7 +977,7 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
 TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
     state_->plugins.requested_game_manager_subtab = 38;
     frames_until_taken();
-    const auto& stats = state_->features.directors.player_skill_set_piece_director.config.stats;
+    const auto& stats = state_->features.directors.get<jov::PlayerSkillSetPieceDirector>().config.stats;
     const auto& group = state_->features.jov_workspace.player_skill_set_piece;
     click(widget("stopper-cb"));
     EXPECT_EQ(group.archetype_preset, "stopper-cb");
@@ -1011,7 +1011,7 @@ TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReac
 }
 
 TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->features.directors.player_motor_ball_perf_director;
+    auto& d = state_->features.directors.get<jov::PlayerMotorBallPerfDirector>();
     d.target_speed_mps = 0.1;
     d.turn_angle_deg = 33.3;
     d.opponent_distance_m = 0.7;
@@ -1046,7 +1046,7 @@ TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClick
 TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
     state_->plugins.requested_game_manager_subtab = 31;
     frames_until_taken();
-    const auto& director = state_->features.directors.player_play_style_adapter_director;
+    const auto& director = state_->features.directors.get<jov::PlayerPlayStyleAdapterDirector>();
     const auto& group = state_->features.jov_workspace.play_style_adapter;
     EXPECT_EQ(playstyle_adapter_tab_state().focus, 6u);
     click(widget("4-4-2"));
@@ -1077,7 +1077,7 @@ TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTh
 TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     state_->plugins.requested_game_manager_subtab = 36;
     frames_until_taken();
-    const auto& config = state_->features.directors.coach_coverage_explain_director.config;
+    const auto& config = state_->features.directors.get<jov::CoachCoverageExplainDirector>().config;
     const auto& group = state_->features.jov_workspace.coach_coverage;
     click(widget("gegenpress"));
     EXPECT_EQ(coach_coverage_tab_state().status.text.find("Applied coach & coverage preset: gegenpress"), 11u);
@@ -1086,7 +1086,7 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     EXPECT_NE(config.narrowAttackingWidth, narrow);
     EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
     EXPECT_EQ(group.coverage_violations,
-              state_->features.directors.coach_coverage_explain_director.evaluate_current_coverage().violationCount);
+              state_->features.directors.get<jov::CoachCoverageExplainDirector>().evaluate_current_coverage().violationCount);
     ASSERT_EQ(config.ballFlightModel, "realistic");
     click(widget("BallFlight: realistic (1) -> engine (0)"));
     EXPECT_EQ(group.ball_flight_model, "engine");
@@ -1107,7 +1107,7 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
 }
 
 TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
-    auto& config = state_->features.directors.pad_trace_realism_authority_director.config;
+    auto& config = state_->features.directors.get<jov::PadTraceRealismAuthorityDirector>().config;
     config.pass_completion = 0.1;
     config.goals_per_match = 2.7;
     state_->plugins.requested_game_manager_subtab = 49;
@@ -1140,7 +1140,7 @@ TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedCo
     state_->plugins.requested_game_manager_subtab = 30;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovSetPieceProbeTab"));
-    const auto& d = state_->features.directors.set_piece_kick_probe_director;
+    const auto& d = state_->features.directors.get<jov::SetPieceKickProbeDirector>();
     const auto& group = state_->features.jov_workspace.set_piece_probe;
     const auto arc_end = [&]() -> const Entity* {
         for (const Entity& e : state_->document.scene.entities)
@@ -1180,7 +1180,7 @@ TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirector
     state_->plugins.requested_game_manager_subtab = 33;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovStreetMatchTab"));
-    const auto& c = state_->features.directors.street_match_surface_director.config;
+    const auto& c = state_->features.directors.get<jov::StreetMatchSurfaceDirector>().config;
     const auto& group = state_->features.jov_workspace.street_match;
     click(widget("futsal"));
     EXPECT_EQ(group.venue_id, "street-cage");
@@ -1211,7 +1211,7 @@ TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
     state_->plugins.requested_game_manager_subtab = 32;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMatchLabsTab"));
-    const auto& d = state_->features.directors.match_labs_diagnostics_director;
+    const auto& d = state_->features.directors.get<jov::MatchLabsDiagnosticsDirector>();
     const auto& group = state_->features.jov_workspace.match_labs;
     click(widget("counter##case"));
     click(widget("central##ctx"));
@@ -1250,7 +1250,7 @@ TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapI
     state_->plugins.requested_game_manager_subtab = 63;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMllpTab"));
-    const auto& c = state_->features.directors.match_loop_lab_pause_director.config;
+    const auto& c = state_->features.directors.get<jov::MatchLoopLabPauseDirector>().config;
     const auto& group = state_->features.jov_workspace.match_loop_lab_pause;
     EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
     // Ctrl+click types into the cap: stored as typed, and only the route holds it.
@@ -1290,7 +1290,7 @@ TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerThe
     state_->plugins.requested_game_manager_subtab = 62;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovLmrtTab"));
-    const auto& c = state_->features.directors.live_match_runtime_director.config;
+    const auto& c = state_->features.directors.get<jov::LiveMatchRuntimeDirector>().config;
     const auto& group = state_->features.jov_workspace.live_match_runtime;
     click(widget("FL Owner Sub Protection"));
     EXPECT_TRUE(c.fl_owner_sub_blocked);
@@ -1325,7 +1325,7 @@ TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTh
     state_->plugins.requested_game_manager_subtab = 50;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMatchHandoffAuthTab"));
-    const auto& c = state_->features.directors.match_result_handoff_gen_auth_director.config;
+    const auto& c = state_->features.directors.get<jov::MatchResultHandoffGenAuthDirector>().config;
     const auto& group = state_->features.jov_workspace.match_handoff_auth;
     const ImVec2 generation = widget_left("Career Generation");
     drag(generation, ImVec2(generation.x - 300.0f, generation.y));
@@ -1362,7 +1362,7 @@ TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySec
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovRmpdTab"));
-    const auto& d = state_->features.directors.route_menu_pad_dialogue_director;
+    const auto& d = state_->features.directors.get<jov::RouteMenuPadDialogueDirector>();
     const auto& group = state_->features.jov_workspace.route_menu_pad_dialogue;
     click(widget("R1 Next Section"));
     EXPECT_EQ(group.menu_section, "competitions");
@@ -1395,7 +1395,7 @@ TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
     EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
-    const auto& d = state_->features.directors.milestones_tactics_boot_probe_director;
+    const auto& d = state_->features.directors.get<jov::MilestonesTacticsBootProbeDirector>();
     const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
     click(widget("fl-hyperbaric-oop-penalty"));
     EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
@@ -2128,7 +2128,7 @@ TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector
     state_->plugins.requested_game_manager_subtab = 41;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovCamEmblemTab"));
-    const auto& d = state_->features.directors.camera_geometry_emblem_life_director;
+    const auto& d = state_->features.directors.get<jov::CameraGeometryEmblemLifeDirector>();
     click(widget("life-rpg-cap"));
     EXPECT_EQ(d.config.preset_id, "life-rpg-cap");
     EXPECT_NE(camera_emblem_tab_state().status.text.find("Applied camera/emblem/RPG preset: life-rpg-cap"),
@@ -2237,10 +2237,10 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
     click(widget("evening-restaurant-rush"));
-    EXPECT_EQ(directors.facility_mind_business_focus_director.config.preset_id, "evening-restaurant-rush");
+    EXPECT_EQ(directors.get<jov::FacilityMindBusinessFocusDirector>().config.preset_id, "evening-restaurant-rush");
     click(widget("Focus Dir (4)"));
     click(widget("up"));
-    EXPECT_EQ(directors.facility_mind_business_focus_director.config.focus_direction, "up");
+    EXPECT_EQ(directors.get<jov::FacilityMindBusinessFocusDirector>().config.focus_direction, "up");
     EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
     click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
@@ -2268,23 +2268,23 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
     click(widget("Pitch Condition (7)"));
     click(widget("muddy"));
-    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.pitch_condition, "muddy");
+    EXPECT_EQ(directors.get<jov::GoalNetPhysicsAtmosphereDirector>().config.pitch_condition, "muddy");
     EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
     click(widget("Run 585-Vertex Net Cloth Sim"));
     EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
     click(widget("Goal Style (11)"));
     click(widget("slim"));
-    EXPECT_EQ(directors.goal_net_physics_atmosphere_director.config.goal_style, "slim");
+    EXPECT_EQ(directors.get<jov::GoalNetPhysicsAtmosphereDirector>().config.goal_style, "slim");
     EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
 
     state_->plugins.requested_game_manager_subtab = 47;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
     click(widget("var-marginal-offside"));
-    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.preset_id, "var-marginal-offside");
+    EXPECT_EQ(directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.preset_id, "var-marginal-offside");
     click(widget("Replay Angle (6)"));
     click(widget("reverse"));
-    EXPECT_EQ(directors.match_broadcast_offside_turf_director.config.replay_angle, "reverse");
+    EXPECT_EQ(directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.replay_angle, "reverse");
     EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
     expect_drawn_cleanly({39, 47});
 }
@@ -2300,24 +2300,24 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovGataTab"));
     click(widget("VAR Offside Goal Chain Cancel"));
-    EXPECT_EQ(directors.graphics_anim_tactical_audio_director.config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
+    EXPECT_EQ(directors.get<jov::GraphicsAnimTacticalAudioDirector>().config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
     click(widget("classic-low-fallback"));
     EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
 
     state_->plugins.requested_game_manager_subtab = 58;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
-    const bool muted = directors.sound_stadium_mud_pet_director.config.runtime_muted;
+    const bool muted = directors.get<jov::SoundStadiumMudPetDirector>().config.runtime_muted;
     click(widget("Runtime Muted"));
-    EXPECT_NE(directors.sound_stadium_mud_pet_director.config.runtime_muted, muted);
+    EXPECT_NE(directors.get<jov::SoundStadiumMudPetDirector>().config.runtime_muted, muted);
     EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
 
     state_->plugins.requested_game_manager_subtab = 60;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
-    const bool torn = directors.crowd_char_net_globe_director.config.goal_architecture == "neighborhood-scrap";
+    const bool torn = directors.get<jov::CrowdCharNetGlobeDirector>().config.goal_architecture == "neighborhood-scrap";
     click(widget("Torn Scrap Net (5 Holes)"));
-    EXPECT_EQ(directors.crowd_char_net_globe_director.config.goal_architecture,
+    EXPECT_EQ(directors.get<jov::CrowdCharNetGlobeDirector>().config.goal_architecture,
               torn ? "broadcast-tower" : "neighborhood-scrap");
     EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
 
@@ -2326,7 +2326,7 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
     EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
     click(widget("figure-gk-mirror-kit-clash"));
-    EXPECT_EQ(directors.figure_hub_builder_facilities_director.config.preset_id, "figure-gk-mirror-kit-clash");
+    EXPECT_EQ(directors.get<jov::FigureHubBuilderFacilitiesDirector>().config.preset_id, "figure-gk-mirror-kit-clash");
     EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
     click(widget("Kurucuda 1 Oyuncu Sec"));
     EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
@@ -2338,52 +2338,52 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     TacticsV3Lab tactics{state_->features.directors.tactical_plan_v3_director,
                          state_->features.jov_workspace.tactics_plan_v3};
     press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, Language::English);
-    ManagerBrainLab manager{state_->features.directors.match_manager_discipline_director,
+    ManagerBrainLab manager{state_->features.directors.get<jov::MatchManagerDisciplineDirector>(),
                             state_->features.jov_workspace.manager_discipline,
                             state_->features.directors.tactical_plan_v3_director};
     card_manager_player(manager, manager_brain_tab_state(), true, Language::English);
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    advance_master_host_steps(MasterHostLab{state_->features.directors.master_host_orchestrator_director,
+    advance_master_host_steps(MasterHostLab{state_->features.directors.get<jov::MasterHostOrchestratorDirector>(),
                                             state_->features.jov_workspace.master_host_orchestrator},
                               master_host_tab_state());
-    state_->features.directors.master_host_orchestrator_director.config.football_life.position = "GK";
-    press_fl_session_preset(FlSessionLab{state_->features.directors.zuzadere_vivi_storage_online_session_director,
+    state_->features.directors.get<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
+    press_fl_session_preset(FlSessionLab{state_->features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                                          state_->features.jov_workspace.zuzadere_vivi_online_session},
                             fl_session_tab_state(), 3, Language::English);
-    swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.route_menu_pad_dialogue_director,
+    swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.get<jov::RouteMenuPadDialogueDirector>(),
                                         state_->features.jov_workspace.route_menu_pad_dialogue},
                         route_menu_pad_tab_state(), Language::Turkish);
-    state_->features.directors.milestones_tactics_boot_probe_director.config.formation = "4-1-4-1";
-    RealismReplayLab realism{state_->features.directors.match_realism_replay_haptics_director,
+    state_->features.directors.get<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
+    RealismReplayLab realism{state_->features.directors.get<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
-    press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.ai_v3_tactical_decision_audit_director,
+    press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.get<jov::AiV3TacticalDecisionAuditDirector>(),
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, Language::English);
-    press_mind_manager_preset(MindManagerLab{state_->features.directors.mind_manager_tactical_adapter_director,
+    press_mind_manager_preset(MindManagerLab{state_->features.directors.get<jov::MindManagerTacticalAdapterDirector>(),
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, Language::English);
-    press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.training_team_ai_fl_replay_director,
+    press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.get<jov::TrainingTeamAiFlReplayDirector>(),
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, Language::English);
-    press_skill_preset(SkillSetPieceLab{state_->features.directors.player_skill_set_piece_director,
+    press_skill_preset(SkillSetPieceLab{state_->features.directors.get<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, Language::Turkish);
-    press_player_motor_preset(PlayerMotorLab{state_->features.directors.player_motor_ball_perf_director,
+    press_player_motor_preset(PlayerMotorLab{state_->features.directors.get<jov::PlayerMotorBallPerfDirector>(),
                                              state_->features.jov_workspace.player_motor_perf},
                               player_motor_tab_state(), 1, Language::English);
-    state_->features.directors.player_motor_ball_perf_director.dribble_mode = "dash";  // none of the four items
-    state_->features.directors.player_play_style_adapter_director.squad[6].playing_style = "Box Crasher";
+    state_->features.directors.get<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
+    state_->features.directors.get<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
     playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
-    press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.coach_coverage_explain_director,
+    press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.get<jov::CoachCoverageExplainDirector>(),
                                                  state_->features.jov_workspace.coach_coverage},
                                 coach_coverage_tab_state(), 3, Language::Turkish);
-    press_pad_trace_preset(PadTraceLab{state_->features.directors.pad_trace_realism_authority_director,
+    press_pad_trace_preset(PadTraceLab{state_->features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
                                        state_->features.jov_workspace.pad_trace_realism},
                            pad_trace_tab_state(), 2, Language::English);
-    press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.wasm_ffi_gpf_telemetry_director,
+    press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
@@ -2402,7 +2402,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
 // copied at once, and the open button shows the career hub with that focus.
 TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirectorAndTheGroup) {
     const jov::CareerOpsStaffTicketWorkspaceSnapshot& group = state_->features.jov_workspace.career_ops_staff_ticket;
-    jov::CareerOpsStaffTicketSessionDirector& director = state_->features.directors.career_ops_staff_ticket_session_director;
+    jov::CareerOpsStaffTicketSessionDirector& director = state_->features.directors.get<jov::CareerOpsStaffTicketSessionDirector>();
     for (const bool tr : {false, true}) {
         state_->language = language_of(tr);
         state_->plugins.requested_game_manager_subtab = 48;
@@ -2527,7 +2527,7 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
 
 // The workforce tab: a preset press and the release clause check box reach the director and the group.
 TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
-    jov::WorkforceContractsProcgenDirector& director = state_->features.directors.workforce_contracts_procgen_director;
+    jov::WorkforceContractsProcgenDirector& director = state_->features.directors.get<jov::WorkforceContractsProcgenDirector>();
     state_->plugins.requested_game_manager_subtab = 51;
     frames_until_taken();
     click(widget("agent-clause-audit"));
@@ -2544,7 +2544,7 @@ TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndT
 // and the unlock button reaches the director and the group.
 TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
     jov::TrophiesFinancesFriendlyMediaDirector& director =
-        state_->features.directors.trophies_finances_friendly_media_director;
+        state_->features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>();
     director.config.media_chapter_id = "ch9_moon";
     state_->plugins.requested_game_manager_subtab = 72;
     frames_until_taken();
@@ -2573,7 +2573,7 @@ TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTh
     EXPECT_EQ(anim_tuning_tab_state().joint, 4);
     click(widget("GK Full Dive"));
     EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
-    EXPECT_GT(state_->features.directors.skeletal_anim_tuning_director.active_offset_count(), 0);
+    EXPECT_GT(state_->features.directors.get<jov::SkeletalAnimTuningDirector>().active_offset_count(), 0);
     EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
@@ -2602,7 +2602,7 @@ TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup)
     EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.match_length_minutes, 12);
     click(widget("Active Tutorial Step"));
     click(widget("through_pass"));  // an item inside the open list's first view
-    EXPECT_EQ(state_->features.directors.morale_tutorial_clock_director.config.active_tutorial_step, "through_pass");
+    EXPECT_EQ(state_->features.directors.get<jov::MoraleTutorialClockDirector>().config.active_tutorial_step, "through_pass");
     EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
     EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
     EXPECT_TRUE(balanced_);
@@ -2625,7 +2625,7 @@ TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
 // The dev-tools tab: unticking the mirrored view clears the clip editor's flag in the same frame, without a button,
 // and the frame step reaches the group.
 TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameStepCopies) {
-    jov::DevtoolsDiagAnimEditorDirector& director = state_->features.directors.devtools_diag_anim_editor_director;
+    jov::DevtoolsDiagAnimEditorDirector& director = state_->features.directors.get<jov::DevtoolsDiagAnimEditorDirector>();
     director.config.tuning.mirrored_view = true;
     state_->plugins.requested_game_manager_subtab = 64;
     frames_until_taken();
@@ -2644,7 +2644,7 @@ TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameSt
 // The career tactics tab: the injury-days slider shows only with the injury ticked and keeps its value while hidden;
 // the substitution button reaches the group.
 TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSubstitutions) {
-    jov::CareerTacticsFlTrainingDirector& director = state_->features.directors.career_tactics_fl_training_director;
+    jov::CareerTacticsFlTrainingDirector& director = state_->features.directors.get<jov::CareerTacticsFlTrainingDirector>();
     director.config.loan_active_injury = true;
     director.config.injury_days = 75;
     state_->plugins.requested_game_manager_subtab = 66;
@@ -2667,7 +2667,7 @@ TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSub
 
 // The choreography and menu tab: the mode button reaches the group, a scene pick only the director.
 TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) {
-    jov::ChoreoZavoniMenuApiDirector& director = state_->features.directors.choreo_zavoni_menu_api_director;
+    jov::ChoreoZavoniMenuApiDirector& director = state_->features.directors.get<jov::ChoreoZavoniMenuApiDirector>();
     state_->plugins.requested_game_manager_subtab = 67;
     frames_until_taken();
     click(widget("Ana Menu Sahnesi"));
@@ -2683,7 +2683,7 @@ TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) 
 
 // The phone and locker tab: the palette button flips the check box's flag, shown at once, and copies.
 TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
-    jov::PhoneSquadsSettingsLockerDirector& director = state_->features.directors.phone_squads_settings_locker_director;
+    jov::PhoneSquadsSettingsLockerDirector& director = state_->features.directors.get<jov::PhoneSquadsSettingsLockerDirector>();
     director.config.kit_palette_changed = false;
     state_->plugins.requested_game_manager_subtab = 70;
     frames_until_taken();
@@ -2699,7 +2699,7 @@ TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
 
 // The contract and hair tab: the hair part button and a tool pick reach the director; the part copies at once.
 TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboWaits) {
-    jov::ContractHairLaunchPenaltyDirector& director = state_->features.directors.contract_hair_launch_penalty_director;
+    jov::ContractHairLaunchPenaltyDirector& director = state_->features.directors.get<jov::ContractHairLaunchPenaltyDirector>();
     director.config.hair.part_count = 3;
     state_->plugins.requested_game_manager_subtab = 71;
     frames_until_taken();
@@ -2715,7 +2715,7 @@ TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboW
 
 // The cup and replay tab: the cup size button reaches the group at once.
 TEST_F(GameManagerTabFrames, TheCupReplayTabsCupSizeButtonCopies) {
-    jov::CupReplayBridgeChoreoDirector& director = state_->features.directors.cup_replay_bridge_choreo_director;
+    jov::CupReplayBridgeChoreoDirector& director = state_->features.directors.get<jov::CupReplayBridgeChoreoDirector>();
     director.config.cup_team_count = 8;
     state_->plugins.requested_game_manager_subtab = 73;
     frames_until_taken();

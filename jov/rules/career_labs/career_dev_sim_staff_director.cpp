@@ -7,7 +7,6 @@
 
 #include "engine/core/json_util.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_rules.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
@@ -94,9 +93,7 @@ double cdss_tens(double x) { return std::isfinite(x) && x > 0.0 ? std::round(x /
 
 }  // namespace
 
-void CareerDevSimStaffDirector::apply_preset(std::string_view preset_id) {
-    config = preset_or_first(cdss_presets(), preset_id);
-}
+std::span<const CareerDevSimStaffConfig> CareerDevSimStaffDirector::preset_rows() { return cdss_presets(); }
 
 DevelopmentSummary CareerDevSimStaffDirector::active_development_summary() const {
     const CareerDevSimStaffConfig& c = config;
@@ -293,12 +290,6 @@ std::string CareerDevSimStaffDirector::to_career_dev_sim_staff_audit_json() cons
         {"wave", 103},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string career_dev_sim_staff_audit_document(std::string_view preset_id) {
-    CareerDevSimStaffDirector director;
-    director.apply_preset(preset_id);
-    return director.to_career_dev_sim_staff_audit_json();
 }
 
 }  // namespace quor::jov

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor {
@@ -172,7 +174,7 @@ inline constexpr Field<ImpactReportSummary> kCdssImpactFields[] = {
     field<&ImpactReportSummary::u21_speed_gain_pct>("u21SpeedGainPct"),
 };
 
-class CareerDevSimStaffDirector {
+class CareerDevSimStaffDirector : public ConfigDirector<CareerDevSimStaffDirector, CareerDevSimStaffConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCareerDevSimStaff3D";
@@ -184,8 +186,10 @@ public:
     /// On the default preset.
     CareerDevSimStaffDirector() = default;
 
-    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
-    void apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const CareerDevSimStaffConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     DevelopmentSummary active_development_summary() const;
     SimulationSummary active_simulation_summary() const;
@@ -197,11 +201,12 @@ public:
 
     /// The "QUORCDSS1" document (keys sorted, no final line break).
     std::string to_career_dev_sim_staff_audit_json() const;
-
-    CareerDevSimStaffConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string career_dev_sim_staff_audit_document(std::string_view preset_id);
+inline std::string career_dev_sim_staff_audit_document(std::string_view preset_id) {
+    using D = CareerDevSimStaffDirector;
+    return audit_document<D, &D::to_career_dev_sim_staff_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/byte_snapshot.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
@@ -17,9 +15,6 @@ namespace quor::jov {
 namespace {
 
 using CareerTacticsFlTrainingSession = FlTrainingSessionConfig;
-
-constexpr std::uint32_t kCtftTextCap = 256;
-constexpr std::size_t kCtftMinSize = 13;
 
 // Rows in button order; the first is the default (the record's own default values).
 const std::array<CareerTacticsFlTrainingConfig, 4>& ctft_presets() {
@@ -54,23 +49,9 @@ bool ctft_one_of(std::string_view text, std::initializer_list<std::string_view> 
 
 }  // namespace
 
-bool CareerTacticsFlTrainingDirector::apply_preset(std::string_view preset_id) {
-    const CareerTacticsFlTrainingConfig* row = find_preset(ctft_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
+std::span<const CareerTacticsFlTrainingConfig> CareerTacticsFlTrainingDirector::preset_rows() { return ctft_presets(); }
 
 bool CareerTacticsFlTrainingDirector::reset() { return apply_preset(ctft_presets()[0].preset_id); }
-
-const std::vector<std::string>& CareerTacticsFlTrainingDirector::available_presets() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const CareerTacticsFlTrainingConfig& row : ctft_presets()) out.push_back(row.preset_id);
-        return out;
-    }();
-    return ids;
-}
 
 std::int32_t CareerTacticsFlTrainingDirector::compute_upfront_percent(std::int32_t upfront, std::int32_t fee) {
     if (fee <= 0) return 100;
@@ -284,14 +265,6 @@ std::string CareerTacticsFlTrainingDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::vector<std::uint8_t> CareerTacticsFlTrainingDirector::serialize_binary() const {
-    return write_tagged_snapshot(kCtftConfigFields, kCtftMagic, config, 512, kCtftTextCap);
-}
-
-bool CareerTacticsFlTrainingDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    return read_tagged_snapshot(kCtftConfigFields, kCtftMagic, data, size, config, kCtftTextCap, kCtftMinSize);
-}
-
 StagingPlan CareerTacticsFlTrainingDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
@@ -355,12 +328,6 @@ StagingPlan CareerTacticsFlTrainingDirector::staging_plan() const {
         add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
     return plan;
-}
-
-std::string career_tactics_fl_training_audit_document(std::string_view preset_id) {
-    CareerTacticsFlTrainingDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_config.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_summaries.h"
 
@@ -29,7 +31,8 @@ struct CareerTacticsFlTrainingAuditReport {
     std::vector<std::string> notes;
 };
 
-class CareerTacticsFlTrainingDirector {
+class CareerTacticsFlTrainingDirector
+    : public ConfigDirector<CareerTacticsFlTrainingDirector, CareerTacticsFlTrainingConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCareerTacticsFlTraining3D";
@@ -37,13 +40,10 @@ public:
     /// On the default preset.
     CareerTacticsFlTrainingDirector() = default;
 
-    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
-    /// returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const CareerTacticsFlTrainingConfig> preset_rows();
     /// Back to the default preset; true.
     bool reset();
-    /// The preset ids in button order; the first is the default.
-    static const std::vector<std::string>& available_presets();
 
     // Rules.
     /// round(upfront / fee × 100) held to 25..100; 100 without a fee.
@@ -79,18 +79,17 @@ public:
     /// The "QUORCTFT1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The "QUORCTFT1" snapshot of the settings (texts cut to 256 bytes).
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Reads a "QUORCTFT1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kCtftConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kCtftMagic, 512, 256, 13);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    CareerTacticsFlTrainingConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string career_tactics_fl_training_audit_document(std::string_view preset_id);
+inline std::string career_tactics_fl_training_audit_document(std::string_view preset_id) {
+    return audit_document<CareerTacticsFlTrainingDirector>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/byte_snapshot.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
@@ -60,20 +58,8 @@ std::int32_t chlp_count_up(std::int32_t count) { return std::min(count, 19) + 1;
 
 }  // namespace
 
-bool ContractHairLaunchPenaltyDirector::apply_preset(std::string_view preset_id) {
-    const ContractHairLaunchPenaltyConfig* row = find_preset(chlp_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::vector<std::string>& ContractHairLaunchPenaltyDirector::available_presets() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const ContractHairLaunchPenaltyConfig& row : chlp_presets()) out.push_back(row.preset_id);
-        return out;
-    }();
-    return ids;
+std::span<const ContractHairLaunchPenaltyConfig> ContractHairLaunchPenaltyDirector::preset_rows() {
+    return chlp_presets();
 }
 
 std::int32_t ContractHairLaunchPenaltyDirector::round_money_10(double amount) {
@@ -343,14 +329,6 @@ std::string ContractHairLaunchPenaltyDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::vector<std::uint8_t> ContractHairLaunchPenaltyDirector::serialize_binary() const {
-    return write_tagged_snapshot(kChlpConfigFields, kSnapshotMagic, config, 320);
-}
-
-bool ContractHairLaunchPenaltyDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    return read_tagged_snapshot(kChlpConfigFields, kSnapshotMagic, data, size, config);
-}
-
 StagingPlan ContractHairLaunchPenaltyDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
@@ -406,12 +384,6 @@ StagingPlan ContractHairLaunchPenaltyDirector::staging_plan() const {
         add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
     return plan;
-}
-
-std::string contract_hair_launch_penalty_audit_document(std::string_view preset_id) {
-    ContractHairLaunchPenaltyDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

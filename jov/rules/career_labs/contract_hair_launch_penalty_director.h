@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_summaries.h"
 
@@ -30,7 +32,8 @@ struct ContractHairLaunchPenaltyAuditReport {
     bool all_checks_passed = false;
 };
 
-class ContractHairLaunchPenaltyDirector {
+class ContractHairLaunchPenaltyDirector
+    : public ConfigDirector<ContractHairLaunchPenaltyDirector, ContractHairLaunchPenaltyConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovContractHairLaunchPenalty3D";
@@ -40,11 +43,8 @@ public:
     /// On the default preset.
     ContractHairLaunchPenaltyDirector() = default;
 
-    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
-    /// returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
-    /// The preset ids in button order; the first is the default.
-    static const std::vector<std::string>& available_presets();
+    /// The presets in button order; the first is the default.
+    static std::span<const ContractHairLaunchPenaltyConfig> preset_rows();
 
     // Contract and hair rules.
     /// The nearest multiple of ten (halves away from zero) of a positive finite amount, saturated to int32;
@@ -89,18 +89,17 @@ public:
     /// The "QUORCHLP1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The "CHLP1" snapshot of the settings (texts cut to 128 bytes, numbers as held).
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Reads a "CHLP1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kChlpConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 320);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    ContractHairLaunchPenaltyConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string contract_hair_launch_penalty_audit_document(std::string_view preset_id);
+inline std::string contract_hair_launch_penalty_audit_document(std::string_view preset_id) {
+    return audit_document<ContractHairLaunchPenaltyDirector>(preset_id);
+}
 
 }  // namespace quor::jov

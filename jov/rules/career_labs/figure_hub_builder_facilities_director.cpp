@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/byte_snapshot.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/common/text_cut.h"
@@ -17,9 +15,6 @@
 namespace quor::jov {
 namespace {
 
-
-constexpr std::uint32_t kFhbfTextCap = 256;
-constexpr std::size_t kFhbfMinSize = 13;
 
 // Rows in button order; the first is the default (the record's own default values).
 const std::array<FigureHubBuilderFacilitiesConfig, 4>& fhbf_presets() {
@@ -68,23 +63,11 @@ bool fhbf_contains(const std::string& text, std::initializer_list<std::string_vi
 
 }  // namespace
 
-bool FigureHubBuilderFacilitiesDirector::apply_preset(std::string_view preset_id) {
-    const FigureHubBuilderFacilitiesConfig* row = find_preset(fhbf_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
+std::span<const FigureHubBuilderFacilitiesConfig> FigureHubBuilderFacilitiesDirector::preset_rows() {
+    return fhbf_presets();
 }
 
 bool FigureHubBuilderFacilitiesDirector::reset() { return apply_preset(fhbf_presets()[0].preset_id); }
-
-const std::vector<std::string>& FigureHubBuilderFacilitiesDirector::available_presets() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const FigureHubBuilderFacilitiesConfig& row : fhbf_presets()) out.push_back(row.preset_id);
-        return out;
-    }();
-    return ids;
-}
 
 std::string FigureHubBuilderFacilitiesDirector::classify_character_mesh_part(std::string_view mesh_name) {
     const std::string name = to_lower_ascii(mesh_name);
@@ -308,14 +291,6 @@ std::string FigureHubBuilderFacilitiesDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::vector<std::uint8_t> FigureHubBuilderFacilitiesDirector::serialize_binary() const {
-    return write_tagged_snapshot(kFhbfConfigFields, kFhbfMagic, config, 512, kFhbfTextCap);
-}
-
-bool FigureHubBuilderFacilitiesDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    return read_tagged_snapshot(kFhbfConfigFields, kFhbfMagic, data, size, config, kFhbfTextCap, kFhbfMinSize);
-}
-
 StagingPlan FigureHubBuilderFacilitiesDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
@@ -373,12 +348,6 @@ StagingPlan FigureHubBuilderFacilitiesDirector::staging_plan() const {
         add_lab_preview_box(plan, kSceneTag, box.box, box.factor);
     }
     return plan;
-}
-
-std::string figure_hub_builder_facilities_audit_document(std::string_view preset_id) {
-    FigureHubBuilderFacilitiesDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

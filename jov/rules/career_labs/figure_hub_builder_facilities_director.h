@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_summaries.h"
 
@@ -29,7 +31,8 @@ struct FigureHubBuilderFacilitiesAuditReport {
     std::vector<std::string> notes;
 };
 
-class FigureHubBuilderFacilitiesDirector {
+class FigureHubBuilderFacilitiesDirector
+    : public ConfigDirector<FigureHubBuilderFacilitiesDirector, FigureHubBuilderFacilitiesConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovFigureHubBuilderFacilities3D";
@@ -37,13 +40,10 @@ public:
     /// On the default preset.
     FigureHubBuilderFacilitiesDirector() = default;
 
-    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
-    /// returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const FigureHubBuilderFacilitiesConfig> preset_rows();
     /// Back to the default preset; true.
     bool reset();
-    /// The preset ids in button order; the first is the default.
-    static const std::vector<std::string>& available_presets();
 
     // Rules.
     /// "shirt", "shorts", "socks", "boots", "eyelash_or_beard", "hair", "body" or "other".
@@ -83,18 +83,17 @@ public:
     /// The "QUORFHBF1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The "QUORFHBF1" snapshot of the settings (texts cut to 256 bytes).
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Reads a "QUORFHBF1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kFhbfConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kFhbfMagic, 512, 256, 13);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    FigureHubBuilderFacilitiesConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string figure_hub_builder_facilities_audit_document(std::string_view preset_id);
+inline std::string figure_hub_builder_facilities_audit_document(std::string_view preset_id) {
+    return audit_document<FigureHubBuilderFacilitiesDirector>(preset_id);
+}
 
 }  // namespace quor::jov

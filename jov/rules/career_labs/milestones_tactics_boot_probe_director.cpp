@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/byte_snapshot.h"
 #include "jov/rules/common/fnv1a.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 
@@ -58,20 +56,8 @@ int mtbp_hex_digit(char c) {
 
 }  // namespace
 
-bool MilestonesTacticsBootProbeDirector::apply_preset(std::string_view preset_id) {
-    const MilestonesTacticsBootProbeConfig* row = find_preset(mtbp_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::vector<std::string>& MilestonesTacticsBootProbeDirector::available_presets() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const MilestonesTacticsBootProbeConfig& row : mtbp_presets()) out.push_back(row.preset_id);
-        return out;
-    }();
-    return ids;
+std::span<const MilestonesTacticsBootProbeConfig> MilestonesTacticsBootProbeDirector::preset_rows() {
+    return mtbp_presets();
 }
 
 std::uint32_t MilestonesTacticsBootProbeDirector::fnv1a_cadence_digest(std::string_view text) {
@@ -289,14 +275,6 @@ std::string MilestonesTacticsBootProbeDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::vector<std::uint8_t> MilestonesTacticsBootProbeDirector::serialize_binary() const {
-    return write_tagged_snapshot(kMtbpConfigFields, kSnapshotMagic, config, 256);
-}
-
-bool MilestonesTacticsBootProbeDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    return read_tagged_snapshot(kMtbpConfigFields, kSnapshotMagic, data, size, config);
-}
-
 StagingPlan MilestonesTacticsBootProbeDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
@@ -343,12 +321,6 @@ StagingPlan MilestonesTacticsBootProbeDirector::staging_plan() const {
                  staging_material(Rgba{box.colour[0], box.colour[1], box.colour[2], 1.0f}, 0.25f, 0.35f, Rgb{0, 0, 0}),
                  kSceneTag);
     return plan;
-}
-
-std::string milestones_tactics_boot_probe_audit_document(std::string_view preset_id) {
-    MilestonesTacticsBootProbeDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_summaries.h"
 
@@ -30,7 +32,8 @@ struct MilestonesTacticsBootProbeAuditReport {
     bool all_checks_passed = false;
 };
 
-class MilestonesTacticsBootProbeDirector {
+class MilestonesTacticsBootProbeDirector
+    : public ConfigDirector<MilestonesTacticsBootProbeDirector, MilestonesTacticsBootProbeConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovMilestonesTacticsBootProbe3D";
@@ -40,11 +43,8 @@ public:
     /// On the default preset.
     MilestonesTacticsBootProbeDirector() = default;
 
-    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
-    /// returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
-    /// The preset ids in button order; the first is the default.
-    static const std::vector<std::string>& available_presets();
+    /// The presets in button order; the first is the default.
+    static std::span<const MilestonesTacticsBootProbeConfig> preset_rows();
 
     // Rules.
     static std::uint32_t fnv1a_cadence_digest(std::string_view text);
@@ -87,18 +87,17 @@ public:
     /// The "QUORMTBP1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The "MTBP1" snapshot of the settings (texts cut to 128 bytes).
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Reads an "MTBP1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kMtbpConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 256);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    MilestonesTacticsBootProbeConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string milestones_tactics_boot_probe_audit_document(std::string_view preset_id);
+inline std::string milestones_tactics_boot_probe_audit_document(std::string_view preset_id) {
+    return audit_document<MilestonesTacticsBootProbeDirector>(preset_id);
+}
 
 }  // namespace quor::jov

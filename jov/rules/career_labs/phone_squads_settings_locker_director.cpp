@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/byte_snapshot.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/common/text_cut.h"
@@ -64,20 +62,8 @@ bool pssl_one_of(std::string_view text, std::initializer_list<std::string_view> 
 
 }  // namespace
 
-bool PhoneSquadsSettingsLockerDirector::apply_preset(std::string_view preset_id) {
-    const PhoneSquadsSettingsLockerConfig* row = find_preset(pssl_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::vector<std::string>& PhoneSquadsSettingsLockerDirector::available_presets() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const PhoneSquadsSettingsLockerConfig& row : pssl_presets()) out.push_back(row.preset_id);
-        return out;
-    }();
-    return ids;
+std::span<const PhoneSquadsSettingsLockerConfig> PhoneSquadsSettingsLockerDirector::preset_rows() {
+    return pssl_presets();
 }
 
 std::string PhoneSquadsSettingsLockerDirector::resolve_phone_intl_locale(std::string_view locale) {
@@ -272,14 +258,6 @@ std::string PhoneSquadsSettingsLockerDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::vector<std::uint8_t> PhoneSquadsSettingsLockerDirector::serialize_binary() const {
-    return write_tagged_snapshot(kPsslConfigFields, kSnapshotMagic, config, 256);
-}
-
-bool PhoneSquadsSettingsLockerDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    return read_tagged_snapshot(kPsslConfigFields, kSnapshotMagic, data, size, config);
-}
-
 StagingPlan PhoneSquadsSettingsLockerDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
@@ -329,12 +307,6 @@ StagingPlan PhoneSquadsSettingsLockerDirector::staging_plan() const {
     };
     for (const Box& b : boxes) add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     return plan;
-}
-
-std::string phone_squads_settings_locker_audit_document(std::string_view preset_id) {
-    PhoneSquadsSettingsLockerDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/byte_snapshot.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
@@ -37,10 +35,6 @@ const std::array<TrophiesFinancesFriendlyMediaConfig, 4>& tffm_presets() {
     return rows;
 }
 
-constexpr std::array<std::string_view, 4> kTffmPresetIds{
-    "trophies-finances-friendly-media-ok", "finances-sim-lock-409-friendly-terminal-422",
-    "friendly-retryable-429-draw-refund-academy", "trophies-complete-hof-doc-premiere-national"};
-
 bool tffm_is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool tffm_one_of(std::string_view text, std::initializer_list<std::string_view> words) {
@@ -49,15 +43,8 @@ bool tffm_one_of(std::string_view text, std::initializer_list<std::string_view> 
 
 }  // namespace
 
-bool TrophiesFinancesFriendlyMediaDirector::apply_preset(std::string_view preset_id) {
-    const TrophiesFinancesFriendlyMediaConfig* row = find_preset(tffm_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::array<std::string_view, 4>& TrophiesFinancesFriendlyMediaDirector::available_presets() {
-    return kTffmPresetIds;
+std::span<const TrophiesFinancesFriendlyMediaConfig> TrophiesFinancesFriendlyMediaDirector::preset_rows() {
+    return tffm_presets();
 }
 
 std::int32_t TrophiesFinancesFriendlyMediaDirector::progress_percent(std::int32_t done, std::int32_t total) {
@@ -250,14 +237,6 @@ std::string TrophiesFinancesFriendlyMediaDirector::run_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::vector<std::uint8_t> TrophiesFinancesFriendlyMediaDirector::serialize_binary() const {
-    return write_tagged_snapshot(kTffmConfigFields, kSnapshotMagic, config, 288);
-}
-
-bool TrophiesFinancesFriendlyMediaDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    return read_tagged_snapshot(kTffmConfigFields, kSnapshotMagic, data, size, config);
-}
-
 StagingPlan TrophiesFinancesFriendlyMediaDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);
@@ -308,12 +287,6 @@ StagingPlan TrophiesFinancesFriendlyMediaDirector::staging_plan() const {
         add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
     return plan;
-}
-
-std::string trophies_finances_friendly_media_audit_document(std::string_view preset_id) {
-    TrophiesFinancesFriendlyMediaDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

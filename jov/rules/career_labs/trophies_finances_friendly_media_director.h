@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_summaries.h"
 
@@ -31,7 +33,8 @@ struct TrophiesFinancesFriendlyMediaAuditReport {
     bool all_checks_passed = false;
 };
 
-class TrophiesFinancesFriendlyMediaDirector {
+class TrophiesFinancesFriendlyMediaDirector
+    : public ConfigDirector<TrophiesFinancesFriendlyMediaDirector, TrophiesFinancesFriendlyMediaConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovTrophiesFinancesFriendlyMedia3D";
@@ -41,11 +44,12 @@ public:
     /// On the default preset.
     TrophiesFinancesFriendlyMediaDirector() = default;
 
-    /// Replaces the settings with a known preset's row and returns true; an unknown id (case counts)
-    /// returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const TrophiesFinancesFriendlyMediaConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static const std::array<std::string_view, 4>& available_presets();
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "trophies-finances-friendly-media-ok", "finances-sim-lock-409-friendly-terminal-422",
+        "friendly-retryable-429-draw-refund-academy", "trophies-complete-hof-doc-premiere-national"};
 
     // Rules.
     /// round(max(done, 0) / total × 100) held to 0..100; 0 for a total below 1.
@@ -88,18 +92,17 @@ public:
     /// The "QUORTFFM1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The "TFFM1" snapshot of the settings (texts cut to 128 bytes, numbers as held).
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Reads a "TFFM1" snapshot and replaces the settings; false, nothing changed, for bytes it refuses.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kTffmConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 288);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    TrophiesFinancesFriendlyMediaConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string trophies_finances_friendly_media_audit_document(std::string_view preset_id);
+inline std::string trophies_finances_friendly_media_audit_document(std::string_view preset_id) {
+    return audit_document<TrophiesFinancesFriendlyMediaDirector>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -8,7 +8,6 @@
 
 #include "jov/rules/career_labs/workforce_procgen_rules.h"
 #include "jov/rules/common/audit_lines.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/lab_preview_box.h"
@@ -148,9 +147,7 @@ std::string wf_object(const WfMembers& members, int indent) {
 
 }  // namespace
 
-void WorkforceContractsProcgenDirector::apply_preset(std::string_view preset_id) {
-    config = preset_or_first(wf_presets(), preset_id);
-}
+std::span<const WorkforceContractsConfig> WorkforceContractsProcgenDirector::preset_rows() { return wf_presets(); }
 
 WorkforceSummary WorkforceContractsProcgenDirector::active_workforce_summary() const {
     const WfConfig& c = config;
@@ -336,12 +333,6 @@ std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json
         {"player_contract", wf_object(contract, 2)},
     };
     return wf_object(top, 0);
-}
-
-std::string workforce_contracts_audit_document(std::string_view preset_id) {
-    WorkforceContractsProcgenDirector director;
-    director.apply_preset(preset_id);
-    return director.to_workforce_contracts_audit_json();
 }
 
 }  // namespace quor::jov

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor {
@@ -90,7 +92,8 @@ struct ContractSummary {
     bool ledger_balanced = true;
 };
 
-class WorkforceContractsProcgenDirector {
+class WorkforceContractsProcgenDirector
+    : public ConfigDirector<WorkforceContractsProcgenDirector, WorkforceContractsConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovWorkforceContracts3D";
@@ -101,8 +104,10 @@ public:
     /// On the default preset.
     WorkforceContractsProcgenDirector() = default;
 
-    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
-    void apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const WorkforceContractsConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     WorkforceSummary active_workforce_summary() const;
     ProcPlayerSummary active_proc_player_summary() const;
@@ -115,11 +120,12 @@ public:
     /// The "QUORWORKFORCE1" document: members in a fixed order, numbers with four decimals, no final
     /// line break.
     std::string to_workforce_contracts_audit_json() const;
-
-    WorkforceContractsConfig config;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string workforce_contracts_audit_document(std::string_view preset_id);
+inline std::string workforce_contracts_audit_document(std::string_view preset_id) {
+    using D = WorkforceContractsProcgenDirector;
+    return audit_document<D, &D::to_workforce_contracts_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

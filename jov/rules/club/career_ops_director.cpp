@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -63,8 +62,8 @@ const std::array<CareerOpsStaffTicketSessionConfig, 4>& career_ops_presets() {
 
 CareerOpsStaffTicketSessionDirector::CareerOpsStaffTicketSessionDirector() { apply_preset("champions-ticket-peak"); }
 
-void CareerOpsStaffTicketSessionDirector::apply_preset(std::string_view id) {
-    config = preset_or_first(career_ops_presets(), id);
+std::span<const CareerOpsStaffTicketSessionConfig> CareerOpsStaffTicketSessionDirector::preset_rows() {
+    return career_ops_presets();
 }
 
 HomeTicketEstimate CareerOpsStaffTicketSessionDirector::active_ticket_estimate() const {
@@ -200,12 +199,6 @@ std::string CareerOpsStaffTicketSessionDirector::to_career_ops_audit_json() cons
         {"transferPresentation", std::move(transfer)},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string career_ops_audit_document(std::string_view preset_id) {
-    CareerOpsStaffTicketSessionDirector director;
-    director.apply_preset(preset_id);
-    return director.to_career_ops_audit_json();
 }
 
 }  // namespace quor::jov

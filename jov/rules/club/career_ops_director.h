@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/rules/club/career_ops_summaries.h"
 
@@ -57,15 +59,18 @@ struct CareerOpsStaffTicketSessionConfig {
                            const CareerOpsStaffTicketSessionConfig&) = default;
 };
 
-class CareerOpsStaffTicketSessionDirector {
+class CareerOpsStaffTicketSessionDirector
+    : public ConfigDirector<CareerOpsStaffTicketSessionDirector, CareerOpsStaffTicketSessionConfig> {
 public:
     static constexpr std::string_view kSceneTag = "JovCareerOps3D";
     static constexpr std::array<std::string_view, 4> kPresetIds{
         "champions-ticket-peak", "staff-specialist-attack", "transfer-round3-clause", "fl-session-verify-retry"};
 
     CareerOpsStaffTicketSessionDirector();
-    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
-    void apply_preset(std::string_view id);
+    /// The presets in button order; the first is the default.
+    static std::span<const CareerOpsStaffTicketSessionConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     HomeTicketEstimate active_ticket_estimate() const;
     double active_attack_strength_mult() const;
@@ -81,11 +86,12 @@ public:
     StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_career_ops_audit_json() const;
-
-    CareerOpsStaffTicketSessionConfig config;
 };
 
 /// Audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string career_ops_audit_document(std::string_view preset_id);
+inline std::string career_ops_audit_document(std::string_view preset_id) {
+    using D = CareerOpsStaffTicketSessionDirector;
+    return audit_document<D, &D::to_career_ops_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -7,7 +7,6 @@
 
 #include "engine/core/json_util.h"
 #include "jov/rules/club/facility_decor_summaries.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -59,14 +58,10 @@ void spawn_decor(StagingPlan& plan, std::string name, const DVec3& position, con
 
 }  // namespace
 
-FacilityDecorLineupGuardDirector::FacilityDecorLineupGuardDirector()
-    : config(facility_decor_presets()[0]) {}
+FacilityDecorLineupGuardDirector::FacilityDecorLineupGuardDirector() { config = facility_decor_presets()[0]; }
 
-bool FacilityDecorLineupGuardDirector::apply_preset(std::string_view id) {
-    const FacilityDecorLineupConfig* row = find_preset(facility_decor_presets(), id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
+std::span<const FacilityDecorLineupConfig> FacilityDecorLineupGuardDirector::preset_rows() {
+    return facility_decor_presets();
 }
 
 const FacilityDeskAccessorySpec& FacilityDecorLineupGuardDirector::active_accessory() const {
@@ -183,12 +178,6 @@ std::string FacilityDecorLineupGuardDirector::to_facility_decor_audit_json() con
         {"moraleAndMoney", std::move(morale_json)},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string facility_decor_audit_document(std::string_view preset_id) {
-    FacilityDecorLineupGuardDirector director;
-    director.apply_preset(preset_id);
-    return director.to_facility_decor_audit_json();
 }
 
 }  // namespace quor::jov

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/club/facility_decor_rules.h"
 #include "jov/rules/common/sample_names.h"
 
@@ -30,15 +32,16 @@ struct FacilityDecorLineupConfig {
     friend bool operator==(const FacilityDecorLineupConfig&, const FacilityDecorLineupConfig&) = default;
 };
 
-class FacilityDecorLineupGuardDirector {
+class FacilityDecorLineupGuardDirector
+    : public ConfigDirector<FacilityDecorLineupGuardDirector, FacilityDecorLineupConfig> {
 public:
     static constexpr std::string_view kSceneTag = "JovFacilityDecor3D";
     static constexpr std::array<std::string_view, 4> kPresetIds{
         "executive-suite-desk", "media-dual-monitor", "tactical-xi-realign", "fnv-name-guard-audit"};
 
     FacilityDecorLineupGuardDirector();
-    /// Sets every field for a known preset id; false (nothing changed) for any other id.
-    bool apply_preset(std::string_view id);
+    /// The presets in button order; the first is the default.
+    static std::span<const FacilityDecorLineupConfig> preset_rows();
 
     const FacilityDeskAccessorySpec& active_accessory() const;
     const FacilityDeskSurfaceSpec& active_surface() const;
@@ -50,11 +53,12 @@ public:
     StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_facility_decor_audit_json() const;
-
-    FacilityDecorLineupConfig config;
 };
 
 /// Audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string facility_decor_audit_document(std::string_view preset_id);
+inline std::string facility_decor_audit_document(std::string_view preset_id) {
+    using D = FacilityDecorLineupGuardDirector;
+    return audit_document<D, &D::to_facility_decor_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -6,7 +6,6 @@
 
 #include "engine/core/json_util.h"
 #include "jov/rules/club/facility_mind_summaries.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -54,14 +53,10 @@ void spawn_facility_mind(StagingPlan& plan, std::string name, const DVec3& posit
 
 }  // namespace
 
-FacilityMindBusinessFocusDirector::FacilityMindBusinessFocusDirector()
-    : config(facility_mind_presets()[0]) {}
+FacilityMindBusinessFocusDirector::FacilityMindBusinessFocusDirector() { config = facility_mind_presets()[0]; }
 
-bool FacilityMindBusinessFocusDirector::apply_preset(std::string_view id) {
-    const FacilityMindBusinessFocusConfig* row = find_preset(facility_mind_presets(), id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
+std::span<const FacilityMindBusinessFocusConfig> FacilityMindBusinessFocusDirector::preset_rows() {
+    return facility_mind_presets();
 }
 
 FacilityOperatingState FacilityMindBusinessFocusDirector::evaluate_schedule() const {
@@ -192,12 +187,6 @@ std::string FacilityMindBusinessFocusDirector::to_facility_mind_audit_json() con
         {"spatialFocus", std::move(focus_json)},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string facility_mind_audit_document(std::string_view preset_id) {
-    FacilityMindBusinessFocusDirector director;
-    director.apply_preset(preset_id);
-    return director.to_facility_mind_audit_json();
 }
 
 }  // namespace quor::jov

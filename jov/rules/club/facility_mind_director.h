@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/club/facility_rules.h"
 
 namespace quor {
@@ -55,15 +57,16 @@ struct FacilityMindEvidence {
     std::string archetype;
 };
 
-class FacilityMindBusinessFocusDirector {
+class FacilityMindBusinessFocusDirector
+    : public ConfigDirector<FacilityMindBusinessFocusDirector, FacilityMindBusinessFocusConfig> {
 public:
     static constexpr std::string_view kSceneTag = "JovFacilityMind3D";
     static constexpr std::array<std::string_view, 4> kPresetIds{
         "morning-mind-campus", "evening-restaurant-rush", "night-pet-cooldown", "gamepad-spatial-grid"};
 
     FacilityMindBusinessFocusDirector();
-    /// Sets every preset field for a known id; false (nothing changed) for any other id.
-    bool apply_preset(std::string_view id);
+    /// The presets in button order; the first is the default.
+    static std::span<const FacilityMindBusinessFocusConfig> preset_rows();
 
     FacilityOperatingState evaluate_schedule() const;
     FacilityLightPalette evaluate_lighting() const;
@@ -76,11 +79,12 @@ public:
     StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_facility_mind_audit_json() const;
-
-    FacilityMindBusinessFocusConfig config;
 };
 
 /// Audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string facility_mind_audit_document(std::string_view preset_id);
+inline std::string facility_mind_audit_document(std::string_view preset_id) {
+    using D = FacilityMindBusinessFocusDirector;
+    return audit_document<D, &D::to_facility_mind_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

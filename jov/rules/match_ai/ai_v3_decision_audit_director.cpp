@@ -9,7 +9,6 @@
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/ai_v3_decision_rules.h"
 
@@ -62,12 +61,10 @@ void spawn_cube(StagingPlan& plan, const std::string& name, const DVec3& pos, co
 
 }  // namespace
 
-AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() : config(ai_v3_presets()[0]) {}
+AiV3TacticalDecisionAuditDirector::AiV3TacticalDecisionAuditDirector() { config = ai_v3_presets()[0]; }
 
-bool AiV3TacticalDecisionAuditDirector::apply_preset(std::string_view preset_id) {
-    const AiV3TacticalDecisionAuditConfig* row = find_preset(ai_v3_presets(), preset_id);
-    config = row ? *row : ai_v3_presets()[0];
-    return row != nullptr;
+std::span<const AiV3TacticalDecisionAuditConfig> AiV3TacticalDecisionAuditDirector::preset_rows() {
+    return ai_v3_presets();
 }
 
 AiV3AuditSummary AiV3TacticalDecisionAuditDirector::active_ai_audit_summary() const {
@@ -271,12 +268,6 @@ std::string AiV3TacticalDecisionAuditDirector::to_ai_v3_decision_audit_json() co
         {"teamInstructionCount", 14},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string ai_v3_decision_audit_document(std::string_view preset) {
-    AiV3TacticalDecisionAuditDirector director;
-    director.apply_preset(preset);
-    return director.to_ai_v3_decision_audit_json();
 }
 
 }  // namespace quor::jov

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "jov/directors/base/config_director.h"
 
 namespace quor {
 struct StagingPlan;
@@ -101,15 +104,17 @@ struct TacticalAdapterV3Summary {
     bool slot_count_valid = true;
 };
 
-class AiV3TacticalDecisionAuditDirector {
+class AiV3TacticalDecisionAuditDirector
+    : public ConfigDirector<AiV3TacticalDecisionAuditDirector, AiV3TacticalDecisionAuditConfig> {
 public:
-    AiV3TacticalDecisionAuditConfig config;
 
     /// The "v3-box-threat-override" preset.
     AiV3TacticalDecisionAuditDirector();
 
-    /// Sets every field from the preset; an unknown id applies the default preset in full and returns false.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const AiV3TacticalDecisionAuditConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     AiV3AuditSummary active_ai_audit_summary() const;
     EngineStateLabSummary active_engine_state_summary() const;
     PlayerDecisionProfileV3Summary active_decision_profile_summary() const;
@@ -121,6 +126,9 @@ public:
 };
 
 /// The audit a fresh director prints after applying the preset named (runtime option "--ai-v3-decision-audit").
-std::string ai_v3_decision_audit_document(std::string_view preset);
+inline std::string ai_v3_decision_audit_document(std::string_view preset) {
+    using D = AiV3TacticalDecisionAuditDirector;
+    return audit_document<D, &D::to_ai_v3_decision_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -8,7 +8,6 @@
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
 #include "jov/rules/common/fma_sum.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/mind_manager_rules.h"
 
@@ -73,10 +72,8 @@ void spawn_mmt_prop(StagingPlan& plan, const std::string& name, const DVec3& pos
 
 MindManagerTacticalAdapterDirector::MindManagerTacticalAdapterDirector() { apply_preset(kMindManagerTacticalPresetIds[0]); }
 
-bool MindManagerTacticalAdapterDirector::apply_preset(std::string_view preset_id) {
-    const MindManagerTacticalAdapterConfig* row = find_preset(mind_manager_presets(), preset_id);
-    if (row != nullptr) config = *row;
-    return row != nullptr;
+std::span<const MindManagerTacticalAdapterConfig> MindManagerTacticalAdapterDirector::preset_rows() {
+    return mind_manager_presets();
 }
 
 MindSignalSummary MindManagerTacticalAdapterDirector::active_mind_signal_summary() const {
@@ -305,12 +302,6 @@ std::string MindManagerTacticalAdapterDirector::to_mind_manager_tactical_audit_j
         {"upgradeValid", adapter.upgrade_valid},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string mind_manager_tactical_audit_document(std::string_view preset) {
-    MindManagerTacticalAdapterDirector director;
-    director.apply_preset(preset);
-    return director.to_mind_manager_tactical_audit_json();
 }
 
 }  // namespace quor::jov

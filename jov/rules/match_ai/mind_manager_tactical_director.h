@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "jov/directors/base/config_director.h"
 
 namespace quor {
 struct StagingPlan;
@@ -106,15 +109,15 @@ struct TeamAdapterSummary {
     std::int32_t team_instruction_count = 14;
 };
 
-class MindManagerTacticalAdapterDirector {
+class MindManagerTacticalAdapterDirector
+    : public ConfigDirector<MindManagerTacticalAdapterDirector, MindManagerTacticalAdapterConfig> {
 public:
-    MindManagerTacticalAdapterConfig config;
 
     /// The defaults with "centennial-elite-chase" applied.
     MindManagerTacticalAdapterDirector();
 
-    /// Resets to the defaults and applies a known preset; an unknown id returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const MindManagerTacticalAdapterConfig> preset_rows();
     MindSignalSummary active_mind_signal_summary() const;
     ManagerDecisionPolicySummary active_manager_decision_summary() const;
     TeamAdapterSummary active_team_adapter_summary() const;
@@ -126,6 +129,9 @@ public:
 
 /// The audit a fresh director prints after applying the preset named (runtime option
 /// "--mind-manager-tactical-audit"); an unknown id leaves the default state.
-std::string mind_manager_tactical_audit_document(std::string_view preset);
+inline std::string mind_manager_tactical_audit_document(std::string_view preset) {
+    using D = MindManagerTacticalAdapterDirector;
+    return audit_document<D, &D::to_mind_manager_tactical_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "jov/rules/common/audit_lines.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -35,11 +34,9 @@ constexpr std::string_view kVenues[] = {"turf-court", "street-cage", "asphalt-co
 
 }  // namespace
 
-StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() : config(street_presets()[0]) {}
+StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() { config = street_presets()[0]; }
 
-void StreetMatchSurfaceDirector::apply_preset(std::string_view name) {
-    config = preset_at_id_or_first(street_presets(), kStreetMatchPresetNames, name);
-}
+std::span<const StreetMatchConfigState> StreetMatchSurfaceDirector::preset_rows() { return street_presets(); }
 
 void StreetMatchSurfaceDirector::set_venue(std::string_view venue_id, bool apply_rules) {
     if (std::find(std::begin(kVenues), std::end(kVenues), venue_id) == std::end(kVenues)) return;
@@ -115,12 +112,6 @@ std::string StreetMatchSurfaceDirector::to_street_audit_json() const {
         .number("standard_pass_roll_dist_m", physics.standard_pass_roll_dist_m)
         .number("drop_rebound_height_m", physics.drop_rebound_height_m);
     return w.finish();
-}
-
-std::string street_match_audit_document(std::string_view preset) {
-    StreetMatchSurfaceDirector director;
-    director.apply_preset(preset);
-    return director.to_street_audit_json();
 }
 
 }  // namespace quor::jov

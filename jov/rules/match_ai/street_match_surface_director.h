@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/street_match_rules.h"
 
 namespace quor {
@@ -49,16 +51,17 @@ struct StreetMatchConfigState {
     friend bool operator==(const StreetMatchConfigState&, const StreetMatchConfigState&) = default;
 };
 
-class StreetMatchSurfaceDirector {
+class StreetMatchSurfaceDirector : public ConfigDirector<StreetMatchSurfaceDirector, StreetMatchConfigState> {
 public:
-    StreetMatchConfigState config;
-
     /// The "turf-court" preset.
     StreetMatchSurfaceDirector();
 
-    /// Resets to the base values, applies the preset's row (any other name is "turf-court") and the two
-    /// default controller slots.
-    void apply_preset(std::string_view name);
+    /// The presets (with the two default controller slots) in the order of kStreetMatchPresetNames; the
+    /// first is the default.
+    static std::span<const StreetMatchConfigState> preset_rows();
+    static constexpr const auto& kPresetNames = kStreetMatchPresetNames;
+    /// Any other name applies "turf-court".
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     /// Sets one of the four accepted venues (others are ignored), with its default rules when asked.
     void set_venue(std::string_view venue_id, bool apply_rules);
     /// Outfield players per side, held to 1..6.
@@ -77,6 +80,8 @@ public:
 };
 
 /// The audit a fresh director prints after applying the preset named (runtime option "--street-match-audit").
-std::string street_match_audit_document(std::string_view preset);
+inline std::string street_match_audit_document(std::string_view preset) {
+    return audit_document<StreetMatchSurfaceDirector, &StreetMatchSurfaceDirector::to_street_audit_json>(preset);
+}
 
 }  // namespace quor::jov

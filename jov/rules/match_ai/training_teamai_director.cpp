@@ -7,7 +7,6 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -55,9 +54,7 @@ void spawn_prop(StagingPlan& plan, const std::string& name, double x, double y, 
 
 TrainingTeamAiFlReplayDirector::TrainingTeamAiFlReplayDirector() { apply_preset(kTrainingTeamAiFlPresetIds[0]); }
 
-void TrainingTeamAiFlReplayDirector::apply_preset(std::string_view preset_id) {
-    config = preset_or_first(training_presets(), preset_id);
-}
+std::span<const TrainingTeamAiFlConfig> TrainingTeamAiFlReplayDirector::preset_rows() { return training_presets(); }
 
 TrAiFlTrainingStationSpec TrainingTeamAiFlReplayDirector::active_training_station() const {
     return tr_ai_fl_training_station(config.station_id);
@@ -234,12 +231,6 @@ std::string TrainingTeamAiFlReplayDirector::to_training_teamai_fl_audit_json() c
         {"traineeY", station.trainee_y},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string training_teamai_fl_audit_document(std::string_view preset) {
-    TrainingTeamAiFlReplayDirector director;
-    director.apply_preset(preset);
-    return director.to_training_teamai_fl_audit_json();
 }
 
 }  // namespace quor::jov

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/training_station_rules.h"
 
 namespace quor {
@@ -104,15 +106,16 @@ struct TrAiFlLabReplaySummary {
     bool pose_active = false;
 };
 
-class TrainingTeamAiFlReplayDirector {
+class TrainingTeamAiFlReplayDirector : public ConfigDirector<TrainingTeamAiFlReplayDirector, TrainingTeamAiFlConfig> {
 public:
-    TrainingTeamAiFlConfig config;
 
     /// The base with "target-drill-fl-authority" applied.
     TrainingTeamAiFlReplayDirector();
 
-    /// Resets to the base and applies the preset; an unknown id applies "target-drill-fl-authority".
-    void apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const TrainingTeamAiFlConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     TrAiFlTrainingStationSpec active_training_station() const;
     TrAiFlTeamAiSummary active_team_ai_summary() const;
     TrAiFlAuthoritySummary active_authority_summary() const;
@@ -125,6 +128,9 @@ public:
 
 /// The audit a fresh director prints after applying the preset named (runtime option
 /// "--training-teamai-fl-audit").
-std::string training_teamai_fl_audit_document(std::string_view preset);
+inline std::string training_teamai_fl_audit_document(std::string_view preset) {
+    using D = TrainingTeamAiFlReplayDirector;
+    return audit_document<D, &D::to_training_teamai_fl_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_ai/team_ai_movement_rules.h"
 
@@ -45,13 +44,9 @@ void spawn_wasm_cube(StagingPlan& plan, const std::string& name, const DVec3& po
 
 }  // namespace
 
-WasmFfiGpfTelemetryDirector::WasmFfiGpfTelemetryDirector() : config(wasm_presets()[0]) {}
+WasmFfiGpfTelemetryDirector::WasmFfiGpfTelemetryDirector() { config = wasm_presets()[0]; }
 
-bool WasmFfiGpfTelemetryDirector::apply_preset(std::string_view preset_id) {
-    const WasmFfiGpfTelemetryConfig* row = find_preset(wasm_presets(), preset_id);
-    config = row ? *row : wasm_presets()[0];
-    return row != nullptr;
-}
+std::span<const WasmFfiGpfTelemetryConfig> WasmFfiGpfTelemetryDirector::preset_rows() { return wasm_presets(); }
 
 WasmTelemetrySummary WasmFfiGpfTelemetryDirector::active_wasm_telem_summary() const {
     WasmTelemetrySummary s;
@@ -182,12 +177,6 @@ std::string WasmFfiGpfTelemetryDirector::to_wasm_ffi_gpf_audit_json() const {
         {"totalMethodCount", telem.total_method_count},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string wasm_ffi_gpf_audit_document(std::string_view preset) {
-    WasmFfiGpfTelemetryDirector director;
-    director.apply_preset(preset);
-    return director.to_wasm_ffi_gpf_audit_json();
 }
 
 }  // namespace quor::jov

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "jov/directors/base/config_director.h"
 
 namespace quor {
 struct StagingPlan;
@@ -78,15 +81,16 @@ struct GpfStrategySummary {
     double force_field_speed_mps = 0.0;
 };
 
-class WasmFfiGpfTelemetryDirector {
+class WasmFfiGpfTelemetryDirector : public ConfigDirector<WasmFfiGpfTelemetryDirector, WasmFfiGpfTelemetryConfig> {
 public:
-    WasmFfiGpfTelemetryConfig config;
 
     /// The "v3-telemetry-full-ffi" preset.
     WasmFfiGpfTelemetryDirector();
 
-    /// Sets every field from the preset; an unknown id applies the default preset in full and returns false.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const WasmFfiGpfTelemetryConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     WasmTelemetrySummary active_wasm_telem_summary() const;
     GpfPossessionSummary active_possession_summary() const;
     GpfStrategySummary active_strategy_summary() const;
@@ -97,6 +101,9 @@ public:
 };
 
 /// The audit a fresh director prints after applying the preset named (runtime option "--wasm-ffi-gpf-audit").
-std::string wasm_ffi_gpf_audit_document(std::string_view preset);
+inline std::string wasm_ffi_gpf_audit_document(std::string_view preset) {
+    using D = WasmFfiGpfTelemetryDirector;
+    return audit_document<D, &D::to_wasm_ffi_gpf_audit_json>(preset);
+}
 
 }  // namespace quor::jov

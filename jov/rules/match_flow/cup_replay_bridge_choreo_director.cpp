@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
 
-
-constexpr std::array<std::string_view, 4> kCrbcPresetIds{
-    "cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked",
-    "cup-groups-fl-authority-stinger-off-choreo-disabled", "cup-league-14w-qa-halftime-override-choreo-explicit"};
 
 // Rows in button order, every field written; the first is the default (the
 // record's own default values).
@@ -194,14 +189,7 @@ bool is_cup_size(std::int32_t n) { return n == 4 || n == 8 || n == 16 || n == 32
 
 }  // namespace
 
-bool CupReplayBridgeChoreoDirector::apply_preset(std::string_view preset_id) {
-    const CupReplayBridgeChoreoConfig* row = find_preset(crbc_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::array<std::string_view, 4>& CupReplayBridgeChoreoDirector::available_presets() { return kCrbcPresetIds; }
+std::span<const CupReplayBridgeChoreoConfig> CupReplayBridgeChoreoDirector::preset_rows() { return crbc_presets(); }
 
 std::int32_t CupReplayBridgeChoreoDirector::normalize_cup_team_count(std::int32_t n) { return is_cup_size(n) ? n : 8; }
 
@@ -403,12 +391,6 @@ ChoreoRunnerSummary CupReplayBridgeChoreoDirector::active_choreo_summary() const
     s.mirrored_move_side = c.choreo_left_foot_mirror ? -c.choreo_move_side : c.choreo_move_side;
     s.def_source = resolve_choreo_def_source(c.choreo_def_local_storage, c.choreo_def_server, c.choreo_def_builtin);
     return s;
-}
-
-std::string cup_replay_bridge_choreo_audit_document(std::string_view preset_id) {
-    CupReplayBridgeChoreoDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_summaries.h"
 
@@ -31,7 +33,8 @@ struct CupReplayBridgeChoreoAuditReport {
     bool all_checks_passed = false;
 };
 
-class CupReplayBridgeChoreoDirector {
+class CupReplayBridgeChoreoDirector
+    : public ConfigDirector<CupReplayBridgeChoreoDirector, CupReplayBridgeChoreoConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCupReplayBridgeChoreo3D";
@@ -39,9 +42,12 @@ public:
     /// On the default preset.
     CupReplayBridgeChoreoDirector() = default;
 
-    /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
-    bool apply_preset(std::string_view preset_id);
-    static const std::array<std::string_view, 4>& available_presets();
+    /// The presets in button order; the first is the default.
+    static std::span<const CupReplayBridgeChoreoConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked",
+        "cup-groups-fl-authority-stinger-off-choreo-disabled", "cup-league-14w-qa-halftime-override-choreo-explicit"};
 
     static std::int32_t normalize_cup_team_count(std::int32_t n);
     static std::int32_t normalize_cup_human_count(std::int32_t n);
@@ -94,12 +100,13 @@ public:
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
 
-    CupReplayBridgeChoreoConfig config;
 
     friend bool operator==(const CupReplayBridgeChoreoDirector&, const CupReplayBridgeChoreoDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string cup_replay_bridge_choreo_audit_document(std::string_view preset_id);
+inline std::string cup_replay_bridge_choreo_audit_document(std::string_view preset_id) {
+    return audit_document<CupReplayBridgeChoreoDirector>(preset_id);
+}
 
 }  // namespace quor::jov

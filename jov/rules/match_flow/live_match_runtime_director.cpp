@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kLmrtPresetIds{"v3-derby-broadcast-live", "inside-goal-shake-celebration",
-                                                     "fl-v3-journal-owner-locked", "online-pause-tutorial-complete"};
+constexpr const auto& kLmrtPresetIds = LiveMatchRuntimeDirector::kPresetIds;
 
 LiveMatchRuntimeConfig inside_goal_preset() {
     LiveMatchRuntimeConfig c;
@@ -133,14 +131,7 @@ double clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
 
 void LiveMatchRuntimeDirector::reset() { config = lmrt_presets()[0]; }
 
-bool LiveMatchRuntimeDirector::apply_preset(std::string_view preset_id) {
-    const LiveMatchRuntimeConfig* row = find_preset(lmrt_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::array<std::string_view, 4>& LiveMatchRuntimeDirector::available_presets() { return kLmrtPresetIds; }
+std::span<const LiveMatchRuntimeConfig> LiveMatchRuntimeDirector::preset_rows() { return lmrt_presets(); }
 
 std::string LiveMatchRuntimeDirector::format_sub_board_number(std::int32_t number) {
     return number >= 1 && number <= 99 ? std::to_string(number) : std::string("--");
@@ -314,12 +305,6 @@ LmrtTutorialSummary LiveMatchRuntimeDirector::active_tutorial_summary() const {
             s.step_qualified_now = c.goal_scored || c.action_succeeded;
     }
     return s;
-}
-
-std::string live_match_runtime_audit_document(std::string_view preset_id) {
-    LiveMatchRuntimeDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 #include "jov/rules/match_flow/live_match_runtime_summaries.h"
 
@@ -35,7 +37,7 @@ struct LiveMatchRuntimeAuditReport {
     std::vector<std::string> notes;
 };
 
-class LiveMatchRuntimeDirector {
+class LiveMatchRuntimeDirector : public ConfigDirector<LiveMatchRuntimeDirector, LiveMatchRuntimeConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovLiveMatchRuntime3D";
@@ -44,9 +46,12 @@ public:
     LiveMatchRuntimeDirector() = default;
 
     void reset();
-    /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
-    bool apply_preset(std::string_view preset_id);
-    static const std::array<std::string_view, 4>& available_presets();
+    /// The presets in button order; the first is the default.
+    static std::span<const LiveMatchRuntimeConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "v3-derby-broadcast-live", "inside-goal-shake-celebration", "fl-v3-journal-owner-locked",
+        "online-pause-tutorial-complete"};
 
     /// "1".."99", else "--".
     static std::string format_sub_board_number(std::int32_t number);
@@ -78,12 +83,13 @@ public:
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
 
-    LiveMatchRuntimeConfig config;
 
     friend bool operator==(const LiveMatchRuntimeDirector&, const LiveMatchRuntimeDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string live_match_runtime_audit_document(std::string_view preset_id);
+inline std::string live_match_runtime_audit_document(std::string_view preset_id) {
+    return audit_document<LiveMatchRuntimeDirector>(preset_id);
+}
 
 }  // namespace quor::jov

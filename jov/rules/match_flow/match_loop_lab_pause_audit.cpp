@@ -1,11 +1,9 @@
 // The match-loop lab's audit report, its "QUORMLLP1" document and binary snapshot, and its scene preview.
 #include <algorithm>
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 
@@ -68,24 +66,6 @@ std::string MatchLoopLabPauseDirector::run_audit_json() const {
         {"wave", 109},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::vector<std::uint8_t> MatchLoopLabPauseDirector::serialize_binary() const {
-    std::vector<std::uint8_t> out;
-    out.reserve(512);
-    write_raw(out, kMllpMagic);
-    write_snapshot_fields(kMllpConfigFields, config, out);
-    return out;
-}
-
-bool MatchLoopLabPauseDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || size < 13) return false;
-    if (std::memcmp(data, kMllpMagic.data(), kMllpMagic.size()) != 0) return false;
-    MatchLoopLabPauseConfig fresh;  // the record default
-    std::size_t pos = kMllpMagic.size();
-    if (!read_snapshot_fields(kMllpConfigFields, data, size, pos, fresh)) return false;
-    config = std::move(fresh);
-    return true;
 }
 
 StagingPlan MatchLoopLabPauseDirector::staging_plan() const {

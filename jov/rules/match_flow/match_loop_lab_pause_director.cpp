@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kMllpPresetIds{"broadcast120-144hz-live", "fl-authority-lockstep-pause",
-                                                     "native-role-profile-ab-lab", "kit-lab-split-keyboard-replay"};
+constexpr const auto& kMllpPresetIds = MatchLoopLabPauseDirector::kPresetIds;
 
 // Rows in button order; the first is the default preset. Each row is the record default with the
 // scheduler, lab and pause-menu fields its preset changes.
@@ -79,14 +77,7 @@ MatchLoopLabPauseDirector::MatchLoopLabPauseDirector() { reset(); }
 
 void MatchLoopLabPauseDirector::reset() { config = mllp_presets()[0]; }
 
-bool MatchLoopLabPauseDirector::apply_preset(std::string_view preset_id) {
-    const MatchLoopLabPauseConfig* row = find_preset(mllp_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
-
-const std::array<std::string_view, 4>& MatchLoopLabPauseDirector::available_presets() { return kMllpPresetIds; }
+std::span<const MatchLoopLabPauseConfig> MatchLoopLabPauseDirector::preset_rows() { return mllp_presets(); }
 
 double MatchLoopLabPauseDirector::presentation_frame_token_threshold(std::int32_t max_fps) {
     if (max_fps < 1) return 0.0;
@@ -322,12 +313,6 @@ void MatchLoopLabPauseDirector::toggle_pause_split_binding(std::string_view bind
     m.pause_menu_open = true;
     m.split_binding = std::string(binding);
     if (binding.starts_with("split:")) m.split_section_open = true;
-}
-
-std::string match_loop_lab_pause_audit_document(std::string_view preset_id) {
-    MatchLoopLabPauseDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_summaries.h"
 
@@ -36,7 +38,7 @@ struct MatchLoopLabPauseAuditReport {
     std::vector<std::string> notes;
 };
 
-class MatchLoopLabPauseDirector {
+class MatchLoopLabPauseDirector : public ConfigDirector<MatchLoopLabPauseDirector, MatchLoopLabPauseConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovMatchLoopLabPause3D";
@@ -46,10 +48,12 @@ public:
 
     /// The record default with the default preset applied.
     void reset();
-    /// Record default plus the preset's fields; an unknown id (compared exactly) changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const MatchLoopLabPauseConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static const std::array<std::string_view, 4>& available_presets();
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "broadcast120-144hz-live", "fl-authority-lockstep-pause", "native-role-profile-ab-lab",
+        "kit-lab-split-keyboard-replay"};
 
     /// 1 − max_fps / 500 floored at 0; 0 for max_fps below 1.
     static double presentation_frame_token_threshold(std::int32_t max_fps);
@@ -82,20 +86,19 @@ public:
     MatchLoopLabPauseAuditReport run_audit() const;
     /// The "QUORMLLP1" document (no final line break).
     std::string run_audit_json() const;
-    /// Magic then every field in snapshot order; texts whole.
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Replaces the settings only when the whole snapshot reads; false otherwise, nothing changed.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kMllpConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = word_snapshot(kMllpMagic, 13, 512);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    MatchLoopLabPauseConfig config;
 
     friend bool operator==(const MatchLoopLabPauseDirector&, const MatchLoopLabPauseDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string match_loop_lab_pause_audit_document(std::string_view preset_id);
+inline std::string match_loop_lab_pause_audit_document(std::string_view preset_id) {
+    return audit_document<MatchLoopLabPauseDirector>(preset_id);
+}
 
 }  // namespace quor::jov

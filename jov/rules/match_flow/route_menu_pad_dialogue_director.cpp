@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kRmpdPresetIds{"home-matches-dual-pad", "street-3v3-live-pad-test",
-                                                         "cup-knockout-4pad-swap", "career-facility-staff-fire"};
+constexpr const auto& kRmpdPresetIds = RouteMenuPadDialogueDirector::kPresetIds;
 
 
 void set_staff(RouteMenuPadDialogueConfig& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
@@ -134,15 +132,13 @@ std::int32_t section_index_of(std::string_view normalised) {
 
 void RouteMenuPadDialogueDirector::reset() { apply_preset(kRmpdPresetIds[0]); }
 
+std::span<const RouteMenuPadDialogueConfig> RouteMenuPadDialogueDirector::preset_rows() { return rmpd_presets(); }
+
 bool RouteMenuPadDialogueDirector::apply_preset(std::string_view preset_id) {
-    const RouteMenuPadDialogueConfig* row = find_preset(rmpd_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
+    if (!ConfigDirector::apply_preset(preset_id)) return false;
     if (preset_id == kRmpdPresetIds[2]) assign_pad_to_slot_atomic(0, 2);
     return true;
 }
-
-const std::array<std::string_view, 4>& RouteMenuPadDialogueDirector::available_presets() { return kRmpdPresetIds; }
 
 bool RouteMenuPadDialogueDirector::is_career_entry_route(std::string_view route) {
     constexpr std::string_view kPaths[] = {"#career",       "#new-team",        "#my-squad",        "#stadium-tour",
@@ -360,12 +356,6 @@ StaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary() con
     s.operation_guard_valid = c.guard_session == c.callback_session && c.guard_sequence == c.callback_sequence;
     s.stale_async_blocked = !s.operation_guard_valid;
     return s;
-}
-
-std::string route_menu_pad_dialogue_audit_document(std::string_view preset_id) {
-    RouteMenuPadDialogueDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_config.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_summaries.h"
 
@@ -33,7 +35,7 @@ struct RouteMenuPadDialogueAuditReport {
     std::vector<std::string> notes;
 };
 
-class RouteMenuPadDialogueDirector {
+class RouteMenuPadDialogueDirector : public ConfigDirector<RouteMenuPadDialogueDirector, RouteMenuPadDialogueConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovRouteMenuPadDialogue3D";
@@ -44,7 +46,11 @@ public:
     void reset();
     /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
     bool apply_preset(std::string_view preset_id);
-    static const std::array<std::string_view, 4>& available_presets();
+    /// The presets in button order; the first is the default.
+    static std::span<const RouteMenuPadDialogueConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap", "career-facility-staff-fire"};
 
     /// "#career", "#new-team", "#my-squad", "#stadium-tour", "#team-facility", "#incoming-offers",
     /// "#transfer-catalog" or a path beginning "#career-".
@@ -88,12 +94,12 @@ public:
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
 
-    RouteMenuPadDialogueConfig config;
-
     friend bool operator==(const RouteMenuPadDialogueDirector&, const RouteMenuPadDialogueDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string route_menu_pad_dialogue_audit_document(std::string_view preset_id);
+inline std::string route_menu_pad_dialogue_audit_document(std::string_view preset_id) {
+    return audit_document<RouteMenuPadDialogueDirector>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/match_environment.h"
@@ -43,10 +42,8 @@ constexpr std::array<DVec3, 4> kTowerPositions = {{{-58, 22, -40}, {58, 22, -40}
 
 GoalNetPhysicsAtmosphereDirector::GoalNetPhysicsAtmosphereDirector() { apply_preset(kGoalNetPresetIds[0]); }
 
-bool GoalNetPhysicsAtmosphereDirector::apply_preset(std::string_view id) {
-    const GoalNetPhysicsAtmosphereConfig* row = find_preset(goal_net_presets(), id);
-    config = row ? *row : goal_net_presets()[0];
-    return row != nullptr;
+std::span<const GoalNetPhysicsAtmosphereConfig> GoalNetPhysicsAtmosphereDirector::preset_rows() {
+    return goal_net_presets();
 }
 
 double GoalNetPhysicsAtmosphereDirector::current_shot_speed_mps() const {
@@ -221,12 +218,6 @@ std::string GoalNetPhysicsAtmosphereDirector::to_goal_net_audit_json() const {
         {"presetId", config.preset_id},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string goal_net_audit_document(std::string_view preset) {
-    GoalNetPhysicsAtmosphereDirector director;
-    director.apply_preset(preset);
-    return director.to_goal_net_audit_json();
 }
 
 }  // namespace quor::jov

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/ball_surface_physics.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
 #include "jov/rules/match_physics/pitch_lighting.h"
@@ -46,15 +48,17 @@ struct GoalNetPhysicsAtmosphereConfig {
     std::string weather = "sunny";
 };
 
-class GoalNetPhysicsAtmosphereDirector {
+class GoalNetPhysicsAtmosphereDirector
+    : public ConfigDirector<GoalNetPhysicsAtmosphereDirector, GoalNetPhysicsAtmosphereConfig> {
 public:
     /// Default configuration, then "power-top-bins".
     GoalNetPhysicsAtmosphereDirector();
 
-    GoalNetPhysicsAtmosphereConfig config;
 
-    /// Sets every field of a preset; any other id applies "power-top-bins". True only for a listed id.
-    bool apply_preset(std::string_view id);
+    /// The presets in button order; the first is the default.
+    static std::span<const GoalNetPhysicsAtmosphereConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     /// Shot speed of the configured shot times the ball's kick speed scale.
     double current_shot_speed_mps() const;
     /// Ball-surface factors of the configured ball, pitch and weather ("v3-aero").
@@ -70,6 +74,9 @@ public:
 };
 
 /// Audit document of a fresh director after apply_preset(preset).
-std::string goal_net_audit_document(std::string_view preset);
+inline std::string goal_net_audit_document(std::string_view preset) {
+    using D = GoalNetPhysicsAtmosphereDirector;
+    return audit_document<D, &D::to_goal_net_audit_json>(preset);
+}
 
 }  // namespace quor::jov

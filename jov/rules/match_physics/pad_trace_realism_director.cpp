@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/match_physics/literature_realism.h"
 #include "jov/rules/match_physics/preview_values.h"
@@ -45,8 +44,8 @@ constexpr double kAimQuantum = 512.0;
 
 PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() = default;
 
-void PadTraceRealismAuthorityDirector::apply_preset(std::string_view id) {
-    config = preset_or_first(pad_presets(), id);
+std::span<const PadTraceRealismAuthorityConfig> PadTraceRealismAuthorityDirector::preset_rows() {
+    return pad_presets();
 }
 
 std::string_view PadTraceRealismAuthorityDirector::active_keyboard_mode() const {
@@ -192,12 +191,6 @@ std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() 
         {"replayAuthoritySchema", std::move(authority_doc)},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string pad_trace_realism_audit_document(std::string_view preset) {
-    PadTraceRealismAuthorityDirector director;
-    director.apply_preset(preset);
-    return director.to_pad_trace_realism_audit_json();
 }
 
 }  // namespace quor::jov

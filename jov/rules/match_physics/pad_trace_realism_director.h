@@ -5,9 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/local_pads_traces.h"
 #include "jov/rules/match_physics/replay_authority.h"
 
@@ -55,15 +57,17 @@ struct PadTraceRealismAuthorityConfig {
     std::int32_t pre_match_fatigue_micros = 40000;
 };
 
-class PadTraceRealismAuthorityDirector {
+class PadTraceRealismAuthorityDirector
+    : public ConfigDirector<PadTraceRealismAuthorityDirector, PadTraceRealismAuthorityConfig> {
 public:
     /// Applies "local-2p-split-watch".
     PadTraceRealismAuthorityDirector();
 
-    PadTraceRealismAuthorityConfig config;
 
-    /// Resets every field to the base values, then applies the preset; unknown ids apply the default.
-    void apply_preset(std::string_view id);
+    /// The presets in button order; the first is the default.
+    static std::span<const PadTraceRealismAuthorityConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     /// Keyboard mode of the two seats.
     std::string_view active_keyboard_mode() const;
     /// Heartbeat watchdog verdict.
@@ -81,6 +85,9 @@ public:
 };
 
 /// Audit document of a fresh director after apply_preset(preset).
-std::string pad_trace_realism_audit_document(std::string_view preset);
+inline std::string pad_trace_realism_audit_document(std::string_view preset) {
+    using D = PadTraceRealismAuthorityDirector;
+    return audit_document<D, &D::to_pad_trace_realism_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -226,10 +226,4 @@ std::string PlayerMotorBallPerfDirector::to_player_motor_perf_audit_json() const
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string player_motor_audit_document(std::string_view preset) {
-    PlayerMotorBallPerfDirector director;
-    director.apply_preset(preset);
-    return director.to_player_motor_perf_audit_json();
-}
-
 }  // namespace quor::jov

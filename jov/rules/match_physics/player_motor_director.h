@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/rules/match_physics/player_motor.h"
 
@@ -66,6 +67,9 @@ public:
 };
 
 /// Audit document of a fresh director after apply_preset(preset).
-std::string player_motor_audit_document(std::string_view preset);
+inline std::string player_motor_audit_document(std::string_view preset) {
+    using D = PlayerMotorBallPerfDirector;
+    return audit_document<D, &D::to_player_motor_perf_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -201,10 +201,4 @@ std::string MatchRealismReplayHapticsDirector::to_realism_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string realism_audit_document(std::string_view preset) {
-    MatchRealismReplayHapticsDirector director;
-    director.apply_preset(preset);
-    return director.to_realism_audit_json();
-}
-
 }  // namespace quor::jov

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/realism_scoring.h"
 #include "jov/rules/match_physics/replay_haptics.h"
 
@@ -79,6 +80,9 @@ public:
 };
 
 /// Audit document of a fresh director after apply_preset(preset).
-std::string realism_audit_document(std::string_view preset);
+inline std::string realism_audit_document(std::string_view preset) {
+    using D = MatchRealismReplayHapticsDirector;
+    return audit_document<D, &D::to_realism_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor::jov {
 namespace {
 
 
-constexpr std::array<std::string_view, 4> kCzmaPresetIds{
-    "choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft", "sliding-probe-street-408-timeout",
-    "setpieces-online-422-rejected"};
+constexpr const auto& kCzmaPresetIds = ChoreoZavoniMenuApiDirector::kPresetIds;
 
 ChoreoZavoniMenuApiConfig bone_edit_preset() {
     ChoreoZavoniMenuApiConfig c;
@@ -138,14 +135,7 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
 
 void ChoreoZavoniMenuApiDirector::reset() { apply_preset(kCzmaPresetIds[0]); }
 
-const std::array<std::string_view, 4>& ChoreoZavoniMenuApiDirector::available_presets() { return kCzmaPresetIds; }
-
-bool ChoreoZavoniMenuApiDirector::apply_preset(std::string_view preset_id) {
-    const ChoreoZavoniMenuApiConfig* row = find_preset(czma_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
+std::span<const ChoreoZavoniMenuApiConfig> ChoreoZavoniMenuApiDirector::preset_rows() { return czma_presets(); }
 
 double ChoreoZavoniMenuApiDirector::clamp_choreo_seek_time(double seek_sec, double total_sec) {
     double limit = total_sec - 0.01;
@@ -319,12 +309,6 @@ CareerApiSummary ChoreoZavoniMenuApiDirector::active_career_api_summary() const 
         s.has_more = false;
     }
     return s;
-}
-
-std::string choreo_zavoni_menu_api_audit_document(std::string_view preset_id) {
-    ChoreoZavoniMenuApiDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

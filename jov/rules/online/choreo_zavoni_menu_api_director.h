@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_summaries.h"
 
@@ -35,7 +37,7 @@ struct ChoreoZavoniMenuApiAuditReport {
     std::vector<std::string> notes;
 };
 
-class ChoreoZavoniMenuApiDirector {
+class ChoreoZavoniMenuApiDirector : public ConfigDirector<ChoreoZavoniMenuApiDirector, ChoreoZavoniMenuApiConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovChoreoZavoniMenuApi3D";
@@ -47,9 +49,12 @@ public:
     ChoreoZavoniMenuApiDirector() = default;
 
     void reset();
-    static const std::array<std::string_view, 4>& available_presets();
-    /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const ChoreoZavoniMenuApiConfig> preset_rows();
+    /// The preset ids in button order; the first is the default.
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft", "sliding-probe-street-408-timeout",
+        "setpieces-online-422-rejected"};
 
     /// The seek held to 0..total − 0.01 (NaN → 0).
     static double clamp_choreo_seek_time(double seek_sec, double total_sec);
@@ -89,12 +94,13 @@ public:
     /// Plan: replaces the lab's tagged preview cubes with twelve new ones.
     StagingPlan staging_plan() const;
 
-    ChoreoZavoniMenuApiConfig config;
 
     friend bool operator==(const ChoreoZavoniMenuApiDirector&, const ChoreoZavoniMenuApiDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the default).
-std::string choreo_zavoni_menu_api_audit_document(std::string_view preset_id);
+inline std::string choreo_zavoni_menu_api_audit_document(std::string_view preset_id) {
+    return audit_document<ChoreoZavoniMenuApiDirector>(preset_id);
+}
 
 }  // namespace quor::jov

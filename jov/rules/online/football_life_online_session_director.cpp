@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -99,11 +98,8 @@ const std::array<ZuzadereViviStorageOnlineSessionConfig, 4>& flos_presets() {
 
 ZuzadereViviStorageOnlineSessionDirector::ZuzadereViviStorageOnlineSessionDirector() { config = flos_presets()[0]; }
 
-bool ZuzadereViviStorageOnlineSessionDirector::apply_preset(std::string_view preset_id) {
-    const ZuzadereViviStorageOnlineSessionConfig* row = find_preset(flos_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
+std::span<const ZuzadereViviStorageOnlineSessionConfig> ZuzadereViviStorageOnlineSessionDirector::preset_rows() {
+    return flos_presets();
 }
 
 StorageSummary ZuzadereViviStorageOnlineSessionDirector::active_storage_summary() const {
@@ -323,12 +319,6 @@ std::string ZuzadereViviStorageOnlineSessionDirector::to_football_life_online_se
         {"wave", 105},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string football_life_online_session_audit_document(std::string_view preset_id) {
-    ZuzadereViviStorageOnlineSessionDirector director;
-    director.apply_preset(preset_id);
-    return director.to_football_life_online_session_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/online/football_life_online_session_rules.h"
 
 namespace quor {
@@ -121,7 +123,8 @@ struct OnlineSessionSummary {
     bool confirmed_exit = false;
 };
 
-class ZuzadereViviStorageOnlineSessionDirector {
+class ZuzadereViviStorageOnlineSessionDirector
+    : public ConfigDirector<ZuzadereViviStorageOnlineSessionDirector, ZuzadereViviStorageOnlineSessionConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovZuzadereViviOnlineSession3D";
@@ -134,8 +137,8 @@ public:
     /// On the first preset.
     ZuzadereViviStorageOnlineSessionDirector();
 
-    /// Replaces every field with the preset's; an unknown id (compared exactly) changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const ZuzadereViviStorageOnlineSessionConfig> preset_rows();
 
     StorageSummary active_storage_summary() const;
     ApiAuthoritySummary active_api_authority_summary() const;
@@ -147,13 +150,15 @@ public:
     /// The "QUORFLOS1" document (no final line break).
     std::string to_football_life_online_session_audit_json() const;
 
-    ZuzadereViviStorageOnlineSessionConfig config;
 
     friend bool operator==(const ZuzadereViviStorageOnlineSessionDirector&,
                            const ZuzadereViviStorageOnlineSessionDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the first preset).
-std::string football_life_online_session_audit_document(std::string_view preset_id);
+inline std::string football_life_online_session_audit_document(std::string_view preset_id) {
+    using D = ZuzadereViviStorageOnlineSessionDirector;
+    return audit_document<D, &D::to_football_life_online_session_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

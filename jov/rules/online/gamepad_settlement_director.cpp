@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/common/staging.h"
 
@@ -65,10 +64,8 @@ Rgb rgb_of(std::uint32_t color) {
 
 }  // namespace
 
-bool GamepadFriendlySettlementDirector::apply_preset(std::string_view preset_id) {
-    const GfsConfig* row = find_preset(gfs_presets(), preset_id);
-    config = row ? *row : gfs_presets()[0];
-    return row != nullptr;
+std::span<const GamepadFriendlySettlementConfig> GamepadFriendlySettlementDirector::preset_rows() {
+    return gfs_presets();
 }
 
 GamepadPresetSpec GamepadFriendlySettlementDirector::evaluate_gamepad_preset() const {
@@ -196,12 +193,6 @@ StagingPlan GamepadFriendlySettlementDirector::staging_plan() const {
         spawn("JovSettlement_TrophyBeacon", {0.0, 1.6, -14.0}, {1.2f, 1.2f, 1.2f}, MeshKind::Sphere,
               {0.45f, 0.65f, 0.95f}, 0.55f, kDark);
     return plan;
-}
-
-std::string gamepad_settlement_audit_document(std::string_view preset_id) {
-    GamepadFriendlySettlementDirector director;
-    director.apply_preset(preset_id);
-    return director.to_gamepad_settlement_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
@@ -33,7 +35,8 @@ struct GamepadFriendlySettlementConfig {
     friend bool operator==(const GamepadFriendlySettlementConfig&, const GamepadFriendlySettlementConfig&) = default;
 };
 
-class GamepadFriendlySettlementDirector {
+class GamepadFriendlySettlementDirector
+    : public ConfigDirector<GamepadFriendlySettlementDirector, GamepadFriendlySettlementConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovGamepadSettle3D";
@@ -44,8 +47,10 @@ public:
     /// On the default preset.
     GamepadFriendlySettlementDirector() = default;
 
-    /// Writes every field of the preset; an unknown id writes the default preset's and answers false.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const GamepadFriendlySettlementConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     /// The canonical preset of `gamepad_preset` with the configured movement mode ("dpad" or "analog").
     GamepadPresetSpec evaluate_gamepad_preset() const;
@@ -60,13 +65,15 @@ public:
     /// Plan: replaces the lab's tagged preview entities with eleven new ones.
     StagingPlan staging_plan() const;
 
-    GamepadFriendlySettlementConfig config;
 
     friend bool operator==(const GamepadFriendlySettlementDirector&, const GamepadFriendlySettlementDirector&) =
         default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string gamepad_settlement_audit_document(std::string_view preset_id);
+inline std::string gamepad_settlement_audit_document(std::string_view preset_id) {
+    using D = GamepadFriendlySettlementDirector;
+    return audit_document<D, &D::to_gamepad_settlement_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

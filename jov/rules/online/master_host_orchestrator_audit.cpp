@@ -1,10 +1,8 @@
 // The master host orchestrator's audit report, its "QUORMHO1" document and snapshot, and its scene preview.
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/snapshot_io.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 
@@ -62,23 +60,6 @@ std::string MasterHostOrchestratorDirector::run_audit_json() const {
         {"wave", 111},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::vector<std::uint8_t> MasterHostOrchestratorDirector::serialize_binary() const {
-    std::vector<std::uint8_t> out;
-    out.reserve(256);
-    write_raw(out, kMhoMagic);
-    write_snapshot_fields(kMhoConfigFields, config, out);
-    return out;
-}
-
-bool MasterHostOrchestratorDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || size < 12 || std::memcmp(data, kMhoMagic.data(), kMhoMagic.size()) != 0) return false;
-    MasterHostOrchestratorConfig fresh;  // the default preset
-    std::size_t pos = kMhoMagic.size();
-    if (!read_snapshot_fields(kMhoConfigFields, data, size, pos, fresh)) return false;
-    config = std::move(fresh);
-    return true;
 }
 
 StagingPlan MasterHostOrchestratorDirector::staging_plan() const {

@@ -4,13 +4,11 @@
 #include <bit>
 #include <cmath>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 4> kMhoPresetIds{"live-match-ready-career-apply", "fl-first-1v1-shot-complete",
-                                                     "online-lockstep-career-401", "startup-aborted-career-retry"};
+constexpr const auto& kMhoPresetIds = MasterHostOrchestratorDirector::kPresetIds;
 
 MhoConfig first_shot_preset() {
     MhoConfig c;
@@ -98,15 +96,7 @@ bool is_lower_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 
 void MasterHostOrchestratorDirector::reset() { config = mho_presets()[0]; }
 
-const std::array<std::string_view, 4>& MasterHostOrchestratorDirector::available_presets() { return kMhoPresetIds; }
-
-bool MasterHostOrchestratorDirector::apply_preset(std::string_view preset_id) {
-    reset();
-    const MhoConfig* row = find_preset(mho_presets(), preset_id);
-    if (row == nullptr) return false;
-    config = *row;
-    return true;
-}
+std::span<const MasterHostOrchestratorConfig> MasterHostOrchestratorDirector::preset_rows() { return mho_presets(); }
 
 double MasterHostOrchestratorDirector::compute_start_setup_ms(double total_ms, double first_ms, double second_ms) {
     const double d = total_ms - first_ms - second_ms;
@@ -238,12 +228,6 @@ MhoCareerSyncSummary MasterHostOrchestratorDirector::active_career_summary() con
     s.local_fallback_quarantined = c.career_local_fallback_quarantined;
     s.online_league_pyramid = c.career_online_pyramid;
     return s;
-}
-
-std::string master_host_orchestrator_audit_document(std::string_view preset_id) {
-    MasterHostOrchestratorDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/online/master_host_orchestrator_config.h"
 #include "jov/rules/online/master_host_orchestrator_summaries.h"
 
@@ -36,7 +38,8 @@ struct MasterHostOrchestratorAuditReport {
     std::vector<std::string> notes;
 };
 
-class MasterHostOrchestratorDirector {
+class MasterHostOrchestratorDirector
+    : public ConfigDirector<MasterHostOrchestratorDirector, MasterHostOrchestratorConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovMasterHostOrchestrator3D";
@@ -46,10 +49,14 @@ public:
 
     /// The default preset.
     void reset();
+    /// The presets in button order; the first is the default.
+    static std::span<const MasterHostOrchestratorConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static const std::array<std::string_view, 4>& available_presets();
-    /// Resets, then applies the preset; an unknown id (compared exactly) answers false on the default.
-    bool apply_preset(std::string_view preset_id);
+    static constexpr std::array<std::string_view, 4> kPresetIds{
+        "live-match-ready-career-apply", "fl-first-1v1-shot-complete", "online-lockstep-career-401",
+        "startup-aborted-career-retry"};
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     /// max(total − first − second, 0) (NaN counts as 0) rounded to hundredths, halves away from zero.
     static double compute_start_setup_ms(double total_ms, double first_ms, double second_ms);
@@ -82,20 +89,19 @@ public:
     MasterHostOrchestratorAuditReport run_audit() const;
     /// The audit document (no final line break).
     std::string run_audit_json() const;
-    /// Magic then every field in snapshot order; texts whole.
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Replaces the scenario only when the whole snapshot reads; false otherwise, nothing changed.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
+    /// The config's snapshot: its field table and tag.
+    static constexpr const auto& kConfigFields = kMhoConfigFields;
+    static constexpr ConfigSnapshot kSnapshot = word_snapshot(kMhoMagic, 12);
 
     /// Plan: replaces the lab's tagged preview cubes with twelve new ones.
     StagingPlan staging_plan() const;
-
-    MasterHostOrchestratorConfig config;
 
     friend bool operator==(const MasterHostOrchestratorDirector&, const MasterHostOrchestratorDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string master_host_orchestrator_audit_document(std::string_view preset_id);
+inline std::string master_host_orchestrator_audit_document(std::string_view preset_id) {
+    return audit_document<MasterHostOrchestratorDirector>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -73,9 +72,8 @@ bool intent_present(std::string_view intent) {
 
 }  // namespace
 
-void MatchResultHandoffGenAuthDirector::apply_preset(std::string_view preset_id) {
-    config = mha_presets()[0];
-    if (const MhaConfig* row = find_preset(mha_presets(), preset_id)) config = *row;
+std::span<const MatchHandoffAuthDirectorConfig> MatchResultHandoffGenAuthDirector::preset_rows() {
+    return mha_presets();
 }
 
 std::string MatchResultHandoffGenAuthDirector::active_game_mode_name() const {
@@ -204,12 +202,6 @@ StagingPlan MatchResultHandoffGenAuthDirector::staging_plan() const {
     spawn("JovMutationGateBeacon", {17.0, 1.25, 22.0}, 1.6, 2.5, 1.6,
           active_mutation_bound() ? Rgb{1.0f, 0.58f, 0.2f} : Rgb{0.4f, 0.84f, 0.96f}, 1.4f);
     return plan;
-}
-
-std::string match_handoff_auth_audit_document(std::string_view preset_id) {
-    MatchResultHandoffGenAuthDirector director;
-    director.apply_preset(preset_id);
-    return director.to_match_handoff_auth_audit_json();
 }
 
 }  // namespace quor::jov

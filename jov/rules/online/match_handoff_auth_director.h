@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/online/match_handoff_auth_rules.h"
 
 namespace quor {
@@ -46,7 +48,8 @@ struct MatchHandoffAuthDirectorConfig {
     friend bool operator==(const MatchHandoffAuthDirectorConfig&, const MatchHandoffAuthDirectorConfig&) = default;
 };
 
-class MatchResultHandoffGenAuthDirector {
+class MatchResultHandoffGenAuthDirector
+    : public ConfigDirector<MatchResultHandoffGenAuthDirector, MatchHandoffAuthDirectorConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovMatchHandoffAuth3D";
@@ -57,8 +60,10 @@ public:
     /// On the default preset.
     MatchResultHandoffGenAuthDirector() = default;
 
-    /// Resets to the default preset, then writes the named one; an unknown id leaves the default.
-    void apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const MatchHandoffAuthDirectorConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     std::string active_game_mode_name() const;
     NativeAnimClipSource active_clip_source() const;
@@ -75,13 +80,15 @@ public:
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
 
-    MatchHandoffAuthDirectorConfig config;
 
     friend bool operator==(const MatchResultHandoffGenAuthDirector&, const MatchResultHandoffGenAuthDirector&) =
         default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string match_handoff_auth_audit_document(std::string_view preset_id);
+inline std::string match_handoff_auth_audit_document(std::string_view preset_id) {
+    using D = MatchResultHandoffGenAuthDirector;
+    return audit_document<D, &D::to_match_handoff_auth_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/online/phone_rules.h"
 
@@ -28,11 +27,7 @@ Rgb scaled(const Rgba& c, float k) { return Rgb{c[0] * k, c[1] * k, c[2] * k}; }
 
 }  // namespace
 
-bool ModelViewerSavePhoneDirector::apply_preset(std::string_view preset_id) {
-    const ModelViewerSavePhoneConfig* row = find_preset(msp_presets(), preset_id);
-    config = row ? *row : msp_presets()[0];
-    return row != nullptr;
-}
+std::span<const ModelViewerSavePhoneConfig> ModelViewerSavePhoneDirector::preset_rows() { return msp_presets(); }
 
 ModelViewerRouteResolution ModelViewerSavePhoneDirector::evaluate_model_route() const {
     return resolve_model_viewer_route(config.model_category, config.model_id, config.model_view);
@@ -139,12 +134,6 @@ std::string ModelViewerSavePhoneDirector::to_model_save_phone_audit_json() const
          {{"hash", evaluate_squad_hash()}, {"playerId", config.squad_player_id}, {"teamId", config.squad_team_id}}},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string model_save_phone_audit_document(std::string_view preset_id) {
-    ModelViewerSavePhoneDirector director;
-    director.apply_preset(preset_id);
-    return director.to_model_save_phone_audit_json();
 }
 
 }  // namespace quor::jov

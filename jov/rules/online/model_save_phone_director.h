@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/online/model_catalogue.h"
@@ -95,7 +97,7 @@ inline constexpr Field<SaveRepositoryAuditResult> kSaveRepositoryFields[] = {
     field<&SaveRepositoryAuditResult::wrote_primary>("wrotePrimary"),
 };
 
-class ModelViewerSavePhoneDirector {
+class ModelViewerSavePhoneDirector : public ConfigDirector<ModelViewerSavePhoneDirector, ModelViewerSavePhoneConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovModelPhone3D";
@@ -106,8 +108,10 @@ public:
     /// On the default preset.
     ModelViewerSavePhoneDirector() = default;
 
-    /// Writes all the preset's values; an unknown id writes the default preset's and answers false.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const ModelViewerSavePhoneConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     /// The route of the requested category, model and view.
     ModelViewerRouteResolution evaluate_model_route() const;
@@ -126,12 +130,14 @@ public:
     /// The "QUORMODELPHONE1" document of the current settings (no final line break).
     std::string to_model_save_phone_audit_json() const;
 
-    ModelViewerSavePhoneConfig config;
 
     friend bool operator==(const ModelViewerSavePhoneDirector&, const ModelViewerSavePhoneDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string model_save_phone_audit_document(std::string_view preset_id);
+inline std::string model_save_phone_audit_document(std::string_view preset_id) {
+    using D = ModelViewerSavePhoneDirector;
+    return audit_document<D, &D::to_model_save_phone_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

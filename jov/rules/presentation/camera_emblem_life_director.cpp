@@ -221,10 +221,4 @@ std::string CameraGeometryEmblemLifeDirector::to_camera_emblem_audit_json() cons
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string camera_emblem_audit_document(std::string_view preset_id) {
-    CameraGeometryEmblemLifeDirector director;
-    director.apply_preset(preset_id);
-    return director.to_camera_emblem_audit_json();
-}
-
 }  // namespace quor::jov

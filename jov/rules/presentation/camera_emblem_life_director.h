@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
 #include "jov/rules/presentation/camera_shot.h"
 #include "jov/rules/presentation/zuzadere_vivi.h"
@@ -49,6 +50,9 @@ public:
 };
 
 /// The QUORCAMEMBLEM1 document of a fresh director after applying `preset_id`.
-std::string camera_emblem_audit_document(std::string_view preset_id);
+inline std::string camera_emblem_audit_document(std::string_view preset_id) {
+    using D = CameraGeometryEmblemLifeDirector;
+    return audit_document<D, &D::to_camera_emblem_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -226,10 +226,4 @@ std::string MatchAudioControlPaletteDirector::to_audio_palette_audit_json() cons
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string audio_palette_audit_document(std::string_view preset_id) {
-    MatchAudioControlPaletteDirector director;
-    director.apply_preset(preset_id);
-    return director.to_audio_palette_audit_json();
-}
-
 }  // namespace quor::jov

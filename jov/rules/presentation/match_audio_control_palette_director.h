@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation/broadcast_palette.h"
 #include "jov/rules/presentation/competition_control_plan.h"
 #include "jov/rules/presentation/match_audio_control_palette_config.h"
@@ -55,6 +56,9 @@ public:
 };
 
 /// The QUORAUDIOPAL1 document of a fresh director after applying `preset_id`.
-std::string audio_palette_audit_document(std::string_view preset_id);
+inline std::string audio_palette_audit_document(std::string_view preset_id) {
+    using D = MatchAudioControlPaletteDirector;
+    return audit_document<D, &D::to_audio_palette_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -7,7 +7,6 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation/ordered_clamp.h"
 
@@ -41,8 +40,8 @@ DVec3 camera_marker(const GoalBroadcastPose& p, double max_height) {
 
 MatchBroadcastOffsideTurfDirector::MatchBroadcastOffsideTurfDirector() = default;
 
-void MatchBroadcastOffsideTurfDirector::apply_preset(std::string_view id) {
-    config = preset_or_first(broadcast_presets(), id);
+std::span<const MatchBroadcastOffsideTurfConfig> MatchBroadcastOffsideTurfDirector::preset_rows() {
+    return broadcast_presets();
 }
 
 GoalBroadcastPose MatchBroadcastOffsideTurfDirector::active_station_pose() const {
@@ -177,12 +176,6 @@ std::string MatchBroadcastOffsideTurfDirector::to_match_broadcast_audit_json() c
         {"totalStagedBytes", turf.total_staged_bytes},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string match_broadcast_audit_document(std::string_view preset_id) {
-    MatchBroadcastOffsideTurfDirector director;
-    director.apply_preset(preset_id);
-    return director.to_match_broadcast_audit_json();
 }
 
 }  // namespace quor::jov

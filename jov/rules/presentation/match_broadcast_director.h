@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation/artificial_turf.h"
 #include "jov/rules/presentation/commentary_gate.h"
 #include "jov/rules/presentation/goal_broadcast_geometry.h"
@@ -20,14 +22,16 @@ namespace quor::jov {
 /// Scene tag of the staged preview entities.
 inline constexpr std::string_view kBroadcastOffsideSceneTag = "JovBroadcastOffside3D";
 
-class MatchBroadcastOffsideTurfDirector {
+class MatchBroadcastOffsideTurfDirector
+    : public ConfigDirector<MatchBroadcastOffsideTurfDirector, MatchBroadcastOffsideTurfConfig> {
 public:
     /// The "goal-celebration-box-high" preset.
     MatchBroadcastOffsideTurfDirector();
 
-    /// Resets every field to the default preset, then writes the named preset's column; unknown ids
-    /// leave the defaults.
-    void apply_preset(std::string_view id);
+    /// The presets in button order; the first is the default.
+    static std::span<const MatchBroadcastOffsideTurfConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     /// Pose of the configured broadcast station.
     GoalBroadcastPose active_station_pose() const;
@@ -44,11 +48,12 @@ public:
     StagingPlan staging_plan() const;
     /// The QUORMATCHBROADCAST1 document (no final line break).
     std::string to_match_broadcast_audit_json() const;
-
-    MatchBroadcastOffsideTurfConfig config;  ///< open configuration record
 };
 
 /// The QUORMATCHBROADCAST1 document of a fresh director after applying `preset_id`.
-std::string match_broadcast_audit_document(std::string_view preset_id);
+inline std::string match_broadcast_audit_document(std::string_view preset_id) {
+    using D = MatchBroadcastOffsideTurfDirector;
+    return audit_document<D, &D::to_match_broadcast_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -7,7 +7,6 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_rules.h"
@@ -37,11 +36,7 @@ const std::array<CrowdCharNetGlobeConfig, 4>& ccng_presets() {
 
 CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() = default;
 
-bool CrowdCharNetGlobeDirector::apply_preset(std::string_view preset_id) {
-    const CrowdCharNetGlobeConfig* row = find_preset(ccng_presets(), preset_id);
-    if (row != nullptr) config = *row;
-    return row != nullptr;
-}
+std::span<const CrowdCharNetGlobeConfig> CrowdCharNetGlobeDirector::preset_rows() { return ccng_presets(); }
 
 CrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {
     const CrowdCharNetGlobeConfig& c = config;
@@ -185,12 +180,6 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
         {"wave", 106},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {
-    CrowdCharNetGlobeDirector director;
-    director.apply_preset(preset_id);
-    return director.to_crowd_char_net_globe_audit_json();
 }
 
 }  // namespace quor::jov

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "jov/rules/presentation_labs/crowd_char_net_globe_summaries.h"
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_summaries.h"
 
 namespace quor {
 struct StagingPlan;
@@ -16,7 +18,7 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-class CrowdCharNetGlobeDirector {
+class CrowdCharNetGlobeDirector : public ConfigDirector<CrowdCharNetGlobeDirector, CrowdCharNetGlobeConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCrowdCharNetGlobe3D";
@@ -28,8 +30,8 @@ public:
     /// On the default preset.
     CrowdCharNetGlobeDirector();
 
-    /// Replaces the settings by the preset's and returns true; an unknown id returns false and changes nothing.
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const CrowdCharNetGlobeConfig> preset_rows();
 
     CrowdTextureSummary active_crowd_summary() const;
     CharTextureSummary active_char_texture_summary() const;
@@ -42,12 +44,14 @@ public:
     /// The "QUORCCNG1" document of the current settings (no final line break).
     std::string to_crowd_char_net_globe_audit_json() const;
 
-    CrowdCharNetGlobeConfig config;
 
     friend bool operator==(const CrowdCharNetGlobeDirector&, const CrowdCharNetGlobeDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string crowd_char_net_globe_audit_document(std::string_view preset_id);
+inline std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {
+    using D = CrowdCharNetGlobeDirector;
+    return audit_document<D, &D::to_crowd_char_net_globe_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

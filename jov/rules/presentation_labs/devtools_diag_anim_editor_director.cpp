@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "jov/rules/common/preset_table.h"
 
 namespace quor::jov {
 namespace {
@@ -42,16 +41,7 @@ const std::array<DevtoolsDiagAnimEditorConfig, 4>& ddae_presets() {
 
 void DevtoolsDiagAnimEditorDirector::reset() { config = DevtoolsDiagAnimEditorConfig{}; }
 
-std::array<std::string_view, 4> DevtoolsDiagAnimEditorDirector::available_presets() { return kPresetIds; }
-
-bool DevtoolsDiagAnimEditorDirector::apply_preset(std::string_view preset_id) {
-    reset();
-    if (const DevtoolsDiagAnimEditorConfig* row = find_preset(ddae_presets(), preset_id)) {
-        config = *row;
-        return true;
-    }
-    return false;
-}
+std::span<const DevtoolsDiagAnimEditorConfig> DevtoolsDiagAnimEditorDirector::preset_rows() { return ddae_presets(); }
 
 void DevtoolsDiagAnimEditorDirector::record_tuning_edit(double delta_deg) {
     TuningPanelConfig& t = config.tuning;
@@ -66,12 +56,6 @@ void DevtoolsDiagAnimEditorDirector::step_editor_frame(std::int32_t delta) {
     const std::int64_t n = config.frame_count > 1 ? config.frame_count : 1;
     const std::int64_t sum = static_cast<std::int64_t>(config.current_frame) + delta;
     config.current_frame = static_cast<std::int32_t>((sum % n + n) % n);
-}
-
-std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id) {
-    DevtoolsDiagAnimEditorDirector director;
-    director.apply_preset(preset_id);
-    return director.run_audit_json();
 }
 
 }  // namespace quor::jov

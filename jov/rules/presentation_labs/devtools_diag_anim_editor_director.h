@@ -5,12 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/presentation_labs/devtools_diag_anim_editor_summaries.h"
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_summaries.h"
 
 namespace quor {
 struct StagingPlan;
@@ -21,7 +23,8 @@ namespace quor::jov {
 /// Tag of the audit document and magic of the binary snapshot.
 inline constexpr std::string_view kDdaeMagic = "QUORDDAE1";
 
-class DevtoolsDiagAnimEditorDirector {
+class DevtoolsDiagAnimEditorDirector
+    : public ConfigDirector<DevtoolsDiagAnimEditorDirector, DevtoolsDiagAnimEditorConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovDevtoolsDiagAnimEditor3D";
@@ -36,10 +39,10 @@ public:
     static constexpr std::array<std::string_view, 4> kPresetIds{
         "f8-f9-live-tuning-debug", "turbo-defense-transition-audit", "mirrored-symmetry-clip-editor",
         "gameplay-lab-conflict-locked"};
-    /// kPresetIds.
-    static std::array<std::string_view, 4> available_presets();
-    /// Resets, then sets the preset's values; false for an unknown id (the defaults stay).
-    bool apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const DevtoolsDiagAnimEditorConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
     /// One F8 edit of the active joint: offset held to -45..45, undo depth +1 up to 32, redo cleared,
     /// edit activity +1 up to 256.
     void record_tuning_edit(double delta_deg);
@@ -83,18 +86,18 @@ public:
     std::string run_audit_json() const;
 
     // --- binary snapshot -------------------------------------------------------------------------
-    /// The whole configuration as a "QUORDDAE1" snapshot (strings written whole, doubles as stored).
-    std::vector<std::uint8_t> serialize_binary() const;
-    /// Replaces the configuration from a snapshot; false (configuration unchanged) for a null or short
-    /// buffer, a wrong magic, a field cut short, a string above 512 bytes or a non-finite double.
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size);
-
-    DevtoolsDiagAnimEditorConfig config;
+    /// The "QUORDDAE1" snapshot: the magic, then the fields of kDevtoolsDiagAnimEditorFields in table order
+    /// (little-endian, no version word, no padding). The flag word holds the thirteen booleans in bits 0 to 12;
+    /// bits 13 to 31 are written 0 and ignored when read.
+    static constexpr const auto& kConfigFields = kDevtoolsDiagAnimEditorFields;
+    static constexpr ConfigSnapshot kSnapshot = word_snapshot(kDdaeMagic, 13, 376);
 
     friend bool operator==(const DevtoolsDiagAnimEditorDirector&, const DevtoolsDiagAnimEditorDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id);
+inline std::string devtools_diag_anim_editor_audit_document(std::string_view preset_id) {
+    return audit_document<DevtoolsDiagAnimEditorDirector>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -9,7 +9,6 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/staging.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_rules.h"
@@ -97,9 +96,7 @@ double unit_thousandths(double v, double hi) {
 
 GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() = default;
 
-void GraphicsAnimTacticalAudioDirector::apply_preset(std::string_view preset_id) {
-    config = preset_or_first(gata_presets(), preset_id);
-}
+std::span<const GfxAnimTacticalAudioConfig> GraphicsAnimTacticalAudioDirector::preset_rows() { return gata_presets(); }
 
 GraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {
     const GfxAnimTacticalAudioConfig& c = config;
@@ -269,12 +266,6 @@ std::string GraphicsAnimTacticalAudioDirector::to_gfx_anim_tactical_audio_audit_
         {"wave", 102},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {
-    GraphicsAnimTacticalAudioDirector director;
-    director.apply_preset(preset_id);
-    return director.to_gfx_anim_tactical_audio_audit_json();
 }
 
 }  // namespace quor::jov

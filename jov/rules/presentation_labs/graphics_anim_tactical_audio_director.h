@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_summaries.h"
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_summaries.h"
 
 namespace quor {
 struct StagingPlan;
@@ -15,7 +17,8 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-class GraphicsAnimTacticalAudioDirector {
+class GraphicsAnimTacticalAudioDirector
+    : public ConfigDirector<GraphicsAnimTacticalAudioDirector, GfxAnimTacticalAudioConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovGfxAnimTacAudio3D";
@@ -27,8 +30,10 @@ public:
     /// On the default preset.
     GraphicsAnimTacticalAudioDirector();
 
-    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
-    void apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const GfxAnimTacticalAudioConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     GraphicsSummary active_graphics_summary() const;
     AnimTuningSummary active_anim_tuning_summary() const;
@@ -41,13 +46,15 @@ public:
     /// The "QUORGATA1" document of the current settings (no final line break).
     std::string to_gfx_anim_tactical_audio_audit_json() const;
 
-    GfxAnimTacticalAudioConfig config;
 
     friend bool operator==(const GraphicsAnimTacticalAudioDirector&,
                            const GraphicsAnimTacticalAudioDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id);
+inline std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {
+    using D = GraphicsAnimTacticalAudioDirector;
+    return audit_document<D, &D::to_gfx_anim_tactical_audio_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -6,7 +6,6 @@
 
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
-#include "jov/rules/common/preset_table.h"
 #include "jov/rules/common/rounding.h"
 #include "jov/rules/common/sample_club_codes.h"
 #include "jov/rules/common/staging.h"
@@ -47,9 +46,7 @@ constexpr std::string_view kFasciaSeparator = "  >>  ";
 
 SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() = default;
 
-void SoundStadiumMudPetDirector::apply_preset(std::string_view preset_id) {
-    config = preset_or_first(ssmp_presets(), preset_id);
-}
+std::span<const SoundStadiumMudPetConfig> SoundStadiumMudPetDirector::preset_rows() { return ssmp_presets(); }
 
 SoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
     const SoundStadiumMudPetConfig& c = config;
@@ -188,12 +185,6 @@ std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() co
         {"wave", 104},
     };
     return detail::json_dump_pretty(doc, 0.0);
-}
-
-std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {
-    SoundStadiumMudPetDirector director;
-    director.apply_preset(preset_id);
-    return director.to_sound_stadium_mud_pet_audit_json();
 }
 
 }  // namespace quor::jov

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_summaries.h"
 
@@ -16,7 +18,7 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-class SoundStadiumMudPetDirector {
+class SoundStadiumMudPetDirector : public ConfigDirector<SoundStadiumMudPetDirector, SoundStadiumMudPetConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovSoundStadiumMudPet3D";
@@ -28,8 +30,10 @@ public:
     /// On the default preset.
     SoundStadiumMudPetDirector();
 
-    /// Restores every default, then sets the preset's fields; an unknown id keeps the default preset.
-    void apply_preset(std::string_view preset_id);
+    /// The presets in button order; the first is the default.
+    static std::span<const SoundStadiumMudPetConfig> preset_rows();
+    /// An unknown preset id applies the default preset.
+    static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 
     SoundSummary active_sound_summary() const;
     StadiumTexturesSummary active_stadium_textures_summary() const;
@@ -42,12 +46,14 @@ public:
     /// The "QUORSSMP1" document of the current settings (no final line break).
     std::string to_sound_stadium_mud_pet_audit_json() const;
 
-    SoundStadiumMudPetConfig config;
 
     friend bool operator==(const SoundStadiumMudPetDirector&, const SoundStadiumMudPetDirector&) = default;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
-std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id);
+inline std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {
+    using D = SoundStadiumMudPetDirector;
+    return audit_document<D, &D::to_sound_stadium_mud_pet_audit_json>(preset_id);
+}
 
 }  // namespace quor::jov

@@ -220,10 +220,4 @@ std::string CoachCoverageExplainDirector::to_coach_coverage_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string coach_coverage_audit_document(std::string_view preset) {
-    CoachCoverageExplainDirector director;
-    director.apply_preset(preset);
-    return director.to_coach_coverage_audit_json();
-}
-
 }  // namespace quor::jov

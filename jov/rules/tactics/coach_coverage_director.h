@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
@@ -67,6 +68,9 @@ public:
 /// The sample breakdown the lab explains for a moment.
 PlayerUtilityBreakdownV3 coach_coverage_sample_breakdown(std::int32_t moment);
 /// Audit document for the runtime: a fresh director with the preset applied.
-std::string coach_coverage_audit_document(std::string_view preset);
+inline std::string coach_coverage_audit_document(std::string_view preset) {
+    using D = CoachCoverageExplainDirector;
+    return audit_document<D, &D::to_coach_coverage_audit_json>(preset);
+}
 
 }  // namespace quor::jov

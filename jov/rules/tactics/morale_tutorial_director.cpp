@@ -178,10 +178,4 @@ std::string MoraleTutorialClockDirector::to_morale_tutorial_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string morale_tutorial_audit_document(std::string_view preset) {
-    MoraleTutorialClockDirector director;
-    director.apply_preset(preset);
-    return director.to_morale_tutorial_audit_json();
-}
-
 }  // namespace quor::jov

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/tactics/pre_match_morale.h"
 
 namespace quor {
@@ -67,6 +68,9 @@ public:
 };
 
 /// QUORMORALETUT1 of a fresh director after apply_preset(preset).
-std::string morale_tutorial_audit_document(std::string_view preset);
+inline std::string morale_tutorial_audit_document(std::string_view preset) {
+    using D = MoraleTutorialClockDirector;
+    return audit_document<D, &D::to_morale_tutorial_audit_json>(preset);
+}
 
 }  // namespace quor::jov

@@ -211,10 +211,4 @@ std::string PlayerSkillSetPieceDirector::to_player_skill_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
-std::string player_skill_audit_document(std::string_view preset) {
-    PlayerSkillSetPieceDirector director;
-    director.apply_preset(preset);
-    return director.to_player_skill_audit_json();
-}
-
 }  // namespace quor::jov

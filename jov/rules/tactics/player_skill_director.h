@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/directors/base/config_director.h"
 #include "jov/rules/tactics/name_matching.h"
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
@@ -68,6 +69,9 @@ public:
 /// The default six-player roster.
 std::vector<SetPieceRosterEntry> default_set_piece_roster();
 /// Audit document for the runtime: a fresh director with the preset applied.
-std::string player_skill_audit_document(std::string_view preset);
+inline std::string player_skill_audit_document(std::string_view preset) {
+    using D = PlayerSkillSetPieceDirector;
+    return audit_document<D, &D::to_player_skill_audit_json>(preset);
+}
 
 }  // namespace quor::jov
