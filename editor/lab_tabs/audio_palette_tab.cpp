@@ -76,7 +76,6 @@ constexpr lab::ColumnReports kReports{
                "Ses DSP, yerel kontrol & renk paleti canlı QuorJOV'ye gönderildi"},
     .opened = {"Opened themed match screen: ", "Temalı maç ekranı açıldı: "},
     .staged_suffix = " objs)",
-    .note_refused_queue = false,  // the sync reports only the save
 };
 
 void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }

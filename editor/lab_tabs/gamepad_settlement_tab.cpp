@@ -82,7 +82,6 @@ constexpr lab::ColumnReports kReports{
                "12-yuva gamepad, dostluk projeksiyonu & yerleşim canlı QuorJOV'ye gönderildi"},
     .opened = {"Opened Controls/Cup screen: ", "Kontrol/Turnuva ekranı açıldı: "},
     .staged_suffix = " objs)",
-    .note_refused_queue = false,  // the sync reports only the save
 };
 
 /// The ids of the gamepad presets, in their order.

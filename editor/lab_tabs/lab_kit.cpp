@@ -297,9 +297,7 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
 
 LabSendOutcome send_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
-    // A tab that reports only the save reads a refused command as taken.
-    const LabSendOutcome reported{outcome.saved, outcome.queued || !steps.reports->note_refused_queue};
-    const LabStatus report = sync_report(reported, steps.reports->synced, lang, steps.reports->sync_failed);
+    const LabStatus report = sync_report(outcome, steps.reports->synced, lang, steps.reports->sync_failed);
     set_status(status, kColumnFrame.stamp, report.ok, report.text);
     return outcome;
 }

@@ -404,9 +404,6 @@ struct ColumnReports {
     LabText sync_failed = kSyncFailed;
     LabText opened{};  ///< followed by the route
     std::string_view staged_suffix = " objs)";  ///< after the count, in both languages
-    /// The sync report adds the not-queued note (and clears the ok flag) when the queue refused the command; a tab
-    /// that reports only the save leaves it off.
-    bool note_refused_queue = true;
 };
 
 /// Such a tab's steps over its director and workspace group, bound once by the tab.

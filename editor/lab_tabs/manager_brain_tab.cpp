@@ -109,7 +109,6 @@ constexpr lab::ColumnReports kReports{
     .synced = {"Synced Manager V3 & Discipline to live QuorJOV", "Menajer V3 & Disiplin canlı QuorJOV'ye gönderildi"},
     .opened = {"Opened live match: ", "Canlı maç açıldı: "},
     .staged_suffix = " HomePlayer)",
-    .note_refused_queue = false,  // the sync reports only the save
 };
 
 std::string card_text(const jov::DisciplineToastPresentation& toast) {

@@ -98,7 +98,6 @@ constexpr lab::ColumnReports kReports{
                "Wyscout gerçekçilik & tekrar/haptics ayarları canlı QuorJOV'ye gönderildi"},
     .opened = {"Opened realism match: ", "Realism maçı açıldı: "},
     .staged_suffix = " objs)",
-    .note_refused_queue = false,  // the sync reports only the save
 };
 
 /// Draws sliders at their column's width; a change is copied into the group.

@@ -99,7 +99,6 @@ constexpr lab::ColumnReports kReports{
     .synced = {"Synced Tactics V3 Schema-5 to live game.", "Taktik V3 Şema-5 ayarları canlı oyuna eşitlendi."},
     .sync_failed = {"Workspace sync failed.", "Çalışma alanı eşitlemesi başarısız."},
     .opened = {"Opened live route: ", "Canlı rota açıldı: "},
-    .note_refused_queue = false,  // the sync reports only the save
 };
 
 std::size_t selected_slot(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {

@@ -335,26 +335,22 @@ TEST(LabKit, SendTellsTheSaveAndTheQueuesAnswerApart) {
     }
 }
 
-TEST(LabKit, ColumnSyncNotesARefusedCommandUnlessTheTabReportsOnlyTheSave) {
+TEST(LabKit, ColumnSyncNotesARefusedCommand) {
     const ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
     struct Row {
         bool save_ok;
         bool queue_takes;
-        bool note;  ///< the tab's reports note a refused command
         bool ok;
         const char* text;
     };
     const Row rows[] = {
-        {true, true, true, true, "[09:05:03] Synced X"},
-        {true, false, true, false, "[09:05:03] Synced X \xC2\xB7 command not queued"},
-        {false, false, true, false, "[09:05:03] Own failure \xC2\xB7 command not queued"},
-        {true, false, false, true, "[09:05:03] Synced X"},  // only the save is reported
-        {false, false, false, false, "[09:05:03] Own failure"},
-        {false, true, false, false, "[09:05:03] Own failure"},
+        {true, true, true, "[09:05:03] Synced X"},
+        {true, false, false, "[09:05:03] Synced X \xC2\xB7 command not queued"},
+        {false, false, false, "[09:05:03] Own failure \xC2\xB7 command not queued"},
+        {false, true, false, "[09:05:03] Own failure"},
     };
     for (const Row& row : rows) {
         ColumnReports reports{.synced = {"Synced X", "X eşitlendi"}, .sync_failed = {"Own failure", "Kendi hatası"}};
-        reports.note_refused_queue = row.note;
         ColumnLabSteps steps;
         steps.command = "apply_x";
         steps.reports = &reports;
