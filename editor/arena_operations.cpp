@@ -94,6 +94,8 @@ void arena_ops_broadcast_camera(EditorState& state, float dt) {
 }  // namespace
 
 void EditorState::sync_articulation_to_renderer(const RendererLink* renderer) {
+    // The workspace graphics profile's switch is the one source; the plugin state's copy is refreshed from it.
+    plugins.secondary_articulation = features.jov_workspace.graphics_profile.secondary_articulation;
     editor::sync_articulation_to_renderer(plugins, renderer);
 }
 

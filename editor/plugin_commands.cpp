@@ -57,9 +57,11 @@ void select_game_manager_tab(EditorState& state) {
 std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, StudioPlugins& plugins,
                                                         const RendererLink* renderer, std::string_view command) {
     if (command == "toggle_articulation") {
-        plugins.secondary_articulation = !plugins.secondary_articulation;
+        bool& articulation = state.features.jov_workspace.graphics_profile.secondary_articulation;
+        articulation = !articulation;
+        plugins.secondary_articulation = articulation;
         sync_articulation_to_renderer(plugins, renderer);
-        return plugins.secondary_articulation
+        return articulation
                    ? reply(state, true, "Secondary Articulation Rig: ON", "İkincil Rig Eklemlemesi: AÇIK")
                    : reply(state, true, "Secondary Articulation Rig: OFF", "İkincil Rig Eklemlemesi: KAPALI");
     }

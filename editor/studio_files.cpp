@@ -286,7 +286,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
             files_tr(state, " project plugin(s) linked", " proje eklentisi ba\xC4\x9Fland\xC4\xB1");
     refresh_project_scenes_and_browser(state, shell);
     refresh_discovered_projects(shell);
-    sync_articulation_to_renderer(state.plugins, shell.renderer);
+    state.sync_articulation_to_renderer(shell.renderer);
     // The project's live web game, where the program has a web view for it (none in headless use).
     if (state.session.web_view != nullptr) start_live_game_for_opened_project(state, shell);
     std::string message = files_tr(state, "Opened project: ", "Proje a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + summary.name;

@@ -99,8 +99,9 @@ bool is_live_game_viewport_visible(const EditorState& state) {
            state.session.web_view->is_attached();
 }
 
-void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer) {
-    sync_articulation_to_settings(state.plugins, renderer);
+void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer) {
+    const RendererLink link{nullptr, renderer, nullptr};
+    state.sync_articulation_to_renderer(&link);
 }
 
 void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettings* renderer) {

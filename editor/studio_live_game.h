@@ -34,9 +34,9 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.
 bool is_live_game_viewport_visible(const EditorState& state);
 
-/// The renderer's humanoid articulation follows the studio's toggle while the articulation plugin is
-/// enabled (intensity 1), else it is off (intensity 0). A null renderer changes nothing.
-void sync_articulation_to_renderer(const EditorState& state, RenderSettings* renderer);
+/// The renderer's humanoid articulation follows the workspace graphics profile's switch while the articulation
+/// plugin is enabled (intensity 1), else it is off (intensity 0). A null renderer changes nothing.
+void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer);
 
 /// Opens the venue preset's live match (venue and side size of the plugin state) in the embedded game,
 /// keeps "✓ Launched live route: <route> (<time>)" as the status line and shows it.

@@ -557,7 +557,6 @@ std::string graphics_profile_payload(const GraphicsProfileSnapshot& g) {
 }
 
 void apply_articulation_rule(EditorState& state, RenderSettings* renderer) {
-    state.plugins.secondary_articulation = state.features.jov_workspace.graphics_profile.secondary_articulation;
     sync_articulation_to_renderer(state, renderer);
 }
 

@@ -185,10 +185,11 @@ TEST_F(PluginCommandsTest, VenuePresetFollowsTheLaunches) {
 }
 
 TEST_F(PluginCommandsTest, ArticulationToggleFlipsAndIgnoresArguments) {
-    const bool start = plugins.secondary_articulation;
+    const bool start = state.features.jov_workspace.graphics_profile.secondary_articulation;
     const auto first = send(kArticulationPluginId, "toggle_articulation", "anything at all");
+    EXPECT_EQ(state.features.jov_workspace.graphics_profile.secondary_articulation, !start);  // the workspace's switch is the one the toggle flips
     const auto second = send(kArticulationPluginId, "toggle_articulation");
-    EXPECT_EQ(plugins.secondary_articulation, start);
+    EXPECT_EQ(state.features.jov_workspace.graphics_profile.secondary_articulation, start);
     EXPECT_EQ(first.message, start ? "Secondary Articulation Rig: OFF" : "Secondary Articulation Rig: ON");
     EXPECT_EQ(second.message, start ? "Secondary Articulation Rig: ON" : "Secondary Articulation Rig: OFF");
     state.language = Language::Turkish;
@@ -303,10 +304,10 @@ TEST_F(PluginCommandsTest, ProjectPluginsAndDisabledPlugins) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Unknown plugin command: toggle_articulation");
     plugins.manager.set_enabled(std::string(kArticulationPluginId), false);
-    const bool before = plugins.secondary_articulation;
+    const bool before = state.features.jov_workspace.graphics_profile.secondary_articulation;
     r = send(kArticulationPluginId, "toggle_articulation");
     EXPECT_EQ(r.message, "Plugin is disabled: Humanoid Secondary Articulation Rig");
-    EXPECT_EQ(plugins.secondary_articulation, before);
+    EXPECT_EQ(state.features.jov_workspace.graphics_profile.secondary_articulation, before);
     EXPECT_EQ(plugins.manager.find(kGameManagerPluginId)->command_calls, 0u);
     send(kGameManagerPluginId, "open_choreo_lab");
     EXPECT_EQ(plugins.manager.find(kGameManagerPluginId)->command_calls, 1u);
@@ -751,7 +752,7 @@ TEST_F(PluginCommandsTest, ArticulationReachesTheRenderer) {
     setup_plugin_command_dispatcher(state, plugins, &link);
     for (int i = 0; i < 3; ++i) {
         send(kArticulationPluginId, "toggle_articulation");
-        EXPECT_EQ(settings.articulation_enabled, plugins.secondary_articulation);
+        EXPECT_EQ(settings.articulation_enabled, state.features.jov_workspace.graphics_profile.secondary_articulation);
         EXPECT_EQ(settings.articulation_intensity, 1.0f);
     }
     plugins.manager.set_enabled(std::string(kArticulationPluginId), false);

@@ -258,7 +258,7 @@ TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
                         {false, false, false, 0.0f}};
     for (const Row& row : rows) {
         ASSERT_TRUE(st.state.plugins.manager.set_enabled(kArticulationPluginId, row.plugin_enabled));
-        st.state.plugins.secondary_articulation = row.toggle;
+        st.state.features.jov_workspace.graphics_profile.secondary_articulation = row.toggle;
         RenderSettings settings;
         settings.articulation_enabled = !row.enabled;
         settings.articulation_intensity = 0.4f;
@@ -270,7 +270,7 @@ TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
 
     // The rig's toggle command hands the new state to the renderer at once.
     ASSERT_TRUE(st.state.plugins.manager.set_enabled(kArticulationPluginId, true));
-    st.state.plugins.secondary_articulation = true;
+    st.state.features.jov_workspace.graphics_profile.secondary_articulation = true;
     RenderSettings settings;
     settings.articulation_intensity = 0.3f;
     const RendererLink link{nullptr, &settings, nullptr};

@@ -12,6 +12,10 @@
 #include "editor/studio_files.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "engine/project/football_workspace_path.h"
+#include "engine/render/render_settings.h"
+#include "jov/workspace/workspace_file.h"
+#include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -248,6 +252,53 @@ TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
         EXPECT_TRUE(s.dock.requested_tool_tab == "jov_game_manager" || s.dock.requested_tool_tab == "jov_modular_lab")
             << s.dock.requested_tool_tab;
     }
+}
+
+// The renderer's articulation follows the graphics profile's switch of the workspace file, on every way in: a
+// pull, opening the football project and the studio's start on the last project.
+TEST(FootballProject, TheWorkspacesArticulationSwitchReachesTheRenderer) {
+    const fs::path root = projects_scratch("football-articulation") / "QuorJOV";
+    write(root / "client" / "src" / "menu.ts", "export {};\n");
+    write(root / "engine" / "core" / "src" / "match.cpp", "int x;\n");
+    const fs::path file = jov::default_jov_workspace_file();
+    using WayIn = bool (*)(EditorState&, StudioShell&, const fs::path&);
+    const struct {
+        const char* name;
+        WayIn enter;
+    } ways[] = {
+        {"pull", [](EditorState& s, StudioShell& shell, const fs::path&) {
+             return s.sync_pull_jov_workspace(shell.renderer, true);
+         }},
+        {"open", [](EditorState& s, StudioShell& shell, const fs::path& project) {
+             return open_project_workspace(s, shell, project, true, shell.renderer);
+         }},
+        {"start", [](EditorState& s, StudioShell& shell, const fs::path& project) {
+             s.session.last_project_root = project;
+             return init_project_workspace(s, shell, project.parent_path() / "QuorGameStudio", shell.renderer);
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const bool articulation_switch : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << way.name << " " << articulation_switch);
+            jov::JovProjectWorkspace doc;
+            doc.graphics_profile.secondary_articulation = articulation_switch;
+            ASSERT_TRUE(jov::save_jov_workspace_atomic(file, doc));
+            EditorState s;
+            StudioShell shell;
+            s.language = Language::English;
+            ASSERT_TRUE(s.plugins.manager.set_enabled(std::string(kArticulationPluginId), true));
+            ASSERT_TRUE(s.plugins.manager.save_state_atomic(PluginManager::default_state_file()));
+            s.features.jov_workspace.graphics_profile.secondary_articulation = !articulation_switch;
+            RenderSettings settings;
+            settings.articulation_enabled = !articulation_switch;
+            const RendererLink link{nullptr, &settings, nullptr};
+            shell.renderer = &link;
+            ASSERT_TRUE(way.enter(s, shell, root));
+            EXPECT_EQ(settings.articulation_enabled, articulation_switch);
+            EXPECT_EQ(settings.articulation_intensity, 1.0f);
+        }
+    }
+    fs::remove(file);
 }
 
 TEST(FootballProject, NotFoundOpensTheHub) {
