@@ -167,7 +167,7 @@ void apply_kit_colour_preset(Group& g, bool away, std::size_t index) {
     *texts.shirt = format_kit_hex(p.shirt_hex);
     *texts.shorts = format_kit_hex(p.shorts_hex);
     *texts.socks = format_kit_hex(p.socks_hex);
-    *texts.pattern = format_kit_hex(resolve_contrast_pattern_hex(p.shirt_hex, p.accent_hex));
+    *texts.pattern = format_kit_hex(resolve_contrast_pattern_hex(p.shirt_hex, p.pattern_hex));
 }
 
 void store_kit_colour(std::string& text, const float (&rgb)[3]) {

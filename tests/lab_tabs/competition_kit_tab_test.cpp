@@ -105,6 +105,33 @@ TEST_F(CompetitionKitTab, AutoAwayKeepsThePatternWhileTheThirdKitResetsIt) {
     }
 }
 
+// A preset's accent is its fourth colour: it becomes the pattern colour of the edited side, which the kit push,
+// the kit card and the 3D kit textures all read.
+TEST_F(CompetitionKitTab, APresetsAccentIsItsFourthColour) {
+    struct Row {
+        const char* preset;
+        bool away;
+        const char* pattern;
+    };
+    const Row rows[] = {
+        {"Canary Yellow", false, "#111827"}, {"Obsidian Black", true, "#ffffff"}, {"Pure White", false, "#111827"},
+        {"Crimson Red", true, "#ffffff"},    {"Soft Lilac", false, "#111827"},    {"Sky Blue", true, "#111827"},
+    };
+    const auto& presets = all_jov_kit_presets();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.preset);
+        const auto it = std::find_if(presets.begin(), presets.end(),
+                                     [&](const JovKitPreset& p) { return p.label_en == row.preset; });
+        ASSERT_NE(it, presets.end());
+        group() = jov::CompetitionKitWorkspaceSnapshot{};
+        apply_kit_colour_preset(group(), row.away, static_cast<std::size_t>(it - presets.begin()));
+        EXPECT_EQ(*kit_colour_texts(group(), row.away).pattern, row.pattern);
+        EXPECT_EQ(studio_kit_design(group(), row.away).pattern_hex, parse_kit_hex(row.pattern, 0));
+        const std::string key = row.away ? "\"awayPatternHex\":\"" : "\"homePatternHex\":\"";
+        EXPECT_NE(kit_design_payload(group()).find(key + row.pattern + "\""), std::string::npos);
+    }
+}
+
 TEST_F(CompetitionKitTab, PresetsAndColourEditorsWriteTheEditedSideOnly) {
     const auto& presets = all_jov_kit_presets();
     for (const bool away : {false, true}) {
@@ -115,7 +142,7 @@ TEST_F(CompetitionKitTab, PresetsAndColourEditorsWriteTheEditedSideOnly) {
         EXPECT_EQ(*edited.shirt, format_kit_hex(presets[3].shirt_hex));
         EXPECT_EQ(*edited.shorts, format_kit_hex(presets[3].shorts_hex));
         EXPECT_EQ(*edited.socks, format_kit_hex(presets[3].socks_hex));
-        EXPECT_EQ(*edited.pattern, format_kit_hex(resolve_contrast_pattern_hex(presets[3].shirt_hex, presets[3].accent_hex)));
+        EXPECT_EQ(*edited.pattern, format_kit_hex(resolve_contrast_pattern_hex(presets[3].shirt_hex, presets[3].pattern_hex)));
         // The other side and both pattern indexes stay.
         jov::CompetitionKitWorkspaceSnapshot other = before;
         *kit_colour_texts(other, away).shirt = *edited.shirt;
