@@ -1,7 +1,9 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "editor/lab_tabs/imgui_draw_sink.h"
@@ -337,9 +339,15 @@ bool radio(std::string_view label, bool active) {
 }
 
 bool u32_input(std::string_view label, std::uint32_t& value) {
-    const bool changed = ImGui::InputScalar(z(label).c_str(), ImGuiDataType_U32, &value, nullptr, nullptr, "%u");
+    // Edited as a signed 64-bit number and held to the unsigned range, so that a typed minus sign gives the
+    // lowest value (0) rather than one that wraps round to the top of the range.
+    std::int64_t typed = value;
+    const bool edited = ImGui::InputScalar(z(label).c_str(), ImGuiDataType_S64, &typed, nullptr, nullptr, "%lld");
     note_item(label);
-    return changed;
+    if (!edited) return false;
+    value = static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(typed, 0, std::numeric_limits<std::uint32_t>::max()));
+    return true;
 }
 
 bool colour_edit(std::string_view label, float (&rgb)[3]) {

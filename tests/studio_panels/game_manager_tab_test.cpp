@@ -763,6 +763,28 @@ TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndCli
     EXPECT_FALSE(duplicates_);
 }
 
+// The tournaments tab's seed is an unsigned field: a typed value below 1, a negative one included, is stored as
+// 1 and one past the 32-bit range as its top, never wrapped round.
+TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {
+    state_->language = Language::English;
+    state_->plugins.requested_game_manager_subtab = 14;
+    frames_until_taken();
+    const jov::CompetitionKitWorkspaceSnapshot& group = state_->features.jov_workspace.competition_kit;
+    const struct {
+        const char* typed;
+        std::uint32_t stored;
+    } rows[] = {{"-5", 1u}, {"0", 1u}, {"7", 7u}, {"-4294967291", 1u}, {"4294967295", 4294967295u},
+                {"99999999999", 4294967295u}, {"42", 42u}};
+    for (const auto& row : rows) {
+        click(widget("Seed"));
+        type(row.typed);
+        keys({ImGuiKey_Enter});
+        EXPECT_EQ(group.seed, row.stored) << row.typed;
+    }
+    EXPECT_TRUE(balanced_);
+    EXPECT_FALSE(duplicates_);
+}
+
 TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
     state_->plugins.requested_game_manager_subtab = 42;
     frames_until_taken();
