@@ -149,6 +149,9 @@ void EditorState::apply_jov_club_matchup(const jov::ClubSquad& home, const jov::
 }
 
 void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/) {
+    // Play ends first, as with every template: its stop would otherwise bring the scene from before play back
+    // under the campus template.
+    if (document.play_state != 0) stop_play();
     document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
     session.live_view = false;
     features.match_demo_enabled = false;

@@ -3,6 +3,7 @@
 // leaving the scene as once, and the camera's flight to a room with its cutaway and eased path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -133,6 +134,39 @@ TEST_F(FacilityCampusScene, LoadingTwiceLeavesOneCampus) {
     state.load_club_facility_campus_3d(nullptr);
     EXPECT_EQ(state.document.scene.entities.size(), count);
     EXPECT_EQ(tag_counts(), tags);
+}
+
+// A load during play (running or paused) leaves play first, the campus as every template: a later Stop has no
+// scene from before play to bring back, so the loaded template and its entities stay.
+TEST_F(FacilityCampusScene, ALoadDuringPlayLeavesPlayFirst) {
+    const struct {
+        const char* name;
+        void (*load)(EditorState&);
+        std::uint8_t play_state;
+        std::uint8_t loaded;
+        const char* entity;  // an entity only the loaded scene has
+    } rows[] = {
+        {"campus", [](EditorState& s) { s.load_club_facility_campus_3d(nullptr); }, 1, kCampus,
+         "Training Pitch Match Ball"},
+        {"campus paused", [](EditorState& s) { s.load_club_facility_campus_3d(nullptr); }, 2, kCampus,
+         "Training Pitch Match Ball"},
+        {"cage", [](EditorState& s) { s.load_template(ProjectTemplate::FiveVsFiveCage); }, 1,
+         static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage), "North Cage Fence"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        state.load_template(ProjectTemplate::FootballStadium);
+        state.enter_play();
+        if (row.play_state == 2) state.pause_play();
+        ASSERT_EQ(state.document.play_state, row.play_state);
+        row.load(state);
+        EXPECT_EQ(state.document.play_state, 0);
+        EXPECT_FALSE(state.document.play_snapshot.has_value());
+        state.stop_play();  // the toolbar's Stop after the load
+        EXPECT_EQ(state.document.current_template, row.loaded);
+        const auto& entities = state.document.scene.entities;
+        EXPECT_TRUE(std::any_of(entities.begin(), entities.end(), [&](const Entity& e) { return e.name == row.entity; }));
+    }
 }
 
 TEST_F(FacilityCampusScene, FlyingToARoomFocusesItCutsTheFloorsAboveAndAimsTheCamera) {
