@@ -11,6 +11,7 @@
 
 #include "editor/club_matchup.h"
 #include "editor/editor_state.h"
+#include "editor/studio_live_game.h"
 #include "engine/assets/match_balls.h"
 #include "engine/audio/wav.h"
 #include "engine/project/football_workspace_path.h"
@@ -339,6 +340,7 @@ jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspace
 jov::BroadcastCameraSnapshot EditorState::build_broadcast_camera_snapshot() const {
     const jov::CameraRigWorkspaceSnapshot& rig = features.jov_workspace.camera_rig;
     jov::BroadcastCameraSnapshot snapshot;
+    snapshot.focus_facing = Vec3{1.0f, 0.0f, 0.0f};  // along the pitch until a holder gives his own
     const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     if (cage || rig.context == "street") {
         snapshot.pitch_half_length = 22.0f;
@@ -372,8 +374,8 @@ jov::BroadcastCameraSnapshot EditorState::build_broadcast_camera_snapshot() cons
 void EditorState::apply_broadcast_camera_rig_3d(bool snap) { arena_ops_broadcast_camera(*this, snap ? 0.0f : 1.0f / 60.0f); }
 
 void EditorState::step_broadcast_camera_director_3d(float dt) {
-    if (!features.broadcast_camera_live_follow || document.play_state == 1 || features.replay.playing || session.live_view ||
-        !arena_ops_football_venue(document.current_template)) {
+    if (!features.broadcast_camera_live_follow || document.play_state == 1 || features.replay.playing ||
+        is_live_game_viewport_visible(*this) || !arena_ops_football_venue(document.current_template)) {
         return;
     }
     arena_ops_broadcast_camera(*this, dt);

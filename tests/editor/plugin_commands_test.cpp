@@ -928,7 +928,7 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
         {ProjectTemplate::FootballStadium, true, 0, false, true},
         {ProjectTemplate::FiveVsFiveCage, true, 2, false, true},  // paused passes
         {ProjectTemplate::FootballStadium, false, 0, false, false},
-        {ProjectTemplate::FootballStadium, true, 0, true, false},
+        {ProjectTemplate::FootballStadium, true, 0, true, true},  // live view chosen, but no live game shown
         {ProjectTemplate::BlankSandbox, true, 0, false, false},
     };
     for (const auto& row : rows) {
@@ -942,6 +942,38 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
         state.step_broadcast_camera_director_3d(1.0f / 60.0f);
         EXPECT_EQ(state.viewport.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
         state.document.play_state = 0;
+    }
+}
+
+// The play snapshot: nobody on the ball leaves the carrier fields at their start, the facing along the pitch;
+// a home holder attacks towards +x, an away one towards -x, facing where his heading points.
+TEST_F(PluginCommandsTest, TheBroadcastSnapshotStartsFacingAlongThePitch) {
+    const struct {
+        int holder;  // -1 nobody
+        bool has_carrier;
+        float attack_sign;
+        Vec3 facing;
+    } rows[] = {
+        {-1, false, 1.0f, {1.0f, 0.0f, 0.0f}},
+        {10, true, 1.0f, {0.0f, 0.0f, 1.0f}},
+        {11, true, -1.0f, {0.0f, 0.0f, 1.0f}},
+    };
+    state.load_template(ProjectTemplate::FootballStadium);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.holder);
+        jov::JovMatchFrame& frame = state.features.tactics_sim.frame;
+        frame.player_count = 22;
+        for (std::size_t i = 0; i < 22; ++i) {
+            frame.players[i].heading = 0.0f;
+            frame.players[i].has_ball = static_cast<int>(i) == row.holder;
+        }
+        const jov::BroadcastCameraSnapshot snap = state.build_broadcast_camera_snapshot();
+        EXPECT_EQ(snap.has_focus_player, row.has_carrier);
+        EXPECT_EQ(snap.focus_has_ball, row.has_carrier);
+        EXPECT_EQ(snap.attack_sign, row.attack_sign);
+        EXPECT_FLOAT_EQ(snap.focus_facing.x, row.facing.x);
+        EXPECT_FLOAT_EQ(snap.focus_facing.y, row.facing.y);
+        EXPECT_FLOAT_EQ(snap.focus_facing.z, row.facing.z);
     }
 }
 

@@ -246,6 +246,44 @@ TEST(StudioLiveGame, VenueCommandsOpenTheLiveMatch) {
     EXPECT_FALSE(st.state.services.audio.is_ready());
 }
 
+// The broadcast camera follows in the frame loop unless the live game is really shown over the viewport: the
+// live-view choice alone, without a served and attached game, leaves the 3D scene in view and the camera follows.
+TEST(StudioLiveGame, TheBroadcastCameraStopsOnlyWhileTheLiveGameIsShown) {
+    LiveStudio st;
+    st.attach();
+    st.state.session.project_root = live_web_game_project("broadcast-camera");
+    struct Row {
+        const char* name;
+        bool served;     // the live game's server runs
+        bool attached;   // the web view sits over the viewport
+        bool live_view;  // the viewport's live-view choice
+        bool moves;
+    };
+    const Row rows[] = {
+        {"shown", true, true, true, false},
+        {"live view chosen, nothing served", false, true, true, true},
+        {"live view chosen, view detached", true, false, true, true},
+        {"scene chosen", true, true, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        st.state.load_template(ProjectTemplate::FootballStadium);
+        st.state.features.match_demo_enabled = false;
+        if (row.served && !st.state.features.live_server.is_running())
+            navigate_embedded_live_game(st.state, "index.html#game");
+        if (!row.served) st.state.features.live_server.stop();
+        ASSERT_EQ(st.state.features.live_server.is_running(), row.served);
+        if (row.attached && !st.state.session.web_view->is_attached()) st.attach();
+        if (!row.attached) st.state.session.web_view->detach();
+        st.state.session.live_view = row.live_view;
+        st.state.features.broadcast_camera_live_follow = true;
+        st.state.features.broadcast_camera_director.reset();
+        st.state.viewport.camera.distance = 1234.0f;
+        st.state.step_broadcast_camera_director_3d(1.0f / 60.0f);
+        EXPECT_EQ(st.state.viewport.camera.distance != 1234.0f, row.moves);
+    }
+}
+
 TEST(StudioLiveGame, ArticulationFollowsThePluginAndTheToggle) {
     LiveStudio st;
     struct Row {
