@@ -112,8 +112,13 @@ void EditorState::apply_match_ball_style_3d(const RendererLink* renderer) {
         e.material.metallic = 0.02f;
         e.material.roughness = style.roughness_b;
     }
-    features.jov_workspace.ball.drag_coeff_base = std::clamp(0.22f * style.drag_scale, 0.05f, 0.55f);
-    features.jov_workspace.ball.turf_restitution = std::clamp(0.54f * style.bounce_scale, 0.20f, 0.85f);
+    // The workspace's ball group and the ball the lab match plays with take the same flight and bounce.
+    const float drag = std::clamp(0.22f * style.drag_scale, 0.05f, 0.55f);
+    const float restitution = std::clamp(0.54f * style.bounce_scale, 0.20f, 0.85f);
+    features.jov_workspace.ball.drag_coeff_base = drag;
+    features.jov_workspace.ball.turf_restitution = restitution;
+    features.lab_ball_config.drag_coeff_base = drag;
+    features.lab_ball_config.turf_restitution = restitution;
 }
 
 void EditorState::play_stadium_sfx_pa(StadiumSfxKind kind) {

@@ -486,6 +486,9 @@ TEST_F(PluginCommandsTest, BallStyleCyclesThroughTheTable) {
             EXPECT_EQ(state.features.jov_workspace.ball_training.ball_style, row.next);
             EXPECT_NEAR(state.features.jov_workspace.ball.drag_coeff_base, row.drag, 1e-5f);
             EXPECT_NEAR(state.features.jov_workspace.ball.turf_restitution, row.restitution, 1e-5f);
+            // The lab match's ball plays with the same values.
+            EXPECT_NEAR(state.features.lab_ball_config.drag_coeff_base, row.drag, 1e-5f);
+            EXPECT_NEAR(state.features.lab_ball_config.turf_restitution, row.restitution, 1e-5f);
             EXPECT_EQ(device.invalidated, (std::vector<std::string>{"soccer_ball"}));
         }
     }
