@@ -88,7 +88,7 @@ void execute_blueprint_commands(EditorState& state, const RendererLink* renderer
                     c.position, scene, state.services.world_streamer.origin, std::clamp(c.param, 8.0f, 60.0f),
                     std::clamp(c.value, 4.0f, 45.0f));
                 if (particles != nullptr) particles->emit_collision_sparks(offset(c.position, DVec3{0.0, 1.0, 0.0}), 1.8f);
-                state.log("Blueprint Shockwave hit " + std::to_string(hit) + " Jolt bodies");
+                state.log("Blueprint Shockwave hit " + std::to_string(hit) + " Bullet bodies");
                 break;
             }
             case BlueprintNodeKind::ShiftSunHour:

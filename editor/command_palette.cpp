@@ -39,7 +39,9 @@ void append_plugin_rows(EditorState& state, std::vector<PaletteEntry>& rows) {
 
 }  // namespace
 
-std::string_view palette_text(PaletteText key, Language language) { return kPaletteTexts(key, language); }
+std::string palette_text(PaletteText key, Language language, ModifierNames names) {
+    return platform_shortcut_text(kPaletteTexts(key, language), names);
+}
 
 bool palette_text_matches(std::string_view text, std::string_view query) {
     if (query.empty()) return true;

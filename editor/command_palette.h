@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/studio_keys.h"
 #include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
@@ -52,8 +53,8 @@ inline constexpr float kPaletteFocusDistance = 24.0f;
 inline constexpr std::size_t kPaletteLineMaxBytes = 255;
 
 enum class PaletteText : std::uint8_t { Title, SearchHint, NoMatch, OpenPluginManager };
-/// The palette's own texts in the language.
-std::string_view palette_text(PaletteText key, Language language);
+/// The palette's own texts in the language, the command modifier named as the platform names it.
+std::string palette_text(PaletteText key, Language language, ModifierNames names = host_modifier_names());
 
 /// True when the query is empty or occurs in the text as a run of bytes, only the ASCII letters compared
 /// without case.

@@ -523,7 +523,7 @@ std::uint64_t EditorState::spawn_ai_guard(bool hostile) {
 std::uint64_t EditorState::spawn_physics_pendulum() {
     push_undo();
     const DVec3& t = viewport.camera.target;
-    const std::uint64_t id = document.scene.spawn_mesh("Jolt Pendulum Orb", placed(DVec3{t.x + 2.6, 3.8, t.z - 10.0}, uniform(1.5f)),
+    const std::uint64_t id = document.scene.spawn_mesh("Bullet Pendulum Orb", placed(DVec3{t.x + 2.6, 3.8, t.z - 10.0}, uniform(1.5f)),
                                               mesh_of(MeshKind::Sphere),
                                               spawn_material({0.24f, 0.88f, 1.0f}, 0.25f, {0.384f, 1.408f, 1.6f}));
     if (Entity* e = document.scene.get(id)) {
@@ -547,7 +547,7 @@ std::uint64_t EditorState::spawn_physics_pendulum() {
 std::uint64_t EditorState::spawn_hinge_gate() {
     push_undo();
     const DVec3& t = viewport.camera.target;
-    const std::uint64_t id = document.scene.spawn_mesh("Jolt Hinge Barrier", placed(DVec3{t.x - 0.2, 1.4, t.z - 12.0}, {5.4f, 1.6f, 0.4f}),
+    const std::uint64_t id = document.scene.spawn_mesh("Bullet Hinge Barrier", placed(DVec3{t.x - 0.2, 1.4, t.z - 12.0}, {5.4f, 1.6f, 0.4f}),
                                               mesh_of(MeshKind::Cube),
                                               spawn_material({1.0f, 0.68f, 0.18f}, 0.25f, {0.8f, 0.544f, 0.144f}));
     if (Entity* e = document.scene.get(id)) {

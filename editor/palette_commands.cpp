@@ -15,6 +15,7 @@
 #include "editor/services/renderer_link.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
+#include "editor/studio_keys.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
@@ -264,8 +265,9 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     const RendererLink* renderer = sv.renderer;
     std::vector<PaletteEntry> rows;
     rows.reserve(kPaletteFixedRows + 8);
-    auto add = [&rows](std::string category, std::string label, std::function<void()> action) {
-        rows.push_back(PaletteEntry{std::move(category), std::move(label), std::move(action)});
+    // Labels name the command modifier as the platform does ("Cmd+D" is "Ctrl+D" on Linux).
+    auto add = [&rows](std::string category, std::string_view label, std::function<void()> action) {
+        rows.push_back(PaletteEntry{std::move(category), platform_shortcut_text(label), std::move(action)});
     };
     auto tpl = [&](std::string label, ProjectTemplate t) {
         add("Template", std::move(label), [&s, &sv, t] { load_template_guarded(s, sv, t); });
@@ -304,7 +306,7 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     add("Render", "Cycle Tactical Vision Mode (Standard / NVG / Thermal FLIR)", [&s, &sv] {
         if (RenderSettings* settings = settings_of(sv)) cycle_vision_mode(s, *settings);
     });
-    add("Combat", "Cycle Jolt Projectile Launcher Mode (Q: Kinetic / Plasma 3x / Cluster 5x)",
+    add("Combat", "Cycle Bullet Projectile Launcher Mode (Q: Kinetic / Plasma 3x / Cluster 5x)",
         [&s] { s.cycle_launcher_mode(); });
     add("Edit", "Toggle Level Stamp Brush (Click Ground to Plant 3D Trees)", [&s] { toggle_level_brush(s); });
     add("Render", "Hot-Reload All 6 WGSL Shaders (F6)", [&s, &sv] {
@@ -350,8 +352,8 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     add("Spawn", "Spawn Cyber Neon Billboard (8m Glowing Sign)", [&s] { s.spawn_prop_mesh("cyber_billboard", false); });
     add("Spawn", "Spawn Jersey Concrete Barrier (Striped Road Block)",
         [&s] { s.spawn_prop_mesh("concrete_barrier", false); });
-    add("Physics", "Spawn Jolt 3D Swinging Pendulum (DistanceSpring Joint)", [&s] { s.spawn_physics_pendulum(); });
-    add("Physics", "Spawn Jolt 3D Swinging Hinge Gate (HingeY Joint)", [&s] { s.spawn_hinge_gate(); });
+    add("Physics", "Spawn Bullet 3D Swinging Pendulum (DistanceSpring Joint)", [&s] { s.spawn_physics_pendulum(); });
+    add("Physics", "Spawn Bullet 3D Swinging Hinge Gate (HingeY Joint)", [&s] { s.spawn_hinge_gate(); });
     add("JOV 2027", "Bring On Fresh Subs (Restore 100% Squad Stamina)", [&s] {
         s.features.tactics_sim.restore_fresh_subs();
         s.toast("Squad Stamina Restored to 100%");
@@ -367,7 +369,7 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     add("Audio", "Cycle Adaptive Procedural Music Theme (Synthwave / Stadium / DeepSea)", [&s] { cycle_music_theme(s); });
     add("Inventory", "Use Nano Repair Kit (H)", [&s, renderer] { s.use_inventory_item("repair_kit", renderer); });
     add("Inventory", "Use Hyper Nitro Cell (N)", [&s, renderer] { s.use_inventory_item("nitro_cell", renderer); });
-    add("Physics", "Launch Jolt Physics Projectile Orb (V)", [&s, renderer] { s.fire_camera_projectile(renderer); });
+    add("Physics", "Launch Bullet Physics Projectile Orb (V)", [&s, renderer] { s.fire_camera_projectile(renderer); });
     add("Physics", "Spawn 6-Crate Destructible Barrier Wall", [&s] { s.spawn_destructible_wall(); });
     add("Narrative", "Open Branching Cinematic Dialogue (Fixer Vega / Coach)", [&s] { s.open_active_dialogue(); });
     add("Narrative", "Start Active Template Quest (3D Waypoints & Rewards)", [&s] { s.start_template_quest(); });

@@ -29,7 +29,28 @@ std::string bounded(std::size_t limit, const char* format, Args... args) {
 constexpr std::string_view kSampleHomeClub = "Bo\xC4\x9F" "azi\xC3\xA7i Y\xC4\xB1ld\xC4\xB1zlar\xC4\xB1";
 constexpr std::string_view kSampleAwayClub = "Anadolu Kartallar\xC4\xB1";
 
+enum class EngineText : std::uint8_t { WpeWebKitActive, MetalWkWebViewActive };
+
+constexpr auto kEngineTexts = text_table<EngineText>({
+    {EngineText::WpeWebKitActive, "WPE WebKit active", "WPE WebKit aktif"},
+    {EngineText::MetalWkWebViewActive, "Metal WKWebView active", "Metal WKWebView aktif"},
+});
+
 }  // namespace
+
+LiveWebEngine host_live_web_engine() {
+#if defined(__APPLE__)
+    return LiveWebEngine::MetalWkWebView;
+#else
+    return LiveWebEngine::WpeWebKit;
+#endif
+}
+
+std::string_view live_web_engine_status(Language language, LiveWebEngine engine) {
+    return kEngineTexts(engine == LiveWebEngine::MetalWkWebView ? EngineText::MetalWkWebViewActive
+                                                                : EngineText::WpeWebKitActive,
+                        language);
+}
 
 std::array<LiveRoute, 8> live_routes() {
     return {{

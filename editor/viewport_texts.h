@@ -7,9 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
+
 namespace quor::editor {
 
 class EditorState;
+
+/// The web engine that shows the live game on a platform: WPE WebKit on Linux, WKWebView over Metal on macOS.
+enum class LiveWebEngine : std::uint8_t { WpeWebKit, MetalWkWebView };
+/// The engine of the platform the studio was built for.
+LiveWebEngine host_live_web_engine();
+/// The live area's status while the game shows: "WPE WebKit active" or "Metal WKWebView active", in the language.
+std::string_view live_web_engine_status(Language language, LiveWebEngine engine = host_live_web_engine());
 
 /// One route button of the live bar.
 struct LiveRoute {

@@ -50,7 +50,6 @@ enum class ViewportText : std::uint16_t {
     Reload,
     QuorJOV2027RealLiveGameViewport,
     TemporarilyHiddenBehindModalPopup,
-    MetalWKWebViewActive,
     ExitCamView,
     PHOTOMODEPExitRMBFree,
 };
@@ -61,7 +60,6 @@ constexpr auto kViewportTexts = text_table<ViewportText>({
     {ViewportText::Reload, "Reload", "Yenile"},
     {ViewportText::QuorJOV2027RealLiveGameViewport, "QuorJOV 2027 \xE2\x80\x94 Real Live Game Viewport", "QuorJOV 2027 \xE2\x80\x94 Ger\xC3\xA7" "ek Canl\xC4\xB1 Oyun G\xC3\xB6r\xC3\xBCnt\xC3\xBCleyici"},
     {ViewportText::TemporarilyHiddenBehindModalPopup, "Temporarily hidden behind modal/popup", "\xC3\x9Cst men\xC3\xBC a\xC3\xA7\xC4\xB1kken ge\xC3\xA7ici gizli"},
-    {ViewportText::MetalWKWebViewActive, "Metal WKWebView active", "Metal WKWebView aktif"},
     {ViewportText::ExitCamView, "Exit Cam View", "Kameradan \xC3\x87\xC4\xB1k"},
     {ViewportText::PHOTOMODEPExitRMBFree, "PHOTO MODE (P: Exit | RMB: Free Orbit)", "FOTO MODU (P: Cikis | RMB: Serbest Kamera)"},
 });
@@ -422,7 +420,7 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
                 ui_text(s, ViewportText::QuorJOV2027RealLiveGameViewport));
     const std::string url = s.features.live_server.is_running() ? s.features.live_server.route_url(s.session.live_route) : s.session.live_route;
     const char* status = hidden ? ui_text(s, ViewportText::TemporarilyHiddenBehindModalPopup)
-                                : ui_text(s, ViewportText::MetalWKWebViewActive);
+                                : live_web_engine_status(s.language).data();
     ImGui::SetCursorScreenPos(plus(pos, 18.0f, 40.0f));
     ImGui::TextDisabled("%s (%s)", url.c_str(), status);
     ImGui::SetCursorScreenPos(pos);

@@ -24,12 +24,12 @@ struct AchievementRow {
 };
 
 constexpr AchievementRow kBuiltIns[] = {
-    {"demolition", "Demolition Expert", "Yıkım Uzmanı", "Shatter a Destructible 3D physics prop into Jolt shards", 1},
+    {"demolition", "Demolition Expert", "Yıkım Uzmanı", "Shatter a Destructible 3D physics prop into Bullet shards", 1},
     {"goal_scorer", "Stadium Roar", "Stadyum Coşkusu", "Trigger or score a Goal in the JOV 2027 3D Arena", 1},
     {"speed_demon", "Neon Overdrive", "Neon Hız Şeytanı", "Reach 160+ km/h in Play Mode", 1},
     {"blueprint_pro", "Blueprint Architect", "Blueprint Mimarı", "Fire an QuorBlueprint visual scripting node graph",
      1},
-    {"sharpshooter", "Jolt Sharpshooter", "Jolt Keskin Nişancı", "Launch 3 physical Jolt orbs (V)", 3},
+    {"sharpshooter", "Bullet Sharpshooter", "Bullet Keskin Nişancı", "Launch 3 physical Bullet orbs (V)", 3},
     {"diplomat", "Syndicate Negotiator", "Sendika Pazarlıkçısı", "Complete a branching in-game dialogue choice", 1},
 };
 

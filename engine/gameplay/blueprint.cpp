@@ -29,7 +29,7 @@ constexpr NodeKindInfo kNodeKinds[kBlueprintNodeKindCount] = {
     {"Action: Emit Sparks VFX", "Action", false, true, false},
     {"Action: Play 3D SFX", "Action", false, true, false},
     {"Action: Pulse Scene Lights", "Action", false, true, false},
-    {"Action: Jolt Shockwave", "Action", false, true, false},
+    {"Action: Bullet Shockwave", "Action", false, true, false},
     {"Action: Shift Sun Hour", "Action", false, true, false},
     {"Action: Broadcast Toast", "Action", false, true, false},
     {"Event: On Key Pressed", "Event", true, false, false},

@@ -134,8 +134,8 @@ constexpr NodeRow kFixerNodes[] = {
      "QuorCity'ye hoş geldin. Polis araçları Midtown'u tarıyor — araç bakımı mı istersin yoksa yüksek ödüllü bir "
      "görev mi?"},
     {"contract",
-     "Deal locked! Hit the Neon Ramp at full boost and test your Jolt Cannon (V) on the destructible barriers.",
-     "Anlaştık! Neon Rampaya tam nitroyla gir ve kırılabilir bariyerlerde Jolt topunu (V) dene."},
+     "Deal locked! Hit the Neon Ramp at full boost and test your Bullet Cannon (V) on the destructible barriers.",
+     "Anlaştık! Neon Rampaya tam nitroyla gir ve kırılabilir bariyerlerde Bullet topunu (V) dene."},
     {"tuneup", "Chassis welded to 100% and patrol heat wiped clean. Watch the wet harbor turns.",
      "Şasi %100 onarıldı ve polis takibi sıfırlandı. Islak liman virajlarına dikkat et."},
 };

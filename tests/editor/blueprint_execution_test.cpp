@@ -160,7 +160,7 @@ TEST_F(BlueprintExecution, SceneWideEffectsWithTheirNumbers) {
 
     // A shockwave out of reach of every body: radius 8 at param 0, and the log line reports none.
     run({command(BlueprintNodeKind::Shockwave, 10.0f, {}, 0.0f, DVec3{500.0, 0.0, 500.0})});
-    EXPECT_EQ(s.services.log.lines.front(), "Blueprint Shockwave hit 0 Jolt bodies");
+    EXPECT_EQ(s.services.log.lines.front(), "Blueprint Shockwave hit 0 Bullet bodies");
 
     EXPECT_EQ(blueprint_sound_preset("Explosion"), SfxPreset::ExplosionBoom);
     EXPECT_EQ(blueprint_sound_preset("explosion"), SfxPreset::MissionPassed);

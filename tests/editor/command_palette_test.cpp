@@ -16,6 +16,7 @@
 #include "editor/editor_state.h"
 #include "editor/palette_commands.h"
 #include "editor/services/renderer_link.h"
+#include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_device.h"
@@ -244,6 +245,48 @@ TEST_F(CommandPaletteTest, ToggleLabelsShowTheStateAfterTheLastRun) {
 
 // Every fixed row run once against the studio: what is set up before it, and what it must have done. The
 // toast is reset to "-" before each row.
+#if defined(__APPLE__)
+constexpr std::string_view kModifier = "Cmd+";
+#else
+constexpr std::string_view kModifier = "Ctrl+";
+#endif
+
+// The palette speaks of the platform it runs on: its title and rows name the command modifier as the platform
+// does (Ctrl on Linux) and the physics library the engine links (Bullet).
+TEST_F(CommandPaletteTest, TitleAndRowsNameThePlatformsModifierAndPhysicsLibrary) {
+    const std::string mod(kModifier);
+    const struct {
+        std::string text;
+        std::string expected;
+    } titles[] = {
+        {palette_text(PaletteText::Title, Language::English), "QuorGameStudio Command Palette (" + mod + "K | ESC: Close)"},
+        {palette_text(PaletteText::Title, Language::Turkish), "QuorGameStudio Komut Paleti (" + mod + "K | ESC: Kapat)"},
+        {palette_text(PaletteText::Title, Language::English, ModifierNames::Ctrl),
+         "QuorGameStudio Command Palette (Ctrl+K | ESC: Close)"},
+        {palette_text(PaletteText::Title, Language::English, ModifierNames::Cmd),
+         "QuorGameStudio Command Palette (Cmd+K | ESC: Close)"},
+        {palette_text(PaletteText::SearchHint, Language::English), "Search commands, templates, shaders, or entities..."},
+    };
+    for (const auto& t : titles) EXPECT_EQ(t.text, t.expected);
+
+    const std::vector<std::string> all = labels(rows());
+    const std::string wanted[] = {
+        "Duplicate Selected Entity (" + mod + "D)",
+        "Open Project Hub / Proje Y\xC3\xB6neticisi (" + mod + "O)",
+        "Cycle Bullet Projectile Launcher Mode (Q: Kinetic / Plasma 3x / Cluster 5x)",
+        "Spawn Bullet 3D Swinging Pendulum (DistanceSpring Joint)",
+        "Spawn Bullet 3D Swinging Hinge Gate (HingeY Joint)",
+        "Launch Bullet Physics Projectile Orb (V)",
+    };
+    for (const std::string& label : wanted)
+        EXPECT_NE(std::find(all.begin(), all.end(), label), all.end()) << label;
+    const std::string other_modifier = kModifier == "Cmd+" ? "Ctrl+" : "Cmd+";
+    for (const std::string& label : all) {
+        EXPECT_EQ(label.find(other_modifier), std::string::npos) << label;
+        EXPECT_EQ(label.find("Jolt"), std::string::npos) << label;
+    }
+}
+
 TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
     using Step = std::function<void()>;
     struct Case {
@@ -329,7 +372,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
              EXPECT_EQ(settings.vision_mode, 0);
              toast_is("Vision -> Standard Optics")();
          }},
-        {"Cycle Jolt Projectile Launcher Mode", nothing, [this] {
+        {"Cycle Bullet Projectile Launcher Mode", nothing, [this] {
              EXPECT_EQ(s.gameplay.launcher_mode, 1);
              EXPECT_EQ(s.services.log.toast_text, "Launcher -> Plasma Burst (3x)");
          }},
@@ -387,8 +430,8 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
          has_mesh("cyber_billboard")},
         {"Spawn Jersey Concrete Barrier", count_now,
          has_mesh("concrete_barrier")},
-        {"Spawn Jolt 3D Swinging Pendulum", count_now, grew_some},
-        {"Spawn Jolt 3D Swinging Hinge Gate", count_now, grew_some},
+        {"Spawn Bullet 3D Swinging Pendulum", count_now, grew_some},
+        {"Spawn Bullet 3D Swinging Hinge Gate", count_now, grew_some},
         {"Bring On Fresh Subs", [this] { s.features.tactics_sim.stamina.fill(0.2f); }, [this] {
              EXPECT_EQ(s.features.tactics_sim.stamina[3], 1.0f);
              EXPECT_EQ(s.services.log.toast_text, "Squad Stamina Restored to 100%");
@@ -410,7 +453,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
          [this] { EXPECT_EQ(s.gameplay.inventory.count_of("repair_kit"), 1u); }},
         {"Use Hyper Nitro Cell (N)", [this] { s.gameplay.inventory.grant_catalog_item("nitro_cell", 1); },
          [this] { EXPECT_EQ(s.gameplay.inventory.count_of("nitro_cell"), 0u); }},
-        {"Launch Jolt Physics Projectile Orb (V)", count_now, grew_some},
+        {"Launch Bullet Physics Projectile Orb (V)", count_now, grew_some},
         {"Spawn 6-Crate Destructible Barrier Wall", count_now, grew_some},
         {"Open Branching Cinematic Dialogue", nothing, [this] { EXPECT_TRUE(s.gameplay.dialogue.active); }},
         {"Start Active Template Quest", nothing, toasted},
@@ -427,7 +470,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
         {"Run QUORNET1 Delta Replication Loopback Test", nothing, toasted},
         {"Run Scene Health Auditor (0-100 Score)", [this] { s.document.scene_audit.reset(); },
          [this] { EXPECT_TRUE(s.document.scene_audit.has_value()); }},
-        {"Duplicate Selected Entity (Cmd+D)", [&] {
+        {"Duplicate Selected Entity (", [&] {
              s.select_single(s.document.scene.spawn("Original", Transform64{}));
              count_now();
          }, grew(1)},
@@ -550,7 +593,7 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
         {"Toggle 3D Passing Network Graph", pass_on, pass_check},
         {"Spawn Stunt Ramp", count_now, grew(1)},
         {"Spawn Neon Point Light", count_now, grew(1)},
-        {"Open Project Hub / Proje Y\xC3\xB6neticisi (Cmd+O)", nothing, [this] { EXPECT_TRUE(shell.show_project_hub); }},
+        {"Open Project Hub / Proje Y\xC3\xB6neticisi (", nothing, [this] { EXPECT_TRUE(shell.show_project_hub); }},
         {"Open QuorJOV (JOV 2027) Project Workspace", [this] { shell.show_project_hub = false; }, toasted},
         {"Men\xC3\xBC / UI (TS) Derle", nothing, toasted},
         {"Oyun \xC4\xB0\xC3\xA7i C++ Motoru Derle (CMake)", nothing, toasted},
@@ -639,7 +682,7 @@ TEST_F(CommandPaletteTest, CyclesComeBackRound) {
     EXPECT_EQ(s.gameplay.time_scale, 0.25f);
     // The launcher in Turkish: three runs come back to the kinetic orb.
     s.language = Language::Turkish;
-    for (int i = 0; i < 3; ++i) run("Cycle Jolt Projectile Launcher Mode");
+    for (int i = 0; i < 3; ++i) run("Cycle Bullet Projectile Launcher Mode");
     EXPECT_EQ(s.gameplay.launcher_mode, 0);
     EXPECT_EQ(s.services.log.toast_text, "Launcher -> Kinetik K\xC3\xBCre");
 }

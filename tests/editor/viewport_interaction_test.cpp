@@ -453,6 +453,25 @@ TEST_F(ViewportRules, HeadsUpTexts) {
     EXPECT_EQ(cut.size() % 2, 1u) << "\"CAM PREVIEW: \" is 13 bytes, then whole two-byte letters";
 }
 
+// The live area names the web engine that shows the game on the platform: WPE WebKit on Linux.
+TEST(ViewportTexts, TheLiveAreaNamesThePlatformsWebEngine) {
+    const struct {
+        LiveWebEngine engine;
+        Language language;
+        std::string_view expected;
+    } rows[] = {
+        {LiveWebEngine::WpeWebKit, Language::English, "WPE WebKit active"},
+        {LiveWebEngine::WpeWebKit, Language::Turkish, "WPE WebKit aktif"},
+        {LiveWebEngine::MetalWkWebView, Language::English, "Metal WKWebView active"},
+        {LiveWebEngine::MetalWkWebView, Language::Turkish, "Metal WKWebView aktif"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(live_web_engine_status(row.language, row.engine), row.expected);
+#if defined(__linux__)
+    EXPECT_EQ(host_live_web_engine(), LiveWebEngine::WpeWebKit);
+    EXPECT_EQ(live_web_engine_status(Language::English), "WPE WebKit active");
+#endif
+}
+
 TEST(ViewportTexts, LiveRoutes) {
     const auto routes = live_routes();
     EXPECT_EQ(routes[0].route, "index.html#menu");
