@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
+#include "engine/core/product_version.h"
 #include "engine/core/text_util.h"
 #include "engine/project/football_project_files.h"
 #include "engine/project/project_manifest.h"
@@ -111,6 +112,20 @@ std::optional<float> menu_status_offset(float remaining_width, float text_width)
 std::string menu_shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error) {
     if (reloaded) return "WGSL Shaders Reloaded (#" + std::to_string(reload_count) + ")";
     return "Shader error: " + std::string(error);
+}
+
+std::string help_menu_version_line() {
+    return "QuorGameStudio v" + std::string(kQuorVersion) + " (#" + std::to_string(kQuorBuildNumber) + ")";
+}
+
+std::string shortcut_reference_heading() {
+#if defined(__APPLE__)
+    constexpr std::string_view kPlatform = "macOS";
+#else
+    constexpr std::string_view kPlatform = "Linux";
+#endif
+    return "QuorGameStudio " + std::string(kPlatform) + " v" + std::string(kQuorVersion) +
+           " \xE2\x80\x94 Keyboard & Mouse Reference";
 }
 
 std::string rename_buffer_text(std::string_view name) { return std::string(detail::utf8_truncate(name, 127)); }

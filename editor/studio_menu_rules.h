@@ -52,6 +52,12 @@ std::optional<float> menu_status_offset(float remaining_width, float text_width)
 /// The toast after the menu's shader reload: "WGSL Shaders Reloaded (#<count>)" or "Shader error: <reason>".
 std::string menu_shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error);
 
+/// The Help menu's version line: "QuorGameStudio v<product version> (#<build number>)".
+std::string help_menu_version_line();
+/// The heading of the keyboard and mouse reference (F1): "QuorGameStudio <platform> v<product version> — Keyboard &
+/// Mouse Reference", the platform being the one the studio was built for ("Linux", "macOS").
+std::string shortcut_reference_heading();
+
 /// The entity's name as the inline rename starts it: at most 127 bytes, never half a character.
 std::string rename_buffer_text(std::string_view name);
 

@@ -6,6 +6,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/studio_layout.h"
+#include "engine/core/product_version.h"
 #include "engine/project/football_project_files.h"
 
 namespace quor::editor {
@@ -99,9 +101,13 @@ void cancel_pending_dirty_action(StudioShell& shell) {
     shell.pending_action = PendingDirtyAction::None;
 }
 
+// The title the window opens with names the product's one version as well.
+static_assert(kStudioStartTitle.substr(0, std::string_view("QuorGameStudio v" QUOR_VERSION_TEXT " ").size()) ==
+              "QuorGameStudio v" QUOR_VERSION_TEXT " ");
+
 std::string window_title_string(const EditorState& state, const StudioShell& shell) {
     static constexpr std::string_view kDash = " \xE2\x80\x94 ";
-    std::string title = "QuorGameStudio v4.92.5";
+    std::string title = "QuorGameStudio v" + std::string(kQuorVersion);
     title += kDash;
     title += state.session.game_name;
     title += kDash;

@@ -434,7 +434,7 @@ void draw_help_menu(EditorState& s) {
     if (ImGui::MenuItem(ui_text(s, MenuText::KeyboardMouseShortcuts), "F1"))
         s.viewport.show_shortcuts = true;
     ImGui::Separator();
-    ImGui::MenuItem("QuorGameStudio v4.67.0 (#701)", nullptr, false, false);
+    ImGui::MenuItem(help_menu_version_line().c_str(), nullptr, false, false);
     ImGui::EndMenu();
 }
 

@@ -5,6 +5,7 @@
 #include "editor/dialogue_box.h"
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
+#include "editor/studio_menu_rules.h"
 #include "imgui.h"
 
 namespace quor::editor {
@@ -44,7 +45,7 @@ void draw_shortcuts_modal(ViewportView& viewport) {
     constexpr const char* kTitle = "QuorGameStudio Shortcuts";
     ImGui::OpenPopup(kTitle);
     if (!ImGui::BeginPopupModal(kTitle, &open, ImGuiWindowFlags_AlwaysAutoResize)) return;
-    ImGui::TextColored(ImVec4(0.25f, 0.82f, 1.0f, 1.0f), "QuorGameStudio Linux v4.67.0 \xE2\x80\x94 Keyboard & Mouse Reference");
+    ImGui::TextColored(ImVec4(0.25f, 0.82f, 1.0f, 1.0f), "%s", shortcut_reference_heading().c_str());
     ImGui::Separator();
     for (const std::string_view line : shortcut_reference_lines())
         ImGui::BulletText("%s", platform_shortcut_text(line).c_str());

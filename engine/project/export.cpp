@@ -12,6 +12,7 @@
 #include "engine/core/crc32.h"
 #include "engine/core/failure.h"
 #include "engine/core/json_util.h"
+#include "engine/core/product_version.h"
 #include "engine/core/paths.h"
 #include "engine/core/text_util.h"
 #include "engine/project/export_texts.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr const char* kAssetFolders[] = {"assets/textures", "assets/audio", "assets/materials", "assets/meshes",
                                          "assets/prefabs"};
-constexpr std::string_view kEngineText = "QuorGameStudio C++20 v4.21.0";
+constexpr std::string_view kEngineText = "QuorGameStudio C++20 v" QUOR_VERSION_TEXT;
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);

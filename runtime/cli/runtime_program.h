@@ -7,14 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/product_version.h"
 #include "runtime/cli/player_request.h"
 
 namespace quor::runtime {
 
-/// Version text of the runtime and of everything it prints.
-inline constexpr std::string_view kRuntimeVersion = "4.92.5";
-/// Build number of the information document.
-inline constexpr std::uint32_t kRuntimeBuildNumber = 731;
+/// Version text of the runtime and of everything it prints: the product's.
+inline constexpr std::string_view kRuntimeVersion = kQuorVersion;
+/// Build number of the information document: the product's.
+inline constexpr std::uint32_t kRuntimeBuildNumber = kQuorBuildNumber;
 
 /// Exit codes of the runtime.
 inline constexpr int kExitOk = 0;

@@ -9,6 +9,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/studio_menu_rules.h"
+#include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -95,6 +96,26 @@ TEST(MenuRules, ShaderReloadToastAndRenameCut) {
     const std::string name = std::string(126, 'a') + "\xC4\x9F" + "z";
     EXPECT_EQ(rename_buffer_text(name), std::string(126, 'a'));
     EXPECT_EQ(rename_buffer_text("Kale \xC4\xB0stasyonu"), "Kale \xC4\xB0stasyonu");
+}
+
+// One version for the whole product, the one the runtime's information document gives: the title bar at start,
+// the Help menu and the keyboard reference (F1) all show it.
+TEST(MenuRules, EveryVersionTextShowsTheProductsOneVersion) {
+#if defined(__APPLE__)
+    const std::string platform = "macOS";
+#else
+    const std::string platform = "Linux";
+#endif
+    const struct {
+        std::string text;
+        std::string expected;
+    } rows[] = {
+        {help_menu_version_line(), "QuorGameStudio v4.92.5 (#731)"},
+        {shortcut_reference_heading(),
+         "QuorGameStudio " + platform + " v4.92.5 \xE2\x80\x94 Keyboard & Mouse Reference"},
+        {std::string(kStudioStartTitle), "QuorGameStudio v4.92.5 \xE2\x80\x94 Professional C++20 & WebGPU Studio"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.text, row.expected);
 }
 
 TEST(NewProjectRules, BundleIdTargetLineAndTemplateClamp) {

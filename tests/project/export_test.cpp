@@ -114,7 +114,7 @@ TEST(Export, LinuxExportWritesArchiveManifestAndAnExecutableLauncherAndVerifies)
     EXPECT_EQ(j["has_blueprint"], true);
     EXPECT_EQ(j["target_fps"], 120);
     EXPECT_EQ(j["chunk_size_m"], 96.0);
-    EXPECT_EQ(j["engine"], "QuorGameStudio C++20 v4.21.0");
+    EXPECT_EQ(j["engine"], "QuorGameStudio C++20 v4.92.5");
     EXPECT_EQ(j["cmake_triple"], "x86_64-unknown-linux-gnu");
     EXPECT_EQ(manifest_text.rfind("{\n  \"bundle_id\"", 0), 0u);  // sorted keys, two spaces
 
