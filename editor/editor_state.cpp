@@ -102,7 +102,7 @@ EditorState::EditorState() {
     features.animation_bank_summary = features.jov_zavoni_catalog.to_animation_bank_snapshot();
     features.jov_choreo_catalog.load_builtin_fallback();
 
-    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
+    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
 
     load_template(ProjectTemplate::OpenWorldCity, nullptr);
     log("QuorGameStudio 4.77.0 ready: scene editing, play mode, gameplay modules, football directors");
