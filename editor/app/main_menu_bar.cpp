@@ -538,12 +538,13 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
                             ImVec2(150, 28));
         note_studio_item("newscene:create");
         if (pressed_newscene_create) {
-            bool go = true;
-            if (s.modals.new_scene_clean && has_unsaved_work(s, shell)) {
-                // A clean scene replaces the current one: unsaved work is saved first or nothing happens.
-                go = guard_save_all(s, shell);
-            }
-            if (go && create_and_open_new_scene(s, shell, s.modals.new_scene_name, s.modals.new_scene_clean, shell.renderer)) {
+            if (has_unsaved_work(s, shell)) {
+                // The new scene replaces the current one: the guard asks first and creates it when it goes on.
+                shell.show_new_scene_modal = false;
+                ImGui::CloseCurrentPopup();
+                request_guarded_action(s, shell, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
+            } else if (create_and_open_new_scene(s, shell, s.modals.new_scene_name, s.modals.new_scene_clean,
+                                                 shell.renderer)) {
                 shell.show_new_scene_modal = false;
                 ImGui::CloseCurrentPopup();
             }
