@@ -228,12 +228,12 @@ void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
         emit_sparks(renderer, at, 0.45f);
         play_sound_3d(SfxPreset::ImpactCrash, at, 0.36f, 60.0f);
     }
-    // A new shot since the last step: one commentary line for the side of the last kicker.
+    // A new shot since the last step: one commentary line for the side of the last kicker, with that shot's xG.
     const std::uint32_t shots = features.tactics_sim.overlay.home_shots + features.tactics_sim.overlay.away_shots;
     if (shots > features.demo_shots_seen) {
         features.demo_shots_seen = shots;
         const bool home = features.tactics_sim.last_kicker >= 0 && features.tactics_sim.last_kicker < 11;
-        features.commentary.record_shot(features.match_clock, home, home ? features.tactics_sim.analytics.home_xg : features.tactics_sim.analytics.away_xg);
+        features.commentary.record_shot(features.match_clock, home, features.tactics_sim.analytics.last_shot_xg);
     }
     if (result.goal_team == 0 || result.goal_team == 1) trigger_goal_celebration(result.goal_team == 0, renderer, false);
 }

@@ -387,7 +387,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     gameplay.floating_texts = FloatingTextSystem{};
     features.commentary.entries.clear();
     features.demo_shots_seen = 0;
-    if (football) features.commentary.record_kickoff();
+    if (football) features.commentary.record_kickoff(features.tactics_sim.arena_mode);
 
     // 13: navigation around the camera target.
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);

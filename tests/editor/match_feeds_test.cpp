@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -151,6 +152,8 @@ TEST(EditorMatchSetup, TemplateLoadSetsTrackKickoffCommentaryAndClearsReplay) {
             EXPECT_EQ(state.features.tactics_sim.arena_mode, r.arena_mode);
             EXPECT_EQ(state.features.commentary.entries[0].kind, 0);
             EXPECT_EQ(state.features.commentary.entries[0].team, 2);
+            EXPECT_NE(state.features.commentary.entries[0].en.find(r.arena_mode == 1 ? "5v5" : "11v11"), std::string::npos)
+                << state.features.commentary.entries[0].en;
             // The kick-off frame is on the scene: the ball at the centre spot.
             const Entity* ball = ball_of(state.document.scene);
             ASSERT_NE(ball, nullptr);
@@ -237,6 +240,30 @@ TEST(EditorEditBranch, DemoReportsEveryShotOnce) {
     for (const jov::JovCommentaryEntry& e : state.features.commentary.entries) shot_lines += e.kind == 2 ? 1 : 0;
     EXPECT_EQ(shot_lines, state.features.demo_shots_seen);
     EXPECT_GT(shot_lines, 0u);
+}
+
+TEST(EditorEditBranch, EachShotLineGivesThatShotsXgNotTheSidesTotal) {
+    EditorState state;
+    state.load_template(ProjectTemplate::FootballStadium);
+    std::size_t checked = 0;
+    for (int i = 0; i < 2400 && checked < 3; ++i) {
+        const std::uint32_t seen = state.features.demo_shots_seen;
+        state.run_frame(frame_of(0.05f));
+        if (state.features.match_score.home + state.features.match_score.away != 0) break;
+        if (state.features.demo_shots_seen == seen) continue;
+        const jov::JovMatchAnalytics& a = state.features.tactics_sim.analytics;
+        ASSERT_FALSE(a.shots.empty());
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "(xG: %.2f)", static_cast<double>(a.shots.back().xg));
+        const jov::JovCommentaryEntry& line = state.features.commentary.entries.back();
+        ASSERT_EQ(line.kind, 2);
+        EXPECT_NE(line.en.find(expected), std::string::npos) << line.en;
+        EXPECT_NE(line.tr.find(expected), std::string::npos) << line.tr;
+        ++checked;
+    }
+    ASSERT_GE(checked, 2u) << "the demo took too few shots to tell one shot from a total";
+    const jov::JovMatchAnalytics& a = state.features.tactics_sim.analytics;
+    EXPECT_GT(a.home_xg + a.away_xg, a.shots.back().xg) << "the totals by now exceed one shot";
 }
 
 TEST(EditorEditBranch, LiveFrameDrivesTheSceneAndSilencesTheDemo) {
