@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
@@ -140,10 +141,17 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
         }
     }
     features.celebration_time_left = 4.5f;
+    FootballFeatures::GoalBanner& banner = features.goal_banner;
+    if (!banner.up || banner.text != features.broadcast_hud.lower_third_text) {
+        banner.shown_before = features.broadcast_hud.show_lower_third;
+        banner.text_before = features.broadcast_hud.lower_third_text;
+    }
     features.broadcast_hud.show_lower_third = true;
     features.broadcast_hud.lower_third_text = "GOAL!!  " + features.broadcast_hud.home_code + " " + std::to_string(features.match_score.home) +
                                      " - " + std::to_string(features.match_score.away) + " " + features.broadcast_hud.away_code +
                                      "  |  STADIUM EXPLODES!";
+    banner.up = true;
+    banner.text = features.broadcast_hud.lower_third_text;
     // 4. Floodlights strobe.
     for (Entity& e : document.scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
@@ -171,6 +179,15 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     // 15-16. Graph event and toast.
     gameplay.blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, services.editor_clock, gameplay.blueprint_commands);
     toast(features.broadcast_hud.lower_third_text);
+}
+
+void EditorState::take_down_goal_banner() {
+    FootballFeatures::GoalBanner& banner = features.goal_banner;
+    if (banner.up && banner.text == features.broadcast_hud.lower_third_text) {
+        features.broadcast_hud.show_lower_third = banner.shown_before;
+        features.broadcast_hud.lower_third_text = std::move(banner.text_before);
+    }
+    banner = FootballFeatures::GoalBanner{};
 }
 
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {

@@ -364,6 +364,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     // 7-9: selection, celebration, bookmarks.
     select_single(document.scene.active_player_entity());
     features.celebration_time_left = 0.0f;
+    take_down_goal_banner();
     reset_template_bookmarks(tpl);
 
     // 10: the template's camera track.

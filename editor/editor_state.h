@@ -207,6 +207,9 @@ public:
     void run_loopback_net_sync_test();
     void run_scene_health_audit();
     void trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal);
+    /// Puts the lower third back as it was before the last goal's banner, unless something else has written it
+    /// since; every scene change calls it, so that a banner stays with the match it belongs to.
+    void take_down_goal_banner();
     /// Stages a penalty, free kick or corner on the stadium (only template 2) and announces it.
     void launch_jov_set_piece(jov::JovSetPieceKind kind, bool home);
     /// One step of the built-in demo match while it is enabled on a football template.

@@ -87,6 +87,14 @@ struct FootballFeatures {
     double match_clock = 0.0;
     MatchScore match_score;
     float celebration_time_left = 0.0f;
+    /// The lower third as it was before a goal put its banner up, and the banner, while that banner is up; a
+    /// new scene takes the banner down again (see `EditorState::take_down_goal_banner`).
+    struct GoalBanner {
+        bool up = false;
+        bool shown_before = false;
+        std::string text_before;
+        std::string text;
+    } goal_banner;
     /// Cage rebounds of the demo match, for the scoreboard.
     std::uint32_t cage_rebounds = 0;
 
