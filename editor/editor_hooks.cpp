@@ -227,6 +227,19 @@ void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
     toast("JOV Set Piece -> " + std::string(jov::jov_set_piece_label(code)));
 }
 
+void EditorState::step_jov_match_demo_in_real_time(float real_seconds, const RendererLink* renderer) {
+    constexpr float kDemoStep = 0.05f;
+    float left = std::isfinite(real_seconds) ? std::max(real_seconds, 0.001f) : kDemoStep;
+    int steps = 0;
+    while (left > 1e-6f && steps < kDemoStepsPerFrame) {
+        const float h = std::min(left, kDemoStep);
+        step_jov_match_demo(h, renderer);
+        left -= h;
+        ++steps;
+    }
+    features.demo_slowed = features.match_demo_enabled && left > 1e-6f;
+}
+
 void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
     const bool football = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
                           document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +28,11 @@ constexpr auto kStateTexts = text_table<StateText>({
     {StateText::ReturnedToEditMode, "Returned to Edit Mode", "Düzenleme Moduna Dönüldü"},
     {StateText::TemplateLoaded, "Template loaded: ", "Şablon yüklendi: "},
 });
+
+/// The game each template shows, in template order: the game's name while no project is open (the window title
+/// and the export name).
+constexpr std::array<std::string_view, kProjectTemplateCount> kTemplateGameNames = {
+    "QuorCity", "Neon Night Drift", "JOV 2027", "JOV 2027", "JOV 2027", "Character Showcase", "Sandbox"};
 
 bool is_football_template(ProjectTemplate tpl) {
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
@@ -318,8 +324,10 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     services.missions = MissionTracker::city_circuit();
     features.replay.clear();
 
-    // 5: the template's scene.
+    // 5: the template's scene, and its game while no project names one.
     document.scene = build_project_template(tpl, services.world_streamer);
+    if (session.project_root.empty() && static_cast<std::uint8_t>(tpl) < kProjectTemplateCount)
+        session.game_name = std::string(kTemplateGameNames[static_cast<std::size_t>(tpl)]);
 
     // 6: terrain and camera pose.
     switch (tpl) {
