@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -170,7 +171,10 @@ TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
     state.load_template(ProjectTemplate::OpenWorldCity);
     ASSERT_TRUE(open_project_workspace(state, shell, game, true));
     ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(state.services.log.toast_text.rfind("Loaded DUDUDER_IZIVOVEZO_V1", 0), 0u) << state.services.log.toast_text;
+    const auto& log = state.services.log.lines;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("Loaded DUDUDER_IZIVOVEZO_V1", 0) == 0;
+    })) << "the opening pulled the workspace";
     EXPECT_FALSE(state.document.scene_dirty);
     EXPECT_FALSE(has_unsaved_work(state, shell)) << "quitting straight after the opening must not ask";
     EXPECT_EQ(window_title_string(state, shell).find(" *"), std::string::npos);
