@@ -416,6 +416,7 @@ TEST_F(ViewportRules, HeadsUpTexts) {
         EXPECT_EQ(scoreboard_text(s), r.expected);
     }
     s.features.demo_slowed = false;
+    s.language = Language::English;
     s.document.current_template = 2;
     s.features.live_match_state = jov::JovMatchState{};
     s.features.live_match_state->clock = 23.0f * 60.0f;
