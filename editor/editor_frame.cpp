@@ -149,8 +149,11 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     // 2. Frame time.
     float dt = in.raw_frame_time;
     if (!(dt >= 0.001f)) dt = 0.001f;
+    // The measured time is shown and lets the demo match keep up; the simulation step stays capped.
+    const float measured = std::isfinite(dt) ? dt : 0.05f;
     dt = std::min(dt, 0.05f);
     report.frame_time = dt;
+    report.measured_frame_time = measured;
 
     // 3. Screen flashes.
     if (settings != nullptr) {
@@ -260,7 +263,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         play_frame(dt, game_step, in.input, renderer);
     } else {
         report.mode = 2;
-        edit_frame(dt, game_step, renderer);
+        edit_frame(dt, game_step, measured * scale, renderer);
     }
     // 23-25. Blueprint timers and tick; the frame's commands (these and those its keys, triggers,
     // collisions and goals emitted) are carried out, then the list is emptied.
@@ -272,7 +275,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     gameplay.blueprint_commands.clear();
     execute_blueprint_commands(*this, renderer, commands);
     // 26. Profiler.
-    push_profiler_sample(dt * 1000.0f, services.physics_step_ms);
+    push_profiler_sample(measured * 1000.0f, services.physics_step_ms);
     ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
     // 27. Rain.
     if (document.scene.environment.weather == WeatherKind::NeonRain && !viewport.photo_mode && particles != nullptr) {
@@ -346,7 +349,7 @@ void EditorState::replay_frame(float frame_time) {
     services.physics_step_ms = 0.0f;
 }
 
-void EditorState::edit_frame(float frame_time, float game_step, const RendererLink* renderer) {
+void EditorState::edit_frame(float frame_time, float game_step, float real_step, const RendererLink* renderer) {
     services.physics_step_ms = 0.0f;
     services.audio.set_engine_rpm(0.0f, 0.0f, false);
     if (viewport.photo_mode) return;
@@ -359,15 +362,27 @@ void EditorState::edit_frame(float frame_time, float game_step, const RendererLi
         features.match_score = MatchScore{live->home_score, live->away_score};
         jov::apply_jov_frame_to_scene(*live, document.scene);
         features.last_live_frame_time = services.editor_clock;
+        features.demo_slowed = false;
         // The frame's score already holds its goals: celebrate them without counting them again.
         if ((goal_flags & 1u) != 0) trigger_goal_celebration(true, renderer, false);
         if ((goal_flags & 2u) != 0) trigger_goal_celebration(false, renderer, false);
         features.replay.record_if_due(frame_time, live->clock, document.scene);
     }
     apply_live_match_companions(*this);
+    {
+        FootballFeatures::LiveFeedRate& rate = features.live_feed_rate;
+        const double window = services.editor_clock - rate.window_start;
+        if (window >= 1.0) {
+            const std::uint64_t packets = features.udp_receiver.packets_received();
+            const std::uint64_t got = packets >= rate.packets_at_start ? packets - rate.packets_at_start : 0;
+            rate.frames_per_second = static_cast<float>(static_cast<double>(got) / window);
+            rate.window_start = services.editor_clock;
+            rate.packets_at_start = packets;
+        }
+    }
     // The demo match takes over half a second after the last live frame.
     if (!live && services.editor_clock - features.last_live_frame_time > 0.5) {
-        step_jov_match_demo(game_step, renderer);
+        step_jov_match_demo_in_real_time(real_step, renderer);
         if (features.match_demo_enabled) features.replay.record_if_due(frame_time, features.match_clock, document.scene);
     }
 

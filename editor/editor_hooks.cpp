@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
@@ -140,10 +141,17 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
         }
     }
     features.celebration_time_left = 4.5f;
+    FootballFeatures::GoalBanner& banner = features.goal_banner;
+    if (!banner.up || banner.text != features.broadcast_hud.lower_third_text) {
+        banner.shown_before = features.broadcast_hud.show_lower_third;
+        banner.text_before = features.broadcast_hud.lower_third_text;
+    }
     features.broadcast_hud.show_lower_third = true;
     features.broadcast_hud.lower_third_text = "GOAL!!  " + features.broadcast_hud.home_code + " " + std::to_string(features.match_score.home) +
                                      " - " + std::to_string(features.match_score.away) + " " + features.broadcast_hud.away_code +
                                      "  |  STADIUM EXPLODES!";
+    banner.up = true;
+    banner.text = features.broadcast_hud.lower_third_text;
     // 4. Floodlights strobe.
     for (Entity& e : document.scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
@@ -171,6 +179,15 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
     // 15-16. Graph event and toast.
     gameplay.blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, services.editor_clock, gameplay.blueprint_commands);
     toast(features.broadcast_hud.lower_third_text);
+}
+
+void EditorState::take_down_goal_banner() {
+    FootballFeatures::GoalBanner& banner = features.goal_banner;
+    if (banner.up && banner.text == features.broadcast_hud.lower_third_text) {
+        features.broadcast_hud.show_lower_third = banner.shown_before;
+        features.broadcast_hud.lower_third_text = std::move(banner.text_before);
+    }
+    banner = FootballFeatures::GoalBanner{};
 }
 
 void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
@@ -210,6 +227,19 @@ void EditorState::launch_jov_set_piece(jov::JovSetPieceKind kind, bool home) {
     toast("JOV Set Piece -> " + std::string(jov::jov_set_piece_label(code)));
 }
 
+void EditorState::step_jov_match_demo_in_real_time(float real_seconds, const RendererLink* renderer) {
+    constexpr float kDemoStep = 0.05f;
+    float left = std::isfinite(real_seconds) ? std::max(real_seconds, 0.001f) : kDemoStep;
+    int steps = 0;
+    while (left > 1e-6f && steps < kDemoStepsPerFrame) {
+        const float h = std::min(left, kDemoStep);
+        step_jov_match_demo(h, renderer);
+        left -= h;
+        ++steps;
+    }
+    features.demo_slowed = features.match_demo_enabled && left > 1e-6f;
+}
+
 void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
     const bool football = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium) ||
                           document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
@@ -228,12 +258,12 @@ void EditorState::step_jov_match_demo(float dt, const RendererLink* renderer) {
         emit_sparks(renderer, at, 0.45f);
         play_sound_3d(SfxPreset::ImpactCrash, at, 0.36f, 60.0f);
     }
-    // A new shot since the last step: one commentary line for the side of the last kicker.
+    // A new shot since the last step: one commentary line for the side of the last kicker, with that shot's xG.
     const std::uint32_t shots = features.tactics_sim.overlay.home_shots + features.tactics_sim.overlay.away_shots;
     if (shots > features.demo_shots_seen) {
         features.demo_shots_seen = shots;
         const bool home = features.tactics_sim.last_kicker >= 0 && features.tactics_sim.last_kicker < 11;
-        features.commentary.record_shot(features.match_clock, home, home ? features.tactics_sim.analytics.home_xg : features.tactics_sim.analytics.away_xg);
+        features.commentary.record_shot(features.match_clock, home, features.tactics_sim.analytics.last_shot_xg);
     }
     if (result.goal_team == 0 || result.goal_team == 1) trigger_goal_celebration(result.goal_team == 0, renderer, false);
 }

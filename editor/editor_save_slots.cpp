@@ -26,7 +26,7 @@ constexpr auto kSaveSlotTexts = text_table<SaveSlotText>({
 }  // namespace
 
 void EditorState::refresh_save_slots() {
-    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
+    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
 }
 
 bool EditorState::quick_save_slot(std::string_view slot_name) {
@@ -64,7 +64,7 @@ bool EditorState::quick_save_slot(std::string_view slot_name) {
 
 bool EditorState::quick_load_slot(std::string_view slot_name) {
     std::string error;
-    const auto payload = SaveSlotManager::load_slot(SaveSlotManager::default_saves_dir(), slot_name, &error);
+    const auto payload = SaveSlotManager::load_slot(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir(), slot_name, &error);
     if (!payload) {
         toast(std::string(kSaveSlotTexts(SaveSlotText::LoadError, language)) + error);
         return false;
@@ -104,7 +104,8 @@ bool EditorState::quick_load_slot(std::string_view slot_name) {
 }
 
 bool EditorState::delete_save_slot(std::string_view slot_name) {
-    const bool removed = SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), slot_name);
+    const bool removed = SaveSlotManager::delete_slot(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir(),
+                                                      slot_name);
     refresh_save_slots();
     if (removed) toast(std::string(kSaveSlotTexts(SaveSlotText::DeletedSlot, language)) + std::string(slot_name));
     return removed;

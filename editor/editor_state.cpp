@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +28,11 @@ constexpr auto kStateTexts = text_table<StateText>({
     {StateText::ReturnedToEditMode, "Returned to Edit Mode", "Düzenleme Moduna Dönüldü"},
     {StateText::TemplateLoaded, "Template loaded: ", "Şablon yüklendi: "},
 });
+
+/// The game each template shows, in template order: the game's name while no project is open (the window title
+/// and the export name).
+constexpr std::array<std::string_view, kProjectTemplateCount> kTemplateGameNames = {
+    "QuorCity", "Neon Night Drift", "JOV 2027", "JOV 2027", "JOV 2027", "Character Showcase", "Sandbox"};
 
 bool is_football_template(ProjectTemplate tpl) {
     return tpl == ProjectTemplate::FootballStadium || tpl == ProjectTemplate::FiveVsFiveCage;
@@ -102,7 +108,7 @@ EditorState::EditorState() {
     features.animation_bank_summary = features.jov_zavoni_catalog.to_animation_bank_snapshot();
     features.jov_choreo_catalog.load_builtin_fallback();
 
-    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir());
+    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
 
     load_template(ProjectTemplate::OpenWorldCity, nullptr);
     log("QuorGameStudio 4.77.0 ready: scene editing, play mode, gameplay modules, football directors");
@@ -318,8 +324,10 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     services.missions = MissionTracker::city_circuit();
     features.replay.clear();
 
-    // 5: the template's scene.
+    // 5: the template's scene, and its game while no project names one.
     document.scene = build_project_template(tpl, services.world_streamer);
+    if (session.project_root.empty() && static_cast<std::uint8_t>(tpl) < kProjectTemplateCount)
+        session.game_name = std::string(kTemplateGameNames[static_cast<std::size_t>(tpl)]);
 
     // 6: terrain and camera pose.
     switch (tpl) {
@@ -364,6 +372,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     // 7-9: selection, celebration, bookmarks.
     select_single(document.scene.active_player_entity());
     features.celebration_time_left = 0.0f;
+    take_down_goal_banner();
     reset_template_bookmarks(tpl);
 
     // 10: the template's camera track.
@@ -387,7 +396,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     gameplay.floating_texts = FloatingTextSystem{};
     features.commentary.entries.clear();
     features.demo_shots_seen = 0;
-    if (football) features.commentary.record_kickoff();
+    if (football) features.commentary.record_kickoff(features.tactics_sim.arena_mode);
 
     // 13: navigation around the camera target.
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);

@@ -75,6 +75,7 @@ struct EditorFrameInput {
 /// What one headless frame decided, for the platform steps that follow it.
 struct EditorFrameReport {
     float frame_time = 0.0f;   ///< after the clamp to 0.001..0.05
+    float measured_frame_time = 0.0f;  ///< the frame's own time (at least 0.001); what the profiler shows
     float game_step = 0.0f;    ///< simulation step of the frame
     std::uint8_t mode = 0;     ///< 1 play-mode frame, 2 edit branch, 3 replay playback
     bool shader_check_due = false;  ///< the platform should check the shader folder now
@@ -207,10 +208,18 @@ public:
     void run_loopback_net_sync_test();
     void run_scene_health_audit();
     void trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal);
+    /// Puts the lower third back as it was before the last goal's banner, unless something else has written it
+    /// since; every scene change calls it, so that a banner stays with the match it belongs to.
+    void take_down_goal_banner();
     /// Stages a penalty, free kick or corner on the stadium (only template 2) and announces it.
     void launch_jov_set_piece(jov::JovSetPieceKind kind, bool home);
     /// One step of the built-in demo match while it is enabled on a football template.
     void step_jov_match_demo(float dt, const RendererLink* renderer = nullptr);
+    /// The demo match over `real_seconds`: steps of at most 0.05 s, at most `kDemoStepsPerFrame` of them, so
+    /// that its clock follows real time down to 2.5 frames a second; `features.demo_slowed` tells whether the
+    /// frame was longer than that and the match fell behind.
+    void step_jov_match_demo_in_real_time(float real_seconds, const RendererLink* renderer = nullptr);
+    static constexpr int kDemoStepsPerFrame = 8;
 
     // --- frame feeds -------------------------------------------------------------------------------
     /// Adds a chain hit to the combo and its bonus to the mission score; returns the bonus.
@@ -297,7 +306,8 @@ public:
 
 private:
     void play_frame(float frame_time, float game_step, const GameplayInput& input, const RendererLink* renderer);
-    void edit_frame(float frame_time, float game_step, const RendererLink* renderer);
+    /// `real_step` is the frame's measured time times the time scale, which the demo match follows.
+    void edit_frame(float frame_time, float game_step, float real_step, const RendererLink* renderer);
     void replay_frame(float frame_time);
     GameplayFrame make_frame(float step, float game_step) const;
     void emit_sparks(const RendererLink* renderer, const DVec3& at, float strength);

@@ -134,6 +134,8 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
     }
     if (state.document.play_state != 0) state.stop_play();
     state.document.scene = std::move(*scene);
+    state.take_down_goal_banner();
+    state.features.celebration_time_left = 0.0f;
     if (!state.document.scene.blueprint.empty()) {
         if (auto graph = BlueprintGraph::from_json(state.document.scene.blueprint)) {
             state.gameplay.blueprint = std::move(*graph);
@@ -261,7 +263,10 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
+        // What the project's workspace dresses on the venue comes with the opening: no edit of the user's.
+        const bool unsaved_before_dressing = state.document.scene_dirty;
         state.sync_pull_jov_workspace(renderer, true);
+        state.document.scene_dirty = unsaved_before_dressing;
         if (football_tab)
             state.dock.requested_tool_tab =
                 state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";
@@ -279,7 +284,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     ws.browser_subfolder.clear();
     state.plugins.manager.clear_external_project_plugins();
     const PluginDiscoveryReport report = state.plugins.manager.discover_project_plugins(folder);
-    state.plugins.manager.load_state(PluginManager::default_state_file());
+    state.plugins.manager.load_state(PluginManager::state_file_to_read());
     if (report.loaded > 0)
         state.plugins.manager.status_line =
             "\xE2\x9C\x93 " + std::to_string(report.loaded) +

@@ -21,7 +21,8 @@ namespace quor::editor {
 namespace {
 
 enum class LiveGameText : std::uint8_t {
-    LiveGameServerError, TheLiveGameView, LaunchedLiveRoute
+    LiveGameServerError, TheLiveGameView, LaunchedLiveRoute, NoProjectOpen, GameServerStopped, NoWebView,
+    WebViewUnavailable, SceneShownInstead
 };
 constexpr auto kLiveGameTexts = text_table<LiveGameText>({
     {LiveGameText::LiveGameServerError, "Live game server error: ",
@@ -30,6 +31,11 @@ constexpr auto kLiveGameTexts = text_table<LiveGameText>({
      "Canl\xC4\xB1 oyun g\xC3\xB6r\xC3\xBCn\xC3\xBCm\xC3\xBC bo\xC5\x9F: "},
     {LiveGameText::LaunchedLiveRoute, "\xE2\x9C\x93 Launched live route: ",
      "\xE2\x9C\x93 Canl\xC4\xB1 oyun ba\xC5\x9Flat\xC4\xB1ld\xC4\xB1: "},
+    {LiveGameText::NoProjectOpen, "no project open", "açık proje yok"},
+    {LiveGameText::GameServerStopped, "game server stopped", "oyun sunucusu kapalı"},
+    {LiveGameText::NoWebView, "no web view here", "web görünümü yok"},
+    {LiveGameText::WebViewUnavailable, "web view unavailable", "web görünümü hazır değil"},
+    {LiveGameText::SceneShownInstead, "3D scene shown", "3B sahne gösteriliyor"},
 });
 
 /// The local wall-clock time as "HH:MM:SS".
@@ -92,6 +98,28 @@ bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) 
     if (jov::resolve_live_game_roots(root).web_dist.empty() || !std::filesystem::is_regular_file(root / "index.html", ec))
         return false;
     return start_embedded_live_game(state, root, "index.html");
+}
+
+std::string live_game_hidden_reason(const EditorState& state) {
+    const auto say = [&state](LiveGameText text) { return std::string(kLiveGameTexts(text, state.language)); };
+    if (!state.features.live_server.is_running())
+        return say(state.session.project_root.empty() ? LiveGameText::NoProjectOpen : LiveGameText::GameServerStopped);
+    if (state.session.web_view == nullptr) return say(LiveGameText::NoWebView);
+    if (!state.session.web_view->is_attached()) return say(LiveGameText::WebViewUnavailable);
+    if (!state.session.live_view) return say(LiveGameText::SceneShownInstead);
+    return {};
+}
+
+std::string live_feed_rate_text(const EditorState& state) {
+    const bool turkish = is_turkish(state.language);
+    const FootballFeatures& f = state.features;
+    const bool receiving = state.services.editor_clock - f.last_live_frame_time <= 1.0;
+    if (!receiving || !(f.live_feed_rate.frames_per_second > 0.0f))
+        return turkish ? "\xC5\x9Eu an: oyun ba\xC4\x9Fl\xC4\xB1 de\xC4\x9Fil" : "Now: no game connected";
+    char text[64];
+    std::snprintf(text, sizeof text, turkish ? "\xC5\x9Eu an: %.0f kare/sn" : "Now: %.0f frames/s",
+                  static_cast<double>(f.live_feed_rate.frames_per_second));
+    return text;
 }
 
 bool is_live_game_viewport_visible(const EditorState& state) {

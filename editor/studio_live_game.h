@@ -31,6 +31,13 @@ void navigate_embedded_live_game(EditorState& state, std::string_view route);
 /// workspace folder with an index.html of its own and a built web game on "index.html"; other projects
 /// start nothing. False when nothing started.
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell);
+/// Why the live game is not shown, in a few words ("game server stopped", "no web view here", …, or their
+/// Turkish); empty while it is shown.
+std::string live_game_hidden_reason(const EditorState& state);
+/// What the live bridge receives now, beside the rate it is built for: "Now: no game connected" when no match
+/// frame came in the last second, else "Now: <n> frames/s" (Turkish "Şu an: oyun bağlı değil" /
+/// "Şu an: <n> kare/sn").
+std::string live_feed_rate_text(const EditorState& state);
 /// True while the live game replaces the 3D scene: live view on, server running, web view attached.
 bool is_live_game_viewport_visible(const EditorState& state);
 

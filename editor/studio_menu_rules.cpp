@@ -17,7 +17,7 @@ namespace quor::editor {
 namespace {
 
 enum class MenuText : std::uint8_t {
-    ModeFull, ModeStudio, TargetFolder, NotSaved, LayerMenu, LayerMatch, LayerAll, CategoriesAllMenu, CategoryMenuUi,
+    ModeFull, ModeJov, ModeStudio, TargetFolder, NotSaved, LayerMenu, LayerMatch, LayerAll, CategoriesAllMenu, CategoryMenuUi,
     CategoryCareer, CategoryBridge, CategoryOtherTs, CategoriesAllMatch, CategoryEngineCore, CategoryModules,
     CategoryWasmBridge, CategoryWasmRuntime, CategoryMatchLabs, CategoriesAllServer, CategoryLabs, SearchMenu,
     SearchMatch, SearchServer, SearchAll, ProjectOpen, TemplateEmpty, TemplateCity, TemplateDrift, TemplateStadium,
@@ -25,6 +25,7 @@ enum class MenuText : std::uint8_t {
 };
 constexpr auto kMenuTexts = text_table<MenuText>({
     {MenuText::ModeFull, "Mode: Full", "Mod: T\xC3\xBCm\xC3\xBC"},
+    {MenuText::ModeJov, "Mode: JOV 2027", "Mod: JOV 2027"},
     {MenuText::ModeStudio, "Mode: Studio", "Mod: St\xC3\xBC" "dyo"},
     {MenuText::TargetFolder, "Target folder", "Hedef klas\xC3\xB6r"},
     {MenuText::NotSaved, "Not saved, nothing discarded: ",
@@ -90,9 +91,18 @@ std::string_view time_scale_label(int row) {
 }
 
 std::string workspace_mode_label(std::uint8_t workspace_mode, Language language) {
-    if (workspace_mode == 1) return "Mod: JOV 2027";
+    if (workspace_mode == 1) return std::string(kMenuTexts(MenuText::ModeJov, language));
     if (workspace_mode == 2) return std::string(kMenuTexts(MenuText::ModeFull, language));
     return std::string(kMenuTexts(MenuText::ModeStudio, language));
+}
+
+std::string workspace_preset_label(int preset, Language language, std::size_t all_tools_tabs) {
+    if (preset == 1) return is_turkish(language) ? "JOV 2027 Geli\xC5\x9Ftirme" : "JOV 2027 Studio";
+    if (preset == 2) {
+        const std::string count = std::to_string(all_tools_tabs);
+        return is_turkish(language) ? "T\xC3\xBCm Ara\xC3\xA7lar (" + count + " Sekme)" : "All Tools (Full " + count + " Tabs)";
+    }
+    return is_turkish(language) ? "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)" : "Studio Clean (Recommended)";
 }
 
 std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,

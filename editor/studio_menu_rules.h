@@ -40,8 +40,11 @@ float time_scale_of_choice(int row);
 /// "0.25x (Slow-Mo)", "0.50x", "1.00x (Normal)", "2.00x (Fast)" (the same in both languages).
 std::string_view time_scale_label(int row);
 
-/// "Mod: JOV 2027" for mode 1 in both languages, else "Mode: Studio" / "Mode: Full" or their Turkish.
+/// "Mode: JOV 2027" / "Mod: JOV 2027" for mode 1, else "Mode: Studio" / "Mode: Full" or their Turkish.
 std::string workspace_mode_label(std::uint8_t workspace_mode, Language language);
+/// The View menu's workspace presets: 0 "Studio Clean (Recommended)", 1 "JOV 2027 Studio", 2 "All Tools (Full
+/// <n> Tabs)" with the number of tabs that preset shows, or their Turkish; other values read as 0.
+std::string workspace_preset_label(int preset, Language language, std::size_t all_tools_tabs);
 /// "<mode> | <fps> FPS | <draws> draw | <tris> tris", at most 159 bytes.
 std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
                              std::uint64_t triangles);

@@ -61,6 +61,9 @@ void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirty
             shell.show_project_hub = true;
             shell.pending_action = PendingDirtyAction::None;
             break;
+        case PendingDirtyAction::NewScene:
+            execute_pending_dirty_action(state, shell);
+            break;
         default:
             break;  // opening a file or a template waits for the end of the frame
     }
@@ -92,6 +95,11 @@ void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
             break;
         case PendingDirtyAction::OpenProjectWorkspace:
             if (!path.empty()) open_project_workspace(state, shell, path, shell.pending_football_tab, shell.renderer);
+            break;
+        case PendingDirtyAction::NewScene:
+            if (!create_and_open_new_scene(state, shell, state.modals.new_scene_name, state.modals.new_scene_clean,
+                                           shell.renderer))
+                shell.show_new_scene_modal = true;
             break;
     }
 }

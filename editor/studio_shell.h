@@ -24,8 +24,10 @@ class EditorState;
 struct RendererLink;
 
 /// An action that throws away unsaved work and therefore goes through the guard.
+/// NewScene creates the scene the New Scene modal describes (its name and clean flag as they stand when it runs).
 enum class PendingDirtyAction : std::uint8_t { None = 0, Quit = 1, OpenProjectFile = 2, LoadTemplate = 3,
-                                               NewProject = 4, ProjectHub = 5, OpenProjectWorkspace = 6 };
+                                               NewProject = 4, ProjectHub = 5, OpenProjectWorkspace = 6,
+                                               NewScene = 7 };
 
 /// One open project file.
 struct OpenCodeTab {
@@ -91,11 +93,12 @@ bool has_any_dirty_code_tab(const StudioShell& shell);
 /// True when the scene or a code file is unsaved.
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell);
 
-/// Parks the action; with unsaved work the guard's modal opens, otherwise quit, new project and hub run
-/// at once and opening a file or a template waits for the end of the frame.
+/// Parks the action; with unsaved work the guard's modal opens, otherwise quit, new project, new scene and hub
+/// run at once and opening a file or a template waits for the end of the frame.
 void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
                             ProjectTemplate tpl);
-/// Runs and clears the parked action (the guard closes first).
+/// Runs and clears the parked action (the guard closes first). A new scene that cannot be made opens its modal
+/// again with the typed values.
 void execute_pending_dirty_action(EditorState& state, StudioShell& shell);
 /// The guard's Cancel: closes the modal and drops the parked action.
 void cancel_pending_dirty_action(StudioShell& shell);

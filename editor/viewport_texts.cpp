@@ -102,9 +102,12 @@ std::string scoreboard_text(const EditorState& s) {
     const unsigned home = s.features.match_score.home, away = s.features.match_score.away;
     const double clock = std::isfinite(s.features.match_clock) ? std::max(s.features.match_clock, 0.0) : 0.0;
     const int whole = static_cast<int>(std::min(clock, 5999999.0));
+    // A demo match that cannot keep up with slow frames says so after its clock.
+    const char* slowed = !s.features.demo_slowed ? "" : is_turkish(s.language) ? " (yava\xC5\x9F)" : " (slowed)";
     if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage)) {
-        return bounded(255, "HALI SAHA 5v5 | %s %u - %u %s | %02d:%02d | Cage Rebounds: %u", hud.home_code.c_str(), home,
-                       away, hud.away_code.c_str(), whole / 60, whole % 60, static_cast<unsigned>(s.features.cage_rebounds));
+        return bounded(255, "HALI SAHA 5v5 | %s %u - %u %s | %02d:%02d%s | Cage Rebounds: %u", hud.home_code.c_str(), home,
+                       away, hud.away_code.c_str(), whole / 60, whole % 60, slowed,
+                       static_cast<unsigned>(s.features.cage_rebounds));
     }
     if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return {};
     if (s.features.live_match_state) {
@@ -120,8 +123,8 @@ std::string scoreboard_text(const EditorState& s) {
         return bounded(255, "JOV 2027 | %s %u - %u %s | %s %s%s", hud.home_code.c_str(), home, away,
                        hud.away_code.c_str(), clock_text.c_str(), phase.c_str(), suffix.c_str());
     }
-    return bounded(255, "JOV 2027 | %s %u - %u %s | %02d:%02d | CSM + 3K Crowd", hud.home_code.c_str(), home, away,
-                   hud.away_code.c_str(), whole / 60, whole % 60);
+    return bounded(255, "JOV 2027 | %s %u - %u %s | %02d:%02d%s | CSM + 3K Crowd", hud.home_code.c_str(), home, away,
+                   hud.away_code.c_str(), whole / 60, whole % 60, slowed);
 }
 
 std::string camera_preview_text(std::string_view name, float fov_deg, float near_clip, float far_clip) {

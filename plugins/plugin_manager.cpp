@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/app_data_folder.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
 #include "engine/core/text_util.h"
@@ -339,16 +340,28 @@ bool PluginManager::load_state(const fs::path& path) {
     return import_state_json(*bytes);
 }
 
-fs::path PluginManager::default_state_file() {
-    fs::path base;
+namespace {
+
+/// HOME as it is (an empty one too), the temporary folder standing in for an unset one, and XDG_DATA_HOME.
+DataFolderEnvironment plugin_state_environment() {
+    DataFolderEnvironment env;
     if (const char* home = std::getenv("HOME")) {
-        base = home;
+        env.home = home;
     } else {
         std::error_code ec;
-        base = fs::temp_directory_path(ec);
-        if (ec) base = "/tmp";
+        env.home = fs::temp_directory_path(ec);
+        if (ec) env.home = "/tmp";
     }
-    return base / "Library" / "Application Support" / "QuorGameStudio" / "plugins_state.json";
+    env.xdg_data_home = std::getenv("XDG_DATA_HOME");
+    return env;
+}
+
+}  // namespace
+
+fs::path PluginManager::default_state_file() { return app_data_folder(plugin_state_environment()) / "plugins_state.json"; }
+
+fs::path PluginManager::state_file_to_read() {
+    return app_data_file_to_read(default_state_file(), plugin_state_environment());
 }
 
 }  // namespace quor

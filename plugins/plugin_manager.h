@@ -86,9 +86,11 @@ public:
     bool import_state_json(std::string_view text);
     bool save_state_atomic(const std::filesystem::path& path, std::string* error = nullptr) const;
     bool load_state(const std::filesystem::path& path);
-    /// $HOME/Library/Application Support/QuorGameStudio/plugins_state.json; the temporary folder
-    /// stands in for an unset HOME.
+    /// plugins_state.json in the app data folder (`app_data_folder`: ~/.local/share/QuorGameStudio on Linux,
+    /// ~/Library/Application Support/QuorGameStudio on macOS); the temporary folder stands in for an unset HOME.
     static std::filesystem::path default_state_file();
+    /// The state file to read: the default one, or the older data folder's when only that one exists.
+    static std::filesystem::path state_file_to_read();
 
     std::vector<PluginRecord> plugins;
     PluginCommandDispatcher command_dispatcher;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/studio_live_game.h"
 #include "editor/app/dock_widgets.h"
 #include "editor/app/real_match_controls.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
@@ -190,6 +191,8 @@ void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     FootballFeatures& f = s.features;
     ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.62f, 1.0f), "JOV 2027 Direct Zero-FFI Quor Engine Bridge");
     ImGui::TextWrapped("%s", ui_text(s, SceneTabsText::TheOutsideMatchSimulationFeedsJovMatchFrame));
+    // The rate the bridge is built for, and beside it what it receives now.
+    ImGui::TextDisabled("%s", live_feed_rate_text(s).c_str());
     if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
         if (dock_button(ui_text(s, SceneTabsText::LoadJOV20273DFootballStadium)))
             s.load_template(ProjectTemplate::FootballStadium, ctx.link);

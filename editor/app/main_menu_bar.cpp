@@ -14,6 +14,7 @@
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "editor/studio_keys.h"
+#include "editor/tools_dock/tool_dock_model.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
@@ -354,11 +355,11 @@ void draw_view_menu(EditorState& s) {
     note_studio_item("menu:View");
     if (!menu_open) return;
     if (ImGui::BeginMenu(ui_text(s, MenuText::WorkspacePreset))) {
-        const char* modes[][2] = {{"Studio Clean (Recommended)", "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)"},
-                                  {"JOV 2027 Studio", "JOV 2027 Geli\xC5\x9Ftirme"},
-                                  {"All Tools (Full 18 Tabs)", "T\xC3\xBCm Ara\xC3\xA7lar (18 Sekme)"}};
+        // The all-tools preset names the tabs it shows with the plugins enabled now.
+        const TabEnabledQuery enabled = [&s](std::string_view id) { return s.plugins.manager.is_tab_enabled(id); };
+        const std::size_t all_tools = visible_tool_tabs(2, {}, {}, enabled).size();
         for (int m = 0; m < 3; ++m)
-            if (ImGui::MenuItem(in_language(s.language, modes[m][0], modes[m][1]), nullptr, s.dock.workspace_mode == m))
+            if (ImGui::MenuItem(workspace_preset_label(m, s.language, all_tools).c_str(), nullptr, s.dock.workspace_mode == m))
                 s.dock.workspace_mode = static_cast<std::uint8_t>(m);
         ImGui::EndMenu();
     }
@@ -538,12 +539,13 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
                             ImVec2(150, 28));
         note_studio_item("newscene:create");
         if (pressed_newscene_create) {
-            bool go = true;
-            if (s.modals.new_scene_clean && has_unsaved_work(s, shell)) {
-                // A clean scene replaces the current one: unsaved work is saved first or nothing happens.
-                go = guard_save_all(s, shell);
-            }
-            if (go && create_and_open_new_scene(s, shell, s.modals.new_scene_name, s.modals.new_scene_clean, shell.renderer)) {
+            if (has_unsaved_work(s, shell)) {
+                // The new scene replaces the current one: the guard asks first and creates it when it goes on.
+                shell.show_new_scene_modal = false;
+                ImGui::CloseCurrentPopup();
+                request_guarded_action(s, shell, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
+            } else if (create_and_open_new_scene(s, shell, s.modals.new_scene_name, s.modals.new_scene_clean,
+                                                 shell.renderer)) {
                 shell.show_new_scene_modal = false;
                 ImGui::CloseCurrentPopup();
             }

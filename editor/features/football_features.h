@@ -80,13 +80,24 @@ struct FootballFeatures {
     jov::JovCommentaryFeed commentary{48};
     jov::JovMatchEventLog match_events{256};
     jov::SequencerPlayer sequencer;
-    jov::ReplayRecorder replay{900, 60.0f};
+    /// 900 frames at 60 Hz, and never more than the 15 seconds the replay tab promises when frames come slower.
+    jov::ReplayRecorder replay{900, 60.0f, 15.0};
     bool replay_ball_cam = true;
     bool match_demo_enabled = false;
     std::uint32_t demo_shots_seen = 0;
+    /// The last frame was too long for the demo match to keep up with real time (it ran slowed).
+    bool demo_slowed = false;
     double match_clock = 0.0;
     MatchScore match_score;
     float celebration_time_left = 0.0f;
+    /// The lower third as it was before a goal put its banner up, and the banner, while that banner is up; a
+    /// new scene takes the banner down again (see `EditorState::take_down_goal_banner`).
+    struct GoalBanner {
+        bool up = false;
+        bool shown_before = false;
+        std::string text_before;
+        std::string text;
+    } goal_banner;
     /// Cage rebounds of the demo match, for the scoreboard.
     std::uint32_t cage_rebounds = 0;
 
@@ -142,6 +153,13 @@ struct FootballFeatures {
     std::optional<jov::JovMatchState> live_match_state;
     double live_match_state_time = -10.0;
     double last_live_frame_time = -1e9;
+    /// Match frames the live bridge received per second, measured over windows of at least a second of editor
+    /// time (0 until a window with frames has passed).
+    struct LiveFeedRate {
+        double window_start = 0.0;
+        std::uint64_t packets_at_start = 0;
+        float frames_per_second = 0.0f;
+    } live_feed_rate;
 };
 
 }  // namespace quor::editor

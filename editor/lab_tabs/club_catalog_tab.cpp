@@ -46,6 +46,7 @@ constexpr struct {
     LabText launch{"▶ Launch Live Match", "▶ Canlı Maç Başlat"};
     LabText reload{"↻ Reload Catalog", "↻ Katalogu Yenile"};
     LabText applied{"✓ Applied 3D kits: ", "✓ 3B formalar güncellendi: "};
+    LabText dressed_as{"(kits: ", "(formalar: "};
     LabText loaded{"✓ Club catalog loaded: ", "✓ Kulüp kataloğu yüklendi: "};
     LabText clubs{" clubs (", " kulüp ("};
     LabText search_hint{"Search club, stadium, or code...", "Kulüp, stadyum veya kod ara..."};
@@ -148,11 +149,19 @@ lab::LabStatus pick_club(ClubCatalogLab& lab, const JovClubEntry& club, bool hom
                                           club.name)};
 }
 
+std::string club_dressing_note(std::string_view shown_club, const jov::ClubSquad& dressed, Language lang) {
+    if (dressed.name == shown_club) return {};
+    return std::string(pick(kText.dressed_as, lang)) + dressed.name + ")";
+}
+
 std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogLab& lab) {
-    const JovClubEntry* home = lab.catalog.find_by_name(lab.venue.home_club);
-    const JovClubEntry* away = lab.catalog.find_by_name(lab.venue.away_club);
-    return {home != nullptr ? home->to_club_squad() : lab.home_squad,
-            away != nullptr ? away->to_club_squad() : lab.away_squad};
+    const auto squad_for = [&lab](const std::string& club, const jov::ClubSquad& current) {
+        if (const JovClubEntry* entry = lab.catalog.find_by_name(club)) return entry->to_club_squad();
+        if (current.name == club) return current;
+        if (std::optional<jov::ClubSquad> sample = jov::ClubSquad::sample_named(club)) return *sample;
+        return current;
+    };
+    return {squad_for(lab.venue.home_club, lab.home_squad), squad_for(lab.venue.away_club, lab.away_squad)};
 }
 
 lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, Language lang) {
@@ -179,12 +188,21 @@ void draw_jov_club_catalog_subtab(LabTabContext& ctx) {
 
     const JovClubEntry* home = lab.catalog.find_by_name(lab.venue.home_club);
     const JovClubEntry* away = lab.catalog.find_by_name(lab.venue.away_club);
+    // Beside a name Apply cannot dress as shown, the squad it dresses instead.
+    const auto [dressed_home, dressed_away] = club_matchup_squads(lab);
+    const auto note = [tr](const std::string& shown, const jov::ClubSquad& dressed) {
+        const std::string text = club_dressing_note(shown, dressed, tr);
+        if (text.empty()) return;
+        lab::ui::dim_line(text);
+        lab::ui::same_line();
+    };
     if (home != nullptr) {
         swatch("##header_home", "Home Shirt", home->shirt_color);
         lab::ui::same_line();
     }
     lab::ui::coloured_line(lab.venue.home_club, kHomeColour);
     lab::ui::same_line();
+    note(lab.venue.home_club, dressed_home);
     lab::ui::dim_line("vs");
     lab::ui::same_line();
     if (away != nullptr) {
@@ -193,6 +211,7 @@ void draw_jov_club_catalog_subtab(LabTabContext& ctx) {
     }
     lab::ui::coloured_line(lab.venue.away_club, kAwayColour);
     lab::ui::same_line();
+    note(lab.venue.away_club, dressed_away);
     if (lab::ui::small_button(pick(kText.apply, tr), kApplyColour)) {
         // Away from a football venue the match-up loads the stadium: over unsaved work the guard asks first.
         lab::LabStageTarget target = lab::studio_stage_target(ctx);

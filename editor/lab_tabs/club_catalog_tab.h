@@ -47,8 +47,12 @@ bool club_row_shown(const jov::JovClubEntry& club, const ClubCatalogTabState& fi
 /// Picks the club for one side: the venue's club name and that side's lab squad; "✓ Selected Home: <name> (time)"
 /// or "✓ Selected Away: …".
 lab::LabStatus pick_club(ClubCatalogLab& lab, const jov::JovClubEntry& club, bool home, Language lang);
-/// The squads the 3D scene is dressed with: each side's venue club from the catalogue, else that side's lab squad.
+/// The squads the 3D scene is dressed with: each side's venue club from the catalogue, else that side's lab squad
+/// when it carries the club's name, else the sample squad of that name, else that side's lab squad.
 std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogLab& lab);
+/// What the header shows beside a club name that the dressed squad does not carry: "(kits: <squad>)" /
+/// "(formalar: <squad>)"; empty when the names agree.
+std::string club_dressing_note(std::string_view shown_club, const jov::ClubSquad& dressed, Language lang);
 /// "✓ Applied 3D kits: <home> vs <away> (time)".
 lab::LabStatus club_kits_status(const jov::ClubSquad& home, const jov::ClubSquad& away, Language lang);
 /// The live launch's venue: the stadium with eleven a side, whatever was chosen before.

@@ -106,6 +106,7 @@ constexpr struct {
     LabText routes_heading{"2. Plugin Routes & Labs", "2. Eklenti Rotaları & Laboratuvarlar"};
     LabText route_opened{"✓ Opened route: ", "✓ Rota açıldı: "};
     LabText route_not_shown{"✗ Route not shown: ", "✗ Rota gösterilemedi: "};
+    LabText not_saved{"workspace not saved", "çalışma alanı yazılamadı"};
     LabText drawer{"Toggle F1 Drawer", "F1 Modüler Çekmece"};
     LabText reload{"Reload Game", "Oyunu Yenile"};
     LabText telemetry_heading{"3. Live Runtime Telemetry", "3. Canlı Çalışma Zamanı Telemetrisi"};
@@ -508,17 +509,25 @@ void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSetting
     navigate_embedded_live_game(state, route);
     apply_articulation_rule(state, renderer);
     const bool shown = saved && is_live_game_viewport_visible(state);
-    lab::set_studio_status(shell, shown,
-                           end_stamp(std::string(pick(shown ? kText.launched : kText.not_launched, state.language)) + route));
-    state.toast(shell.build_status);
+    if (shown) {
+        lab::set_studio_status(shell, true, end_stamp(std::string(pick(kText.launched, state.language)) + route));
+        state.toast(shell.build_status);
+        return;
+    }
+    // The status line keeps the route; the toast says only why, so that it fits its box.
+    const std::string why = std::string(pick(kText.not_launched, state.language)) +
+                            (saved ? live_game_hidden_reason(state) : std::string(pick(kText.not_saved, state.language)));
+    lab::set_studio_status(shell, false, end_stamp(why + " \xE2\x80\x94 " + route));
+    state.toast(why);
 }
 
 void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view route) {
     navigate_embedded_live_game(state, route);
     const bool shown = is_live_game_viewport_visible(state);
-    lab::set_studio_status(
-        shell, shown,
-        end_stamp(std::string(pick(shown ? kText.route_opened : kText.route_not_shown, state.language)) + std::string(route)));
+    const std::string line = shown ? std::string(pick(kText.route_opened, state.language)) + std::string(route)
+                                   : std::string(pick(kText.route_not_shown, state.language)) +
+                                         live_game_hidden_reason(state) + " \xE2\x80\x94 " + std::string(route);
+    lab::set_studio_status(shell, shown, end_stamp(line));
 }
 
 void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target) {

@@ -169,7 +169,9 @@ std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate
     if (stage_needs_template(target.current_template) && !loaded && !load_for_stage(target, tab_template))
         return std::nullopt;
     if (target.live_view != nullptr) *target.live_view = false;
-    return stage && target.scene ? stage(target.scene()) : 0;
+    if (!stage || !target.scene) return 0;
+    if (target.record_undo_step) target.record_undo_step();
+    return stage(target.scene());
 }
 
 std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate tab_template,
@@ -187,7 +189,9 @@ std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
 
 std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage) {
     if (stage_needs_template(target.current_template) || !stage || !target.scene) return std::nullopt;
-    return stage(target.scene());
+    const std::size_t placed = stage(target.scene());
+    if (target.mark_unsaved) target.mark_unsaved();
+    return placed;
 }
 
 LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,

@@ -276,6 +276,10 @@ struct LabStageTarget {
     std::function<bool()> unsaved_work;
     /// Hands a template load to the studio's unsaved-changes guard, which asks first.
     std::function<void(ProjectTemplate)> ask_to_load;
+    /// Keeps the scene as one undo step and marks it unsaved; runs just before a stage changes it (none: no history).
+    std::function<void()> record_undo_step;
+    /// Marks the scene unsaved; runs after a live restage changed it (none: nothing is marked).
+    std::function<void()> mark_unsaved;
 };
 
 /// What a stage reports when unsaved work held its template load back (the guard asks instead).
@@ -295,6 +299,7 @@ bool stage_needs_template(std::uint8_t current_template);
 std::size_t stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                       const std::function<std::size_t(Scene&)>& stage, bool reload_when_loaded = false);
 /// `stage_lab`, but none when unsaved work held the template load back: nothing staged, the live view left.
+/// A stage that runs is one undo step (taken after any template load) and leaves the scene unsaved.
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded = false);
@@ -305,7 +310,8 @@ std::optional<std::size_t> stage_or_hold(LabStageTarget& target, ProjectTemplate
                                          StampPlace place, Language lang, bool reload_when_loaded = false);
 /// The tab's staging built again on the scene already loaded, and only while that is a football venue (the
 /// stadium or the 5v5 cage pitch): never loads a template and leaves the live view alone, so that the scene can
-/// follow a tab's controls live. What the staging placed, or none when it did not run.
+/// follow a tab's controls live. What the staging placed, or none when it did not run. A restage that runs marks
+/// the scene unsaved without an undo step of its own (a dragged control would fill the history).
 std::optional<std::size_t> restage_on_venue(LabStageTarget& target, const std::function<std::size_t(Scene&)>& stage);
 
 /// What a sync did: whether the workspace was written and whether the queue took the command.

@@ -33,6 +33,8 @@ LabStageTarget studio_stage_target(EditorState& state, const RendererLink* rende
     target.load_template = [&state, renderer](ProjectTemplate tpl) { state.load_template(tpl, renderer); };
     target.live_view = &state.session.live_view;
     target.scene = [&state]() -> Scene& { return state.document.scene; };
+    target.record_undo_step = [&state] { state.push_undo(); };
+    target.mark_unsaved = [&state] { state.mark_scene_dirty(); };
     return target;
 }
 

@@ -8,7 +8,7 @@ namespace quor::editor {
 
 void start_studio_plugins(StudioPlugins& plugins) {
     register_builtin_studio_plugins(plugins.manager);
-    plugins.manager.load_state(PluginManager::default_state_file());
+    plugins.manager.load_state(PluginManager::state_file_to_read());
 }
 
 void sync_articulation_to_settings(const StudioPlugins& plugins, RenderSettings* settings) {

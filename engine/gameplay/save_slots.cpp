@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/app_data_folder.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
 
@@ -59,8 +60,16 @@ std::string SaveSlotManager::sanitize_slot_name(std::string_view name) {
 
 fs::path SaveSlotManager::default_saves_dir() {
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / "Library/Application Support/QuorGameStudio/saves";
+    if (home && *home) return app_data_folder(data_folder_environment(home)) / "saves";
     return fs::path("saves");
+}
+
+std::optional<fs::path> SaveSlotManager::legacy_saves_dir() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::nullopt;
+    const std::optional<fs::path> older = legacy_app_data_folder(data_folder_environment(home));
+    if (!older) return std::nullopt;
+    return *older / "saves";
 }
 
 bool SaveSlotManager::save_slot(const fs::path& dir, const SaveSlotPayload& payload, std::string* error) {
@@ -117,6 +126,36 @@ std::vector<SaveSlotSummary> SaveSlotManager::list_slots(const fs::path& dir) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.saved_unix_sec > b.saved_unix_sec; });
     return rows;
+}
+
+std::vector<SaveSlotSummary> SaveSlotManager::list_slots(const fs::path& dir, const std::optional<fs::path>& older) {
+    std::vector<SaveSlotSummary> rows = list_slots(dir);
+    if (!older || *older == dir) return rows;
+    for (SaveSlotSummary& row : list_slots(*older)) {
+        const bool hidden = std::any_of(rows.begin(), rows.end(), [&](const SaveSlotSummary& r) {
+            return sanitize_slot_name(r.slot_name) == sanitize_slot_name(row.slot_name);
+        });
+        if (!hidden) rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.saved_unix_sec > b.saved_unix_sec; });
+    return rows;
+}
+
+std::optional<SaveSlotPayload> SaveSlotManager::load_slot(const fs::path& dir, const std::optional<fs::path>& older,
+                                                          std::string_view slot_name, std::string* error) {
+    const std::string clean = sanitize_slot_name(slot_name);
+    std::error_code ec;
+    if (older && !fs::exists(slot_path(dir, clean), ec) && fs::is_regular_file(slot_path(*older, clean), ec))
+        return load_slot(*older, clean, error);
+    return load_slot(dir, clean, error);
+}
+
+bool SaveSlotManager::delete_slot(const fs::path& dir, const std::optional<fs::path>& older, std::string_view slot_name) {
+    // Both copies go, so that a deleted slot does not come back from the older folder.
+    const bool removed = delete_slot(dir, slot_name);
+    const bool removed_older = older && *older != dir && delete_slot(*older, slot_name);
+    return removed || removed_older;
 }
 
 }  // namespace quor

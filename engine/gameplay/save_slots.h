@@ -28,8 +28,12 @@ class SaveSlotManager {
 public:
     /// File stem of a slot: lower-case ASCII letters, digits, '-' and '_', at most 40; never empty.
     static std::string sanitize_slot_name(std::string_view name);
-    /// HOME/"Library/Application Support/QuorGameStudio/saves", or the relative "saves" without HOME.
+    /// "saves" in the app data folder (`app_data_folder`: ~/.local/share/QuorGameStudio on Linux,
+    /// ~/Library/Application Support/QuorGameStudio on macOS), or the relative "saves" without HOME.
     static std::filesystem::path default_saves_dir();
+    /// "saves" in the folder earlier versions used on this platform, whose slots are still listed and read;
+    /// none on macOS (the folder never moved) and without HOME.
+    static std::optional<std::filesystem::path> legacy_saves_dir();
     /// Writes the slot file atomically (stamping the time when 0); false with a reason in error.
     static bool save_slot(const std::filesystem::path& dir, const SaveSlotPayload& payload,
                           std::string* error = nullptr);
@@ -40,6 +44,17 @@ public:
     static bool delete_slot(const std::filesystem::path& dir, std::string_view slot_name);
     /// Summaries of every readable slot file, newest first; empty when the folder is missing.
     static std::vector<SaveSlotSummary> list_slots(const std::filesystem::path& dir);
+
+    /// The same operations over the slot folder and an older one whose slots are still read: a slot in `dir`
+    /// hides a slot of the same name in `older`; a slot found only in `older` is listed and loaded from there;
+    /// deleting removes the slot from both.
+    static std::vector<SaveSlotSummary> list_slots(const std::filesystem::path& dir,
+                                                   const std::optional<std::filesystem::path>& older);
+    static std::optional<SaveSlotPayload> load_slot(const std::filesystem::path& dir,
+                                                    const std::optional<std::filesystem::path>& older,
+                                                    std::string_view slot_name, std::string* error = nullptr);
+    static bool delete_slot(const std::filesystem::path& dir, const std::optional<std::filesystem::path>& older,
+                            std::string_view slot_name);
 };
 
 }  // namespace quor

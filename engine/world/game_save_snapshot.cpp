@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/app_data_folder.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
 #include "engine/core/numeric.h"
@@ -168,16 +169,26 @@ std::optional<GameSaveSnapshot> GameSaveSnapshot::load_from(const std::filesyste
     return from_json(text);
 }
 
+namespace {
+
+/// HOME (else the current folder; an empty HOME stays empty, so the path is relative) and XDG_DATA_HOME.
+DataFolderEnvironment save_environment() {
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) here = ".";
+    DataFolderEnvironment env = data_folder_environment(here);
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '\0') env.home = std::filesystem::path{};
+    return env;
+}
+
+}  // namespace
+
 std::filesystem::path GameSaveSnapshot::default_save_path() {
-    std::filesystem::path home;
-    if (const char* env = std::getenv("HOME")) {
-        home = env;
-    } else {
-        std::error_code ec;
-        home = std::filesystem::current_path(ec);
-        if (ec) home = ".";
-    }
-    return home / "Library" / "Application Support" / "QuorGameStudio" / "quicksave.json";
+    return app_data_folder(save_environment()) / "quicksave.json";
+}
+
+std::filesystem::path GameSaveSnapshot::save_to_read(const std::filesystem::path& path) {
+    return app_data_file_to_read(path, save_environment());
 }
 
 }  // namespace quor

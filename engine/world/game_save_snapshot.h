@@ -44,9 +44,13 @@ struct GameSaveSnapshot {
     bool save_atomic(const std::filesystem::path& path, std::string* error = nullptr) const;
     /// None when the file cannot be read, is larger than any save, or is not a save.
     static std::optional<GameSaveSnapshot> load_from(const std::filesystem::path& path);
-    /// $HOME/Library/Application Support/QuorGameStudio/quicksave.json, under the current folder when
-    /// HOME is unset. Creates nothing.
+    /// quicksave.json in the app data folder (`app_data_folder`: ~/.local/share/QuorGameStudio on Linux,
+    /// ~/Library/Application Support/QuorGameStudio on macOS), with the current folder as home when HOME is
+    /// unset. Creates nothing.
     static std::filesystem::path default_save_path();
+    /// The file a quick load reads for `path`: `path`, or for a file of the app data folder that is missing,
+    /// the same file in the folder earlier versions used on this platform when only that one exists.
+    static std::filesystem::path save_to_read(const std::filesystem::path& path);
 };
 
 }  // namespace quor

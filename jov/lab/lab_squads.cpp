@@ -153,6 +153,14 @@ ClubSquad ClubSquad::lowmere_1star() {
     return build_sample_squad("Lowmere", "LOW", 1, Vec3{0.78f, 0.14f, 0.18f}, Vec3{0.96f, 0.96f, 0.96f}, kLowmereRows);
 }
 
+std::optional<ClubSquad> ClubSquad::sample_named(std::string_view name) {
+    for (ClubSquad (*make)() : {&ClubSquad::castelmar_5star, &ClubSquad::fc_corvana_5star, &ClubSquad::lowmere_1star}) {
+        ClubSquad squad = make();
+        if (squad.name == name) return squad;
+    }
+    return std::nullopt;
+}
+
 std::string AiDecisionWeights::to_json_pretty() const {
     const AiDecisionWeights defaults;
     nlohmann::json doc = nlohmann::json::object();

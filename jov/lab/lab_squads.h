@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ struct ClubSquad {
     static ClubSquad fc_corvana_5star();
     /// The one-star lower-division sample squad.
     static ClubSquad lowmere_1star();
+    /// The sample squad of that exact name ("Castelmar", "FC Corvana", "Lowmere"), or none.
+    static std::optional<ClubSquad> sample_named(std::string_view name);
 };
 
 /// Tunable weights of the carrier decision.

@@ -34,9 +34,19 @@ void JovCommentaryFeed::push_event(double clock, std::uint8_t kind, std::uint8_t
     entries.push_back(JovCommentaryEntry{clock, kind, team, std::move(tr), std::move(en)});
 }
 
-void JovCommentaryFeed::record_kickoff() {
-    push_event(0.0, 0, 2, "Düdük çaldı! JOV 2027 3B Stadyumunda karşılaşma başladı!",
-               "Kickoff! Live 11v11 action is underway in the JOV 2027 3D Arena!");
+void JovCommentaryFeed::record_kickoff(std::uint8_t arena_mode) {
+    struct KickoffLine {
+        const char* tr;
+        const char* en;
+    };
+    static constexpr KickoffLine kLines[] = {
+        {"Düdük çaldı! JOV 2027 3B Stadyumunda karşılaşma başladı!",
+         "Kickoff! Live 11v11 action is underway in the JOV 2027 3D Arena!"},
+        {"Düdük çaldı! 3G/4G halı saha kafesinde 5v5 karşılaşma başladı!",
+         "Kickoff! Live 5v5 action is underway in the 3G/4G cage!"},
+    };
+    const KickoffLine& line = kLines[arena_mode == 1 ? 1 : 0];
+    push_event(0.0, 0, 2, line.tr, line.en);
 }
 
 void JovCommentaryFeed::record_shot(double clock, bool home, float xg) {

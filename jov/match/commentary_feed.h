@@ -31,7 +31,8 @@ struct JovCommentaryFeed {
 
     /// Appends a line, first dropping the oldest when full.
     void push_event(double clock, std::uint8_t kind, std::uint8_t team, std::string tr, std::string en);
-    void record_kickoff();
+    /// The kick-off line of the arena (`JovArenaMode` value): the 11v11 stadium's, or for the cage its 5v5 line.
+    void record_kickoff(std::uint8_t arena_mode = 0);
     void record_shot(double clock, bool home, float xg);
     void record_goal(double clock, bool home, std::uint8_t home_score, std::uint8_t away_score);
     void record_formation_change(double clock, bool home, std::string_view formation_label);

@@ -76,6 +76,7 @@ float JovMatchAnalytics::shot_xg(float x, float z, float goal_x, float goal_half
 void JovMatchAnalytics::record_shot(bool home, Vec3 ball, double clock, float goal_line_distance, float goal_half_width) {
     const float gx = home ? goal_line_distance : -goal_line_distance;
     const float xg = shot_xg(ball.x, ball.z, gx, goal_half_width);
+    last_shot_xg = xg;
     if (home) home_xg += xg;
     else away_xg += xg;
     if (shots.size() < kAnalyticsShotCap) shots.push_back(JovShotEvent{ball.x, ball.z, xg, home, false, clock});

@@ -51,6 +51,8 @@ struct JovMatchAnalytics {
     float away_possession_sec = 0.0f;
     float home_xg = 0.0f;
     float away_xg = 0.0f;
+    /// The xG of the newest shot alone (0 before any).
+    float last_shot_xg = 0.0f;
     std::int32_t possession_team = 0;
     std::vector<JovShotEvent> shots;  ///< at most 256
     std::array<std::uint16_t, 121> home_pass_pairs{};
@@ -67,7 +69,8 @@ struct JovMatchAnalytics {
     void sample_ball(Vec3 ball, float dt, double clock, float half_length, float half_width);
     /// Running mean ground positions of the 22 players (a moving average after 360 samples).
     void sample_players(const std::array<JovPlayerPose, 22>& players);
-    /// Adds a shot's xG (from the angle the goal mouth subtends) and stores the shot while fewer than 256.
+    /// Adds a shot's xG (from the angle the goal mouth subtends) to its side's total, keeps it as the newest shot's
+    /// xG and stores the shot while fewer than 256.
     void record_shot(bool home, Vec3 ball, double clock, float goal_line_distance, float goal_half_width);
     /// Marks the newest not-yet-goal shot of that side as a goal.
     void mark_last_shot_goal(bool home);

@@ -105,9 +105,10 @@ ReplayCameraPose compute_replay_camera_pose(std::uint8_t angle, DVec3 focus, flo
     return pose;
 }
 
-ReplayRecorder::ReplayRecorder(std::uint64_t keep_frames, float rate_hz)
+ReplayRecorder::ReplayRecorder(std::uint64_t keep_frames, float rate_hz, double span_sec)
     : capacity(std::max<std::uint64_t>(keep_frames, 30)),
-      sample_interval_sec(!(rate_hz >= 10.0f) ? 0.1f : 1.0f / std::min(rate_hz, 120.0f)) {}
+      sample_interval_sec(!(rate_hz >= 10.0f) ? 0.1f : 1.0f / std::min(rate_hz, 120.0f)),
+      keep_seconds(span_sec > 0.0 ? span_sec : 0.0) {}
 
 void ReplayRecorder::clear() {
     frames.clear();
@@ -152,6 +153,8 @@ void ReplayRecorder::force_record(double clock, const Scene& scene) {
     }
     frames.push_back(std::move(frame));
     while (frames.size() > capacity) frames.pop_front();
+    while (keep_seconds > 0.0 && frames.size() > 2 && frames.back().time_sec - frames.front().time_sec > keep_seconds)
+        frames.pop_front();
 }
 
 double ReplayRecorder::duration_sec() const {

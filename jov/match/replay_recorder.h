@@ -61,6 +61,9 @@ class ReplayRecorder {
 public:
     std::uint64_t capacity = 30;
     float sample_interval_sec = 0.1f;
+    /// Above 0: frames further than this many seconds before the newest one are dropped as well, so that the
+    /// history spans at most that long however far apart slow frames were recorded (0: frames alone bound it).
+    double keep_seconds = 0.0;
     float accumulator_sec = 0.0f;
     std::deque<ReplayFrame> frames;  ///< oldest first
     std::vector<ReplayBookmark> bookmarks;  ///< at most 24
@@ -70,14 +73,16 @@ public:
     float speed = 0.35f;
     double cursor_sec = 0.0;
 
-    /// At least 30 frames; rate below 10 Hz records every 0.1 s, else 1 / min(rate, 120).
-    ReplayRecorder(std::uint64_t keep_frames = 900, float rate_hz = 60.0f);
+    /// At least 30 frames; rate below 10 Hz records every 0.1 s, else 1 / min(rate, 120); `span_sec` is
+    /// `keep_seconds` (a value that is not above 0 keeps no time bound).
+    ReplayRecorder(std::uint64_t keep_frames = 900, float rate_hz = 60.0f, double span_sec = 0.0);
 
     /// Empties history and bookmarks and stops playback; angle and speed stay.
     void clear();
     /// Records at most one frame when the interval has passed (never while playing).
     void record_if_due(float dt, double clock, const Scene& scene);
-    /// Captures one frame now and trims the oldest beyond capacity.
+    /// Captures one frame now and trims the oldest beyond capacity and, with `keep_seconds`, beyond that span
+    /// before the newest (two frames always stay).
     void force_record(double clock, const Scene& scene);
     double duration_sec() const;
     float cursor_normalized() const;

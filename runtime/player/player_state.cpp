@@ -45,7 +45,7 @@ void apply_player_action(PlayerKeyAction action, PlayerState& state, GameSession
             GameSaveSnapshot::capture(session.scene, session.missions, session.wanted).save_atomic(quick_save_path);
             break;
         case PlayerKeyAction::QuickLoad:
-            if (const auto snapshot = GameSaveSnapshot::load_from(quick_save_path)) {
+            if (const auto snapshot = GameSaveSnapshot::load_from(GameSaveSnapshot::save_to_read(quick_save_path))) {
                 snapshot->apply_to(session.scene, session.missions, session.wanted);
                 session.physics.reset();
             }

@@ -28,13 +28,14 @@ struct PlayerState {
 /// 58 degrees, clip 0.25..2200, no shake.
 ViewportCamera initial_play_camera();
 
-/// The quick-save file ($HOME/Library/Application Support/QuorGameStudio/quicksave.json).
+/// The quick-save file (`GameSaveSnapshot::default_save_path`: quicksave.json in the app data folder).
 std::filesystem::path player_quick_save_path();
 /// The screenshot file: runtime_capture.png in the quick save's folder.
 std::filesystem::path player_capture_path(const std::filesystem::path& quick_save_path);
 
 /// Carries out an action on the state and the session; the screenshot is left to the caller (it needs the
-/// renderer). A quick save that fails and a quick load that finds no save change nothing.
+/// renderer). A quick save that fails and a quick load that finds no save change nothing; a quick load of the
+/// default file reads the older data folder's save when only that one exists (`GameSaveSnapshot::save_to_read`).
 void apply_player_action(PlayerKeyAction action, PlayerState& state, GameSession& session,
                          const std::filesystem::path& quick_save_path);
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/studio_files.h"
+#include "editor/studio_projects.h"
+#include "editor/studio_shell.h"
 #include "engine/render/render_settings.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
@@ -209,6 +214,48 @@ TEST(EditorGoalCelebration, OnlyCountedGoalsChangeTheScore) {
     EXPECT_EQ(state.features.match_score.home, 0);
     state.trigger_goal_celebration(false, nullptr, true);
     EXPECT_EQ(state.features.match_score.away, 1);
+}
+
+TEST(EditorGoalCelebration, TheBannerStaysWithItsMatch) {
+    const std::filesystem::path scene_file = testing::test_home() / "banner-free.quorscene";
+    {
+        EditorState blank;
+        ASSERT_TRUE(save_project_file(blank, scene_file));
+    }
+    struct Row {
+        const char* change;
+        std::function<void(EditorState&, StudioShell&)> run;
+    };
+    const Row rows[] = {
+        {"new empty scene", [](EditorState& s, StudioShell& sh) { ASSERT_TRUE(create_and_open_new_scene(s, sh, "Empty", true, nullptr)); }},
+        {"cloned scene", [](EditorState& s, StudioShell& sh) { ASSERT_TRUE(create_and_open_new_scene(s, sh, "Copy", false, nullptr)); }},
+        {"template", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::BlankSandbox); }},
+        {"stadium again", [](EditorState& s, StudioShell&) { s.load_template(ProjectTemplate::FootballStadium); }},
+        {"scene file", [&](EditorState& s, StudioShell& sh) { ASSERT_TRUE(load_project_file(s, scene_file, &sh)); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        EditorState state;
+        StudioShell shell;
+        state.load_template(ProjectTemplate::FootballStadium);
+        const BroadcastHudState before = state.features.broadcast_hud;
+        state.trigger_goal_celebration(true, nullptr, true);
+        state.trigger_goal_celebration(false, nullptr, true);  // a second goal keeps what the first one hid
+        ASSERT_EQ(state.features.broadcast_hud.lower_third_text.rfind("GOAL!!", 0), 0u);
+        row.run(state, shell);
+        EXPECT_EQ(state.features.broadcast_hud.show_lower_third, before.show_lower_third);
+        EXPECT_EQ(state.features.broadcast_hud.lower_third_text, before.lower_third_text);
+        EXPECT_EQ(state.features.celebration_time_left, 0.0f);
+    }
+    // A caption written over the banner is the user's and stays.
+    EditorState state;
+    StudioShell shell;
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.trigger_goal_celebration(true, nullptr, true);
+    state.features.broadcast_hud.lower_third_text = "Derby Day";
+    ASSERT_TRUE(create_and_open_new_scene(state, shell, "Empty", true, nullptr));
+    EXPECT_TRUE(state.features.broadcast_hud.show_lower_third);
+    EXPECT_EQ(state.features.broadcast_hud.lower_third_text, "Derby Day");
 }
 
 TEST(EditorHooks, QuestStartsOnceAndInventoryUse) {

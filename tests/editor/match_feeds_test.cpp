@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/studio_live_game.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -151,6 +153,8 @@ TEST(EditorMatchSetup, TemplateLoadSetsTrackKickoffCommentaryAndClearsReplay) {
             EXPECT_EQ(state.features.tactics_sim.arena_mode, r.arena_mode);
             EXPECT_EQ(state.features.commentary.entries[0].kind, 0);
             EXPECT_EQ(state.features.commentary.entries[0].team, 2);
+            EXPECT_NE(state.features.commentary.entries[0].en.find(r.arena_mode == 1 ? "5v5" : "11v11"), std::string::npos)
+                << state.features.commentary.entries[0].en;
             // The kick-off frame is on the scene: the ball at the centre spot.
             const Entity* ball = ball_of(state.document.scene);
             ASSERT_NE(ball, nullptr);
@@ -239,6 +243,61 @@ TEST(EditorEditBranch, DemoReportsEveryShotOnce) {
     EXPECT_GT(shot_lines, 0u);
 }
 
+TEST(EditorEditBranch, SlowFramesShowTheirTimeAndTheDemoClockFollowsRealTime) {
+    struct Row {
+        float frame_seconds;
+        int frames;
+        double clock_gain;  ///< match seconds per frame, before the tempo
+        bool slowed;
+    };
+    const Row rows[] = {
+        {1.0f / 60.0f, 30, 1.0 / 60.0, false},
+        {0.204f, 10, 0.204, false},  // 4.9 frames a second
+        {0.4f, 5, 0.4, false},       // eight steps of 0.05 s: still real time
+        {1.0f, 4, 0.4, true},        // longer frames: eight steps, the rest is lost and said
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.frame_seconds);
+        EditorState state;
+        state.load_template(ProjectTemplate::FootballStadium);
+        ASSERT_TRUE(state.features.match_demo_enabled);
+        const double tempo = state.features.tactics_sim.tempo;
+        const double start = state.features.match_clock;
+        for (int i = 0; i < r.frames; ++i) {
+            const EditorFrameReport report = state.run_frame(frame_of(r.frame_seconds));
+            EXPECT_FLOAT_EQ(report.measured_frame_time, r.frame_seconds);
+            const StudioProfiler& p = state.services.profiler;
+            EXPECT_FLOAT_EQ(p.frame_ms[(p.head + 119) % 120], r.frame_seconds * 1000.0f) << "the profiler shows the measured time";
+        }
+        EXPECT_NEAR(state.features.match_clock - start, r.clock_gain * tempo * r.frames, 1e-3);
+        EXPECT_EQ(state.features.demo_slowed, r.slowed);
+    }
+}
+
+TEST(EditorEditBranch, EachShotLineGivesThatShotsXgNotTheSidesTotal) {
+    EditorState state;
+    state.load_template(ProjectTemplate::FootballStadium);
+    std::size_t checked = 0;
+    for (int i = 0; i < 2400 && checked < 3; ++i) {
+        const std::uint32_t seen = state.features.demo_shots_seen;
+        state.run_frame(frame_of(0.05f));
+        if (state.features.match_score.home + state.features.match_score.away != 0) break;
+        if (state.features.demo_shots_seen == seen) continue;
+        const jov::JovMatchAnalytics& a = state.features.tactics_sim.analytics;
+        ASSERT_FALSE(a.shots.empty());
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "(xG: %.2f)", static_cast<double>(a.shots.back().xg));
+        const jov::JovCommentaryEntry& line = state.features.commentary.entries.back();
+        ASSERT_EQ(line.kind, 2);
+        EXPECT_NE(line.en.find(expected), std::string::npos) << line.en;
+        EXPECT_NE(line.tr.find(expected), std::string::npos) << line.tr;
+        ++checked;
+    }
+    ASSERT_GE(checked, 2u) << "the demo took too few shots to tell one shot from a total";
+    const jov::JovMatchAnalytics& a = state.features.tactics_sim.analytics;
+    EXPECT_GT(a.home_xg + a.away_xg, a.shots.back().xg) << "the totals by now exceed one shot";
+}
+
 TEST(EditorEditBranch, LiveFrameDrivesTheSceneAndSilencesTheDemo) {
     EditorState state;
     state.load_template(ProjectTemplate::FootballStadium);
@@ -277,6 +336,25 @@ TEST(EditorEditBranch, LiveFrameDrivesTheSceneAndSilencesTheDemo) {
     for (int i = 0; i < 2; ++i) state.run_frame(frame_of(0.05f));  // 0.55 s
     EXPECT_GT(state.features.tactics_sim.frame.clock, sim_clock);
     EXPECT_DOUBLE_EQ(state.features.match_clock, state.features.tactics_sim.frame.clock);
+}
+
+TEST(EditorEditBranch, TheBridgeMeasuresTheFramesItReceives) {
+    EditorState state;
+    state.load_template(ProjectTemplate::FootballStadium);
+    state.language = Language::English;
+    if (!listen_on_free_port(state)) GTEST_SKIP() << "no loopback socket";
+    EXPECT_EQ(live_feed_rate_text(state), "Now: no game connected");
+    for (int i = 0; i < 30; ++i) state.run_frame(frame_of(0.05f));
+    EXPECT_EQ(live_feed_rate_text(state), "Now: no game connected") << "listening alone receives nothing";
+    // One frame per editor frame of 0.05 s: 20 a second.
+    jov::JovUdpSender sender;
+    const std::uint16_t port = state.features.udp_receiver.bound_port();
+    for (int i = 0; i < 50; ++i) {
+        send_and_settle(sender, port, live_frame(10.0 + i * 0.05, 0, 0, Vec3{}), 0);
+        state.run_frame(frame_of(0.05f));
+    }
+    EXPECT_NEAR(state.features.live_feed_rate.frames_per_second, 20.0f, 0.5f);
+    EXPECT_EQ(live_feed_rate_text(state), "Now: 20 frames/s");
 }
 
 TEST(EditorEditBranch, LiveRefereeStateAppliesAndExpires) {

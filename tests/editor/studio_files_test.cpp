@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "editor/studio_assets.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
+#include "engine/project/football_workspace_path.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -156,6 +158,27 @@ TEST(StudioFiles, OpenProjectByKind) {
     EXPECT_FALSE(open_project_workspace(state, shell, dir / "Nope"));
     EXPECT_EQ(state.services.log.toast_text, "Project path not found: " + (dir / "Nope").string());
     EXPECT_FALSE(open_project_workspace(state, shell, ""));
+}
+
+TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
+    const fs::path game = scratch("football-open") / "quorjov";
+    fs::create_directories(game / "client" / "src" / "quor");
+    EditorState state;
+    StudioShell shell;
+    state.language = Language::English;
+    // A workspace saved earlier, so that the opening dresses the venue for its clubs.
+    ASSERT_TRUE(state.sync_push_jov_workspace());
+    state.load_template(ProjectTemplate::OpenWorldCity);
+    ASSERT_TRUE(open_project_workspace(state, shell, game, true));
+    ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    const auto& log = state.services.log.lines;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("Loaded DUDUDER_IZIVOVEZO_V1", 0) == 0;
+    })) << "the opening pulled the workspace";
+    EXPECT_FALSE(state.document.scene_dirty);
+    EXPECT_FALSE(has_unsaved_work(state, shell)) << "quitting straight after the opening must not ask";
+    EXPECT_EQ(window_title_string(state, shell).find(" *"), std::string::npos);
+    fs::remove(jov::default_jov_workspace_file());
 }
 
 TEST(StudioFiles, DefaultDialogLocations) {

@@ -63,6 +63,31 @@ struct LiveStudio {
     }
 };
 
+TEST(StudioLiveGame, TheBridgeSaysWhatItReceivesNow) {
+    struct Row {
+        double since_last_frame;  ///< editor seconds since the last live frame
+        float rate;
+        bool turkish;
+        const char* text;
+    };
+    const Row rows[] = {
+        {1e9, 0.0f, false, "Now: no game connected"},  // never a frame: not the 120 FPS it is built for
+        {1e9, 0.0f, true, "Şu an: oyun bağlı değil"},
+        {0.2, 58.6f, false, "Now: 59 frames/s"},
+        {0.2, 120.0f, true, "Şu an: 120 kare/sn"},
+        {3.0, 60.0f, false, "Now: no game connected"},  // the game went away
+        {0.2, 0.0f, false, "Now: no game connected"},
+    };
+    for (const Row& r : rows) {
+        EditorState state;
+        state.language = language_of(r.turkish);
+        state.services.editor_clock = 100.0;
+        if (r.since_last_frame < 1e8) state.features.last_live_frame_time = 100.0 - r.since_last_frame;
+        state.features.live_feed_rate.frames_per_second = r.rate;
+        EXPECT_EQ(live_feed_rate_text(state), r.text) << r.since_last_frame << " " << r.rate;
+    }
+}
+
 TEST(StudioLiveGame, StartsTheServerAndOpensTheFirstPage) {
     const fs::path project = live_web_game_project("start");
     LiveStudio st;

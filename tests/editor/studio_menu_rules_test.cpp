@@ -11,6 +11,7 @@
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
+#include "editor/tools_dock/tool_dock_model.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -66,6 +67,33 @@ TEST(MenuRules, TimeScaleCheckMarkRanges) {
     }
 }
 
+TEST(MenuRules, TheAllToolsPresetNamesTheTabsItShows) {
+    struct Row {
+        int preset;
+        bool turkish;
+        std::size_t tabs;
+        const char* label;
+    };
+    const Row rows[] = {
+        {0, false, 21, "Studio Clean (Recommended)"},
+        {1, false, 21, "JOV 2027 Studio"},
+        {2, false, 18, "All Tools (Full 18 Tabs)"},
+        {2, false, 21, "All Tools (Full 21 Tabs)"},
+        {2, true, 21, "T\xC3\xBCm Ara\xC3\xA7lar (21 Sekme)"},
+        {1, true, 21, "JOV 2027 Geli\xC5\x9Ftirme"},
+        {0, true, 21, "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)"},
+        {7, false, 21, "Studio Clean (Recommended)"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(workspace_preset_label(r.preset, language_of(r.turkish), r.tabs), r.label) << r.preset << r.turkish;
+    // The count the menu passes: the all-tools preset's tabs with and without the football plugin tabs.
+    const auto all_tools = [](bool football) {
+        return visible_tool_tabs(2, {}, {}, [football](std::string_view) { return football; }).size();
+    };
+    EXPECT_EQ(all_tools(false), 18u);
+    EXPECT_EQ(all_tools(true), 21u);
+}
+
 TEST(MenuRules, StatusTextAndItsPlace) {
     const struct {
         std::uint8_t mode;
@@ -74,7 +102,7 @@ TEST(MenuRules, StatusTextAndItsPlace) {
     } cases[] = {
         {0, false, "Mode: Studio | 60 FPS | 12 draw | 3400 tris"},
         {2, false, "Mode: Full | 60 FPS | 12 draw | 3400 tris"},
-        {1, false, "Mod: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
+        {1, false, "Mode: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
         {1, true, "Mod: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
         {0, true, "Mod: St\xC3\xBC" "dyo | 60 FPS | 12 draw | 3400 tris"},
         {2, true, "Mod: T\xC3\xBCm\xC3\xBC | 60 FPS | 12 draw | 3400 tris"},

@@ -200,6 +200,29 @@ TEST_F(StudioShellTest, ReadOnlyModifiedTabStillAsksAndMarksTheTitle) {
     EXPECT_FALSE(state_.session.quit_requested);
 }
 
+TEST(StudioTitle, WithoutAProjectTheTitleNamesTheLoadedTemplatesGame) {
+    struct Row {
+        ProjectTemplate tpl;
+        const char* game;
+    };
+    const Row rows[] = {{ProjectTemplate::FootballStadium, "JOV 2027"}, {ProjectTemplate::FiveVsFiveCage, "JOV 2027"},
+                        {ProjectTemplate::OpenWorldCity, "QuorCity"}, {ProjectTemplate::BlankSandbox, "Sandbox"}};
+    EditorState state;
+    StudioShell shell;
+    for (const Row& r : rows) {
+        state.load_template(r.tpl);
+        const std::string title = window_title_string(state, shell);
+        EXPECT_EQ(title, "QuorGameStudio v4.92.5 \xE2\x80\x94 " + std::string(r.game) + " \xE2\x80\x94 " +
+                             state.document.scene.name);
+        if (r.tpl == ProjectTemplate::FootballStadium) EXPECT_EQ(title.find("QuorCity"), std::string::npos);
+    }
+    // An open project keeps its own name whatever template is loaded.
+    state.session.project_root = testing::test_home() / "named-game";
+    state.session.game_name = "Harbour League";
+    state.load_template(ProjectTemplate::FootballStadium);
+    EXPECT_EQ(state.session.game_name, "Harbour League");
+}
+
 TEST_F(StudioShellTest, SixteenTabRuleClosesTheLeftmostCleanTab) {
     for (int i = 0; i < 18; ++i) write("scripts/f" + std::to_string(i) + ".ts", "// " + std::to_string(i) + "\n");
     for (int i = 0; i < 16; ++i) ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f" + std::to_string(i) + ".ts"));

@@ -406,6 +406,17 @@ TEST_F(ViewportRules, HeadsUpTexts) {
         s.language = language_of(r.turkish);
         EXPECT_EQ(scoreboard_text(s), r.expected);
     }
+    // A demo match that fell behind slow frames says so after its clock.
+    s.features.demo_slowed = true;
+    for (const Row& r : {Row{3, false, "HALI SAHA 5v5 | IST 2 - 1 ANK | 12:34 (slowed) | Cage Rebounds: 7"},
+                         Row{2, false, "JOV 2027 | IST 2 - 1 ANK | 12:34 (slowed) | CSM + 3K Crowd"},
+                         Row{2, true, "JOV 2027 | IST 2 - 1 ANK | 12:34 (yavaş) | CSM + 3K Crowd"}}) {
+        s.document.current_template = r.tpl;
+        s.language = language_of(r.turkish);
+        EXPECT_EQ(scoreboard_text(s), r.expected);
+    }
+    s.features.demo_slowed = false;
+    s.language = Language::English;
     s.document.current_template = 2;
     s.features.live_match_state = jov::JovMatchState{};
     s.features.live_match_state->clock = 23.0f * 60.0f;

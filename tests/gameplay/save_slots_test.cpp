@@ -1,4 +1,5 @@
 #include "engine/gameplay/save_slots.h"
+#include "tests/scoped_env.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -59,11 +60,18 @@ TEST(SaveSlotNames, CleaningKeepsOnlySafeCharacters) {
 TEST(SaveSlotNames, DefaultFolderFollowsHome) {
     const char* old = std::getenv("HOME");
     const std::string saved = old ? old : "";
+    testing::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     ::setenv("HOME", "/home/tester", 1);
-    EXPECT_EQ(SaveSlotManager::default_saves_dir(),
+    EXPECT_EQ(SaveSlotManager::default_saves_dir(), fs::path("/home/tester/.local/share/QuorGameStudio/saves"));
+    EXPECT_EQ(SaveSlotManager::legacy_saves_dir(),
               fs::path("/home/tester/Library/Application Support/QuorGameStudio/saves"));
+    {
+        testing::ScopedEnv data("XDG_DATA_HOME", "/data/tester");
+        EXPECT_EQ(SaveSlotManager::default_saves_dir(), fs::path("/data/tester/QuorGameStudio/saves"));
+    }
     ::setenv("HOME", "", 1);
     EXPECT_EQ(SaveSlotManager::default_saves_dir(), fs::path("saves"));
+    EXPECT_FALSE(SaveSlotManager::legacy_saves_dir());
     ::unsetenv("HOME");
     EXPECT_EQ(SaveSlotManager::default_saves_dir(), fs::path("saves"));
     if (old) ::setenv("HOME", saved.c_str(), 1);
@@ -177,10 +185,11 @@ TEST_F(SaveSlotsFolder, SaveUnderTemporaryHomeUsesTheDefaultFolder) {
     const char* old = std::getenv("HOME");
     const std::string saved = old ? old : "";
     ::setenv("HOME", root_.c_str(), 1);
+    testing::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     const fs::path dir = SaveSlotManager::default_saves_dir();
     SaveSlotPayload p;
     ASSERT_TRUE(SaveSlotManager::save_slot(dir, p));
-    EXPECT_TRUE(fs::is_regular_file(root_ / "Library/Application Support/QuorGameStudio/saves/quicksave.quorsave.json"));
+    EXPECT_TRUE(fs::is_regular_file(root_ / ".local/share/QuorGameStudio/saves/quicksave.quorsave.json"));
     EXPECT_EQ(SaveSlotManager::list_slots(dir).size(), 1u);
     EXPECT_TRUE(SaveSlotManager::load_slot(dir, "").has_value());
     EXPECT_TRUE(SaveSlotManager::delete_slot(dir, "!!!"));

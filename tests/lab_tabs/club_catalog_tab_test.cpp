@@ -96,6 +96,9 @@ TEST_F(ClubCatalogTab, TheSceneIsDressedWithTheCatalogueClubsOrTheCurrentSquads)
          catalog.find_by_name("Lowmere Rovers")->to_club_squad().name},
         {"Not In The Catalogue", "Lowmere Rovers", kept_home, catalog.find_by_name("Lowmere Rovers")->to_club_squad().name},
         {"Mavikent SK", "", catalog.find_by_name("Mavikent SK")->to_club_squad().name, kept_away},
+        // The venue's sample clubs: what the header shows is what is dressed.
+        {"Castelmar", "FC Corvana", "Castelmar", "FC Corvana"},
+        {"Lowmere", "Castelmar", "Lowmere", "Castelmar"},
     };
     for (const Row& row : rows) {
         venue.home_club = row.home_club;
@@ -103,7 +106,19 @@ TEST_F(ClubCatalogTab, TheSceneIsDressedWithTheCatalogueClubsOrTheCurrentSquads)
         const auto [h, a] = club_matchup_squads(lab());
         EXPECT_EQ(h.name, row.home_name) << row.home_club;
         EXPECT_EQ(a.name, row.away_name) << row.away_club;
+        // The header notes every side whose dressed squad has another name.
+        EXPECT_EQ(club_dressing_note(row.home_club, h, Language::English).empty(), h.name == row.home_club);
+        EXPECT_EQ(club_dressing_note(row.away_club, a, Language::English).empty(), a.name == row.away_club);
     }
+    EXPECT_EQ(club_dressing_note("Not In The Catalogue", home, Language::English), "(kits: " + kept_home + ")");
+    EXPECT_EQ(club_dressing_note("Not In The Catalogue", home, Language::Turkish), "(formalar: " + kept_home + ")");
+    // The default venue shows the two five-star samples and dresses them.
+    const jov::VenueMatchPresetSnapshot defaults;
+    venue = defaults;
+    const auto [h, a] = club_matchup_squads(lab());
+    EXPECT_EQ(h.name, defaults.home_club);
+    EXPECT_EQ(a.name, defaults.away_club);
+    EXPECT_EQ(a.short_code, jov::ClubSquad::fc_corvana_5star().short_code);
     EXPECT_EQ(club_kits_status(home, away, Language::English).text, "✓ Applied 3D kits: " + kept_home + " vs " + kept_away + " (09:05:03)");
     EXPECT_EQ(club_kits_status(home, away, Language::Turkish).text,
               "✓ 3B formalar güncellendi: " + kept_home + " vs " + kept_away + " (09:05:03)");

@@ -973,18 +973,42 @@ TEST_F(LabTabsLive, AVenueLaunchReportsSuccessOnlyWhenSavedAndShown) {
     EXPECT_TRUE(shell.build_status_ok);
     EXPECT_EQ(shell.build_status, "✓ Launched live route: " + route + " (09:05:03)");
 
+    // Not shown: the status line says why and keeps the route; the toast says only why (it fits its box).
     block_workspace(true);
     launch_jov_venue_live(state, shell, nullptr);
     EXPECT_FALSE(shell.build_status_ok);
-    EXPECT_EQ(shell.build_status, "✗ Live route not shown: " + route + " (09:05:03)");
-    EXPECT_EQ(state.services.log.toast_text, shell.build_status);
+    EXPECT_EQ(shell.build_status, "✗ Live route not shown: workspace not saved — " + route + " (09:05:03)");
+    EXPECT_EQ(state.services.log.toast_text, "✗ Live route not shown: workspace not saved");
     block_workspace(false);
-
-    // A plugin route opened without an attached view is not reported as shown.
+    state.language = Language::Turkish;
     view.detach();
-    open_plugin_route(state, shell, "index.html#career");
-    EXPECT_FALSE(shell.build_status_ok);
-    EXPECT_EQ(shell.build_status, "✗ Route not shown: index.html#career (09:05:03)");
+    launch_jov_venue_live(state, shell, nullptr);
+    EXPECT_EQ(state.services.log.toast_text, "✗ Canlı rota gösterilemedi: web görünümü hazır değil");
+    state.language = Language::English;
+
+    // A plugin route that is not shown gives the reason before the route.
+    struct Row {
+        const char* why;
+        std::function<void()> arrange;
+        const char* status;
+    };
+    const Row rows[] = {
+        {"detached view", [] {}, "✗ Route not shown: web view unavailable — index.html#career (09:05:03)"},
+        {"no view", [this] { state.session.web_view = nullptr; },
+         "✗ Route not shown: no web view here — index.html#career (09:05:03)"},
+        {"no project, no server",
+         [this] {
+             state.features.live_server.stop();
+             state.session.project_root.clear();
+         },
+         "✗ Route not shown: no project open — index.html#career (09:05:03)"},
+    };
+    for (const Row& row : rows) {
+        row.arrange();
+        open_plugin_route(state, shell, "index.html#career");
+        EXPECT_FALSE(shell.build_status_ok) << row.why;
+        EXPECT_EQ(shell.build_status, row.status) << row.why;
+    }
 }
 
 TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBallAndNoMindScale) {

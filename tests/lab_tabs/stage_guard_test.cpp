@@ -263,5 +263,64 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
                    false);
 }
 
+TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
+    auto& d = state.features.directors;
+    auto& w = state.features.jov_workspace;
+    const RealismReplayLab realism{d.get<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
+    const CharacterMotionLab motion{d.get<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
+    const AnimTuningLab rig{d.get<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
+    struct Row {
+        const char* name;
+        ProjectTemplate loaded;
+        std::function<void(lab::LabStageTarget&)> press;
+        std::size_t undo_steps;  ///< a live restage marks the scene without a step of its own
+    };
+    const std::vector<Row> rows = {
+        {"realism on the stadium", ProjectTemplate::FootballStadium,
+         [&](lab::LabStageTarget& t) {
+             lab::stage_column_lab(realism_replay_steps(realism), realism_replay_tab_state().status, t, Language::English);
+         },
+         1},
+        {"motion on the cage", ProjectTemplate::FiveVsFiveCage,
+         [&](lab::LabStageTarget& t) {
+             lab::stage_column_lab(character_motion_steps(motion), character_motion_tab_state().status, t,
+                                   Language::English);
+         },
+         1},
+        {"realism away from a venue", ProjectTemplate::OpenWorldCity,
+         [&](lab::LabStageTarget& t) {
+             lab::stage_column_lab(realism_replay_steps(realism), realism_replay_tab_state().status, t, Language::English);
+         },
+         1},
+        {"tactics v3", ProjectTemplate::FootballStadium,
+         [&](lab::LabStageTarget& t) {
+             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack,
+                              Language::English);
+         },
+         1},
+        {"rig restage", ProjectTemplate::FootballStadium,
+         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, anim_tuning_tab_state(), t); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        state.load_template(row.loaded, nullptr);
+        ASSERT_FALSE(state.document.scene_dirty);
+        StudioShell shell;
+        lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
+        row.press(target);
+        EXPECT_FALSE(shell.show_unsaved_guard);
+        EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
+        EXPECT_EQ(state.document.undo_stack.size(), row.undo_steps);
+        if (row.undo_steps == 0) continue;
+        // The one step goes back to the scene as it was before the stage (after any template load).
+        const std::string staged = state.document.scene.to_json_pretty();
+        const std::string before = state.document.undo_stack.back();
+        EXPECT_NE(staged, before);
+        state.undo();
+        EXPECT_EQ(state.document.scene.to_json_pretty(), before);
+        EXPECT_TRUE(state.document.undo_stack.empty());
+    }
+}
+
 }  // namespace
 }  // namespace quor::editor

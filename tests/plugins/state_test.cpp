@@ -6,6 +6,7 @@
 #include "plugins/builtin_studio_plugins.h"
 #include "plugins/plugin_manager.h"
 #include "tests/plugins/plugin_test_support.h"
+#include "tests/scoped_env.h"
 
 namespace quor {
 namespace {
@@ -27,16 +28,18 @@ PluginManifest project_manifest(std::string id, std::vector<std::string> deps = 
 
 TEST(PluginStateFile, DefaultFileFollowsHome) {
     TempDir home{"plugin_home"};
+    testing::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     {
         ScopedHome scoped(home.path.c_str());
         EXPECT_EQ(PluginManager::default_state_file(),
-                  home.path / "Library" / "Application Support" / "QuorGameStudio" / "plugins_state.json");
+                  home.path / ".local" / "share" / "QuorGameStudio" / "plugins_state.json");
+        testing::ScopedEnv data("XDG_DATA_HOME", (home.path / "data").c_str());
+        EXPECT_EQ(PluginManager::default_state_file(), home.path / "data" / "QuorGameStudio" / "plugins_state.json");
     }
     {
         ScopedHome scoped(nullptr);
-        EXPECT_EQ(PluginManager::default_state_file(), fs::temp_directory_path() / "Library" /
-                                                           "Application Support" / "QuorGameStudio" /
-                                                           "plugins_state.json");
+        EXPECT_EQ(PluginManager::default_state_file(),
+                  fs::temp_directory_path() / ".local" / "share" / "QuorGameStudio" / "plugins_state.json");
     }
     {
         ScopedHome scoped("");

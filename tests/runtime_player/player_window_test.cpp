@@ -18,6 +18,7 @@
 #include "runtime/player/windowed_player.h"
 #include "tests/runtime/program_run.h"
 #include "tests/runtime_player/player_fixture.h"
+#include "tests/scoped_env.h"
 
 namespace quor::runtime {
 namespace {
@@ -70,8 +71,9 @@ protected:
         return code;
     }
 
-    fs::path app_folder() const { return dir_ / "Library" / "Application Support" / "QuorGameStudio"; }
+    fs::path app_folder() const { return dir_ / ".local" / "share" / "QuorGameStudio"; }
 
+    testing::ScopedEnv xdg_{"XDG_DATA_HOME", nullptr};  ///< the data folder follows HOME
     fs::path dir_;
     fs::path archive_;
     std::optional<std::string> saved_home_;

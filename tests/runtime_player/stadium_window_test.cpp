@@ -21,6 +21,7 @@
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
 #include "runtime/player/windowed_player.h"
+#include "tests/scoped_env.h"
 
 namespace quor::runtime {
 namespace {
@@ -103,9 +104,10 @@ protected:
     }
 
     fs::path capture_path() const {
-        return dir_ / "Library" / "Application Support" / "QuorGameStudio" / "runtime_capture.png";
+        return dir_ / ".local" / "share" / "QuorGameStudio" / "runtime_capture.png";
     }
 
+    testing::ScopedEnv xdg_{"XDG_DATA_HOME", nullptr};  ///< the data folder follows HOME
     fs::path dir_;
     fs::path archive_;
     std::optional<std::string> saved_home_;

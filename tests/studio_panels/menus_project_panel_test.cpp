@@ -2,6 +2,7 @@
 // and fonts, no back end), with clicks and typing fed through the UI's input queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -219,6 +220,74 @@ TEST_F(StudioMenus, NewSceneModalCreatesAndSwitches) {
     EXPECT_EQ(state_->document.scene.name, "Level_02");
     EXPECT_EQ(state_->session.scene_path.filename(), "Level_02.quorscene");
     EXPECT_TRUE(fs::is_regular_file(state_->session.scene_path));
+}
+
+TEST_F(StudioMenus, NewSceneOverUnsavedWorkGoesThroughTheGuard) {
+    struct Row {
+        bool clean;
+        const char* answer;  // the guard's button
+        bool old_file_written;
+        bool switched;
+    };
+    const Row rows[] = {
+        {true, "guard:save", true, true},    {true, "guard:discard", false, true},  {true, "guard:cancel", false, false},
+        {false, "guard:save", true, true},   {false, "guard:discard", false, true}, {false, "guard:cancel", false, false},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.clean ? "clean " : "clone ") + row.answer);
+        const fs::path old_file = panels_home() / ("guarded-" + std::to_string(n++) + ".quorscene");
+        state_->document.scene = Scene{"Unsaved Work"};
+        state_->document.scene.spawn("Edited", Transform64{});
+        state_->session.scene_path = old_file;
+        state_->document.scene_dirty = true;
+        state_->modals.new_scene_name = "After Guard";
+        state_->modals.new_scene_clean = row.clean;
+        shell_->show_new_scene_modal = true;
+        frame();
+        frame();
+        click("newscene:create");
+        // Nothing is written or replaced before the answer.
+        EXPECT_TRUE(shell_->show_unsaved_guard);
+        EXPECT_FALSE(shell_->show_new_scene_modal);
+        EXPECT_FALSE(fs::exists(old_file));
+        EXPECT_EQ(state_->document.scene.name, "Unsaved Work");
+        frame();
+        frame();
+        click(row.answer);
+        frame();
+        EXPECT_FALSE(shell_->show_unsaved_guard);
+        EXPECT_EQ(fs::exists(old_file), row.old_file_written);
+        EXPECT_EQ(state_->document.scene.name, row.switched ? "After Guard" : "Unsaved Work");
+        EXPECT_EQ(state_->document.scene_dirty, !row.switched);
+        if (row.switched) {
+            EXPECT_TRUE(fs::is_regular_file(state_->session.scene_path));
+            const bool edited_kept = std::any_of(state_->document.scene.entities.begin(), state_->document.scene.entities.end(),
+                                                 [](const Entity& e) { return e.name == "Edited"; });
+            EXPECT_EQ(edited_kept, !row.clean) << "a clone keeps the edited entity";
+        } else {
+            EXPECT_EQ(state_->session.scene_path, old_file);
+        }
+        EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+    }
+}
+
+TEST_F(StudioMenus, NewSceneThatCannotBeMadeAfterTheGuardReopensItsModal) {
+    const fs::path folder = panels_home() / "scenes-blocked";
+    fs::create_directories(folder);
+    std::ofstream(folder / "scenes") << "a file where the scene folder belongs";
+    state_->session.project_root = folder;
+    state_->document.scene_dirty = true;
+    state_->modals.new_scene_name = "Kept Name";
+    request_guarded_action(*state_, *shell_, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
+    ASSERT_TRUE(shell_->show_unsaved_guard);
+    frame();
+    frame();
+    click("guard:discard");
+    EXPECT_FALSE(shell_->show_unsaved_guard);
+    EXPECT_TRUE(shell_->show_new_scene_modal);
+    EXPECT_EQ(state_->modals.new_scene_name, "Kept Name");
+    EXPECT_EQ(state_->services.log.toast_text.rfind("Create scene failed: ", 0), 0u) << state_->services.log.toast_text;
 }
 
 TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {

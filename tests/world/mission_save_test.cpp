@@ -12,6 +12,7 @@
 #include "engine/world/game_save_snapshot.h"
 #include "engine/world/mission_tracker.h"
 #include "engine/world/wanted_system.h"
+#include "tests/scoped_env.h"
 
 namespace quor {
 namespace {
@@ -81,8 +82,9 @@ TEST(QuickSave, RoundTripsThroughTheDefaultFileWithSortedKeys) {
     wanted.force_add_star(DVec3{10, 0, 20}, scene);
     wanted.force_add_star(DVec3{10, 0, 20}, scene);
 
+    testing::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     const fs::path path = GameSaveSnapshot::default_save_path();
-    EXPECT_EQ(path, home.dir() / "Library" / "Application Support" / "QuorGameStudio" / "quicksave.json");
+    EXPECT_EQ(path, home.dir() / ".local" / "share" / "QuorGameStudio" / "quicksave.json");
     std::string error;
     ASSERT_TRUE(GameSaveSnapshot::capture(scene, tracker, wanted).save_atomic(path, &error)) << error;
     EXPECT_FALSE(fs::exists(path.string() + ".part"));
@@ -209,9 +211,27 @@ TEST(QuickSave, RotationsReadAsTheSceneReadsThemAndHoldOverTenRounds) {
 
 TEST(QuickSave, DefaultPathWithoutHomeIsUnderTheCurrentFolder) {
     TempHome home;  // restores HOME afterwards
+    testing::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     ::unsetenv("HOME");
     const fs::path p = GameSaveSnapshot::default_save_path();
-    EXPECT_EQ(p, fs::current_path() / "Library" / "Application Support" / "QuorGameStudio" / "quicksave.json");
+    EXPECT_EQ(p, fs::current_path() / ".local" / "share" / "QuorGameStudio" / "quicksave.json");
+}
+
+TEST(QuickSave, TheDataFolderFollowsXdgDataHomeAndAnOlderSaveIsStillRead) {
+    TempHome home;
+    testing::ScopedEnv xdg("XDG_DATA_HOME", (home.dir() / "data").c_str());
+    const fs::path path = GameSaveSnapshot::default_save_path();
+    EXPECT_EQ(path, home.dir() / "data" / "QuorGameStudio" / "quicksave.json");
+    const fs::path older = home.dir() / "Library" / "Application Support" / "QuorGameStudio" / "quicksave.json";
+    EXPECT_EQ(GameSaveSnapshot::save_to_read(path), path) << "no save anywhere: the new place";
+    fs::create_directories(older.parent_path());
+    std::ofstream(older) << "{}";
+    EXPECT_EQ(GameSaveSnapshot::save_to_read(path), older) << "found only in the old place";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "{}";
+    EXPECT_EQ(GameSaveSnapshot::save_to_read(path), path) << "the new save wins";
+    const fs::path elsewhere = home.dir() / "elsewhere.json";
+    EXPECT_EQ(GameSaveSnapshot::save_to_read(elsewhere), elsewhere);
 }
 
 TEST(QuickSave, LoadRefusesMissingAndOversizedFiles) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,30 @@ TEST(CommentaryFeed, Kickoff_document_exact_bytes) {
               "karşılaşma başladı!\", \"en\": \"Kickoff! Live 11v11 action is underway in the JOV 2027 3D Arena!\"}\n"
               "  ]\n"
               "}\n");
+}
+
+TEST(CommentaryFeed, Kickoff_line_names_the_arena_it_is_played_in) {
+    struct Row {
+        std::uint8_t arena_mode;
+        const char* tr;
+        const char* en;
+    };
+    const Row rows[] = {
+        {0, "Düdük çaldı! JOV 2027 3B Stadyumunda karşılaşma başladı!",
+         "Kickoff! Live 11v11 action is underway in the JOV 2027 3D Arena!"},
+        {1, "Düdük çaldı! 3G/4G halı saha kafesinde 5v5 karşılaşma başladı!",
+         "Kickoff! Live 5v5 action is underway in the 3G/4G cage!"},
+        {7, "Düdük çaldı! JOV 2027 3B Stadyumunda karşılaşma başladı!",
+         "Kickoff! Live 11v11 action is underway in the JOV 2027 3D Arena!"},
+    };
+    for (const Row& row : rows) {
+        JovCommentaryFeed feed;
+        feed.record_kickoff(row.arena_mode);
+        ASSERT_EQ(feed.entries.size(), 1u);
+        EXPECT_EQ(feed.entries[0].tr, row.tr);
+        EXPECT_EQ(feed.entries[0].en, row.en);
+        EXPECT_EQ(feed.entries[0].en.find("11v11") == std::string::npos, row.arena_mode == 1);
+    }
 }
 
 TEST(CommentaryFeed, Empty_feed_and_several_entries_layout) {

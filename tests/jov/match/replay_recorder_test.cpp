@@ -66,6 +66,31 @@ TEST(ReplayRecorder, Record_if_due_records_one_frame_and_keeps_the_remainder) {
     EXPECT_EQ(r.frames.size(), 1u);
 }
 
+TEST(ReplayRecorder, A_time_bound_keeps_the_span_however_far_apart_the_frames_are) {
+    Scene scene("replay");
+    add_tagged(scene, "MatchBall", DVec3{});
+    struct Row {
+        double span;      ///< the recorder's time bound (0: none)
+        double step;      ///< clock seconds between recorded frames
+        std::size_t kept; ///< frames after 200 records
+        double duration;
+    };
+    const Row rows[] = {
+        {15.0, 0.25, 61, 15.0},       // slow frames: 15 s of history, not 900 frames' worth
+        {15.0, 1.0 / 60.0, 900, 899.0 / 60.0},
+        {0.0, 0.25, 200, 49.75},      // no bound: the frames alone decide
+        {15.0, 20.0, 2, 20.0},        // two frames always stay
+    };
+    for (const Row& row : rows) {
+        ReplayRecorder r(900, 60.0f, row.span);
+        EXPECT_EQ(r.keep_seconds, row.span);
+        const int records = row.step < 0.1 ? 1000 : 200;
+        for (int i = 0; i < records; ++i) r.force_record(i * row.step, scene);
+        EXPECT_EQ(r.frames.size(), row.kept) << row.span << " / " << row.step;
+        EXPECT_NEAR(r.duration_sec(), row.duration, 1e-9) << row.span << " / " << row.step;
+    }
+}
+
 TEST(ReplayRecorder, What_is_recorded_and_the_focus) {
     Scene scene("replay");
     const std::uint64_t prop = add_tagged(scene, "Prop", DVec3{});
