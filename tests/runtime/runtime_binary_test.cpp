@@ -162,7 +162,7 @@ TEST_F(RuntimeBinary, TheManagerAuditKeepsChaseWhenTheArchiveOptionFollows) {
     const auto r = run({"--manager-audit", "--pak", (dir_ / "missing.quorpak").string()});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, runtime_cli::runtime_audit_builder(0)("chase") + "\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "Warning: --pak ignored; --manager-audit runs (one mode per run)\n");
 }
 
 TEST_F(RuntimeBinary, AnAuditWhoseDirectorIsNotBuiltSaysSoAndFails) {
