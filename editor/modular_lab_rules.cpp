@@ -117,7 +117,9 @@ std::string_view lab_ball_button_label(bool classic) {
 void toggle_modular_lab_ball_model(EditorState& state) {
     std::uint8_t& model = state.features.lab_ball_config.model;
     model = model == 0 ? 1 : 0;
-    state.toast(std::string("JOV Ball Model -> ") + (model != 0 ? "Classic Arcade" : "Realistic Aero"));
+    std::string line = "JOV Ball Model -> ";
+    line += model != 0 ? "Classic Arcade" : "Realistic Aero";
+    state.toast(line);
 }
 
 std::filesystem::path lab_configs_folder() { return default_projects_dir() / "jov_configs"; }

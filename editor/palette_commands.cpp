@@ -256,7 +256,9 @@ void run_palette_lab_match(EditorState& s) {
 void toggle_lab_ball_model(EditorState& s) {
     std::uint8_t& model = s.features.lab_ball_config.model;
     model = model == 0 ? 1 : 0;
-    s.toast(std::string("Ball Model -> ") + (model != 0 ? "Classic Arcade" : "Realistic Aero"));
+    std::string line = "Ball Model -> ";
+    line += model != 0 ? "Classic Arcade" : "Realistic Aero";
+    s.toast(line);
 }
 
 // --- the rows ------------------------------------------------------------------------------------------

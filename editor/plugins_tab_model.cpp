@@ -1,5 +1,6 @@
 #include "editor/plugins_tab_model.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 
@@ -11,13 +12,20 @@ namespace {
 
 // printf-style formatting as into a buffer of `size` bytes, cut back to the last whole UTF-8 character
 // that fits. User texts only ever go in as arguments, never as the format.
-template <typename... Args>
-std::string format_into(std::size_t size, const char* format, Args... args) {
-    const int n = std::snprintf(nullptr, 0, format, args...);
-    if (n < 0) return {};
-    std::string full(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(full.data(), full.size(), format, args...);
-    full.resize(static_cast<std::size_t>(n));
+// The length is measured first, so no buffer is ever too small and the compiler has no cut to warn about.
+[[gnu::format(printf, 2, 3)]] std::string format_into(std::size_t size, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string full;
+    if (n > 0) {
+        full.resize(static_cast<std::size_t>(n));
+        std::vsnprintf(full.data(), full.size() + 1, format, again);
+    }
+    va_end(again);
     return std::string(detail::utf8_truncate(full, size - 1));
 }
 

@@ -26,7 +26,7 @@ void print_export_usage(std::ostream& out) {
         << "six WGSL shaders in <output-folder>/shaders/ and the platform's start files, and prints the\n"
         << "archive's path.\n"
         << "Templates: " << quor::runtime::template_slug_list() << " (any other text exports openworld)\n"
-        << "Platforms: " << quor::runtime::platform_slug_list() << " (default linux-x64)\n"
+        << "Platforms: " << quor::runtime::platform_slug_list() << " (default " << quor::platform_slug(quor::built_for_platform()) << ")\n"
         << "A desktop export starts with <output-folder>/run-game.sh, which runs quor-runtime from the search path.\n";
 }
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     std::ostream out(&stdout_buffer);
 
     ExportRequest request;
-    request.platform = TargetPlatform::LinuxX64;
+    request.platform = built_for_platform();
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
             }
             const auto platform = platform_from_slug(argv[++i]);
             if (!platform) {
-                std::cerr << "Unknown platform: " << one_line(argv[i]) << " (platforms: " << runtime::platform_slug_list()
-                          << ")\n";
+                std::cerr << "Error: unknown platform " << echoed_value(argv[i])
+                          << " (known: " << runtime::platform_slug_list() << ")\n";
                 return 1;
             }
             request.platform = *platform;

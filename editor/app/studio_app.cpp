@@ -366,7 +366,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     if (!gpu_ready ||
         !gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
                                 &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst)) {
-        err << "WebGPU initialization failed\n";
+        err << "WebGPU initialization failed; " << gpu::kNoAdapterHint << '\n';
         err.flush();
         return kStudioExitGpuFailed;
     }

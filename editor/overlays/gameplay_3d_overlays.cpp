@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,11 +18,28 @@
 namespace quor::editor {
 namespace {
 
+/// printf-style text of at most `max_bytes` - 1 bytes (what a buffer of `max_bytes` holds). The length is
+/// measured first, so no buffer is ever too small and the compiler has no cut to warn about.
+[[gnu::format(printf, 2, 3)]] std::string overlay_text_of(std::size_t max_bytes, const char* pattern, ...) {
+    std::va_list args;
+    va_start(args, pattern);
+    std::va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, pattern, args);
+    va_end(args);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<std::size_t>(n));
+        std::vsnprintf(text.data(), text.size() + 1, pattern, again);
+    }
+    va_end(again);
+    if (text.size() >= max_bytes) text.resize(max_bytes - 1);
+    return text;
+}
+
 template <std::size_t N = 96, typename... Args>
 std::string overlay_text(const char* pattern, Args... args) {
-    char buffer[N];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
+    return overlay_text_of(N, pattern, args...);
 }
 
 Vec2 offset_by(Vec2 a, float x, float y) { return Vec2{a.x + x, a.y + y}; }

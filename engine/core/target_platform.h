@@ -73,4 +73,22 @@ PlatformQuality platform_default_quality(TargetPlatform p);
 /// Target named by a slug or alias, ignoring ASCII blanks anywhere and ASCII case; none when unknown.
 std::optional<TargetPlatform> platform_from_slug(std::string_view text);
 
+/// The target this program was compiled for: its operating system and processor; linux-x64 on a pair the
+/// table has no row for.
+constexpr TargetPlatform built_for_platform() {
+#if defined(__APPLE__) && defined(__aarch64__)
+    return TargetPlatform::MacosArm64;
+#elif defined(__APPLE__)
+    return TargetPlatform::MacosUniversal;
+#elif defined(_WIN32)
+    return TargetPlatform::WindowsX64;
+#elif defined(__EMSCRIPTEN__)
+    return TargetPlatform::WebWasm;
+#elif defined(__ANDROID__)
+    return TargetPlatform::AndroidArm64;
+#else
+    return TargetPlatform::LinuxX64;
+#endif
+}
+
 }  // namespace quor

@@ -21,6 +21,13 @@ struct SDL_Window;
 
 namespace quor::gpu {
 
+/// What a user does when no adapter or device can be had, for the end of a failure line: load the
+/// environment the dependency setup writes (it selects the software Vulkan driver it installed), or
+/// install a Vulkan driver.
+inline constexpr std::string_view kNoAdapterHint =
+    "source /usr/local/share/quor-deps/env.sh (scripts/setup-deps.sh writes it; it selects the software Vulkan "
+    "driver) or install a Vulkan driver such as mesa-vulkan-drivers";
+
 /// What to ask for when creating a context.
 struct ContextSettings {
     std::string device_label = "QuorDevice";         ///< label of the device in the implementation's messages

@@ -12,8 +12,6 @@ namespace quor::runtime {
 namespace {
 
 constexpr int kHealthyScore = 60;
-constexpr float kMinLodBias = 0.4f;
-constexpr float kMaxLodBias = 2.2f;
 constexpr float kBudgetAspect = 16.0f / 9.0f;
 
 std::string engine_text() { return "QuorGameStudio v" + std::string(kRuntimeVersion); }
@@ -64,7 +62,7 @@ int scene_health_exit_code(const SceneAuditReport& report) {
 
 float hold_budget_lod_bias(float bias) {
     if (!std::isfinite(bias)) return 1.0f;
-    return std::clamp(bias, kMinLodBias, kMaxLodBias);
+    return std::clamp(bias, kBudgetLeastLodBias, kBudgetMostLodBias);
 }
 
 ViewportCamera budget_audit_camera() {

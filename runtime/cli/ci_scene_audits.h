@@ -49,6 +49,9 @@ std::string scene_health_audit_document(std::string_view slug, std::string_view 
 /// 10 when the health score is below 60, else 0.
 int scene_health_exit_code(const SceneAuditReport& report);
 
+/// The range of the budget audit's LOD bias.
+inline constexpr float kBudgetLeastLodBias = 0.4f;
+inline constexpr float kBudgetMostLodBias = 2.2f;
 /// The LOD bias of the budget audit: held to 0.4..2.2; 1.0 for a value that is not finite.
 float hold_budget_lod_bias(float bias);
 /// The fixed camera of the budget audit.

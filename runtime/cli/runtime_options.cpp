@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/text_util.h"
+#include "runtime/cli/ci_scene_audits.h"
+#include "runtime/cli/headless_benchmark.h"
 #include "runtime/cli/runtime_program.h"
 
 namespace quor::runtime {
@@ -48,7 +51,31 @@ constexpr OptionalValueOption kOptionalValueOptions[] = {
 };
 
 constexpr int kBenchmarkDefaultFrames = 300;
-constexpr int kBenchmarkMinimumFrames = 30;
+
+/// An option that only one mode reads, with the mode's option and what that option takes.
+struct ModeOption {
+    std::string_view option;
+    std::string_view mode;
+    std::string_view mode_value;
+};
+
+constexpr ModeOption kModeOptions[] = {
+    {"--platform", "--pak", "<archive>"},
+    {"--inspect", "--pak", "<archive>"},
+    {"--smoke-frames", "--pak", "<archive>"},
+    {"--lod-bias", "--audit-budget", "<template>"},
+    {"--model", "--jov-lab", ""},
+    {"--atmosphere", "--jov-workspace-json", ""},
+    {"--weather", "--jov-workspace-json", ""},
+    {"--camera", "--jov-workspace-json", ""},
+    {"--set-piece", "--jov-workspace-json", ""},
+    {"--formation", "--jov-workspace-json", ""},
+    {"--audio-preset", "--jov-workspace-json", ""},
+    {"--replay-moment", "--jov-workspace-json", ""},
+    {"--shootout", "--jov-workspace-json", ""},
+    {"--momentum", "--jov-workspace-json", ""},
+    {"--run-match", "--jov-workspace-json", ""},
+};
 
 bool is_optional_value(const char* next) { return next != nullptr && next[0] != '\0' && next[0] != '-'; }
 
@@ -115,31 +142,101 @@ std::string_view closest_runtime_option(std::string_view unknown) {
     return best;
 }
 
-int parse_cli_int(std::string_view text) {
+std::optional<int> parse_cli_int(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && detail::ascii_space(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
     long long value = 0;
-    for (; i < text.size() && detail::ascii_digit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    for (; i < text.size(); ++i) {
+        if (!detail::ascii_digit(text[i])) return std::nullopt;
+        value = std::min(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
     }
     if (negative) return value > INT_MAX ? INT_MIN : -static_cast<int>(value);
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-float parse_cli_lod_bias(std::string_view text) {
+std::optional<float> parse_cli_float(std::string_view text) {
     const auto value = detail::parse_double_c(text);
-    if (!value || !std::isfinite(*value)) return 1.0f;
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     const float narrowed = static_cast<float>(*value);
-    return std::isfinite(narrowed) ? narrowed : 1.0f;
+    if (!std::isfinite(narrowed)) return std::nullopt;
+    return narrowed;
 }
+
+namespace {
+
+/// What the run does with the modes and options given: one warning per mode that does not run and per
+/// option of a mode that was not asked for; an error when options were given but no mode at all.
+void check_modes_and_their_options(ParsedCommandLine& parsed, const std::vector<std::string_view>& given) {
+    const RuntimeOptions& o = parsed.options;
+    const auto was_given = [&given](std::string_view option) {
+        return std::find(given.begin(), given.end(), option) != given.end();
+    };
+    // Every requested mode, in the order of precedence; the first one runs.
+    std::vector<std::string_view> modes;
+    if (o.info_json) modes.push_back("--info-json");
+    if (!o.project_folder.empty()) modes.push_back("--inspect-project");
+    if (!o.workspace_version.empty()) modes.push_back("--jov-workspace-json");
+    if (!o.lab_preset.empty()) modes.push_back("--jov-lab");
+    if (!o.diff_template_a.empty() && !o.diff_template_b.empty()) modes.push_back("--diff-templates");
+    if (!o.template_audit_slug.empty()) modes.push_back("--audit-template");
+    if (!o.budget_audit_slug.empty()) modes.push_back("--audit-budget");
+    const auto& audit_rows = runtime_cli::runtime_audit_rows();
+    for (std::size_t row = 0; row < audit_rows.size(); ++row)
+        if (!o.audits.presets[row].empty()) modes.push_back(audit_rows[row].option);
+    if (o.benchmark_frames >= 1) modes.push_back("--benchmark");
+    if (!o.archive_path.empty()) modes.push_back("--pak");
+
+    if (!modes.empty()) {
+        const std::string runs(modes.front());
+        for (std::size_t m = 1; m < modes.size(); ++m)
+            parsed.warnings.push_back("Warning: " + std::string(modes[m]) + " ignored; " + runs +
+                                      " runs (one mode per run)");
+        if (runs == "--pak" && o.inspect_archive && o.smoke_frames >= 1)
+            parsed.warnings.push_back("Warning: --smoke-frames ignored; --inspect runs (one mode per run)");
+    }
+
+    // Options whose mode is absent: with another mode running each is a warning; with no mode at all the
+    // run ends with one line naming, per absent mode, the options that need it.
+    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> missing;  // mode, its options
+    for (const ModeOption& m : kModeOptions) {
+        if (!was_given(m.option) || std::find(modes.begin(), modes.end(), m.mode) != modes.end()) continue;
+        if (!modes.empty()) {
+            parsed.warnings.push_back("Warning: " + std::string(m.option) + " ignored; only " + std::string(m.mode) +
+                                      " uses it and " + std::string(modes.front()) + " runs");
+            continue;
+        }
+        const auto same_mode = std::find_if(missing.begin(), missing.end(), [&](const auto& e) { return e.first == m.mode; });
+        if (same_mode == missing.end()) missing.push_back({m.mode, {m.option}});
+        else same_mode->second.push_back(m.option);
+    }
+    std::string text;
+    for (const auto& [mode, options] : missing) {
+        if (!text.empty()) text += "; ";
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            if (k > 0) text += k + 1 == options.size() ? " and " : ", ";
+            text += options[k];
+        }
+        text += options.size() == 1 ? " needs " : " need ";
+        text += mode;
+        for (const ModeOption& m : kModeOptions)
+            if (m.mode == mode && !m.mode_value.empty()) {
+                text += " " + std::string(m.mode_value);
+                break;
+            }
+    }
+    if (!text.empty() && parsed.error.empty())
+        parsed.error = "Error: " + text + " (run quor-runtime --help for the usage)";
+}
+
+}  // namespace
 
 ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) {
     ParsedCommandLine parsed;
     RuntimeOptions& o = parsed.options;
     if (argv == nullptr) return parsed;
+    std::vector<std::string_view> given;  // the options of a mode that were read, for the checks at the end
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == nullptr) continue;
         if (runtime_cli::parse_runtime_audit_arg(argc, argv, i, o.audits)) continue;
@@ -151,6 +248,8 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             parsed.help = true;
             return parsed;
         }
+        for (const ModeOption& m : kModeOptions)
+            if (arg == m.option) given.push_back(m.option);
         bool handled = false;
         for (const auto& t : kTextOptions) {
             if (arg != t.name) continue;
@@ -179,15 +278,41 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
                                           " ignored (platforms: " + platform_slug_list() + ")");
             }
         } else if (arg == "--smoke-frames") {
-            if (has_next) o.smoke_frames = std::max(1, parse_cli_int(argv[++i]));
-            else parsed.warnings.push_back(missing_value_warning(arg, "a frame count"));
+            if (!has_next) {
+                parsed.warnings.push_back(missing_value_warning(arg, "a frame count"));
+            } else if (const auto frames = parse_cli_int(argv[++i]); frames && *frames >= 1) {
+                o.smoke_frames = *frames;
+            } else if (parsed.error.empty()) {
+                parsed.error = "Error: --smoke-frames needs a whole number of frames from 1 to " +
+                               std::to_string(INT_MAX) + ", not " + quoted_argument(argv[i]);
+            }
         } else if (arg == "--lod-bias") {
-            if (has_next) o.lod_bias = parse_cli_lod_bias(argv[++i]);
-            else parsed.warnings.push_back(missing_value_warning(arg, "a value"));
+            if (!has_next) {
+                parsed.warnings.push_back(missing_value_warning(arg, "a value"));
+            } else if (const auto bias = parse_cli_float(argv[++i]); !bias) {
+                o.lod_bias = 1.0f;
+                parsed.warnings.push_back("Warning: --lod-bias needs a number from 0.4 to 2.2, not " +
+                                          quoted_argument(argv[i]) + "; using 1.0");
+            } else {
+                o.lod_bias = hold_budget_lod_bias(*bias);
+                if (o.lod_bias != *bias)
+                    parsed.warnings.push_back("Warning: --lod-bias " + quoted_argument(argv[i]) +
+                                              " is outside 0.4 to 2.2; using " + detail::format_c("%.1f", o.lod_bias));
+            }
         } else if (arg == "--benchmark") {
             o.benchmark_frames = kBenchmarkDefaultFrames;
-            if (is_optional_value(next))
-                o.benchmark_frames = std::max(kBenchmarkMinimumFrames, parse_cli_int(argv[++i]));
+            if (!is_optional_value(next)) continue;
+            const auto frames = parse_cli_int(argv[++i]);
+            if (!frames) {
+                parsed.warnings.push_back("Warning: --benchmark needs a whole number of frames from 30 to 5000, not " +
+                                          quoted_argument(argv[i]) + "; running " +
+                                          std::to_string(kBenchmarkDefaultFrames));
+                continue;
+            }
+            o.benchmark_frames = benchmark_frame_count(*frames);
+            if (o.benchmark_frames != *frames)
+                parsed.warnings.push_back("Warning: --benchmark runs 30 to 5000 frames, not " + quoted_argument(argv[i]) +
+                                          "; running " + std::to_string(o.benchmark_frames));
         } else if (arg == "--diff-templates") {
             if (i + 2 < argc && argv[i + 1] != nullptr && argv[i + 2] != nullptr) {
                 o.diff_template_a = argv[i + 1];
@@ -206,6 +331,7 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
             parsed.warnings.push_back(ignored_argument_warning(arg));
         }
     }
+    check_modes_and_their_options(parsed, given);
     return parsed;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,13 @@ namespace quor::runtime {
 /// Every option value of one run, with the defaults of an empty command line.
 struct RuntimeOptions {
     std::string archive_path;
-    TargetPlatform platform = TargetPlatform::MacosArm64;
+    TargetPlatform platform = built_for_platform();
     bool inspect_archive = false;
     int smoke_frames = 0;  ///< 0 = off, else at least 1
     std::string template_audit_slug;
-    int benchmark_frames = 0;  ///< 0 = off, else at least 30
+    int benchmark_frames = 0;  ///< 0 = off, else 30..5000
     std::string budget_audit_slug;
-    float lod_bias = 1.0f;  ///< always finite
+    float lod_bias = 1.0f;  ///< always 0.4..2.2
     std::string diff_template_a;
     std::string diff_template_b;
     std::string lab_preset;
@@ -45,22 +46,26 @@ struct RuntimeOptions {
 struct ParsedCommandLine {
     RuntimeOptions options;
     bool help = false;  ///< "--help" or "-h" was read; the arguments after it were not
-    /// One "Warning: ..." line (without its line break) per argument that was ignored: an unknown option or
-    /// argument, a value option without its value, an unknown platform slug.
+    /// One "Warning: ..." line (without its line break) per argument that was ignored or changed: an unknown
+    /// option or argument, a value option without its value, an unknown platform slug, a number that does
+    /// not read or lies outside its range, a second mode, an option of a mode that does not run.
     std::vector<std::string> warnings;
+    /// One "Error: ..." line (without its line break) when nothing sensible is left to run: a smoke frame
+    /// count that is no whole number of at least 1, options of the archive modes or of a document without
+    /// the mode itself. Empty otherwise. The run then ends with kExitUsage and prints no usage text.
+    std::string error;
 };
 
-/// Reads arguments 1 to argc-1. Never fails: unknown arguments are ignored (each with a warning), bad values
-/// fall back.
+/// Reads arguments 1 to argc-1. Unknown arguments are ignored (each with a warning); bad numbers keep
+/// their default with a warning, or fill `error` where no default makes sense.
 ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv);
 
-/// A decimal integer as the command line gives it: leading blanks, an optional sign, then digits up to
-/// the first other character; 0 without digits; held to the int range instead of overflowing.
-int parse_cli_int(std::string_view text);
+/// A whole decimal number: an optional sign and digits, nothing else; none for anything else. Values
+/// beyond the int range are held to it (a count that large is out of every option's range anyway).
+std::optional<int> parse_cli_int(std::string_view text);
 
-/// A LOD bias value: a whole decimal real number in the "C" locale; 1.0 for anything else, including
-/// values that are not finite as a 32-bit float.
-float parse_cli_lod_bias(std::string_view text);
+/// A whole decimal real number in the "C" locale that stays finite as a 32-bit float; none otherwise.
+std::optional<float> parse_cli_float(std::string_view text);
 
 /// Every platform slug in table order, comma-separated.
 std::string platform_slug_list();

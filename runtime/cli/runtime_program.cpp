@@ -31,8 +31,6 @@ namespace quor::runtime {
 namespace {
 
 constexpr std::string_view kUsageHead[] = {
-    "Usage:",
-    "  quor-runtime --pak <path/to/game.quorpak> [--platform <slug>] [--inspect] [--smoke-frames N]",
     "  quor-runtime --benchmark [frames]          (Run headless C++20 Bullet + JOV + NavGrid + SpatialHash + JobSystem benchmark)",
     "  quor-runtime --audit-template <slug>       (Run CI Scene Health JSON audit: openworld|jov2027|stadium|halisaha|facility|drift|character)",
     "  quor-runtime --audit-budget <slug> [--lod-bias F] (Run WebGPU Frustum/LOD Render Budget CI audit -> QUORBUDGET1 JSON)",
@@ -130,7 +128,9 @@ std::string runtime_usage_text() {
 }
 
 void print_usage(std::ostream& out) {
-    out << "QuorGameStudio C++20 Standalone Runtime (v" << kRuntimeVersion << ")\n";
+    out << "QuorGameStudio C++20 Standalone Runtime (v" << kRuntimeVersion << ")\nUsage:\n";
+    out << "  quor-runtime --pak <path/to/game.quorpak> [--platform <slug>] [--inspect] [--smoke-frames N] (default platform "
+        << platform_slug(built_for_platform()) << ")\n";
     for (const auto line : kUsageHead) out << line << '\n';
     runtime_cli::print_runtime_audit_usage(out);
     for (const auto line : kUsageTail) out << line << '\n';
@@ -259,6 +259,11 @@ bool finish_output(std::ostream& out, std::ostream& err) {
 int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowedPlayerEntry player) {
     const ParsedCommandLine parsed = parse_runtime_command_line(argc, argv);
     for (const auto& warning : parsed.warnings) err << warning << '\n';
+    if (!parsed.help && !parsed.error.empty()) {
+        err << parsed.error << '\n';
+        err.flush();
+        return kExitUsage;
+    }
     err.flush();
     int code = kExitOk;
     if (parsed.help) {

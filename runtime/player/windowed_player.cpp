@@ -194,8 +194,11 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
         if (pw.window == nullptr) return kExitWindowFailed;
 
-        const auto graphics_failed = [&](const std::string& reason) {
-            err << "WebGPU initialization failed: " << one_line(reason) << '\n';
+        // Without an adapter, a device or a surface the line also says what to load or install.
+        const auto graphics_failed = [&](const std::string& reason, bool no_device = true) {
+            err << "WebGPU initialization failed: " << one_line(reason);
+            if (no_device) err << "; " << gpu::kNoAdapterHint;
+            err << '\n';
             err.flush();
             return kExitGraphicsFailed;
         };
@@ -217,7 +220,8 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                                                      pw.surface.width, pw.surface.height);
         if (!pw.renderer->is_valid())
             return graphics_failed("the renderer could not be set up with the shaders in \"" +
-                                   pw.renderer->shader_directory().string() + "\"");
+                                   pw.renderer->shader_directory().string() + "\"",
+                                   false);
         for (const auto& [name, set] : session->textures) pw.renderer->upload_pbr_texture(name, set);
 
         pw.gamepad = std::make_unique<Sdl3GamepadPoller>();

@@ -91,7 +91,7 @@ TEST(ComponentsBinding, GetterOfAnAbsentPartReadsDefaultsWithoutCreatingThePart)
 TEST(ComponentsBinding, UnsignedMembersSaturateAndOtherAlternativesStoreZero) {
     Entity e;
     e.destructible.emplace();
-    e.pickup.emplace();
+    e.pickup = quor::PickupComponent{};
     const Bound shards = bound("quor.Destructible", "shard_count");
     const Bound quantity = bound("quor.Pickup", "quantity");
     struct Row {

@@ -31,8 +31,9 @@ TEST(PercentEncode, EveryByteIsKeptOrBecomesThreeCharacters) {
                             ch == '.' || ch == '_' || ch == '~';
     const std::string out = percent_encode(std::string(1, ch));
     EXPECT_EQ(out.size(), unreserved ? 1u : 3u) << b;
-    if (!unreserved)
+    if (!unreserved) {
       EXPECT_EQ(out[0], '%') << b;
+    }
   }
 }
 

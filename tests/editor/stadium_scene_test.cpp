@@ -206,7 +206,9 @@ TEST_F(StadiumScene, PitchAndLinesTakeTheSurfaceAndTheCageTilesItsTurf) {
         const PitchPhysicsModifiers mods = compute_pitch_physics_modifiers(
             to_pitch_surface_params(env(), state.features.jov_workspace.graphics_profile.grass_feel));
         const float roughness = std::clamp(0.84f - 0.42f * mods.wetness, 0.25f, 0.92f);
-        if (std::string(row.condition) == "pristine") EXPECT_EQ(roughness, 0.84f);  // a dry pitch
+        if (std::string(row.condition) == "pristine") {
+            EXPECT_EQ(roughness, 0.84f);  // a dry pitch
+        }
         EXPECT_EQ(state.features.jov_workspace.broadcast_atmosphere.pitch_wetness, mods.wetness);
         EXPECT_EQ(state.features.jov_workspace.ball.turf_roll_drag, mods.ball_drag);
         EXPECT_EQ(state.features.jov_workspace.ball.turf_restitution, mods.bounce);
@@ -246,8 +248,9 @@ TEST_F(StadiumScene, TheBakeUploadsBothTurfsOnlyWhenAskedWithARenderer) {
         EXPECT_EQ(device.uploads, row.uploads);
         for (const std::uint32_t size : device.sizes) EXPECT_EQ(size, 256u);
         // The nets were rebuilt either way; with a renderer their GPU copies were dropped.
-        if (row.renderer)
+        if (row.renderer) {
             EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_home", "goal_net_away"}));
+        }
     }
 }
 

@@ -71,7 +71,7 @@ TEST(ConsoleProfilerModel, TelemetryDocumentKeepsItsLayoutAndAlwaysParses) {
                                         "  \"triangles\": 52000,\n  \"instanced\": 6,\n  \"jolt_joints\": 2,\n"
                                         "  \"fps\": 60.0\n}\n");
     // Quotes, backslashes, control bytes, invalid UTF-8 and a long name; a frame rate that is not a number.
-    for (const std::string name : {std::string("A \"quoted\" \\ name"), std::string("tab\there\x01\n"),
+    for (const std::string& name : {std::string("A \"quoted\" \\ name"), std::string("tab\there\x01\n"),
                                    std::string("bad \xC3 utf8 \xFF"), std::string(5000, 'x')}) {
         t.scene = name;
         t.fps = std::numeric_limits<float>::quiet_NaN();
@@ -81,7 +81,9 @@ TEST(ConsoleProfilerModel, TelemetryDocumentKeepsItsLayoutAndAlwaysParses) {
         EXPECT_EQ(j.at("format"), "QUORTEL1");
         EXPECT_EQ(j.at("fps").get<double>(), 0.0);
         EXPECT_EQ(text.substr(text.size() - 13), "\"fps\": 0.0\n}\n");
-        if (name.find('\xFF') == std::string::npos) EXPECT_EQ(j.at("scene"), name);
+        if (name.find('\xFF') == std::string::npos) {
+            EXPECT_EQ(j.at("scene"), name);
+        }
     }
     EXPECT_EQ(studio_telemetry_path("/home/u/Documents/QuorGameStudio/Exports"),
               std::filesystem::path("/home/u/Documents/QuorGameStudio/Analytics/studio_telemetry.json"));

@@ -162,7 +162,7 @@ TEST_F(RuntimeBinary, TheManagerAuditKeepsChaseWhenTheArchiveOptionFollows) {
     const auto r = run({"--manager-audit", "--pak", (dir_ / "missing.quorpak").string()});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, runtime_cli::runtime_audit_builder(0)("chase") + "\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "Warning: --pak ignored; --manager-audit runs (one mode per run)\n");
 }
 
 TEST_F(RuntimeBinary, AnAuditWhoseDirectorIsNotBuiltSaysSoAndFails) {
@@ -248,7 +248,9 @@ TEST_F(RuntimeBinary, TemplateAuditsPrintTheInProcessDocumentsWithTheirVerdicts)
         const auto r = run(c.args);
         EXPECT_EQ(r.exit_code, code) << c.args[1];
         EXPECT_EQ(r.out, expected.str()) << c.args[1];
-        EXPECT_EQ(r.err, "") << c.args[1];
+        // A LOD bias outside its range or unreadable is the one thing said on standard error.
+        if (c.args.size() == 4) EXPECT_EQ(r.err.rfind("Warning: --lod-bias ", 0), 0u) << r.err;
+        else EXPECT_EQ(r.err, "") << c.args[1];
         EXPECT_TRUE(nlohmann::json::accept(r.out)) << c.args[1];
     }
 }
@@ -285,7 +287,7 @@ TEST_F(RuntimeBinary, TheWorkspaceDocumentModePrintsOneDocumentQuietly) {
 TEST_F(RuntimeBinary, BenchmarkOfTenFramesRunsThirtyAndPrintsFourLines) {
     const auto r = run({"--benchmark", "10"});
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "Warning: --benchmark runs 30 to 5000 frames, not \"10\"; running 30\n");
     std::vector<std::string> lines;
     std::istringstream in(r.out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);

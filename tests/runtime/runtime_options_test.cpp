@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,24 +29,58 @@ std::size_t row_of(std::string_view option) {
     return 0;
 }
 
-TEST(RuntimeCommandLine, IntegersParseWithoutExceptionsOrOverflow) {
+TEST(RuntimeCommandLine, NumbersReadWholeOrNotAtAll) {
     const struct {
         const char* text;
-        int expected;
-    } cases[] = {{"0", 0},           {"42", 42},        {"-3", -3},           {"abc", 0},
-                 {"", 0},            {"  12x", 12},     {"+7", 7},            {"99999999999", INT_MAX},
-                 {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+        std::optional<int> expected;
+    } cases[] = {{"0", 0},      {"42", 42},        {"-3", -3},           {"+7", 7},
+                 {"abc", {}},   {"", {}},          {"  12", {}},         {"12x", {}},
+                 {"-", {}},     {"1.5", {}},       {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+                 {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
     for (const auto& c : cases) EXPECT_EQ(parse_cli_int(c.text), c.expected) << c.text;
 }
 
-TEST(RuntimeCommandLine, NonFiniteOrUnreadableLodBiasKeepsTheDefault) {
+TEST(RuntimeCommandLine, RealNumbersMustStayFiniteAsFloats) {
     const struct {
         const char* text;
-        float expected;
-    } cases[] = {{"0.5", 0.5f}, {"5", 5.0f}, {"nan", 1.0f}, {"inf", 1.0f},  {"-inf", 1.0f},
-                 {"1e300", 1.0f}, {"abc", 1.0f}, {"", 1.0f},  {"0,5", 1.0f}, {"0.1", 0.1f}};
-    for (const auto& c : cases) EXPECT_EQ(parse_cli_lod_bias(c.text), c.expected) << c.text;
-    EXPECT_EQ(parse({"--lod-bias", "nan"}).options.lod_bias, 1.0f);
+        std::optional<float> expected;
+    } cases[] = {{"0.5", 0.5f}, {"5", 5.0f}, {"nan", {}}, {"inf", {}},  {"-inf", {}},
+                 {"1e300", {}}, {"abc", {}}, {"", {}},    {"0,5", {}}, {"0.1", 0.1f}};
+    for (const auto& c : cases) EXPECT_EQ(parse_cli_float(c.text), c.expected) << c.text;
+}
+
+TEST(RuntimeCommandLine, NumberOptionsWarnAndKeepTheirDefaultOrEndTheRun) {
+    const struct {
+        std::vector<std::string> args;
+        int smoke_frames;
+        int benchmark_frames;
+        float lod_bias;
+        bool error;
+    } cases[] = {
+        {{"--pak", "g", "--smoke-frames", "5"}, 5, 0, 1.0f, false},
+        {{"--pak", "g", "--smoke-frames", "99999999999"}, INT_MAX, 0, 1.0f, false},
+        {{"--pak", "g", "--smoke-frames", "0"}, 0, 0, 1.0f, true},
+        {{"--pak", "g", "--smoke-frames", "-3"}, 0, 0, 1.0f, true},
+        {{"--pak", "g", "--smoke-frames", "abc"}, 0, 0, 1.0f, true},
+        {{"--pak", "g", "--smoke-frames"}, 0, 0, 1.0f, false},
+        {{"--benchmark"}, 0, 300, 1.0f, false},
+        {{"--benchmark", "10"}, 0, 30, 1.0f, false},
+        {{"--benchmark", "100000"}, 0, 5000, 1.0f, false},
+        {{"--benchmark", "abc"}, 0, 300, 1.0f, false},
+        {{"--benchmark", "-5"}, 0, 300, 1.0f, false},  // "-5" is no value: it starts like an option
+        {{"--audit-budget", "x", "--lod-bias", "0.5"}, 0, 0, 0.5f, false},
+        {{"--audit-budget", "x", "--lod-bias", "nan"}, 0, 0, 1.0f, false},
+        {{"--audit-budget", "x", "--lod-bias", "5"}, 0, 0, 2.2f, false},
+        {{"--audit-budget", "x", "--lod-bias", "0.1"}, 0, 0, 0.4f, false},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine p = parse(c.args);
+        const std::string row = c.args.back();
+        EXPECT_EQ(p.options.smoke_frames, c.smoke_frames) << row;
+        EXPECT_EQ(p.options.benchmark_frames, c.benchmark_frames) << row;
+        EXPECT_EQ(p.options.lod_bias, c.lod_bias) << row;
+        EXPECT_EQ(!p.error.empty(), c.error) << row;
+    }
 }
 
 TEST(RuntimeCommandLine, ValueOptionsTakeTheNextArgumentAndTheLastOccurrenceWins) {
@@ -64,28 +99,10 @@ TEST(RuntimeCommandLine, ValueOptionsTakeTheNextArgumentAndTheLastOccurrenceWins
 
 TEST(RuntimeCommandLine, PlatformSlugIsConsumedEvenWhenUnknown) {
     const auto unknown = parse({"--platform", "bogus", "--inspect"}).options;
-    EXPECT_EQ(unknown.platform, TargetPlatform::MacosArm64);
+    EXPECT_EQ(unknown.platform, TargetPlatform::LinuxX64);  // the platform this build runs on
     EXPECT_TRUE(unknown.inspect_archive);
     EXPECT_EQ(parse({"--platform", "linux-x64"}).options.platform, TargetPlatform::LinuxX64);
     EXPECT_EQ(parse({"--platform", "--inspect"}).options.inspect_archive, false);
-}
-
-TEST(RuntimeCommandLine, SmokeFramesAreAtLeastOne) {
-    const struct {
-        const char* value;
-        int expected;
-    } cases[] = {{"0", 1}, {"-3", 1}, {"abc", 1}, {"5", 5}, {"99999999999", INT_MAX}};
-    for (const auto& c : cases) EXPECT_EQ(parse({"--smoke-frames", c.value}).options.smoke_frames, c.expected) << c.value;
-    EXPECT_EQ(parse({"--smoke-frames"}).options.smoke_frames, 0);
-}
-
-TEST(RuntimeCommandLine, BenchmarkValueIsOptionalAndRaisedToThirty) {
-    EXPECT_EQ(parse({"--benchmark"}).options.benchmark_frames, 300);
-    EXPECT_EQ(parse({"--benchmark", "10"}).options.benchmark_frames, 30);
-    EXPECT_EQ(parse({"--benchmark", "100000"}).options.benchmark_frames, 100000);
-    const auto negative = parse({"--benchmark", "-5"}).options;
-    EXPECT_EQ(negative.benchmark_frames, 300);
-    EXPECT_EQ(parse({"--benchmark", "abc"}).options.benchmark_frames, 30);
 }
 
 TEST(RuntimeCommandLine, OptionalPresetsAndTheirDefaults) {
@@ -170,7 +187,7 @@ TEST(RuntimeModes, PrecedenceAnswersOnlyTheFirstMode) {
         {{"--pak", "g", "--benchmark"}, RuntimeMode::Benchmark},
         {{"--audit-template", "x", "--pak", "g"}, RuntimeMode::TemplateAudit},
         {{"--pak", "g", "--inspect", "--smoke-frames", "2"}, RuntimeMode::InspectArchive},
-        {{"--pak", "g", "--smoke-frames", "0"}, RuntimeMode::SmokeRun},
+        {{"--pak", "g", "--smoke-frames", "1"}, RuntimeMode::SmokeRun},
         {{"--pak", "g"}, RuntimeMode::WindowedPlayer},
         {{"--inspect", "--smoke-frames", "3"}, RuntimeMode::Usage},
     };
@@ -191,6 +208,8 @@ TEST(RuntimeUsage, HasFiftySevenLinesWithTheAuditLinesInTheMiddle) {
     ASSERT_EQ(lines.size(), 57u);
     EXPECT_EQ(lines[0], "QuorGameStudio C++20 Standalone Runtime (v4.92.5)");
     EXPECT_EQ(lines[1], "Usage:");
+    EXPECT_EQ(lines[2], "  quor-runtime --pak <path/to/game.quorpak> [--platform <slug>] [--inspect] [--smoke-frames N] "
+                        "(default platform linux-x64)");
     EXPECT_EQ(lines[6], runtime_cli::runtime_audit_rows()[0].usage);
     EXPECT_EQ(lines[51], runtime_cli::runtime_audit_rows()[45].usage);
     EXPECT_EQ(lines[56], "  quor-runtime --info-json                   (Emit QUORINFO1 machine-readable engine & capability JSON)");
@@ -245,7 +264,7 @@ TEST(RuntimeCommandLine, EachIgnoredArgumentGivesOneWarningAndChangesNothingElse
     const auto typo = parse({"--pak", "a.quorpak", "--smoke-frame", "120"}).options;
     EXPECT_EQ(typo.smoke_frames, 0);
     EXPECT_EQ(select_runtime_mode(typo), RuntimeMode::WindowedPlayer);
-    EXPECT_EQ(parse({"--platform", "linux64"}).options.platform, TargetPlatform::MacosArm64);
+    EXPECT_EQ(parse({"--platform", "linux64"}).options.platform, built_for_platform());
 }
 
 TEST(RuntimeCommandLine, TheClosestOptionIsAtMostTwoEditsAway) {

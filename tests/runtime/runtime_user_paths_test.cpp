@@ -137,7 +137,7 @@ TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {
     // The ignored options change nothing else: the audit is the city's, the smoke run plays the default platform.
     EXPECT_EQ(runtime({"--audit-template", "stadum"}).out, city_audit.str());
     const auto smoke = runtime({"--pak", archive, "--platform", "linux64", "--smoke-frames", "1"});
-    EXPECT_EQ(smoke.out.rfind("SMOKE OK | platform=macos-arm64 | frames=1 | ", 0), 0u) << smoke.out;
+    EXPECT_EQ(smoke.out.rfind("SMOKE OK | platform=linux-x64 | frames=1 | ", 0), 0u) << smoke.out;
 }
 
 TEST_F(RuntimeUserPaths, ExportTyposAreReportedAndTheExportStillRuns) {
@@ -183,10 +183,73 @@ TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
     EXPECT_EQ(into_file.exit_code, 1);
     EXPECT_EQ(into_file.err, "Export to " + quote_path(file.string()) +
                                  " failed: Failed to create export directory: Not a directory\n");
+}
 
-    const auto bad_platform = exporter({"stadium", (dir_ / "x").string(), "--platform", "linux64"});
-    EXPECT_EQ(bad_platform.exit_code, 1);
-    EXPECT_EQ(bad_platform.err.rfind("Unknown platform: linux64 (platforms: macos-arm64, ", 0), 0u) << bad_platform.err;
+// Each command line a user gets wrong: what the program says on standard error, line by line, and how it
+// ends. A warning keeps the run going with the default; an error ends it with exit 1 and no usage text.
+TEST_F(RuntimeUserPaths, EveryBadCommandLineSaysWhatHappensToIt) {
+    const std::string archive = stadium_archive().string();
+    const std::string platforms = "macos-arm64, macos-universal, windows-x64, linux-x64, steamdeck, ios-arm64, "
+                                  "android-arm64, web-wasm, ps5-pal, xbox-gdk-pal, switch-pal";
+    const std::string hint = " (run quor-runtime --help for the usage)";
+    const auto env = no_display();
+    const struct {
+        bool exporter;
+        std::vector<std::string> args;
+        std::vector<std::string> err;  ///< every line of standard error
+        int exit_code;
+        std::string out_head;  ///< how standard output begins
+    } cases[] = {
+        // Numbers that do not read or lie outside their range.
+        {false, {"--pak", archive, "--smoke-frames", "abc"},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"abc\""}, 1, ""},
+        {false, {"--pak", archive, "--smoke-frames", "0"},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"0\""}, 1, ""},
+        {false, {"--pak", archive, "--smoke-frames", "-1"},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"-1\""}, 1, ""},
+        {false, {"--pak", archive, "--smoke-frames", "12x"},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"12x\""}, 1, ""},
+        {false, {"--audit-budget", "stadium", "--lod-bias", "abc"},
+         {"Warning: --lod-bias needs a number from 0.4 to 2.2, not \"abc\"; using 1.0"}, 0,
+         "{\n  \"format\": \"QUORBUDGET1\""},
+        {false, {"--audit-budget", "stadium", "--lod-bias", "5"},
+         {"Warning: --lod-bias \"5\" is outside 0.4 to 2.2; using 2.2"}, 0, "{\n  \"format\": \"QUORBUDGET1\""},
+        {false, {"--benchmark", "abc"},
+         {"Warning: --benchmark needs a whole number of frames from 30 to 5000, not \"abc\"; running 300"}, 0,
+         "QuorGameStudio v4.92.5 C++20 Headless Engine Benchmark (300 frames)\n"},
+        {false, {"--benchmark", "10"}, {"Warning: --benchmark runs 30 to 5000 frames, not \"10\"; running 30"}, 0,
+         "QuorGameStudio v4.92.5 C++20 Headless Engine Benchmark (30 frames)\n"},
+        // A second mode: the first in the order of precedence runs.
+        {false, {"--benchmark", "--info-json"}, {"Warning: --benchmark ignored; --info-json runs (one mode per run)"}, 0,
+         "{\n  \"format\": \"QUORINFO1\""},
+        {false, {"--pak", archive, "--audit-template", "stadium"},
+         {"Warning: --pak ignored; --audit-template runs (one mode per run)"}, 0, "{\n  \"format\": \"QUORAUDIT1\""},
+        {false, {"--pak", archive, "--smoke-frames", "2", "--inspect"},
+         {"Warning: --smoke-frames ignored; --inspect runs (one mode per run)"}, 0, "QUORPAK1 Verified OK | "},
+        // An option of a mode that was not asked for.
+        {false, {"--info-json", "--lod-bias", "2"},
+         {"Warning: --lod-bias ignored; only --audit-budget uses it and --info-json runs"}, 0,
+         "{\n  \"format\": \"QUORINFO1\""},
+        {false, {"--smoke-frames", "5"}, {"Error: --smoke-frames needs --pak <archive>" + hint}, 1, ""},
+        {false, {"--inspect"}, {"Error: --inspect needs --pak <archive>" + hint}, 1, ""},
+        {false, {"--lod-bias", "2"}, {"Error: --lod-bias needs --audit-budget <template>" + hint}, 1, ""},
+        {false, {"--inspect", "--platform", "linux-x64", "--model", "classic"},
+         {"Error: --platform and --inspect need --pak <archive>; --model needs --jov-lab" + hint}, 1, ""},
+        // The runtime plays the platform it was built for unless told otherwise.
+        {false, {"--pak", archive, "--smoke-frames", "1"}, {}, 0, "SMOKE OK | platform=linux-x64 | frames=1 | "},
+        // The exporter's platform.
+        {true, {"stadium", (dir_ / "x").string(), "--platform", "nosuch"},
+         {"Error: unknown platform \"nosuch\" (known: " + platforms + ")"}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        const auto r = c.exporter ? exporter(c.args) : runtime(c.args, &env);
+        EXPECT_EQ(lines_of(r.err), c.err) << joined;
+        EXPECT_EQ(r.exit_code, c.exit_code) << joined;
+        if (c.out_head.empty()) EXPECT_EQ(r.out, "") << joined;
+        else EXPECT_EQ(r.out.rfind(c.out_head, 0), 0u) << joined << "\n" << r.out;
+    }
 }
 
 TEST_F(RuntimeUserPaths, OutputThatCannotBeWrittenIsAFailure) {

@@ -197,7 +197,11 @@ TEST_F(PlayerWindow, WithoutAGraphicsAdapterTheProgramEndsWithNineAndOneLine) {
     EXPECT_EQ(r.exit_code, kExitGraphicsFailed) << r.err;
     EXPECT_EQ(r.out, "");
     // The graphics and audio libraries may warn first; the player's line is the last one.
-    EXPECT_EQ(test::last_line(r.err).rfind("WebGPU initialization failed: ", 0), 0u) << r.err;
+    const std::string line = test::last_line(r.err);
+    EXPECT_EQ(line.rfind("WebGPU initialization failed: ", 0), 0u) << r.err;
+    // It says what to load or install.
+    EXPECT_NE(line.find("; source /usr/local/share/quor-deps/env.sh (scripts/setup-deps.sh writes it"), std::string::npos)
+        << line;
 }
 
 }  // namespace

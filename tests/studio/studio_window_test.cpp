@@ -1693,7 +1693,9 @@ TEST_F(StudioWindow, WithoutAnAdapterExitsThree) {
     const auto home = fresh_home("noadapter");
     const RunResult r = run_program({"HOME=" + home.string(), "VK_ICD_FILENAMES=/nonexistent/icd.json"}, {});
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.err, "WebGPU initialization failed\n");
+    EXPECT_EQ(r.err, "WebGPU initialization failed; source /usr/local/share/quor-deps/env.sh (scripts/setup-deps.sh "
+                     "writes it; it selects the software Vulkan driver) or install a Vulkan driver such as "
+                     "mesa-vulkan-drivers\n");
 }
 
 #if QUOR_TEST_X11

@@ -50,13 +50,16 @@ void expect_ids_name_rows() {
     ASSERT_GE(rows.size(), 2u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(std::string(ids[i]));
-        if constexpr (requires { D::kPresetNames; })
+        if constexpr (requires { D::kPresetNames; }) {
             EXPECT_EQ(std::string_view(ids[i]), D::kPresetNames[i]);
-        else
+        } else {
             EXPECT_EQ(std::string_view(ids[i]), rows[i].preset_id);
+        }
         D director;
         EXPECT_TRUE(director.apply_preset(ids[i]));
-        if constexpr (!requires { D::kPresetNames; }) EXPECT_EQ(director.config.preset_id, rows[i].preset_id);
+        if constexpr (!requires { D::kPresetNames; }) {
+            EXPECT_EQ(director.config.preset_id, rows[i].preset_id);
+        }
     }
     // An unknown id after the last preset: the last stays (refused) or the first comes back (default).
     D director;

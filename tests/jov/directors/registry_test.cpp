@@ -166,8 +166,8 @@ TEST(DirectorRegistry, ListedPresetsComeFromTheUsageLine) {
         ASSERT_NE(entry, nullptr) << row.option;
         EXPECT_EQ(listed_presets(*entry), row.presets) << row.option;
     }
-    EXPECT_TRUE(listed_presets(DirectorEntry{"X", {}, StagingVenue::Stadium, "--x", "a", nullptr, "no brackets"}).empty());
-    EXPECT_EQ(listed_presets(DirectorEntry{"X", {}, StagingVenue::Stadium, "--x", "a", nullptr, "  quor-runtime --x [a] (y)"}),
+    EXPECT_TRUE(listed_presets(DirectorEntry{"X", {}, StagingVenue::Stadium, "--x", "a", nullptr, "no brackets", {}, {}}).empty());
+    EXPECT_EQ(listed_presets(DirectorEntry{"X", {}, StagingVenue::Stadium, "--x", "a", nullptr, "  quor-runtime --x [a] (y)", {}, {}}),
               std::vector<std::string_view>{"a"});
 }
 

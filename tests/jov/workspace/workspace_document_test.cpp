@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -20,8 +21,9 @@ namespace {
 using W = JovProjectWorkspace;
 
 std::string golden_text() {
-    std::ifstream in(std::string(QUOR_SOURCE_DIR) + "/tests/jov/workspace/golden/default_workspace.json",
-                     std::ios::binary);
+    const std::filesystem::path golden =
+        std::filesystem::path(QUOR_SOURCE_DIR) / "tests/jov/workspace/golden/default_workspace.json";
+    std::ifstream in(golden, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -123,7 +125,8 @@ TEST(WorkspaceDocument, HeaderRules) {
         std::function<bool(const W&)> holds;
     };
     const std::string hundred(100, 'p');
-    const std::string turkish = std::string(79, 'a') + "\xC5\x9F";  // "ş" would be cut in half at 80 bytes
+    std::string turkish(79, 'a');
+    turkish += "\xC5\x9F";  // "ş" would be cut in half at 80 bytes
     const Case cases[] = {
         {R"("projectName":"")", [](const W& w) { return w.project_name == "JOV 2027 Live Workspace"; }},
         {R"("projectName":")" + hundred + "\"", [&](const W& w) { return w.project_name == hundred.substr(0, 80); }},

@@ -238,9 +238,10 @@ TEST(MoraleTutorialDirector, PresetsAppliedInTurnCarryWhatTheLaterOneLeaves) {
         EXPECT_EQ(d.config.fixture_id, c.fixture) << c.first << " then " << c.second;
         EXPECT_EQ(d.config.tutorial_completed, c.completed) << c.first << " then " << c.second;
         EXPECT_EQ(d.config.active_tutorial_step, c.step) << c.first << " then " << c.second;
-        if (c.audit)
+        if (c.audit) {
             EXPECT_EQ(d.to_morale_tutorial_audit_json(), testing::read_golden("morale-tutorial-audit", c.audit))
                 << c.first << " then " << c.second;
+        }
     }
 }
 
