@@ -94,6 +94,15 @@ std::string workspace_mode_label(std::uint8_t workspace_mode, Language language)
     return std::string(kMenuTexts(MenuText::ModeStudio, language));
 }
 
+float held_frame_rate(HeldFrameRate& held, float fps, double clock_s) {
+    if (!held.set || clock_s < held.since || clock_s - held.since >= 0.5) {
+        held.shown = fps;
+        held.since = clock_s;
+        held.set = true;
+    }
+    return held.shown;
+}
+
 std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
                              std::uint64_t triangles) {
     char buffer[160];

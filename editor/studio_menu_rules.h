@@ -42,6 +42,16 @@ std::string_view time_scale_label(int row);
 
 /// "Mod: JOV 2027" for mode 1 in both languages, else "Mode: Studio" / "Mode: Full" or their Turkish.
 std::string workspace_mode_label(std::uint8_t workspace_mode, Language language);
+/// The frame rate a readout shows: held for half a second of the clock before it takes the current rate, so the
+/// text does not change (and make the window draw again) every frame.
+struct HeldFrameRate {
+    float shown = 0.0f;
+    double since = 0.0;
+    bool set = false;
+};
+/// The rate to show at `clock_s` (seconds) for the current `fps`: the first one, then the current one once
+/// 0.5 s passed since the shown one was taken (or the clock went back).
+float held_frame_rate(HeldFrameRate& held, float fps, double clock_s);
 /// "<mode> | <fps> FPS | <draws> draw | <tris> tris", at most 159 bytes.
 std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
                              std::uint64_t triangles);
