@@ -39,6 +39,12 @@ protected:
         return shown.same_as_shown(*ImGui::GetDrawData());
     }
 
+    /// A new window takes its place over its first frames: those are drawn before anything is compared.
+    void settle() {
+        frame();
+        frame();
+    }
+
     UiPicture picture;
     ShownUiFrame shown;
 };
@@ -56,6 +62,7 @@ TEST_F(ShownUiFrameTest, a_frame_is_kept_only_while_it_draws_exactly_what_the_wi
         {"an image added", [](UiPicture& p) { p.image = 0x1000; }, false},
         {"the image's texture", [](UiPicture& p) { p.image = 0x2000; }, false},
     };
+    settle();
     EXPECT_FALSE(same_after_frame());  // nothing shown yet
     for (const Row& row : rows) {
         row.apply(picture);
@@ -66,6 +73,7 @@ TEST_F(ShownUiFrameTest, a_frame_is_kept_only_while_it_draws_exactly_what_the_wi
 }
 
 TEST_F(ShownUiFrameTest, a_forgotten_frame_or_one_with_a_callback_is_drawn_again) {
+    settle();
     EXPECT_FALSE(same_after_frame());
     EXPECT_TRUE(same_after_frame());
     shown.forget();
