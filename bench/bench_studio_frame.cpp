@@ -1,14 +1,19 @@
-// Frames per second of the studio's idle frame at 1480 x 920 (events, the headless
-// frame steps, the viewport's image, the UI built and drawn into the window and presented): with the viewport's
-// image kept while nothing in it changes, against the anchor of the same studio drawing it every frame, and the
-// interactive frame (the camera turning, so the image is drawn every frame) on the stadium template, whose idle
-// frame changes every frame as well (its players animate). Next to it the windowed player's
-// frame on the same scene exported into a game archive (its whole loop at 1280 x 720): the share of an
-// interactive studio frame that the UI and the studio's own steps take.
+// The studio's frame at 1480 x 920 (events, the headless frame steps, the viewport's image, the UI built and drawn
+// into the window and presented), split into its phases, on runs that each change one thing:
+// - idle on a blank sandbox with the viewport's image kept while nothing in it changes, against the anchor of the
+//   same studio drawing it every frame; an idle frame that draws nothing then waits for events (up to a sixtieth of
+//   a second), so the two are compared by the work of their frames (the sum of their phases), not by frame rate;
+// - the stadium template idle (its players animate and its demo match moves them: a view that changes every frame)
+//   and orbiting (the camera turning a little every frame), with the panels shown and in photo mode (panels
+//   hidden, play paused): what the panels and the studio's own steps add to the frame;
+// - the time from start to the first presented frame against the windowed player's, which plays the stadium
+//   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too.
+// Every figure is set against an anchor measured in the same run: compare ratios, not times across runs.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_studio_frame [frames]
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,7 @@
 #include "bench/bench_stats.h"
 #include "editor/app/studio_app.h"
 #include "editor/editor_state.h"
+#include "editor/services/frame_phases.h"
 #include "editor/studio_shell.h"
 #include "engine/project/export.h"
 #include "engine/world/scene_templates.h"
@@ -36,6 +42,49 @@ constexpr int kWarmUpFrames = 10;
 
 using quor::bench::mean_ms;
 using quor::bench::median_ms;
+using quor::editor::FramePhaseTimes;
+
+/// One studio run: what it shows and how.
+struct StudioRun {
+    const char* label;
+    bool blank_sandbox;  ///< loads the blank sandbox at the first frame (else the stadium it opens on stays)
+    bool redraw;         ///< draws the viewport's image every frame, changed or not
+    bool orbit;          ///< turns the camera a little every frame
+    bool photo;          ///< photo mode: the panels hidden, play paused
+    bool on_device;      ///< each pass waited for, so the profile shows what the device took for it
+};
+
+enum RunIndex {
+    kIdle, kIdleRedrawn, kStadiumIdle, kStadiumOrbit, kPhotoOrbit,
+    kStadiumIdleOnDevice, kStadiumOrbitOnDevice, kPhotoOrbitOnDevice, kRunCount
+};
+constexpr StudioRun kStudioRuns[kRunCount] = {
+    {"idle, blank sandbox, image kept while unchanged", true, false, false, false, false},
+    {"idle, blank sandbox, image drawn every frame (anchor)", true, true, false, false, false},
+    {"stadium idle, players animating, panels shown", false, false, false, false, false},
+    {"stadium orbiting, panels shown", false, false, true, false, false},
+    {"stadium orbiting, photo mode", false, false, true, true, false},
+    {"stadium idle, panels shown, passes timed on the device", false, false, false, false, true},
+    {"stadium orbiting, panels shown, passes timed on the device", false, false, true, false, true},
+    {"stadium orbiting, photo mode, passes timed on the device", false, false, true, true, true},
+};
+constexpr RunIndex kNormalRuns[] = {kIdle, kIdleRedrawn, kStadiumIdle, kStadiumOrbit, kPhotoOrbit};
+
+struct RunResult {
+    std::vector<double> ms;       ///< frame to frame, after the warm-up
+    FramePhaseTimes phases{};     ///< summed over the measured frames
+    std::size_t phase_frames = 0;
+    std::uint64_t reused = 0;     ///< frames whose viewport image was kept
+    double start_ms = 0.0;        ///< from the call to the first presented frame
+    std::uint32_t draw_calls = 0;
+};
+
+FramePhaseTimes per_frame(const RunResult& r) {
+    FramePhaseTimes out = r.phases;
+    if (r.phase_frames > 0)
+        for (double& v : out) v /= static_cast<double>(r.phase_frames);
+    return out;
+}
 
 }  // namespace
 
@@ -45,28 +94,34 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     ::setenv("HOME", dir.c_str(), 1);
 
-    // The studio on the stadium template (a fresh home: no last project): idle with the viewport's image kept while
-    // nothing in it changes, idle with the image drawn every frame, and interactive (the camera turning a little
-    // every frame, so the image is drawn every frame).
-    enum class Run { Idle, IdleRedrawn, Interactive, Stadium };
-    std::uint32_t draw_calls = 0;
-    std::uint64_t reused = 0;
-    Clock::time_point last{};
-    const auto run_studio_frames = [&](Run run, std::vector<double>& ms) {
+    // The studio runs, each from a fresh home (no last project: it opens on the stadium template).
+    const auto run_studio_frames = [&](const StudioRun& run, RunResult& out) {
         quor::editor::StudioHooks hooks;
-        hooks.redraw_viewport_every_frame = run == Run::IdleRedrawn;
+        hooks.redraw_viewport_every_frame = run.redraw;
+        hooks.time_passes_on_device = run.on_device;
+        std::uint64_t reused_at_warm_up = 0;
+        Clock::time_point last{};
+        const Clock::time_point started = Clock::now();
         hooks.before_frame = [&](quor::editor::StudioFrameProbe& probe) {
             const auto now = Clock::now();
-            if (probe.frame > kWarmUpFrames) ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            if (probe.frame == kWarmUpFrames) reused = probe.viewport_frames_reused;
+            if (probe.presented_frames >= 1 && out.start_ms == 0.0)
+                out.start_ms = std::chrono::duration<double, std::milli>(now - started).count();
+            if (probe.frame > kWarmUpFrames) {
+                out.ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                const FramePhaseTimes& phases = quor::editor::studio_frame_phases().last();
+                for (std::size_t k = 0; k < phases.size(); ++k) out.phases[k] += phases[k];
+                ++out.phase_frames;
+            }
+            if (probe.frame == kWarmUpFrames) reused_at_warm_up = probe.viewport_frames_reused;
             last = now;
-            draw_calls = probe.ui_draw_calls;
-            // The stadium's players play their idle clips and its demo match moves them: a view that changes every
-            // frame. The still view is the blank sandbox, loaded as a user would.
-            if (probe.frame == 1 && (run == Run::Idle || run == Run::IdleRedrawn)) probe.shell->runners.load_template(quor::ProjectTemplate::BlankSandbox);
-            if (run == Run::Interactive) probe.state->viewport.camera.yaw += 0.004f;
+            out.draw_calls = probe.ui_draw_calls;
+            if (probe.frame == 1) {
+                if (run.blank_sandbox) probe.shell->runners.load_template(quor::ProjectTemplate::BlankSandbox);
+                if (run.photo) probe.state->viewport.photo_mode = true;
+            }
+            if (run.orbit) probe.state->viewport.camera.yaw += 0.004f;
             if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) {
-                reused = probe.viewport_frames_reused - reused;
+                out.reused = probe.viewport_frames_reused - reused_at_warm_up;
                 quor::editor::push_studio_quit_request();
             }
         };
@@ -75,15 +130,9 @@ int main(int argc, char** argv) {
         if (code != 0) std::fprintf(stderr, "studio exited with %d: %s", code, err.str().c_str());
         return code == 0;
     };
-    std::vector<double> studio_ms, redrawn_ms, interactive_ms;
-    if (!run_studio_frames(Run::Idle, studio_ms)) return 1;
-    const std::uint64_t idle_reused = reused;
-    if (!run_studio_frames(Run::IdleRedrawn, redrawn_ms)) return 1;
-    if (!run_studio_frames(Run::Interactive, interactive_ms)) return 1;
-    const std::uint64_t interactive_reused = reused;
-    std::vector<double> stadium_ms;
-    if (!run_studio_frames(Run::Stadium, stadium_ms)) return 1;
-    const std::uint64_t stadium_reused = reused;
+    std::array<RunResult, kRunCount> results;
+    for (std::size_t r = 0; r < kRunCount; ++r)
+        if (!run_studio_frames(kStudioRuns[r], results[r])) return 1;
 
     // The player on the same scene.
     quor::WorldStreamer streamer;
@@ -101,11 +150,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> player_ms;
+    double player_start_ms = 0.0;
+    Clock::time_point player_last{};
+    const Clock::time_point player_started = Clock::now();
     quor::runtime::PlayerHooks player_hooks;
     player_hooks.before_frame = [&](quor::runtime::PlayerFrameProbe& probe) {
         const auto now = Clock::now();
-        if (probe.frame > kWarmUpFrames) player_ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
+        if (probe.presented_frames >= 1 && player_start_ms == 0.0)
+            player_start_ms = std::chrono::duration<double, std::milli>(now - player_started).count();
+        if (probe.frame > kWarmUpFrames) player_ms.push_back(std::chrono::duration<double, std::milli>(now - player_last).count());
+        player_last = now;
         if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) quor::runtime::push_player_close_request();
     };
     const quor::runtime::WindowedPlayerRequest play{report->archive_path.string(), quor::TargetPlatform::LinuxX64, argv[0]};
@@ -116,31 +170,43 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const double studio_mean = mean_ms(studio_ms);
-    const double redrawn_mean = mean_ms(redrawn_ms);
-    const double interactive_mean = mean_ms(interactive_ms);
-    const double player_mean = mean_ms(player_ms);
     const auto fps = [](double ms) { return ms > 0.0 ? 1000.0 / ms : 0.0; };
-    std::printf("studio idle frame, viewport image kept vs drawn every frame, blank sandbox, %zu frames each\n",
-                studio_ms.size());
-    std::printf("  idle, image kept while unchanged (%llu reused): mean %.2f ms  median %.2f ms  (%.1f frames/s)\n",
-                static_cast<unsigned long long>(idle_reused), studio_mean, median_ms(studio_ms), fps(studio_mean));
-    std::printf("  idle, image drawn every frame (anchor):      mean %.2f ms  median %.2f ms  (%.1f frames/s)\n",
-                redrawn_mean, median_ms(redrawn_ms), fps(redrawn_mean));
-    std::printf("  interactive, camera turning (%llu reused):     mean %.2f ms  median %.2f ms  (%.1f frames/s)\n",
-                static_cast<unsigned long long>(interactive_reused), interactive_mean, median_ms(interactive_ms),
-                fps(interactive_mean));
-    std::printf("  idle speed-up against the anchor: %.2fx (goal 5x)\n", studio_mean > 0.0 ? redrawn_mean / studio_mean : 0.0);
-    const double stadium_mean = mean_ms(stadium_ms);
-    std::printf("  idle on the stadium, players animating (%llu reused): mean %.2f ms  (%.1f frames/s)\n",
-                static_cast<unsigned long long>(stadium_reused), stadium_mean, fps(stadium_mean));
-    std::printf("interactive studio frame vs windowed player, stadium template\n");
-    std::printf("  studio frame (1480x920 window, %u UI draw calls): mean %.2f ms  median %.2f ms  (%.1f frames/s)\n",
-                draw_calls, interactive_mean, median_ms(interactive_ms), fps(interactive_mean));
-    std::printf("  player frame (1280x720 window):                 mean %.2f ms  median %.2f ms  (%.1f frames/s)\n",
-                player_mean, median_ms(player_ms), player_mean > 0.0 ? 1000.0 / player_mean : 0.0);
-    std::printf("  ratio studio / player: %.2f   studio share beyond the player's frame: %.0f %%\n",
-                player_mean > 0.0 ? interactive_mean / player_mean : 0.0,
-                interactive_mean > 0.0 ? 100.0 * (interactive_mean - player_mean) / interactive_mean : 0.0);
+    const auto ratio = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
+    std::printf("studio frames at 1480x920, %d measured after %d warm-up frames each\n", frames, kWarmUpFrames);
+    for (std::size_t r = 0; r < kRunCount; ++r) {
+        if (kStudioRuns[r].on_device) continue;
+        const RunResult& res = results[r];
+        std::printf("  %-54s mean %7.2f ms  median %7.2f ms  (%5.1f frames/s, %llu images kept)\n", kStudioRuns[r].label,
+                    mean_ms(res.ms), median_ms(res.ms), fps(mean_ms(res.ms)), static_cast<unsigned long long>(res.reused));
+    }
+    std::printf("  windowed player, stadium, 1280x720                     mean %7.2f ms  median %7.2f ms  (%5.1f frames/s)\n",
+                mean_ms(player_ms), median_ms(player_ms), fps(mean_ms(player_ms)));
+    std::printf("where the studio's frame goes (mean per frame; share of the measured phases). A normal frame shows\n"
+                "where the program waits for the device; the runs timed on the device wait after each pass instead\n");
+    for (const RunIndex r : {kStadiumIdle, kStadiumOrbit, kPhotoOrbit, kIdle, kStadiumIdleOnDevice, kStadiumOrbitOnDevice,
+                             kPhotoOrbitOnDevice}) {
+        const FramePhaseTimes phases = per_frame(results[r]);
+        double sum = 0.0;
+        for (const double v : phases) sum += v;
+        std::printf(" %s: %.2f ms in phases, %u UI draw calls\n", kStudioRuns[r].label, sum, results[r].draw_calls);
+        std::printf("%s", quor::editor::frame_phase_table(phases).c_str());
+    }
+    std::vector<double> starts;
+    for (const RunIndex r : kNormalRuns) starts.push_back(results[r].start_ms);
+    const double studio_start = median_ms(starts);
+    std::printf("start to first presented frame: studio median %.0f ms (of %zu starts), player %.0f ms\n", studio_start,
+                starts.size(), player_start_ms);
+    std::printf("studio with panels / photo mode (stadium, orbiting): %.2f (goal <= 1.3)\n",
+                ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(results[kPhotoOrbit].ms)));
+    const auto work_ms = [&](RunIndex r) {
+        double sum = 0.0;
+        for (const double v : per_frame(results[r])) sum += v;
+        return sum;
+    };
+    std::printf("idle frame's work: image kept %.3f ms, drawn every frame %.2f ms\n", work_ms(kIdle), work_ms(kIdleRedrawn));
+    std::printf("idle speed-up against the anchor: %.2fx (goal >= 5)\n", ratio(work_ms(kIdleRedrawn), work_ms(kIdle)));
+    std::printf("start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start_ms));
+    std::printf("studio orbiting with panels / player frame (stadium): %.2f\n",
+                ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "editor/blueprint_execution.h"
 #include "editor/editor_state.h"
+#include "editor/services/frame_phases.h"
 #include "engine/core/vec_ops.h"
 
 using quor::detail::length;
@@ -283,6 +284,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
     }
     // 28. Animation phase and particles.
     if (!viewport.photo_mode) {
+        studio_frame_phases().lap(FramePhase::FrameSteps);
         GameplayFrame anim = make_frame(game_step, game_step);
         anim.scene = &document.scene;
         anim.assets = &services.assets;
@@ -305,6 +307,7 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         step_goal_nets(game_step, renderer);
         step_choreography_3d(game_step);
         step_broadcast_camera_director_3d(dt);
+        studio_frame_phases().lap(FramePhase::Animation);
     }
     // 29. Renderer clock.
     if (settings != nullptr) settings->time_seconds = static_cast<float>(services.editor_clock);
@@ -382,7 +385,9 @@ void EditorState::edit_frame(float frame_time, float game_step, float real_step,
     }
     // The demo match takes over half a second after the last live frame.
     if (!live && services.editor_clock - features.last_live_frame_time > 0.5) {
+        studio_frame_phases().lap(FramePhase::FrameSteps);
         step_jov_match_demo_in_real_time(real_step, renderer);
+        studio_frame_phases().lap(FramePhase::DemoMatch);
         if (features.match_demo_enabled) features.replay.record_if_due(frame_time, features.match_clock, document.scene);
     }
 
@@ -457,10 +462,14 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
     frame.assets = &services.assets;
     frame.clear_outputs();
     frame.focus = viewport.camera.target;
+    studio_frame_phases().lap(FramePhase::FrameSteps);
     services.scheduler.run_phase(SystemPhase::Physics, frame);
     services.physics_step_ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    studio_frame_phases().lap(FramePhase::Physics);
     services.scheduler.run_phase(SystemPhase::Gameplay, frame);
+    studio_frame_phases().lap(FramePhase::FrameSteps);
     apply_play_feedback(frame.events, frame_time, game_step, input, renderer);
+    studio_frame_phases().lap(FramePhase::PlayFeedback);
 }
 
 void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time, float game_step,

@@ -105,6 +105,15 @@ std::string workspace_preset_label(int preset, Language language, std::size_t al
     return is_turkish(language) ? "St\xC3\xBC" "dyo (Sade \xE2\x80\x94 \xC3\x96nerilen)" : "Studio Clean (Recommended)";
 }
 
+float held_frame_rate(HeldFrameRate& held, float fps, double clock_s) {
+    if (!held.set || clock_s < held.since || clock_s - held.since >= 0.5) {
+        held.shown = fps;
+        held.since = clock_s;
+        held.set = true;
+    }
+    return held.shown;
+}
+
 std::string menu_status_text(std::uint8_t workspace_mode, Language language, float fps, std::uint64_t draws,
                              std::uint64_t triangles) {
     char buffer[160];

@@ -2,9 +2,11 @@
 // and Console & Profiler (frame timing, draw counts and budget, scene health, the telemetry file, gameplay counters
 // and the log).
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/services/frame_phases.h"
 #include "editor/services/renderer_link.h"
 #include "editor/tools_dock/console_profiler_model.h"
 #include "engine/assets/mesh_asset.h"
@@ -30,6 +32,30 @@ constexpr auto kConsoleTexts = text_table<ConsoleText>({
 
 const char* ui_text(const EditorState& s, ConsoleText key) { return kConsoleTexts(key, s.language).data(); }
 
+/// Where the frame goes: each phase that took time over the last 120 frames, its mean and its share of the frame.
+void draw_frame_phase_shares(const FramePhaseProfile& profile) {
+    const FramePhaseTimes mean = profile.mean();
+    const FramePhaseTimes shares = frame_phase_shares(mean);
+    ImGui::TextDisabled("Frame phases (mean of %u frames): %.2f ms",
+                        static_cast<unsigned>(std::min<std::uint64_t>(profile.frames(), FramePhaseProfile::kWindow)),
+                        profile.mean_frame_ms());
+    if (!ImGui::BeginTable("##FramePhases", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) return;
+    for (const FramePhaseRow& row : frame_phase_rows()) {
+        const std::size_t k = static_cast<std::size_t>(row.phase);
+        if (!(mean[k] >= 0.005)) continue;
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
+        ImGui::TableNextColumn();
+        ImGui::Text("%6.2f ms", mean[k]);
+        ImGui::TableNextColumn();
+        char share[16];
+        std::snprintf(share, sizeof share, "%.0f %%", 100.0 * shares[k]);
+        ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(120.0f, 0.0f), share);
+    }
+    ImGui::EndTable();
+}
+
 void draw_profiler_column(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     const StudioProfiler& prof = s.services.profiler;
@@ -47,6 +73,7 @@ void draw_profiler_column(ToolsDockContext& ctx) {
     ImGui::SameLine();
     ImGui::PlotLines("Physics ms", prof.physics_ms.data(), static_cast<int>(prof.physics_ms.size()), offset, nullptr,
                      0.0f, 10.0f, ImVec2(150.0f, 44.0f));
+    draw_frame_phase_shares(studio_frame_phases());
     const std::string budget = draw_budget_label(tools_dock_state().export_platform);
     ImGui::ProgressBar(draw_budget_fraction(rs.draws), ImVec2(-1.0f, 13.0f), budget.c_str());
     if (dock_small_button(ui_text(s, ConsoleText::RunSceneHealthAudit0100)))

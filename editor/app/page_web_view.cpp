@@ -19,36 +19,32 @@ public:
         : device_(device), queue_(queue), options_(std::move(options)) {}
     ~PageWebViewBackend() override { detach(); }
 
+    /// The page and its web process start at the first thing the view is asked to load, run or show: a studio
+    /// that never shows the live game starts none.
     bool attach(void* native_window) override {
         detach();
         if (native_window == nullptr) return false;
-        webview::PageSettings settings;
-        settings.width = width_;
-        settings.height = height_;
-        settings.allow_navigation = options_.allow_navigation;
-        settings.refused = options_.refused;
-        settings.transparent_background = false;  // a page without a background of its own shows white
-        error_.clear();
-        page_ = OffscreenWebPage::create(settings, &error_);
-        if (!page_) return false;
-        texture_ = std::make_unique<PageTexture>(device_, queue_);
+        attached_ = true;
         hidden_ = true;
-        page_->set_visible(false);
+        error_.clear();
         return true;
     }
     void detach() override {
         texture_.reset();
         page_.reset();
+        attached_ = false;
+        start_failed_ = false;
     }
-    bool load_url(std::string_view url) override { return page_ && page_->load_url(url); }
+    bool load_url(std::string_view url) override { return started() && page_->load_url(url); }
     void reload() override {
-        if (!page_) return;
+        start_failed_ = false;  // a reload tries to start the page again
+        if (!started()) return;
         // A hung page never answers a reload: its web process goes first.
         if (!page_->health().responsive) page_->terminate_web_process();
         page_->reload();
     }
     void eval_js(std::string_view script) override {
-        if (page_) page_->run_script(script);
+        if (started()) page_->run_script(script);
     }
     void set_frame(double, double, double width, double height) override {
         width_ = page_side(width);
@@ -57,6 +53,7 @@ public:
     }
     void set_hidden(bool hidden) override {
         hidden_ = hidden;
+        if (!hidden) started();
         if (page_) page_->set_visible(!hidden);
     }
     bool hidden() const override { return hidden_; }
@@ -70,6 +67,7 @@ public:
 
     void* image() const override { return texture_ ? static_cast<void*>(texture_->view()) : nullptr; }
     void update() override {
+        if (!page_) return;
         webview::pump_web_page_events();
         if (page_ && texture_) page_->take_frame([this](const webview::PageFrame& frame) { texture_->upload(frame); });
     }
@@ -95,7 +93,7 @@ public:
         if (page_) page_->set_focused(true);
     }
     WebViewTrouble trouble() const override {
-        if (!page_) return WebViewTrouble::None;
+        if (!page_) return start_failed_ ? WebViewTrouble::Ended : WebViewTrouble::None;
         const webview::PageHealth health = page_->health();
         switch (health.process_end) {
             case webview::PageProcessEnd::Crashed: return WebViewTrouble::Crashed;
@@ -120,6 +118,27 @@ public:
     std::string unavailable_reason() const override { return page_ ? std::string() : error_; }
 
 private:
+    /// Starts the page when attached and not started yet; false (the reason kept) when it cannot start.
+    bool started() {
+        if (page_) return true;
+        if (!attached_ || start_failed_) return false;
+        webview::PageSettings settings;
+        settings.width = width_;
+        settings.height = height_;
+        settings.allow_navigation = options_.allow_navigation;
+        settings.refused = options_.refused;
+        settings.transparent_background = false;  // a page without a background of its own shows white
+        error_.clear();
+        page_ = OffscreenWebPage::create(settings, &error_);
+        if (!page_) {
+            start_failed_ = true;
+            return false;
+        }
+        texture_ = std::make_unique<PageTexture>(device_, queue_);
+        page_->set_visible(!hidden_);
+        return true;
+    }
+
     std::uint32_t page_side(double points) const {
         const double pixels = std::round(points * static_cast<double>(options_.pixel_scale));
         return static_cast<std::uint32_t>(std::clamp(pixels, 1.0, 16384.0));
@@ -133,7 +152,9 @@ private:
     std::uint32_t width_ = 640;
     std::uint32_t height_ = 400;
     bool hidden_ = true;
-    std::string error_;  // why the last attach made no page
+    bool attached_ = false;       // a window was given: the page may start
+    bool start_failed_ = false;   // the page could not start (until a reload or a new attach)
+    std::string error_;  // why the last start made no page
 };
 
 }  // namespace

@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "editor/app/shown_ui_frame.h"
 #include "editor/app/studio_dialogs.h"
 #if QUOR_STUDIO_WEB_PAGES
 #include "editor/app/page_web_view.h"
@@ -20,6 +23,7 @@
 #include "editor/app/studio_ui.h"
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
+#include "editor/services/frame_phases.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
@@ -46,6 +50,7 @@ namespace {
 constexpr int kWindowWidth = 1480;
 constexpr int kWindowHeight = 920;
 constexpr std::uint32_t kMinSurfaceSide = 64;
+constexpr std::uint64_t kIdleFrameNs = 1000000000ull / 60;  // the longest an idle studio waits between frames
 
 /// An event kept past the next poll: SDL's texts in it (typed text, a dropped path) live only until then, so
 /// the event keeps copies of its own.
@@ -94,6 +99,7 @@ struct Studio {
     gpu::Context gpu;
     gpu::SurfaceSetup surface;
     bool ui_context = false;
+    std::unique_ptr<ImFontAtlas> fonts;  // shared with the UI context, which goes first
     bool ui_sdl = false;
     gpu::ImGuiWgpuBackend ui_gpu;
     std::unique_ptr<WgpuRenderer> renderer;
@@ -104,6 +110,9 @@ struct Studio {
     ProjectBuildRunner build_runner;
     bool interact = false;  // the interact key was pressed this frame
     std::deque<PendingEvent> pending_events;  // polled but not yet handed to the UI, oldest first
+    ShownUiFrame shown_ui;       // what the window shows, to leave out frames that would draw the same
+    bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
+    bool time_passes_on_device = false;  // profiling: the UI's pass is waited for before the present
     bool sdl_started = false;
 
     void shutdown() {
@@ -117,6 +126,7 @@ struct Studio {
         ui_sdl = false;
         if (ui_context) ImGui::DestroyContext();
         ui_context = false;
+        fonts.reset();
         if (gpu.surface() != nullptr && surface.width != 0) wgpuSurfaceUnconfigure(gpu.surface());
         surface.width = 0;
         state.reset();
@@ -164,6 +174,7 @@ std::string one_line(const char* text) {
 void handle_event(Studio& st, const SDL_Event& event) {
     ImGui_ImplSDL3_ProcessEvent(&event);
     EditorState& s = *st.state;
+    if (event.type >= SDL_EVENT_WINDOW_FIRST && event.type <= SDL_EVENT_WINDOW_LAST) st.window_changed = true;
     switch (event.type) {
         case SDL_EVENT_QUIT:
         case SDL_EVENT_WINDOW_CLOSE_REQUESTED:
@@ -257,10 +268,12 @@ void place_web_view(Studio& st) {
     }
 }
 
-/// Draws the UI into the surface's texture and presents it; false when the frame was skipped.
-bool present_ui(Studio& st) {
+/// Draws the UI into the surface's texture and presents it, marking the acquire and the drawing in `phases`;
+/// false when the frame was skipped.
+bool present_ui(Studio& st, FramePhaseProfile& phases) {
     WGPUSurfaceTexture current{};
     wgpuSurfaceGetCurrentTexture(st.gpu.surface(), &current);
+    phases.lap(FramePhase::Present);  // acquiring waits for the device when it is behind
     if (current.status == WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Outdated ||
         current.status == WGPUSurfaceGetCurrentTextureStatus_Lost) {
@@ -297,6 +310,8 @@ bool present_ui(Studio& st) {
         wgpuRenderPassEncoderRelease(pass);
         WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
         wgpuQueueSubmit(st.gpu.queue(), 1, &commands);
+        if (st.time_passes_on_device) gpu::wait_for_device(st.gpu.device(), std::chrono::seconds(10));
+        phases.lap(FramePhase::UiDraw);
         wgpuSurfacePresent(st.gpu.surface());
         wgpuCommandBufferRelease(commands);
         wgpuCommandEncoderRelease(encoder);
@@ -342,6 +357,16 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     // 2. Content scale of the primary display.
     float content_scale = SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay());
     if (!(content_scale > 0.0f)) content_scale = 1.0f;
+    // The fonts build on their own thread while the window and the device start.
+    std::future<std::unique_ptr<ImFontAtlas>> fonts_build = std::async(std::launch::async, [content_scale] {
+        auto atlas = std::make_unique<ImFontAtlas>();
+        build_studio_fonts(*atlas, content_scale);
+        // The pixels the UI's back end uploads, converted here too.
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+        return atlas;
+    });
     // 3. Window.
     const std::string start_title(kStudioStartTitle);
     st.window = SDL_CreateWindow(start_title.c_str(), kWindowWidth, kWindowHeight,
@@ -370,14 +395,19 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitGpuFailed;
     }
+    // The editor state (plugins, catalogues, the first scene) builds on its own thread while the UI and the
+    // renderer start; it touches neither the window nor the device.
+    std::future<std::unique_ptr<EditorState>> state_build =
+        std::async(std::launch::async, [] { return std::make_unique<EditorState>(); });
     // 7-8. UI.
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    st.fonts = fonts_build.get();
+    ImGui::CreateContext(st.fonts.get());
     st.ui_context = true;
     ImGuiIO& io = ImGui::GetIO();
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     io.IniFilename = nullptr;
-    setup_studio_fonts_and_style(content_scale);
+    apply_studio_style();
     st.ui_sdl = ImGui_ImplSDL3_InitForOther(st.window);
     gpu::UiRenderSetup ui_setup{st.gpu.device(), st.gpu.queue(), st.surface.format};
     std::string error;
@@ -391,8 +421,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720);
     // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
     st.renderer->reuse_unchanged_frames = hooks == nullptr || !hooks->redraw_viewport_every_frame;
+    st.time_passes_on_device = hooks != nullptr && hooks->time_passes_on_device;
+    st.renderer->time_passes_on_device = st.time_passes_on_device;
     st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
-    st.state = std::make_unique<EditorState>();
+    st.state = state_build.get();
     EditorState& s = *st.state;
     s.services.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
@@ -431,7 +463,17 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     SDL_StartTextInput(st.window);
     std::uint64_t frame = 0, presented = 0;
     bool quit = false;
+    bool frame_kept = false;  // the last frame drew nothing: the window already showed it
+    std::uint64_t frame_start_ns = SDL_GetTicksNS();
     while (!quit) {
+        // A frame that drew nothing is followed by a wait for the next event, at most until a sixtieth of a
+        // second after that frame began: an idle studio sleeps instead of turning frames that change nothing.
+        if (frame_kept && st.pending_events.empty()) {
+            const std::uint64_t since_ns = SDL_GetTicksNS() - frame_start_ns;
+            if (since_ns < kIdleFrameNs)
+                SDL_WaitEventTimeout(nullptr, static_cast<Sint32>((kIdleFrameNs - since_ns + 999999) / 1000000));
+        }
+        frame_start_ns = SDL_GetTicksNS();
         if (hooks != nullptr && hooks->before_frame) {
             StudioFrameProbe probe;
             probe.frame = frame;
@@ -445,9 +487,12 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             probe.ui_draw_calls = st.ui_gpu.last_draw_calls();
             probe.text_input_active = SDL_TextInputActive(st.window);
             probe.viewport_frames_reused = st.renderer->frames_reused;
+            probe.ui_frames_kept = st.shown_ui.frames_kept();
             hooks->before_frame(probe);
         }
         ++frame;
+        FramePhaseProfile& phases = studio_frame_phases();
+        phases.begin_frame();
         // 1. Events, in order and at their own times. The UI takes one mouse-button change a frame, so on slow
         // frames the rest wait here, and its clock follows their time stamps: two clicks within the double-click
         // interval stay a double click, and keys typed after a click reach the field the click focused.
@@ -466,8 +511,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
                 break;
             }
         }
+        phases.lap(FramePhase::Events);
         // The page's new frame goes into its texture before the UI that draws it.
         st.web_view->update();
+        phases.lap(FramePhase::WebView);
         // 2-32. The headless steps.
         const std::uint64_t now_ns = SDL_GetTicksNS();
         EditorFrameInput input;
@@ -500,14 +547,26 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         // 33. Surface size.
         SDL_GetWindowSizeInPixels(st.window, &width, &height);
         if (width >= 1 && height >= 1 &&
-            (static_cast<std::uint32_t>(width) != st.surface.width || static_cast<std::uint32_t>(height) != st.surface.height))
+            (static_cast<std::uint32_t>(width) != st.surface.width || static_cast<std::uint32_t>(height) != st.surface.height)) {
             gpu::configure_surface(st.gpu.surface(), st.gpu.adapter(), st.gpu.device(), side(width), side(height),
                                    &st.surface, nullptr, gpu::SurfaceFormatRule::BgraElseFirst);
+            st.window_changed = true;
+        }
+        phases.lap(FramePhase::FrameSteps);
         // 34. Scene render into the renderer's own target, unless the live game covers the viewport.
+        bool viewport_drawn = false;
         if (st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
+            const std::uint64_t reused_before = st.renderer->frames_reused;
             st.renderer->ensure_size(scene_width, scene_height);
             st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
                                       s.document.selected_entity, static_cast<ShadingMode>(s.viewport.shading_mode), nullptr);
+            viewport_drawn = st.renderer->frames_reused == reused_before;
+            phases.lap(FramePhase::ViewportRecords);
+            const WgpuRenderer::PassTimes& passes = st.renderer->pass_times;
+            phases.move(FramePhase::ViewportRecords, FramePhase::ViewportShadows, passes.shadows_ms);
+            phases.move(FramePhase::ViewportRecords, FramePhase::ViewportMain, passes.main_ms);
+            phases.move(FramePhase::ViewportRecords, FramePhase::ViewportPost, passes.post_ms);
+            phases.move(FramePhase::ViewportRecords, FramePhase::ViewportSubmit, passes.submit_ms);
         }
         // 36. UI.
         st.ui_gpu.new_frame();
@@ -541,11 +600,24 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             title_cache = title;
         }
         place_web_view(st);
+        phases.lap(FramePhase::UiBuild);
         ImGui::Render();
-        if (present_ui(st)) {
+        phases.lap(FramePhase::UiDraw);
+        // A frame that would draw exactly the picture the window shows is left out: the same lists of the UI,
+        // the viewport's image kept and no page on screen (its frames change what the same lists show).
+        if (viewport_drawn || st.window_changed || st.web_view->is_visible()) st.shown_ui.forget();
+        st.window_changed = false;
+        frame_kept = st.shown_ui.same_as_shown(*ImGui::GetDrawData());
+        if (frame_kept) {
             ++presented;
             st.web_view->frame_presented();
+        } else if (present_ui(st, phases)) {
+            ++presented;
+            st.web_view->frame_presented();
+        } else {
+            st.shown_ui.forget();
         }
+        phases.end_frame(FramePhase::Present);
     }
 
     // Shutdown: preferences and the plugin state first, then the studio's services, the UI, the surface and

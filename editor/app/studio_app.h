@@ -20,7 +20,7 @@ inline constexpr int kStudioExitGpuFailed = 3;     ///< "WebGPU initialization f
 /// What an observer sees of the running studio at the start of each frame.
 struct StudioFrameProbe {
     std::uint64_t frame = 0;              ///< frames finished before this one
-    std::uint64_t presented_frames = 0;   ///< frames drawn and presented so far
+    std::uint64_t presented_frames = 0;   ///< frames the window shows so far: presented, or kept (see below)
     EditorState* state = nullptr;
     StudioShell* shell = nullptr;
     std::string window_title;
@@ -31,6 +31,7 @@ struct StudioFrameProbe {
     std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
     bool text_input_active = false;       ///< the window receives typed text
     std::uint64_t viewport_frames_reused = 0;  ///< frames whose viewport image was kept, nothing in it having changed
+    std::uint64_t ui_frames_kept = 0;  ///< frames not drawn again: the window already showed exactly their picture
 };
 
 /// Observers for tests and benchmarks; the program sets none.
@@ -38,6 +39,9 @@ struct StudioHooks {
     std::function<void(StudioFrameProbe&)> before_frame;
     /// Draws the viewport's image every frame, changed or not (the comparison the benchmark makes).
     bool redraw_viewport_every_frame = false;
+    /// Waits for the device after each of the viewport's passes and after the UI's pass, so the frame's profile
+    /// shows what the device took for each (the benchmark's profile runs; slower than a normal frame).
+    bool time_passes_on_device = false;
 };
 
 /// Runs the studio; 0 after a normal shutdown, else 1, 2 or 3 with the failure line on `err`.

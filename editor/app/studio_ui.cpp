@@ -65,14 +65,20 @@ bool begin_area_window(const DockLayout& layout, DockArea area, Language languag
 }  // namespace
 
 void setup_studio_fonts_and_style(float content_scale) {
-    ImGuiIO& io = ImGui::GetIO();
-    apply_deep_sea_glass_theme();
+    apply_studio_style();
+    build_studio_fonts(*ImGui::GetIO().Fonts, content_scale);
+}
+
+void apply_studio_style() { apply_deep_sea_glass_theme(); }
+
+void build_studio_fonts(ImFontAtlas& atlas, float content_scale) {
+    ImFontAtlas* fonts = &atlas;
     const float scale = content_scale > 0.0f ? content_scale : 1.0f;
     std::error_code ec;
     if (std::filesystem::is_regular_file(kStudioTextFont, ec))
-        io.Fonts->AddFontFromFileTTF(kStudioTextFont, 15.0f * scale, nullptr, kStudioTextRanges);
-    if (io.Fonts->Fonts.empty()) {
-        io.Fonts->AddFontDefault();
+        fonts->AddFontFromFileTTF(kStudioTextFont, 15.0f * scale, nullptr, kStudioTextRanges);
+    if (fonts->Fonts.empty()) {
+        fonts->AddFontDefault();
         return;
     }
     // The symbols and pictographs the text font lacks come from the fallback font, merged into the same font.
@@ -80,11 +86,11 @@ void setup_studio_fonts_and_style(float content_scale) {
         ImFontConfig merge;
         merge.MergeMode = true;
         merge.GlyphMinAdvanceX = 15.0f * scale;  // pictographs keep a full cell beside the text
-        io.Fonts->AddFontFromFileTTF(kStudioSymbolFont, 15.0f * scale, &merge, kStudioSymbolRanges);
+        fonts->AddFontFromFileTTF(kStudioSymbolFont, 15.0f * scale, &merge, kStudioSymbolRanges);
     }
-    io.Fonts->Build();
+    fonts->Build();
     // Pictographs neither font has borrow the nearest one that is there.
-    ImFont* font = io.Fonts->Fonts.front();
+    ImFont* font = fonts->Fonts.front();
     for (const ImWchar mark : kZeroWidthMarks)
         if (font->FindGlyphNoFallback(mark) == nullptr) font->AddGlyph(nullptr, mark, 0, 0, 0, 0, 0, 0, 0, 0, 0.0f);
     font->BuildLookupTable();

@@ -15,6 +15,7 @@
 #include "editor/overlays/tactical_overlays.h"
 #include "editor/overlays/gameplay_3d_overlays.h"
 #include "editor/overlays/viewport_overlay_pass.h"
+#include "editor/services/frame_phases.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
@@ -644,6 +645,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     accept_drops(ctx, area);
     run_viewport_input(s, area, gather_input(), ctx.frame_time, hovered, ctx.link != nullptr ? ctx.link->device : nullptr);
 
+    studio_frame_phases().lap(FramePhase::UiBuild);
     draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);
     ImDrawListSink sink(dl);
     draw_tactical_and_nav_overlays(s, sink, area.pos, area.size, area.aspect);
@@ -656,6 +658,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     draw_toast_banner(s.services, dl, pos, avail);
     // Last, over everything in the image; the stinger moves on only while the scene image shows.
     draw_broadcast_stinger_overlay(s.features.broadcast_stinger_director, &sink, area.pos, area.size, ctx.frame_time);
+    studio_frame_phases().lap(FramePhase::Overlays);
     ImGui::End();
     ImGui::PopStyleVar();
 }

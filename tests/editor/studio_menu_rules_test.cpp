@@ -94,6 +94,22 @@ TEST(MenuRules, TheAllToolsPresetNamesTheTabsItShows) {
     EXPECT_EQ(all_tools(true), 21u);
 }
 
+TEST(MenuRules, TheShownFrameRateIsHeldForHalfASecond) {
+    const struct {
+        double clock;
+        float fps;
+        float shown;
+    } steps[] = {
+        {10.0, 60.0f, 60.0f},  // the first rate is shown at once
+        {10.1, 61.0f, 60.0f},  {10.49, 240.0f, 60.0f},
+        {10.5, 59.0f, 59.0f},  // half a second on: the current rate
+        {10.7, 30.0f, 59.0f},  {9.0, 45.0f, 45.0f},  // the clock went back: taken at once
+        {9.2, 44.0f, 45.0f},
+    };
+    HeldFrameRate held;
+    for (const auto& step : steps) EXPECT_EQ(held_frame_rate(held, step.fps, step.clock), step.shown) << step.clock;
+}
+
 TEST(MenuRules, StatusTextAndItsPlace) {
     const struct {
         std::uint8_t mode;

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <span>
 
 #include "engine/render/frame_builder.h"
+#include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/renderer_impl.h"
 
 namespace quor {
@@ -152,8 +154,13 @@ std::uint64_t frame_digest(const WgpuRenderer::Impl& im, const FrameBuild& fb, S
 void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera,
                                 const DVec3& origin, std::optional<std::uint64_t> selected, ShadingMode mode,
                                 TextureViewHandle target) {
+    pass_times = PassTimes{};
     if (!is_valid()) return;
     Impl& im = *impl_;
+    using PassClock = std::chrono::steady_clock;
+    const auto ms_since = [](PassClock::time_point from, PassClock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
 
     // What the frame uploads and draws.
     FrameView request;
@@ -214,6 +221,18 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
 
     // Passes.
     WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
+    // Timing on the device: what is recorded so far is submitted and waited for.
+    const auto finish_on_device = [&] {
+        if (!time_passes_on_device) return;
+        WGPUCommandBuffer recorded = wgpuCommandEncoderFinish(encoder, nullptr);
+        wgpuQueueSubmit(im.queue, 1, &recorded);
+        wgpuCommandBufferRelease(recorded);
+        wgpuCommandEncoderRelease(encoder);
+        gpu::wait_for_device(im.device, std::chrono::seconds(10));
+        encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
+    };
+    finish_on_device();  // the uploads
+    const PassClock::time_point passes_start = PassClock::now();
     // The cascades are cleared whenever shadows are on, so that nothing samples stale casters; a layer that
     // already holds exactly this frame's casters is left alone.
     if (shadows_enabled) {
@@ -264,6 +283,9 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
             wgpuRenderPassEncoderRelease(pass);
         }
     }
+    finish_on_device();
+    const PassClock::time_point main_start = PassClock::now();
+    pass_times.shadows_ms = ms_since(passes_start, main_start);
     {
         WGPURenderPassColorAttachment color{};
         color.view = im.hdr_view;
@@ -348,6 +370,9 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         wgpuRenderPassEncoderEnd(pass);
         wgpuRenderPassEncoderRelease(pass);
     }
+    finish_on_device();
+    const PassClock::time_point post_start = PassClock::now();
+    pass_times.main_ms = ms_since(main_start, post_start);
     {
         WGPURenderPassColorAttachment color{};
         color.view = target != nullptr ? reinterpret_cast<WGPUTextureView>(target) : im.display_view;
@@ -366,10 +391,14 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         wgpuRenderPassEncoderEnd(pass);
         wgpuRenderPassEncoderRelease(pass);
     }
+    finish_on_device();
+    const PassClock::time_point submit_start = PassClock::now();
+    pass_times.post_ms = ms_since(post_start, submit_start);
     WGPUCommandBuffer commands = wgpuCommandEncoderFinish(encoder, nullptr);
     wgpuQueueSubmit(im.queue, 1, &commands);
     wgpuCommandBufferRelease(commands);
     wgpuCommandEncoderRelease(encoder);
+    pass_times.submit_ms = ms_since(submit_start, PassClock::now());
 
     // Statistics.
     frame.mesh_cache_entries = im.mesh_cache.size();

@@ -72,6 +72,19 @@ public:
     bool reuse_unchanged_frames = false;
     std::uint64_t frames_reused = 0;  ///< frames left out so far
 
+    /// Milliseconds of the last render_scene call spent recording each pass and handing them to the device
+    /// (all zero when the frame was left out); the rest of the call builds the records and uploads them.
+    struct PassTimes {
+        double shadows_ms = 0.0;
+        double main_ms = 0.0;
+        double post_ms = 0.0;
+        double submit_ms = 0.0;
+    };
+    PassTimes pass_times;
+    /// With it set each pass is handed to the device on its own and waited for, so pass_times hold what the
+    /// device took for it (for profiling only: the frame then waits on the device three more times).
+    bool time_passes_on_device = false;
+
     ParticleSystem particle_system;  ///< drawn as camera-facing quads; the host emits and steps it
     RenderFrameStats stats;          ///< statistics of the last frame
 
