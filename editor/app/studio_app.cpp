@@ -395,10 +395,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitGpuFailed;
     }
-    // The editor state (plugins, catalogues, the first scene) builds on its own thread while the UI and the
-    // renderer start; it touches neither the window nor the device.
-    std::future<std::unique_ptr<EditorState>> state_build =
-        std::async(std::launch::async, [] { return std::make_unique<EditorState>(); });
     // 7-8. UI.
     IMGUI_CHECKVERSION();
     st.fonts = fonts_build.get();
@@ -424,7 +420,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.time_passes_on_device = hooks != nullptr && hooks->time_passes_on_device;
     st.renderer->time_passes_on_device = st.time_passes_on_device;
     st.link = RendererLink{st.renderer.get(), st.renderer.get(), &st.renderer->particle_system};
-    st.state = state_build.get();
+    st.state = std::make_unique<EditorState>();
     EditorState& s = *st.state;
     s.services.shader_dir = shader_dir.string();
     st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
