@@ -137,6 +137,11 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
     return StudioKeyEffect::None;
 }
 
+bool text_field_focus_requested(const EditorState& s, const StudioShell& shell) {
+    return s.hierarchy.rename_focus_pending || (s.palette.open && s.palette.focus_request) ||
+           shell.code_view.find_focus_request;
+}
+
 std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error) {
     if (reloaded) return "WGSL Shaders Hot-Reloaded (#" + std::to_string(reload_count) + ")";
     return "Shader reload error: " + std::string(error);

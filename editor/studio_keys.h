@@ -28,6 +28,40 @@ enum class StudioKeyEffect : unsigned char { None, SaveSceneDialog, Interact, Re
 StudioKeyEffect apply_studio_key(EditorState& state, StudioShell& shell, const StudioKeyPress& key,
                                  const RendererLink* renderer);
 
+/// The keys that follow a request for a text field to take the keyboard (F2's rename field, the palette's
+/// search, the code editor's find field) wait, unhanded, until the field has the keyboard: the field becomes
+/// active a frame or two after the request, and keys handed before that would reach the shortcut table. The
+/// wait counts frames, not time, so it holds at any frame rate; a field that never shows ends it after
+/// kMaxFrames frames.
+class TextFieldHandover {
+public:
+    static constexpr int kMaxFrames = 3;
+    /// Notes whether a field is asked to take the keyboard now; a request not seen before starts the wait.
+    void note_request(bool requested) {
+        if (requested && !requested_) frames_left_ = kMaxFrames;
+        requested_ = requested;
+    }
+    /// True while the keys wait.
+    bool waiting() const { return frames_left_ > 0; }
+    /// At the start of a frame's events: true when they wait through this frame. A field that has the keyboard
+    /// ends the wait; otherwise each call spends one of its frames.
+    bool hold_frame(bool field_has_keyboard) {
+        if (field_has_keyboard || frames_left_ == 0) {
+            frames_left_ = 0;
+            return false;
+        }
+        --frames_left_;
+        return true;
+    }
+
+private:
+    bool requested_ = false;
+    int frames_left_ = 0;
+};
+
+/// True when a text field has been asked to take the keyboard and has not been drawn since.
+bool text_field_focus_requested(const EditorState& state, const StudioShell& shell);
+
 /// How menus and hints name the command modifier: "Cmd" on macOS, "Ctrl" on the other platforms, where
 /// the studio's shortcuts take Control.
 enum class ModifierNames : std::uint8_t { Ctrl, Cmd };

@@ -113,6 +113,7 @@ struct Studio {
     ShownUiFrame shown_ui;       // what the window shows, to leave out frames that would draw the same
     bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
     bool time_passes_on_device = false;  // profiling: the UI's pass is waited for before the present
+    TextFieldHandover handover;               // keys wait while a text field takes the keyboard
     bool sdl_started = false;
 
     void shutdown() {
@@ -171,6 +172,13 @@ std::string one_line(const char* text) {
     return s;
 }
 
+/// True when a text field or the page has the keyboard: a field that took it in the last frame has it now,
+/// whatever the UI reports next.
+bool keyboard_taken_by_text(const Studio& st) {
+    return ImGui::GetIO().WantTextInput || ImGui::GetCurrentContext()->WantTextInputNextFrame == 1 ||
+           (st.web_view && st.web_view->has_keyboard());
+}
+
 void handle_event(Studio& st, const SDL_Event& event) {
     ImGui_ImplSDL3_ProcessEvent(&event);
     EditorState& s = *st.state;
@@ -192,10 +200,7 @@ void handle_event(Studio& st, const SDL_Event& event) {
             key.name = name != nullptr ? name : "";
             key.command = (event.key.mod & (SDL_KMOD_CTRL | SDL_KMOD_GUI)) != 0;
             key.shift = (event.key.mod & SDL_KMOD_SHIFT) != 0;
-            // A text field that took the keyboard in the last frame has it now, whatever the UI reports next; a
-            // page holding the keyboard takes keys too.
-            key.text_input = ImGui::GetIO().WantTextInput || ImGui::GetCurrentContext()->WantTextInputNextFrame == 1 ||
-                             (st.web_view && st.web_view->has_keyboard());
+            key.text_input = keyboard_taken_by_text(st);
             key.right_mouse = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
             switch (apply_studio_key(s, st.shell, key, &st.link)) {
                 case StudioKeyEffect::SaveSceneDialog:
@@ -496,13 +501,21 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type != SDL_EVENT_TEXT_EDITING_CANDIDATES) st.pending_events.emplace_back(event);  // no IME list
+        // A key or click that asks a text field to take the keyboard (F2, Ctrl+K, a menu's Rename) owns what
+        // follows it: the rest waits until the field has the keyboard, so no shortcut sees it.
         std::uint64_t ui_until_ns = SDL_GetTicksNS();
-        while (!st.pending_events.empty()) {
+        st.handover.note_request(text_field_focus_requested(s, st.shell));
+        const bool hold = st.handover.hold_frame(keyboard_taken_by_text(st));
+        if (hold && !st.pending_events.empty())
+            ui_until_ns = std::max(st.pending_events.front().event.common.timestamp, ui_clock_ns);
+        while (!hold && !st.pending_events.empty()) {
             PendingEvent pending = std::move(st.pending_events.front());
             st.pending_events.pop_front();
             const SDL_Event& next = pending.get();
             handle_event(st, next);
-            if (next.type == SDL_EVENT_MOUSE_BUTTON_DOWN || next.type == SDL_EVENT_MOUSE_BUTTON_UP) {
+            st.handover.note_request(text_field_focus_requested(s, st.shell));
+            const bool button = next.type == SDL_EVENT_MOUSE_BUTTON_DOWN || next.type == SDL_EVENT_MOUSE_BUTTON_UP;
+            if (button || st.handover.waiting()) {
                 if (!st.pending_events.empty()) ui_until_ns = std::max(next.common.timestamp, ui_clock_ns);
                 break;
             }

@@ -9,6 +9,7 @@
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/game_manager_tab.h"
+#include "editor/lab_tabs/tab_body.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "engine/project/preview_server.h"
@@ -96,7 +97,8 @@ void draw_bottom_tools_panel(ToolsDockContext& ctx) {
             if (!open) continue;
             dock.open_tab = tab;
             if (!dock.view.held_request.empty() && row.request_id == dock.view.held_request) held_open = true;
-            draw_tab_content(tab, ctx);
+            if (lab::ui::begin_tab_body("##ToolTabBody")) draw_tab_content(tab, ctx);
+            lab::ui::end_tab_body();
             ImGui::EndTabItem();
         }
         const bool types_request = requested == "component_types";

@@ -20,6 +20,7 @@
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 #include "editor/viewport_geometry.h"
+#include "editor/viewport_hud_layout.h"
 #include "editor/viewport_texts.h"
 #include "editor/studio_live_game.h"
 #include "editor/app/web_view_input.h"
@@ -521,11 +522,20 @@ void draw_camera_preview_frame(EditorState& s, ImDrawList* dl, ImVec2 pos, ImVec
     ImGui::PopStyleColor();
 }
 
-void draw_toast_banner(const StudioServices& services, ImDrawList* dl, ImVec2 pos, ImVec2 size) {
+ImVec2 top_left(const UiRect& r) { return ImVec2(r.x, r.y); }
+ImVec2 bottom_right(const UiRect& r) { return ImVec2(r.x + r.width, r.y + r.height); }
+
+float ui_text_width(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+
+/// The toast, below the cards along the image's top edge it would cover.
+void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
+    const StudioServices& services = s.services;
     if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty()) return;
-    const ImVec2 box(pos.x + size.x * 0.5f - 190.0f, pos.y + 14.0f);
-    dl->AddRectFilled(box, plus(box, 380.0f, 30.0f), IM_COL32(14, 42, 68, 235), 8.0f);
-    dl->AddRect(box, plus(box, 380.0f, 30.0f), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
+    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s, pos, size, ui_text_width);
+    const UiRect r = toast_box(pos, size, 380.0f, taken);
+    const ImVec2 box = top_left(r);
+    dl->AddRectFilled(box, bottom_right(r), IM_COL32(14, 42, 68, 235), 8.0f);
+    dl->AddRect(box, bottom_right(r), IM_COL32(56, 189, 248, 220), 8.0f, 0, 1.0f);
     dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), services.log.toast_text.c_str());
 }
 
@@ -554,17 +564,18 @@ void draw_viewport_gizmos_and_frustums(const EditorState& s, ImDrawList* dl, Vec
 }
 
 void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 pos_in, Vec2 size_in) {
-    const ImVec2 pos = iv(pos_in), size = iv(size_in);
     if (s.features.replay.playing) {
-        const ImVec2 box(pos.x + size.x - 270.0f, pos.y + 12.0f);
-        dl->AddRectFilled(box, plus(box, 256.0f, 28.0f), IM_COL32(160, 22, 34, 235), 6.0f);
+        const UiRect r = replay_badge_box(pos_in, size_in);
+        const ImVec2 box = top_left(r);
+        dl->AddRectFilled(box, bottom_right(r), IM_COL32(160, 22, 34, 235), 6.0f);
         const std::string text = replay_hud_text(s.features.replay.speed, s.features.replay.cursor_normalized());
         dl->AddText(plus(box, 12.0f, 6.0f), IM_COL32(255, 245, 245, 255), text.c_str());
     }
     const ImU32 accent = accent_of(s.features);
     if (s.viewport.photo_mode) {
-        const ImVec2 box = plus(pos, 14.0f, 12.0f);
-        dl->AddRectFilled(box, plus(box, 330.0f, 28.0f), IM_COL32(10, 16, 30, 210), 6.0f);
+        const UiRect r = photo_mode_box(pos_in);
+        const ImVec2 box = top_left(r);
+        dl->AddRectFilled(box, bottom_right(r), IM_COL32(10, 16, 30, 210), 6.0f);
         dl->AddText(plus(box, 10.0f, 6.0f), accent,
                     ui_text(s, ViewportText::PHOTOMODEPExitRMBFree));
         return;
@@ -572,24 +583,26 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
     const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (s.document.play_state != 0 && s.features.broadcast_hud.show_vehicle) {
         if (s.document.scene.active_player_entity()) {
-            const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 44.0f);
-            dl->AddRectFilled(box, plus(box, 540.0f, 32.0f), IM_COL32(8, 14, 26, 220), 8.0f);
-            dl->AddRect(box, plus(box, 540.0f, 32.0f), accent, 8.0f, 0, 1.0f);
+            const UiRect r = player_line_box(pos_in, size_in);
+            const ImVec2 box = top_left(r);
+            dl->AddRectFilled(box, bottom_right(r), IM_COL32(8, 14, 26, 220), 8.0f);
+            dl->AddRect(box, bottom_right(r), accent, 8.0f, 0, 1.0f);
             const std::string text = player_status_text(s);
             dl->AddText(plus(box, 12.0f, 8.0f), IM_COL32(230, 245, 255, 255), text.c_str());
         }
     } else if (football && s.features.broadcast_hud.show_scoreboard) {
         const std::string text = scoreboard_text(s);
-        const float width = std::max(ImGui::CalcTextSize(text.c_str()).x + 24.0f, 470.0f);
-        const ImVec2 box = plus(pos, 14.0f, 12.0f);
-        dl->AddRectFilled(box, plus(box, width, 30.0f), IM_COL32(8, 16, 30, 230), 8.0f);
-        dl->AddRect(box, plus(box, width, 30.0f), accent, 8.0f, 0, 1.0f);
+        const UiRect r = scoreboard_box(pos_in, ui_text_width(text));
+        const ImVec2 box = top_left(r);
+        dl->AddRectFilled(box, bottom_right(r), IM_COL32(8, 16, 30, 230), 8.0f);
+        dl->AddRect(box, bottom_right(r), accent, 8.0f, 0, 1.0f);
         dl->AddText(plus(box, 12.0f, 7.0f), IM_COL32(235, 248, 255, 255), text.c_str());
     }
     if (s.features.broadcast_hud.show_lower_third && !s.features.broadcast_hud.lower_third_text.empty()) {
-        const ImVec2 box(pos.x + 14.0f, pos.y + size.y - 82.0f);
-        dl->AddRectFilled(box, plus(box, 420.0f, 28.0f), IM_COL32(10, 18, 34, 225), 6.0f);
-        dl->AddRectFilled(box, plus(box, 5.0f, 28.0f), accent, 2.0f);
+        const UiRect r = lower_third_box(pos_in, size_in);
+        const ImVec2 box = top_left(r);
+        dl->AddRectFilled(box, bottom_right(r), IM_COL32(10, 18, 34, 225), 6.0f);
+        dl->AddRectFilled(box, plus(box, 5.0f, r.height), accent, 2.0f);
         dl->AddText(plus(box, 14.0f, 6.0f), IM_COL32(240, 248, 255, 255), s.features.broadcast_hud.lower_third_text.c_str());
     }
     if (s.features.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
@@ -655,7 +668,7 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
                                   clicked ? std::optional<Vec2>(qv(ImGui::GetIO().MousePos)) : std::nullopt);
     draw_camera_preview_frame(s, dl, pos, avail);
     draw_viewport_hud_and_minimap(s, dl, area.pos, area.size);
-    draw_toast_banner(s.services, dl, pos, avail);
+    draw_toast_banner(s, dl, area.pos, area.size);
     // Last, over everything in the image; the stinger moves on only while the scene image shows.
     draw_broadcast_stinger_overlay(s.features.broadcast_stinger_director, &sink, area.pos, area.size, ctx.frame_time);
     studio_frame_phases().lap(FramePhase::Overlays);

@@ -10,6 +10,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/tab_body.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
@@ -485,7 +486,8 @@ void draw_jov_manager_core_tabs(LabTabContext& ctx) {
         const bool open = ImGui::BeginTabItem(label.c_str());
         lab::ui::note_item();
         if (!open) continue;
-        tab.draw(ctx);
+        if (lab::ui::begin_tab_body("##JovManagerSubTabBody")) tab.draw(ctx);
+        lab::ui::end_tab_body();
         ImGui::EndTabItem();
     }
 }

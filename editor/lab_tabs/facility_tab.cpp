@@ -79,6 +79,7 @@ constexpr Rgba8 kRoomLabelInk{240, 250, 255, 235};
 constexpr Rgba8 kFocusOutline{255, 255, 255, 245};
 
 constexpr float kPlanMargin = 8.0f;
+constexpr float kRoomLabelInset = 3.0f;  // a room's label from its left edge, and the room kept on its right
 
 Rgba8 room_colour(std::uint32_t hex, std::uint8_t alpha) {
     return Rgba8{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
@@ -134,6 +135,15 @@ std::string facility_plan_label(const FacilityRoomSpec& room, Language lang) {
     return std::string(detail::utf8_truncate(room_label(room, lang), 12));
 }
 
+std::string facility_plan_fitted_label(const FacilityRoomSpec& room, Language lang, const PlanRect& r,
+                                      const DrawSink& sink) {
+    const float room_w = r.max.x - r.min.x - 2.0f * kRoomLabelInset;
+    if (r.max.x - r.min.x <= 34.0f || r.max.y - r.min.y < sink.line_height() + kRoomLabelInset) return {};
+    std::string_view label = detail::utf8_truncate(room_label(room, lang), 12);
+    while (!label.empty() && sink.text_size(label).x > room_w) label = detail::utf8_truncate(label, label.size() - 1);
+    return std::string(label);
+}
+
 std::string facility_room_tooltip(const FacilityRoomSpec& room, Language lang) {
     return lab::format_text(kText.tooltip, std::string(room_label(room, lang)).c_str(),
                             static_cast<double>(room.floor_y), static_cast<double>(room.width),
@@ -157,8 +167,8 @@ void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::spa
         sink.rect_filled(r.min, r.max, room_colour(room.color_hex, fill), 3.0f);
         if (focus) sink.rect(r.min, r.max, kFocusOutline, 3.0f, 2.0f);
         else sink.rect(r.min, r.max, room_colour(room.color_hex, 220), 3.0f, 1.0f);
-        if (r.max.x - r.min.x > 34.0f)
-            sink.text(Vec2{r.min.x + 3.0f, r.min.y + 4.0f}, kRoomLabelInk, facility_plan_label(room, lang));
+        const std::string label = facility_plan_fitted_label(room, lang, r, sink);
+        if (!label.empty()) sink.text(Vec2{r.min.x + kRoomLabelInset, r.min.y + 4.0f}, kRoomLabelInk, label);
     }
 }
 

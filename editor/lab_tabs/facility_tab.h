@@ -77,10 +77,15 @@ PlanRect facility_room_rect(const FacilityPlan& plan, const FacilityRoomSpec& ro
 std::optional<std::size_t> facility_room_at(const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms, Vec2 point);
 /// A room's label as the plan writes it: at most its first 12 bytes, cut back to a whole UTF-8 character.
 std::string facility_plan_label(const FacilityRoomSpec& room, Language lang);
+/// The label as it fits in the room's rectangle `r` on the plan: facility_plan_label cut back a character at a
+/// time until, measured by the sink, it leaves 3 px on each side; empty for a room 34 px wide or narrower, lower
+/// than a line and 3 px, or too narrow for its first character.
+std::string facility_plan_fitted_label(const FacilityRoomSpec& room, Language lang, const PlanRect& r,
+                                      const DrawSink& sink);
 /// The hover text of a room: label, floor elevation and size.
 std::string facility_room_tooltip(const FacilityRoomSpec& room, Language lang);
 /// Draws the plan of one floor's rooms (in table order): background, corridor, stair annex, then each room filled
-/// by focus, hover or neither, outlined, and labelled when wider than 34 pixels.
+/// by focus, hover or neither, outlined, and labelled with its fitted label.
 void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::span<const FacilityRoomSpec> rooms,
                               std::string_view focus_room_id, std::optional<std::size_t> hovered, Language lang);
 

@@ -48,6 +48,7 @@
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/tab_body.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -251,7 +252,8 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         lab::ui::note_item();
         if (!open) continue;
         take_sub_tab_request(request, index);
-        slot.draw(ctx);
+        if (lab::ui::begin_tab_body("##JovManagerSubTabBody")) slot.draw(ctx);
+        lab::ui::end_tab_body();
         ImGui::EndTabItem();
     }
     ImGui::EndTabBar();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "editor/viewport_hud_layout.h"
 #include "engine/gameplay/achievements.h"
 #include "engine/gameplay/feedback.h"
 #include "engine/gameplay/health_shield_pool.h"
@@ -109,8 +110,9 @@ void draw_achievement_banner(DrawSink& sink, const OverlayView& view, const Achi
                              Language language) {
     if (!achievements.banner) return;
     const float a = card_unit(achievements.banner_seconds * 1.8f);
-    const Vec2 min{view.image_origin.x + view.image_size.x - 276.0f - 16.0f, view.image_origin.y + 16.0f};
-    draw_card_box(sink, min, Vec2{276.0f, 54.0f}, 8.0f, Rgba8{10, 22, 40, clamp_byte(a * 232.0f)},
+    const UiRect box = achievement_card_box(view.image_origin, view.image_size);
+    const Vec2 min{box.x, box.y};
+    draw_card_box(sink, min, Vec2{box.width, box.height}, 8.0f, Rgba8{10, 22, 40, clamp_byte(a * 232.0f)},
          Rgba8{255, 212, 72, clamp_byte(a * 255.0f)}, 1.8f);
     const std::string head = card_text(96, "%s  (%zu/%zu)", kCardTexts(CardText::AchievementUnlocked, language).data(),
                                       achievements.unlocked_count(), achievements.defs.size());

@@ -10,6 +10,7 @@
 #include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"
 #include "jov/match/commentary_feed.h"
+#include "editor/viewport_hud_layout.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/tactics_simulator.h"
 
@@ -171,16 +172,14 @@ void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const
     }
 }
 
-void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language) {
+void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language,
+                            std::span<const UiRect> keep_clear) {
     if (feed.entries.empty()) return;
     const jov::JovCommentaryEntry& e = feed.entries.back();
     const std::string text = "[" + jov::commentary_clock_text(e.clock_sec) + "] " + (is_turkish(language) ? e.tr : e.en);
-    const Vec2 t = sink.text_size(text);
-    const Vec2 o = view.image_origin;
-    const Vec2 s = view.image_size;
-    const float w = std::min(t.x + 28.0f, s.x - 40.0f);
-    const Vec2 min{o.x + (s.x - w) / 2.0f, o.y + s.y - 42.0f};
-    const Vec2 max{min.x + w, min.y + 28.0f};
+    const UiRect box = commentary_ticker_box(view.image_origin, view.image_size, sink.text_size(text).x, keep_clear);
+    const Vec2 min{box.x, box.y};
+    const Vec2 max{box.x + box.width, box.y + box.height};
     const Rgba8 outline = e.kind == 3   ? Rgba8{255, 212, 68, 240}
                           : e.kind == 2 ? Rgba8{255, 148, 56, 225}
                                         : Rgba8{64, 216, 255, 215};

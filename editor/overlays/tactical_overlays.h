@@ -9,6 +9,7 @@
 #include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/overlays/overlay_view.h"
+#include "editor/studio_layout.h"
 
 namespace quor {
 class Scene;
@@ -56,7 +57,9 @@ void draw_shirt_badges(DrawSink& sink, const OverlayView& view, const Scene& sce
 void draw_set_piece_marker(DrawSink& sink, const OverlayView& view, const jov::JovMatchState& state, Language language);
 /// Step 5: each pair of neighbouring trail points as an outer and an inner line fading with the points' age.
 void draw_motion_trails(DrawSink& sink, const OverlayView& view, std::span<const TrailPoint> trail);
-/// Step 8: the newest commentary line in a box at the bottom of the image.
-void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language);
+/// Step 8: the newest commentary line in a box at the bottom of the image, moved up above the boxes of
+/// `keep_clear` it would lie under (commentary_ticker_box).
+void draw_commentary_ticker(DrawSink& sink, const OverlayView& view, const jov::JovCommentaryFeed& feed, Language language,
+                            std::span<const UiRect> keep_clear = {});
 
 }  // namespace quor::editor

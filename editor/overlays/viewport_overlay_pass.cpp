@@ -4,6 +4,7 @@
 #include "editor/overlays/debug_gizmo_overlays.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/overlays/tactical_overlays.h"
+#include "editor/viewport_hud_layout.h"
 
 namespace quor::editor {
 
@@ -21,7 +22,11 @@ void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 o
     // 6-13: gameplay labels and cards, the commentary ticker among them.
     draw_floating_texts(sink, view, s.gameplay.floating_texts.items());
     draw_achievement_banner(sink, view, s.gameplay.achievements, s.language);
-    if (football && s.viewport.show_commentary) draw_commentary_ticker(sink, view, s.features.commentary, s.language);
+    if (football && s.viewport.show_commentary) {
+        const auto width = [&sink](std::string_view text) { return sink.text_size(text).x; };
+        draw_commentary_ticker(sink, view, s.features.commentary, s.language,
+                               viewport_fixed_hud_boxes(s, origin, size, width));
+    }
     draw_ai_state_badges(sink, view, s.document.scene);
     if (s.gameplay.show_quest_tracker) draw_quest_tracker(sink, view, s.gameplay.quests, s.language);
     if (s.services.physics.grabbed_entity()) draw_gravity_grab_banner(sink, view, s.language);

@@ -245,10 +245,43 @@ const std::array<HudAddButton, 6>& hud_add_buttons() {
     return kButtons;
 }
 
-std::uint32_t hud_add_widget(HudCanvasLayout& canvas, const HudAddButton& b) {
+Vec2 hud_free_anchor(const HudCanvasLayout& canvas, float width, float height) {
+    constexpr float kCanvasW = 1280.0f, kCanvasH = 720.0f;
+    const auto footprint = [](float x, float y, float w, float h) {
+        return HudRect{x - kHudPlacementGap, y - kHudPlacementGap, std::max(w, kHudPlacementMinWidth) + 2 * kHudPlacementGap,
+                       std::max(h, kHudPlacementMinHeight) + 2 * kHudPlacementGap};
+    };
+    std::vector<HudRect> taken;
+    for (const HudWidget& w : canvas.widgets) {
+        const HudRect r = HudCanvasLayout::compute_widget_rect(w, kCanvasW, kCanvasH);
+        taken.push_back(footprint(r.x, r.y, r.width, r.height));
+    }
+    const auto apart = [](const HudRect& a, const HudRect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    const float w = std::max(std::min(width, kCanvasW), 0.0f), h = std::max(std::min(height, kCanvasH), 0.0f);
+    // Integer steps, so every anchor is exactly start + k x 0.05.
+    for (int row = 0; 0.12f + 0.05f * row <= 0.98f; ++row) {
+        const float ny = 0.12f + 0.05f * static_cast<float>(row);
+        if (ny * kCanvasH + std::max(h, kHudPlacementMinHeight) > kCanvasH) break;
+        for (int col = 0; 0.08f + 0.05f * col <= 0.98f; ++col) {
+            const float nx = 0.08f + 0.05f * static_cast<float>(col);
+            if (nx * kCanvasW + std::max(w, kHudPlacementMinWidth) > kCanvasW) break;
+            // Compared without the gap on this side: the gap around the others keeps them apart.
+            const HudRect mine{nx * kCanvasW, ny * kCanvasH, std::max(w, kHudPlacementMinWidth),
+                               std::max(h, kHudPlacementMinHeight)};
+            if (std::all_of(taken.begin(), taken.end(), [&](const HudRect& t) { return apart(mine, t); }))
+                return Vec2{nx, ny};
+        }
+    }
     const float e = static_cast<float>(canvas.widgets.size() % 6) * 0.05f;
-    const std::uint32_t id = canvas.add_widget(b.kind, std::string(b.name), std::string(b.text), 0.08f + e,
-                                               0.12f + e, b.width, b.height);
+    return Vec2{0.08f + e, 0.12f + e};
+}
+
+std::uint32_t hud_add_widget(HudCanvasLayout& canvas, const HudAddButton& b) {
+    const Vec2 at = hud_free_anchor(canvas, b.width, b.height);
+    const std::uint32_t id = canvas.add_widget(b.kind, std::string(b.name), std::string(b.text), at.x, at.y, b.width,
+                                               b.height);
     if (id != 0 && b.kind == HudWidgetKind::Button) {
         if (HudWidget* w = canvas.find_widget(id)) w->blueprint_event = "J";
     }

@@ -93,8 +93,18 @@ struct HudAddButton {
 };
 /// "+ Label", "+ Bar", "+ Button", "+ Panel", "+ Badge", "+ Aim".
 const std::array<HudAddButton, 6>& hud_add_buttons();
-/// Adds the button's widget at (0.08, 0.12) moved by 0.05 per widget already there (six steps, then again from
-/// the start); a button widget gets the blueprint event "J". Returns the new id (0 when none was added).
+/// Room a new widget keeps from the others on the 1280 x 720 canvas: a gap on every side, and at least this
+/// footprint, so that on a stage a quarter of the canvas's size (where a widget is drawn at least 18 x 14) the
+/// widgets still lie apart.
+inline constexpr float kHudPlacementGap = 8.0f;
+inline constexpr float kHudPlacementMinWidth = 80.0f;
+inline constexpr float kHudPlacementMinHeight = 64.0f;
+/// Where a new widget of this size goes: the first anchor, row by row from (0.08, 0.12) in steps of 0.05, at
+/// which it lies wholly on the canvas and apart from every widget there (hidden ones too); when none is free,
+/// (0.08, 0.12) moved by 0.05 per widget already there (six steps, then again from the start).
+Vec2 hud_free_anchor(const HudCanvasLayout& canvas, float width, float height);
+/// Adds the button's widget at hud_free_anchor; a button widget gets the blueprint event "J". Returns the new id
+/// (0 when none was added).
 std::uint32_t hud_add_widget(HudCanvasLayout& canvas, const HudAddButton& button);
 
 }  // namespace quor::editor

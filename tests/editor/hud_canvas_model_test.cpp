@@ -219,26 +219,84 @@ TEST(HudCanvasModel, MoveResizeAndSnap) {
     EXPECT_EQ(w.height_px, 540.0f);
 }
 
-TEST(HudCanvasModel, AddButtonsOffsetEachNewWidget) {
+TEST(HudCanvasModel, AddButtonsMakeTheirWidgets) {
     HudCanvasLayout canvas;
     const auto& buttons = hud_add_buttons();
     EXPECT_EQ(buttons[2].english, "+ Button");
     std::vector<std::uint32_t> ids;
-    for (int i = 0; i < 7; ++i) ids.push_back(hud_add_widget(canvas, buttons[static_cast<std::size_t>(i % 6)]));
+    for (const HudAddButton& b : buttons) ids.push_back(hud_add_widget(canvas, b));
     const HudWidget* first = canvas.find_widget(ids[0]);
     const HudWidget* third = canvas.find_widget(ids[2]);
-    const HudWidget* seventh = canvas.find_widget(ids[6]);
     EXPECT_FLOAT_EQ(first->norm_x, 0.08f);
     EXPECT_FLOAT_EQ(first->norm_y, 0.12f);
-    EXPECT_FLOAT_EQ(third->norm_x, 0.18f);
-    EXPECT_EQ(seventh->norm_x, first->norm_x);
-    EXPECT_EQ(seventh->norm_y, first->norm_y);
     EXPECT_EQ(third->kind, HudWidgetKind::Button);
     EXPECT_EQ(third->name, "Action Button");
     EXPECT_EQ(third->text, "ACTION (J)");
     EXPECT_EQ(third->blueprint_event, "J");
     EXPECT_TRUE(first->blueprint_event.empty());
     EXPECT_EQ(canvas.find_widget(ids[5])->width_px, 28.0f);
+}
+
+HudWidget widget_at(float x, float y, float w, float h) {
+    HudWidget widget;
+    widget.norm_x = x;
+    widget.norm_y = y;
+    widget.width_px = w;
+    widget.height_px = h;
+    return widget;
+}
+
+TEST(HudCanvasModel, ANewWidgetGoesToTheFirstFreePlace) {
+    struct Row {
+        const char* what;
+        std::vector<HudWidget> there;
+        Vec2 anchor;
+    };
+    const Row rows[] = {
+        {"empty canvas", {}, {0.08f, 0.12f}},
+        {"beside a label", {widget_at(0.08f, 0.12f, 190, 30)}, {0.28f, 0.12f}},  // 102..292 taken, 8 px apart
+        {"past a wide bar", {widget_at(0.0f, 0.12f, 960, 30)}, {0.78f, 0.12f}},
+        {"below two big panels", {widget_at(0, 0, 960, 540), widget_at(0.7f, 0, 960, 540)}, {0.08f, 0.77f}},
+        {"in the one free corner",
+         {widget_at(0, 0, 960, 540), widget_at(0.7f, 0, 960, 540), widget_at(0, 0.75f, 960, 540)},
+         {0.78f, 0.77f}},
+        // Nothing free: the steps from (0.08, 0.12), one per widget there.
+        {"full canvas",
+         {widget_at(0, 0, 960, 540), widget_at(0.7f, 0, 960, 540), widget_at(0, 0.75f, 960, 540),
+          widget_at(0.7f, 0.75f, 960, 540)},
+         {0.28f, 0.32f}},
+    };
+    for (const Row& row : rows) {
+        HudCanvasLayout canvas;
+        canvas.widgets = row.there;
+        const Vec2 at = hud_free_anchor(canvas, 190, 30);
+        EXPECT_NEAR(at.x, row.anchor.x, 1e-5f) << row.what;
+        EXPECT_NEAR(at.y, row.anchor.y, 1e-5f) << row.what;
+    }
+}
+
+// Two of each widget added one after another lie on the canvas and apart from each other, on the canvas and on a
+// stage a quarter of its size, where each is drawn at least 18 x 14.
+TEST(HudCanvasModel, AddedWidgetsDoNotPileUp) {
+    HudCanvasLayout canvas;
+    for (int round = 0; round < 2; ++round)
+        for (const HudAddButton& b : hud_add_buttons()) ASSERT_NE(hud_add_widget(canvas, b), 0u);
+    const HudStage stage{Vec2{10, 20}, Vec2{320, 180}};
+    for (std::size_t i = 0; i < canvas.widgets.size(); ++i) {
+        const HudRect a = HudCanvasLayout::compute_widget_rect(canvas.widgets[i], 1280, 720);
+        EXPECT_LE(canvas.widgets[i].norm_x * 1280 + canvas.widgets[i].width_px, 1280.0f) << i;
+        EXPECT_LE(canvas.widgets[i].norm_y * 720 + canvas.widgets[i].height_px, 720.0f) << i;
+        const HudStageRect sa = hud_stage_widget_rect(stage, canvas.widgets[i]);
+        for (std::size_t j = i + 1; j < canvas.widgets.size(); ++j) {
+            const HudRect b = HudCanvasLayout::compute_widget_rect(canvas.widgets[j], 1280, 720);
+            EXPECT_TRUE(a.x + a.width + 8 <= b.x || b.x + b.width + 8 <= a.x || a.y + a.height + 8 <= b.y ||
+                        b.y + b.height + 8 <= a.y)
+                << i << " and " << j << " overlap on the canvas";
+            const HudStageRect sb = hud_stage_widget_rect(stage, canvas.widgets[j]);
+            EXPECT_TRUE(sa.max.x <= sb.min.x || sb.max.x <= sa.min.x || sa.max.y <= sb.min.y || sb.max.y <= sa.min.y)
+                << i << " and " << j << " overlap on the small stage";
+        }
+    }
 }
 
 TEST(HudCanvasModel, StageBackgroundGridAndHint) {

@@ -3,6 +3,7 @@
 // furniture, the tour and the sync with what the link saw).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editor/draw_kit/recording_draw_sink.h"
@@ -114,17 +115,55 @@ TEST_F(FacilityTab, ThePlanDrawsFocusHoverAndRestAndLabelsOnlyWideRooms) {
     EXPECT_EQ(outlines[1 + lounge].thickness, 2.0f);
     EXPECT_EQ(outlines[1 + other].colour.a, 220);
     EXPECT_EQ(outlines[1 + other].thickness, 1.0f);
-    // At a pixel a metre only the 38 m lounge is wider than 34 pixels; its label is cut to 12 bytes.
+    // At a pixel a metre only the 38 m lounge is wider than 34 pixels; its label is cut to what fits in it
+    // (4 letters of 7 px in 38 - 2 x 3).
     std::vector<std::string> labels = sink.texts();
     labels.erase(labels.begin());  // the stair
-    EXPECT_EQ(labels, (std::vector<std::string>{"Player Games"}));
-    EXPECT_EQ(sink.find_text("Player Games")->colour, (Rgba8{240, 250, 255, 235}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Play"}));
+    EXPECT_EQ(sink.find_text("Play")->colour, (Rgba8{240, 250, 255, 235}));
 
     sink.clear();
     draw_facility_floor_plan(sink, kMetrePlan, rooms, "", std::nullopt, Language::Turkish);
     EXPECT_NE(sink.find_text("MERD"), nullptr);
-    EXPECT_NE(sink.find_text("Oyuncu Oyun "), nullptr);
+    EXPECT_NE(sink.find_text("Oyun"), nullptr);
     for (const DrawCommand& fill : sink.of(DrawOp::RectFilled)) EXPECT_NE(fill.colour.a, 180);
+}
+
+// Every floor's plan, at the narrowest width the tab gives it and wider, in both languages, with letters as wide
+// as the studio's font draws them: each room label lies inside its room, and no two labels overlap.
+TEST_F(FacilityTab, RoomLabelsStayInsideTheirRoomsAndApart) {
+    struct Box {
+        Vec2 min;
+        Vec2 max;
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    std::size_t labels_seen = 0;
+    for (const FacilityFloorButton& floor : facility_floor_buttons())
+        for (const float width : {260.0f, 420.0f, 900.0f})
+            for (const Language lang : {Language::English, Language::Turkish}) {
+                const std::vector<FacilityRoomSpec> rooms = facility_rooms_on_floor(floor.floor);
+                const FacilityPlan plan{Vec2{10.0f, 20.0f}, width};
+                RecordingDrawSink sink(8.0f, 15.0f);  // DejaVu Sans 15 px: about 8 px a letter
+                draw_facility_floor_plan(sink, plan, rooms, "", std::nullopt, lang);
+                std::vector<Box> boxes;
+                for (const DrawCommand& text : sink.of(DrawOp::Text)) {
+                    if (text.colour != Rgba8{240, 250, 255, 235}) continue;  // room labels only
+                    const Vec2 size = sink.text_size(text.text);
+                    const Box box{text.points[0], Vec2{text.points[0].x + size.x, text.points[0].y + size.y}};
+                    const bool inside_a_room = std::any_of(rooms.begin(), rooms.end(), [&](const FacilityRoomSpec& room) {
+                        const PlanRect r = facility_room_rect(plan, room);
+                        return box.min.x >= r.min.x && box.max.x <= r.max.x && box.min.y >= r.min.y && box.max.y <= r.max.y;
+                    });
+                    EXPECT_TRUE(inside_a_room) << text.text << " on floor " << floor.floor << " at " << width;
+                    for (const Box& other : boxes)
+                        EXPECT_FALSE(overlap(box, other)) << text.text << " on floor " << floor.floor << " at " << width;
+                    boxes.push_back(box);
+                    ++labels_seen;
+                }
+            }
+    EXPECT_GT(labels_seen, 20u);
 }
 
 TEST_F(FacilityTab, LabelsAreCutAtACharacterAndTheTooltipShowsTheRoomsSize) {

@@ -531,54 +531,123 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
     EXPECT_EQ(found, "items");
 }
 
-// On a slow machine (every frame takes 250 ms) a double click on an inspector number field still starts typing
-// into it, and what is typed next goes into the field, not to the shortcut table (Ctrl+A would select every
-// entity, the digits fly to bookmarks).
-TEST_F(StudioWindow, ANumberTypedIntoAnInspectorFieldOnSlowFramesReachesTheField) {
+// On a slow machine (every frame takes 250 ms) the keys typed right after a key or a double click that gives a
+// text field the keyboard all go into that field, in the same poll as the opener: none reaches the shortcut
+// table (Ctrl+A would select every entity, P toggle photo mode, a digit fly the camera to a bookmark) and no
+// letter is lost.
+TEST_F(StudioWindow, KeysTypedRightAfterAFieldOpensOnSlowFramesGoIntoTheField) {
     if (!has_xdotool()) GTEST_SKIP() << "needs xdotool";
     const auto home = fresh_home("slow");
     setenv("HOME", home.c_str(), 1);
+    struct Row {
+        const char* opener;
+        /// The opener's xdotool arguments (a key, or a double click at a field); none while the field is not drawn yet.
+        std::function<std::vector<std::string>(EditorState&, const StudioFrameProbe&)> open;
+        const char* typed;
+        bool press_return;  // commits the field
+        /// The field's text once the keys are in.
+        std::function<std::string(const EditorState&)> field;
+        const char* expected;
+    };
+    std::uint64_t renamed = 0, moved = 0;
+    const auto name_of = [](const EditorState& s, std::uint64_t id) {
+        const Entity* e = s.document.scene.get(id);
+        return e != nullptr ? e->name : std::string("(gone)");
+    };
+    const Row rows[] = {
+        {"F2",
+         [&](EditorState& s, const StudioFrameProbe&) {
+             UiRect row;
+             renamed = pick_hierarchy_row(s, &row);
+             if (renamed == 0) return std::vector<std::string>{};
+             s.select_single(renamed);
+             return std::vector<std::string>{"key", "F2"};
+         },
+         "Zq3p", true, [&](const EditorState& s) { return name_of(s, renamed); }, "Zq3p"},
+        {"Ctrl+K", [](EditorState&, const StudioFrameProbe&) { return std::vector<std::string>{"key", "ctrl+k"}; },
+         "spawn3", false, [](const EditorState& s) { return s.palette.query; }, "spawn3"},
+        {"double click",
+         [&](EditorState& s, const StudioFrameProbe& probe) {
+             if (moved == 0)
+                 for (const Entity& e : s.document.scene.entities)
+                     if (e.name == "North Stand") moved = e.id;
+             if (moved == 0) return std::vector<std::string>{};
+             if (s.document.selected_entity != moved) s.select_single(moved);
+             if (!inspector_items().has("Position")) return std::vector<std::string>{};
+             const UiRect r = inspector_items().rect("Position");
+             const int x = probe.window_x + int(r.x + r.width / 6), y = probe.window_y + int(r.y + r.height / 2);
+             return std::vector<std::string>{"mousemove", std::to_string(x), std::to_string(y), "click",
+                                             "--repeat", "2", "--delay", "80", "1"};
+         },
+         "3.5", true,
+         [&](const EditorState& s) {
+             const Entity* e = s.document.scene.get(moved);
+             if (e == nullptr) return std::string("(gone)");
+             char text[32];
+             std::snprintf(text, sizeof text, "%g", e->transform.position.x);
+             return std::string(text) + (e->name == "North Stand" ? "" : " renamed " + e->name);
+         },
+         "3.5"},
+    };
+    struct Seen {
+        std::string field;
+        std::size_t selected = 99;
+        bool photo_mode = true;
+        bool camera_flown = true;
+        bool opened = false;
+    };
+    std::vector<Seen> seen(std::size(rows));
+    std::size_t at = 0;
+    std::uint64_t typed_at = 0;
     StudioHooks hooks;
-    std::uint64_t target = 0, typed_at = 0;
-    double x_after = 0.0;
-    std::size_t selected_after = 99;
-    std::string name_after;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        if (probe.frame == 4) {
-            for (const Entity& e : s.document.scene.entities)
-                if (e.name == "North Stand") target = e.id;
-            ASSERT_NE(target, 0u);
-            s.select_single(target);
-        } else if (probe.frame > 6 && typed_at == 0 && inspector_items().has("Position")) {
-            const UiRect r = inspector_items().rect("Position");
-            const int x = probe.window_x + int(r.x + r.width / 6), y = probe.window_y + int(r.y + r.height / 2);
-            EXPECT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", "2", "--delay",
-                                 "80", "1"}));
-            EXPECT_TRUE(xdotool({"key", "ctrl+a"}));
-            EXPECT_TRUE(xdotool({"type", "--delay", "20", "7.5"}));
-            EXPECT_TRUE(xdotool({"key", "Return"}));
-            typed_at = probe.frame;
-        } else if (typed_at != 0 && probe.frame == typed_at + 24) {
-            if (const Entity* e = s.document.scene.get(target)) {
-                x_after = e->transform.position.x;
-                name_after = e->name;
-            }
-            selected_after = s.document.multi_selection.size();
+        if (probe.frame < 6) return;
+        if (at == std::size(rows) || probe.frame > 300) {
+            if (at < std::size(rows)) ADD_FAILURE() << "stuck at " << rows[at].opener;
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
+            return;
         }
-        if (probe.frame == 200) {
-            ADD_FAILURE() << "the inspector never showed the position";
-            s.session.quit_requested = true;
+        const Row& row = rows[at];
+        if (typed_at == 0) {
+            const std::vector<std::string> opener = row.open(s, probe);
+            if (opener.empty()) return;
+            s.services.log.lines.clear();
+            EXPECT_TRUE(xdotool(opener));
+            EXPECT_TRUE(xdotool({"key", "ctrl+a"}));
+            EXPECT_TRUE(xdotool({"type", "--delay", "20", row.typed}));
+            if (row.press_return) EXPECT_TRUE(xdotool({"key", "Return"}));
+            typed_at = probe.frame;
+            seen[at].opened = true;
+        } else if (probe.frame == typed_at + 24) {
+            Seen& out = seen[at];
+            out.field = row.field(s);
+            out.selected = s.document.multi_selection.size();
+            out.photo_mode = s.viewport.photo_mode;
+            out.camera_flown = std::any_of(s.services.log.lines.begin(), s.services.log.lines.end(),
+                                           [](const std::string& line) { return line.rfind("Camera -> ", 0) == 0; });
+            // Back to the scene for the next row.
+            s.palette.open = false;
+            s.hierarchy.rename_entity.reset();
+            s.viewport.photo_mode = false;
+            s.select_single(std::nullopt);
+            ++at;
+            typed_at = 0;
         }
     };
     std::ostringstream err;
     ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
-    EXPECT_EQ(x_after, 7.5);
-    EXPECT_EQ(name_after, "North Stand");
-    EXPECT_LE(selected_after, 1u) << "Ctrl+A reached the shortcut table";
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Seen& out = seen[i];
+        SCOPED_TRACE(rows[i].opener);
+        EXPECT_TRUE(out.opened);
+        EXPECT_EQ(out.field, rows[i].expected);
+        EXPECT_LE(out.selected, 1u) << "Ctrl+A reached the shortcut table";
+        EXPECT_FALSE(out.photo_mode) << "P reached the shortcut table";
+        EXPECT_FALSE(out.camera_flown) << "a digit reached the shortcut table";
+    }
 }
 
 // Play on the stadium the studio opens with: the venue plays alone, without the streamed city over the pitch.

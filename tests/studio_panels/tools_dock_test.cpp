@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
+#include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 #include "editor/services/renderer_link.h"
 #include "engine/assets/pbr_textures.h"
@@ -66,7 +69,7 @@ protected:
 
     void draw() override {
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(3000, 640));
+        ImGui::SetNextWindowSize(window_size_);
         if (ImGui::Begin("Studio Tools")) {
             ToolsDockContext ctx{state_.get(), &shell_, nullptr, &link_, &stats_, {}, ""};
             draw_bottom_tools_panel(ctx);
@@ -100,6 +103,7 @@ protected:
         click(centre_of(tools_dock_items().rect(label)));
     }
 
+    ImVec2 window_size_{3000, 640};
     std::unique_ptr<EditorState> state_;
     StudioShell shell_;
     RenderFrameStats stats_;
@@ -601,6 +605,66 @@ TEST_F(ToolsDock, DialogueBoxAnswersApplyTheirRewards) {
     click(centre_of(dialogue_box_items().rect("Close")));
     EXPECT_FALSE(state_->gameplay.dialogue.active);
     EXPECT_EQ(state_->services.missions.score, 160u);
+}
+
+/// The tab bars drawn in the last frame: their right edges (where the scroll arrows sit), by bar.
+std::map<ImGuiID, float> drawn_tab_bar_edges() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    std::map<ImGuiID, float> edges;
+    for (int i = 0; i < g.TabBars.GetMapSize(); ++i)
+        if (const ImGuiTabBar* bar = g.TabBars.TryGetMapData(i))
+            if (bar->CurrFrameVisible == g.FrameCount) edges[bar->ID] = bar->BarRect.Max.x;
+    return edges;
+}
+
+ImGuiTabBar* tab_bar(ImGuiID id) { return ImGui::GetCurrentContext()->TabBars.GetByKey(id); }
+
+// In the dock at its size in the studio's window, every tab bar (the dock's own and the game manager's) keeps its
+// right edge, and so its scroll arrows, whichever tab is open: a tab whose content needs a scrollbar scrolls below
+// the bar, so repeated clicks on an arrow land on it every time.
+TEST_F(ToolsDock, TabBarsKeepTheirArrowsInPlaceWhateverTheOpenTabHolds) {
+    const float frame_height = 15.0f + 2 * 4.5f;
+    const UiRect area = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))[
+        static_cast<std::size_t>(DockArea::Tools)];
+    window_size_ = ImVec2(area.width, area.height);
+    state_->dock.workspace_mode = 2;
+    set_football_plugin(true);
+    frame();
+    frame();
+    const ImGuiID outer = ImHashStr("##ToolTabs", 0, ImGui::FindWindowByName("Studio Tools")->ID);
+    ASSERT_NE(tab_bar(outer), nullptr);
+    std::map<ImGuiID, float> first_edges;
+    std::set<float> outer_edges;
+    std::size_t tabs_seen = 0, sub_tabs_seen = 0;
+    const auto open_and_compare = [&](ImGuiTabBar* bar, ImGuiID tab, const std::string& what) {
+        bar->NextSelectedTabId = tab;
+        for (int i = 0; i < 3; ++i) frame();  // opens, lays out its content, shows a scrollbar if it wants one
+        for (const auto& [id, edge] : drawn_tab_bar_edges()) {
+            const auto [it, first] = first_edges.emplace(id, edge);
+            if (!first) EXPECT_EQ(edge, it->second) << what;
+            if (id == outer) outer_edges.insert(edge);
+        }
+    };
+    std::vector<ImGuiID> tabs;
+    for (const ImGuiTabItem& t : tab_bar(outer)->Tabs) tabs.push_back(t.ID);
+    for (const ImGuiID tab : tabs) {
+        open_and_compare(tab_bar(outer), tab, "dock tab " + std::to_string(tabs_seen));
+        ++tabs_seen;
+        // A tab with a tab bar of its own: each of its tabs too.
+        for (const auto& [id, edge] : drawn_tab_bar_edges()) {
+            if (id == outer) continue;
+            std::vector<ImGuiID> sub;
+            for (const ImGuiTabItem& t : tab_bar(id)->Tabs) sub.push_back(t.ID);
+            for (const ImGuiID s : sub) {
+                if (tab_bar(id) == nullptr) break;
+                open_and_compare(tab_bar(id), s, "sub tab " + std::to_string(sub_tabs_seen));
+                ++sub_tabs_seen;
+            }
+        }
+    }
+    EXPECT_EQ(tabs_seen, 21u);
+    EXPECT_GT(sub_tabs_seen, 20u);
+    EXPECT_EQ(outer_edges.size(), 1u);
 }
 
 }  // namespace

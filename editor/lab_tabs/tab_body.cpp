@@ -1,0 +1,11 @@
+#include "editor/lab_tabs/tab_body.h"
+
+#include "imgui.h"
+
+namespace quor::editor::lab::ui {
+
+bool begin_tab_body(const char* id) { return ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), ImGuiChildFlags_None); }
+
+void end_tab_body() { ImGui::EndChild(); }
+
+}  // namespace quor::editor::lab::ui

@@ -1,0 +1,141 @@
+// Where the viewport's boxes sit over the scene image: the toast gives way downwards to the cards along the top
+// edge, the commentary ticker upwards to the lines along the bottom edge, and neither covers a fixed box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/viewport_hud_layout.h"
+#include "tests/editor/editor_test_home.h"
+
+namespace quor::editor {
+namespace {
+
+bool overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string text_of(const UiRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+TEST(ViewportHudLayout, GiveWayMovesPastWhatItOverlapsOnly) {
+    const UiRect box{100, 20, 50, 30};
+    struct Row {
+        const char* what;
+        std::vector<UiRect> taken;
+        bool downward;
+        float y;
+    };
+    const Row rows[] = {
+        {"nothing taken", {}, true, 20},
+        {"beside it", {{151, 0, 40, 100}}, true, 20},
+        {"touching its right edge", {{150, 0, 40, 100}}, true, 20},
+        {"touching its bottom edge", {{100, 50, 40, 10}}, true, 20},
+        {"one box", {{120, 10, 100, 30}}, true, 46},
+        {"the lower of two it overlaps", {{120, 10, 100, 30}, {60, 15, 50, 55}}, true, 76},
+        {"a box it meets after moving", {{120, 10, 100, 30}, {60, 50, 50, 20}}, true, 76},
+        {"a box left behind does not count", {{120, 10, 100, 30}, {60, 0, 50, 12}}, true, 46},
+        {"upwards", {{120, 40, 100, 30}}, false, 4},
+        {"upwards past two", {{120, 40, 100, 30}, {60, 0, 50, 10}}, false, -36},
+    };
+    for (const Row& row : rows) {
+        const UiRect moved = give_way(box, row.taken, row.downward);
+        EXPECT_EQ(moved.y, row.y) << row.what;
+        EXPECT_EQ(moved.x, box.x) << row.what;
+        EXPECT_EQ(moved.width, box.width) << row.what;
+        EXPECT_EQ(moved.height, box.height) << row.what;
+        for (const UiRect& t : row.taken) EXPECT_FALSE(overlap(moved, t)) << row.what << ": " << text_of(t);
+    }
+}
+
+TEST(ViewportHudLayout, TheToastGoesBelowTheTopCardsItWouldCover) {
+    const Vec2 o{100, 50};
+    struct Row {
+        const char* what;
+        float width;
+        bool scoreboard;
+        bool achievement;
+        float y;  // below the image's top edge
+    };
+    const Row rows[] = {
+        {"wide image, both cards", 1600, true, true, 14},       // toast 610..990 meets neither
+        {"no cards", 900, false, false, 14},
+        {"scoreboard", 900, true, false, 12 + 30 + 6},          // toast 260..640, scoreboard 14..484
+        {"achievement card", 900, false, true, 16 + 54 + 6},    // card 608..884
+        {"both", 900, true, true, 16 + 54 + 6},
+        {"narrow image, scoreboard", 600, true, false, 48},
+    };
+    for (const Row& row : rows) {
+        const Vec2 size{row.width, 500};
+        std::vector<UiRect> taken;
+        if (row.scoreboard) taken.push_back(scoreboard_box(o, 200));
+        if (row.achievement) taken.push_back(achievement_card_box(o, size));
+        const UiRect toast = toast_box(o, size, 380, taken);
+        EXPECT_EQ(toast.x, o.x + row.width / 2 - 190) << row.what;
+        EXPECT_EQ(toast.y - o.y, row.y) << row.what;
+        EXPECT_EQ(toast.width, 380.0f) << row.what;
+        EXPECT_EQ(toast.height, 30.0f) << row.what;
+    }
+}
+
+TEST(ViewportHudLayout, TheTickerGoesAboveTheBottomLinesItWouldLieUnder) {
+    const Vec2 o{100, 50};
+    struct Row {
+        const char* what;
+        float width;
+        bool player_line;
+        bool lower_third;
+        float bottom;  // the ticker's top edge above the image's bottom edge
+    };
+    const Row rows[] = {
+        {"wide image", 2000, true, true, 42},                  // ticker 836..1164, the lines end at 554
+        {"no lines", 900, false, false, 42},
+        {"player line", 900, true, false, 44 + 6 + 28},        // ticker 286..614, line 14..554
+        {"player line and lower third", 900, true, true, 82 + 6 + 28},
+        {"lower third alone", 900, false, true, 42},           // at 54..82 above the image's bottom, clear of it
+    };
+    for (const Row& row : rows) {
+        const Vec2 size{row.width, 500};
+        std::vector<UiRect> taken;
+        if (row.player_line) taken.push_back(player_line_box(o, size));
+        if (row.lower_third) taken.push_back(lower_third_box(o, size));
+        const UiRect ticker = commentary_ticker_box(o, size, 300, taken);
+        EXPECT_EQ(ticker.x, o.x + (row.width - 328) / 2) << row.what;
+        EXPECT_EQ(o.y + size.y - ticker.y, row.bottom) << row.what;
+        EXPECT_EQ(ticker.width, 328.0f) << row.what;
+    }
+    // A text wider than the image minus 40 keeps its box at that width.
+    EXPECT_EQ(commentary_ticker_box(o, Vec2{400, 300}, 900, {}).width, 360.0f);
+}
+
+// Over the stadium, in edit mode with the scoreboard and in play with the player line, with an achievement card
+// and the lower third shown, at image widths from narrow to wide: the toast and the ticker cover no fixed box.
+TEST(ViewportHudLayout, TheToastAndTheTickerCoverNoFixedBoxOfTheStadium) {
+    (void)testing::test_home();
+    EditorState s;
+    s.load_template(ProjectTemplate::FootballStadium);
+    s.gameplay.achievements.banner = s.gameplay.achievements.defs.front();
+    s.features.broadcast_hud.show_lower_third = true;
+    s.features.broadcast_hud.lower_third_text = "Lower third";
+    s.features.broadcast_hud.show_scoreboard = true;
+    const auto width = [](std::string_view text) { return 7.0f * static_cast<float>(text.size()); };
+    for (const std::uint8_t play : {std::uint8_t{0}, std::uint8_t{1}}) {
+        s.document.play_state = play;
+        for (const float w : {520.0f, 700.0f, 900.0f, 1200.0f, 1600.0f}) {
+            const Vec2 o{20, 80}, size{w, 420};
+            const std::vector<UiRect> fixed = viewport_fixed_hud_boxes(s, o, size, width);
+            EXPECT_GE(fixed.size(), 3u) << "play " << int(play) << " width " << w;
+            const UiRect toast = toast_box(o, size, 380, fixed);
+            const UiRect ticker = commentary_ticker_box(o, size, 260, fixed);
+            for (const UiRect& f : fixed) {
+                EXPECT_FALSE(overlap(toast, f)) << "play " << int(play) << " width " << w << " toast over " << text_of(f);
+                EXPECT_FALSE(overlap(ticker, f)) << "play " << int(play) << " width " << w << " ticker under " << text_of(f);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quor::editor
