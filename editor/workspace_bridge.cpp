@@ -96,11 +96,12 @@ bool EditorState::sync_push_jov_workspace() {
                                                          bank.goalkeeper_clips, bank.celebration_clips,
                                                          bank.locomotion_clips};
     document.v3_flags = features.v3_flag_overrides_snapshot;
-    // The counter saturates: a wrap to 0 would read back as revision 1.
-    if (features.workspace_revision < UINT32_MAX) ++features.workspace_revision;
-    document.revision = features.workspace_revision;
-
-    const bool saved = jov::save_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    // The counter saturates: a wrap to 0 would read back as revision 1. The push goes above the file's own
+    // revision too (the game may have saved since the last pull), and the studio counts on from there.
+    document.revision = features.workspace_revision < UINT32_MAX ? features.workspace_revision + 1 : UINT32_MAX;
+    const std::uint32_t written = jov::push_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
+    const bool saved = written != 0;
+    features.workspace_revision = saved ? written : document.revision;
     // The hook runs the fixed page event only while the live game is shown.
     if (saved && plugins.hooks.run_live_game_script) {
         plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");

@@ -264,9 +264,9 @@ Out choreography(std::string_view b) {
 }
 // A refused snapshot leaves the configuration as it was (a preset other than the default is loaded first).
 Out anim_editor_snapshot(std::string_view b) {
-    DevtoolsDiagAnimEditorDirector d;
-    d.apply_preset(DevtoolsDiagAnimEditorDirector::available_presets()[1]);
-    const DevtoolsDiagAnimEditorDirector before = d;
+    jov::DevtoolsDiagAnimEditorDirector d;
+    d.apply_preset(jov::DevtoolsDiagAnimEditorDirector::available_presets()[1]);
+    const jov::DevtoolsDiagAnimEditorDirector before = d;
     if (!d.deserialize_binary(reinterpret_cast<const std::uint8_t*>(b.data()), b.size())) {
         if (!(d == before)) fail("anim_editor_snapshot", "a refused snapshot changed the configuration");
         return std::nullopt;
@@ -490,8 +490,8 @@ std::vector<std::string> seeds_for(std::string_view name) {
     }
     if (name == "anim_editor_snapshot") {
         std::vector<std::string> out;
-        for (const std::string_view id : DevtoolsDiagAnimEditorDirector::available_presets()) {
-            DevtoolsDiagAnimEditorDirector d;
+        for (const std::string_view id : jov::DevtoolsDiagAnimEditorDirector::available_presets()) {
+            jov::DevtoolsDiagAnimEditorDirector d;
             d.apply_preset(id);
             out.push_back(text_of(d.serialize_binary()));
         }

@@ -54,9 +54,17 @@ int hex_value(char c) {
 }
 
 /// The path of a "file://" URL with its %-escapes decoded; false for another host, a query or fragment
-/// (never part of a file name here), a bad escape or a NUL.
+/// (never part of a file name here), a bad escape or a NUL. The web engine reads a URL its own way: it drops
+/// tabs and line breaks anywhere, trims control bytes and spaces at both ends and takes "\" for "/". A URL
+/// holding any of those bytes (a byte up to 0x20, DEL or a backslash) could name another file than the one
+/// judged here, so it is refused; escaped, only a space is taken.
 bool file_url_path(std::string_view url, std::string* path) {
     constexpr std::string_view kPrefix = "file://";
+    const auto parsed_otherwise = [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '\\';
+    };
+    for (const char c : url)
+        if (parsed_otherwise(c)) return false;
     if (url.substr(0, kPrefix.size()) != kPrefix) return false;
     std::string_view rest = url.substr(kPrefix.size());
     if (rest.substr(0, 9) == "localhost") rest.remove_prefix(9);
@@ -72,7 +80,7 @@ bool file_url_path(std::string_view url, std::string* path) {
             c = static_cast<char>(hi * 16 + lo);
             i += 2;
         }
-        if (c == '\0') return false;
+        if (c == '\0' || (c != ' ' && parsed_otherwise(c))) return false;
         path->push_back(c);
     }
     return true;

@@ -1,9 +1,12 @@
 #include "engine/core/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +50,37 @@ void sync_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+bool all_digits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Removes the temporaries "<name>.<pid>.<n>.part" beside the target that writers which have ended left behind
+// (killed mid-save). A temporary of a process still running, this one included, is never touched.
+void sweep_ended_writers(const std::filesystem::path& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    const std::string prefix = name + ".";
+    const pid_t self = ::getpid();
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view entry = e->d_name;
+        if (entry.size() <= prefix.size() + 5 || entry.substr(0, prefix.size()) != prefix ||
+            entry.substr(entry.size() - 5) != ".part")
+            continue;
+        const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 5);
+        const auto dot = middle.find('.');
+        if (dot == std::string_view::npos || dot > 9 || !all_digits(middle.substr(0, dot)) ||
+            !all_digits(middle.substr(dot + 1)))
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(std::string(middle.substr(0, dot))));
+        if (pid <= 0 || pid == self || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 bool atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
@@ -62,11 +96,18 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
     }
 
     const std::string target = path.string();
-    const std::string temp = target + ".part";
-
-    // A temporary left behind by a crash (or planted as a link) is removed, never written through.
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A temporary of this writer's own: several threads or processes may save one file at once, and none of
+    // them ever opens, writes or removes another one's temporary. A name already taken (a crash's leftover,
+    // or a link planted there) is left alone and the next one tried.
+    static std::atomic<std::uint64_t> counter{0};
+    const std::string stem = target + "." + std::to_string(::getpid()) + ".";
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = stem + std::to_string(counter.fetch_add(1, std::memory_order_relaxed)) + ".part";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
     if (fd < 0) {
         set_reason(error, "Failed to open temporary file: " + temp);
         return false;
@@ -89,6 +130,7 @@ bool atomic_write_file(const std::filesystem::path& path, std::span<const std::u
         return false;
     }
     sync_folder(parent);
+    sweep_ended_writers(parent, path.filename().string());
     return true;
 }
 

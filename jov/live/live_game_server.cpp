@@ -61,27 +61,39 @@ ssize_t recv_before(int fd, char* buf, std::size_t max, Clock::time_point deadli
     }
 }
 
-// Sends every byte (EINTR repeated); false on any failure, a send time-out or a send of nothing.
-bool send_all(int fd, const char* data, std::size_t size) {
+// Makes the coming close reset the connection: what the client has not read yet is dropped at once instead
+// of trickling out to a client that was cut off.
+void reset_on_close(int fd) {
+    const linger hard{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+}
+
+// Sends every byte before the deadline (EINTR repeated; a full socket waited for); false on any failure, the
+// deadline (the connection is then reset on close) or a send of nothing.
+bool send_all(int fd, const char* data, std::size_t size, Clock::time_point deadline) {
     while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+        pollfd p{fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, remaining_ms(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) reset_on_close(fd);
+        if (ready <= 0) return false;
     }
     return true;
 }
 
-bool send_simple_response(int fd, std::string_view status, std::string_view type, std::string_view body,
-                          bool head_only) {
-    std::string out;
-    out.reserve(160 + body.size());
-    out.append("HTTP/1.1 ").append(status).append("\r\nContent-Type: ").append(type);
-    out.append("\r\nContent-Length: ").append(std::to_string(body.size()));
-    out.append("\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
-    if (!head_only) out.append(body);
-    return send_all(fd, out.data(), out.size());
+// The time `bytes` take at `rate` bytes a second.
+Clock::duration transfer_time(std::uint64_t bytes, std::uint32_t rate) {
+    const std::uint64_t r = rate == 0 ? 1 : rate;
+    const std::uint64_t seconds = std::min<std::uint64_t>(bytes / r, std::uint64_t{1} << 32);
+    return std::chrono::seconds(seconds) + std::chrono::microseconds((bytes % r) * 1000000 / r);
 }
 
 bool http_starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -91,12 +103,11 @@ struct Request : LiveRequestHead {
     std::string rest;
 };
 
-// Reads a body of exactly `length` bytes; false when the client sent fewer (closing or too slow) or
-// had already sent more.
-bool read_body(int fd, Request& req, std::uint64_t length, int deadline_ms, std::string& body) {
+// Reads a body of exactly `length` bytes before the deadline; false when the client sent fewer (closing or
+// too slow) or had already sent more.
+bool read_body(int fd, Request& req, std::uint64_t length, Clock::time_point deadline, std::string& body) {
     if (req.rest.size() > length) return false;
     body = std::move(req.rest);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(deadline_ms);
     char buf[kRecvChunk];
     while (body.size() < length) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kRecvChunk, length - body.size()));
@@ -126,11 +137,13 @@ struct JovLiveGameServer::Impl {
     std::mutex pool_mutex;
     std::condition_variable pool_cv;
     std::deque<std::pair<int, Clock::time_point>> queue;
-    // The connections workers serve, by descriptor: when they were accepted, and whether the client has yet to send its
-    // whole head (an idle client) or is being answered; an evicted one is shut down and about to close.
+    // The connections workers serve, by descriptor: when they were accepted, whether they are being answered
+    // (and since when) or the client has yet to send its whole request; an evicted one is shut down and about
+    // to close.
     struct Connection {
         Clock::time_point since;
-        bool awaiting_head = true;
+        bool answering = false;
+        Clock::time_point answering_since{};
         bool evicted = false;
     };
     std::map<int, Connection> active;
@@ -142,7 +155,9 @@ struct JovLiveGameServer::Impl {
     void worker_loop();
     void handle_client(int fd);
     bool make_room();
-    void head_received(int fd);
+    void answering(int fd);
+    bool reply(int fd, std::string_view status, std::string_view type, std::string_view body, bool head_only);
+    bool read_request_body(int fd, Request& req, std::string& body);
     void answer(int fd, Request& req);
     void answer_static(int fd, const Request& req);
     void answer_workspace_get(int fd, bool head_only);
@@ -187,33 +202,64 @@ void JovLiveGameServer::Impl::accept_loop() {
     }
 }
 
-// At the cap, the client that has waited longest without sending its whole head (still queued for a
-// worker, or with a worker waiting for its head) is shut out, so idle connections never keep the studio's
-// own requests out. False when every connection is being answered. Called under pool_mutex.
+// At the cap, the client that has waited longest without being answered (still queued for a worker, or
+// sending its head or body) is shut out, so stalled requests never keep the studio's own requests out; when
+// every connection is being answered, the one answered longest once it has gone on for the hold time, so
+// slow readers do not either. False when every connection is a fresh answer. Called under pool_mutex.
 bool JovLiveGameServer::Impl::make_room() {
     std::size_t open = queue.size();
-    auto oldest = active.end();
+    auto waiting = active.end();
+    auto answered = active.end();
     for (auto it = active.begin(); it != active.end(); ++it) {
-        if (it->second.evicted) continue;
+        const Connection& c = it->second;
+        if (c.evicted) continue;
         ++open;
-        if (it->second.awaiting_head && (oldest == active.end() || it->second.since < oldest->second.since))
-            oldest = it;
+        if (!c.answering && (waiting == active.end() || c.since < waiting->second.since)) waiting = it;
+        if (c.answering && (answered == active.end() || c.answering_since < answered->second.answering_since))
+            answered = it;
     }
     if (open < limits.max_connections) return true;
-    if (!queue.empty() && (oldest == active.end() || queue.front().second <= oldest->second.since)) {
+    if (!queue.empty() && (waiting == active.end() || queue.front().second <= waiting->second.since)) {
         ::close(queue.front().first);  // never handed to a worker
         queue.pop_front();
         return true;
     }
-    if (oldest == active.end()) return false;
-    ::shutdown(oldest->first, SHUT_RDWR);  // its worker sees the end at once and closes it
-    oldest->second.evicted = true;
+    auto victim = waiting;
+    if (victim == active.end() && answered != active.end() &&
+        Clock::now() - answered->second.answering_since >= std::chrono::milliseconds(limits.answer_hold_ms))
+        victim = answered;
+    if (victim == active.end()) return false;
+    ::shutdown(victim->first, SHUT_RDWR);  // its worker sees the end at once and closes it
+    victim->second.evicted = true;
     return true;
 }
 
-void JovLiveGameServer::Impl::head_received(int fd) {
+void JovLiveGameServer::Impl::answering(int fd) {
     std::lock_guard lock(pool_mutex);
-    if (const auto it = active.find(fd); it != active.end()) it->second.awaiting_head = false;
+    if (const auto it = active.find(fd); it != active.end() && !it->second.answering) {
+        it->second.answering = true;
+        it->second.answering_since = Clock::now();
+    }
+}
+
+bool JovLiveGameServer::Impl::reply(int fd, std::string_view status, std::string_view type, std::string_view body,
+                                    bool head_only) {
+    answering(fd);
+    std::string out;
+    out.reserve(160 + body.size());
+    out.append("HTTP/1.1 ").append(status).append("\r\nContent-Type: ").append(type);
+    out.append("\r\nContent-Length: ").append(std::to_string(body.size()));
+    out.append("\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+    if (!head_only) out.append(body);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms) +
+                          transfer_time(out.size(), limits.min_bytes_per_second);
+    return send_all(fd, out.data(), out.size(), deadline);
+}
+
+bool JovLiveGameServer::Impl::read_request_body(int fd, Request& req, std::string& body) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limits.body_deadline_ms) +
+                          transfer_time(req.content_length, limits.min_bytes_per_second);
+    return read_body(fd, req, req.content_length, deadline, body);
 }
 
 void JovLiveGameServer::Impl::worker_loop() {
@@ -228,6 +274,7 @@ void JovLiveGameServer::Impl::worker_loop() {
         lock.unlock();
         handle_client(fd);
         lock.lock();
+        if (active[fd].evicted) reset_on_close(fd);
         active.erase(fd);
         ::close(fd);  // under the lock, so stop never shuts a reused descriptor down
         ++idle;
@@ -251,8 +298,6 @@ void JovLiveGameServer::Impl::stop_all() {
 }
 
 void JovLiveGameServer::Impl::handle_client(int fd) {
-    const timeval send_timeout{limits.send_timeout_ms / 1000, (limits.send_timeout_ms % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &send_timeout, sizeof send_timeout);
     const auto deadline = Clock::now() + std::chrono::milliseconds(limits.head_deadline_ms);
     std::string buffer;
     char chunk[kRecvChunk];
@@ -265,7 +310,6 @@ void JovLiveGameServer::Impl::handle_client(int fd) {
         head_end = buffer.find("\r\n\r\n", from);
         if (head_end == std::string::npos && buffer.size() >= kHeadLimit) return;
     }
-    head_received(fd);
     auto head = parse_live_request_head(std::string_view(buffer).substr(0, head_end), port);
     if (!head) return;
     Request req{std::move(*head), buffer.substr(head_end + 4)};
@@ -276,8 +320,8 @@ void JovLiveGameServer::Impl::answer(int fd, Request& req) {
     const bool studio = http_starts_with(req.path, "/quor-studio/");
     if (!req.host_ok || !req.origin_ok) {
         const bool head = req.method == "HEAD";
-        if (studio) send_simple_response(fd, "403 Forbidden", kJsonType, json_error("forbidden"), head);
-        else send_simple_response(fd, "403 Forbidden", kTextType, "Forbidden", head);
+        if (studio) reply(fd, "403 Forbidden", kJsonType, json_error("forbidden"), head);
+        else reply(fd, "403 Forbidden", kTextType, "Forbidden", head);
         return;
     }
     const std::string& m = req.method;
@@ -285,16 +329,16 @@ void JovLiveGameServer::Impl::answer(int fd, Request& req) {
     const bool head_only = m == "HEAD";
     if (req.path == kTelemetryPath) {
         if (get_or_head) {
-            send_simple_response(fd, "200 OK", kJsonType, state->telemetry_json(), head_only);
+            reply(fd, "200 OK", kJsonType, state->telemetry_json(), head_only);
         } else if (m == "POST" || m == "PUT") {
             std::string body;
             const bool ok = req.content_length >= 1 && req.content_length <= kTelemetryBodyLimit &&
-                            read_body(fd, req, req.content_length, limits.body_deadline_ms, body) &&
+                            read_request_body(fd, req, body) &&
                             state->ingest_telemetry_json(body);
-            if (ok) send_simple_response(fd, "200 OK", kJsonType, R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})", false);
-            else send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_telemetry"), false);
+            if (ok) reply(fd, "200 OK", kJsonType, R"({"ok":true,"format":"QUORJOV_TELEMETRY_V1"})", false);
+            else reply(fd, "400 Bad Request", kJsonType, json_error("invalid_telemetry"), false);
         } else {
-            send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+            reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
         }
         return;
     }
@@ -303,57 +347,57 @@ void JovLiveGameServer::Impl::answer(int fd, Request& req) {
             std::uint64_t after = 0;
             if (const auto at = req.query.find("after="); at != std::string::npos)
                 after = parse_decimal_saturating(std::string_view(req.query).substr(at + 6));
-            send_simple_response(fd, "200 OK", kJsonType, state->commands_json_after(after), head_only);
+            reply(fd, "200 OK", kJsonType, state->commands_json_after(after), head_only);
         } else if (m == "POST") {
             std::string body;
             if (req.content_length < 1 || req.content_length > kCommandBodyLimit ||
-                !read_body(fd, req, req.content_length, limits.body_deadline_ms, body)) {
-                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
+                !read_request_body(fd, req, body)) {
+                reply(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
                 return;
             }
             const nlohmann::json doc = quor::detail::json_parse_bounded_or_discarded(body);
             const auto type_it = doc.is_object() ? doc.find("type") : doc.end();
             if (!doc.is_object() || (type_it != doc.end() && !type_it->is_string())) {
-                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_json"), false);
+                reply(fd, "400 Bad Request", kJsonType, json_error("invalid_json"), false);
                 return;
             }
             const std::string type = type_it != doc.end() ? type_it->get<std::string>() : std::string();
             if (type.empty()) {
-                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("missing_type"), false);
+                reply(fd, "400 Bad Request", kJsonType, json_error("missing_type"), false);
                 return;
             }
             const auto payload_it = doc.find("payload");
             std::string payload = payload_it != doc.end() ? quor::detail::json_dump_compact(*payload_it) : "{}";
             if (payload.size() > kLiveCommandPayloadBytes) {
-                send_simple_response(fd, "400 Bad Request", kJsonType, json_error("payload_too_large"), false);
+                reply(fd, "400 Bad Request", kJsonType, json_error("payload_too_large"), false);
                 return;
             }
             const std::uint64_t id = state->push_command(type, std::move(payload));
-            send_simple_response(fd, "200 OK", kJsonType, R"({"ok":true,"id":)" + std::to_string(id) + "}", false);
+            reply(fd, "200 OK", kJsonType, R"({"ok":true,"id":)" + std::to_string(id) + "}", false);
         } else if (m == "DELETE") {
             state->clear_commands();
-            send_simple_response(fd, "200 OK", kJsonType, R"({"ok":true,"cleared":true})", false);
+            reply(fd, "200 OK", kJsonType, R"({"ok":true,"cleared":true})", false);
         } else {
-            send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+            reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
         }
         return;
     }
     if (req.path == kWorkspacePath) {
         if (get_or_head) answer_workspace_get(fd, head_only);
         else if (m == "PUT") answer_workspace_put(fd, req);
-        else send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+        else reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
         return;
     }
     if (get_or_head) answer_static(fd, req);
-    else send_simple_response(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
+    else reply(fd, "405 Method Not Allowed", kTextType, "Method Not Allowed", false);
 }
 
 void JovLiveGameServer::Impl::answer_workspace_get(int fd, bool head_only) {
     const std::string missing = std::string(R"({"format":")") + kWorkspaceFormat + R"(","exists":false})" + "\n";
     const int file = ::open(roots.workspace_file.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) send_simple_response(fd, "200 OK", kJsonType, missing, head_only);
-        else send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
+        if (errno == ENOENT || errno == ENOTDIR) reply(fd, "200 OK", kJsonType, missing, head_only);
+        else reply(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
         return;
     }
     std::string bytes;
@@ -374,25 +418,32 @@ void JovLiveGameServer::Impl::answer_workspace_get(int fd, bool head_only) {
     }
     ::close(file);
     if (failed || bytes.size() > kLiveWorkspaceMaxBytes)
-        send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
-    else if (bytes.empty()) send_simple_response(fd, "200 OK", kJsonType, missing, head_only);
-    else send_simple_response(fd, "200 OK", kJsonType, bytes, head_only);
+        reply(fd, "500 Internal Server Error", kJsonType, json_error("read_failed"), head_only);
+    else if (bytes.empty()) reply(fd, "200 OK", kJsonType, missing, head_only);
+    else reply(fd, "200 OK", kJsonType, bytes, head_only);
 }
 
 void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
     if (req.content_length < 1 || req.content_length > kLiveWorkspaceMaxBytes) {
-        send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
+        reply(fd, "400 Bad Request", kJsonType, json_error("invalid_length"), false);
         return;
     }
     std::string body;
-    if (!read_body(fd, req, req.content_length, limits.body_deadline_ms, body)) {
-        send_simple_response(fd, "400 Bad Request", kJsonType, json_error("truncated"), false);
+    if (!read_request_body(fd, req, body)) {
+        reply(fd, "400 Bad Request", kJsonType, json_error("truncated"), false);
         return;
     }
     const nlohmann::json doc = quor::detail::json_parse_bounded_or_discarded(body);
     const auto format = doc.is_object() ? doc.find("format") : doc.end();
     if (!doc.is_object() || (format != doc.end() && (!format->is_string() || *format != kWorkspaceFormat))) {
-        send_simple_response(fd, "400 Bad Request", kJsonType, json_error("invalid_schema"), false);
+        reply(fd, "400 Bad Request", kJsonType, json_error("invalid_schema"), false);
+        return;
+    }
+    // Stored indented, so the text can outgrow the body: one the reader would refuse is never stored, and
+    // the document before it stays.
+    const std::string text = quor::detail::json_dump_pretty(doc) + "\n";
+    if (text.size() > kLiveWorkspaceMaxBytes) {
+        reply(fd, "413 Payload Too Large", kJsonType, json_error("too_large"), false);
         return;
     }
     bool written;
@@ -400,17 +451,17 @@ void JovLiveGameServer::Impl::answer_workspace_put(int fd, Request& req) {
         std::lock_guard lock(jov_workspace_write_mutex());
         std::error_code ec;
         fs::create_directories(roots.workspace_file.parent_path(), ec);
-        written = atomic_write_text(roots.workspace_file, quor::detail::json_dump_pretty(doc) + "\n");
+        written = atomic_write_text(roots.workspace_file, text);
     }
-    if (written) send_simple_response(fd, "200 OK", kJsonType, std::string(R"({"ok":true,"format":")") + kWorkspaceFormat + "\"}", false);
-    else send_simple_response(fd, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);
+    if (written) reply(fd, "200 OK", kJsonType, std::string(R"({"ok":true,"format":")") + kWorkspaceFormat + "\"}", false);
+    else reply(fd, "500 Internal Server Error", kJsonType, json_error("write_failed"), false);
 }
 
 void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
     const bool head_only = req.method == "HEAD";
     const auto file_path = resolve_safe_asset(roots, req.path);
     if (!file_path) {
-        send_simple_response(fd, "404 Not Found", kTextType, "Not Found: " + req.path, head_only);
+        reply(fd, "404 Not Found", kTextType, "Not Found: " + req.path, head_only);
         return;
     }
     // Opened before the headers and without following a link in its last element, so the file sent is
@@ -419,7 +470,7 @@ void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
     struct stat st{};
     if (file < 0 || ::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (file >= 0) ::close(file);
-        send_simple_response(fd, "404 Not Found", kTextType, "Not Found", head_only);
+        reply(fd, "404 Not Found", kTextType, "Not Found", head_only);
         return;
     }
     const auto size = static_cast<std::uint64_t>(st.st_size);
@@ -441,7 +492,12 @@ void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
         .append("\r\n");
     if (!immutable) head.append("Pragma: no-cache\r\n");
     head.append("Connection: close\r\n\r\n");
-    if (!send_all(fd, head.data(), head.size()) || head_only || length == 0) {
+    // Every byte has its deadline: the send time-out, then the minimum rate for all bytes up to it.
+    answering(fd);
+    const auto began = Clock::now() + std::chrono::milliseconds(limits.send_timeout_ms);
+    std::uint64_t sent = head.size();
+    if (!send_all(fd, head.data(), head.size(), began + transfer_time(sent, limits.min_bytes_per_second)) ||
+        head_only || length == 0) {
         ::close(file);
         return;
     }
@@ -452,7 +508,10 @@ void JovLiveGameServer::Impl::answer_static(int fd, const Request& req) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, due));
         const ssize_t n = ::pread(file, buffer.data(), want, offset);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || !send_all(fd, buffer.data(), static_cast<std::size_t>(n))) break;
+        if (n <= 0) break;
+        sent += static_cast<std::uint64_t>(n);
+        const auto deadline = began + transfer_time(sent, limits.min_bytes_per_second);
+        if (!send_all(fd, buffer.data(), static_cast<std::size_t>(n), deadline)) break;
         due -= static_cast<std::uint64_t>(n);
         offset += n;
     }

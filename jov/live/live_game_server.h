@@ -23,11 +23,17 @@ inline constexpr std::size_t kLiveWorkspaceMaxBytes = kJovWorkspaceMaxBytes;
 /// Bounds of the server's resources; the defaults suit the studio, tests shorten the deadlines.
 struct JovLiveServerLimits {
     /// Accepted and unfinished connections. At the cap a new one takes the place of the one that has waited
-    /// longest without sending its whole head; when every one is being answered it is closed at once.
+    /// longest without being answered (still sending its head or its body); when every one is being answered,
+    /// of the one answered longest once that answer has gone on for `answer_hold_ms`; else it is closed at once.
     std::size_t max_connections = 64;
-    int head_deadline_ms = 10000;      ///< whole request head
-    int body_deadline_ms = 30000;      ///< whole request body
-    int send_timeout_ms = 10000;       ///< each send without progress
+    int head_deadline_ms = 10000;  ///< whole request head
+    /// A request body: this long, plus a second per `min_bytes_per_second` of its length.
+    int body_deadline_ms = 5000;
+    /// A response: every byte sent by this long plus a second per `min_bytes_per_second` before it, so a
+    /// client reading slower than that is cut off whatever the size.
+    int send_timeout_ms = 10000;
+    std::uint32_t min_bytes_per_second = 262144;  ///< the slowest transfer kept (0 reads as 1)
+    int answer_hold_ms = 1000;  ///< how long an answer under way is safe from a new connection at the cap
 };
 
 class JovLiveGameServer {

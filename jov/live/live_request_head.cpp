@@ -10,6 +10,15 @@ namespace {
 
 bool is_head_blank(char c) { return c == ' ' || c == '\t'; }
 
+// A field's value without the blanks around it: spaces and tabs (and a line's CR or LF), nothing else, so a
+// vertical tab or form feed stays part of the value.
+std::string field_value(std::string_view text) {
+    const auto blank = [](char c) { return is_head_blank(c) || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
 bool head_starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -46,14 +55,17 @@ std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, st
         pos = end + 1;
         const std::string lower = to_lower_ascii(h.substr(0, 16));
         if (head_starts_with(lower, "range:")) {
-            req.range = trim_copy(h.substr(6));
+            req.range = field_value(h.substr(6));
         } else if (head_starts_with(lower, "content-length:")) {
-            req.content_length = parse_decimal_saturating(trim_copy(h.substr(15)));
+            // Digits only; anything else (a sign, a stray control byte) is no length at all.
+            const std::string value = field_value(h.substr(15));
+            const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+            req.content_length = digits ? parse_decimal_saturating(value) : 0;
         } else if (head_starts_with(lower, "host:")) {
-            const std::string host = to_lower_ascii(trim_copy(h.substr(5)));
+            const std::string host = to_lower_ascii(field_value(h.substr(5)));
             if (host != "127.0.0.1:" + port_text && host != "localhost:" + port_text) req.host_ok = false;
         } else if (head_starts_with(lower, "origin:")) {
-            const std::string origin = to_lower_ascii(trim_copy(h.substr(7)));
+            const std::string origin = to_lower_ascii(field_value(h.substr(7)));
             if (origin != "http://127.0.0.1:" + port_text && origin != "http://localhost:" + port_text)
                 req.origin_ok = false;
         }

@@ -14,8 +14,9 @@ struct LiveRequestHead {
     std::string method;
     std::string path;                  ///< percent-decoded; "/" reads as "/index.html"
     std::string query;                 ///< as sent, after the first "?"
-    std::string range;                 ///< the Range field, trimmed (the last one given)
-    std::uint64_t content_length = 0;  ///< the Content-Length field's digits, saturating (the last one given)
+    std::string range;                 ///< the Range field without surrounding spaces and tabs (the last one given)
+    /// The Content-Length field (the last one given), saturating; 0 unless it is digits alone.
+    std::uint64_t content_length = 0;
     bool host_ok = true;               ///< every Host field is 127.0.0.1 or localhost with the server's port
     bool origin_ok = true;             ///< every Origin field is http:// and such a host
 
@@ -23,7 +24,7 @@ struct LiveRequestHead {
 };
 
 /// Reads a request head (the bytes before its blank line; lines end in "\n" or "\r\n"; field names in any
-/// case). None when the request line lacks a method or a target.
+/// case; values trimmed of spaces and tabs only). None when the request line lacks a method or a target.
 std::optional<LiveRequestHead> parse_live_request_head(std::string_view head, std::uint16_t port);
 
 }  // namespace quor::jov

@@ -1,5 +1,6 @@
 #include "jov/workspace/jov_workspace.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -739,8 +740,9 @@ bool JovProjectWorkspace::apply_json(std::string_view text) {
             project_name = utf8_cut_copy(*name, 80);
         if (const std::string* app = read_text(root, "sourceApp")) source_app = utf8_cut_copy(*app, 40);
         if (const json* r = member(root, "revision"); r && r->is_number_unsigned()) {
-            const auto n = static_cast<std::uint32_t>(r->get<std::uint64_t>());
-            revision = n == 0 ? 1 : n;
+            // Saturating: a larger number reads as the largest revision, never as its low 32 bits.
+            const std::uint64_t n = r->get<std::uint64_t>();
+            revision = n == 0 ? 1 : static_cast<std::uint32_t>(std::min<std::uint64_t>(n, UINT32_MAX));
         }
         read_groups(kWorkspaceGroups, root, *this);
         detail::read_career_club_groups(root, *this);

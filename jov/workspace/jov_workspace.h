@@ -44,7 +44,7 @@ class JovProjectWorkspace : public CareerLabWorkspaces,
 public:
     std::string project_name = "JOV 2027 Live Workspace";  ///< at most 80 bytes when read
     std::string source_app = "QuorGameStudio";            ///< at most 40 bytes when read
-    std::uint32_t revision = 1;                           ///< the studio's push counter; 0 reads as 1
+    std::uint32_t revision = 1;  ///< the studio's push counter; 0 reads as 1, above 4294967295 as 4294967295
 
     BallPhysicsConfig ball;
     AiDecisionWeights ai;

@@ -38,17 +38,40 @@ std::mutex& jov_workspace_write_mutex() {
     return m;
 }
 
+namespace {
+
+// The save of a document under the held write lock.
+bool save_locked(const std::filesystem::path& target, const JovProjectWorkspace& document) {
+    std::string text = document.to_json_pretty();
+    text += '\n';
+    // A file the loader would refuse is never published.
+    if (text.size() > kJovWorkspaceMaxBytes) return false;
+    if (!shared_base_is_safe(target, true)) return false;
+    return atomic_write_text(target, text);
+}
+
+}  // namespace
+
 bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document) {
     try {
-        std::string text = document.to_json_pretty();
-        text += '\n';
-        // A file the loader would refuse is never published.
-        if (text.size() > kJovWorkspaceMaxBytes) return false;
         std::lock_guard lock(jov_workspace_write_mutex());
-        if (!shared_base_is_safe(target, true)) return false;
-        return atomic_write_text(target, text);
+        return save_locked(target, document);
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, JovProjectWorkspace document) {
+    try {
+        std::lock_guard lock(jov_workspace_write_mutex());
+        if (const JovWorkspaceLoad current = read_jov_workspace(target);
+            current.document && current.document->revision >= document.revision) {
+            const std::uint32_t above = current.document->revision;
+            document.revision = above == UINT32_MAX ? above : above + 1;
+        }
+        return save_locked(target, document) ? document.revision : 0;
+    } catch (const std::exception&) {
+        return 0;
     }
 }
 

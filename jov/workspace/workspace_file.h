@@ -19,11 +19,16 @@ inline constexpr std::size_t kJovWorkspaceMaxBytes = 131072;
 /// server's PUT) from the text's temporary sibling to the rename.
 std::mutex& jov_workspace_write_mutex();
 
-/// Writes the document's text and one line feed to `target` through "<target>.part" (missing folders
-/// created, synced, renamed into place) under jov_workspace_write_mutex(). False, with the target as it
-/// was, when a folder or the temporary cannot be made, the write or rename fails, or the text would be
-/// larger than kJovWorkspaceMaxBytes.
+/// Writes the document's text and one line feed to `target` through a temporary sibling of its own
+/// (missing folders created, synced, renamed into place) under jov_workspace_write_mutex(). False, with the
+/// target as it was, when a folder or the temporary cannot be made, the write or rename fails, or the
+/// text would be larger than kJovWorkspaceMaxBytes.
 bool save_jov_workspace_atomic(const std::filesystem::path& target, const JovProjectWorkspace& document);
+
+/// A push: saves like save_jov_workspace_atomic, with the document's revision raised above the revision of
+/// the workspace file at `target` when that one is as high or higher (the game may have saved since the last
+/// pull; saturating at 4294967295). The revision written, or 0 when nothing was saved.
+std::uint32_t push_jov_workspace_atomic(const std::filesystem::path& target, JovProjectWorkspace document);
 
 /// Why a workspace file was not loaded.
 enum class JovWorkspaceLoadError : std::uint8_t {

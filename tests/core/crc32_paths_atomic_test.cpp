@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quor {
@@ -95,6 +97,13 @@ protected:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
+    // The names in the folder, sorted: what a write left beside its target.
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     fs::path dir_;
 };
 
@@ -105,7 +114,7 @@ TEST_F(ChecksumAtomicWrite, ReplacesTheTargetAndLeavesNoTemporary) {
     ASSERT_TRUE(atomic_write_text(target, std::string_view("sec\0nd\r\n", 8), &error));
     EXPECT_EQ(read_file(target), std::string("sec\0nd\r\n", 8));
     EXPECT_EQ(error, "untouched");
-    EXPECT_FALSE(fs::exists(dir_ / "main.quorscene.part"));
+    EXPECT_EQ(names(), std::vector<std::string>{"main.quorscene"});
 }
 
 TEST_F(ChecksumAtomicWrite, EmptySpanTruncatesToAnEmptyFile) {
@@ -151,7 +160,7 @@ TEST_F(ChecksumAtomicWrite, TargetThatIsAFolderFailsTheRenameAndLeavesNoTemporar
     EXPECT_FALSE(atomic_write_text(target, "x", &error));
     EXPECT_EQ(error.rfind("Atomic rename failed: ", 0), 0u) << error;
     EXPECT_GT(error.size(), std::string("Atomic rename failed: ").size());
-    EXPECT_FALSE(fs::exists(dir_ / "folder.part"));
+    EXPECT_EQ(names(), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_directory(target / "inside"));
 }
 
@@ -163,41 +172,108 @@ TEST_F(ChecksumAtomicWrite, ParentThatIsAFileFailsFolderCreation) {
     EXPECT_EQ(read_file(dir_ / "plain"), "file");
 }
 
-TEST_F(ChecksumAtomicWrite, TemporaryThatCannotBeReplacedFailsTheOpen) {
-    const fs::path target = dir_ / "t.json";
-    ASSERT_TRUE(atomic_write_text(target, "old"));
-    // A non-empty folder in the temporary's place can neither be removed nor opened.
-    fs::create_directories(dir_ / "t.json.part" / "keep");
+TEST_F(ChecksumAtomicWrite, TemporaryThatCannotBeMadeFailsTheOpen) {
+    // A target whose name fits while its temporary's longer name does not.
+    const fs::path target = dir_ / std::string(250, 't');
     std::string error;
     EXPECT_FALSE(atomic_write_text(target, "new", &error));
-    EXPECT_EQ(error, "Failed to open temporary file: " + (dir_ / "t.json.part").string());
-    EXPECT_EQ(read_file(target), "old");
+    const std::string stem = "Failed to open temporary file: " + target.string() + "." + std::to_string(::getpid()) + ".";
+    EXPECT_EQ(error.rfind(stem, 0), 0u) << error;
+    EXPECT_EQ(error.substr(error.size() - 5), ".part") << error;
+    EXPECT_TRUE(names().empty());
 }
 
-TEST_F(ChecksumAtomicWrite, StaleTemporaryIsReplaced) {
-    const fs::path target = dir_ / "slot.quorsave.json";
-    {
-        std::ofstream stale(dir_ / "slot.quorsave.json.part", std::ios::binary);
-        stale << "a much longer stale leftover from a crash";
-    }
-    ASSERT_TRUE(atomic_write_text(target, "ok"));
-    EXPECT_EQ(read_file(target), "ok");
-    EXPECT_FALSE(fs::exists(dir_ / "slot.quorsave.json.part"));
-}
-
-TEST_F(ChecksumAtomicWrite, PlantedLinkAtTheTemporaryIsNotFollowed) {
+// Whatever already sits at another writer's temporary name (its temporary, a crash's leftover, a planted
+// link) is neither written through nor removed.
+TEST_F(ChecksumAtomicWrite, OtherTemporariesAreLeftAlone) {
     const fs::path victim = dir_ / "victim.txt";
-    {
-        std::ofstream out(victim, std::ios::binary);
-        out << "precious";
-    }
+    std::ofstream(victim, std::ios::binary) << "precious";
     const fs::path target = dir_ / "scene.quorscene";
-    fs::create_symlink(victim, dir_ / "scene.quorscene.part");
+    std::ofstream(dir_ / "scene.quorscene.part", std::ios::binary) << "a stale leftover";
+    std::ofstream(dir_ / "scene.quorscene.1.0.part", std::ios::binary) << "another writer's";
+    // The number of this process's next temporary, read from the reason of a write whose temporary cannot
+    // be made; the next four names are taken by links.
+    std::string error;
+    ASSERT_FALSE(atomic_write_text(dir_ / "x" / std::string(250, 'x'), "", &error));
+    const std::size_t end = error.rfind(".part");
+    const std::size_t dot = error.rfind('.', end - 1);
+    const int next = std::stoi(error.substr(dot + 1, end - dot - 1)) + 1;
+    fs::remove_all(dir_ / "x");
+    const std::string own = "scene.quorscene." + std::to_string(::getpid()) + ".";
+    for (int n = next; n < next + 4; ++n) fs::create_symlink(victim, dir_ / (own + std::to_string(n) + ".part"));
     ASSERT_TRUE(atomic_write_text(target, "scene"));
+    ASSERT_TRUE(atomic_write_text(target, "scene 2"));
     EXPECT_EQ(read_file(victim), "precious");
-    EXPECT_EQ(read_file(target), "scene");
+    EXPECT_EQ(read_file(target), "scene 2");
     EXPECT_FALSE(fs::is_symlink(target));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "scene.quorscene.part")));
+    EXPECT_EQ(read_file(dir_ / "scene.quorscene.part"), "a stale leftover");
+    EXPECT_EQ(read_file(dir_ / "scene.quorscene.1.0.part"), "another writer's");
+    std::size_t links = 0;
+    for (const auto& e : fs::directory_iterator(dir_)) links += fs::is_symlink(e.symlink_status()) ? 1 : 0;
+    EXPECT_EQ(links, 4u);
+    EXPECT_EQ(names().size(), 8u);  // the target, the victim, the two leftovers and the four links
+}
+
+// A writer that ended mid-save (killed) leaves its temporary; the next successful write of that target
+// removes it, and only it.
+TEST_F(ChecksumAtomicWrite, LeftoversOfEndedWritersAreRemoved) {
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string gone = "slot.json." + std::to_string(ended) + ".7.part";
+    const std::vector<std::string> kept = {
+        "slot.json.1.7.part",                                      // a running process
+        "slot.json." + std::to_string(::getpid()) + ".999999.part",  // this one
+        "slot.json.part",                                          // not a temporary of this writer's form
+        "other.json." + std::to_string(ended) + ".7.part",         // another target's
+        "slot.json." + std::to_string(ended) + ".x.part",
+    };
+    for (const std::string& name : kept) std::ofstream(dir_ / name) << "x";
+    std::ofstream(dir_ / gone) << "half a save";
+    ASSERT_TRUE(atomic_write_text(dir_ / "slot.json", "ok"));
+    EXPECT_FALSE(fs::exists(dir_ / gone));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+}
+
+// Two processes save one file again and again: every save succeeds, every read between them finds one whole
+// save, and no temporary is left.
+TEST_F(ChecksumAtomicWrite, TwoProcessesSavingOneFileNeverTearIt) {
+    const fs::path target = dir_ / "workspace.json";
+    const std::string mine(60000, 'a'), theirs(90000, 'b');  // a torn file has neither text
+    constexpr int kSaves = 300;
+    const auto save_many = [&](const std::string& text, int* torn) {
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            if (!atomic_write_text(target, text)) ++failed;
+            const std::string now = read_file(target);
+            if (now != mine && now != theirs) ++*torn;
+        }
+        return failed;
+    };
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe_fds[1]);
+        char go = 0;
+        (void)::read(pipe_fds[0], &go, 1);  // both start together
+        int torn = 0;
+        const int failed = save_many(theirs, &torn);
+        ::_exit(failed == 0 && torn == 0 ? 0 : 1);
+    }
+    ::close(pipe_fds[0]);
+    ASSERT_EQ(::write(pipe_fds[1], "g", 1), 1);
+    ::close(pipe_fds[1]);
+    int torn = 0;
+    const int failed = save_many(mine, &torn);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process saw a failed save or a torn file";
+    EXPECT_EQ(names(), std::vector<std::string>{"workspace.json"});
 }
 
 TEST_F(ChecksumAtomicWrite, FailedWriteKeepsTheTargetAndRemovesTheTemporary) {
@@ -220,7 +296,7 @@ TEST_F(ChecksumAtomicWrite, FailedWriteKeepsTheTargetAndRemovesTheTemporary) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(error, "Write failed for: " + target.string());
     EXPECT_EQ(read_file(target), "old");
-    EXPECT_FALSE(fs::exists(dir_ / "big.bin.part"));
+    EXPECT_EQ(names(), std::vector<std::string>{"big.bin"});
 }
 
 }  // namespace

@@ -189,6 +189,12 @@ TEST(WebView, OpensOnlyTheProjectsOwnPages) {
     std::ofstream(scratch / "game" / "dist" / "index.html") << "<p>game</p>";
     std::ofstream(scratch / "other" / "secret.html") << "<p>other</p>";
     fs::create_symlink(scratch / "other", scratch / "game" / "link");
+    fs::create_directories(scratch / "secret");
+    std::ofstream(scratch / "secret" / "key.txt") << "key";
+    fs::create_symlink(scratch / "secret" / "key.txt", scratch / "game" / "key.txt");
+    std::ofstream(scratch / "game" / "key.txt\x1D") << "a harmless file the link's name hides behind";
+    fs::create_directories(scratch / "game" / "my dist");
+    std::ofstream(scratch / "game" / "my dist" / "index.html") << "<p>game</p>";
     const fs::path root = scratch / "game";
     const std::string base = "http://127.0.0.1:41747";
     const std::string file = "file://" + root.string();
@@ -224,6 +230,19 @@ TEST(WebView, OpensOnlyTheProjectsOwnPages) {
         {file + "/dist/%zz.html", false},
         {"file://example.com" + root.string() + "/dist/index.html", false},
         {"file:///etc/passwd", false},
+        // The web engine takes "\" for "/", drops tabs and line breaks and trims control bytes at the ends,
+        // so these lead out of the project however they read as raw text.
+        {file + "/..\\secret/key.txt", false},
+        {file + "/.\t./secret/key.txt", false},
+        {file + "/..\x13", false},
+        {file + "/key.txt\x1D", false},
+        {file + "/dist/index.html\n", false},
+        {"\x01" + file + "/dist/index.html", false},
+        {file + "/dist/index.html\x7F", false},
+        {file + "/dist/%5Cindex.html", false},
+        {file + "/dist/%09index.html", false},
+        {file + "/my%20dist/index.html", true},            // an escaped space is a plain name
+        {file + "/my dist/index.html", false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(web_view_may_open(row.url, base, root), row.allowed) << row.url;

@@ -70,6 +70,31 @@ TEST_F(WorkspaceBridgeTest, PushCountsRevisionsAndAFailedSaveUsesUpANumber) {
     EXPECT_EQ(read_file().revision, 4294967295u);
 }
 
+// The game may save the file between the studio's pull and its push: the push writes a revision above the
+// file's, and the studio counts on from the one it wrote.
+TEST_F(WorkspaceBridgeTest, PushGoesAboveTheRevisionOnDisk) {
+    const struct {
+        std::uint32_t on_disk;  // 0: no file
+        std::uint32_t studio;
+        std::uint32_t pushed;
+    } rows[] = {
+        {50, 1, 51}, {3, 9, 10}, {9, 9, 10}, {10, 9, 11}, {0, 4, 5}, {4294967295u, 1, 4294967295u},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(file);
+        if (row.on_disk != 0) {
+            jov::JovProjectWorkspace game;
+            game.revision = row.on_disk;
+            game.source_app = "QuorJOV";
+            write_file(game);
+        }
+        state.features.workspace_revision = row.studio;
+        ASSERT_TRUE(state.sync_push_jov_workspace()) << row.on_disk;
+        EXPECT_EQ(read_file().revision, row.pushed) << row.on_disk << " " << row.studio;
+        EXPECT_EQ(state.features.workspace_revision, row.pushed) << row.on_disk << " " << row.studio;
+    }
+}
+
 TEST_F(WorkspaceBridgeTest, PushRefreshesTheGroupsItSummarises) {
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     state.features.lab_home_squad.name = "Harbour FC";
@@ -411,7 +436,9 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
               directors_before.get<jov::GraphicsAnimTacticalAudioDirector>().config);
     EXPECT_DOUBLE_EQ(state.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.41);
     EXPECT_EQ(state.features.directors.stadium_architect_director.budget, 1234);
-    state.features.workspace_revision -= 1;  // the same number again, so the texts compare whole
+    // The same number again over no file (a push goes above the file's own revision), so the texts compare whole.
+    state.features.workspace_revision -= 1;
+    fs::remove(file);
     ASSERT_TRUE(state.sync_push_jov_workspace());
     EXPECT_EQ(file_text(), first);
 }

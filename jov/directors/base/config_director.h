@@ -104,37 +104,38 @@ public:
         }
     }
 
-    /// The snapshot of the config: the magic tag, then the stored fields of the config's table.
-    std::vector<std::uint8_t> serialize_binary() const
-        requires requires { Self::kSnapshot; Self::kConfigFields; }
-    {
-        constexpr ConfigSnapshot form = Self::kSnapshot;
+    /// The snapshot of the config: the magic tag, then the stored fields of the config's table. A template,
+    /// so its constraint is checked where it is called, when the director is a complete type.
+    template <class S = Self>
+        requires requires { S::kSnapshot; S::kConfigFields; }
+    std::vector<std::uint8_t> serialize_binary() const {
+        constexpr ConfigSnapshot form = S::kSnapshot;
         if constexpr (form.layout == SnapshotLayout::kTagged) {
-            return write_tagged_snapshot(Self::kConfigFields, form.magic, config, form.reserve, form.text_cap);
+            return write_tagged_snapshot(S::kConfigFields, form.magic, config, form.reserve, form.text_cap);
         } else {
             std::vector<std::uint8_t> out;
             out.reserve(form.reserve);
             write_raw(out, form.magic);
-            write_snapshot_fields(Self::kConfigFields, config, out);
+            write_snapshot_fields(S::kConfigFields, config, out);
             return out;
         }
     }
 
     /// Reads a snapshot of this director and replaces the config; false, nothing changed, for bytes it
     /// refuses (null, too short, another tag, a field cut short, a text above the cap, a non-finite double).
-    bool deserialize_binary(const std::uint8_t* data, std::size_t size)
-        requires requires { Self::kSnapshot; Self::kConfigFields; }
-    {
-        constexpr ConfigSnapshot form = Self::kSnapshot;
+    template <class S = Self>
+        requires requires { S::kSnapshot; S::kConfigFields; }
+    bool deserialize_binary(const std::uint8_t* data, std::size_t size) {
+        constexpr ConfigSnapshot form = S::kSnapshot;
         if constexpr (form.layout == SnapshotLayout::kTagged) {
-            return read_tagged_snapshot(Self::kConfigFields, form.magic, data, size, config, form.text_cap,
+            return read_tagged_snapshot(S::kConfigFields, form.magic, data, size, config, form.text_cap,
                                         form.min_size);
         } else {
             if (data == nullptr || size < form.min_size || size < form.magic.size()) return false;
             if (std::string_view(reinterpret_cast<const char*>(data), form.magic.size()) != form.magic) return false;
             Config fresh{};
             std::size_t pos = form.magic.size();
-            if (!read_snapshot_fields(Self::kConfigFields, data, size, pos, fresh)) return false;
+            if (!read_snapshot_fields(S::kConfigFields, data, size, pos, fresh)) return false;
             config = std::move(fresh);
             return true;
         }

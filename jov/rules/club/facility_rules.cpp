@@ -96,7 +96,9 @@ std::optional<double> parse_football_market_value(std::string_view text) {
         else if (cleaned[end] == 'm') scale = 1e6;
         else if (cleaned[end] == 'b') scale = 1e9;
     }
-    return value * scale;
+    // A value that its scale carries past the largest double reads as the largest one, never as infinity.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return std::clamp(value * scale, -kMax, kMax);
 }
 
 int compute_market_reputation_100(double value_eur) {

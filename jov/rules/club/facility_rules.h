@@ -88,7 +88,8 @@ FacilityLightPalette facility_light_palette_for_period(std::string_view period);
 /// First block that applies: max loyalty, daily limit, cooldown, else ready.
 FacilityPetBlockResult evaluate_facility_pet_block(int loyalty, int max_loyalty, int daily_interactions_left,
                                                    int cooldown_seconds);
-/// "€45.5M" → 45.5e6, "7,500,000" → 7.5e6; empty when the text holds no number.
+/// "€45.5M" → 45.5e6, "7,500,000" → 7.5e6; empty when the text holds no number; always finite (a value
+/// scaled past the largest double reads as the largest).
 std::optional<double> parse_football_market_value(std::string_view text);
 /// Reputation 0..100 of a market value (0 unless finite and above 0).
 int compute_market_reputation_100(double value_eur);

@@ -36,6 +36,17 @@ TEST(LiveRequestHead, ReadsTheRequestLineAndTheFieldsItUses) {
         {"", std::nullopt},
         {" \t \r\nHost: 127.0.0.1:8080", std::nullopt},
         {std::string("GET /a\0b HTTP/1.1", 17), head_of("GET", std::string("/a\0b", 4))},
+        // Values lose spaces and tabs around them, nothing else: a form feed or vertical tab stays, and a
+        // length that is not digits alone is no length.
+        {"PUT /w HTTP/1.1\r\nContent-Length: \t65\t \r", head_of("PUT", "/w", "", "", 65)},
+        {"PUT /w HTTP/1.1\r\nContent-Length:\f65", head_of("PUT", "/w")},
+        {"PUT /w HTTP/1.1\r\nContent-Length:\v65", head_of("PUT", "/w")},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 65\f", head_of("PUT", "/w")},
+        {"PUT /w HTTP/1.1\r\nContent-Length: +65", head_of("PUT", "/w")},
+        {"PUT /w HTTP/1.1\r\nContent-Length: 6 5", head_of("PUT", "/w")},
+        {"GET / HTTP/1.1\r\nHost:\f127.0.0.1:8080", head_of("GET", "/index.html", "", "", 0, false)},
+        {"GET / HTTP/1.1\r\nOrigin: http://127.0.0.1:8080\v", head_of("GET", "/index.html", "", "", 0, true, false)},
+        {"GET / HTTP/1.1\r\nRange:\fbytes=0-3", head_of("GET", "/index.html", "", "\fbytes=0-3")},
     };
     for (const auto& r : rows) EXPECT_EQ(parse_live_request_head(r.text, 8080), r.read) << r.text;
 }

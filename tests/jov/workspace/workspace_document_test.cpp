@@ -139,8 +139,10 @@ TEST(WorkspaceDocument, HeaderRules) {
         {R"("revision":7.0)", [](const W& w) { return w.revision == 3; }},
         {R"("revision":-3)", [](const W& w) { return w.revision == 3; }},
         {R"("revision":"7")", [](const W& w) { return w.revision == 3; }},
-        {R"("revision":4294967298)", [](const W& w) { return w.revision == 2; }},
-        {R"("revision":4294967296)", [](const W& w) { return w.revision == 1; }},
+        {R"("revision":4294967295)", [](const W& w) { return w.revision == 4294967295u; }},
+        {R"("revision":4294967301)", [](const W& w) { return w.revision == 4294967295u; }},  // saturates
+        {R"("revision":4294967296)", [](const W& w) { return w.revision == 4294967295u; }},
+        {R"("revision":18446744073709551615)", [](const W& w) { return w.revision == 4294967295u; }},
     };
     for (const Case& c : cases) {
         W w;

@@ -273,7 +273,7 @@ TEST_F(WorkspaceFile, KilledSaverLeavesTheOldOrTheNewFileWhole) {
         EXPECT_EQ(bytes, loaded->to_json_pretty() + "\n");
     }
     EXPECT_GE(kills, 100);
-    // A temporary left by a killed saver is reused by the next save and then gone.
+    // The temporaries left by killed savers are removed by the next save.
     ASSERT_TRUE(save_jov_workspace_atomic(target, a));
     EXPECT_FALSE(has_part_file(target.parent_path()));
 }

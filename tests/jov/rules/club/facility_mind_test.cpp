@@ -45,11 +45,14 @@ TEST(FacilityRules, PetBlockMarketValueAndScores) {
     EXPECT_FALSE(evaluate_facility_pet_block(64, 100, 2, 0).blocked);
 
     const struct {
-        const char* text;
+        std::string text;
         double value;
     } values[] = {{"\xE2\x82\xAC" "45.5M", 45500000.0}, {"7,500,000", 7500000.0},  {"$12.5m", 12500000.0},
                   {"\xE2\x82\xAC" "110M", 110000000.0}, {"-3k", -3000.0},          {"1.5B", 1500000000.0},
-                  {"12.m", 12000000.0},                 {"\xE2\x82\xAC.5M", 5000000.0}, {"-.5", -0.5}};
+                  {"12.m", 12000000.0},                 {"\xE2\x82\xAC.5M", 5000000.0}, {"-.5", -0.5},
+                  // A finite number its scale carries past the largest double reads as the largest.
+                  {std::string(300, '9') + "B", std::numeric_limits<double>::max()},
+                  {"-" + std::string(300, '9') + "b", -std::numeric_limits<double>::max()}};
     for (const auto& v : values) {
         const auto parsed = parse_football_market_value(v.text);
         ASSERT_TRUE(parsed.has_value()) << v.text;
