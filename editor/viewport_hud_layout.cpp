@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/editor_state.h"
-#include "editor/overlays/tactical_overlays.h"
 #include "editor/viewport_texts.h"
 
 namespace quor::editor {
@@ -55,7 +54,7 @@ UiRect commentary_ticker_box(Vec2 origin, Vec2 size, float text_width, std::span
     return give_way(UiRect{origin.x + (size.x - w) / 2.0f, origin.y + size.y - 42.0f, w, 28.0f}, taken, false);
 }
 
-std::vector<UiRect> viewport_fixed_hud_boxes(const EditorState& s, Vec2 origin, Vec2 size,
+std::vector<UiRect> viewport_fixed_hud_boxes(const EditorState& s, bool football, Vec2 origin, Vec2 size,
                                              const std::function<float(std::string_view)>& text_width) {
     std::vector<UiRect> boxes;
     if (s.features.replay.playing) boxes.push_back(replay_badge_box(origin, size));
@@ -65,7 +64,6 @@ std::vector<UiRect> viewport_fixed_hud_boxes(const EditorState& s, Vec2 origin, 
     }
     // The cards of the overlay pass, which photo mode hides too.
     if (s.gameplay.achievements.banner) boxes.push_back(achievement_card_box(origin, size));
-    const bool football = is_football_scene(s.document.current_template, s.document.scene);
     if (s.document.play_state != 0 && s.features.broadcast_hud.show_vehicle) {
         if (s.document.scene.active_player_entity()) boxes.push_back(player_line_box(origin, size));
     } else if (football && s.features.broadcast_hud.show_scoreboard) {

@@ -42,9 +42,9 @@ UiRect toast_box(Vec2 origin, Vec2 size, float width, std::span<const UiRect> ta
 /// moved up above the bottom lines of `taken` it would lie under.
 UiRect commentary_ticker_box(Vec2 origin, Vec2 size, float text_width, std::span<const UiRect> taken);
 
-/// The fixed boxes the viewport shows over its image in this state, top cards and bottom lines alike; text
-/// widths come from `text_width`.
-std::vector<UiRect> viewport_fixed_hud_boxes(const EditorState& state, Vec2 origin, Vec2 size,
+/// The fixed boxes the viewport shows over its image in this state, top cards and bottom lines alike; the
+/// scoreboard only on a football scene; text widths come from `text_width`.
+std::vector<UiRect> viewport_fixed_hud_boxes(const EditorState& state, bool football_scene, Vec2 origin, Vec2 size,
                                              const std::function<float(std::string_view)>& text_width);
 
 }  // namespace quor::editor

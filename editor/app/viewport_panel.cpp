@@ -531,7 +531,8 @@ float ui_text_width(std::string_view text) { return ImGui::CalcTextSize(text.dat
 void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size) {
     const StudioServices& services = s.services;
     if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty()) return;
-    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s, pos, size, ui_text_width);
+    const bool football = is_football_scene(s.document.current_template, s.document.scene);
+    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s, football, pos, size, ui_text_width);
     const UiRect r = toast_box(pos, size, 380.0f, taken);
     const ImVec2 box = top_left(r);
     dl->AddRectFilled(box, bottom_right(r), IM_COL32(14, 42, 68, 235), 8.0f);

@@ -25,7 +25,7 @@ void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 o
     if (football && s.viewport.show_commentary) {
         const auto width = [&sink](std::string_view text) { return sink.text_size(text).x; };
         draw_commentary_ticker(sink, view, s.features.commentary, s.language,
-                               viewport_fixed_hud_boxes(s, origin, size, width));
+                               viewport_fixed_hud_boxes(s, football, origin, size, width));
     }
     draw_ai_state_badges(sink, view, s.document.scene);
     if (s.gameplay.show_quest_tracker) draw_quest_tracker(sink, view, s.gameplay.quests, s.language);
