@@ -269,9 +269,10 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
         constexpr int kCtrl = 0x0040, kShift = 0x0001;  // left Control, left Shift
         constexpr int kK = 14, kN = 17, kO = 18;        // scan codes of K, N and O
         if (probe.frame == 3) {
-            push_studio_key_press(kK, kCtrl);
+            // The palette's key comes last: keys typed after it wait for its search field.
             push_studio_key_press(kN, kCtrl | kShift);
             push_studio_key_press(kO, kCtrl);
+            push_studio_key_press(kK, kCtrl);
         } else if (probe.frame == 5) {
             // Open with an empty query (the palette drawn since has taken its focus request).
             palette = probe.state->palette.open && probe.state->palette.query.empty();

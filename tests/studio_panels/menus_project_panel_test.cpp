@@ -367,6 +367,8 @@ TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
     state_->session.project_root = panels_home() / "football";
     shell_->project_index.summary.name = "football";
     shell_->project_index.summary.kind = jov::StudioProjectKind::QuorJovGame;
+    // No file yet: the push writes the studio's revision plus one (above a file's own, had there been one).
+    fs::remove(jov::default_jov_workspace_file());
     shell_->workspace.layer_filter = 1;
     frame();
     EXPECT_FALSE(has("sync:push")) << "the C++ layer shows its builds instead";
