@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "editor/plugin_commands.h"
+#include "engine/core/text_format.h"
 #include "engine/core/text_util.h"
 
 namespace quor::editor {
@@ -16,16 +17,8 @@ namespace {
 [[gnu::format(printf, 2, 3)]] std::string format_into(std::size_t size, const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    std::va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
+    const std::string full = detail::vformat_text(format, args);
     va_end(args);
-    std::string full;
-    if (n > 0) {
-        full.resize(static_cast<std::size_t>(n));
-        std::vsnprintf(full.data(), full.size() + 1, format, again);
-    }
-    va_end(again);
     return std::string(detail::utf8_truncate(full, size - 1));
 }
 

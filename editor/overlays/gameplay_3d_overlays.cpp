@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "engine/core/text_format.h"
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/feedback.h"
 #include "engine/gameplay/time_trial.h"
@@ -23,16 +24,8 @@ namespace {
 [[gnu::format(printf, 2, 3)]] std::string overlay_text_of(std::size_t max_bytes, const char* pattern, ...) {
     std::va_list args;
     va_start(args, pattern);
-    std::va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, pattern, args);
+    std::string text = detail::vformat_text(pattern, args);
     va_end(args);
-    std::string text;
-    if (n > 0) {
-        text.resize(static_cast<std::size_t>(n));
-        std::vsnprintf(text.data(), text.size() + 1, pattern, again);
-    }
-    va_end(again);
     if (text.size() >= max_bytes) text.resize(max_bytes - 1);
     return text;
 }
