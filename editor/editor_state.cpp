@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/audio/wav.h"
+#include "engine/core/product_version.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/documents.h"
 
@@ -111,7 +112,7 @@ EditorState::EditorState() {
     gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
 
     load_template(ProjectTemplate::OpenWorldCity, nullptr);
-    log("QuorGameStudio 4.77.0 ready: scene editing, play mode, gameplay modules, football directors");
+    log("QuorGameStudio " + std::string(kQuorVersion) + " ready: scene editing, play mode, gameplay modules, football directors");
 }
 
 // --- log, toast, profiler ---------------------------------------------------------------------------

@@ -21,7 +21,7 @@ TEST(EditorConstruction, OpensOnTheCityTemplateWithCleanHistoryAndReadyLine) {
     EXPECT_FALSE(state.document.scene_dirty);
     EXPECT_FALSE(state.document.play_snapshot.has_value());
     ASSERT_EQ(state.services.log.lines.size(), 2u);
-    EXPECT_EQ(state.services.log.lines[0].rfind("QuorGameStudio 4.77.0", 0), 0u);
+    EXPECT_EQ(state.services.log.lines[0].rfind("QuorGameStudio 4.92.5 ready", 0), 0u);
     EXPECT_EQ(state.services.log.lines[1].rfind("Şablon yüklendi: ", 0), 0u);
     EXPECT_EQ(state.services.log.toast_text, state.services.log.lines[1]);
     EXPECT_FLOAT_EQ(state.services.log.toast_time_left, 3.2f);
