@@ -110,10 +110,10 @@ protected:
         roots_.workspace_file = dir_ / "ws" / "workspace.json";
     }
     void TearDown() override { fs::remove_all(dir_); }
-    void write_big_file() {
+    void write_big_file(int megabytes = 8) {
         std::ofstream big(dir_ / "dist" / "big.bin", std::ios::binary);
         const std::string block(1 << 20, 'x');
-        for (int i = 0; i < 8; ++i) big << block;
+        for (int i = 0; i < megabytes; ++i) big << block;
     }
     // A real request after clients that fill every place: answered whole and at once.
     void expect_answered_at_once(std::uint16_t port, int round) {
@@ -121,7 +121,7 @@ protected:
         const std::string answer = ask(port, get_request(port, "/ten.txt"));
         EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << round << ": " << answer;
         EXPECT_EQ(body_of(answer), "0123456789") << round;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(1)) << round;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << round;  // not after a slow client's time
     }
     fs::path dir_;
     JovLiveGameRoots roots_;
@@ -200,10 +200,11 @@ TEST_F(LiveServerCap, StalledBodiesAtTheCapDoNotKeepARealRequestOut) {
     server.stop();
 }
 
-// Clients that are being answered but never read hold their places only for the hold time: then the one
-// answered longest makes room for the studio's request.
+// Clients that are being answered but never read hold their places only for the hold time: then one of them
+// makes room for the studio's request. Which one goes is the server's choice (their answers may start in any
+// order under load), so the count is checked at the end: one reader cut per request, the others whole.
 TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
-    write_big_file();
+    write_big_file(32);  // far more than the kernel's buffers hold, so no answer is done before it is read
     JovLiveGameServer server;
     JovLiveServerLimits limits;
     limits.max_connections = 4;
@@ -225,11 +226,17 @@ TEST_F(LiveServerCap, SlowReadersAtTheCapDoNotKeepARealRequestOut) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the hold time
         expect_answered_at_once(port, round);
-        // The reader answered longest was cut off: the end of its stream comes after part of the file.
-        const std::string got = read_until_closed(readers[static_cast<std::size_t>(round)], Clock::now() + std::chrono::seconds(5));
-        EXPECT_EQ(got.find("<time-out>"), std::string::npos) << round;
-        EXPECT_LT(got.size(), std::size_t{8} << 20) << round;
     }
+    // A reader cut off sees the end of its stream after part of the file; the others read it all.
+    const std::size_t whole = std::size_t{32} << 20;
+    int cut = 0;
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        const std::string got = read_until_closed(readers[i], Clock::now() + std::chrono::seconds(20));
+        EXPECT_EQ(got.find("<time-out>"), std::string::npos) << i;
+        if (body_of(got).size() < whole) ++cut;
+        else EXPECT_EQ(body_of(got).size(), whole) << i;
+    }
+    EXPECT_EQ(cut, 3);
     for (const int fd : readers) ::close(fd);
     server.stop();
 }

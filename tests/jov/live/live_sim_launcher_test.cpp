@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path test_dir(const char* name) {
-    const fs::path d = fs::path(::testing::TempDir()) / "live_sim" / name;
+    const fs::path d = fs::path(::testing::TempDir()) / ("live_sim_" + std::to_string(::getpid())) / name;
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
@@ -243,11 +243,20 @@ TEST(LiveSimLauncher, ChildGetsNoDescriptorsDefaultSignalsAndItsOwnGroup) {
     for (int i = 0; i < 400 && read_text(proc / "comm") != "sleep\n"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(read_text(proc / "comm"), "sleep\n");
+    // sleep opens and closes files of its own while it starts (the locale archive), so the list is read
+    // until it settles; a descriptor handed down by the launcher would stay open for good.
     std::vector<std::string> fds;
-    for (const auto& e : fs::directory_iterator(proc / "fd")) fds.push_back(e.path().filename().string());
-    std::sort(fds.begin(), fds.end());
-    EXPECT_EQ(fds, (std::vector<std::string>{"0", "1", "2"}));
-    for (const char* fd : {"0", "1", "2"}) EXPECT_EQ(fs::read_symlink(proc / "fd" / fd), "/dev/null") << fd;
+    for (int i = 0; i < 400; ++i) {
+        fds.clear();
+        for (const auto& e : fs::directory_iterator(proc / "fd")) {
+            std::error_code ec;
+            fds.push_back(e.path().filename().string() + " " + fs::read_symlink(e.path(), ec).string());
+        }
+        std::sort(fds.begin(), fds.end());
+        if (fds.size() == 3) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(fds, (std::vector<std::string>{"0 /dev/null", "1 /dev/null", "2 /dev/null"}));
     const std::string status = read_text(proc / "status");
     const auto at = status.find("SigIgn:");
     ASSERT_NE(at, std::string::npos);
