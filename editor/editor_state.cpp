@@ -306,7 +306,9 @@ void EditorState::set_camera_view_preset(int preset) {
 // --- templates --------------------------------------------------------------------------------------
 
 void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {
-    // 1-4: back to the edit scene, the template's flags, services reset.
+    // Play stops before the scene is replaced (it restores the edit scene), and the selection and bookmarks follow
+    // the new scene; the toast comes last.
+    // Back to the edit scene, the template's flags, services reset.
     if (document.play_state != 0) stop_play();
     document.current_template = static_cast<std::uint8_t>(tpl);
     const bool football = is_football_template(tpl);
@@ -318,10 +320,10 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     services.missions = MissionTracker::city_circuit();
     features.replay.clear();
 
-    // 5: the template's scene.
+    // The template's scene.
     document.scene = build_project_template(tpl, services.world_streamer);
 
-    // 6: terrain and camera pose.
+    // Terrain and camera pose.
     switch (tpl) {
         case ProjectTemplate::OpenWorldCity:
         case ProjectTemplate::NeonDriftTrack: {
@@ -361,15 +363,15 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
             break;
     }
 
-    // 7-9: selection, celebration, bookmarks.
+    // Selection, celebration, bookmarks.
     select_single(document.scene.active_player_entity());
     features.celebration_time_left = 0.0f;
     reset_template_bookmarks(tpl);
 
-    // 10: the template's camera track.
+    // The template's camera track.
     features.sequencer.load(football ? jov::SequencerTrack::jov_stadium_intro() : jov::SequencerTrack::quorcity_golden_drone());
 
-    // 11: football templates start a fresh match at kick-off; the others get the city graph.
+    // Football templates start a fresh match at kick-off; the others get the city graph.
     if (football) {
         features.match_score = MatchScore{0, 0};
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
@@ -381,7 +383,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
         gameplay.blueprint = BlueprintGraph::city_trigger_surge();
     }
 
-    // 12: per-template buffers.
+    // Per-template buffers.
     gameplay.blueprint_commands.clear();
     gameplay.trail_points.clear();
     gameplay.floating_texts = FloatingTextSystem{};
@@ -389,10 +391,10 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     features.demo_shots_seen = 0;
     if (football) features.commentary.record_kickoff();
 
-    // 13: navigation around the camera target.
+    // Navigation around the camera target.
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);
 
-    // 14-15: a clean, unsaved scene with no history and no pending interaction.
+    // A clean, unsaved scene with no history and no pending interaction.
     document.undo_stack.clear();
     document.redo_stack.clear();
     document.scene_dirty = false;
@@ -404,7 +406,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     viewport.gizmo_drag.dragging = false;
     viewport.gizmo_drag.active_handle = 0;
 
-    // 16.
+    // The toast naming the template.
     toast(std::string(kStateTexts(StateText::TemplateLoaded, language)) + std::string(template_label(tpl, is_turkish(language))));
 }
 

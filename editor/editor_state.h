@@ -41,6 +41,9 @@ struct CrowdTifoSpec;
 
 namespace quor::editor {
 
+struct EditorFrameSteps;
+struct PlayFeedbackSteps;
+
 /// The pitch surface settings of a stadium environment group and the graphics profile's grass feel: the group's
 /// six pitch and sky texts as they are, 256 texels a side, seed 2027.
 PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot& env, float grass_feel);
@@ -217,10 +220,6 @@ public:
     std::uint32_t bump_combo(std::uint32_t base, std::string label);
     /// Appends a trail point: a jump above 18 m clears the trail, closer than min_spacing is dropped.
     void append_trail_point(const DVec3& position, float min_spacing, float lifetime, float width, Vec3 color);
-    /// Turns one play frame's gameplay events into the studio's feedback: effects, sounds, texts,
-    /// toasts, quests, inventory, credits, combo, time trial, waves and decals.
-    void apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
-                             const GameplayInput& input, const RendererLink* renderer = nullptr);
     /// One frame's headless steps, from the frame-time clamp to the audio phase.
     EditorFrameReport run_frame(const EditorFrameInput& input, const RendererLink* renderer = nullptr);
 
@@ -296,6 +295,8 @@ public:
     void step_broadcast_camera_director_3d(float dt);
 
 private:
+    friend struct EditorFrameSteps;
+    friend struct PlayFeedbackSteps;
     void play_frame(float frame_time, float game_step, const GameplayInput& input, const RendererLink* renderer);
     void edit_frame(float frame_time, float game_step, const RendererLink* renderer);
     void replay_frame(float frame_time);
@@ -306,6 +307,10 @@ private:
     void step_weather_schedule(float dt);
     void end_celebration_if_done(float dt);
     DVec3 camera_eye_world() const;
+    /// Turns one play frame's gameplay events into the studio's feedback: effects, sounds, texts,
+    /// toasts, quests, inventory, credits, combo, time trial, waves and decals.
+    void apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
+                             const GameplayInput& input, const RendererLink* renderer);
     std::uint64_t finish_spawn(std::uint64_t id, bool select_whole, bool debug_gizmos, std::string toast_text);
 };
 
