@@ -121,7 +121,7 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     const jov::JovProjectWorkspace& doc = *load.document;
     jov::JovProjectWorkspace& ws = features.jov_workspace;
 
-    // First-generation groups.
+    // The groups the self-drawn tabs and the arena builder edit directly.
     ws.ball = doc.ball;
     ws.ai = doc.ai;
     ws.referee = doc.referee;

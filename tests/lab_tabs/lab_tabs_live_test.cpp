@@ -532,10 +532,10 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 }
 
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
-    const FlSessionLab lab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    const FootballLifeSessionLab lab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            state.features.jov_workspace.zuzadere_vivi_online_session};
-    FlSessionTabState& tab = fl_session_tab_state();
-    tab = FlSessionTabState{};
+    FootballLifeSessionTabState& tab = fl_session_tab_state();
+    tab = FootballLifeSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
     lab.director.config.peer_rtt_ms = 190;
     const lab::LabSendOutcome sent = lab::send_column_lab(fl_session_steps(lab),

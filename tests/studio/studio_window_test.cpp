@@ -818,7 +818,7 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
 
 // The WASM FFI, telemetry and GPF tab opened by its plugin command, the support preset taken and its preview staged
 // in the stadium; the window captured with the tab in the game manager and the preview behind it.
-TEST_F(StudioWindow, TheWasmGpfTabOpensOnItsPluginCommandAndStagesItsPreview) {
+TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPreview) {
     const auto home = fresh_home("wasm-gpf");
     setenv("HOME", home.c_str(), 1);
     StudioHooks hooks;
