@@ -321,9 +321,9 @@ struct EditorFrameSteps {
             run.particles->emit_from_scene_emitters(s.document.scene, game_step);
             run.particles->step(game_step);
         }
-        s.step_goal_nets(game_step, run.renderer);
-        s.step_choreography_3d(game_step);
-        s.step_broadcast_camera_director_3d(run.dt);
+        step_goal_nets(football_stage(s), game_step, run.renderer);
+        step_choreography_3d(s.features, s.document, game_step);
+        step_broadcast_camera_director_3d(football_stage(s), run.dt);
     }
     static void set_renderer_clock(EditorState& s, EditorFrameRun& run) {
         if (run.settings != nullptr) run.settings->time_seconds = static_cast<float>(s.services.editor_clock);
@@ -401,10 +401,15 @@ constexpr EditorFrameStep kEditorFrameSteps[] = {
 }  // namespace
 
 EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const RendererLink* renderer) {
-    EditorFrameRun run{in};
-    run.renderer = renderer;
-    run.settings = renderer != nullptr ? renderer->settings : nullptr;
-    run.particles = renderer != nullptr ? renderer->particles : nullptr;
+    EditorFrameRun run{in,
+                       renderer,
+                       renderer != nullptr ? renderer->settings : nullptr,
+                       renderer != nullptr ? renderer->particles : nullptr,
+                       EditorFrameReport{},
+                       0.0f,
+                       1.0f,
+                       false,
+                       DVec3{}};
     for (const EditorFrameStep step : kEditorFrameSteps) step(*this, run);
     return run.report;
 }
@@ -808,10 +813,15 @@ constexpr PlayFeedbackStep kPlayFeedbackSteps[] = {
 
 void EditorState::apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
                                       const GameplayInput& input, const RendererLink* renderer) {
-    PlayFeedbackRun run{events, frame_time, game_step, input};
-    run.renderer = renderer;
-    run.settings = renderer != nullptr ? renderer->settings : nullptr;
-    run.particles = renderer != nullptr ? renderer->particles : nullptr;
+    PlayFeedbackRun run{events,
+                        frame_time,
+                        game_step,
+                        input,
+                        renderer,
+                        renderer != nullptr ? renderer->settings : nullptr,
+                        renderer != nullptr ? renderer->particles : nullptr,
+                        DVec3{},
+                        false};
     for (const PlayFeedbackStep step : kPlayFeedbackSteps) step(*this, run);
 }
 

@@ -377,7 +377,7 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         features.tactics_sim.reset_kickoff(0, 0);
         jov::apply_jov_frame_to_scene(features.tactics_sim.frame, document.scene);
-        rebuild_goal_nets(renderer);
+        rebuild_goal_nets(football_stage(*this), renderer);
         gameplay.blueprint = BlueprintGraph::jov_goal_pyrotechnics();
     } else {
         gameplay.blueprint = BlueprintGraph::city_trigger_surge();
@@ -408,6 +408,16 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
 
     // The toast naming the template.
     toast(std::string(kStateTexts(StateText::TemplateLoaded, language)) + std::string(template_label(tpl, is_turkish(language))));
+}
+
+FootballStage football_stage(EditorState& state) {
+    return FootballStage{state.features,
+                         state.document,
+                         state.services,
+                         state.viewport,
+                         state.session.live_view,
+                         [&state](ProjectTemplate tpl, const RendererLink* renderer) { state.load_template(tpl, renderer); },
+                         [&state](ProjectTemplate tpl) { state.reset_template_bookmarks(tpl); }};
 }
 
 }  // namespace quor::editor

@@ -16,6 +16,7 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/workspace_bridge.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
 
@@ -261,7 +262,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.features.jov_choreo_catalog.load_from_quorjov_root(folder);
         if (state.document.current_template != 2 && state.document.current_template != 3)
             state.load_template(ProjectTemplate::FootballStadium, renderer);
-        state.sync_pull_jov_workspace(renderer, true);
+        sync_pull_jov_workspace(state, renderer, true);
         if (football_tab)
             state.dock.requested_tool_tab =
                 state.plugins.manager.is_tab_enabled("jov_game_manager") ? "jov_game_manager" : "jov_modular_lab";
