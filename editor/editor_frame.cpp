@@ -8,6 +8,7 @@
 
 #include "editor/blueprint_execution.h"
 #include "editor/editor_state.h"
+#include "editor/play_feedback.h"
 #include "engine/core/vec_ops.h"
 
 using quor::detail::length;
@@ -811,8 +812,8 @@ constexpr PlayFeedbackStep kPlayFeedbackSteps[] = {
 
 }  // namespace
 
-void EditorState::apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
-                                      const GameplayInput& input, const RendererLink* renderer) {
+void apply_play_feedback(EditorState& state, const GameplayEvents& events, float frame_time, float game_step,
+                         const GameplayInput& input, const RendererLink* renderer) {
     PlayFeedbackRun run{events,
                         frame_time,
                         game_step,
@@ -822,7 +823,12 @@ void EditorState::apply_play_feedback(const GameplayEvents& events, float frame_
                         renderer != nullptr ? renderer->particles : nullptr,
                         DVec3{},
                         false};
-    for (const PlayFeedbackStep step : kPlayFeedbackSteps) step(*this, run);
+    for (const PlayFeedbackStep step : kPlayFeedbackSteps) step(state, run);
+}
+
+void EditorState::apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
+                                      const GameplayInput& input, const RendererLink* renderer) {
+    editor::apply_play_feedback(*this, events, frame_time, game_step, input, renderer);
 }
 
 }  // namespace quor::editor
