@@ -8,7 +8,9 @@
 
 #include "editor/blueprint_execution.h"
 #include "editor/editor_state.h"
+#include "editor/play_feedback.h"
 #include "editor/services/frame_phases.h"
+#include "editor/studio_live_game.h"
 #include "engine/core/vec_ops.h"
 
 using quor::detail::length;
@@ -143,41 +145,53 @@ void EditorState::end_celebration_if_done(float dt) {
 
 // --- the frame -----------------------------------------------------------------------------------------
 
-EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const RendererLink* renderer) {
+/// What one frame's steps share: the platform's input, the renderer and what the steps before decided.
+struct EditorFrameRun {
+    const EditorFrameInput& in;
+    const RendererLink* renderer = nullptr;
+    RenderSettings* settings = nullptr;
+    ParticleSystem* particles = nullptr;
     EditorFrameReport report;
-    RenderSettings* settings = renderer != nullptr ? renderer->settings : nullptr;
+    float dt = 0.0f;           ///< the frame time after its clamp
+    float measured = 0.0f;     ///< the frame's own time, at least 0.001
+    float scale = 1.0f;        ///< the time scale, held to 0.1..3
+    bool single_step = false;  ///< a paused single step runs this frame
+    DVec3 eye{};               ///< the camera's eye in world space, where the listener stands
+};
 
-    // 2. Frame time.
-    float dt = in.raw_frame_time;
-    if (!(dt >= 0.001f)) dt = 0.001f;
-    // The measured time is shown and lets the demo match keep up; the simulation step stays capped.
-    const float measured = std::isfinite(dt) ? dt : 0.05f;
-    dt = std::min(dt, 0.05f);
-    report.frame_time = dt;
-    report.measured_frame_time = measured;
-
-    // 3. Screen flashes.
-    if (settings != nullptr) {
-        settings->damage_flash = std::max(0.0f, settings->damage_flash - 2.5f * dt);
-        settings->boost_flash = std::max(0.0f, settings->boost_flash - 2.5f * dt);
+/// The steps of one headless frame, each a named function over the state and the frame's shared values.
+struct EditorFrameSteps {
+    static void clamp_frame_time(EditorState&, EditorFrameRun& run) {
+        float dt = run.in.raw_frame_time;
+        if (!(dt >= 0.001f)) dt = 0.001f;
+        // The measured time is shown and lets the demo match keep up; the simulation step stays capped.
+        run.measured = std::isfinite(dt) ? dt : 0.05f;
+        run.dt = std::min(dt, 0.05f);
+        run.report.frame_time = run.dt;
+        run.report.measured_frame_time = run.measured;
     }
-    // 4.
-    services.editor_clock += dt;
-    // 5. Plugins.
-    plugins.manager.tick_enabled(dt);
-    // 6. Frame-rate readout.
-    services.fps = in.ui_frame_rate > 1.0f ? in.ui_frame_rate : 1.0f / dt;
-    // 7. Time scale.
-    const float scale = held(std::isnan(gameplay.time_scale) ? 1.0f : gameplay.time_scale, 0.1f, 3.0f);
-    // 8. Camera shake.
-    if (viewport.camera.trauma > 0.0f) {
-        viewport.camera.shake_time += 32.0f * dt;
-        viewport.camera.trauma = std::max(0.0f, viewport.camera.trauma - 1.45f * dt);
+    static void fade_screen_flashes(EditorState&, EditorFrameRun& run) {
+        if (run.settings == nullptr) return;
+        run.settings->damage_flash = std::max(0.0f, run.settings->damage_flash - 2.5f * run.dt);
+        run.settings->boost_flash = std::max(0.0f, run.settings->boost_flash - 2.5f * run.dt);
     }
-    // 9. Camera flight.
-    step_camera_transition(dt);
-    // 10. Camera track.
-    if (features.sequencer.playing) {
+    static void advance_editor_clock(EditorState& s, EditorFrameRun& run) { s.services.editor_clock += run.dt; }
+    static void tick_plugins(EditorState& s, EditorFrameRun& run) { s.plugins.manager.tick_enabled(run.dt); }
+    static void read_frame_rate(EditorState& s, EditorFrameRun& run) {
+        s.services.fps = run.in.ui_frame_rate > 1.0f ? run.in.ui_frame_rate : 1.0f / run.dt;
+    }
+    static void hold_time_scale(EditorState& s, EditorFrameRun& run) {
+        run.scale = held(std::isnan(s.gameplay.time_scale) ? 1.0f : s.gameplay.time_scale, 0.1f, 3.0f);
+    }
+    static void settle_camera_shake(EditorState& s, EditorFrameRun& run) {
+        ViewportCamera& camera = s.viewport.camera;
+        if (!(camera.trauma > 0.0f)) return;
+        camera.shake_time += 32.0f * run.dt;
+        camera.trauma = std::max(0.0f, camera.trauma - 1.45f * run.dt);
+    }
+    static void fly_camera(EditorState& s, EditorFrameRun& run) { s.step_camera_transition(run.dt); }
+    static void play_camera_track(EditorState& s, EditorFrameRun& run) {
+        if (!s.features.sequencer.playing) return;
         jov::CameraKeyframe key;
         key.target = DVec3{0.0, 0.0, 0.0};
         key.distance = 24.0f;
@@ -185,159 +199,229 @@ EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const Rende
         key.pitch = 0.35f;
         key.fov_deg = 58.0f;
         key.sun_hour = -1.0f;
-        if (features.sequencer.step(dt, key)) {
-            viewport.camera.target = key.target;
-            viewport.camera.distance = key.distance;
-            viewport.camera.yaw = key.yaw;
-            viewport.camera.pitch = key.pitch;
-            viewport.camera.fov_deg = key.fov_deg;
-            if (key.sun_hour >= 0.0f) document.scene.environment.time_of_day_hours = key.sun_hour;
+        if (!s.features.sequencer.step(run.dt, key)) return;
+        ViewportCamera& camera = s.viewport.camera;
+        camera.target = key.target;
+        camera.distance = key.distance;
+        camera.yaw = key.yaw;
+        camera.pitch = key.pitch;
+        camera.fov_deg = key.fov_deg;
+        if (key.sun_hour >= 0.0f) s.document.scene.environment.time_of_day_hours = key.sun_hour;
+    }
+    static void step_announcer(EditorState& s, EditorFrameRun& run) { s.features.audio_cue_director.step(run.dt); }
+    /// Settings of the audio engine: they apply whether or not a device runs.
+    static void set_ambience(EditorState& s, EditorFrameRun&) {
+        if (!s.gameplay.ambience_enabled) {
+            s.services.audio.set_ambience(AmbienceKind::Off, 0.0f, 0.0f);
+            return;
+        }
+        AmbienceKind kind = AmbienceKind::City;
+        if (s.document.scene.environment.weather == WeatherKind::NeonRain) {
+            kind = AmbienceKind::Rain;
+        } else if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+            kind = AmbienceKind::Stadium;
+        }
+        const float level = s.features.audio_cue_director.current_duck_gain() * 0.16f;
+        s.services.audio.set_ambience(kind, level,
+                                      s.features.celebration_time_left > 0.0f ? 1.0f : s.gameplay.ambience_intensity);
+    }
+    static void fade_toast(EditorState& s, EditorFrameRun& run) {
+        if (s.services.log.toast_time_left > 0.0f)
+            s.services.log.toast_time_left = std::max(0.0f, s.services.log.toast_time_left - run.dt);
+    }
+    static void step_floating_texts_and_banner(EditorState& s, EditorFrameRun& run) {
+        s.gameplay.floating_texts.step(run.dt);
+        s.gameplay.achievements.step_banner(run.dt);
+    }
+    static void run_down_combo(EditorState& s, EditorFrameRun& run) {
+        ComboTracker& combo = s.gameplay.combo;
+        if (!(run.dt > 0.0f) || combo.count == 0) return;
+        combo.timer = std::max(combo.timer - run.dt, 0.0f);
+        if (combo.timer == 0.0f) {
+            combo.count = 0;
+            combo.last_label.clear();
         }
     }
-    // 11. Announcer.
-    features.audio_cue_director.step(dt);
-    // 12. Ambience (settings of the audio engine: they apply whether or not a device runs).
-    {
-        if (gameplay.ambience_enabled) {
-            AmbienceKind kind = AmbienceKind::City;
-            if (document.scene.environment.weather == WeatherKind::NeonRain) {
-                kind = AmbienceKind::Rain;
-            } else if (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
-                kind = AmbienceKind::Stadium;
-            }
-            const float level = features.audio_cue_director.current_duck_gain() * 0.16f;
-            services.audio.set_ambience(kind, level, features.celebration_time_left > 0.0f ? 1.0f : gameplay.ambience_intensity);
-        } else {
-            services.audio.set_ambience(AmbienceKind::Off, 0.0f, 0.0f);
-        }
+    static void age_trail(EditorState& s, EditorFrameRun& run) {
+        if (!(run.dt > 0.0f)) return;
+        for (TrailPoint& p : s.gameplay.trail_points) p.age += run.dt;
+        std::erase_if(s.gameplay.trail_points, [](const TrailPoint& p) { return p.age >= p.lifetime; });
     }
-    // 13. Toast.
-    if (services.log.toast_time_left > 0.0f) services.log.toast_time_left = std::max(0.0f, services.log.toast_time_left - dt);
-    // 14.
-    gameplay.floating_texts.step(dt);
-    gameplay.achievements.step_banner(dt);
-    // 15. Combo timer.
-    if (dt > 0.0f && gameplay.combo.count != 0) {
-        gameplay.combo.timer = std::max(gameplay.combo.timer - dt, 0.0f);
-        if (gameplay.combo.timer == 0.0f) {
-            gameplay.combo.count = 0;
-            gameplay.combo.last_label.clear();
-        }
+    static void set_music(EditorState& s, EditorFrameRun&) {
+        const float gain = s.features.celebration_time_left > 0.0f
+                               ? 1.0f
+                               : held(s.gameplay.ambience_intensity * 0.55f + 0.45f, 0.35f, 1.0f);
+        s.services.audio.set_music_theme(static_cast<MusicTheme>(s.gameplay.music_theme), gain);
     }
-    // 16. Trail ageing.
-    if (dt > 0.0f) {
-        for (TrailPoint& p : gameplay.trail_points) p.age += dt;
-        std::erase_if(gameplay.trail_points, [](const TrailPoint& p) { return p.age >= p.lifetime; });
-    }
-    // 17. Music.
-    {
-        const float gain = features.celebration_time_left > 0.0f ? 1.0f : held(gameplay.ambience_intensity * 0.55f + 0.45f, 0.35f, 1.0f);
-        services.audio.set_music_theme(static_cast<MusicTheme>(gameplay.music_theme), gain);
-    }
-    // 18. Goal celebration.
-    end_celebration_if_done(dt);
-    // 19. Environment phase.
-    {
+    static void end_goal_celebration(EditorState& s, EditorFrameRun& run) { s.end_celebration_if_done(run.dt); }
+    static void run_environment_phase(EditorState& s, EditorFrameRun& run) {
         GameplayFrame env;
-        env.scene = &document.scene;
-        env.dt = dt;
-        services.scheduler.run_phase(SystemPhase::Environment, env);
+        env.scene = &s.document.scene;
+        env.dt = run.dt;
+        s.services.scheduler.run_phase(SystemPhase::Environment, env);
     }
-    // 20. Weather schedule.
-    step_weather_schedule(dt);
-    // 21. Game time step.
-    bool single_step = false;
-    float game_step = dt * scale;
-    if (document.play_state == 2 && document.step_one_frame) {
-        document.step_one_frame = false;
-        single_step = true;
-        game_step = kSingleStep;
+    static void step_weather_schedule(EditorState& s, EditorFrameRun& run) { s.step_weather_schedule(run.dt); }
+    static void choose_game_step(EditorState& s, EditorFrameRun& run) {
+        run.report.game_step = run.dt * run.scale;
+        if (s.document.play_state == 2 && s.document.step_one_frame) {
+            s.document.step_one_frame = false;
+            run.single_step = true;
+            run.report.game_step = kSingleStep;
+        }
     }
-    report.game_step = game_step;
-    // 22. Mode.
-    services.physics_step_ms = 0.0f;
-    if (features.replay.playing) {
-        report.mode = 3;
-        replay_frame(dt);
-    } else if ((document.play_state == 1 || single_step) && !viewport.photo_mode) {
-        report.mode = 1;
-        play_frame(dt, game_step, in.input, renderer);
-    } else {
-        report.mode = 2;
-        edit_frame(dt, game_step, measured * scale, renderer);
+    /// Replay playback, the play-mode frame or the edit branch.
+    static void run_mode(EditorState& s, EditorFrameRun& run) {
+        s.services.physics_step_ms = 0.0f;
+        if (s.features.replay.playing) {
+            run.report.mode = 3;
+            s.replay_frame(run.dt);
+        } else if ((s.document.play_state == 1 || run.single_step) && !s.viewport.photo_mode) {
+            run.report.mode = 1;
+            s.play_frame(run.dt, run.report.game_step, run.in.input, run.renderer);
+        } else {
+            run.report.mode = 2;
+            s.edit_frame(run.dt, run.report.game_step, run.measured * run.scale, run.renderer);
+        }
     }
-    // 23-25. Blueprint timers and tick; the frame's commands (these and those its keys, triggers,
-    // collisions and goals emitted) are carried out, then the list is emptied.
-    gameplay.blueprint.step_timers(dt, &gameplay.blueprint_commands, services.editor_clock);
-    if (!viewport.photo_mode) {
-        gameplay.blueprint.fire_event(BlueprintEventKind::Tick, viewport.camera.target, dt, services.editor_clock, gameplay.blueprint_commands);
+    /// Blueprint timers and tick; the frame's commands (these and those its keys, triggers, collisions and goals
+    /// emitted) are carried out, then the list is emptied.
+    static void carry_out_blueprint_commands(EditorState& s, EditorFrameRun& run) {
+        s.gameplay.blueprint.step_timers(run.dt, &s.gameplay.blueprint_commands, s.services.editor_clock);
+        if (!s.viewport.photo_mode) {
+            s.gameplay.blueprint.fire_event(BlueprintEventKind::Tick, s.viewport.camera.target, run.dt,
+                                            s.services.editor_clock, s.gameplay.blueprint_commands);
+        }
+        const std::vector<BlueprintCommand> commands = std::move(s.gameplay.blueprint_commands);
+        s.gameplay.blueprint_commands.clear();
+        execute_blueprint_commands(s, run.renderer, commands);
     }
-    const std::vector<BlueprintCommand> commands = std::move(gameplay.blueprint_commands);
-    gameplay.blueprint_commands.clear();
-    execute_blueprint_commands(*this, renderer, commands);
-    // 26. Profiler.
-    push_profiler_sample(measured * 1000.0f, services.physics_step_ms);
-    ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
-    // 27. Rain.
-    if (document.scene.environment.weather == WeatherKind::NeonRain && !viewport.photo_mode && particles != nullptr) {
-        particles->emit_rain_around(viewport.camera.target);
+    static void sample_profiler(EditorState& s, EditorFrameRun& run) {
+        s.push_profiler_sample(run.measured * 1000.0f, s.services.physics_step_ms);
     }
-    // 28. Animation phase and particles.
-    if (!viewport.photo_mode) {
+    static void emit_rain(EditorState& s, EditorFrameRun& run) {
+        if (s.document.scene.environment.weather == WeatherKind::NeonRain && !s.viewport.photo_mode &&
+            run.particles != nullptr) {
+            run.particles->emit_rain_around(s.viewport.camera.target);
+        }
+    }
+    /// The animation phase with its events' sparks and sounds, the particles, the goal nets, a playing
+    /// choreography and the broadcast camera.
+    static void run_animation_phase(EditorState& s, EditorFrameRun& run) {
+        if (s.viewport.photo_mode) return;
         studio_frame_phases().lap(FramePhase::FrameSteps);
-        GameplayFrame anim = make_frame(game_step, game_step);
-        anim.scene = &document.scene;
-        anim.assets = &services.assets;
-        services.scheduler.run_phase(SystemPhase::Animation, anim);
+        const float game_step = run.report.game_step;
+        GameplayFrame anim = s.make_frame(game_step, game_step);
+        anim.scene = &s.document.scene;
+        anim.assets = &s.services.assets;
+        s.services.scheduler.run_phase(SystemPhase::Animation, anim);
         for (const FiredAnimEvent& a : anim.events.anim_events) {
-            ++gameplay.anim_events_fired;
+            ++s.gameplay.anim_events_fired;
             if (a.kind == "impact") {
-                emit_sparks(renderer, raised(a.position, 0.35), 0.55f);
-                play_sound_3d(SfxPreset::ImpactCrash, a.position, 0.42f, 75.0f);
+                s.emit_sparks(run.renderer, raised(a.position, 0.35), 0.55f);
+                s.play_sound_3d(SfxPreset::ImpactCrash, a.position, 0.42f, 75.0f);
             } else if (a.kind == "contact") {
-                play_sound_3d(SfxPreset::AsphaltStep, a.position, 0.25f, 45.0f);
+                s.play_sound_3d(SfxPreset::AsphaltStep, a.position, 0.25f, 45.0f);
             } else if (a.kind == "vfx") {
-                emit_sparks(renderer, raised(a.position, 0.5), 0.4f);
+                s.emit_sparks(run.renderer, raised(a.position, 0.5), 0.4f);
             }
         }
-        if (particles != nullptr) {
-            particles->emit_from_scene_emitters(document.scene, game_step);
-            particles->step(game_step);
+        if (run.particles != nullptr) {
+            run.particles->emit_from_scene_emitters(s.document.scene, game_step);
+            run.particles->step(game_step);
         }
-        step_goal_nets(game_step, renderer);
-        step_choreography_3d(game_step);
-        step_broadcast_camera_director_3d(dt);
+        step_goal_nets(football_stage(s), game_step, run.renderer);
+        step_choreography_3d(s.features, s.document, game_step);
+        step_broadcast_camera_director_3d(football_stage(s), run.dt, is_live_game_viewport_visible(s));
         studio_frame_phases().lap(FramePhase::Animation);
     }
-    // 29. Renderer clock.
-    if (settings != nullptr) settings->time_seconds = static_cast<float>(services.editor_clock);
-    // 30. Listener.
-    const DVec3 eye = camera_eye_world();
-    services.audio.set_listener(eye, Vec3{std::cos(viewport.camera.yaw), 0.0f, -std::sin(viewport.camera.yaw)});
-    // 31. Audio phase.
-    if (!viewport.photo_mode) {
-        GameplayFrame aud = make_frame(dt, 0.0f);
-        aud.scene = &document.scene;
-        aud.listener_override = eye;
-        services.scheduler.run_phase(SystemPhase::Audio, aud);
-        if (services.audio.is_ready()) {
-            for (const AudioEmitEvent& e : aud.events.audio_emits) {
-                if (!e.clip_id.empty() && services.audio.has_audio_clip(e.clip_id)) {
-                    services.audio.play_clip_3d(e.clip_id, e.position, e.gain, e.max_distance);
-                } else {
-                    const int preset = std::clamp(e.preset_index, 0, 9);
-                    services.audio.play_preset_3d(static_cast<SfxPreset>(preset), e.position, e.gain, e.max_distance);
-                }
+    static void set_renderer_clock(EditorState& s, EditorFrameRun& run) {
+        if (run.settings != nullptr) run.settings->time_seconds = static_cast<float>(s.services.editor_clock);
+    }
+    static void place_listener(EditorState& s, EditorFrameRun& run) {
+        run.eye = s.camera_eye_world();
+        const float yaw = s.viewport.camera.yaw;
+        s.services.audio.set_listener(run.eye, Vec3{std::cos(yaw), 0.0f, -std::sin(yaw)});
+    }
+    static void run_audio_phase(EditorState& s, EditorFrameRun& run) {
+        if (s.viewport.photo_mode) return;
+        GameplayFrame aud = s.make_frame(run.dt, 0.0f);
+        aud.scene = &s.document.scene;
+        aud.listener_override = run.eye;
+        s.services.scheduler.run_phase(SystemPhase::Audio, aud);
+        if (!s.services.audio.is_ready()) return;
+        for (const AudioEmitEvent& e : aud.events.audio_emits) {
+            if (!e.clip_id.empty() && s.services.audio.has_audio_clip(e.clip_id)) {
+                s.services.audio.play_clip_3d(e.clip_id, e.position, e.gain, e.max_distance);
+            } else {
+                const int preset = std::clamp(e.preset_index, 0, 9);
+                s.services.audio.play_preset_3d(static_cast<SfxPreset>(preset), e.position, e.gain, e.max_distance);
             }
         }
     }
-    // 32. Shader reload accumulator.
-    services.shader_reload_accum += dt;
-    if (services.shader_hot_reload && services.shader_reload_accum >= 0.5f) {
-        services.shader_reload_accum = 0.0f;
-        report.shader_check_due = true;
+    static void count_shader_reload_time(EditorState& s, EditorFrameRun& run) {
+        s.services.shader_reload_accum += run.dt;
+        if (s.services.shader_hot_reload && s.services.shader_reload_accum >= 0.5f) {
+            s.services.shader_reload_accum = 0.0f;
+            run.report.shader_check_due = true;
+        }
     }
-    return report;
+};
+
+namespace {
+
+using EditorFrameStep = void (*)(EditorState&, EditorFrameRun&);
+
+// The order is the frame's contract: the clock and the timers advance before anything reads them, the time scale
+// and the game step are fixed before the mode's simulation uses them, the blueprint runs the commands that the
+// mode's keys, triggers and goals emitted in the same frame, and the animation, listener and audio phases see the
+// scene and camera as the simulation left them.
+constexpr EditorFrameStep kEditorFrameSteps[] = {
+    &EditorFrameSteps::clamp_frame_time,
+    &EditorFrameSteps::fade_screen_flashes,
+    &EditorFrameSteps::advance_editor_clock,
+    &EditorFrameSteps::tick_plugins,
+    &EditorFrameSteps::read_frame_rate,
+    &EditorFrameSteps::hold_time_scale,
+    &EditorFrameSteps::settle_camera_shake,
+    &EditorFrameSteps::fly_camera,
+    &EditorFrameSteps::play_camera_track,
+    &EditorFrameSteps::step_announcer,
+    &EditorFrameSteps::set_ambience,
+    &EditorFrameSteps::fade_toast,
+    &EditorFrameSteps::step_floating_texts_and_banner,
+    &EditorFrameSteps::run_down_combo,
+    &EditorFrameSteps::age_trail,
+    &EditorFrameSteps::set_music,
+    &EditorFrameSteps::end_goal_celebration,
+    &EditorFrameSteps::run_environment_phase,
+    &EditorFrameSteps::step_weather_schedule,
+    &EditorFrameSteps::choose_game_step,
+    &EditorFrameSteps::run_mode,
+    &EditorFrameSteps::carry_out_blueprint_commands,
+    &EditorFrameSteps::sample_profiler,
+    &EditorFrameSteps::emit_rain,
+    &EditorFrameSteps::run_animation_phase,
+    &EditorFrameSteps::set_renderer_clock,
+    &EditorFrameSteps::place_listener,
+    &EditorFrameSteps::run_audio_phase,
+    &EditorFrameSteps::count_shader_reload_time,
+};
+
+}  // namespace
+
+EditorFrameReport EditorState::run_frame(const EditorFrameInput& in, const RendererLink* renderer) {
+    EditorFrameRun run{in,
+                       renderer,
+                       renderer != nullptr ? renderer->settings : nullptr,
+                       renderer != nullptr ? renderer->particles : nullptr,
+                       EditorFrameReport{},
+                       0.0f,
+                       0.0f,
+                       1.0f,
+                       false,
+                       DVec3{}};
+    for (const EditorFrameStep step : kEditorFrameSteps) step(*this, run);
+    return run.report;
 }
 
 void EditorState::replay_frame(float frame_time) {
@@ -432,7 +516,9 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
                              const RendererLink* renderer) {
     const FloatingOrigin& origin = services.world_streamer.origin;
 
-    // 3-4. Held body.
+    // The held body moves before the physics phase steps it, and the feedback reads what the gameplay phase
+    // reported.
+    // Held body.
     const auto started = std::chrono::steady_clock::now();
     {
         const DVec3 eye = camera_eye_world();
@@ -449,7 +535,7 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
         services.physics.hold_grabbed_body(hold, origin);
     }
 
-    // 5-6. Physics and gameplay phases.
+    // Physics and gameplay phases.
     // The simulation systems step by the game time step (1/60 s for a paused single step).
     GameplayFrame frame = make_frame(game_step, game_step);
     frame.scene = &document.scene;
@@ -472,245 +558,304 @@ void EditorState::play_frame(float frame_time, float game_step, const GameplayIn
     studio_frame_phases().lap(FramePhase::PlayFeedback);
 }
 
-void EditorState::apply_play_feedback(const GameplayEvents& ev, float frame_time, float game_step,
-                                      const GameplayInput& input, const RendererLink* renderer) {
-    RenderSettings* settings = renderer != nullptr ? renderer->settings : nullptr;
-    ParticleSystem* particles = renderer != nullptr ? renderer->particles : nullptr;
+/// What the play feedback's steps share: the frame's events and times, the input, the renderer and what the
+/// player step found.
+struct PlayFeedbackRun {
+    const GameplayEvents& events;
+    float frame_time = 0.0f;
+    float game_step = 0.0f;
+    const GameplayInput& input;
+    const RendererLink* renderer = nullptr;
+    RenderSettings* settings = nullptr;
+    ParticleSystem* particles = nullptr;
+    DVec3 player_pos{};               ///< the active player, else the camera's target
+    bool vehicle_this_frame = false;  ///< the active player drives a vehicle
+};
 
-    // 7.
-    gameplay.player_health.step_regen(frame_time);
-
-    // 8. Collision impacts.
-    for (const CollisionImpact& c : ev.impacts) {
-        emit_sparks(renderer, c.position, c.intensity);
-        play_sound_3d(SfxPreset::ImpactCrash, c.position, held(c.intensity, 0.35f, 0.95f), 90.0f);
-        viewport.camera.trauma = held(viewport.camera.trauma + held(c.intensity * 0.45f, 0.12f, 0.65f), 0.0f, 1.0f);
-        gameplay.blueprint.fire_event(BlueprintEventKind::Collision, c.position, c.intensity, services.editor_clock, gameplay.blueprint_commands);
-        if (c.damage > 0.0f) {
-            gameplay.player_health.apply_damage(c.damage * 0.65f);
-            if (settings != nullptr) {
-                settings->damage_flash = std::max(settings->damage_flash, held(c.damage * 0.04f, 0.35f, 0.92f));
+/// The steps that turn one play frame's gameplay events into the studio's feedback, each a named function.
+struct PlayFeedbackSteps {
+    static void regenerate_health(EditorState& s, PlayFeedbackRun& run) {
+        s.gameplay.player_health.step_regen(run.frame_time);
+    }
+    static void feed_back_collisions(EditorState& s, PlayFeedbackRun& run) {
+        for (const CollisionImpact& c : run.events.impacts) {
+            s.emit_sparks(run.renderer, c.position, c.intensity);
+            s.play_sound_3d(SfxPreset::ImpactCrash, c.position, held(c.intensity, 0.35f, 0.95f), 90.0f);
+            s.viewport.camera.trauma = held(s.viewport.camera.trauma + held(c.intensity * 0.45f, 0.12f, 0.65f), 0.0f, 1.0f);
+            s.gameplay.blueprint.fire_event(BlueprintEventKind::Collision, c.position, c.intensity, s.services.editor_clock, s.gameplay.blueprint_commands);
+            if (c.damage > 0.0f) {
+                s.gameplay.player_health.apply_damage(c.damage * 0.65f);
+                if (run.settings != nullptr) {
+                    run.settings->damage_flash = std::max(run.settings->damage_flash, held(c.damage * 0.04f, 0.35f, 0.92f));
+                }
             }
-        }
-        if (c.intensity > 1.3f && c.damage == 0.0f) {
-            gameplay.decals.emit(DVec3{c.position.x, 0.04, c.position.z}, DecalKind::Scorch, 2.3f, 18.0f, 0.0f);
-            gameplay.floating_texts.emit(raised(c.position, 1.2), "SHATTER!", Vec3{1.0f, 0.55f, 0.2f}, 1.4f);
-            gameplay.inventory.grant_catalog_item("repair_kit", 1);
-            gameplay.economy.add_credits(45);
-            gameplay.floating_texts.emit(raised(c.position, 2.2), "+1 REPAIR KIT +45 CR", Vec3{0.35f, 1.0f, 0.65f}, 1.6f);
-            bump_combo(120, "SHATTER");
-            notify_quest_event(static_cast<QuestObjectiveKind>(1), 1);
-            if (gameplay.achievements.record_progress("demolition", 999999)) play_sound(SfxPreset::MissionPassed, 0.85f);
+            if (c.intensity > 1.3f && c.damage == 0.0f) {
+                s.gameplay.decals.emit(DVec3{c.position.x, 0.04, c.position.z}, DecalKind::Scorch, 2.3f, 18.0f, 0.0f);
+                s.gameplay.floating_texts.emit(raised(c.position, 1.2), "SHATTER!", Vec3{1.0f, 0.55f, 0.2f}, 1.4f);
+                s.gameplay.inventory.grant_catalog_item("repair_kit", 1);
+                s.gameplay.economy.add_credits(45);
+                s.gameplay.floating_texts.emit(raised(c.position, 2.2), "+1 REPAIR KIT +45 CR", Vec3{0.35f, 1.0f, 0.65f}, 1.6f);
+                s.bump_combo(120, "SHATTER");
+                s.notify_quest_event(static_cast<QuestObjectiveKind>(1), 1);
+                if (s.gameplay.achievements.record_progress("demolition", 999999)) s.play_sound(SfxPreset::MissionPassed, 0.85f);
+            }
         }
     }
-
-    // 9. Player.
-    const std::optional<std::uint64_t> player_id = document.scene.active_player_entity();
-    DVec3 player_pos = viewport.camera.target;
-    bool vehicle_this_frame = false;
-    if (player_id) {
-        const Transform64 world = document.scene.world_transform(*player_id);
-        player_pos = world.position;
-        Entity* player = document.scene.get(*player_id);
-        Vec3 forward = world.rotation.rotate(Vec3{0.0f, 0.0f, -1.0f});
-        const float flen = length(forward);
-        const bool forward_ok = flen > 1e-6f;
-        if (forward_ok) forward = Vec3{forward.x / flen, forward.y / flen, forward.z / flen};
-        float speed = 0.0f;
-        if (player != nullptr && player->vehicle) {
-            vehicle_this_frame = true;
-            VehicleComponent& v = *player->vehicle;
-            speed = v.current_speed_kmh;
-            const bool boosting = input.boost_sprint;
-            const bool handbrake = input.jump_handbrake;
-            const float ratio = held(speed / std::max(v.max_speed_kmh, 60.0f), 0.0f, 1.0f);
-            const float frac = 4.5f * ratio - std::floor(4.5f * ratio);
-            const float rpm = held(0.14f + 0.68f * frac + 0.18f * ratio, 0.1f, 1.0f);
-            const float load = std::min(std::fabs(input.throttle) + (boosting ? 0.35f : 0.0f), 1.0f);
-            services.audio.set_engine_rpm(rpm, load, true);
-            if (settings != nullptr) {
-                float target = 0.0f;
-                if (speed > 95.0f || boosting) {
-                    target = held((speed - 85.0f) / 140.0f + (boosting ? 0.22f : 0.0f), 0.0f, 0.65f);
+    /// The player: the vehicle's engine sound, blur, trails and smoke, a dialogue in reach and the play camera.
+    static void follow_player(EditorState& s, PlayFeedbackRun& run) {
+        const std::optional<std::uint64_t> player_id = s.document.scene.active_player_entity();
+        run.player_pos = s.viewport.camera.target;
+        run.vehicle_this_frame = false;
+        if (player_id) {
+            const Transform64 world = s.document.scene.world_transform(*player_id);
+            run.player_pos = world.position;
+            Entity* player = s.document.scene.get(*player_id);
+            Vec3 forward = world.rotation.rotate(Vec3{0.0f, 0.0f, -1.0f});
+            const float flen = length(forward);
+            const bool forward_ok = flen > 1e-6f;
+            if (forward_ok) forward = Vec3{forward.x / flen, forward.y / flen, forward.z / flen};
+            float speed = 0.0f;
+            if (player != nullptr && player->vehicle) {
+                run.vehicle_this_frame = true;
+                VehicleComponent& v = *player->vehicle;
+                speed = v.current_speed_kmh;
+                const bool boosting = run.input.boost_sprint;
+                const bool handbrake = run.input.jump_handbrake;
+                const float ratio = held(speed / std::max(v.max_speed_kmh, 60.0f), 0.0f, 1.0f);
+                const float frac = 4.5f * ratio - std::floor(4.5f * ratio);
+                const float rpm = held(0.14f + 0.68f * frac + 0.18f * ratio, 0.1f, 1.0f);
+                const float load = std::min(std::fabs(run.input.throttle) + (boosting ? 0.35f : 0.0f), 1.0f);
+                s.services.audio.set_engine_rpm(rpm, load, true);
+                if (run.settings != nullptr) {
+                    float target = 0.0f;
+                    if (speed > 95.0f || boosting) {
+                        target = held((speed - 85.0f) / 140.0f + (boosting ? 0.22f : 0.0f), 0.0f, 0.65f);
+                    }
+                    run.settings->radial_blur += (target - run.settings->radial_blur) * std::min(6.0f * run.frame_time, 1.0f);
                 }
-                settings->radial_blur += (target - settings->radial_blur) * std::min(6.0f * frame_time, 1.0f);
-            }
-            if (speed >= 160.0f) {
-                notify_quest_event(static_cast<QuestObjectiveKind>(5), 1);
-                if (gameplay.achievements.record_progress("speed_demon", 999999)) play_sound(SfxPreset::MissionPassed, 0.85f);
-            }
-            if (gameplay.motion_trails && speed > 42.0f) {
-                const DVec3 at = forward_ok ? DVec3{player_pos.x - forward.x * 2.2, player_pos.y - forward.y * 2.2 + 0.35,
-                                                    player_pos.z - forward.z * 2.2}
-                                            : DVec3{player_pos.x, player_pos.y + 2.2 + 0.35, player_pos.z};
-                const bool hot = boosting || handbrake;
-                append_trail_point(at, 0.55f, boosting ? 0.95f : 0.6f,
-                                   boosting ? 6.5f : 4.0f,
-                                   hot ? Vec3{0.78f, 0.35f, 1.0f} : Vec3{0.22f, 0.86f, 1.0f});
-            }
-            if (particles != nullptr) {
-                if (boosting && speed > 25.0f) {
-                    particles->emit_nitro_exhaust(DVec3{player_pos.x - forward.x * 2.4, player_pos.y - forward.y * 2.4,
-                                                        player_pos.z - forward.z * 2.4},
-                                                  Vec3{-forward.x, -forward.y, -forward.z});
+                if (speed >= 160.0f) {
+                    s.notify_quest_event(static_cast<QuestObjectiveKind>(5), 1);
+                    if (s.gameplay.achievements.record_progress("speed_demon", 999999)) s.play_sound(SfxPreset::MissionPassed, 0.85f);
                 }
-                if (handbrake && speed > 35.0f) particles->emit_tire_smoke(player_pos);
-                if (v.health < 45.0f) particles->emit_engine_smoke(raised(player_pos, 0.9), v.health < 20.0f);
+                if (s.gameplay.motion_trails && speed > 42.0f) {
+                    const DVec3 at = forward_ok ? DVec3{run.player_pos.x - forward.x * 2.2, run.player_pos.y - forward.y * 2.2 + 0.35,
+                                                        run.player_pos.z - forward.z * 2.2}
+                                                : DVec3{run.player_pos.x, run.player_pos.y + 2.2 + 0.35, run.player_pos.z};
+                    const bool hot = boosting || handbrake;
+                    s.append_trail_point(at, 0.55f, boosting ? 0.95f : 0.6f,
+                                       boosting ? 6.5f : 4.0f,
+                                       hot ? Vec3{0.78f, 0.35f, 1.0f} : Vec3{0.22f, 0.86f, 1.0f});
+                }
+                if (run.particles != nullptr) {
+                    if (boosting && speed > 25.0f) {
+                        run.particles->emit_nitro_exhaust(DVec3{run.player_pos.x - forward.x * 2.4, run.player_pos.y - forward.y * 2.4,
+                                                            run.player_pos.z - forward.z * 2.4},
+                                                      Vec3{-forward.x, -forward.y, -forward.z});
+                    }
+                    if (handbrake && speed > 35.0f) run.particles->emit_tire_smoke(run.player_pos);
+                    if (v.health < 45.0f) run.particles->emit_engine_smoke(raised(run.player_pos, 0.9), v.health < 20.0f);
+                }
+                if (handbrake && speed > 35.0f) {
+                    s.gameplay.decals.emit(DVec3{run.player_pos.x, 0.03, run.player_pos.z}, DecalKind::SkidMark, 1.45f, 12.0f,
+                                std::atan2(forward.x, forward.z));
+                }
             }
-            if (handbrake && speed > 35.0f) {
-                gameplay.decals.emit(DVec3{player_pos.x, 0.03, player_pos.z}, DecalKind::SkidMark, 1.45f, 12.0f,
-                            std::atan2(forward.x, forward.z));
+            if (run.input.interact) {
+                for (const Entity& e : s.document.scene.entities) {
+                    if (!e.dialogue_trigger) continue;
+                    const DVec3 p = s.document.scene.world_transform(e.id).position;
+                    const double dx = p.x - run.player_pos.x, dy = p.y - run.player_pos.y, dz = p.z - run.player_pos.z;
+                    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= e.dialogue_trigger->radius_m) {
+                        s.open_active_dialogue();
+                        break;
+                    }
+                }
+            }
+            s.viewport.camera.update_play_camera(static_cast<CameraRigMode>(s.gameplay.play_camera_mode), run.player_pos, forward, speed,
+                                      run.vehicle_this_frame, s.services.editor_clock, run.frame_time);
+        }
+    }
+    static void announce_wanted_and_missions(EditorState& s, PlayFeedbackRun& run) {
+        for (const std::string& notice : run.events.wanted_notices) {
+            s.toast(notice);
+            s.play_sound(SfxPreset::PoliceSiren, 0.65f);
+        }
+        for (const std::string& message : run.events.mission_messages) {
+            s.toast(message);
+            s.play_sound(SfxPreset::MissionPassed, 0.85f);
+        }
+    }
+    static void silence_engine_without_vehicle(EditorState& s, PlayFeedbackRun& run) {
+        if (!run.vehicle_this_frame) s.services.audio.set_engine_rpm(0.0f, 0.0f, false);
+    }
+    static void show_ai_state_changes(EditorState& s, PlayFeedbackRun& run) {
+        for (const AiStateTransition& t : run.events.ai_transitions) {
+            if (t.to == AiBrainState::Flee) {
+                s.gameplay.floating_texts.emit(raised(t.position, 2.8), "FLEEING!", Vec3{0.8f, 0.46f, 1.0f}, 1.3f);
+            } else if (t.to == AiBrainState::Chase) {
+                s.gameplay.floating_texts.emit(raised(t.position, 2.8), "SPOTTED!", Vec3{1.0f, 0.3f, 0.36f}, 1.5f);
+                s.play_sound_3d(SfxPreset::PoliceSiren, t.position, 0.45f, 95.0f);
             }
         }
-        if (input.interact) {
-            for (const Entity& e : document.scene.entities) {
-                if (!e.dialogue_trigger) continue;
-                const DVec3 p = document.scene.world_transform(e.id).position;
-                const double dx = p.x - player_pos.x, dy = p.y - player_pos.y, dz = p.z - player_pos.z;
-                if (std::sqrt(dx * dx + dy * dy + dz * dz) <= e.dialogue_trigger->radius_m) {
-                    open_active_dialogue();
+    }
+    static void collect_pickups(EditorState& s, PlayFeedbackRun& run) {
+        for (const PickupEvent& p : run.events.pickups) {
+            const std::uint32_t quantity = p.quantity > 0 ? static_cast<std::uint32_t>(p.quantity) : 0u;
+            s.gameplay.inventory.grant_catalog_item(p.item_id, quantity);
+            const InventoryItem item = InventoryStore::make_catalog_item(p.item_id, 1);
+            const std::string& name = is_turkish(s.language) ? item.name_tr : item.name_en;
+            s.emit_sparks(run.renderer, p.position, 1.1f);
+            s.play_sound_3d(SfxPreset::MissionPassed, p.position, 0.85f, 90.0f);
+            s.gameplay.floating_texts.emit(raised(p.position, 1.2), "+" + std::to_string(p.quantity) + " " + name,
+                                Vec3{0.3f, 1.0f, 0.66f}, 1.6f);
+            s.bump_combo(80, "LOOT");
+            s.notify_quest_event(static_cast<QuestObjectiveKind>(2), quantity);
+            s.toast("Collected: " + name);
+        }
+    }
+    static void reward_quests_reached(EditorState& s, PlayFeedbackRun& run) {
+        for (const QuestRewardEvent& r : s.gameplay.quests.check_player_location(run.player_pos, 7.0f)) {
+            s.services.missions.score += r.reward_score;
+            if (!r.reward_item_id.empty()) s.gameplay.inventory.grant_catalog_item(r.reward_item_id, 1);
+            s.play_sound(SfxPreset::MissionPassed, 0.95f);
+            s.toast("QUEST COMPLETE: " + (is_turkish(s.language) ? r.title_tr : r.title_en));
+        }
+    }
+    static void fire_triggers(EditorState& s, PlayFeedbackRun& run) {
+        for (const TriggerOutcome& t : run.events.triggers) {
+            switch (t.kind) {
+                case TriggerVolumeKind::SpeedBoost:
+                    if (run.settings != nullptr) run.settings->boost_flash = 0.88f;
+                    s.emit_sparks(run.renderer, raised(t.position, 0.8), 1.2f);
+                    s.play_sound_3d(SfxPreset::NitroBoost, t.position, 0.9f, 95.0f);
+                    s.gameplay.floating_texts.emit(raised(t.position, 1.5), "JUMP BOOST!!", Vec3{0.35f, 0.92f, 1.0f}, 1.4f);
+                    s.toast("Trigger: " + t.label + " (BOOST!)");
                     break;
-                }
+                case TriggerVolumeKind::GoalZone:
+                    if (run.settings != nullptr) run.settings->boost_flash = 0.9f;
+                    s.play_sound_3d(SfxPreset::MissionPassed, t.position, 0.95f, 120.0f);
+                    s.toast("Goal Trigger: " + t.label + " (+500)");
+                    break;
+                case TriggerVolumeKind::Teleport:
+                    if (run.settings != nullptr) run.settings->boost_flash = 0.92f;
+                    s.gameplay.decals.emit(DVec3{t.target_pos.x, 0.04, t.target_pos.z}, DecalKind::CyanGlow, 3.0f, 10.0f, 0.0f);
+                    s.emit_sparks(run.renderer, raised(t.target_pos, 1.0), 1.4f);
+                    s.play_sound_3d(SfxPreset::GlassUiClick, t.target_pos, 0.85f, 80.0f);
+                    s.gameplay.floating_texts.emit(raised(t.target_pos, 2.2), "WARP!", Vec3{0.28f, 0.96f, 1.0f}, 1.4f);
+                    s.toast("Teleported -> " + t.label);
+                    break;
+                case TriggerVolumeKind::ShockwaveTrap:
+                    if (run.settings != nullptr) run.settings->damage_flash = 0.72f;
+                    s.gameplay.decals.emit(DVec3{t.position.x, 0.04, t.position.z}, DecalKind::Scorch, 4.2f, 20.0f, 0.0f);
+                    s.emit_sparks(run.renderer, raised(t.position, 1.0), 1.8f);
+                    s.play_sound_3d(SfxPreset::ExplosionBoom, t.position, 0.95f, 120.0f);
+                    s.toast("Trigger: " + t.label + " (" + std::to_string(t.bodies_pushed) + " bodies)");
+                    break;
+                default:
+                    s.play_sound_3d(SfxPreset::GlassUiClick, t.position, 0.85f, 90.0f);
+                    s.toast("Audio Cue: " + t.label);
+                    break;
+            }
+            s.gameplay.blueprint.fire_event(BlueprintEventKind::TriggerHit, t.position, t.magnitude, s.services.editor_clock, s.gameplay.blueprint_commands);
+        }
+    }
+    static void step_time_trial(EditorState& s, PlayFeedbackRun& run) {
+        if (const auto pass = s.gameplay.time_trial.step(run.game_step, run.player_pos)) {
+            const bool lap = pass->lap_completed;
+            if (run.settings != nullptr) run.settings->boost_flash = lap ? 0.95f : 0.65f;
+            s.emit_sparks(run.renderer, pass->gate_pos, lap ? 1.8f : 1.1f);
+            s.play_sound_3d(SfxPreset::MissionPassed, pass->gate_pos, lap ? 0.95f : 0.72f, 110.0f);
+            s.bump_combo(lap ? 350 : 125, lap ? "LAP" : "GATE");
+            char text[128];
+            if (pass->run_finished) {
+                std::snprintf(text, sizeof text, "FINISH! %.2fs", static_cast<double>(s.gameplay.time_trial.run_time_sec));
+                char best[64];
+                std::snprintf(best, sizeof best, "%f", static_cast<double>(s.gameplay.time_trial.best_lap_sec));
+                s.toast("Time-Trial Complete! Best Lap: " + std::string(best).substr(0, 5) + "s");
+            } else if (lap) {
+                std::snprintf(text, sizeof text, "LAP %u! %.2fs", pass->lap, static_cast<double>(pass->lap_time_sec));
+            } else {
+                std::snprintf(text, sizeof text, "GATE #%zu (%+.2fs)", static_cast<std::size_t>(pass->gate_index + 1),
+                              static_cast<double>(pass->split_delta_sec));
+            }
+            std::string shown(text);
+            if (shown.size() > 63) shown.resize(63);
+            s.gameplay.floating_texts.emit(raised(pass->gate_pos, 2.4), shown,
+                                pass->split_delta_sec <= 0.0f ? Vec3{0.32f, 1.0f, 0.64f} : Vec3{1.0f, 0.82f, 0.28f}, 1.8f);
+        }
+    }
+    static void step_waves(EditorState& s, PlayFeedbackRun& run) {
+        if (const auto wave = s.gameplay.waves.step(run.game_step, s.document.scene, run.player_pos)) {
+            if (wave->wave_started) {
+                s.play_sound(SfxPreset::PoliceSiren, 0.72f);
+                s.gameplay.floating_texts.emit(raised(run.player_pos, 3.2), "WAVE " + std::to_string(wave->wave_number) + "!",
+                                    Vec3{1.0f, 0.34f, 0.32f}, 2.0f);
+                s.toast("Wave #" + std::to_string(wave->wave_number) + " (" + std::to_string(wave->spawned) + " sentinels)");
+            } else {
+                if (run.settings != nullptr) run.settings->boost_flash = 0.92f;
+                s.bump_combo(wave->reward_credits, "WAVE CLEAR");
+                const LootDropEntry drop = s.gameplay.loot_table.roll(s.gameplay.loot_seed);
+                if (!drop.item_id.empty()) s.gameplay.inventory.grant_catalog_item(drop.item_id, drop.quantity);
+                s.gameplay.economy.add_credits(drop.credits + 50u * wave->wave_number);
+                s.play_sound(SfxPreset::MissionPassed, 0.95f);
+                const char* rarity = drop.rarity == 1 ? "RARE" : drop.rarity == 2 ? "EPIC" : drop.rarity == 3 ? "LEGENDARY"
+                                                                                                            : "COMMON";
+                s.gameplay.floating_texts.emit(raised(run.player_pos, 3.4),
+                                    std::string("[") + rarity + "] WAVE " + std::to_string(wave->wave_number) + " CLEARED!",
+                                    Vec3{0.32f, 1.0f, 0.66f}, 2.2f);
             }
         }
-        viewport.camera.update_play_camera(static_cast<CameraRigMode>(gameplay.play_camera_mode), player_pos, forward, speed,
-                                  vehicle_this_frame, services.editor_clock, frame_time);
     }
+    static void age_decals(EditorState& s, PlayFeedbackRun& run) {
+        s.gameplay.decals.step(run.game_step);
+    }
+    static void record_replay(EditorState& s, PlayFeedbackRun& run) {
+        s.features.replay.record_if_due(run.frame_time, s.services.editor_clock, s.document.scene);
+    }
+};
 
-    // 10. Wanted and mission messages.
-    for (const std::string& notice : ev.wanted_notices) {
-        toast(notice);
-        play_sound(SfxPreset::PoliceSiren, 0.65f);
-    }
-    for (const std::string& message : ev.mission_messages) {
-        toast(message);
-        play_sound(SfxPreset::MissionPassed, 0.85f);
-    }
-    // 11. Engine sound off without a vehicle.
-    if (!vehicle_this_frame) services.audio.set_engine_rpm(0.0f, 0.0f, false);
+namespace {
 
-    // 12. AI state changes.
-    for (const AiStateTransition& t : ev.ai_transitions) {
-        if (t.to == AiBrainState::Flee) {
-            gameplay.floating_texts.emit(raised(t.position, 2.8), "FLEEING!", Vec3{0.8f, 0.46f, 1.0f}, 1.3f);
-        } else if (t.to == AiBrainState::Chase) {
-            gameplay.floating_texts.emit(raised(t.position, 2.8), "SPOTTED!", Vec3{1.0f, 0.3f, 0.36f}, 1.5f);
-            play_sound_3d(SfxPreset::PoliceSiren, t.position, 0.45f, 95.0f);
-        }
-    }
+using PlayFeedbackStep = void (*)(EditorState&, PlayFeedbackRun&);
 
-    // 13. Pickups.
-    for (const PickupEvent& p : ev.pickups) {
-        const std::uint32_t quantity = p.quantity > 0 ? static_cast<std::uint32_t>(p.quantity) : 0u;
-        gameplay.inventory.grant_catalog_item(p.item_id, quantity);
-        const InventoryItem item = InventoryStore::make_catalog_item(p.item_id, 1);
-        const std::string& name = is_turkish(language) ? item.name_tr : item.name_en;
-        emit_sparks(renderer, p.position, 1.1f);
-        play_sound_3d(SfxPreset::MissionPassed, p.position, 0.85f, 90.0f);
-        gameplay.floating_texts.emit(raised(p.position, 1.2), "+" + std::to_string(p.quantity) + " " + name,
-                            Vec3{0.3f, 1.0f, 0.66f}, 1.6f);
-        bump_combo(80, "LOOT");
-        notify_quest_event(static_cast<QuestObjectiveKind>(2), quantity);
-        toast("Collected: " + name);
-    }
+// The order matters: damage lands before anything reads the health, the player step finds the position that
+// pickups, quests, the time trial and the waves measure from and learns whether a vehicle keeps the engine sound,
+// and the replay records the scene once every step has changed it.
+constexpr PlayFeedbackStep kPlayFeedbackSteps[] = {
+    &PlayFeedbackSteps::regenerate_health,
+    &PlayFeedbackSteps::feed_back_collisions,
+    &PlayFeedbackSteps::follow_player,
+    &PlayFeedbackSteps::announce_wanted_and_missions,
+    &PlayFeedbackSteps::silence_engine_without_vehicle,
+    &PlayFeedbackSteps::show_ai_state_changes,
+    &PlayFeedbackSteps::collect_pickups,
+    &PlayFeedbackSteps::reward_quests_reached,
+    &PlayFeedbackSteps::fire_triggers,
+    &PlayFeedbackSteps::step_time_trial,
+    &PlayFeedbackSteps::step_waves,
+    &PlayFeedbackSteps::age_decals,
+    &PlayFeedbackSteps::record_replay,
+};
 
-    // 14. Quests reached by location.
-    for (const QuestRewardEvent& r : gameplay.quests.check_player_location(player_pos, 7.0f)) {
-        services.missions.score += r.reward_score;
-        if (!r.reward_item_id.empty()) gameplay.inventory.grant_catalog_item(r.reward_item_id, 1);
-        play_sound(SfxPreset::MissionPassed, 0.95f);
-        toast("QUEST COMPLETE: " + (is_turkish(language) ? r.title_tr : r.title_en));
-    }
+}  // namespace
 
-    // 15. Triggers.
-    for (const TriggerOutcome& t : ev.triggers) {
-        switch (t.kind) {
-            case TriggerVolumeKind::SpeedBoost:
-                if (settings != nullptr) settings->boost_flash = 0.88f;
-                emit_sparks(renderer, raised(t.position, 0.8), 1.2f);
-                play_sound_3d(SfxPreset::NitroBoost, t.position, 0.9f, 95.0f);
-                gameplay.floating_texts.emit(raised(t.position, 1.5), "JUMP BOOST!!", Vec3{0.35f, 0.92f, 1.0f}, 1.4f);
-                toast("Trigger: " + t.label + " (BOOST!)");
-                break;
-            case TriggerVolumeKind::GoalZone:
-                if (settings != nullptr) settings->boost_flash = 0.9f;
-                play_sound_3d(SfxPreset::MissionPassed, t.position, 0.95f, 120.0f);
-                toast("Goal Trigger: " + t.label + " (+500)");
-                break;
-            case TriggerVolumeKind::Teleport:
-                if (settings != nullptr) settings->boost_flash = 0.92f;
-                gameplay.decals.emit(DVec3{t.target_pos.x, 0.04, t.target_pos.z}, DecalKind::CyanGlow, 3.0f, 10.0f, 0.0f);
-                emit_sparks(renderer, raised(t.target_pos, 1.0), 1.4f);
-                play_sound_3d(SfxPreset::GlassUiClick, t.target_pos, 0.85f, 80.0f);
-                gameplay.floating_texts.emit(raised(t.target_pos, 2.2), "WARP!", Vec3{0.28f, 0.96f, 1.0f}, 1.4f);
-                toast("Teleported -> " + t.label);
-                break;
-            case TriggerVolumeKind::ShockwaveTrap:
-                if (settings != nullptr) settings->damage_flash = 0.72f;
-                gameplay.decals.emit(DVec3{t.position.x, 0.04, t.position.z}, DecalKind::Scorch, 4.2f, 20.0f, 0.0f);
-                emit_sparks(renderer, raised(t.position, 1.0), 1.8f);
-                play_sound_3d(SfxPreset::ExplosionBoom, t.position, 0.95f, 120.0f);
-                toast("Trigger: " + t.label + " (" + std::to_string(t.bodies_pushed) + " bodies)");
-                break;
-            default:
-                play_sound_3d(SfxPreset::GlassUiClick, t.position, 0.85f, 90.0f);
-                toast("Audio Cue: " + t.label);
-                break;
-        }
-        gameplay.blueprint.fire_event(BlueprintEventKind::TriggerHit, t.position, t.magnitude, services.editor_clock, gameplay.blueprint_commands);
-    }
+void apply_play_feedback(EditorState& state, const GameplayEvents& events, float frame_time, float game_step,
+                         const GameplayInput& input, const RendererLink* renderer) {
+    PlayFeedbackRun run{events,
+                        frame_time,
+                        game_step,
+                        input,
+                        renderer,
+                        renderer != nullptr ? renderer->settings : nullptr,
+                        renderer != nullptr ? renderer->particles : nullptr,
+                        DVec3{},
+                        false};
+    for (const PlayFeedbackStep step : kPlayFeedbackSteps) step(state, run);
+}
 
-    // 16. Time trial.
-    if (const auto pass = gameplay.time_trial.step(game_step, player_pos)) {
-        const bool lap = pass->lap_completed;
-        if (settings != nullptr) settings->boost_flash = lap ? 0.95f : 0.65f;
-        emit_sparks(renderer, pass->gate_pos, lap ? 1.8f : 1.1f);
-        play_sound_3d(SfxPreset::MissionPassed, pass->gate_pos, lap ? 0.95f : 0.72f, 110.0f);
-        bump_combo(lap ? 350 : 125, lap ? "LAP" : "GATE");
-        char text[128];
-        if (pass->run_finished) {
-            std::snprintf(text, sizeof text, "FINISH! %.2fs", static_cast<double>(gameplay.time_trial.run_time_sec));
-            char best[64];
-            std::snprintf(best, sizeof best, "%f", static_cast<double>(gameplay.time_trial.best_lap_sec));
-            toast("Time-Trial Complete! Best Lap: " + std::string(best).substr(0, 5) + "s");
-        } else if (lap) {
-            std::snprintf(text, sizeof text, "LAP %u! %.2fs", pass->lap, static_cast<double>(pass->lap_time_sec));
-        } else {
-            std::snprintf(text, sizeof text, "GATE #%zu (%+.2fs)", static_cast<std::size_t>(pass->gate_index + 1),
-                          static_cast<double>(pass->split_delta_sec));
-        }
-        std::string shown(text);
-        if (shown.size() > 63) shown.resize(63);
-        gameplay.floating_texts.emit(raised(pass->gate_pos, 2.4), shown,
-                            pass->split_delta_sec <= 0.0f ? Vec3{0.32f, 1.0f, 0.64f} : Vec3{1.0f, 0.82f, 0.28f}, 1.8f);
-    }
-
-    // 17. Waves.
-    if (const auto wave = gameplay.waves.step(game_step, document.scene, player_pos)) {
-        if (wave->wave_started) {
-            play_sound(SfxPreset::PoliceSiren, 0.72f);
-            gameplay.floating_texts.emit(raised(player_pos, 3.2), "WAVE " + std::to_string(wave->wave_number) + "!",
-                                Vec3{1.0f, 0.34f, 0.32f}, 2.0f);
-            toast("Wave #" + std::to_string(wave->wave_number) + " (" + std::to_string(wave->spawned) + " sentinels)");
-        } else {
-            if (settings != nullptr) settings->boost_flash = 0.92f;
-            bump_combo(wave->reward_credits, "WAVE CLEAR");
-            const LootDropEntry drop = gameplay.loot_table.roll(gameplay.loot_seed);
-            if (!drop.item_id.empty()) gameplay.inventory.grant_catalog_item(drop.item_id, drop.quantity);
-            gameplay.economy.add_credits(drop.credits + 50u * wave->wave_number);
-            play_sound(SfxPreset::MissionPassed, 0.95f);
-            const char* rarity = drop.rarity == 1 ? "RARE" : drop.rarity == 2 ? "EPIC" : drop.rarity == 3 ? "LEGENDARY"
-                                                                                                        : "COMMON";
-            gameplay.floating_texts.emit(raised(player_pos, 3.4),
-                                std::string("[") + rarity + "] WAVE " + std::to_string(wave->wave_number) + " CLEARED!",
-                                Vec3{0.32f, 1.0f, 0.66f}, 2.2f);
-        }
-    }
-
-    // 18.
-    gameplay.decals.step(game_step);
-    // 19. Replay recording on the editor clock.
-    features.replay.record_if_due(frame_time, services.editor_clock, document.scene);
+void EditorState::apply_play_feedback(const GameplayEvents& events, float frame_time, float game_step,
+                                      const GameplayInput& input, const RendererLink* renderer) {
+    editor::apply_play_feedback(*this, events, frame_time, game_step, input, renderer);
 }
 
 }  // namespace quor::editor

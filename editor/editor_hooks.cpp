@@ -132,7 +132,8 @@ void EditorState::run_scene_health_audit() {
 }
 
 void EditorState::trigger_goal_celebration(bool home, const RendererLink* renderer, bool count_goal) {
-    // 1-3. Score and the lower third.
+    // The score counts first: the lower third, the commentary line and the toast all read it.
+    // Score and the lower third.
     if (count_goal) {
         if (home) {
             ++features.match_score.home;
@@ -152,7 +153,7 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
                                      "  |  STADIUM EXPLODES!";
     banner.up = true;
     banner.text = features.broadcast_hud.lower_third_text;
-    // 4. Floodlights strobe.
+    // Floodlights strobe.
     for (Entity& e : document.scene.entities) {
         if (e.name.find("Floodlight") == std::string::npos) continue;
         BehaviorComponent strobe;
@@ -163,20 +164,20 @@ void EditorState::trigger_goal_celebration(bool home, const RendererLink* render
         strobe.enabled = true;
         e.behavior = strobe;
     }
-    // 5-10. Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
+    // Effects at the scoring side's goal line (the goal-net cloth is not simulated here).
     const double s = home ? 1.0 : -1.0;
     const double x = s * (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage) ? 20.5 : 48.0);
     for (int i = 0; i < 6; ++i) emit_sparks(renderer, DVec3{x, 2.2 + 0.65 * i, -4.0 + 1.6 * i}, 1.4f);
     play_sound_3d(SfxPreset::MissionPassed, DVec3{x, 2.0, 0.0}, 1.0f, 160.0f);
     viewport.camera.trauma = std::clamp(viewport.camera.trauma + 0.55f, 0.0f, 1.0f);
     gameplay.floating_texts.emit(DVec3{x, 3.2, 0.0}, "GOAL!!", Vec3{0.28f, 1.0f, 0.56f}, 2.2f);
-    // 11-13. Achievement, combo, quest.
+    // Achievement, combo, quest.
     gameplay.achievements.record_progress("goal_scorer", 999999);
     bump_combo(300, "GOAL");
     notify_quest_event(QuestObjectiveKind::ScoreGoal, 1);
-    // 14. Commentary line.
+    // Commentary line.
     features.commentary.record_goal(features.match_clock, home, features.match_score.home, features.match_score.away);
-    // 15-16. Graph event and toast.
+    // Graph event and toast.
     gameplay.blueprint.fire_event(BlueprintEventKind::GoalScored, DVec3{x, 2.0, 0.0}, 1.0f, services.editor_clock, gameplay.blueprint_commands);
     toast(features.broadcast_hud.lower_third_text);
 }

@@ -313,7 +313,9 @@ void EditorState::set_camera_view_preset(int preset) {
 // --- templates --------------------------------------------------------------------------------------
 
 void EditorState::load_template(ProjectTemplate tpl, const RendererLink* renderer) {
-    // 1-4: back to the edit scene, the template's flags, services reset.
+    // Play stops before the scene is replaced (it restores the edit scene), and the selection and bookmarks follow
+    // the new scene; the toast comes last.
+    // Back to the edit scene, the template's flags, services reset.
     if (document.play_state != 0) stop_play();
     document.current_template = static_cast<std::uint8_t>(tpl);
     const bool football = is_football_template(tpl);
@@ -325,12 +327,12 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     services.missions = MissionTracker::city_circuit();
     features.replay.clear();
 
-    // 5: the template's scene, and its game while no project names one.
+    // The template's scene, and its game while no project names one.
     document.scene = build_project_template(tpl, services.world_streamer);
     if (session.project_root.empty() && static_cast<std::uint8_t>(tpl) < kProjectTemplateCount)
         session.game_name = std::string(kTemplateGameNames[static_cast<std::size_t>(tpl)]);
 
-    // 6: terrain and camera pose.
+    // Terrain and camera pose.
     switch (tpl) {
         case ProjectTemplate::OpenWorldCity:
         case ProjectTemplate::NeonDriftTrack: {
@@ -370,28 +372,28 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
             break;
     }
 
-    // 7-9: selection, celebration, bookmarks.
+    // Selection, celebration, bookmarks.
     select_single(document.scene.active_player_entity());
     features.celebration_time_left = 0.0f;
     take_down_goal_banner();
     reset_template_bookmarks(tpl);
 
-    // 10: the template's camera track.
+    // The template's camera track.
     features.sequencer.load(football ? jov::SequencerTrack::jov_stadium_intro() : jov::SequencerTrack::quorcity_golden_drone());
 
-    // 11: football templates start a fresh match at kick-off; the others get the city graph.
+    // Football templates start a fresh match at kick-off; the others get the city graph.
     if (football) {
         features.match_score = MatchScore{0, 0};
         features.tactics_sim.arena_mode = tpl == ProjectTemplate::FiveVsFiveCage ? 1 : 0;
         features.tactics_sim.reset_kickoff(0, 0);
         jov::apply_jov_frame_to_scene(features.tactics_sim.frame, document.scene);
-        rebuild_goal_nets(renderer);
+        rebuild_goal_nets(football_stage(*this), renderer);
         gameplay.blueprint = BlueprintGraph::jov_goal_pyrotechnics();
     } else {
         gameplay.blueprint = BlueprintGraph::city_trigger_surge();
     }
 
-    // 12: per-template buffers.
+    // Per-template buffers.
     gameplay.blueprint_commands.clear();
     gameplay.trail_points.clear();
     gameplay.floating_texts = FloatingTextSystem{};
@@ -399,10 +401,10 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     features.demo_shots_seen = 0;
     if (football) features.commentary.record_kickoff(features.tactics_sim.arena_mode);
 
-    // 13: navigation around the camera target.
+    // Navigation around the camera target.
     services.nav_grid.bake_from_scene(document.scene, viewport.camera.target, 96.0f, 2.0f, 0.85f);
 
-    // 14-15: a clean, unsaved scene with no history and no pending interaction.
+    // A clean, unsaved scene with no history and no pending interaction.
     document.undo_stack.clear();
     document.redo_stack.clear();
     document.scene_dirty = false;
@@ -414,8 +416,19 @@ void EditorState::load_template(ProjectTemplate tpl, const RendererLink* rendere
     viewport.gizmo_drag.dragging = false;
     viewport.gizmo_drag.active_handle = 0;
 
-    // 16.
+    // The toast naming the template.
     toast(std::string(kStateTexts(StateText::TemplateLoaded, language)) + std::string(template_label(tpl, is_turkish(language))));
+}
+
+FootballStage football_stage(EditorState& state) {
+    return FootballStage{state.features,
+                         state.document,
+                         state.services,
+                         state.viewport,
+                         state.session.live_view,
+                         [&state](ProjectTemplate tpl, const RendererLink* renderer) { state.load_template(tpl, renderer); },
+                         [&state] { state.stop_play(); },
+                         [&state](ProjectTemplate tpl) { state.reset_template_bookmarks(tpl); }};
 }
 
 }  // namespace quor::editor

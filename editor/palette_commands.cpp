@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "editor/blueprint_execution.h"
+#include "editor/club_matchup.h"
 #include "editor/command_palette.h"
 #include "editor/editor_state.h"
 #include "editor/modular_lab_rules.h"
@@ -279,7 +280,7 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     tpl("Load: JOV 2027 3D Football Stadium", ProjectTemplate::FootballStadium);
     tpl("Load: Pro 3G/4G Hal\xC4\xB1 Saha (5v5 Cage Arena)", ProjectTemplate::FiveVsFiveCage);
     add("Template", "Load: 4-Story 33-Room Club Facility Campus",
-        [&s, renderer] { s.load_club_facility_campus_3d(renderer); });
+        [&s, renderer] { load_club_facility_campus_3d(football_stage(s), renderer); });
     tpl("Load: Neon Drift Track", ProjectTemplate::NeonDriftTrack);
     tpl("Load: Character & Rig Showcase", ProjectTemplate::CharacterShowcase);
     tpl("Load: Blank Sandbox", ProjectTemplate::BlankSandbox);
@@ -426,10 +427,10 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
     });
     add("World", "SpatialHashGrid: Focus Nearest Entity", [&s] { focus_nearest_entity(s); });
     add("JOV Lab", "Matchup: Castelmar (5*) vs Lowmere (1*)", [&s, renderer] {
-        s.apply_jov_club_matchup(jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), renderer);
+        apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::lowmere_1star(), renderer);
     });
     add("JOV Lab", "Matchup: Castelmar (5*) vs FC Corvana (5*)", [&s, renderer] {
-        s.apply_jov_club_matchup(jov::ClubSquad::castelmar_5star(), jov::ClubSquad::fc_corvana_5star(), renderer);
+        apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::fc_corvana_5star(), renderer);
     });
     add("JOV Lab", "Run 900-Tick Modular JOV Lab Match", [&s] { run_palette_lab_match(s); });
     add("JOV Lab", "Toggle Ball Physics: Realistic Aero / Classic Arcade", [&s] { toggle_lab_ball_model(s); });

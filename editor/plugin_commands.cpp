@@ -7,6 +7,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_build.h"
 #include "editor/studio_shell.h"
+#include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"
 #include "editor/studio_live_game.h"
 #include "engine/assets/pbr_textures.h"
@@ -82,7 +83,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
     if (command == "play_freekick_choreo_3d") {
-        state.launch_choreography_3d("ball_place_freekick", renderer);
+        launch_choreography_3d(football_stage(state), "ball_place_freekick", renderer);
         return reply(state, true, "Started 3D Freekick Ball Placement choreography",
                      "3B Frikik Top Koyma koreografisi başlatıldı");
     }
@@ -164,12 +165,12 @@ ProjectTemplate staging_venue(jov::StagingVenue venue) {
 std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& state, const RendererLink* renderer,
                                                                  std::string_view command) {
     if (command == "load_facility_campus_3d") {
-        state.load_club_facility_campus_3d(renderer);
+        load_club_facility_campus_3d(football_stage(state), renderer);
         return reply(state, true, "Loaded 4-Story 33-Room 3D Club Facility Campus",
                      "4-Katlı 33 Odalı 3B Kulüp Tesisi Kampüsü yüklendi");
     }
     if (command == "upgrade_stadium_3d") {
-        const StadiumSceneUpgradeResult r = state.apply_stadium_architect_3d(renderer);
+        const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(football_stage(state), renderer);
         state.session.live_view = false;
         const std::string t = std::to_string(r.tier);
         const std::string n = std::to_string(r.spawned);
@@ -181,20 +182,20 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
         venue_guard(state, renderer);
         const bool cage = static_cast<ProjectTemplate>(state.document.current_template) == ProjectTemplate::FiveVsFiveCage;
         const Vec3 point = cage ? Vec3{0.95f, 1.25f, 0.9f} : Vec3{1.48f, 1.55f, 0.9f};
-        state.trigger_goal_net_impact(true, point, Vec3{25.0f, 2.5f, 3.5f}, renderer);
+        trigger_goal_net_impact(football_stage(state), true, point, Vec3{25.0f, 2.5f, 3.5f}, renderer);
         return reply(state, true, "Fired test shot into 3D Spring-Mass goal net",
                      "3B Spring-Mass kale ağına test şutu gönderildi");
     }
     if (command == "apply_studio_kits_3d") {
         if (!football_venue(state)) state.load_template(ProjectTemplate::FootballStadium, renderer);
-        const std::string n = std::to_string(state.apply_studio_kits_3d(renderer));
+        const std::string n = std::to_string(apply_studio_kits_3d(state.features, state.document.scene, renderer));
         state.session.live_view = false;
         return reply(state, true, "Applied 14-pattern PBR kits in 3D: " + n + " players",
                      "14-desen PBR formalar 3B sahaya giydirildi: " + n + " oyuncu");
     }
     if (command == "trigger_mexican_wave") {
         state.features.jov_workspace.crowd_tifo.wave_mode = "mexican_wave";
-        const std::string n = std::to_string(state.apply_crowd_tifo_3d(renderer));
+        const std::string n = std::to_string(apply_crowd_tifo_3d(football_stage(state), renderer));
         return reply(state, true, "Started 360° Mexican Wave: " + n + " GPU fans",
                      "360° Meksika Dalgası başlatıldı: " + n + " GPU fans");
     }
@@ -213,19 +214,19 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
             if (styles[i].id == current) next = i + 1;
         }
         current = std::string(styles[next].id);
-        state.apply_match_ball_style_3d(renderer);
+        apply_match_ball_style_3d(football_stage(state), renderer);
         return reply(state, true, "Switched 32-panel ball style: " + std::string(styles[next].label_en),
                      "32-panelli top stili değiştirildi: " + std::string(styles[next].label_tr));
     }
     if (command == "snap_tele_broadcast_cam") {
         venue_guard(state, renderer);
         state.features.jov_workspace.camera_rig.mode = "tele";
-        state.apply_broadcast_camera_rig_3d(true);
+        apply_broadcast_camera_rig_3d(football_stage(state), true);
         return reply(state, true, "Framed 3D stadium with 26° Tele Broadcast lens",
                      "3B stadyum 26° Tele Yayın kamerasına kadrajlandı");
     }
     if (command == "blow_referee_whistle_pa") {
-        state.play_stadium_sfx_pa(StadiumSfxKind::RefereeWhistle);
+        play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::RefereeWhistle);
         (void)state.features.audio_cue_director.trigger("match_has_started", state.services.editor_clock, true);
         return reply(state, true, "Played Referee Whistle with Stadium PA Reverb",
                      "Hakem düdüğü + Stadyum PA yankısı çalındı");
@@ -292,7 +293,7 @@ std::optional<PluginCommandResult> dispatch_jov_plugin_command(EditorState& stat
                        : reply(state, false, "Could not start tests", "Test başlatılamadı (proje açık mı?)");
     }
     if (command == "sync_workspace_push") {
-        const bool pushed = state.sync_push_jov_workspace();
+        const bool pushed = sync_push_jov_workspace(state);
         return pushed ? reply(state, true, "Pushed DUDUDER_IZIVOVEZO_V1 to live game",
                               "DUDUDER_IZIVOVEZO_V1 canlı oyuna gönderildi")
                       : reply(state, false, "Workspace sync failed", "Çalışma alanı eşitlenemedi");

@@ -16,6 +16,7 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/workspace_bridge.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
 
@@ -265,7 +266,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
             state.load_template(ProjectTemplate::FootballStadium, renderer);
         // What the project's workspace dresses on the venue comes with the opening: no edit of the user's.
         const bool unsaved_before_dressing = state.document.scene_dirty;
-        state.sync_pull_jov_workspace(renderer, true);
+        sync_pull_jov_workspace(state, renderer, true);
         state.document.scene_dirty = unsaved_before_dressing;
         if (football_tab)
             state.dock.requested_tool_tab =
@@ -291,7 +292,7 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
             files_tr(state, " project plugin(s) linked", " proje eklentisi ba\xC4\x9Fland\xC4\xB1");
     refresh_project_scenes_and_browser(state, shell);
     refresh_discovered_projects(shell);
-    state.sync_articulation_to_renderer(shell.renderer);
+    sync_articulation_to_renderer(state.features, state.plugins, shell.renderer);
     // The project's live web game, where the program has a web view for it (none in headless use).
     if (state.session.web_view != nullptr) start_live_game_for_opened_project(state, shell);
     std::string message = files_tr(state, "Opened project: ", "Proje a\xC3\xA7\xC4\xB1ld\xC4\xB1: ") + summary.name;

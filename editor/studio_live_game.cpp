@@ -129,7 +129,7 @@ bool is_live_game_viewport_visible(const EditorState& state) {
 
 void sync_articulation_to_renderer(EditorState& state, RenderSettings* renderer) {
     const RendererLink link{nullptr, renderer, nullptr};
-    state.sync_articulation_to_renderer(&link);
+    sync_articulation_to_renderer(state.features, state.plugins, &link);
 }
 
 void launch_venue_live_game(EditorState& state, StudioShell& shell, RenderSettings* renderer) {

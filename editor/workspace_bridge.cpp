@@ -1,10 +1,13 @@
 // The football workspace bridge: the push that writes the studio's workspace groups to the file the web game
 // reads, and the pull that takes a saved workspace back into the studio and its lab directors.
+#include "editor/workspace_bridge.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/workspace_lab_settings.h"
 #include "editor/texts/ui_texts.h"
@@ -58,9 +61,9 @@ std::string load_problem_text(jov::JovWorkspaceLoadError error, Language languag
 
 }  // namespace
 
-bool EditorState::sync_push_jov_workspace() {
-    jov::JovProjectWorkspace& ws = features.jov_workspace;
-    const jov::ClubSquad& home = features.lab_home_squad;
+bool sync_push_jov_workspace(EditorState& state) {
+    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    const jov::ClubSquad& home = state.features.lab_home_squad;
 
     // The groups the push refreshes from the studio objects they summarise.
     std::vector<std::string> names;
@@ -80,49 +83,49 @@ bool EditorState::sync_push_jov_workspace() {
         ws.squad_lineup.formation = rebuilt.formation;
         ws.squad_lineup.starters = rebuilt.starters;
     }
-    ws.audio_mix.commentary_lang = std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, language));
-    ws.replay_moment.ball_cam = features.replay_ball_cam;
-    if (features.replay.playing) ws.replay_moment.playback_speed = features.replay.speed;
-    if (features.shootout.active) sync_shootout_snapshot_from_engine(*this);
-    sync_momentum_from_studio_analytics(*this);
+    ws.audio_mix.commentary_lang = std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, state.language));
+    ws.replay_moment.ball_cam = state.features.replay_ball_cam;
+    if (state.features.replay.playing) ws.replay_moment.playback_speed = state.features.replay.speed;
+    if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state);
+    sync_momentum_from_studio_analytics(state);
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;
     document.project_name = jov::JovProjectWorkspace{}.project_name;
     document.source_app = "QuorGameStudio";
-    const auto& bank = features.animation_bank_summary;
+    const auto& bank = state.features.animation_bank_summary;
     document.animation_bank = jov::AnimationBankSnapshot{bank.total_clips,      bank.looped_clips,
                                                          bank.contact_marked_clips, bank.families_count,
                                                          bank.goalkeeper_clips, bank.celebration_clips,
                                                          bank.locomotion_clips};
-    document.v3_flags = features.v3_flag_overrides_snapshot;
+    document.v3_flags = state.features.v3_flag_overrides_snapshot;
     // The counter saturates: a wrap to 0 would read back as revision 1. The push goes above the file's own
     // revision too (the game may have saved since the last pull), and the studio counts on from there.
-    document.revision = features.workspace_revision < UINT32_MAX ? features.workspace_revision + 1 : UINT32_MAX;
+    document.revision = state.features.workspace_revision < UINT32_MAX ? state.features.workspace_revision + 1 : UINT32_MAX;
     const std::uint32_t written = jov::push_jov_workspace_atomic(jov::default_jov_workspace_file(), document);
     const bool saved = written != 0;
-    features.workspace_revision = saved ? written : document.revision;
+    state.features.workspace_revision = saved ? written : document.revision;
     // The hook runs the fixed page event only while the live game is shown.
-    if (saved && plugins.hooks.run_live_game_script) {
-        plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
+    if (saved && state.plugins.hooks.run_live_game_script) {
+        state.plugins.hooks.run_live_game_script("window.dispatchEvent(new CustomEvent('quor-studio-workspace-updated'));");
     }
-    toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
+    state.toast(saved ? "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!" : "Workspace sync failed");
     return saved;
 }
 
-bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool quiet) {
+bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, bool quiet) {
     jov::JovWorkspaceLoad load = jov::read_jov_workspace(jov::default_jov_workspace_file());
     if (!load.document) {
-        features.workspace_pull_problem = load_problem_text(load.error, language);
+        state.features.workspace_pull_problem = load_problem_text(load.error, state.language);
         // Only a missing file is quiet; a refused one always says why.
-        if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing) toast(features.workspace_pull_problem);
+        if (!quiet || load.error != jov::JovWorkspaceLoadError::Missing) state.toast(state.features.workspace_pull_problem);
         return false;
     }
-    features.workspace_pull_problem.clear();
+    state.features.workspace_pull_problem.clear();
     const jov::JovProjectWorkspace& doc = *load.document;
-    jov::JovProjectWorkspace& ws = features.jov_workspace;
+    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
 
-    // First-generation groups.
+    // The groups the self-drawn tabs and the arena builder edit directly.
     ws.ball = doc.ball;
     ws.ai = doc.ai;
     ws.referee = doc.referee;
@@ -132,7 +135,7 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     ws.club_override = doc.club_override;
     ws.animation_bank = doc.animation_bank;
     const auto& bank = doc.animation_bank;
-    features.animation_bank_summary = jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,
+    state.features.animation_bank_summary = jov::ZavoniBankCounts{bank.total_clips,      bank.looped_clips,
                                                             bank.contact_marked_clips, bank.families_count,
                                                             bank.goalkeeper_clips, bank.celebration_clips,
                                                             bank.locomotion_clips};
@@ -146,7 +149,7 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     ws.graphics_profile = doc.graphics_profile;
     ws.venue_preset = doc.venue_preset;
     ws.v3_flags = doc.v3_flags;
-    features.v3_flag_overrides_snapshot = doc.v3_flags;
+    state.features.v3_flag_overrides_snapshot = doc.v3_flags;
     ws.stadium_environment = doc.stadium_environment;
     ws.choreography = doc.choreography;
     ws.crowd_tifo = doc.crowd_tifo;
@@ -162,19 +165,19 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
     static_cast<jov::MindTrainingPresentationLabWorkspaces&>(ws) = doc;
     static_cast<jov::RuntimeHostDevtoolsLabWorkspaces&>(ws) = doc;
     static_cast<jov::MenuHubClubScreenLabWorkspaces&>(ws) = doc;
-    apply_workspace_labs(doc, ws, features.directors);
+    apply_workspace_labs(doc, ws, state.features.directors);
     if (renderer != nullptr && renderer->settings != nullptr) {
         renderer->settings->lod_bias = ws.player_development.render_lod_bias;
     }
-    features.replay.angle = jov::replay_camera_angle_from_id(ws.calendar_replay.replay_angle);
-    features.replay.set_speed(ws.calendar_replay.replay_speed);
+    state.features.replay.angle = jov::replay_camera_angle_from_id(ws.calendar_replay.replay_angle);
+    state.features.replay.set_speed(ws.calendar_replay.replay_speed);
 
     // The Zuzadere Vivi story takes its place from the loaded group.
     const jov::ZuzadereViviWorkspaceSnapshot& story = ws.football_life;
-    features.directors.story_campaign.set_state_from_workspace(
+    state.features.directors.story_campaign.set_state_from_workspace(
         story.chapter_id, story.episode_id, story.coach_trust, story.fan_reputation, story.team_chemistry,
         story.player_morale);
-    sync_articulation_to_renderer(renderer);
+    sync_articulation_to_renderer(state.features, state.plugins, renderer);
 
     // Squad line-up, only when the document names starters.
     if (!doc.squad_lineup.starters.empty()) {
@@ -183,39 +186,39 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
         const std::size_t n = std::min<std::size_t>(doc.squad_lineup.starters.size(), 11);
         for (std::size_t i = 0; i < n; ++i) {
             const jov::SquadStarterSlotSnapshot& s = doc.squad_lineup.starters[i];
-            jov::PlayerProfile& p = features.lab_home_squad.players[i];
+            jov::PlayerProfile& p = state.features.lab_home_squad.players[i];
             p.name = s.name;
             p.shirt = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.shirt_number, 1, 99));
             p.overall = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(s.overall, 40, 99));
         }
     }
 
-    features.workspace_revision = doc.revision;
+    state.features.workspace_revision = doc.revision;
 
     // Home squad identity.
-    jov::ClubSquad& home = features.lab_home_squad;
+    jov::ClubSquad& home = state.features.lab_home_squad;
     home.name = doc.club_override.club_name;
     home.short_code = doc.club_override.short_code;
     home.kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.primary_hex));
     home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(doc.club_override.accent_hex));
 
     // The studio views that show the loaded groups, in this order: the later ones write the broadcast caption last.
-    apply_jov_club_matchup(features.lab_home_squad, features.lab_away_squad, renderer);
-    apply_broadcast_atmosphere_to_studio(*this);
-    apply_stadium_environment_3d(renderer, false);
-    apply_audio_mix_to_studio(*this);
-    apply_studio_audio_to_engine();
-    apply_match_ball_style_3d(renderer);
-    apply_replay_moment_to_studio(*this);
-    apply_shootout_snapshot_to_studio(*this);
+    apply_jov_club_matchup(state, state.features.lab_home_squad, state.features.lab_away_squad, renderer);
+    apply_broadcast_atmosphere_to_studio(state);
+    apply_stadium_environment_3d(football_stage(state), renderer, false);
+    apply_audio_mix_to_studio(state);
+    apply_studio_audio_to_engine(state.features, state.services.audio);
+    apply_match_ball_style_3d(football_stage(state), renderer);
+    apply_replay_moment_to_studio(state);
+    apply_shootout_snapshot_to_studio(state);
 
     const jov::MatchTelemetrySnapshot& t = ws.match_telemetry;
     if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0) {
-        features.broadcast_hud.scoreboard_headline =
-            t.format_scoreboard_headline(home.short_code, features.lab_away_squad.short_code);
+        state.features.broadcast_hud.scoreboard_headline =
+            t.format_scoreboard_headline(home.short_code, state.features.lab_away_squad.short_code);
     }
 
-    toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + doc.source_app + " (rev " + std::to_string(doc.revision) + ")");
+    state.toast("Loaded DUDUDER_IZIVOVEZO_V1 from " + doc.source_app + " (rev " + std::to_string(doc.revision) + ")");
     return true;
 }
 

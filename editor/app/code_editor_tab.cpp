@@ -318,10 +318,12 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     }
     const bool source_read_only = summary.read_only_source;
 
-    // 1. Open files.
+    // The tab is laid out top to bottom in this order, so each part sits below the one before and a click that
+    // replaces the active file is seen by the parts drawn after it.
+    // Open files.
     draw_tab_bar(shell, tr);
 
-    // 2. Header of the active file.
+    // Header of the active file.
     OpenCodeTab* tab = active_code_tab_ptr(shell);
     const bool read_only = tab != nullptr && code_tab_is_read_only(shell, *tab);
     if (tab != nullptr) {
@@ -363,11 +365,11 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         record("find_toggle");
         tab = active_code_tab_ptr(shell);  // a revert may have replaced the text
     } else {
-        // 3.
+        // No file is open.
         ImGui::TextDisabled("%s", ui_text(tr, CodeTabText::SelectAFileFromProjectWorkspace));
     }
 
-    // 4. New file.
+    // New file.
     if (!source_read_only) {
         same_line_if_fits(ui_text(tr, CodeTabText::NewFile));
         if (ImGui::SmallButton(ui_text(tr, CodeTabText::NewFile))) ImGui::OpenPopup("##NewCodeFilePopup");
@@ -389,7 +391,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         tab = active_code_tab_ptr(shell);
     }
 
-    // 5. Build buttons.
+    // Build buttons.
     ProjectBuildRunner* runner = ctx.build_runner;
     if (runner != nullptr) {
         const CodeBuildButtons buttons =
@@ -426,7 +428,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         tab = active_code_tab_ptr(shell);
     }
 
-    // 6. Desktop opener.
+    // Desktop opener.
     if (tab != nullptr) {
         const std::filesystem::path full = std::filesystem::path(summary.root_path) / tab->path;
         same_line_if_fits("Finder");
@@ -445,7 +447,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         record("status");
     }
 
-    // 7. Find bar.
+    // Find bar.
     std::vector<jov::CodeTextMatch> matches;
     if (tab != nullptr && view.find_open) {
         ImGui::Separator();
@@ -500,7 +502,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         record("line");
     }
 
-    // 8. Code beside the build output.
+    // Code beside the build output.
     ImGui::Separator();
     std::deque<std::string> log_lines;
     bool show_build = false;
@@ -513,7 +515,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         if (ImGui::GetColumnWidth(0) < 220.0f) ImGui::SetColumnWidth(0, ImGui::GetWindowWidth() * 0.66f);
     }
 
-    // 9.-12. The code and its status line.
+    // The code and its status line.
     if (tab != nullptr) {
         if (tab->read_only)
             ImGui::TextColored(rgba(1.0f, 0.72f, 0.3f), "%s",
@@ -531,11 +533,11 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
             draw_edit_view(shell, *tab, height);
         }
     } else {
-        // 13.
+        // No file to show.
         ImGui::TextDisabled("%s", ui_text(tr, CodeTabText::OpenAnyProjectFileForMulti));
     }
 
-    // 14. Build output.
+    // Build output.
     if (show_build) {
         ImGui::NextColumn();
         draw_build_output(*runner, log_lines, tr);

@@ -7,6 +7,7 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/modular_lab_rules.h"
+#include "editor/workspace_bridge.h"
 #include "imgui.h"
 #include "jov/lab/lab_match.h"
 #include "jov/lab/player_mind.h"
@@ -76,8 +77,8 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     lab_slider("Autonomy##JovDrb", &ws.dribbling.ball_autonomy, 0.0f, 1.0f, "Ball Autonomy: %.2f");
     lab_int_slider("DefDepth##JovTac", &ws.tactics_v3.defensive_depth, 10, 95, "Tactics V3 Def Depth: %d");
     lab_int_slider("Press##JovTac", &ws.tactics_v3.pressing_intensity, 10, 95, "Tactics V3 Press: %d");
-    if (lab_button("Sync -> QuorJOV", false)) s.sync_push_jov_workspace();
-    if (lab_button("Sync <- QuorJOV", true)) s.sync_pull_jov_workspace(renderer, false);
+    if (lab_button("Sync -> QuorJOV", false)) sync_push_jov_workspace(s);
+    if (lab_button("Sync <- QuorJOV", true)) sync_pull_jov_workspace(s, renderer, false);
     const std::string bank = lab_bank_line(f);
     if (!bank.empty()) lab_grey(bank);
 

@@ -12,6 +12,7 @@
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
+#include "editor/workspace_bridge.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
@@ -192,11 +193,11 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
             // refused file's reason goes to the status line.
             const bool push = ImGui::Button("Sync ->");
             note_studio_item("sync:push");
-            if (push) s.sync_push_jov_workspace();
+            if (push) sync_push_jov_workspace(s);
             ImGui::SameLine();
             const bool pull = ImGui::Button("<- Sync");
             note_studio_item("sync:pull");
-            if (pull && !s.sync_pull_jov_workspace(shell.renderer, false)) {
+            if (pull && !sync_pull_jov_workspace(s, shell.renderer, false)) {
                 shell.build_status_ok = false;
                 shell.build_status = s.features.workspace_pull_problem;
             }

@@ -350,7 +350,9 @@ bool push_studio_quit_request() {
 
 int run_studio(const std::string& program_path, std::ostream& err, const StudioHooks* hooks) {
     Studio st;
-    // 1. Windowing.
+    // Start-up runs in dependency order: each step needs what the one before made (the window before its
+    // surface, the device before the UI and the renderer, the state before the project it opens).
+    // Windowing.
     silence_windowing_library_logging();
     if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
         err << "SDL_Init failed: " << one_line(SDL_GetError()) << '\n';
@@ -359,7 +361,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         return kStudioExitSdlFailed;
     }
     st.sdl_started = true;
-    // 2. Content scale of the primary display.
+    // Content scale of the primary display.
     float content_scale = SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay());
     if (!(content_scale > 0.0f)) content_scale = 1.0f;
     // The fonts build on their own thread while the window and the device start.
@@ -372,7 +374,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
         return atlas;
     });
-    // 3. Window.
+    // Window.
     const std::string start_title(kStudioStartTitle);
     st.window = SDL_CreateWindow(start_title.c_str(), kWindowWidth, kWindowHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY);
@@ -381,7 +383,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitWindowFailed;
     }
-    // 4-6. WebGPU instance, surface, adapter (a Null-backend adapter counts as none), device, queue, surface.
+    // WebGPU instance, surface, adapter (a Null-backend adapter counts as none), device, queue, surface.
     gpu::ContextSettings settings;
     settings.device_label = "QuorStudioDevice";
     settings.window = st.window;
@@ -400,7 +402,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitGpuFailed;
     }
-    // 7-8. UI.
+    // UI.
     IMGUI_CHECKVERSION();
     st.fonts = fonts_build.get();
     ImGui::CreateContext(st.fonts.get());
@@ -417,7 +419,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         err.flush();
         return kStudioExitGpuFailed;
     }
-    // 9-10. Renderer and editor state.
+    // Renderer and editor state.
     const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
     st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720);
     // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
@@ -435,17 +437,17 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
-    // 11. The embedded web view: a page the studio draws into the viewport, or none (the null backend says
+    // The embedded web view: a page the studio draws into the viewport, or none (the null backend says
     // why when the live game starts).
     st.web_view = std::make_unique<EmbeddedGameViewport>(make_studio_web_view_backend(st));
     st.web_view->attach(st.window);
     st.shell.window = st.window;
-    // 12-14. Preferences, then the last project; without one the studio opens on the stadium template.
+    // Preferences, then the last project; without one the studio opens on the stadium template.
     s.load_studio_prefs(st.renderer.get());
     s.session.web_view = st.web_view.get();  // before the project opens: its live game starts with it
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
-    // 16.
+    // A renderer whose shaders did not load says so.
     if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.services.shader_dir);
 
     // The humanoid articulation and the live game's plugin hooks.
@@ -492,9 +494,11 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             hooks->before_frame(probe);
         }
         ++frame;
+        // A frame runs events, the headless steps, the surface, the scene render and the UI in this order: the UI
+        // shows the image rendered from the state the headless steps just advanced, in a surface of the window's size.
         FramePhaseProfile& phases = studio_frame_phases();
         phases.begin_frame();
-        // 1. Events, in order and at their own times. The UI takes one mouse-button change a frame, so on slow
+        // Events, in order and at their own times. The UI takes one mouse-button change a frame, so on slow
         // frames the rest wait here, and its clock follows their time stamps: two clicks within the double-click
         // interval stay a double click, and keys typed after a click reach the field the click focused.
         st.interact = false;
@@ -524,7 +528,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         // The page's new frame goes into its texture before the UI that draws it.
         st.web_view->update();
         phases.lap(FramePhase::WebView);
-        // 2-32. The headless steps.
+        // The headless steps.
         const std::uint64_t now_ns = SDL_GetTicksNS();
         EditorFrameInput input;
         input.raw_frame_time = static_cast<float>(static_cast<double>(now_ns - last_ns) * 1e-9);
@@ -553,7 +557,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             std::string message;
             if (st.renderer->check_hot_reload_shaders(&message) && !message.empty()) s.toast(message);
         }
-        // 33. Surface size.
+        // Surface size.
         SDL_GetWindowSizeInPixels(st.window, &width, &height);
         if (width >= 1 && height >= 1 &&
             (static_cast<std::uint32_t>(width) != st.surface.width || static_cast<std::uint32_t>(height) != st.surface.height)) {
@@ -562,7 +566,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             st.window_changed = true;
         }
         phases.lap(FramePhase::FrameSteps);
-        // 34. Scene render into the renderer's own target, unless the live game covers the viewport.
+        // Scene render into the renderer's own target, unless the live game covers the viewport.
         bool viewport_drawn = false;
         if (st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
             const std::uint64_t reused_before = st.renderer->frames_reused;
@@ -577,7 +581,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             phases.move(FramePhase::ViewportRecords, FramePhase::ViewportPost, passes.post_ms);
             phases.move(FramePhase::ViewportRecords, FramePhase::ViewportSubmit, passes.submit_ms);
         }
-        // 36. UI.
+        // UI.
         st.ui_gpu.new_frame();
         ImGui_ImplSDL3_NewFrame();
         io.DeltaTime = std::max(static_cast<float>(static_cast<double>(ui_until_ns - ui_clock_ns) * 1e-9), 1e-4f);

@@ -23,7 +23,7 @@ using lab::pick;
 using Snapshot = AudioControlPaletteWorkspaceSnapshot;
 
 constexpr std::string_view kPresets[] = {"derby-broadcast", "penalty-drama", "local-2p-cup", "neon-cyber-custom"};
-constexpr std::string_view kW12Events[] = {"bounce", "header", "keeper_catch", "keeper_parry", "net_ripple", "body_contact"};
+constexpr std::string_view kMatchAudioEvents[] = {"bounce", "header", "keeper_catch", "keeper_parry", "net_ripple", "body_contact"};
 constexpr std::string_view kCommand = "apply_audio_control_palette";
 
 constexpr lab::PayloadKey<Snapshot> kPayload[] = {
@@ -102,7 +102,7 @@ AudioPaletteTabState& audio_palette_tab_state() {
 }
 
 std::span<const std::string_view> audio_palette_presets() { return kPresets; }
-std::span<const std::string_view> audio_palette_w12_events() { return kW12Events; }
+std::span<const std::string_view> audio_palette_w12_events() { return kMatchAudioEvents; }
 
 void fill_audio_palette_caches(const MatchAudioControlPaletteDirector& director, AudioPaletteTabState& tab) {
     if (!tab.w12) refresh_w12(director, tab);
@@ -175,8 +175,8 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
 }
 
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {
-    if (row >= std::size(kW12Events)) return;
-    lab.director.config.w12_cue = std::string(kW12Events[row]);
+    if (row >= std::size(kMatchAudioEvents)) return;
+    lab.director.config.w12_cue = std::string(kMatchAudioEvents[row]);
     refresh_w12(lab.director, tab);
     copy_audio_palette(lab);
 }
@@ -226,7 +226,7 @@ void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
     lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovAudioPaletteCols");
     sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
     lab::ui::item_width(175.0f);
-    if (const auto row = lab::ui::choice_combo(pick(kText.w12, tr), d.config.w12_cue, kW12Events))
+    if (const auto row = lab::ui::choice_combo(pick(kText.w12, tr), d.config.w12_cue, kMatchAudioEvents))
         choose_audio_palette_w12(lab, tab, *row);
     std::vector<std::string_view> whistles;
     for (const auto& p : jov::all_referee_whistle_profiles()) whistles.emplace_back(p.id);

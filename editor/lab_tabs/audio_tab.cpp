@@ -195,14 +195,14 @@ std::string audio_settings_payload(const Audio& a) {
 void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
     audio_group(state) = Audio::preset_by_name(kPresets[index].name);
-    state.apply_studio_audio_to_engine();
+    apply_studio_audio_to_engine(state.features, state.services.audio);
     audio_report(status, true,
                  std::string(pick(kText.preset_applied, lang)) + std::string(pick(kPresets[index].label, lang)) +
                      " (" + lab::now_hms() + ")");
 }
 
 void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, Language lang) {
-    state.play_stadium_sfx_pa(kind);
+    play_stadium_sfx_pa(football_stage(state), kind);
     audio_report(status, true,
                  std::string(pick(kText.auditioned, lang)) + std::string(stadium_sfx_label(kind, is_turkish(lang))) + " (wet " +
                      std::to_string(audio_percent(audio_group(state).stadium_reverb_wet)) + "% · " + lab::now_hms() +
@@ -218,7 +218,7 @@ std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule
     const AudioCueRule picked = cues.rules[rule];
     std::optional<FiredAudioCue> fired = cues.trigger(picked.id, state.services.editor_clock, true);
     if (!fired) return fired;
-    state.play_stadium_sfx_pa(audio_cue_sound(picked));
+    play_stadium_sfx_pa(football_stage(state), audio_cue_sound(picked));
     const std::string line = lab::format_text("✓ [%s #%u] \"%s\" · duck %.0f%% (%s)", fired->rule_id.c_str(),
                                               fired->variant, fired->caption.c_str(),
                                               static_cast<double>(fired->duck_gain * 100.0f), lab::now_hms().c_str());
@@ -228,7 +228,7 @@ std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule
 }
 
 bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    state.apply_studio_audio_to_engine();
+    apply_studio_audio_to_engine(state.features, state.services.audio);
     const Audio& a = audio_group(state);
     const std::string payload = audio_settings_payload(a);
     const bool saved = lab::sync_lab(link, kAudioSettingsCommand, nullptr, [&] { return payload; });
@@ -270,7 +270,7 @@ void draw_mixer_column(EditorState& s, lab::LabStatus& status, Language tr) {
     lab::ui::item_width(155.0f);
     changed = lab::ui::slider(pick(kText.ducking, tr), a.crowd_duck_strength, 0.0f, 1.0f, "%.2f") || changed;
     changed = lab::ui::check_box(pick(kText.goal_music, tr), a.goal_music_enabled) || changed;
-    if (changed) s.apply_studio_audio_to_engine();
+    if (changed) apply_studio_audio_to_engine(s.features, s.services.audio);
 
     lab::ui::separator();
     lab::ui::coloured_line(pick(kText.audition, tr), kAuditionColour);

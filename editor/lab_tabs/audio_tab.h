@@ -1,7 +1,7 @@
 // The audio lab tab: the workspace's studio audio profile edited in place (presets, seven volumes, announcer
 // language, PA reverb, crowd ducking, goal music) and carried into the studio's audio engine, the four stadium sounds
 // auditioned through the PA reverb with their waveform, the announcer cues browsed, filtered and fired, and the
-// profile pushed to the web game ("apply_audio_settings"). A first-generation tab: it reports on the studio's status
+// profile pushed to the web game ("apply_audio_settings"). A self-drawn tab: it reports on the studio's status
 // line.
 #pragma once
 

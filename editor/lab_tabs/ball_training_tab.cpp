@@ -286,7 +286,7 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     FootballFeatures& f = s.features;
     jov::BallTrainingWorkspaceSnapshot& group = f.jov_workspace.ball_training;
     const RendererLink* renderer = ctx.renderer;
-    const BallTrainingLab lab{group, f.workspace_revision, [&s, renderer] { s.apply_match_ball_style_3d(renderer); }};
+    const BallTrainingLab lab{group, f.workspace_revision, [&s, renderer] { apply_match_ball_style_3d(football_stage(s), renderer); }};
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;
 
@@ -349,7 +349,7 @@ void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
     if (lab::ui::small_button(pick(kText.attempt, tr))) press_drill_attempt(group, tab);
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.success, tr)))
-        press_drill_success(tab, [&s] { s.play_stadium_sfx_pa(StadiumSfxKind::GoalHorn); });
+        press_drill_success(tab, [&s] { play_stadium_sfx_pa(football_stage(s), StadiumSfxKind::GoalHorn); });
     lab::ui::same_line();
     if (lab::ui::small_button(pick(kText.reset, tr))) tab.session.reset(group.training_scenario);
 

@@ -1,7 +1,7 @@
 // The ball, drills and venues tab: the nine match-ball styles with a preview of the chosen ball, the street venue
 // and goal sizer, the fifteen training drills run by hand with their head-up line, the drill props staged in the 3D
 // scene, the drill launched in the web game, and the ball, drill and venue choice pushed to it ("apply_ball_style").
-// A first-generation tab: it edits the ball-training group directly and reports on the studio's status line.
+// A self-drawn tab: it edits the ball-training group directly and reports on the studio's status line.
 #pragma once
 
 #include <cstdint>

@@ -227,7 +227,7 @@ jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalytic
         side, tab.click_minute, 9, jov::sample_derby_player_name(side, 9), point.x, tab.click_header ? 1.85f : 0.25f,
         point.y, static_cast<std::uint8_t>(std::clamp(tab.click_outcome, 0, 4)), pitch);
     tab.click_minute = std::min(tab.click_minute, 87) + 3;
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     const std::string text =
         lab::format_text(pick(kText.shot_recorded, lang).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
                          static_cast<double>(shot.xgot), std::string(jov::shot_outcome_id(shot.outcome)).c_str(),
@@ -238,13 +238,13 @@ jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalytic
 
 void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, Language lang) {
     state.features.broadcast_analytics_engine.reset_sample_derby();
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     report(status, true, with_time(kText.reset_done, lang));
 }
 
 void clear_broadcast_analytics(EditorState& state) {
     state.features.broadcast_analytics_engine.clear();
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
 }
 
 void pick_broadcast_stinger_variant(EditorState& state, std::uint8_t variant) {
@@ -273,13 +273,13 @@ void cut_broadcast_stinger(EditorState& state) {
 }
 
 void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, Language lang) {
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     state.session.live_view = false;
     report(status, true, with_time(kText.applied, lang));
 }
 
 bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     const Broadcast& b = broadcast_group(state);
     const bool saved = lab::sync_lab(link, kBroadcastAnalyticsCommand, nullptr, [&] { return broadcast_analytics_payload(b); });
     report(status, saved,

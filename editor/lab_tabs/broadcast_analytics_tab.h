@@ -1,7 +1,7 @@
 // The broadcast analytics lab tab: a 2D pitch on which a click records a shot with the venue's xG model, the
 // teams' totals and the rated players with the match MVP, the broadcast stinger played over the 3D viewport, the
 // viewport's broadcast HUD, and the push of the broadcast group to the web game ("apply_broadcast_analytics") and
-// its moment viewer. A first-generation tab: it reports on the studio's status line.
+// its moment viewer. A self-drawn tab: it reports on the studio's status line.
 #pragma once
 
 #include <cstdint>

@@ -336,7 +336,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
                               f.jov_workspace.studio_bridge.game_speed_gear,
                               f.broadcast_camera_live_follow,
                               f.workspace_revision,
-                              [&s](bool snap) { s.apply_broadcast_camera_rig_3d(snap); }};
+                              [&s](bool snap) { apply_broadcast_camera_rig_3d(football_stage(s), snap); }};
     jov::CameraRigWorkspaceSnapshot& rig = lab.rig;
     GameplayControlSnapshot& control = lab.control;
     lab::LabStatus status = lab::studio_status(ctx.shell);
@@ -389,7 +389,7 @@ void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
     tuned |= lab::ui::check_box(pick(kText.power_shot, tr), rig.power_shot_zoom);
     if (tuned) camera_tuning_changed(lab);
 
-    const jov::BroadcastCameraSnapshot snapshot = s.build_broadcast_camera_snapshot();
+    const jov::BroadcastCameraSnapshot snapshot = build_broadcast_camera_snapshot(s.features, s.document);
     const jov::BroadcastCameraTuning tuning = broadcast_camera_tuning(rig);
     const jov::BroadcastCameraShot shot = jov::resolve_ideal_broadcast_shot(mode_id, tuning, snapshot);
     const ShotPreviewMap map{lab::ui::cursor_screen_pos(), std::max(ImGui::GetContentRegionAvail().x - 8.0f, 230.0f),

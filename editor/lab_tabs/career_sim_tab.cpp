@@ -248,7 +248,7 @@ std::string career_sim_payload(const jov::CareerSimWorkspaceSnapshot& s) {
 
 lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& link,
                                const std::function<std::uint32_t()>& revision, Language lang) {
-    return lab::first_generation_push(link, kCareerSimCommand, nullptr,
+    return lab::self_drawn_push(link, kCareerSimCommand, nullptr,
                                       [&] { return career_sim_payload(lab.snapshot); }, revision, kText.pushed,
                                       kText.push_failed, lang);
 }
@@ -256,7 +256,7 @@ lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& 
 lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                   Language lang) {
     lab.snapshot.target_screen = std::string(screen);
-    return lab::open_first_generation_screen(
+    return lab::open_self_drawn_screen(
         link, "open_career_sim_screen", screen, [&lab] { return lab.snapshot.build_career_sim_route(); },
         screen == "fixtures" ? kText.opened_fixtures : kText.opened_table, lang);
 }

@@ -1,7 +1,7 @@
 // The career league simulator tab (sub-tab 25): the five-division season of the career simulator with its league
 // table filled matchday by matchday, a quick derby between the venue's two clubs from their tactical identities
 // (the home side with the club staff's bonuses) with its match report, and the buttons that push the career
-// simulation settings to the web game and open its league table or fixtures. A first-generation tab: it reports on
+// simulation settings to the web game and open its league table or fixtures. A self-drawn tab: it reports on
 // the studio's shared status line.
 #pragma once
 

@@ -103,7 +103,7 @@ std::string career_tactics_payload(const Snapshot& snapshot) { return lab::snaps
 std::array<std::string, 3> career_tactics_summary_lines(const Director& d) {
     const jov::CtftTransferSummary t = d.active_transfer_summary();
     const jov::TacticsOverlaySummary o = d.active_tactics_summary();
-    const jov::FlTrainingSessionSummary f = d.active_training_session_summary();
+    const jov::FootballLifeTrainingSessionSummary f = d.active_training_session_summary();
     const jov::ContractsLoanSummary c = d.active_contracts_summary();
     return {
         lab::format_text("Transfer: %s | Tur %d | Pesin %%%d | KarsiTeklif=%s | Sigorta=%s", t.active_route.c_str(),

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/choreography_scene.h"
+#include "editor/features/choreography_scene.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -303,7 +303,7 @@ lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& l
 
 void launch_choreo_from_tab(EditorState& state, const RendererLink* renderer, std::string_view id,
                             ChoreoLabTabState& tab) {
-    state.launch_choreography_3d(id, renderer);
+    launch_choreography_3d(football_stage(state), id, renderer);
     tab.selected_phase = 0;
 }
 

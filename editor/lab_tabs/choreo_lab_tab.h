@@ -2,7 +2,7 @@
 // buttons launch the five built-in choreographies; the catalogue column lists the web game's choreography
 // definitions; the timeline column plays, scrubs and retimes the loaded sequence and adds phases; the phase
 // inspector edits the selected phase and pushes the choreography to the web game, opens it in the web game's
-// choreography editor or saves it as a file next to the workspace. A first-generation tab: it reports on the studio's
+// choreography editor or saves it as a file next to the workspace. A self-drawn tab: it reports on the studio's
 // shared status line.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -289,7 +290,7 @@ ClubIdentityStage club_identity_stage(const LabTabContext& ctx) {
     FootballFeatures& f = state.features;
     return ClubIdentityStage{f.jov_workspace.club_override, f.lab_home_squad,
                              [&state, &f, renderer] {
-                                 state.apply_jov_club_matchup(f.lab_home_squad, f.lab_away_squad, renderer);
+                                 apply_jov_club_matchup(state, f.lab_home_squad, f.lab_away_squad, renderer);
                              },
                              lab::studio_stage_target(ctx)};
 }

@@ -1,6 +1,6 @@
 // The club catalogue tab (sub-tab 6): the web game's leagues and clubs in a filtered table, the home and away
 // picks of the venue match, the two squads' kits applied to the 3D stadium, a live stadium match launched with the
-// picks and the catalogue reloaded. A first-generation tab: it reports on the studio's shared status line.
+// picks and the catalogue reloaded. A self-drawn tab: it reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "editor/club_economy.h"
+#include "editor/features/club_economy.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -281,7 +281,7 @@ lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, Language lan
 
 std::size_t sync_attendance_to_crowd(EditorState& state, const RendererLink* renderer, double frame_fill,
                                      lab::LabStatus& status, Language lang) {
-    const std::size_t n = state.apply_club_economy_attendance_3d(renderer);
+    const std::size_t n = apply_club_economy_attendance_3d(football_stage(state), renderer);
     state.session.live_view = false;
     report(status, true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n,
                                   lab::now_hms().c_str()));

@@ -2,7 +2,7 @@
 // departments with hiring and dismissal, a contract negotiation preview for the focused role and the staff's effect
 // bonuses; the nine running-cost categories projected from the economy group; one simulated home matchday with its
 // profit and loss, its attendance carried into the 3D stadium crowd; the "apply_club_economy" push and three career
-// screens of the web game. A first-generation tab: it edits the economy group directly and reports on the studio's
+// screens of the web game. A self-drawn tab: it edits the economy group directly and reports on the studio's
 // status line.
 #pragma once
 

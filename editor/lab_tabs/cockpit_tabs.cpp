@@ -17,6 +17,7 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "editor/workspace_bridge.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/render/render_settings.h"
@@ -400,7 +401,7 @@ void draw_gameplay_tab(LabTabContext& ctx) {
     }
     lab::ui::same_line();
     if (lab::ui::button(pick(kText.pull_live, tr))) {
-        const bool pulled = s.sync_pull_jov_workspace(ctx.renderer, false);
+        const bool pulled = sync_pull_jov_workspace(s, ctx.renderer, false);
         std::error_code ec;
         const bool file_there = std::filesystem::exists(jov::default_jov_workspace_file(), ec);
         const lab::LabStatus st = gameplay_pull_status(pulled, s.features.workspace_revision,
@@ -503,7 +504,7 @@ void apply_venue_match_settings(const jov::VenueMatchPresetSnapshot& venue, jov:
 void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
     jov::JovProjectWorkspace& settings = state.features.jov_workspace;
     apply_venue_match_settings(settings.venue_preset, settings.ball, settings.ai);
-    const bool saved = state.sync_push_jov_workspace();
+    const bool saved = sync_push_jov_workspace(state);
     const jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     const std::string route =
         ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,

@@ -181,7 +181,7 @@ std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status,
         status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, lang)) + " (")};
         return 0;
     }
-    const std::size_t n = s.apply_studio_kits_3d(lab.renderer);
+    const std::size_t n = apply_studio_kits_3d(s.features, s.document.scene, lab.renderer);
     s.session.live_view = false;
     report(status, timed(std::string(pick(kText.dressed, lang)) + std::to_string(n) +
                          std::string(pick(kText.players, lang))));
@@ -207,7 +207,7 @@ std::string kit_design_payload(const Group& g) {
 
 bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
-    s.apply_studio_kits_3d(lab.renderer);
+    apply_studio_kits_3d(s.features, s.document.scene, lab.renderer);
     // The save's own toast tells of a failure; the command goes out either way.
     const bool saved = lab::sync_lab(link, "apply_kit_design", nullptr,
                                      [&s] { return kit_design_payload(s.features.jov_workspace.competition_kit); });
@@ -290,7 +290,7 @@ void rebuild_competition_when_empty(EditorState& state, CompetitionKitTabState& 
     if (!state.features.directors.competition_director.teams.empty()) return;
     const Group& g = state.features.jov_workspace.competition_kit;
     if (tab.refused && *tab.refused == g) return;
-    const bool accepted = state.rebuild_competition_from_workspace();
+    const bool accepted = rebuild_competition_from_workspace(state.features);
     tab.refused = accepted ? std::nullopt : std::optional<Group>(g);
 }
 
@@ -300,12 +300,12 @@ void press_competition_format(EditorState& state, std::string_view format) {
     g.team_count = Group::normalize_team_count(format, g.team_count);
     // The competitions' names are Turkish in both studio languages.
     g.competition_label = format == "league" ? "JOV ELIT LIG" : format == "cup" ? "JOV KUPASI" : "JOV ULUSLAR KUPASI";
-    state.rebuild_competition_from_workspace();
+    rebuild_competition_from_workspace(state.features);
 }
 
 void press_team_count(EditorState& state, int count) {
     state.features.jov_workspace.competition_kit.team_count = count;
-    state.rebuild_competition_from_workspace();
+    rebuild_competition_from_workspace(state.features);
 }
 
 void store_competition_seed(Group& g, std::uint32_t value) { g.seed = std::max<std::uint32_t>(value, 1); }
@@ -313,7 +313,7 @@ void store_competition_seed(Group& g, std::uint32_t value) { g.seed = std::max<s
 void new_competition_draw(EditorState& state, lab::LabStatus& status, Language lang) {
     Group& g = state.features.jov_workspace.competition_kit;
     store_competition_seed(g, g.seed + 1u);  // past the largest seed: 0, held to 1
-    state.rebuild_competition_from_workspace();
+    rebuild_competition_from_workspace(state.features);
     const std::size_t fixtures = state.features.directors.competition_director.fixtures.size();
     report(status, timed(std::string(pick(kText.drawn, lang)) + std::to_string(fixtures) +
                          std::string(pick(kText.fixtures, lang))));

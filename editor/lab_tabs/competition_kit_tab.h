@@ -3,7 +3,7 @@
 // presets, the kits dressed on the 3D players and pushed to the web game as "apply_kit_design") and a competition
 // engine over the studio competition (league, knockout cup or nations cup; draw, play one match, a round or all,
 // standings or the bracket, the competition hub opened in the web game with "open_competition_mode", the next
-// fixture played live). A first-generation tab: it edits the group directly and reports on the studio's line.
+// fixture played live). A self-drawn tab: it edits the group directly and reports on the studio's line.
 #pragma once
 
 #include <cstddef>

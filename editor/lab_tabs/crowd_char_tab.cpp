@@ -228,7 +228,7 @@ bool tifo_stadium_cleared(const CrowdCharLab& lab, lab::LabStatus& status, Langu
 
 std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
-    const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
+    const std::size_t n = apply_crowd_tifo_3d(football_stage(lab.state), lab.renderer);
     crowd_report(lab.state, status, true,
                  std::string(pick(kText.tifo_applied, lang)) + std::to_string(n) + " GPU instances [" +
                      tifo_group(lab.state).banner_code + "] (" + lab::now_hms() + ")",
@@ -239,7 +239,7 @@ std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& statu
 std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     tifo_group(lab.state).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
-    const std::size_t n = lab.state.apply_crowd_tifo_3d(lab.renderer);
+    const std::size_t n = apply_crowd_tifo_3d(football_stage(lab.state), lab.renderer);
     crowd_report(lab.state, status, true,
                  std::string(pick(kText.wave_active, lang)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
                  true);
@@ -247,7 +247,7 @@ std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& sta
 }
 
 bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    const bool ok = lab.state.apply_character_appearance_3d();
+    const bool ok = apply_character_appearance_3d(lab.state.features, lab.state.document.scene);
     const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
     crowd_report(lab.state, status, ok,
                  ok ? std::string(pick(kText.player_applied, lang)) + look.hair_style + " / " + look.beard_style +

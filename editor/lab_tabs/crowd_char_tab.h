@@ -2,7 +2,7 @@
 // four colours, occupancy) with a drawn seat-lettering preview and the letter colour's contrast, rebuilt into the 3D
 // stadium; the character appearance (hair, beard, colours, height, build, shirt) with a player of the scene scaled to
 // it, the web game's character studio opened on it, and both pushed to the web game ("apply_crowd_tifo",
-// "apply_character_appearance"). A first-generation tab: it reports on the studio's status line and toasts.
+// "apply_character_appearance"). A self-drawn tab: it reports on the studio's status line and toasts.
 #pragma once
 
 #include <cstdint>

@@ -105,7 +105,7 @@ std::string str(const LabText& text, Language lang) { return std::string(pick(te
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
-/// The words, then the time in parentheses (the first generation's stamp).
+/// The words, then the time in parentheses (the self-drawn tabs' stamp).
 std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
 
 std::string cut(const std::string& text, std::size_t bytes) { return std::string(detail::utf8_truncate(text, bytes)); }
@@ -272,7 +272,7 @@ std::string player_development_payload(const jov::PlayerDevelopmentWorkspaceSnap
 
 lab::LabStatus push_player_development(const DevelopmentLab& lab, const lab::LabLiveLink& link,
                                        const std::function<std::uint32_t()>& revision, Language tr) {
-    return lab::first_generation_push(
+    return lab::self_drawn_push(
         link, "apply_player_development", [&lab] { store_render_lod_bias(lab); },
         [&lab] { return player_development_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
@@ -283,7 +283,7 @@ lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiv
     const TrainingScreen* shown = &kScreens[0];
     for (const TrainingScreen& s : kScreens)
         if (s.screen == screen) shown = &s;
-    return lab::open_first_generation_screen(
+    return lab::open_self_drawn_screen(
         link, "open_training_screen", screen, [&lab] { return lab.snapshot.build_training_route(); }, shown->opened, tr);
 }
 

@@ -3,7 +3,7 @@
 // estimated daily rate, a 14-day camp, a 90-minute win or loss, and the player's workload concern resolved); on the
 // right the studio's GPU budget tool (the renderer's level-of-detail bias and a render budget audit of the scene with
 // its grade). Both go to the web game with one push, "apply_player_development"; "open_training_screen" opens the
-// career training or development screen. A first-generation tab: it reports on the studio's shared status line.
+// career training or development screen. A self-drawn tab: it reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>

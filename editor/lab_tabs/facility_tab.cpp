@@ -100,7 +100,7 @@ jov::FacilityCampusWorkspaceSnapshot& campus_of(const FacilityLab& lab) {
 }
 
 void load_campus_unless_shown(const FacilityLab& lab) {
-    if (!facility_campus_loaded(lab.state)) lab.state.load_club_facility_campus_3d(nullptr);
+    if (!facility_campus_loaded(lab.state)) load_club_facility_campus_3d(football_stage(lab.state), nullptr);
 }
 
 }  // namespace
@@ -233,7 +233,7 @@ void recut_facility_campus(const FacilityLab& lab) {
 }
 
 void rebuild_facility_campus(const FacilityLab& lab) {
-    if (facility_campus_loaded(lab.state)) lab.state.load_club_facility_campus_3d(nullptr);
+    if (facility_campus_loaded(lab.state)) load_club_facility_campus_3d(football_stage(lab.state), nullptr);
 }
 
 void press_facility_office_tier(const FacilityLab& lab, std::string_view tier) {
@@ -245,13 +245,13 @@ bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::
     const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
     if (!room) return false;
     load_campus_unless_shown(lab);
-    lab.state.fly_to_facility_room_3d(room_id);
+    fly_to_facility_room_3d(football_stage(lab.state), room_id);
     report(status, true, end_stamped(std::string(pick(kText.flew, lang)) + std::string(room_label(*room, lang))));
     return true;
 }
 
 void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang) {
-    lab.state.load_club_facility_campus_3d(nullptr);
+    load_club_facility_campus_3d(football_stage(lab.state), nullptr);
     report(status, true,
            std::string(pick(kText.loaded, lang)) + std::to_string(lab.state.document.scene.entities.size()) +
                std::string(pick(kText.entities, lang)) + lab::now_hms() + ")");

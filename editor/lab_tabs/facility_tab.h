@@ -2,7 +2,7 @@
 // clickable floor plan (a room click flies the camera there), the campus options that rebuild or cut the campus
 // in the scene, furniture placed in the focused room, the lounge minigame, the career facility upgrades, and the
 // buttons that open the web game's facility tour and send the settings ("open_facility_tour",
-// "apply_facility_campus"). A first-generation tab: it reports on the studio's status line.
+// "apply_facility_campus"). A self-drawn tab: it reports on the studio's status line.
 #pragma once
 
 #include <cstddef>

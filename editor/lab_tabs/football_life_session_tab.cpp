@@ -89,7 +89,7 @@ constexpr struct {
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kSliderWidth = 165.0f;
 
-void report(FlSessionTabState& tab, bool ok, const std::string& message) {
+void report(FootballLifeSessionTabState& tab, bool ok, const std::string& message) {
     lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
 }
 
@@ -114,7 +114,7 @@ bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
 
 }  // namespace
 
-lab::ColumnLabSteps fl_session_steps(const FlSessionLab& lab) {
+lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab] { copy_fl_session(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
@@ -125,8 +125,8 @@ lab::ColumnLabSteps fl_session_steps(const FlSessionLab& lab) {
     return s;
 }
 
-FlSessionTabState& fl_session_tab_state() {
-    static FlSessionTabState state;
+FootballLifeSessionTabState& fl_session_tab_state() {
+    static FootballLifeSessionTabState state;
     return state;
 }
 
@@ -135,7 +135,7 @@ std::span<const lab::LabSlider<Config>> fl_session_sliders(int section) {
     return kOnlineSliders;
 }
 
-void copy_fl_session(const FlSessionLab& lab) {
+void copy_fl_session(const FootballLifeSessionLab& lab) {
     const ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
     const jov::StorageSummary storage = d.active_storage_summary();
     const jov::ApiAuthoritySummary api = d.active_api_authority_summary();
@@ -198,7 +198,7 @@ std::string fl_session_online_line(const ZuzadereViviStorageOnlineSessionDirecto
                             online.end_reason.empty() ? "none" : online.end_reason.c_str());
 }
 
-void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, Language lang) {
+void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab, std::size_t row, Language lang) {
     const auto& ids = ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
@@ -209,8 +209,8 @@ void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, st
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
-    FlSessionTabState& tab = fl_session_tab_state();
-    const FlSessionLab lab{s.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    FootballLifeSessionTabState& tab = fl_session_tab_state();
+    const FootballLifeSessionLab lab{s.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            s.features.jov_workspace.zuzadere_vivi_online_session};
     ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
     const lab::LabLiveLink link = lab::studio_live_link(s);

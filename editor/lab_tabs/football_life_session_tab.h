@@ -22,23 +22,23 @@ namespace quor::editor {
 struct LabTabContext;
 
 /// The parts the tab acts on.
-struct FlSessionLab {
+struct FootballLifeSessionLab {
     jov::ZuzadereViviStorageOnlineSessionDirector& director;
     jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot;
 };
 
 /// The tab's own values for the life of the process (never saved).
-struct FlSessionTabState {
+struct FootballLifeSessionTabState {
     lab::LabStatus status;
 };
-FlSessionTabState& fl_session_tab_state();
+FootballLifeSessionTabState& fl_session_tab_state();
 
 /// The sliders of the first section, then those of the second.
 std::span<const lab::LabSlider<jov::ZuzadereViviStorageOnlineSessionConfig>> fl_session_sliders(int section);
 
 /// Evaluates the four summaries and copies their results (21 values) into the group; the 64-bit euro balance
 /// saturates to the group's 32-bit field.
-void copy_fl_session(const FlSessionLab& lab);
+void copy_fl_session(const FootballLifeSessionLab& lab);
 /// The payload of "apply_football_life_online_session" from the group (all 21 values).
 std::string fl_session_payload(const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot);
 /// The summary line over the four summaries.
@@ -48,10 +48,10 @@ std::string fl_session_storage_line(const jov::ZuzadereViviStorageOnlineSessionD
 std::string fl_session_online_line(const jov::ZuzadereViviStorageOnlineSessionDirector& director);
 
 /// Preset button `row`: apply, copy, report.
-void press_fl_session_preset(const FlSessionLab& lab, FlSessionTabState& tab, std::size_t row, Language lang);
+void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab, std::size_t row, Language lang);
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
-lab::ColumnLabSteps fl_session_steps(const FlSessionLab& lab);
+lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab);
 
 /// Draws the tab (sub-tab 60).
 void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx);

@@ -1,7 +1,7 @@
 // The Zuzadere Vivi story tab (sub-tab 17). Left, the story campaign: chapters, episodes, dialogue tones,
 // relationship meters and the trophy cabinet. Right, the hero's integer physique rules (height, weight, body-mass
 // index and the stat deltas they give), the physique on the 3D hero player, and the monthly mastery training. Under
-// both, the story screen of the web game and the "apply_football_life" push. A first-generation tab: it reports on
+// both, the story screen of the web game and the "apply_football_life" push. A self-drawn tab: it reports on
 // the studio's shared status line.
 #pragma once
 

@@ -110,7 +110,7 @@ void frame_top(const LabFrameStyle& style, std::string_view header, LabColour he
 
 std::optional<std::size_t> preset_row(const LabFrameStyle& style, std::span<const std::string> labels,
                                       std::optional<std::size_t> current, LabColour highlight) {
-    if (style.layout == LabLayout::Columns || style.layout == LabLayout::FirstGeneration)
+    if (style.layout == LabLayout::Columns || style.layout == LabLayout::SelfDrawn)
         return small_button_row(labels);
     std::optional<std::size_t> pressed;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -128,7 +128,7 @@ LabSections::LabSections(LabLayout layout, std::string_view id) : layout_(layout
             if (open_) ImGui::TableNextRow();
             break;
         case LabLayout::Columns:
-        case LabLayout::FirstGeneration:
+        case LabLayout::SelfDrawn:
             ImGui::Columns(2, z(id).c_str(), true);
             open_ = true;
             break;
@@ -150,7 +150,7 @@ bool LabSections::section(std::string_view heading, LabColour colour) {
             ImGui::TableSetColumnIndex(index_ % 2);
             break;
         case LabLayout::Columns:
-        case LabLayout::FirstGeneration:
+        case LabLayout::SelfDrawn:
             if (index_ > 0) ImGui::NextColumn();
             break;
     }
@@ -162,7 +162,7 @@ void LabSections::end() {
     if (!open_) return;
     open_ = false;
     if (layout_ == LabLayout::Table) ImGui::EndTable();
-    if (layout_ == LabLayout::Columns || layout_ == LabLayout::FirstGeneration) ImGui::Columns(1);
+    if (layout_ == LabLayout::Columns || layout_ == LabLayout::SelfDrawn) ImGui::Columns(1);
 }
 
 void frame_bottom(const LabFrameStyle& style, const LabStatus& s) {

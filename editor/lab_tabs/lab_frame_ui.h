@@ -77,7 +77,7 @@ void end_columns();
 // --- the frame by layout ---------------------------------------------------------------------------------------
 
 /// The frame's top: the header, the summary lines, the status where the layout shows it (columns and collapsing
-/// layouts; the table layout shows it at the bottom, first-generation tabs on the studio's line) and a separator.
+/// layouts; the table layout shows it at the bottom, self-drawn tabs on the studio's line) and a separator.
 void frame_top(const LabFrameStyle& style, std::string_view header, LabColour header_colour,
                std::span<const StatusLine> summary, const LabStatus& status);
 /// The preset row: small buttons without a highlight in the column layout, normal buttons with the current one
@@ -129,7 +129,7 @@ struct ColumnTabInput {
 /// Draws the column tab: the top, both sections with their controls and lines, the sync and open row.
 ColumnTabInput column_tab(const ColumnTabView& view, const LabStatus& status);
 
-/// The two sections of a tab: two bordered columns (column and first-generation layouts), collapsing headers
+/// The two sections of a tab: two bordered columns (column and self-drawn layouts), collapsing headers
 /// that start open (collapsing layout) or the two columns of a table with inner vertical borders (table layout).
 class LabSections {
 public:

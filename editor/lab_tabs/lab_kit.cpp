@@ -91,10 +91,10 @@ std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout)
             return StatusLine{status.text, verdict};
         case LabLayout::Table:
             return StatusLine{status.text, kTableStatusColour};
-        case LabLayout::FirstGeneration:
+        case LabLayout::SelfDrawn:
             break;
     }
-    return std::nullopt;  // first-generation tabs report on the studio's status line
+    return std::nullopt;  // self-drawn tabs report on the studio's status line
 }
 
 double finite_or(double value, double fallback) {
@@ -261,7 +261,7 @@ std::string open_lab_route(const LabLiveLink& link, const std::function<void()>&
     return r;
 }
 
-LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+LabStatus self_drawn_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                                 const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
                                 const LabText& pushed, const LabText& failed, Language lang) {
     if (!sync_lab(link, command, copy, payload)) return LabStatus{false, std::string(pick(failed, lang))};
@@ -269,7 +269,7 @@ LabStatus first_generation_push(const LabLiveLink& link, std::string_view comman
                                " \xC2\xB7 " + now_hms() + ")"};
 }
 
-LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
+LabStatus open_self_drawn_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
                                        const std::function<std::string()>& route, const LabText& opened, Language lang) {
     if (link.push_workspace) link.push_workspace();  // the screen opens whatever the save did
     const std::string r = route ? route() : std::string();

@@ -93,11 +93,11 @@ private:
     LabClock saved_;
 };
 
-// --- the frame's generations and layouts as data --------------------------------------------------------------
+// --- the frame's styles and layouts as data --------------------------------------------------------------
 
 /// How a tab is laid out.
 enum class LabLayout : std::uint8_t {
-    FirstGeneration,  ///< each tab draws its own whole body; status on the studio's status line
+    SelfDrawn,  ///< each tab draws its own whole body; status on the studio's status line
     Columns,          ///< header, summary, status, presets + stage, two bordered columns, sync + open
     Collapsing,       ///< caption and highlighted presets, collapsing sections, one row of action buttons
     Table,            ///< two-column table, summaries, stage/send/open/audit row, status at the bottom
@@ -110,14 +110,14 @@ enum class StampPlace : std::uint8_t {
     AfterWords,  ///< "message [HH:MM:SS]" (the caller adds its own ending after it)
 };
 
-/// Everything that tells one generation of the frame from another.
+/// Everything that tells one style of the frame from another.
 struct LabFrameStyle {
     LabLayout layout;
     StampPlace stamp;
     bool shared_status;  ///< reports go to the studio's status line instead of a slot of the tab
 };
 
-inline constexpr LabFrameStyle kFirstGenerationFrame{LabLayout::FirstGeneration, StampPlace::End, true};
+inline constexpr LabFrameStyle kSelfDrawnFrame{LabLayout::SelfDrawn, StampPlace::End, true};
 inline constexpr LabFrameStyle kColumnFrame{LabLayout::Columns, StampPlace::Front, false};
 inline constexpr LabFrameStyle kCollapsingFrame{LabLayout::Collapsing, StampPlace::Front, false};
 inline constexpr LabFrameStyle kTableFrame{LabLayout::Table, StampPlace::AfterWords, false};
@@ -134,7 +134,7 @@ inline constexpr LabColour kStatusFailColour{1.00f, 0.45f, 0.45f, 1.0f};
 inline constexpr LabColour kTableStatusColour{0.38f, 0.92f, 0.62f, 1.0f};
 inline constexpr LabColour kFirstHeadingColour{0.38f, 0.92f, 0.68f, 1.0f};
 inline constexpr LabColour kSecondHeadingColour{0.98f, 0.78f, 0.34f, 1.0f};
-/// The first-generation tabs' cyan section heading, the button colour of the chosen one of a row of choices and
+/// The self-drawn tabs' cyan section heading, the button colour of the chosen one of a row of choices and
 /// the colour of their push-to-the-game button.
 inline constexpr LabColour kCyanHeadingColour{0.28f, 0.92f, 1.00f, 1.0f};
 inline constexpr LabColour kChosenButtonColour{0.14f, 0.52f, 0.72f, 1.0f};
@@ -330,7 +330,7 @@ LabSendOutcome send_lab(const LabLiveLink& link, std::string_view command, const
 inline constexpr LabText kSyncLabel{"Sync DUDUDER_IZIVOVEZO_V1", "DUDUDER_IZIVOVEZO_V1 Eşitle"};
 /// The frame's report of a failed workspace save.
 inline constexpr LabText kSyncFailed{"Failed to save workspace", "Workspace diske yazılamadı"};
-/// The first-generation tabs' report of a failed workspace save.
+/// The self-drawn tabs' report of a failed workspace save.
 inline constexpr LabText kWorkspaceSaveFailed{"✗ Workspace save failed", "✗ Çalışma alanı yazılamadı"};
 /// Added to a sync report when the live-game queue refused the command.
 inline constexpr LabText kNotQueued{" \xC2\xB7 command not queued", " \xC2\xB7 komut kuyruğa alınmadı"};
@@ -389,15 +389,15 @@ std::optional<std::size_t> preset_index(const Ids& ids, std::string_view id) {
 std::string open_lab_route(const LabLiveLink& link, const std::function<void()>& copy,
                            const std::function<std::string()>& route);
 
-/// A first-generation tab's push: copy, save, queue the command whatever the save did. Ok when saved, with the tab's
+/// A self-drawn tab's push: copy, save, queue the command whatever the save did. Ok when saved, with the tab's
 /// pushed text, the workspace revision after the save and the time: "<pushed><rev> · HH:MM:SS)"; else the tab's
 /// failure text alone.
-LabStatus first_generation_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
+LabStatus self_drawn_push(const LabLiveLink& link, std::string_view command, const std::function<void()>& copy,
                                 const std::function<std::string()>& payload, const std::function<std::uint32_t()>& revision,
                                 const LabText& pushed, const LabText& failed, Language lang);
-/// A first-generation tab's screen button, after the tab stored the screen in its group: save (its result unused),
+/// A self-drawn tab's screen button, after the tab stored the screen in its group: save (its result unused),
 /// queue the command with {"targetScreen": screen}, show the group's route; always ok: "<opened><route> (HH:MM:SS)".
-LabStatus open_first_generation_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
+LabStatus open_self_drawn_screen(const LabLiveLink& link, std::string_view command, std::string_view screen,
                                        const std::function<std::string()>& route, const LabText& opened, Language lang);
 
 // --- the column tabs whose director takes a preset by id -------------------------------------------------------

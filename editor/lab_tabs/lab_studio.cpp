@@ -6,12 +6,13 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
+#include "editor/workspace_bridge.h"
 
 namespace quor::editor::lab {
 
 LabLiveLink studio_live_link(EditorState& state) {
     LabLiveLink link;
-    link.push_workspace = [&state] { return state.sync_push_jov_workspace(); };
+    link.push_workspace = [&state] { return sync_push_jov_workspace(state); };
     link.queue_command = [&state](std::string_view command, std::string payload) {
         state.features.live_server.enqueue_command(std::string(command), std::move(payload));
     };

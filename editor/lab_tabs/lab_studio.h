@@ -36,7 +36,7 @@ LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const
 /// loaded or no unsaved work would be lost; else the shell's unsaved-changes guard (when there is a shell) is asked
 /// to load it and the answer is no.
 bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl);
-/// The studio's shared status line (the first-generation tabs and the cockpit write it).
+/// The studio's shared status line (the self-drawn tabs and the cockpit write it).
 LabStatus studio_status(const StudioShell& shell);
 /// Writes the studio's shared status line.
 void set_studio_status(StudioShell& shell, bool ok, std::string message);

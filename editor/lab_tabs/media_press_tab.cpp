@@ -86,7 +86,7 @@ std::string str(const LabText& text, Language lang) { return std::string(pick(te
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
 
-/// The words, then the time in parentheses (the first generation's stamp).
+/// The words, then the time in parentheses (the self-drawn tabs' stamp).
 std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace::End, words, lab::now_hms()); }
 
 const char* post_type_label(SocialPostType type, Language lang) {
@@ -288,7 +288,7 @@ std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& s) {
 
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
                                 const std::function<std::uint32_t()>& revision, Language tr) {
-    return lab::first_generation_push(
+    return lab::self_drawn_push(
         link, "apply_media_press", [&lab] { sync_media_snapshot_from_director(lab.media, lab.snapshot); },
         [&lab] { return media_press_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
 }
@@ -299,7 +299,7 @@ lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLin
     const MediaScreen* shown = &kScreens[0];
     for (const MediaScreen& s : kScreens)
         if (s.screen == screen) shown = &s;
-    return lab::open_first_generation_screen(
+    return lab::open_self_drawn_screen(
         link, "open_media_screen", screen, [&lab] { return lab.snapshot.build_media_route(); }, shown->opened, tr);
 }
 

@@ -2,7 +2,7 @@
 // broadcast lower-third), the notification inbox with its seven categories, the press conference whose answers move
 // the story's relationship values and re-seed the story campaign, and the five sponsorship deals gated by
 // reputation and story chapter; the media state pushed to the web game as "apply_media_press" and its two media
-// screens opened with "open_media_screen". A first-generation tab: it reports on the studio's shared status line.
+// screens opened with "open_media_screen". A self-drawn tab: it reports on the studio's shared status line.
 #pragma once
 
 #include <cstdint>

@@ -235,7 +235,7 @@ int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& stat
 
 StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     if (!architect_stadium_cleared(lab, status, lang)) return StadiumSceneUpgradeResult{};
-    const StadiumSceneUpgradeResult r = lab.state.apply_stadium_architect_3d(lab.renderer);
+    const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(football_stage(lab.state), lab.renderer);
     lab.state.session.live_view = false;
     const std::string text = lab::format_text(pick(kText.built_3d, lang).data(), static_cast<int>(r.tier), r.spawned,
                                               r.mascots, r.led_boards, lab::now_hms().c_str());
@@ -250,7 +250,7 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
     sync_groups(lab);
     // The purchases stand; the build waits for the scene.
     if (!architect_stadium_cleared(lab, status, lang)) return;
-    lab.state.apply_stadium_architect_3d(lab.renderer);
+    apply_stadium_architect_3d(football_stage(lab.state), lab.renderer);
     lab.state.session.live_view = false;
     report(status, true, std::string(pick(kText.elite_built, lang)) + lab::now_hms() + ")");
 }

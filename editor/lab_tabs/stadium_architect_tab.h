@@ -1,7 +1,7 @@
 // The stadium architect lab tab: the club's own stadium bought up from the 32-item upgrade catalogue with its
 // budget (now, or as construction projects advanced by career days), corner mascots, a drawn blueprint with the
 // maintenance figures the club's groundskeepers allow, the build into the 3D stadium, an elite preset, the
-// "apply_stadium_architect" push and the stadium tour openers. A first-generation tab: it reports on the studio's
+// "apply_stadium_architect" push and the stadium tour openers. A self-drawn tab: it reports on the studio's
 // status line.
 #pragma once
 

@@ -196,7 +196,7 @@ bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language
 /// false when the guard held the load back.
 bool stadium_apply_on_venue(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_venue_ready(lab, status, lang)) return false;
-    lab.state.apply_stadium_environment_3d(lab.renderer, true);
+    apply_stadium_environment_3d(football_stage(lab.state), lab.renderer, true);
     lab.state.session.live_view = false;
     return true;
 }
@@ -306,7 +306,7 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
     if (index >= std::size(kPresets)) return;
     const StadiumPreset& preset = kPresets[index];
     lab.state.features.jov_workspace.stadium_environment = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
-    lab.state.apply_stadium_environment_3d(lab.renderer, true);
+    apply_stadium_environment_3d(football_stage(lab.state), lab.renderer, true);
     stadium_report(lab.state, status, true,
                    lab::stamped(lab::StampPlace::End,
                                 std::string(pick(kText.preset_applied, lang)) + std::string(pick(preset.label, lang)),
@@ -337,7 +337,7 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
     s.session.live_view = false;
     // Into the east goal, in the net's own coordinates.
     const Vec3 point = cage ? Vec3{0.95f, 1.25f, 0.65f} : Vec3{1.48f, 1.55f, 1.2f};
-    const bool accepted = s.trigger_goal_net_impact(true, point, Vec3{26.0f, 2.8f, 4.0f}, lab.renderer);
+    const bool accepted = trigger_goal_net_impact(football_stage(s), true, point, Vec3{26.0f, 2.8f, 4.0f}, lab.renderer);
     ViewportCamera& camera = s.viewport.camera;
     camera.target = cage ? DVec3{21.0, 1.4, 0.0} : DVec3{52.5, 1.4, 0.0};
     camera.distance = cage ? 10.5f : 14.5f;
@@ -356,7 +356,7 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
 }
 
 void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    lab.state.rebuild_goal_nets(lab.renderer);
+    rebuild_goal_nets(football_stage(lab.state), lab.renderer);
     stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, lang), lab::now_hms()),
                    false);
 }
@@ -364,14 +364,14 @@ void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Languag
 void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     lab.state.features.home_goal_net.reset_to_rest();
     lab.state.features.away_goal_net.reset_to_rest();
-    lab.state.rebuild_goal_nets(lab.renderer);
+    rebuild_goal_nets(football_stage(lab.state), lab.renderer);
     stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.calmed, lang), lab::now_hms()),
                    false);
 }
 
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     EditorState& s = lab.state;
-    s.apply_stadium_environment_3d(lab.renderer, true);
+    apply_stadium_environment_3d(football_stage(s), lab.renderer, true);
     const std::string payload = stadium_environment_payload(s.features.jov_workspace.stadium_environment);
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
@@ -393,7 +393,7 @@ std::string stadium_match_route(const EditorState& state) {
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                  Language lang) {
     EditorState& s = lab.state;
-    s.apply_stadium_environment_3d(lab.renderer, true);
+    apply_stadium_environment_3d(football_stage(s), lab.renderer, true);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = stadium_match_route(s);
     if (link.navigate) link.navigate(route);
@@ -451,7 +451,7 @@ void draw_jov_stadium_lab_subtab(LabTabContext& ctx) {
     nets_changed = lab::ui::slider(pick(kText.tension, tr), env.net_tension, 0.4f, 2.0f, "%.2fx") || nets_changed;
     ImGui::SetNextItemWidth(-1.0f);
     nets_changed = lab::ui::slider(pick(kText.damping, tr), env.net_damping, 0.4f, 2.0f, "%.2fx") || nets_changed;
-    if (nets_changed) s.rebuild_goal_nets(ctx.renderer);
+    if (nets_changed) rebuild_goal_nets(football_stage(s), ctx.renderer);
     lab::ui::dim_line(stadium_net_depth_text(profile, tr));
     const ClothNetStats away = s.features.away_goal_net.stats(), home = s.features.home_goal_net.stats();
     const lab::StatusLine nets = stadium_net_state_line(away, home, tr);

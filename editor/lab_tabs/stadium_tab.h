@@ -2,7 +2,7 @@
 // line colour with a drawn pitch preview and the ball factors they give; goal frame style, net weave, tension
 // and damping with the two cloth nets' live figures and a test shot; weather and time of day), and the buttons
 // that bake the turf, dress the 3D scene, push the environment to the web game ("apply_stadium_environment") and
-// start a live match in this stadium. A first-generation tab: it reports on the studio's status line and toasts.
+// start a live match in this stadium. A self-drawn tab: it reports on the studio's status line and toasts.
 #pragma once
 
 #include <cstddef>

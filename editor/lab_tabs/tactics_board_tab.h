@@ -1,7 +1,7 @@
 // The tactics board tab: the squad line-up's eleven starters as markers on a 2D pitch that the user drags into a
 // custom shape, eight formation presets, the selected starter's rating and role, four team tactics values, and
 // the three actions: the shape into the demo match, the tactics to the web game ("apply_tactics_plan"), reset.
-// A first-generation tab: it reports on the studio's status line. The pitch draws through the drawing kit.
+// A self-drawn tab: it reports on the studio's status line. The pitch draws through the drawing kit.
 #pragma once
 
 #include <cstdint>

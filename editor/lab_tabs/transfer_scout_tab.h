@@ -2,7 +2,7 @@
 // group (leading scout, quality, base accuracy and candidate capacity, with the club staff's scouting bonus), seeded
 // searches into a shortlist, signings against the transfer budget behind the medical gate, the owned squad's
 // contracts with their workload and cards, the weekly wages, the "apply_transfer_scout" push and three transfer
-// screens of the web game. A first-generation tab: it edits the transfer group directly and reports on the studio's
+// screens of the web game. A self-drawn tab: it edits the transfer group directly and reports on the studio's
 // status line.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The V3 mechanism flags tab (sub-tab 5): the web game's V3 tactical mechanism flags in a filtered table, each
 // forced on or off for the match or switched off for one side, override presets, a catalogue rescan, a live
-// match launched with the overrides and their save with the workspace. A first-generation tab: it reports on the
+// match launched with the overrides and their save with the workspace. A self-drawn tab: it reports on the
 // studio's shared status line and with toasts, and reaches the game only through the venue launch's route and
 // the workspace push.
 #pragma once

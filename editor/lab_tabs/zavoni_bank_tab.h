@@ -1,6 +1,6 @@
 // The Zavoni clip bank tab (sub-tab 8): the web game's humanoid animation clips in a filtered table with the bank's
 // counts, a rescan of the game's sources, and per clip its page in the animation editor or the character studio,
-// and its contact frame copied as an impact marker onto the studio's demo rig. A first-generation tab: it reports
+// and its contact frame copied as an impact marker onto the studio's demo rig. A self-drawn tab: it reports
 // on the studio's shared status line.
 #pragma once
 

@@ -203,7 +203,9 @@ std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& gri
         const AiBrainState s0 = brain.state;
         const DVec3 pos = e.transform.position;
 
-        // 1. Sight.
+        // Each step reads what the one before decided: the state follows what the guard sees, the report the
+        // state change, and the movement goal the new state.
+        // Sight.
         const double d = horizontal_distance(pos, player);
         bool seen = false;
         if (d <= static_cast<double>(std::max(brain.sight_range_m, 1.0f))) {
@@ -222,7 +224,7 @@ std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& gri
             }
         }
 
-        // 2. State.
+        // State.
         if (seen) {
             brain.state = brain.hostile ? AiBrainState::Chase : AiBrainState::Flee;
             brain.alert_timer = 4.0f;
@@ -237,10 +239,10 @@ std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& gri
             brain.state = AiBrainState::Patrol;
         }
 
-        // 3. Report.
+        // Report.
         if (brain.state != s0) events.push_back({e.id, s0, brain.state, pos});
 
-        // 4. Movement goal through the navigation agent.
+        // Movement goal through the navigation agent.
         if (!e.nav_agent) {
             NavAgentComponent agent;
             agent.goal = brain.patrol_target;
@@ -284,7 +286,7 @@ std::vector<AiStateTransition> step_ai_brains(Scene& scene, const NavGrid2D& gri
                 break;
         }
 
-        // 5. Re-plan only when the goal moved noticeably or there is no path.
+        // Re-plan only when the goal moved noticeably or there is no path.
         if (distance3(new_goal, agent.goal) <= 2.5 && !agent.path.empty()) continue;
         agent.goal = new_goal;
         if (!grid.baked()) {

@@ -313,7 +313,10 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
     const float L = a.half_length, W = a.half_width;
     JovSimStepResult result;
 
-    // 1. Time.
+    // The steps run in this order because each takes the ball and players as the one before left them: a goal
+    // is judged on the flight just stepped, possession on the ball the walls sent back, and decisions on the
+    // positions just moved.
+    // Time.
     const float h = clamp_non_finite_low_f(dt, 0.001f, 0.05f) * clamp_non_finite_low_f(tempo, 0.25f, 2.5f);
     frame.clock += static_cast<double>(h);
     if (kick_lockout > 0.0f) kick_lockout = std::max(0.0f, kick_lockout - h);
@@ -326,7 +329,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         return result;
     };
 
-    // 2. Pause after a goal.
+    // Pause after a goal.
     if (goal_pause > 0.0f) {
         goal_pause = std::max(0.0f, goal_pause - h);
         if (goal_pause == 0.0f) {
@@ -341,7 +344,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         return finish();
     }
 
-    // 3. Ball flight or roll.
+    // Ball flight or roll.
     if (ball.y > 0.23f || bv.y > 0.01f) {
         bv.y += -9.81f * h;
         const Vec3 curl = cross(ball_spin, bv);
@@ -362,7 +365,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         bv.y = bv.y < -1.1f ? -0.54f * bv.y : 0.0f;
     }
 
-    // 4. Goal: the ball crossed a goal line from the field during this step, between the posts and
+    // Goal: the ball crossed a goal line from the field during this step, between the posts and
     // under the bar where it crossed (the same goals at any frame rate).
     const GoalLineCrossing line = goal_line_crossing(ball_before, ball, L);
     if (line.end != 0 && std::fabs(line.z) < a.goal_half_width && line.y < a.crossbar) {
@@ -382,7 +385,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         return finish();
     }
 
-    // 5. Walls. The end walls leave the goal mouth open: a ball between the wall and the goal line,
+    // Walls. The end walls leave the goal mouth open: a ball between the wall and the goal line,
     // between the posts and under the bar, is on its way into the goal.
     bool wall_contact = false;
     const bool in_goal_mouth =
@@ -406,7 +409,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         ball_spin.y += (rand01() - 0.5f) * 3.5f;
     }
 
-    // 6. Possession and chasers. While the kick lockout runs, a ball still near its kick point belongs to
+    // Possession and chasers. While the kick lockout runs, a ball still near its kick point belongs to
     // nobody: the kicker is locked out and whoever pressed him cannot take it off his foot.
     const bool near_kick_point = ground_dist(ball, kick_point) < kKickClearanceM;
     int owner = -1;
@@ -437,7 +440,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         }
     }
 
-    // 7. Targets.
+    // Targets.
     const float shift_x = clamp_non_finite_low_f(ball.x * a.block_x_factor, -a.block_x_cap, a.block_x_cap);
     const float shift_z = clamp_non_finite_low_f(ball.z * a.block_z_factor, -a.block_z_cap, a.block_z_cap);
     std::array<Vec3, 22> targets{};
@@ -471,7 +474,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         targets[static_cast<std::size_t>(i)] = t;
     }
 
-    // 8. Movement, stamina, heading.
+    // Movement, stamina, heading.
     const float blend = clamp_non_finite_low_f(6.5f * h, 0.0f, 1.0f);
     for (int i = 0; i < 22; ++i) {
         if (!is_active_index(i, n)) continue;
@@ -508,7 +511,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         if (fx * fx + fz * fz > 0.0001f) pose.heading = std::atan2(fx, fz);
     }
 
-    // 9. The owner dribbles and decides.
+    // The owner dribbles and decides.
     overlay.carrier = owner;
     if (owner >= 0) {
         const bool home = owner < 11;
@@ -522,7 +525,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
             const float goal_x = home ? L : -L;
             const bool keeper = owner == 0 || owner == 11;
             if (!keeper && ground_dist(ball, Vec3{goal_x, 0.0f, 0.0f}) < a.shooting_range) {
-                // 10. Shot.
+                // Shot.
                 const float aim_z = (rand01() - 0.5f) * a.aim_spread;
                 const float aim_h = 0.75f + rand01() * a.aim_height_span;
                 Vec3 dir{goal_x - ball.x, aim_h - ball.y, aim_z - ball.z};
@@ -545,7 +548,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
                 action_cooldown = a.shot_cooldown_base + 0.4f * rand01();
                 result.kick_event = true;
             } else {
-                // 11. Pass.
+                // Pass.
                 const int first = home ? 1 : 12;
                 const int opp_first = home ? 11 : 0;
                 int receiver = -1;
@@ -594,7 +597,7 @@ JovSimStepResult JovTacticsSimulator::step(float dt) {
         }
     }
 
-    // 12. Offside lines and analytics.
+    // Offside lines and analytics.
     float home_line = std::min(0.0f, ball.x);
     float away_line = std::max(0.0f, ball.x);
     for (int s = 1; s < n; ++s) {

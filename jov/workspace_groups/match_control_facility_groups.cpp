@@ -84,7 +84,7 @@ bool is_ball_flight_model(std::string_view text) { return in_list(text, kBallFli
 
 constexpr std::array<std::string_view, 4> kAudioPresets{"derby-broadcast", "local-2p-cup", "penalty-drama",
                                                         "neon-cyber-custom"};
-constexpr std::array<std::string_view, 6> kW12Cues{"net_ripple",   "keeper_catch", "keeper_parry",
+constexpr std::array<std::string_view, 6> kMatchAudioCues{"net_ripple",   "keeper_catch", "keeper_parry",
                                                    "body_contact", "bounce",       "header"};
 constexpr std::array<std::string_view, 7> kWhistleCues{"foul",   "long",    "short",  "double",
                                                        "triple", "restart", "penalty"};
@@ -188,9 +188,9 @@ constexpr std::array<std::string_view, 3> kShotRoles{"shooter", "teammate", "ign
 constexpr std::array<std::string_view, 6> kDeliveries{"near", "far", "central", "short", "mixed", "shot"};
 constexpr std::array<std::string_view, 6> kDuties{"runner", "taker", "screener", "defender", "rebound", "safety"};
 
-constexpr std::array<std::string_view, 4> kGpfPresets{"v3-telemetry-full-ffi", "gpf-sprint-intercept",
+constexpr std::array<std::string_view, 4> kTeamAiPresets{"v3-telemetry-full-ffi", "gpf-sprint-intercept",
                                                       "offside-trap-high-line", "force-field-support-mid"};
-constexpr std::array<std::string_view, 10> kGpfRoles{"GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM", "CF"};
+constexpr std::array<std::string_view, 10> kTeamAiRoles{"GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM", "CF"};
 constexpr std::array<std::string_view, 3> kStrategyKinds{"def", "mid", "off"};
 
 // Text rules of the later groups that have no validator of their own.
@@ -709,7 +709,7 @@ std::string GoalNetPhysicsWorkspaceSnapshot::build_goal_net_route() const {
 bool AudioControlPaletteWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
     return in_list(preset, kAudioPresets);
 }
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_w12_cue(std::string_view cue) { return in_list(cue, kW12Cues); }
+bool AudioControlPaletteWorkspaceSnapshot::is_valid_w12_cue(std::string_view cue) { return in_list(cue, kMatchAudioCues); }
 bool AudioControlPaletteWorkspaceSnapshot::is_valid_whistle_cue(std::string_view cue) {
     return in_list(cue, kWhistleCues);
 }
@@ -978,8 +978,8 @@ std::string AiV3DecisionAuditWorkspaceSnapshot::build_ai_v3_decision_audit_route
            "&cond=" + detail::percent_encode(valid_or(condition_grade, &is_valid_condition_grade, "B"));
 }
 
-bool WasmFfiGpfWorkspaceSnapshot::is_valid_preset(std::string_view preset) { return in_list(preset, kGpfPresets); }
-bool WasmFfiGpfWorkspaceSnapshot::is_valid_role(std::string_view role) { return in_list(role, kGpfRoles); }
+bool WasmFfiGpfWorkspaceSnapshot::is_valid_preset(std::string_view preset) { return in_list(preset, kTeamAiPresets); }
+bool WasmFfiGpfWorkspaceSnapshot::is_valid_role(std::string_view role) { return in_list(role, kTeamAiRoles); }
 bool WasmFfiGpfWorkspaceSnapshot::is_valid_strategy_kind(std::string_view kind) {
     return in_list(kind, kStrategyKinds);
 }

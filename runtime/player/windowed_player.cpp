@@ -250,7 +250,9 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                 hold_clock = probe.hold_play_clock;
             }
 
-            // 1. Events.
+            // Events come before the time step so a key pressed this frame steers this frame's simulation, and the
+            // surface is sized before it is drawn into.
+            // Events.
             state.interact = false;
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
@@ -265,7 +267,7 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                 }
             }
 
-            // 2-4. Time step and input.
+            // Time step and input.
             const std::uint64_t now_ns = SDL_GetTicksNS();
             const float dt = player_time_step(now_ns - last_ns);
             GameplayInput input = keyboard_gameplay_input(held_keys_from_keyboard() | extra_held, state.interact);
@@ -275,10 +277,10 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
             if (!hold_clock) state.elapsed_seconds += dt;
             if (camera_button) state.rig = next_camera_rig(state.rig);
 
-            // 5. Simulation, camera and particles.
+            // Simulation, camera and particles.
             if (!state.paused) step_simulation(*session, *pw.renderer, camera, state, dt, input);
 
-            // 6. Drawing state and the window size.
+            // Drawing state and the window size.
             pw.renderer->time_seconds = static_cast<float>(state.elapsed_seconds);
             SDL_GetWindowSizeInPixels(pw.window, &width, &height);
             if (surface_needs_resize(width, height, pw.surface.width, pw.surface.height)) {
@@ -291,13 +293,13 @@ int run_windowed_player(const WindowedPlayerRequest& request, std::ostream& err,
                 }
             }
 
-            // 7. Draw and present; a surface without a texture skips this frame.
+            // Draw and present; a surface without a texture skips this frame.
             if (draw_and_present(pw, *session, camera)) ++presented;
             pw.gpu.process_events();
             last_input = input;
             ++frames;
 
-            // 8.
+            // A quit asked for by a key or the window ends the loop after the frame.
             if (state.quit_requested) break;
         }
     }

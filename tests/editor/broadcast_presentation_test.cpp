@@ -226,7 +226,7 @@ TEST_F(BroadcastHud, TheApplyCarriesXgAndTheMvpIntoTheGroupAndTheViewport) {
     group().show_ratings_hud = false;
     state.features.broadcast_hud.show_lower_third = false;
     state.viewport.show_xg_shot_map = false;
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     EXPECT_EQ(group().home_xg, 1.234f);
     EXPECT_EQ(group().away_xg, 0.5f);
     EXPECT_EQ(group().mvp_name, "Kerem Aydal");
@@ -241,7 +241,7 @@ TEST_F(BroadcastHud, TheApplyCarriesXgAndTheMvpIntoTheGroupAndTheViewport) {
     // The switches follow the group both ways; the ratings switch is not the viewport's.
     group().show_lower_third = false;
     group().show_shot_map = false;
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     EXPECT_FALSE(state.features.broadcast_hud.show_lower_third);
     EXPECT_FALSE(state.viewport.show_xg_shot_map);
 }
@@ -254,14 +254,14 @@ TEST_F(BroadcastHud, ScoresAreHeldTo0Through99AndNoPlayersKeepTheLastMvp) {
     for (const Row& r : {Row{120, 3, 99, 3}, Row{99, 100, 99, 99}, Row{-4, 0, 0, 0}}) {
         engine().home.goals = r.home;
         engine().away.goals = r.away;
-        state.apply_broadcast_hud_to_viewport();
+        apply_broadcast_hud_to_viewport(state.features, state.viewport);
         EXPECT_EQ(state.features.match_score.home, r.shown_home) << r.home;
         EXPECT_EQ(state.features.match_score.away, r.shown_away) << r.away;
     }
     engine().clear();
     group().mvp_name = "Batu Selvi";
     group().mvp_rating = 6.6f;
-    state.apply_broadcast_hud_to_viewport();
+    apply_broadcast_hud_to_viewport(state.features, state.viewport);
     EXPECT_EQ(group().mvp_name, "Batu Selvi");
     EXPECT_EQ(group().mvp_rating, 6.6f);
     EXPECT_EQ(group().home_xg, 0.0f);

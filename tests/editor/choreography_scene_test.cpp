@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/choreography_scene.h"
+#include "editor/features/choreography_scene.h"
 #include "editor/editor_state.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography_player.h"
@@ -108,7 +108,7 @@ TEST_F(ChoreographyScene, ALaunchStartsOnTheVenuesSpotAndAimsTheCamera) {
         state.load_template(row.before);
         state.features.match_demo_enabled = true;
         state.session.live_view = true;
-        EXPECT_TRUE(state.launch_choreography_3d("corner_flag_setup", nullptr));
+        EXPECT_TRUE(launch_choreography_3d(football_stage(state), "corner_flag_setup", nullptr));
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
         EXPECT_FALSE(state.features.match_demo_enabled);
         EXPECT_FALSE(state.session.live_view);
@@ -159,7 +159,7 @@ TEST_F(ChoreographyScene, TheIdChoosesAPresetACatalogueStandInOrTheDefault) {
     state.load_template(ProjectTemplate::FootballStadium);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        state.launch_choreography_3d(row.id, nullptr);
+        launch_choreography_3d(football_stage(state), row.id, nullptr);
         const jov::ChoreoSequence base = jov::ChoreoSequence::preset_by_id(row.based_on);
         const jov::ChoreoSequence& seq = player().sequence;
         EXPECT_EQ(seq.id, row.played_id);
@@ -177,7 +177,7 @@ TEST_F(ChoreographyScene, TheSnapshotMirrorsThePlayerAfterALaunch) {
     state.load_template(ProjectTemplate::FootballStadium);
     snap().ball_mode = "chest";
     snap().side_sign = -1;
-    state.launch_choreography_3d("penalty_runup_ritual", nullptr);
+    launch_choreography_3d(football_stage(state), "penalty_runup_ritual", nullptr);
     EXPECT_EQ(player().side_sign, -1.0f);  // a mirrored (left-footed) start
     const jov::ChoreoSequence& seq = player().sequence;
     EXPECT_EQ(snap().side_sign, -1);
@@ -192,7 +192,7 @@ TEST_F(ChoreographyScene, TheSnapshotMirrorsThePlayerAfterALaunch) {
     // Mirrored and unmirrored starts leave the actor on opposite sides of the run's line at the same moment.
     const auto actor_side = [this](int side) {
         snap().side_sign = side;
-        state.launch_choreography_3d("penalty_runup_ritual", nullptr);
+        launch_choreography_3d(football_stage(state), "penalty_runup_ritual", nullptr);
         player().scrub_to_norm(0.6f);
         EXPECT_TRUE(pose_choreo_actor(player(), state.document));
         return state.document.scene.get(*state.document.selected_entity)->transform.position;
@@ -224,11 +224,11 @@ TEST_F(ChoreographyScene, PhaseCountIsAtLeastOneAndAnInvalidPoseKeepsTheBallMode
 
 TEST_F(ChoreographyScene, FramesStepThePlayingChoreographyAndAStepOfZeroStillPoses) {
     state.load_template(ProjectTemplate::FiveVsFiveCage);
-    state.launch_choreography_3d("ball_place_freekick", nullptr);
+    launch_choreography_3d(football_stage(state), "ball_place_freekick", nullptr);
     const std::uint64_t actor = *state.document.selected_entity;
     Entity* e = state.document.scene.get(actor);
     e->transform.position = DVec3{-40.0, 0.0, -40.0};
-    state.step_choreography_3d(0.0f);
+    step_choreography_3d(state.features, state.document, 0.0f);
     EXPECT_NEAR(e->transform.position.x, player().evaluate().position.x, 1e-9);
 
     // The frame loop steps it: time goes on and the actor follows the pose.
@@ -247,7 +247,7 @@ TEST_F(ChoreographyScene, FramesStepThePlayingChoreographyAndAStepOfZeroStillPos
 
 TEST_F(ChoreographyScene, ATemplateLoadKeepsThePlayerAndTheChoreographyMovesToTheNewScenesPlayers) {
     state.load_template(ProjectTemplate::FootballStadium);
-    state.launch_choreography_3d("goal_celebration_knee_slide", nullptr);
+    launch_choreography_3d(football_stage(state), "goal_celebration_knee_slide", nullptr);
     player().loop = true;
     state.load_template(ProjectTemplate::FiveVsFiveCage);
     EXPECT_EQ(player().sequence.id, "goal_celebration_knee_slide");
@@ -264,12 +264,12 @@ TEST_F(ChoreographyScene, WithoutAnActorTheChoreographyStillLoadsPlaysAimsAndMir
     state.load_template(ProjectTemplate::FiveVsFiveCage);
     while (!state.document.scene.entities.empty()) state.document.scene.remove(state.document.scene.entities.front().id);
     state.document.selected_entity.reset();
-    EXPECT_TRUE(state.launch_choreography_3d("corner_flag_setup", nullptr));
+    EXPECT_TRUE(launch_choreography_3d(football_stage(state), "corner_flag_setup", nullptr));
     EXPECT_FALSE(state.document.selected_entity.has_value());
     EXPECT_TRUE(player().playing);
     EXPECT_EQ(state.viewport.camera.distance, 8.5f);
     EXPECT_EQ(snap().active_id, "corner_flag_setup");
-    state.step_choreography_3d(0.1f);
+    step_choreography_3d(state.features, state.document, 0.1f);
     EXPECT_GT(player().time_sec, 0.0f);
 }
 

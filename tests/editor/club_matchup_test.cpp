@@ -81,7 +81,7 @@ TEST(ClubMatchup, KeepsTheLoadedStadiumAndOnlyItsFirstElevenPlayers) {
     state.features.lab_referee.clock = 900.0;
 
     for (int run = 0; run < 2; ++run) {
-        state.apply_jov_club_matchup(home, away, nullptr);
+        apply_jov_club_matchup(state, home, away, nullptr);
         EXPECT_EQ(state.document.scene.entities.size(), entities) << "the stadium is not rebuilt";
         EXPECT_EQ(moved.transform.position, (DVec3{1.5, 0.0, -2.5}));
         expect_dressed(tagged(state, "HomePlayer"), home);

@@ -42,7 +42,7 @@ TEST_F(CrowdScene, TheCrowdGoesIntoTheStadiumOnlyOnceAndTheCageIsReplaced) {
     state.load_template(ProjectTemplate::FiveVsFiveCage);
     state.services.log.toast_text.clear();
     state.session.live_view = true;
-    const std::size_t first = state.apply_crowd_tifo_3d(nullptr);
+    const std::size_t first = apply_crowd_tifo_3d(football_stage(state), nullptr);
     EXPECT_EQ(state.document.current_template, crowd_tpl(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state.services.log.toast_text.empty());  // the load's own toast
     EXPECT_FALSE(state.session.live_view);
@@ -52,7 +52,7 @@ TEST_F(CrowdScene, TheCrowdGoesIntoTheStadiumOnlyOnceAndTheCageIsReplaced) {
     // Already the stadium: no reload (a marker entity survives), and the crowd is replaced, not stacked.
     const std::uint64_t marker = state.document.scene.spawn("Marker", Transform64{});
     const std::size_t entities = state.document.scene.entities.size();
-    EXPECT_EQ(state.apply_crowd_tifo_3d(nullptr), first);
+    EXPECT_EQ(apply_crowd_tifo_3d(football_stage(state), nullptr), first);
     EXPECT_EQ(crowd_batches(state.document.scene), 1u);
     EXPECT_NE(state.document.scene.get(marker), nullptr);
     EXPECT_EQ(state.document.scene.entities.size(), entities);
@@ -67,7 +67,7 @@ TEST_F(CrowdScene, TheRequestIsMadeFromTheGroupAndTheBannerIsWrittenBack) {
                             Banner{"istanbul", "ISTANB"}}) {
         tifo().banner_code = b.typed;
         EXPECT_EQ(snapshot_to_tifo_spec(tifo()).banner_code, b.kept) << b.typed;
-        state.apply_crowd_tifo_3d(nullptr);
+        apply_crowd_tifo_3d(football_stage(state), nullptr);
         EXPECT_EQ(tifo().banner_code, b.kept) << b.typed;
     }
     tifo().pattern = "center_crest";
@@ -92,12 +92,12 @@ TEST_F(CrowdScene, TheRequestIsMadeFromTheGroupAndTheBannerIsWrittenBack) {
 
     // Occupancy 0.1 builds as 0.35 while the group keeps 0.1.
     tifo().density = 0.1f;
-    const std::size_t low = state.apply_crowd_tifo_3d(nullptr);
+    const std::size_t low = apply_crowd_tifo_3d(football_stage(state), nullptr);
     EXPECT_EQ(tifo().density, 0.1f);
     tifo().density = 0.35f;
-    EXPECT_EQ(state.apply_crowd_tifo_3d(nullptr), low);
+    EXPECT_EQ(apply_crowd_tifo_3d(football_stage(state), nullptr), low);
     tifo().density = 1.0f;
-    EXPECT_GT(state.apply_crowd_tifo_3d(nullptr), low);
+    EXPECT_GT(apply_crowd_tifo_3d(football_stage(state), nullptr), low);
 }
 
 TEST_F(CrowdScene, TheAppearanceScalesTheTenthHomePlayerElseTheFirstAndNeverAnAwayOneByTheWalk) {
@@ -124,7 +124,7 @@ TEST_F(CrowdScene, TheAppearanceScalesTheTenthHomePlayerElseTheFirstAndNeverAnAw
             ids.push_back(state.document.scene.spawn("P", Transform64{}));
             state.document.scene.get(ids.back())->tag = tag;
         }
-        const bool ok = state.apply_character_appearance_3d();
+        const bool ok = apply_character_appearance_3d(state.features, state.document.scene);
         EXPECT_EQ(ok, row.scaled >= 0) << row.tags.size();
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const Vec3 s = scale_of(ids[i]);
@@ -147,23 +147,23 @@ TEST_F(CrowdScene, TheLastScaledPlayerIsReusedWhileItIsStillAPlayer) {
     look().build_width = 0.7f;
     // A cached away player (as a pull or another lab left it) is reused.
     state.features.appearance_entity = ids[1];
-    ASSERT_TRUE(state.apply_character_appearance_3d());
+    ASSERT_TRUE(apply_character_appearance_3d(state.features, state.document.scene));
     EXPECT_EQ(scale_of(ids[1]), (Vec3{0.85f, 0.88f, 0.85f}));
     EXPECT_EQ(scale_of(ids[0]), (Vec3{1.0f, 1.0f, 1.0f}));
     // Deleted: back to the walk (the first home player here).
     state.document.scene.remove(ids[1]);
     look().height_m = 1.81f;
     look().build_width = 1.0f;
-    ASSERT_TRUE(state.apply_character_appearance_3d());
+    ASSERT_TRUE(apply_character_appearance_3d(state.features, state.document.scene));
     EXPECT_EQ(state.features.appearance_entity, ids[0]);
     // Retagged as a prop without an animation player: no longer a player, the walk again.
     state.document.scene.get(ids[0])->tag = "Prop";
-    ASSERT_TRUE(state.apply_character_appearance_3d());
+    ASSERT_TRUE(apply_character_appearance_3d(state.features, state.document.scene));
     EXPECT_EQ(state.features.appearance_entity, ids[2]);
     // With no player left the answer is false and the cache stays.
     players({"Prop"});
     state.features.appearance_entity = ids[2];
-    EXPECT_FALSE(state.apply_character_appearance_3d());
+    EXPECT_FALSE(apply_character_appearance_3d(state.features, state.document.scene));
     EXPECT_EQ(state.features.appearance_entity, ids[2]);
 }
 

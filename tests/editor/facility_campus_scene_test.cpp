@@ -77,7 +77,7 @@ TEST_F(FacilityCampusScene, TheGroupsFloorsCutawayAndRoofShapeTheCampus) {
         campus().unlocked_floors = row.unlocked;
         campus().cutaway_floor = row.cutaway;
         campus().show_roof = row.roof;
-        state.load_club_facility_campus_3d(nullptr);
+        load_club_facility_campus_3d(football_stage(state), nullptr);
         EXPECT_EQ(state.document.current_template, kCampus);
         EXPECT_EQ(floors_built(), row.built);
         EXPECT_EQ(floors_shown(), row.shown);
@@ -100,7 +100,7 @@ TEST_F(FacilityCampusScene, ALoadFramesTheCampusSelectsTheManagerAloneAndEndsThe
     state.fly_to_bookmark(2);
     ASSERT_TRUE(state.viewport.camera_flight.active);
 
-    state.load_club_facility_campus_3d(nullptr);
+    load_club_facility_campus_3d(football_stage(state), nullptr);
     EXPECT_FALSE(state.session.live_view);
     EXPECT_FALSE(state.features.match_demo_enabled);
     EXPECT_FALSE(state.viewport.camera_flight.active);
@@ -126,12 +126,12 @@ TEST_F(FacilityCampusScene, ALoadFramesTheCampusSelectsTheManagerAloneAndEndsThe
 TEST_F(FacilityCampusScene, LoadingTwiceLeavesOneCampus) {
     campus().president_office_tier = "ultra";
     state.features.jov_workspace.competition_kit.home_shirt_hex = "not a colour";
-    state.load_club_facility_campus_3d(nullptr);
+    load_club_facility_campus_3d(football_stage(state), nullptr);
     const std::size_t count = state.document.scene.entities.size();
     const auto tags = tag_counts();
     EXPECT_GT(count, 33u);
     EXPECT_EQ(tags.at("FacilityManager"), 1u);
-    state.load_club_facility_campus_3d(nullptr);
+    load_club_facility_campus_3d(football_stage(state), nullptr);
     EXPECT_EQ(state.document.scene.entities.size(), count);
     EXPECT_EQ(tag_counts(), tags);
 }
@@ -187,10 +187,10 @@ TEST_F(FacilityCampusScene, FlyingToARoomFocusesItCutsTheFloorsAboveAndAimsTheCa
         SCOPED_TRACE(row.room);
         campus().show_roof = true;
         campus().cutaway_floor = 4;
-        state.load_club_facility_campus_3d(nullptr);
+        load_club_facility_campus_3d(football_stage(state), nullptr);
         state.session.live_view = true;
         const ViewportCamera before = state.viewport.camera;
-        ASSERT_TRUE(state.fly_to_facility_room_3d(row.room));
+        ASSERT_TRUE(fly_to_facility_room_3d(football_stage(state), row.room));
         const std::optional<FacilityRoomSpec> room = find_facility_room(row.room);
         ASSERT_TRUE(room.has_value());
         EXPECT_EQ(campus().focus_room_id, row.room);
@@ -220,13 +220,13 @@ TEST_F(FacilityCampusScene, FlyingToARoomFocusesItCutsTheFloorsAboveAndAimsTheCa
 }
 
 TEST_F(FacilityCampusScene, AnUnknownRoomChangesNothing) {
-    state.load_club_facility_campus_3d(nullptr);
+    load_club_facility_campus_3d(football_stage(state), nullptr);
     const jov::FacilityCampusWorkspaceSnapshot group = campus();
     const std::vector<bool> shown = visibility();
     const ViewportCamera camera = state.viewport.camera;
     state.session.live_view = true;
     for (const char* id : {"", "Owner-Office", "owner-office ", "no-such-room"}) {
-        EXPECT_FALSE(state.fly_to_facility_room_3d(id)) << id;
+        EXPECT_FALSE(fly_to_facility_room_3d(football_stage(state), id)) << id;
         EXPECT_EQ(campus(), group);
         EXPECT_EQ(visibility(), shown);
         EXPECT_FALSE(state.viewport.camera_flight.active);
@@ -239,7 +239,7 @@ TEST_F(FacilityCampusScene, UnderAnotherTemplateAFlightLeavesTheSceneAlone) {
     state.load_template(ProjectTemplate::FootballStadium);
     const std::vector<bool> shown = visibility();
     const std::size_t count = state.document.scene.entities.size();
-    ASSERT_TRUE(state.fly_to_facility_room_3d("gym"));
+    ASSERT_TRUE(fly_to_facility_room_3d(football_stage(state), "gym"));
     EXPECT_EQ(state.document.scene.entities.size(), count);
     EXPECT_EQ(visibility(), shown);
     EXPECT_EQ(campus().focus_room_id, "gym");
@@ -247,9 +247,9 @@ TEST_F(FacilityCampusScene, UnderAnotherTemplateAFlightLeavesTheSceneAlone) {
 }
 
 TEST_F(FacilityCampusScene, TheFlightEasesAndASecondOneStartsWhereTheFirstHadGot) {
-    state.load_club_facility_campus_3d(nullptr);
+    load_club_facility_campus_3d(football_stage(state), nullptr);
     const DVec3 start = state.viewport.camera.target;
-    ASSERT_TRUE(state.fly_to_facility_room_3d("owner-office"));
+    ASSERT_TRUE(fly_to_facility_room_3d(football_stage(state), "owner-office"));
     // Half the progress: eased 1 - 0.5^3 = 0.875 of the way.
     state.step_camera_transition(0.5f / 2.2f);
     const double eased = 1.0 - 0.125;
@@ -257,7 +257,7 @@ TEST_F(FacilityCampusScene, TheFlightEasesAndASecondOneStartsWhereTheFirstHadGot
     EXPECT_NEAR(state.viewport.camera.distance, 64.0f + (14.0f - 64.0f) * 0.875f, 1e-3);
     const DVec3 midway = state.viewport.camera.target;
 
-    ASSERT_TRUE(state.fly_to_facility_room_3d("gym"));
+    ASSERT_TRUE(fly_to_facility_room_3d(football_stage(state), "gym"));
     EXPECT_EQ(state.viewport.camera_flight.from.target.x, midway.x);
     EXPECT_EQ(state.viewport.camera_flight.from.target.z, midway.z);
     // 1/2.2 s later the flight is over, on the room.

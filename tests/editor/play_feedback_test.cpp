@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/play_feedback.h"
 #include "engine/render/render_settings.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
@@ -42,7 +43,7 @@ TEST(EditorPlayFeedback, ShatterOnlyWithoutDamage) {
         const float health = state.gameplay.player_health.hp + state.gameplay.player_health.shield;
         GameplayEvents ev;
         ev.impacts.push_back(CollisionImpact{DVec3{3.0, 1.0, 4.0}, 2.0f, r.damage});
-        state.apply_play_feedback(ev, 1.0f / 60.0f, 1.0f / 60.0f, GameplayInput{}, &link);
+        apply_play_feedback(state, ev, 1.0f / 60.0f, 1.0f / 60.0f, GameplayInput{}, &link);
 
         EXPECT_FALSE(particles.particles.empty()) << "sparks at every impact";
         EXPECT_FLOAT_EQ(state.viewport.camera.trauma, 0.65f) << "2 x 0.45 held to 0.65";
@@ -82,7 +83,7 @@ TEST(EditorPlayFeedback, AiTransitionsShowOnlyChaseAndFlee) {
         empty_sandbox(state);
         GameplayEvents ev;
         ev.ai_transitions.push_back(AiStateTransition{7, AiBrainState::Patrol, r.to, DVec3{5.0, 0.0, 5.0}});
-        state.apply_play_feedback(ev, 0.02f, 0.02f, GameplayInput{});
+        apply_play_feedback(state, ev, 0.02f, 0.02f, GameplayInput{});
         if (r.text == nullptr) {
             EXPECT_TRUE(state.gameplay.floating_texts.items().empty());
         } else {
@@ -98,7 +99,7 @@ TEST(EditorPlayFeedback, PickupGrantsAndReports) {
     empty_sandbox(state);
     GameplayEvents ev;
     ev.pickups.push_back(PickupEvent{4, "nitro_cell", 2, DVec3{0.0, 1.0, 0.0}});
-    state.apply_play_feedback(ev, 0.02f, 0.02f, GameplayInput{});
+    apply_play_feedback(state, ev, 0.02f, 0.02f, GameplayInput{});
     const InventoryItem item = InventoryStore::make_catalog_item("nitro_cell", 1);
     EXPECT_EQ(state.gameplay.inventory.count_of("nitro_cell"), 2u);
     EXPECT_EQ(state.services.log.toast_text, "Collected: " + item.name_en);
@@ -137,7 +138,7 @@ TEST(EditorPlayFeedback, TriggersByKind) {
         t.target_pos = DVec3{9.0, 0.0, 9.0};
         t.bodies_pushed = 3;
         ev.triggers.push_back(t);
-        state.apply_play_feedback(ev, 0.02f, 0.02f, GameplayInput{}, &link);
+        apply_play_feedback(state, ev, 0.02f, 0.02f, GameplayInput{}, &link);
         EXPECT_EQ(state.services.log.toast_text, r.toast);
         EXPECT_FLOAT_EQ(settings.boost_flash, r.boost_flash) << r.toast;
         EXPECT_FLOAT_EQ(settings.damage_flash, r.damage_flash) << r.toast;
@@ -155,12 +156,12 @@ TEST(EditorPlayFeedback, SpeedObjectiveEveryFrameAtTopSpeed) {
     Entity* car = state.document.scene.get(*player);
     if (!car->vehicle) GTEST_SKIP() << "the city's player is on foot";
     car->vehicle->current_speed_kmh = 165.0f;
-    state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{});
+    apply_play_feedback(state, GameplayEvents{}, 0.02f, 0.02f, GameplayInput{});
     EXPECT_TRUE(unlocked(state, "speed_demon"));
     // Motion trail behind the vehicle above 42 km/h; a second frame at the same spot adds nothing.
     ASSERT_EQ(state.gameplay.trail_points.size(), 1u);
     EXPECT_FLOAT_EQ(state.gameplay.trail_points[0].lifetime, 0.6f);
-    state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{});
+    apply_play_feedback(state, GameplayEvents{}, 0.02f, 0.02f, GameplayInput{});
     EXPECT_EQ(state.gameplay.trail_points.size(), 1u);
 }
 
@@ -196,12 +197,12 @@ TEST(EditorPlayFeedback, TimeTrialGatesChainInTheCombo) {
                                        2);
     state.gameplay.time_trial.start_run();
     // The camera target stands in for the missing player and sits on the first two gates.
-    state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
+    apply_play_feedback(state, GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
     EXPECT_EQ(state.services.missions.score, 125u);
     EXPECT_FLOAT_EQ(settings.boost_flash, 0.65f);
     ASSERT_FALSE(state.gameplay.floating_texts.items().empty());
     EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "GATE #1 (+0.00s)");
-    state.apply_play_feedback(GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
+    apply_play_feedback(state, GameplayEvents{}, 0.02f, 0.02f, GameplayInput{}, &link);
     EXPECT_EQ(state.services.missions.score, 125u + 187u) << "the second gate in the window pays 125 x 1.5 truncated";
     EXPECT_EQ(state.gameplay.floating_texts.items().back().text, "GATE #2 (+0.00s)");
     EXPECT_EQ(state.gameplay.combo.last_label, "GATE");

@@ -721,7 +721,7 @@ TEST_F(PluginCommandsTest, GoalNetShotMovesTheAwayNet) {
         EXPECT_EQ(device.invalidated, (std::vector<std::string>{"goal_net_away"}));
     }
     // A ball slower than 0.25 m/s does not reach the net.
-    EXPECT_FALSE(state.trigger_goal_net_impact(false, Vec3{-1.0f, 1.2f, 0.0f}, Vec3{-0.1f, 0.0f, 0.1f}, nullptr));
+    EXPECT_FALSE(trigger_goal_net_impact(football_stage(state), false, Vec3{-1.0f, 1.2f, 0.0f}, Vec3{-0.1f, 0.0f, 0.1f}, nullptr));
 }
 
 TEST_F(PluginCommandsTest, FreekickChoreographyStartsOnTheTenthHomePlayer) {
@@ -896,7 +896,7 @@ TEST_F(PluginCommandsTest, FramesRippleTheNetOnlyWhileItMoves) {
 
     // Another template: the nets stand still (the impact itself still acts).
     state.load_template(ProjectTemplate::BlankSandbox, &link);
-    EXPECT_TRUE(state.trigger_goal_net_impact(true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{25.0f, 2.5f, 3.5f}, &link));
+    EXPECT_TRUE(trigger_goal_net_impact(football_stage(state), true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{25.0f, 2.5f, 3.5f}, &link));
     const auto particles = state.features.away_goal_net.particles();
     device.invalidated.clear();
     state.run_frame(testing::frame_of(1.0f / 60.0f), &link);
@@ -942,7 +942,7 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
         state.document.play_state = row.play_state;
         state.session.live_view = row.live_view;
         state.viewport.camera.distance = 1234.0f;
-        state.step_broadcast_camera_director_3d(1.0f / 60.0f);
+        step_broadcast_camera_director_3d(football_stage(state), 1.0f / 60.0f);
         EXPECT_EQ(state.viewport.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
         state.document.play_state = 0;
     }
@@ -1065,7 +1065,7 @@ TEST_F(PluginCommandsTest, StadiumEnvironmentSetsSkySunAndFloodlights) {
         state.load_template(ProjectTemplate::FootballStadium);
         state.features.jov_workspace.stadium_environment.weather = row.weather;
         state.features.jov_workspace.stadium_environment.time_of_day = row.time_of_day;
-        state.apply_stadium_environment_3d(nullptr, true);
+        apply_stadium_environment_3d(football_stage(state), nullptr, true);
         const EnvironmentSettings& env = state.document.scene.environment;
         EXPECT_EQ(env.weather, row.kind);
         EXPECT_FLOAT_EQ(env.cloud_coverage, row.clouds);

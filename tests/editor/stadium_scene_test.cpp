@@ -61,7 +61,7 @@ TEST_F(StadiumScene, NetsTakeTheVenuesGoalAndTheStylesDepthsAndPaintTheFrames) {
         env().goal_style = row.style;
         env().net_tension = 1.3f;
         env().net_damping = 0.7f;
-        state.rebuild_goal_nets(nullptr);
+        rebuild_goal_nets(football_stage(state), nullptr);
         for (const ClothNetSolver* net : {&state.features.home_goal_net, &state.features.away_goal_net}) {
             const ClothNetParams& p = net->params();
             EXPECT_FLOAT_EQ(p.width, row.width);
@@ -125,7 +125,7 @@ TEST_F(StadiumScene, ImpactsWakeOnlyTheNetTheyHitAndSlowBallsChangeNothing) {
     state.load_template(ProjectTemplate::BlankSandbox);
     UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
-    EXPECT_TRUE(state.trigger_goal_net_impact(false, Vec3{-1.48f, 1.55f, 0.9f}, Vec3{-25.0f, 2.5f, 3.5f}, &link));
+    EXPECT_TRUE(trigger_goal_net_impact(football_stage(state), false, Vec3{-1.48f, 1.55f, 0.9f}, Vec3{-25.0f, 2.5f, 3.5f}, &link));
     EXPECT_TRUE(state.features.away_goal_net.at_rest());
     EXPECT_FALSE(state.features.home_goal_net.at_rest());
     EXPECT_EQ(state.features.home_goal_net.stats().impact_count, 1u);
@@ -134,7 +134,7 @@ TEST_F(StadiumScene, ImpactsWakeOnlyTheNetTheyHitAndSlowBallsChangeNothing) {
     // 0.2 m/s does not reach the net: false, the mesh and the net stay as they were.
     device.invalidated.clear();
     const std::vector<Vertex> before = state.services.assets.get("goal_net_away")->vertices;
-    EXPECT_FALSE(state.trigger_goal_net_impact(true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{0.2f, 0.0f, 0.0f}, &link));
+    EXPECT_FALSE(trigger_goal_net_impact(football_stage(state), true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{0.2f, 0.0f, 0.0f}, &link));
     EXPECT_TRUE(state.features.away_goal_net.at_rest());
     EXPECT_EQ(state.features.away_goal_net.stats().impact_count, 0u);
     EXPECT_EQ(state.services.assets.get("goal_net_away")->vertices, before);
@@ -142,7 +142,7 @@ TEST_F(StadiumScene, ImpactsWakeOnlyTheNetTheyHitAndSlowBallsChangeNothing) {
 
     // A net whose mesh is gone still moves; nothing is written or dropped for it.
     state.services.assets.meshes.erase("goal_net_away");
-    EXPECT_TRUE(state.trigger_goal_net_impact(true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{25.0f, 2.5f, 3.5f}, &link));
+    EXPECT_TRUE(trigger_goal_net_impact(football_stage(state), true, Vec3{1.48f, 1.55f, 0.9f}, Vec3{25.0f, 2.5f, 3.5f}, &link));
     EXPECT_FALSE(state.features.away_goal_net.at_rest());
     EXPECT_TRUE(device.invalidated.empty());
     EXPECT_EQ(state.services.assets.get("goal_net_away"), nullptr);
@@ -158,9 +158,9 @@ TEST_F(StadiumScene, FramesStepTheNetsOnFootballVenuesOnly) {
         state.load_template(ProjectTemplate::FootballStadium);
         state.load_template(row.venue);  // the nets of the stadium stay built under any other template
         state.features.match_demo_enabled = false;
-        ASSERT_TRUE(state.trigger_goal_net_impact(true, Vec3{1.0f, 1.2f, 0.5f}, Vec3{25.0f, 2.5f, 3.5f}, nullptr));
+        ASSERT_TRUE(trigger_goal_net_impact(football_stage(state), true, Vec3{1.0f, 1.2f, 0.5f}, Vec3{25.0f, 2.5f, 3.5f}, nullptr));
         const std::vector<ClothParticle> hit = state.features.away_goal_net.particles();
-        state.step_goal_nets(1.0f / 60.0f, nullptr);
+        step_goal_nets(football_stage(state), 1.0f / 60.0f, nullptr);
         bool moved = false;
         for (std::size_t i = 0; i < hit.size(); ++i)
             moved = moved || state.features.away_goal_net.particles()[i].position.x != hit[i].position.x;
@@ -202,7 +202,7 @@ TEST_F(StadiumScene, PitchAndLinesTakeTheSurfaceAndTheCageTilesItsTurf) {
         env().pitch_condition = row.condition;
         env().weather = row.weather;
         env().pitch_line_color = row.line;
-        state.apply_stadium_environment_3d(nullptr, false);
+        apply_stadium_environment_3d(football_stage(state), nullptr, false);
         const PitchPhysicsModifiers mods = compute_pitch_physics_modifiers(
             to_pitch_surface_params(env(), state.features.jov_workspace.graphics_profile.grass_feel));
         const float roughness = std::clamp(0.84f - 0.42f * mods.wetness, 0.25f, 0.92f);
@@ -244,7 +244,7 @@ TEST_F(StadiumScene, TheBakeUploadsBothTurfsOnlyWhenAskedWithARenderer) {
         state.load_template(ProjectTemplate::FootballStadium);
         UploadRecorder device;
         RendererLink link{&device, nullptr, nullptr};
-        state.apply_stadium_environment_3d(row.renderer ? &link : nullptr, row.bake);
+        apply_stadium_environment_3d(football_stage(state), row.renderer ? &link : nullptr, row.bake);
         EXPECT_EQ(device.uploads, row.uploads);
         for (const std::uint32_t size : device.sizes) EXPECT_EQ(size, 256u);
         // The nets were rebuilt either way; with a renderer their GPU copies were dropped.
@@ -257,11 +257,11 @@ TEST_F(StadiumScene, TheBakeUploadsBothTurfsOnlyWhenAskedWithARenderer) {
 TEST_F(StadiumScene, AnEnvironmentAppliedTwiceLeavesTheSceneAsOnce) {
     state.load_template(ProjectTemplate::FootballStadium);
     env() = jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain");
-    state.apply_stadium_environment_3d(nullptr, true);
+    apply_stadium_environment_3d(football_stage(state), nullptr, true);
     const std::size_t entities = state.document.scene.entities.size();
     const auto tags = tag_counts();
     const auto home_nodes = state.features.home_goal_net.particles().size();
-    state.apply_stadium_environment_3d(nullptr, true);
+    apply_stadium_environment_3d(football_stage(state), nullptr, true);
     EXPECT_EQ(state.document.scene.entities.size(), entities);
     EXPECT_EQ(tag_counts(), tags);
     EXPECT_EQ(state.features.home_goal_net.particles().size(), home_nodes);
@@ -285,11 +285,11 @@ TEST_F(StadiumScene, ArchitectBuildsTakeTheTierFromTheSeatsAndReplaceTheirOwnPie
     for (const Row& row : rows) {
         state.load_template(ProjectTemplate::FiveVsFiveCage);  // any other venue: the stadium is loaded first
         build.seat_capacity = row.seats;
-        const StadiumSceneUpgradeResult first = state.apply_stadium_architect_3d(nullptr);
+        const StadiumSceneUpgradeResult first = apply_stadium_architect_3d(football_stage(state), nullptr);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_EQ(first.tier, row.tier) << row.seats;
         const auto tags = tag_counts();
-        const StadiumSceneUpgradeResult second = state.apply_stadium_architect_3d(nullptr);
+        const StadiumSceneUpgradeResult second = apply_stadium_architect_3d(football_stage(state), nullptr);
         EXPECT_EQ(second.structures, first.structures);
         EXPECT_EQ(tag_counts(), tags) << "one set of upgrade pieces after two builds, " << row.seats;
         std::size_t pieces = 0;

@@ -47,7 +47,7 @@ TEST_F(StudioAudio, TheProfileSetsMuteBusesLanguageDuckingAndTheMix) {
         audio().announcer_language = r.language;
         audio().crowd_duck_strength = 0.4f;
         state.services.audio.set_bus_gain(AudioBus::Engine, 0.66f);
-        state.apply_studio_audio_to_engine();
+        apply_studio_audio_to_engine(state.features, state.services.audio);
         const std::string what = std::to_string(r.master) + " " + r.language;
         EXPECT_EQ(state.services.audio.is_muted(), r.muted) << what;
         EXPECT_FLOAT_EQ(bus(AudioBus::Master), r.bus_master) << what;
@@ -82,7 +82,7 @@ TEST_F(StudioAudio, TheStadiumSoundTakesItsSeedFromTheClockAndTheReverbFromTheWe
     for (const Row& r : rows) {
         state.services.editor_clock = r.clock;
         audio().stadium_reverb_wet = r.wet;
-        state.play_stadium_sfx_pa(r.kind);
+        play_stadium_sfx_pa(football_stage(state), r.kind);
         const auto ms = static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::floor(r.clock * 1000.0)));
         const std::uint32_t seed = ms ^ (static_cast<std::uint32_t>(r.kind) * 7919u + 2027u);
         std::vector<float> samples = synthesize_stadium_sfx(r.kind, 0.9f, seed);
@@ -93,18 +93,18 @@ TEST_F(StudioAudio, TheStadiumSoundTakesItsSeedFromTheClockAndTheReverbFromTheWe
     // Same time and kind: the same sound; another time: another one.
     state.services.editor_clock = 7.0;
     audio().stadium_reverb_wet = 0.0f;
-    state.play_stadium_sfx_pa(StadiumSfxKind::BallStrike);
+    play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::BallStrike);
     const std::vector<float> first = state.features.stadium_sfx_preview;
-    state.play_stadium_sfx_pa(StadiumSfxKind::BallStrike);
+    play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::BallStrike);
     EXPECT_EQ(state.features.stadium_sfx_preview, first);
     state.services.editor_clock = 7.5;
-    state.play_stadium_sfx_pa(StadiumSfxKind::BallStrike);
+    play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::BallStrike);
     EXPECT_NE(state.features.stadium_sfx_preview, first);
     // Muted by a master of 0: the sound is still made and previewed.
     audio().master_volume = 0.0f;
-    state.apply_studio_audio_to_engine();
+    apply_studio_audio_to_engine(state.features, state.services.audio);
     state.features.stadium_sfx_preview.clear();
-    state.play_stadium_sfx_pa(StadiumSfxKind::GoalHorn);
+    play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::GoalHorn);
     EXPECT_EQ(state.features.stadium_sfx_preview.size(), 96u);
 }
 

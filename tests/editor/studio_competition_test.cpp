@@ -58,7 +58,7 @@ TEST_F(StudioCompetition, KitsDressOnlyTheExactTagsAndColourTheSquads) {
     group().away_shirt_hex = "not a colour";  // the away fallback 0x0F172A
     UploadRecorder device;
     const RendererLink link{&device, nullptr, nullptr};
-    EXPECT_EQ(state.apply_studio_kits_3d(&link), tagged);
+    EXPECT_EQ(apply_studio_kits_3d(state.features, state.document.scene, &link), tagged);
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"jov_kit_home", "jov_kit_away"}));
     for (const std::uint64_t id : misses) EXPECT_EQ(scene.get(id)->material.texture_id, "untouched");
     const Vec3 home = state.features.lab_home_squad.kit_color;
@@ -73,7 +73,7 @@ TEST_F(StudioCompetition, KitsDressOnlyTheExactTagsAndColourTheSquads) {
     // A scene without players dresses nothing; the squads still take the colours.
     state.load_template(ProjectTemplate::OpenWorldCity);
     group().away_shirt_hex = "#ffffff";
-    EXPECT_EQ(state.apply_studio_kits_3d(nullptr), 0u);
+    EXPECT_EQ(apply_studio_kits_3d(state.features, state.document.scene, nullptr), 0u);
     EXPECT_FLOAT_EQ(state.features.lab_away_squad.kit_color.x, 1.0f);
 }
 
@@ -87,7 +87,7 @@ TEST_F(StudioCompetition, KitDesignsTakeFallbacksAndClampThePatternWithoutStorin
         group().away_pattern = row.stored;
         EXPECT_EQ(studio_kit_design(group(), false).pattern_index, row.drawn);
         EXPECT_EQ(studio_kit_design(group(), true).pattern_index, row.drawn);
-        state.apply_studio_kits_3d(nullptr);
+        apply_studio_kits_3d(state.features, state.document.scene, nullptr);
         EXPECT_EQ(group().home_pattern, row.stored);
     }
     group().home_shirt_hex = "#12345";
@@ -146,7 +146,7 @@ TEST_F(StudioCompetition, RebuildTakesTheFormatsCountsAndTeams) {
         group().team_count = row.count;
         group().seed = 77;
         group().competition_label = "Studio Cup";
-        ASSERT_TRUE(state.rebuild_competition_from_workspace());
+        ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
         EXPECT_EQ(group().team_count, row.stored);
         EXPECT_EQ(director().format, row.built);
         EXPECT_EQ(director().id, row.id);
@@ -187,7 +187,7 @@ TEST_F(StudioCompetition, SharedIdsAndEmptyNamesStillBuildACompetition) {
                                              club("club-3", ""), club("", "No Id")};
     group().format = "league";
     group().team_count = 8;
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     const std::vector<jov::CompetitionTeam>& teams = director().teams;
     ASSERT_EQ(teams.size(), 8u);
     EXPECT_EQ(teams[0].id, "castelmar");
@@ -204,7 +204,7 @@ TEST_F(StudioCompetition, SharedIdsAndEmptyNamesStillBuildACompetition) {
     for (std::size_t i = 4; i < 8; ++i) state.features.jov_club_catalog.clubs.push_back(club(defaults[i].id, defaults[i].name));
     group().format = "cup";
     group().team_count = 8;
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     EXPECT_EQ(ids_of(director().teams), ids_of({defaults.begin() + 4, defaults.end()}));
 }
 

@@ -10,6 +10,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/workspace_appliers.h"
+#include "editor/workspace_bridge.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"
 #include "jov/workspace/workspace_file.h"
@@ -33,7 +34,7 @@ protected:
     /// Saves the document and pulls it back quietly.
     void pull(const jov::JovProjectWorkspace& doc) {
         ASSERT_TRUE(jov::save_jov_workspace_atomic(file, doc));
-        ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
+        ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
     }
 
     EditorState state;
@@ -172,12 +173,12 @@ TEST_F(WorkspaceAppliers, APushTakesARunningShootOutAndAPullGivesItBack) {
     jov::JovPenaltyShootout& engine = state.features.shootout;
     // Idle: the group stays as it was.
     state.features.jov_workspace.penalty_shootout.home_kicks = {true};
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(jov::load_jov_workspace(file)->penalty_shootout.home_kicks, std::vector<bool>{true});
 
     engine.start();
     for (const bool scored : {true, false, true, true, false}) (void)engine.record_kick(scored);
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     const jov::PenaltyShootoutSnapshot saved = jov::load_jov_workspace(file)->penalty_shootout;
     EXPECT_TRUE(saved.active);
     EXPECT_EQ(saved.home_kicks, (std::vector<bool>{true, true, false}));
@@ -185,7 +186,7 @@ TEST_F(WorkspaceAppliers, APushTakesARunningShootOutAndAPullGivesItBack) {
     EXPECT_FALSE(saved.home_turn);
 
     engine.reset();
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
     EXPECT_TRUE(engine.active);
     EXPECT_EQ(engine.home_kicks, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(engine.away_kicks, (std::vector<bool>{false, true}));
@@ -200,7 +201,7 @@ TEST_F(WorkspaceAppliers, APushTakesTheMomentumHistoryThreeMinutesASample) {
 
     std::vector<jov::JovMomentumSample>& history = state.features.tactics_sim.analytics.momentum;
     for (int i = 0; i < 48; ++i) history.push_back({1000.0 + i, static_cast<float>(i) / 100.0f});
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     const jov::MatchMomentumSnapshot saved = jov::load_jov_workspace(file)->match_momentum;
     // Minutes 3, 6, … 117, then 120 from the 40th sample on; the group keeps the newest 32.
     ASSERT_EQ(saved.samples.size(), 32u);

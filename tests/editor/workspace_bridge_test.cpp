@@ -13,6 +13,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/workspace_lab_settings.h"
+#include "editor/workspace_bridge.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/loopback_http.h"
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(WorkspaceBridgeTest, PushCountsRevisionsAndAFailedSaveUsesUpANumber) {
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(read_file().revision, 2u) << "a fresh studio pushes revision 2";
     EXPECT_EQ(read_file().source_app, "QuorGameStudio");
     ASSERT_EQ(scripts.size(), 1u);
@@ -57,16 +58,16 @@ TEST_F(WorkspaceBridgeTest, PushCountsRevisionsAndAFailedSaveUsesUpANumber) {
 
     fs::remove(file);
     fs::create_directories(file / "blocker");
-    EXPECT_FALSE(state.sync_push_jov_workspace());
+    EXPECT_FALSE(sync_push_jov_workspace(state));
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
     EXPECT_EQ(scripts.size(), 1u) << "a failed save tells the page nothing";
     fs::remove_all(file);
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(read_file().revision, 4u);
 
     // The counter saturates instead of wrapping to 0 (which reads back as 1).
     state.features.workspace_revision = 4294967295u;
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(read_file().revision, 4294967295u);
 }
 
@@ -107,7 +108,7 @@ TEST_F(WorkspaceBridgeTest, PushRefreshesTheGroupsItSummarises) {
     state.language = Language::Turkish;
     // Ten starters: the line-up is rebuilt from the home squad.
     ws.squad_lineup.starters.assign(10, jov::SquadStarterSlotSnapshot{});
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     jov::JovProjectWorkspace doc = read_file();
     EXPECT_EQ(doc.club_override.club_name, "Harbour FC");
     EXPECT_EQ(doc.club_override.short_code, "HFC");
@@ -125,7 +126,7 @@ TEST_F(WorkspaceBridgeTest, PushRefreshesTheGroupsItSummarises) {
     // Eleven starters keep their players and take only the formation and the team name.
     ws.squad_lineup.starters[3].name = "Kept";
     ws.tactics_v3.formation = "3-5-2";
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     doc = read_file();
     EXPECT_EQ(doc.squad_lineup.starters[3].name, "Kept");
     EXPECT_EQ(doc.squad_lineup.formation, "3-5-2");
@@ -135,10 +136,10 @@ TEST_F(WorkspaceBridgeTest, PushRefreshesTheGroupsItSummarises) {
     ws.replay_moment.playback_speed = 0.5f;
     state.features.replay.speed = 2.0f;
     state.features.replay.playing = false;
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_FLOAT_EQ(read_file().replay_moment.playback_speed, 0.5f);
     state.features.replay.playing = true;
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_FLOAT_EQ(read_file().replay_moment.playback_speed, 2.0f);
     state.features.replay.playing = false;
 }
@@ -149,12 +150,12 @@ TEST_F(WorkspaceBridgeTest, PullOfNoFileOrAHostileFileChangesNothingAndSaysWhy) 
     state.services.log.toast_text.clear();
 
     state.language = Language::English;
-    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, true));
+    EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, true));
     EXPECT_EQ(state.services.log.toast_text, "") << "quiet: a missing file is not reported";
-    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "No saved QuorJOV workspace yet.");
     state.language = Language::Turkish;
-    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "Henüz kayıtlı QuorJOV çalışma alanı yok.");
     state.language = Language::English;
 
@@ -176,7 +177,7 @@ TEST_F(WorkspaceBridgeTest, PullOfNoFileOrAHostileFileChangesNothingAndSaysWhy) 
         SCOPED_TRACE(c.what);
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << c.text;
-        EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, true)) << "a refused file is reported even when quiet";
+        EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, true)) << "a refused file is reported even when quiet";
         EXPECT_EQ(state.services.log.toast_text, std::string("QuorJOV workspace not loaded: ") + c.reason);
         EXPECT_EQ(state.features.workspace_pull_problem, state.services.log.toast_text);
         EXPECT_EQ(state.features.jov_workspace, before);
@@ -184,7 +185,7 @@ TEST_F(WorkspaceBridgeTest, PullOfNoFileOrAHostileFileChangesNothingAndSaysWhy) 
     }
     fs::remove_all(file);
     fs::create_directories(file);
-    EXPECT_FALSE(state.sync_pull_jov_workspace(nullptr, false));
+    EXPECT_FALSE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "QuorJOV workspace not loaded: not a regular file (folder or device)");
     EXPECT_EQ(state.features.jov_workspace, before);
 }
@@ -215,7 +216,7 @@ TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
     state.features.broadcast_hud.scoreboard_headline = "before";
     state.language = Language::Turkish;
 
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(state.services.log.toast_text, "Loaded DUDUDER_IZIVOVEZO_V1 from QuorGameStudio (rev 7)");
     const jov::ClubSquad& home = state.features.lab_home_squad;
     EXPECT_EQ(home.players[0].shirt, 1) << "shirt 0 becomes 1";
@@ -230,7 +231,7 @@ TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
     EXPECT_EQ(state.features.jov_workspace.match_momentum.samples.size(), 3u) << "empty samples keep the studio's";
     EXPECT_EQ(state.features.jov_workspace.match_momentum.swing_count, 5u);
     EXPECT_EQ(state.features.broadcast_hud.scoreboard_headline, "before") << "minute 0 without shots";
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(read_file().revision, 8u);
 
     // No starters: the squad and the tactics formation stay; telemetry with shots writes the headline.
@@ -240,7 +241,7 @@ TEST_F(WorkspaceBridgeTest, PullAppliesTheLineUpRevisionIdentityAndHeadline) {
     doc.match_telemetry.home_shots = 4;
     write_file(doc);
     const std::string kept = home.players[4].name;
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(home.players[4].name, kept);
     EXPECT_EQ(state.features.jov_workspace.tactics_v3.formation, "3-4-3") << "the tactics group's, not the line-up's";
     EXPECT_EQ(state.features.broadcast_hud.scoreboard_headline,
@@ -307,14 +308,14 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     EditorState& s = state;
     doc.calendar_replay.replay_speed = 9.0f;
     write_file(doc);
-    ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_pull_jov_workspace(s, nullptr, false));
     // The reader holds the file's speed to its range. The recorder takes it, and then the replay moment's speed,
     // which the studio refresh applies after the labs.
     EXPECT_LE(s.features.jov_workspace.calendar_replay.replay_speed, 4.0f);
     EXPECT_FLOAT_EQ(s.features.replay.speed, s.features.jov_workspace.replay_moment.playback_speed);
     doc.replay_moment.playback_speed = 1.75f;
     write_file(doc);
-    ASSERT_TRUE(s.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_pull_jov_workspace(s, nullptr, false));
     EXPECT_FLOAT_EQ(s.features.replay.speed, 1.75f);
 }
 
@@ -405,7 +406,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
 
     // Through the studio: a saved workspace pulled back gives the directors the same settings.
     write_file(doc);
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, true));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
     EXPECT_EQ(state.features.directors.club_media_press_director.followers, 0);
     EXPECT_EQ(state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config.role, "GK");
     EXPECT_EQ(state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
@@ -423,14 +424,14 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     ws.match_broadcast_offside.offside_margin_cm = 41;
     // The first pull lines up the groups the studio views derive from others (the stadium environment sets
     // the ball's roll drag and the broadcast atmosphere); from then on push and pull are each other's inverse.
-    ASSERT_TRUE(state.sync_push_jov_workspace());
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_push_jov_workspace(state));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
 
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     const std::string first = file_text();
     const std::string records = ws.to_json_pretty();
     const FootballDirectors directors_before = state.features.directors;
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(ws.to_json_pretty(), records);
     EXPECT_EQ(state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>().config,
               directors_before.get<jov::GraphicsAnimTacticalAudioDirector>().config);
@@ -439,7 +440,7 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     // The same number again over no file (a push goes above the file's own revision), so the texts compare whole.
     state.features.workspace_revision -= 1;
     fs::remove(file);
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(file_text(), first);
 }
 

@@ -31,7 +31,7 @@ protected:
     BallTrainingLab lab() {
         return BallTrainingLab{group(), state.features.workspace_revision, [this] {
                                    ++rebuilds_;
-                                   state.apply_match_ball_style_3d(nullptr);
+                                   apply_match_ball_style_3d(football_stage(state), nullptr);
                                }};
     }
     const Entity* named(const std::string& name) const {
@@ -73,7 +73,7 @@ TEST_F(BallTrainingTab, TheMatchBallTakesTheStyleMeshMaterialDragAndBounce) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.selected);
         group().ball_style = row.selected;
-        state.apply_match_ball_style_3d(nullptr);  // no renderer: nothing to notify
+        apply_match_ball_style_3d(football_stage(state), nullptr);  // no renderer: nothing to notify
         EXPECT_EQ(group().ball_style, row.canonical);
         EXPECT_NEAR(state.features.jov_workspace.ball.drag_coeff_base, row.drag, 1e-6f);
         EXPECT_NEAR(state.features.jov_workspace.ball.turf_restitution, row.restitution, 1e-6f);
@@ -98,9 +98,9 @@ TEST_F(BallTrainingTab, TheMatchBallTakesTheStyleMeshMaterialDragAndBounce) {
     // A scene without a ball still gets the asset and the physics values; a second call replaces the first.
     state.document.scene.entities.clear();
     group().ball_style = "futsal";
-    state.apply_match_ball_style_3d(nullptr);
+    apply_match_ball_style_3d(football_stage(state), nullptr);
     group().ball_style = "power-heavy";
-    state.apply_match_ball_style_3d(nullptr);
+    apply_match_ball_style_3d(football_stage(state), nullptr);
     EXPECT_NEAR(state.features.jov_workspace.ball.turf_restitution, 0.4968f, 1e-6f);
     EXPECT_EQ(state.services.assets.get("soccer_ball")->vertices,
               generate_truncated_icosahedron_ball_mesh("power-heavy", 0.5f, "soccer_ball").vertices);

@@ -155,7 +155,7 @@ TEST_F(CameraAssistTab, ThePreviewMapsThePitchPinsPointsToItsMarginsAndDrawsTheC
     EXPECT_NEAR(long_cone[1].x, 115.0f, 1e-3f);
 
     // Off a football venue the ball sits at the centre of the drawn pitch.
-    const jov::BroadcastCameraSnapshot snapshot = state.build_broadcast_camera_snapshot();
+    const jov::BroadcastCameraSnapshot snapshot = build_broadcast_camera_snapshot(state.features, state.document);
     const jov::BroadcastCameraShot shot = jov::resolve_ideal_broadcast_shot(0, broadcast_camera_tuning(rig()), snapshot);
     RecordingDrawSink sink;
     draw_shot_preview(sink, map, shot, snapshot);

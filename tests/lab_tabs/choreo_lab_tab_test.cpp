@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/choreography_scene.h"
+#include "editor/features/choreography_scene.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "jov/lab/choreo_catalog.h"

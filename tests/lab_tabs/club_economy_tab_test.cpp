@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/club_economy.h"
+#include "editor/features/club_economy.h"
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
 #include "jov/rules/club/club_finances.h"

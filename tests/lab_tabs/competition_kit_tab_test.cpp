@@ -305,7 +305,7 @@ TEST_F(CompetitionKitTab, TheSeedIsAtLeastOneAndOnlyADrawRebuilds) {
         EXPECT_EQ(group().seed, row.stored);
     }
     group().seed = 10;
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     store_competition_seed(group(), 500);
     EXPECT_EQ(director().seed, 10u);  // the edit alone leaves the competition
     new_competition_draw(state, status_, Language::English);
@@ -331,7 +331,7 @@ TEST_F(CompetitionKitTab, SimulationsReportTheirScoresCountsAndChampion) {
 
     group().format = "cup";
     group().team_count = 4;
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     const std::string first_id = director().next_ready_fixture()->id;
     simulate_one_fixture(director(), status_);
     const jov::CompetitionFixture& f = *director().find_fixture(first_id);
@@ -379,7 +379,7 @@ TEST_F(CompetitionKitTab, PlayNextFixtureNeedsAReadyFixtureWithKnownTeams) {
     int launches = 0;
     const auto launch = [&] { ++launches; };
     EXPECT_FALSE(play_next_fixture(state, launch));  // no competition yet
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     const jov::CompetitionFixture& next = *director().next_ready_fixture();
     const std::string home = director().find_team(next.home_team_id)->name;
     const std::string away = director().find_team(next.away_team_id)->name;
@@ -398,7 +398,7 @@ TEST_F(CompetitionKitTab, PlayNextFixtureNeedsAReadyFixtureWithKnownTeams) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(state.features.jov_workspace.venue_preset.venue, "turf-court");
 
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     director().simulate_all_remaining();
     EXPECT_FALSE(play_next_fixture(state, launch));
     EXPECT_EQ(launches, 1);
@@ -424,7 +424,7 @@ TEST_F(CompetitionKitTab, TheFirstFrameBuildsTheCompetitionOnceAndARefusedGroupI
 }
 
 TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     lab::StatusLine line = competition_progress_line(director(), Language::English);
     EXPECT_EQ(line.text, "JOV ELIT LIG · 0 / 56 matches completed");
     EXPECT_EQ(competition_progress_line(director(), Language::Turkish).text, "JOV ELIT LIG · 0 / 56 maç tamamlandı");
@@ -439,7 +439,7 @@ TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
 
     group().format = "cup";
     group().team_count = 4;
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     std::vector<CompetitionLine> cup = knockout_cup_lines(director(), Language::English);
     ASSERT_EQ(cup.size(), 5u);
     EXPECT_EQ(cup[0].text, "--- Semi-Final ---");
@@ -457,7 +457,7 @@ TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
     EXPECT_EQ(cup[4].text.find(" (P ") != std::string::npos, final_match.decided_on_penalties);
 
     group().format = "nations";
-    ASSERT_TRUE(state.rebuild_competition_from_workspace());
+    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
     const std::vector<CompetitionLine> nations = nations_cup_lines(director(), Language::English);
     ASSERT_GE(nations.size(), 11u);
     EXPECT_EQ(nations[0].text, "Group A");

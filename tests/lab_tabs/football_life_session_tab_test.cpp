@@ -18,16 +18,16 @@ namespace {
 using testing::LabTabTest;
 using testing::RecordedLink;
 
-class FlSessionTab : public LabTabTest {
+class FootballLifeSessionTab : public LabTabTest {
 protected:
-    FlSessionTab() { fl_session_tab_state() = FlSessionTabState{}; }
-    FlSessionLab lab() {
-        return FlSessionLab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    FootballLifeSessionTab() { fl_session_tab_state() = FootballLifeSessionTabState{}; }
+    FootballLifeSessionLab lab() {
+        return FootballLifeSessionLab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                             state.features.jov_workspace.zuzadere_vivi_online_session};
     }
 };
 
-TEST_F(FlSessionTab, AFreshGroupMatchesTheFirstPresetsCopyAndTheSummarySaysSo) {
+TEST_F(FootballLifeSessionTab, AFreshGroupMatchesTheFirstPresetsCopyAndTheSummarySaysSo) {
     const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot before = lab().snapshot;
     copy_fl_session(lab());
     EXPECT_EQ(lab().snapshot, before);
@@ -37,7 +37,7 @@ TEST_F(FlSessionTab, AFreshGroupMatchesTheFirstPresetsCopyAndTheSummarySaysSo) {
               "Online:live/connecting(BARRIER_OPEN RTT:28ms)");
 }
 
-TEST_F(FlSessionTab, TheEuroBalanceIsHeldToTheGroupsRange) {
+TEST_F(FootballLifeSessionTab, TheEuroBalanceIsHeldToTheGroupsRange) {
     jov::ZuzadereViviStorageOnlineSessionConfig& c = lab().director.config;
     struct Row {
         const char* source;
@@ -63,7 +63,7 @@ TEST_F(FlSessionTab, TheEuroBalanceIsHeldToTheGroupsRange) {
     EXPECT_NE(fl_session_payload(lab().snapshot).find(R"("canonicalEurBalance":2147483647,)"), std::string::npos);
 }
 
-TEST_F(FlSessionTab, TheCopyTakesResultsSoAnInputThatChangesNoneLeavesTheGroup) {
+TEST_F(FootballLifeSessionTab, TheCopyTakesResultsSoAnInputThatChangesNoneLeavesTheGroup) {
     jov::ZuzadereViviStorageOnlineSessionConfig& c = lab().director.config;
     c.live_route_forbidden = true;
     copy_fl_session(lab());
@@ -79,7 +79,7 @@ TEST_F(FlSessionTab, TheCopyTakesResultsSoAnInputThatChangesNoneLeavesTheGroup) 
     EXPECT_EQ(lab().snapshot, before);
 }
 
-TEST_F(FlSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
+TEST_F(FootballLifeSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
     const std::string line = fl_session_online_line(lab().director);
     EXPECT_EQ(line.rfind("Route:VALID · NextHB:", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(" · End:none")) << line;
@@ -89,7 +89,7 @@ TEST_F(FlSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
     EXPECT_EQ(fl_session_storage_line(lab().director).rfind("Stats(", 0), 0u);
 }
 
-TEST_F(FlSessionTab, PresetsReportTheirIdInBothLanguages) {
+TEST_F(FootballLifeSessionTab, PresetsReportTheirIdInBothLanguages) {
     const auto& ids = jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     for (std::size_t row = 0; row < ids.size(); ++row) {
         press_fl_session_preset(lab(), fl_session_tab_state(), row, language_of(row % 2 == 1));
@@ -100,7 +100,7 @@ TEST_F(FlSessionTab, PresetsReportTheirIdInBothLanguages) {
     }
 }
 
-TEST_F(FlSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium) {
+TEST_F(FootballLifeSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium) {
     struct Row {
         ProjectTemplate loaded;
         ProjectTemplate staged_in;
@@ -123,7 +123,7 @@ TEST_F(FlSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium) {
     }
 }
 
-TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
+TEST_F(FootballLifeSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
     struct Row {
         bool save_ok;
         bool queue_ok;
@@ -162,7 +162,7 @@ TEST_F(FlSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
               R"("sessionPurpose":"training","supersedeActiveSession":false,"verificationStatus":"verified"})");
 }
 
-TEST_F(FlSessionTab, OpenCopiesThenShowsTheGroupsRoute) {
+TEST_F(FootballLifeSessionTab, OpenCopiesThenShowsTheGroupsRoute) {
     lab().director.config.position = "AMF";
     RecordedLink rec;
     const std::string route = lab::open_column_lab(fl_session_steps(lab()),

@@ -35,7 +35,7 @@ TEST(LabKit, EachGenerationPutsTheStampInItsPlace) {
     const Row rows[] = {
         {kColumnFrame, "[09:05:03] Synced"},
         {kCollapsingFrame, "[09:05:03] Synced"},
-        {kFirstGenerationFrame, "Synced (09:05:03)"},
+        {kSelfDrawnFrame, "Synced (09:05:03)"},
         {kTableFrame, "Synced [09:05:03]"},
     };
     ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
@@ -76,7 +76,7 @@ TEST(LabKit, StatusLinesPerLayout) {
         {{false, "\xE2\x9C\x97 Push failed"}, LabLayout::Collapsing, true, "\xE2\x9C\x97 Push failed", kStatusFailColour},
         {{false, "! Audit warning [09:05:03]"}, LabLayout::Table, true, "! Audit warning [09:05:03]",
          kTableStatusColour},
-        {{true, "\xE2\x9C\x93 Pushed (09:05:03)"}, LabLayout::FirstGeneration, false, "", {}},
+        {{true, "\xE2\x9C\x93 Pushed (09:05:03)"}, LabLayout::SelfDrawn, false, "", {}},
     };
     for (const Row& row : rows) {
         const auto line = status_line(row.status, row.layout);
@@ -249,7 +249,7 @@ TEST(LabKit, SyncQueuesTheCommandWhateverTheSaveDid) {
     }
 }
 
-TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTheSave) {
+TEST(LabKit, SelfDrawnPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTheSave) {
     const ScopedLabClock clock([] { return ClockTime{14, 15, 0}; });
     constexpr LabText kPushed{"✓ Pushed x (rev ", "✓ x gönderildi (rev "};
     constexpr LabText kFailed{"✗ Workspace write failed", "✗ Çalışma alanı yazılamadı"};
@@ -277,7 +277,7 @@ TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTh
             steps.push_back("queue " + std::string(command) + " " + payload);
         };
         link.navigate = [&](std::string_view route) { steps.push_back("navigate " + std::string(route)); };
-        const LabStatus pushed = first_generation_push(
+        const LabStatus pushed = self_drawn_push(
             link, "apply_x", [&] { steps.push_back("copy"); }, [] { return std::string(R"({"a":1})"); },
             [&] { return revision; }, kPushed, kFailed, language_of(row.turkish));
         EXPECT_EQ(pushed.ok, row.ok);
@@ -285,7 +285,7 @@ TEST(LabKit, FirstGenerationPushAndScreenKeepTheirOrderAndReadTheRevisionAfterTh
         EXPECT_EQ(steps, (std::vector<std::string>{"copy", "push", R"(queue apply_x {"a":1})"}));
 
         steps.clear();
-        const LabStatus opened = open_first_generation_screen(
+        const LabStatus opened = open_self_drawn_screen(
             link, "open_x_screen", "fixtures",
             [&] {
                 steps.push_back("route");

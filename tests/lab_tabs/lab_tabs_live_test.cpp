@@ -84,6 +84,7 @@
 #include "editor/studio_build.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
+#include "editor/workspace_bridge.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -532,10 +533,10 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 }
 
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
-    const FlSessionLab lab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    const FootballLifeSessionLab lab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            state.features.jov_workspace.zuzadere_vivi_online_session};
-    FlSessionTabState& tab = fl_session_tab_state();
-    tab = FlSessionTabState{};
+    FootballLifeSessionTabState& tab = fl_session_tab_state();
+    tab = FootballLifeSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
     lab.director.config.peer_rtt_ms = 190;
     const lab::LabSendOutcome sent = lab::send_column_lab(fl_session_steps(lab),
@@ -716,7 +717,7 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
     auto& w = state.features.jov_workspace;
     const CameraAssistLab lab{w.camera_rig, w.gameplay_control, w.studio_bridge.game_speed_gear,
                               state.features.broadcast_camera_live_follow, state.features.workspace_revision,
-                              [this](bool snap) { state.apply_broadcast_camera_rig_3d(snap); }};
+                              [this](bool snap) { apply_broadcast_camera_rig_3d(football_stage(state), snap); }};
     press_speed_gear(lab, 1.5f);
     w.gameplay_control.difficulty = "ultra";
     state.session.live_view = true;
@@ -739,7 +740,7 @@ TEST_F(LabTabsLive, TheCameraPushReachesTheWebGameAsTwoCommandsAndOneScript) {
 TEST_F(LabTabsLive, TheBallSyncReachesTheFileAndTheWebGameAndTheLaunchOpensTheDrill) {
     jov::BallTrainingWorkspaceSnapshot& group = state.features.jov_workspace.ball_training;
     const BallTrainingLab lab{group, state.features.workspace_revision,
-                              [this] { state.apply_match_ball_style_3d(nullptr); }};
+                              [this] { apply_match_ball_style_3d(football_stage(state), nullptr); }};
     group.ball_style = "pink";
     group.training_scenario = "wing-left";
     group.street_side_size = 2;
@@ -1636,7 +1637,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     ASSERT_TRUE(is_live_game_viewport_visible(state));
     state.features.jov_workspace.mind_manager_tactical.manager_action = "protect";
     state.features.jov_workspace.mind_manager_tactical.formation_id = "4-4-2";
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     std::optional<nlohmann::json> page = page_reads_workspace();
     ASSERT_TRUE(page.has_value()) << "the page event was not raised";
     EXPECT_EQ((*page)["format"], "DUDUDER_IZIVOVEZO_V1");
@@ -1652,7 +1653,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     const std::string put = page_puts_workspace(page->dump());
     EXPECT_EQ(put.rfind("HTTP/1.1 200", 0), 0u) << put.substr(0, 80);
     EXPECT_NE(put.find(R"({"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"})"), std::string::npos) << put;
-    ASSERT_TRUE(state.sync_pull_jov_workspace(nullptr, false));
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
     const jov::MindManagerTacticalWorkspaceSnapshot& record = state.features.jov_workspace.mind_manager_tactical;
     EXPECT_EQ(record.manager_action, "improve-attack");
     EXPECT_EQ(record.player_stat99, 99) << "the reader holds the stat to 99";
@@ -1663,7 +1664,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     EXPECT_EQ(state.features.workspace_revision, 41u);
     const std::string& toast = state.services.log.toast_text;
     EXPECT_EQ(toast, "Loaded DUDUDER_IZIVOVEZO_V1 from QuorGameStudio (rev 41)");
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     page = page_reads_workspace();
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ((*page)["revision"], 42);
@@ -1691,12 +1692,12 @@ TEST_F(WorkspaceBridgeLive, TheV3FlagsSyncReachesThePageWithTheOverridesAndTheNe
 TEST_F(WorkspaceBridgeLive, HiddenOrStoppedTheGameGetsNoScriptButTheFileIsSaved) {
     state.session.live_view = false;
     const std::size_t before = scripts().size();
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(scripts().size(), before);
     EXPECT_EQ(state.services.log.toast_text, "DUDUDER_IZIVOVEZO_V1 -> QuorJOV synced!");
     state.session.live_view = true;
     state.features.live_server.stop();
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(scripts().size(), before);
     EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
 }
@@ -1787,7 +1788,7 @@ TEST_F(WorkspaceBridgeLive, ConcurrentPagePutsAndPushesNeverLeaveABrokenFile) {
     });
     int pushes_ok = 0;
     for (int i = 0; i < 200; ++i) {
-        if (state.sync_push_jov_workspace()) ++pushes_ok;
+        if (sync_push_jov_workspace(state)) ++pushes_ok;
         if (i % 20 == 0) EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
     }
     page.join();

@@ -59,7 +59,7 @@ protected:
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
-        fl_session_tab_state() = FlSessionTabState{};
+        fl_session_tab_state() = FootballLifeSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
@@ -123,7 +123,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const AnimTuningLab rig{d.get<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
     const CharacterMotionLab motion{d.get<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{d.get<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
-    const FlSessionLab session{d.get<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
+    const FootballLifeSessionLab session{d.get<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
     const RouteMenuPadLab route{d.get<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{d.get<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
     const std::string held = std::string("[09:05:03] ") + kHeld;
@@ -174,7 +174,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     EXPECT_EQ(realism_replay_tab_state().status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
 }
 
-TEST_F(StageGuard, TheFirstGenerationTabsBallBoardCameraAndReplayButtonsAsk) {
+TEST_F(StageGuard, TheSelfDrawnTabsBallBoardCameraAndReplayButtonsAsk) {
     FootballFeatures& f = state.features;
     int ball_rebuilds = 0;
     const BallTrainingLab ball{f.jov_workspace.ball_training, f.workspace_revision, [&] { ++ball_rebuilds; }};

@@ -41,6 +41,7 @@
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
+#include "editor/workspace_bridge.h"
 #include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
@@ -888,7 +889,7 @@ TEST_F(StudioWindow, TheV3FlagsTabOpensOnItsPluginCommandWithItsTable) {
 
 // The WASM FFI, telemetry and GPF tab opened by its plugin command, the support preset taken and its preview staged
 // in the stadium; the window captured with the tab in the game manager and the preview behind it.
-TEST_F(StudioWindow, TheWasmGpfTabOpensOnItsPluginCommandAndStagesItsPreview) {
+TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPreview) {
     const auto home = fresh_home("wasm-gpf");
     setenv("HOME", home.c_str(), 1);
     StudioHooks hooks;
@@ -941,7 +942,7 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_ball_training_lab").has_value());
         } else if (probe.frame == 12) {
             jov::BallTrainingWorkspaceSnapshot& group = s.features.jov_workspace.ball_training;
-            const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { s.apply_match_ball_style_3d(nullptr); }};
+            const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { apply_match_ball_style_3d(football_stage(s), nullptr); }};
             lab::LabStatus st;
             press_ball_style(lab, "neon", st, Language::English);
             choose_drill(group, ball_training_tab_state(), "dribbling");
@@ -1895,7 +1896,7 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 break;
             case Step::Typed:
                 if (!page_logged(s, "key q")) return;
-                ASSERT_TRUE(s.sync_push_jov_workspace());
+                ASSERT_TRUE(sync_push_jov_workspace(s));
                 revision = s.features.workspace_revision;
                 next(Step::Pushed);
                 break;

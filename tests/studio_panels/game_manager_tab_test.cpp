@@ -149,7 +149,7 @@ protected:
         manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
-        fl_session_tab_state() = FlSessionTabState{};
+        fl_session_tab_state() = FootballLifeSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
@@ -848,7 +848,7 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheWasmGpfTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
+TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
     const lab::ScopedLabClock clock([] { return lab::ClockTime{9, 5, 3}; });
     state_->plugins.requested_game_manager_subtab = 53;
     frames_until_taken();
@@ -2371,7 +2371,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                             state_->features.jov_workspace.master_host_orchestrator},
                               master_host_tab_state());
     state_->features.directors.get<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
-    press_fl_session_preset(FlSessionLab{state_->features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    press_fl_session_preset(FootballLifeSessionLab{state_->features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                                          state_->features.jov_workspace.zuzadere_vivi_online_session},
                             fl_session_tab_state(), 3, Language::English);
     swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.get<jov::RouteMenuPadDialogueDirector>(),
@@ -2895,7 +2895,7 @@ protected:
 
 TEST_F(LabFrameLayouts, EveryLayoutDrawsBothSectionsAndItsPresetsWithBalancedStacks) {
     for (const lab::LabFrameStyle& style :
-         {lab::kColumnFrame, lab::kCollapsingFrame, lab::kTableFrame, lab::kFirstGenerationFrame}) {
+         {lab::kColumnFrame, lab::kCollapsingFrame, lab::kTableFrame, lab::kSelfDrawnFrame}) {
         style_ = style;
         labels_.clear();
         frame();

@@ -276,10 +276,10 @@ StagingPlan CareerDevSimStaffDirector::staging_plan() const {
 std::string CareerDevSimStaffDirector::to_career_dev_sim_staff_audit_json() const {
     nlohmann::json development = nlohmann::json::object(), simulation = nlohmann::json::object(),
                    workforce = nlohmann::json::object(), impact = nlohmann::json::object();
-    put_fields(kCdssDevelopmentFields, active_development_summary(), development);
-    put_fields(kCdssSimulationFields, active_simulation_summary(), simulation);
-    put_fields(kCdssWorkforceFields, active_staff_workforce_summary(), workforce);
-    put_fields(kCdssImpactFields, active_impact_report_summary(), impact);
+    put_fields(kCareerDevSimStaffDevelopmentFields, active_development_summary(), development);
+    put_fields(kCareerDevSimStaffSimulationFields, active_simulation_summary(), simulation);
+    put_fields(kCareerDevSimStaffWorkforceFields, active_staff_workforce_summary(), workforce);
+    put_fields(kCareerDevSimStaffImpactFields, active_impact_report_summary(), impact);
     const nlohmann::json doc = {
         {"careerDevelopment", std::move(development)},
         {"careerSimulation", std::move(simulation)},

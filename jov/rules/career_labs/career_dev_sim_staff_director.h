@@ -112,7 +112,7 @@ struct ImpactReportSummary {
     std::int32_t projected_cycle_days = 0, direct_metric_count = 0;
 };
 
-inline constexpr Field<DevelopmentSummary> kCdssDevelopmentFields[] = {
+inline constexpr Field<DevelopmentSummary> kCareerDevSimStaffDevelopmentFields[] = {
     field<&DevelopmentSummary::age_multiplier>("ageMultiplier"),
     field<&DevelopmentSummary::coach_role_fit>("coachRoleFit"),
     field<&DevelopmentSummary::daily_rate>("dailyRate"),
@@ -129,7 +129,7 @@ inline constexpr Field<DevelopmentSummary> kCdssDevelopmentFields[] = {
     field<&DevelopmentSummary::uncoached_grace_days>("uncoachedGraceDays"),
 };
 
-inline constexpr Field<SimulationSummary> kCdssSimulationFields[] = {
+inline constexpr Field<SimulationSummary> kCareerDevSimStaffSimulationFields[] = {
     field<&SimulationSummary::expected_shots>("expectedShots"),
     field<&SimulationSummary::home_possession_pct>("homePossessionPct"),
     field<&SimulationSummary::injury_days>("injuryDays"),
@@ -143,7 +143,7 @@ inline constexpr Field<SimulationSummary> kCdssSimulationFields[] = {
     field<&SimulationSummary::tactical_identity>("tacticalIdentity"),
 };
 
-inline constexpr Field<StaffWorkforceSummary> kCdssWorkforceFields[] = {
+inline constexpr Field<StaffWorkforceSummary> kCareerDevSimStaffWorkforceFields[] = {
     field<&StaffWorkforceSummary::accrued_salary>("accruedSalary"),
     field<&StaffWorkforceSummary::base_capacity_roles>("baseCapacityRoles"),
     field<&StaffWorkforceSummary::candidates_per_role>("candidatesPerRole"),
@@ -159,7 +159,7 @@ inline constexpr Field<StaffWorkforceSummary> kCdssWorkforceFields[] = {
     field<&StaffWorkforceSummary::work_influence>("workInfluence"),
 };
 
-inline constexpr Field<ImpactReportSummary> kCdssImpactFields[] = {
+inline constexpr Field<ImpactReportSummary> kCareerDevSimStaffImpactFields[] = {
     field<&ImpactReportSummary::current_effect_total>("currentEffectTotal"),
     field<&ImpactReportSummary::direct_metric_count>("directMetricCount"),
     field<&ImpactReportSummary::effect_area_count>("effectAreaCount"),

@@ -19,7 +19,7 @@ inline constexpr std::int32_t kCtftFlMaxOutboxEvents = 2048;
 inline constexpr std::string_view kCtftMagic = "QUORCTFT1";
 
 /// The training session the career opens in the web game, and its server verification.
-struct FlTrainingSessionConfig {
+struct FootballLifeTrainingSessionConfig {
     std::string purpose = "weekly_objective";
     std::string focus = "finishing";
     std::string activity = "1v1";        ///< activity the session asks for
@@ -32,7 +32,7 @@ struct FlTrainingSessionConfig {
     std::string transport_error;
     std::int32_t outbox_events = 48;  ///< receipt events waiting
 
-    friend bool operator==(const FlTrainingSessionConfig&, const FlTrainingSessionConfig&) = default;
+    friend bool operator==(const FootballLifeTrainingSessionConfig&, const FootballLifeTrainingSessionConfig&) = default;
 };
 
 struct CareerTacticsFlTrainingConfig {
@@ -62,7 +62,7 @@ struct CareerTacticsFlTrainingConfig {
     std::int32_t subs_planned = 1;
     bool extra_tab_available = false;
     bool extra_tab_enabled = true;
-    FlTrainingSessionConfig session;
+    FootballLifeTrainingSessionConfig session;
     std::int32_t manifest_version = 1;
     std::string honour_kind = "league-title";
     std::string clause_type = "sell_on_profit";
@@ -77,60 +77,60 @@ struct CareerTacticsFlTrainingConfig {
     friend bool operator==(const CareerTacticsFlTrainingConfig&, const CareerTacticsFlTrainingConfig&) = default;
 };
 
-namespace ctft_detail {
+namespace career_tactics_fields {
 using C = CareerTacticsFlTrainingConfig;
-using S = FlTrainingSessionConfig;
-}  // namespace ctft_detail
+using S = FootballLifeTrainingSessionConfig;
+}  // namespace career_tactics_fields
 
 /// Every field in snapshot order, the session's in its place (the reader checks no ranges).
-inline constexpr Field<CareerTacticsFlTrainingConfig> kCtftConfigFields[] = {
-    field<&ctft_detail::C::preset_id>("presetId"),
-    field<&ctft_detail::C::transfer_route>("transferRoute"),
-    field<&ctft_detail::C::negotiation_round>("negotiationRound"),
-    field<&ctft_detail::C::transfer_fee>("transferFee"),
-    field<&ctft_detail::C::upfront_amount>("upfrontAmount"),
-    field<&ctft_detail::C::installment_count>("installmentCount"),
-    field<&ctft_detail::C::sell_on_pct>("sellOnPct"),
-    field<&ctft_detail::C::extra_amount_a>("extraAmountA"),
-    field<&ctft_detail::C::extra_amount_b>("extraAmountB"),
-    field<&ctft_detail::C::release_clause_triggered>("releaseClauseTriggered"),
-    field<&ctft_detail::C::insurance_status>("insuranceStatus"),
-    field<&ctft_detail::C::insurance_covered>("insuranceCovered"),
-    field<&ctft_detail::C::agent_mandate_status>("agentMandateStatus"),
-    field<&ctft_detail::C::intention_reason>("intentionReason"),
-    field<&ctft_detail::C::tactics_tab>("tacticsTab"),
-    field<&ctft_detail::C::formation>("formation"),
-    field<&ctft_detail::C::alternate_formation>("alternateFormation"),
-    field<&ctft_detail::C::is_pre_game>("isPreGame"),
-    field<&ctft_detail::C::away_formation_lock>("awayFormationLock"),
-    field<&ctft_detail::C::layout_version>("layoutVersion"),
-    field<&ctft_detail::C::legacy_spot_delta>("legacySpotDelta"),
-    field<&ctft_detail::C::shirt_rgb>("shirtRgb"),
-    field<&ctft_detail::C::subs_used>("subsUsed"),
-    field<&ctft_detail::C::subs_planned>("subsPlanned"),
-    field<&ctft_detail::C::extra_tab_available>("extraTabAvailable"),
-    field<&ctft_detail::C::extra_tab_enabled>("extraTabEnabled"),
-    field<&ctft_detail::C::session, &ctft_detail::S::purpose>("sessionPurpose"),
-    field<&ctft_detail::C::session, &ctft_detail::S::focus>("sessionFocus"),
-    field<&ctft_detail::C::session, &ctft_detail::S::activity>("sessionActivity"),
-    field<&ctft_detail::C::session, &ctft_detail::S::route_activity>("sessionRouteActivity"),
-    field<&ctft_detail::C::session, &ctft_detail::S::route_open>("sessionRouteOpen"),
-    field<&ctft_detail::C::session, &ctft_detail::S::verify_status>("sessionVerifyStatus"),
-    field<&ctft_detail::C::session, &ctft_detail::S::poll_after_ms>("sessionPollAfterMs"),
-    field<&ctft_detail::C::session, &ctft_detail::S::http_status>("sessionHttpStatus"),
-    field<&ctft_detail::C::session, &ctft_detail::S::error_code>("sessionErrorCode"),
-    field<&ctft_detail::C::session, &ctft_detail::S::transport_error>("sessionTransportError"),
-    field<&ctft_detail::C::session, &ctft_detail::S::outbox_events>("sessionOutboxEvents"),
-    field<&ctft_detail::C::manifest_version>("manifestVersion"),
-    field<&ctft_detail::C::honour_kind>("honourKind"),
-    field<&ctft_detail::C::clause_type>("clauseType"),
-    field<&ctft_detail::C::clause_status>("clauseStatus"),
-    field<&ctft_detail::C::loan_wage_share_pct>("loanWageSharePct"),
-    field<&ctft_detail::C::purchase_option_fee>("purchaseOptionFee"),
-    field<&ctft_detail::C::loan_days_elapsed>("loanDaysElapsed"),
-    field<&ctft_detail::C::loan_active_injury>("loanActiveInjury"),
-    field<&ctft_detail::C::injury_days>("injuryDays"),
-    field<&ctft_detail::C::binding_precontract>("bindingPrecontract"),
+inline constexpr Field<CareerTacticsFlTrainingConfig> kCareerTacticsConfigFields[] = {
+    field<&career_tactics_fields::C::preset_id>("presetId"),
+    field<&career_tactics_fields::C::transfer_route>("transferRoute"),
+    field<&career_tactics_fields::C::negotiation_round>("negotiationRound"),
+    field<&career_tactics_fields::C::transfer_fee>("transferFee"),
+    field<&career_tactics_fields::C::upfront_amount>("upfrontAmount"),
+    field<&career_tactics_fields::C::installment_count>("installmentCount"),
+    field<&career_tactics_fields::C::sell_on_pct>("sellOnPct"),
+    field<&career_tactics_fields::C::extra_amount_a>("extraAmountA"),
+    field<&career_tactics_fields::C::extra_amount_b>("extraAmountB"),
+    field<&career_tactics_fields::C::release_clause_triggered>("releaseClauseTriggered"),
+    field<&career_tactics_fields::C::insurance_status>("insuranceStatus"),
+    field<&career_tactics_fields::C::insurance_covered>("insuranceCovered"),
+    field<&career_tactics_fields::C::agent_mandate_status>("agentMandateStatus"),
+    field<&career_tactics_fields::C::intention_reason>("intentionReason"),
+    field<&career_tactics_fields::C::tactics_tab>("tacticsTab"),
+    field<&career_tactics_fields::C::formation>("formation"),
+    field<&career_tactics_fields::C::alternate_formation>("alternateFormation"),
+    field<&career_tactics_fields::C::is_pre_game>("isPreGame"),
+    field<&career_tactics_fields::C::away_formation_lock>("awayFormationLock"),
+    field<&career_tactics_fields::C::layout_version>("layoutVersion"),
+    field<&career_tactics_fields::C::legacy_spot_delta>("legacySpotDelta"),
+    field<&career_tactics_fields::C::shirt_rgb>("shirtRgb"),
+    field<&career_tactics_fields::C::subs_used>("subsUsed"),
+    field<&career_tactics_fields::C::subs_planned>("subsPlanned"),
+    field<&career_tactics_fields::C::extra_tab_available>("extraTabAvailable"),
+    field<&career_tactics_fields::C::extra_tab_enabled>("extraTabEnabled"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::purpose>("sessionPurpose"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::focus>("sessionFocus"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::activity>("sessionActivity"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::route_activity>("sessionRouteActivity"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::route_open>("sessionRouteOpen"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::verify_status>("sessionVerifyStatus"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::poll_after_ms>("sessionPollAfterMs"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::http_status>("sessionHttpStatus"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::error_code>("sessionErrorCode"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::transport_error>("sessionTransportError"),
+    field<&career_tactics_fields::C::session, &career_tactics_fields::S::outbox_events>("sessionOutboxEvents"),
+    field<&career_tactics_fields::C::manifest_version>("manifestVersion"),
+    field<&career_tactics_fields::C::honour_kind>("honourKind"),
+    field<&career_tactics_fields::C::clause_type>("clauseType"),
+    field<&career_tactics_fields::C::clause_status>("clauseStatus"),
+    field<&career_tactics_fields::C::loan_wage_share_pct>("loanWageSharePct"),
+    field<&career_tactics_fields::C::purchase_option_fee>("purchaseOptionFee"),
+    field<&career_tactics_fields::C::loan_days_elapsed>("loanDaysElapsed"),
+    field<&career_tactics_fields::C::loan_active_injury>("loanActiveInjury"),
+    field<&career_tactics_fields::C::injury_days>("injuryDays"),
+    field<&career_tactics_fields::C::binding_precontract>("bindingPrecontract"),
 };
 
 }  // namespace quor::jov

@@ -14,8 +14,6 @@
 namespace quor::jov {
 namespace {
 
-using CareerTacticsFlTrainingSession = FlTrainingSessionConfig;
-
 // Rows in button order; the first is the default (the record's own default values).
 const std::array<CareerTacticsFlTrainingConfig, 4>& ctft_presets() {
     static const std::array<CareerTacticsFlTrainingConfig, 4> rows{{
@@ -23,19 +21,19 @@ const std::array<CareerTacticsFlTrainingConfig, 4>& ctft_presets() {
         CareerTacticsFlTrainingConfig{"release-clause-subcap-pending", "#career-incoming-offers", 1, 4500000, 4500000, 0, 0, 0, 0, true,
                    "active", true, "none", "career-ambition", "tactics", "4-2-3-1", "4-3-3", false, true, 2, 0.012,
                    0x0C9246, 2, 2, true, true,
-                   CareerTacticsFlTrainingSession{"training", "dribbling", "free-practice", "target", true, "verification_pending", 120,
+                   FootballLifeTrainingSessionConfig{"training", "dribbling", "free-practice", "target", true, "verification_pending", 120,
                                200, "", "", 512},
                    1, "knockout-cup", "appearances", "active", 50, 1800000, 18, false, 0, false},
         CareerTacticsFlTrainingConfig{"agent-dispute-loan-injury-hold", "#career-squad", 4, 2000000, 300000, 6, 20, 100000, 150000, false,
                    "premium-overdue", false, "formal_dispute", "broken-playing-time-promise", "lineup", "5-3-2",
                    "4-4-2", false, false, 1, 0.003, 0x1E293B, 3, 0, false, false,
-                   CareerTacticsFlTrainingSession{"first_1v1", "pace", "1v1", "1v1", true, "verification_rejected", 9000, 409,
+                   FootballLifeTrainingSessionConfig{"first_1v1", "pace", "1v1", "1v1", true, "verification_rejected", 9000, 409,
                                "session_expired", "", 2400},
                    1, "continental-cup", "goals", "fulfilled", 80, 3200000, 62, true, 75, false},
         CareerTacticsFlTrainingConfig{"insurance-lapsed-429-quota-unavailable", "#career-scouting", 3, 900000, 675000, 2, 25, 25000, 40000,
                    false, "lapsed", false, "independent_mediation", "unpaid-wages", "environment", "3-5-2", "4-3-3",
                    true, false, 2, 0.002, 0xF8FAFC, 0, 4, true, true,
-                   CareerTacticsFlTrainingSession{"weekly_objective", "stamina", "wing-right", "freekick", true,
+                   FootballLifeTrainingSessionConfig{"weekly_objective", "stamina", "wing-right", "freekick", true,
                                "verification_unavailable", 2000, 429, "verification_daily_quota_exceeded", "offline",
                                128},
                    1, "invincible", "sell_on_profit", "due", 100, 0, 90, false, 0, true},
@@ -173,9 +171,9 @@ TacticsOverlaySummary CareerTacticsFlTrainingDirector::active_tactics_summary() 
     return s;
 }
 
-FlTrainingSessionSummary CareerTacticsFlTrainingDirector::active_training_session_summary() const {
-    const CareerTacticsFlTrainingSession& ss = config.session;
-    FlTrainingSessionSummary s;
+FootballLifeTrainingSessionSummary CareerTacticsFlTrainingDirector::active_training_session_summary() const {
+    const FootballLifeTrainingSessionConfig& ss = config.session;
+    FootballLifeTrainingSessionSummary s;
     s.purpose = ss.purpose;
     s.focus = ss.focus;
     const std::string permanent = classify_permanent_verify_state(ss.http_status, ss.error_code);
@@ -247,10 +245,10 @@ std::string CareerTacticsFlTrainingDirector::run_audit_json() const {
     const CareerTacticsFlTrainingAuditReport r = run_audit();
     nlohmann::json transfer = nlohmann::json::object(), tactics = nlohmann::json::object(),
                    session = nlohmann::json::object(), contracts = nlohmann::json::object();
-    put_fields(kCtftTransferFields, r.transfer, transfer);
-    put_fields(kCtftTacticsFields, r.tactics, tactics);
-    put_fields(kCtftSessionFields, r.training_session, session);
-    put_fields(kCtftContractsFields, r.contracts, contracts);
+    put_fields(kCareerTacticsTransferFields, r.transfer, transfer);
+    put_fields(kCareerTacticsTacticsFields, r.tactics, tactics);
+    put_fields(kCareerTacticsSessionFields, r.training_session, session);
+    put_fields(kCareerTacticsContractsFields, r.contracts, contracts);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"contracts", std::move(contracts)},
@@ -270,7 +268,7 @@ StagingPlan CareerTacticsFlTrainingDirector::staging_plan() const {
     plan.clear_tag(kSceneTag);
     const CtftTransferSummary t = active_transfer_summary();
     const TacticsOverlaySummary ta = active_tactics_summary();
-    const FlTrainingSessionSummary s = active_training_session_summary();
+    const FootballLifeTrainingSessionSummary s = active_training_session_summary();
     const ContractsLoanSummary k = active_contracts_summary();
     const double r = static_cast<double>(t.negotiation_round);
     const double m = static_cast<double>(s.bounded_poll_after_ms);

@@ -24,7 +24,7 @@ struct CareerTacticsFlTrainingAuditReport {
     std::string preset_id;
     CtftTransferSummary transfer;
     TacticsOverlaySummary tactics;
-    FlTrainingSessionSummary training_session;
+    FootballLifeTrainingSessionSummary training_session;
     ContractsLoanSummary contracts;
     std::int32_t total_source_lines_ported = 5611;
     bool all_checks_passed = false;
@@ -72,7 +72,7 @@ public:
 
     CtftTransferSummary active_transfer_summary() const;
     TacticsOverlaySummary active_tactics_summary() const;
-    FlTrainingSessionSummary active_training_session_summary() const;
+    FootballLifeTrainingSessionSummary active_training_session_summary() const;
     ContractsLoanSummary active_contracts_summary() const;
 
     CareerTacticsFlTrainingAuditReport run_audit() const;
@@ -80,7 +80,7 @@ public:
     std::string run_audit_json() const;
 
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kCtftConfigFields;
+    static constexpr const auto& kConfigFields = kCareerTacticsConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kCtftMagic, 512, 256, 13);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

@@ -35,7 +35,7 @@ struct TacticsOverlaySummary {
 };
 
 /// The training session's verification.
-struct FlTrainingSessionSummary {
+struct FootballLifeTrainingSessionSummary {
     std::int32_t session_version = 2;
     std::string purpose;
     std::string focus;
@@ -60,7 +60,7 @@ struct ContractsLoanSummary {
     std::int32_t honour_kind_count = 7;
 };
 
-inline constexpr Field<CtftTransferSummary> kCtftTransferFields[] = {
+inline constexpr Field<CtftTransferSummary> kCareerTacticsTransferFields[] = {
     field<&CtftTransferSummary::active_route>("activeRoute"),
     field<&CtftTransferSummary::negotiation_round>("negotiationRound"),
     field<&CtftTransferSummary::upfront_percent>("upfrontPercent"),
@@ -72,7 +72,7 @@ inline constexpr Field<CtftTransferSummary> kCtftTransferFields[] = {
     field<&CtftTransferSummary::owned_route_count>("ownedRouteCount"),
 };
 
-inline constexpr Field<TacticsOverlaySummary> kCtftTacticsFields[] = {
+inline constexpr Field<TacticsOverlaySummary> kCareerTacticsTacticsFields[] = {
     field<&TacticsOverlaySummary::active_tab>("activeTab"),
     field<&TacticsOverlaySummary::formation>("formation"),
     field<&TacticsOverlaySummary::shirt_text_hex>("shirtTextHex"),
@@ -83,19 +83,19 @@ inline constexpr Field<TacticsOverlaySummary> kCtftTacticsFields[] = {
     field<&TacticsOverlaySummary::visible_tab_count>("visibleTabCount"),
 };
 
-inline constexpr Field<FlTrainingSessionSummary> kCtftSessionFields[] = {
-    field<&FlTrainingSessionSummary::session_version>("sessionVersion"),
-    field<&FlTrainingSessionSummary::purpose>("purpose"),
-    field<&FlTrainingSessionSummary::focus>("focus"),
-    field<&FlTrainingSessionSummary::verification_state>("verificationState"),
-    field<&FlTrainingSessionSummary::bounded_poll_after_ms>("boundedPollAfterMs"),
-    field<&FlTrainingSessionSummary::route_compatible>("routeCompatible"),
-    field<&FlTrainingSessionSummary::authoritative_session_closed>("authoritativeSessionClosed"),
-    field<&FlTrainingSessionSummary::retryable_transport_failure>("retryableTransportFailure"),
-    field<&FlTrainingSessionSummary::clamped_outbox_events>("clampedOutboxEvents"),
+inline constexpr Field<FootballLifeTrainingSessionSummary> kCareerTacticsSessionFields[] = {
+    field<&FootballLifeTrainingSessionSummary::session_version>("sessionVersion"),
+    field<&FootballLifeTrainingSessionSummary::purpose>("purpose"),
+    field<&FootballLifeTrainingSessionSummary::focus>("focus"),
+    field<&FootballLifeTrainingSessionSummary::verification_state>("verificationState"),
+    field<&FootballLifeTrainingSessionSummary::bounded_poll_after_ms>("boundedPollAfterMs"),
+    field<&FootballLifeTrainingSessionSummary::route_compatible>("routeCompatible"),
+    field<&FootballLifeTrainingSessionSummary::authoritative_session_closed>("authoritativeSessionClosed"),
+    field<&FootballLifeTrainingSessionSummary::retryable_transport_failure>("retryableTransportFailure"),
+    field<&FootballLifeTrainingSessionSummary::clamped_outbox_events>("clampedOutboxEvents"),
 };
 
-inline constexpr Field<ContractsLoanSummary> kCtftContractsFields[] = {
+inline constexpr Field<ContractsLoanSummary> kCareerTacticsContractsFields[] = {
     field<&ContractsLoanSummary::manifest_version>("manifestVersion"),
     field<&ContractsLoanSummary::honour_kind>("honourKind"),
     field<&ContractsLoanSummary::clause_type>("clauseType"),

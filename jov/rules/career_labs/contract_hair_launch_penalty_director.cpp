@@ -302,14 +302,14 @@ std::string ContractHairLaunchPenaltyDirector::run_audit_json() const {
     const ContractHairLaunchPenaltyAuditReport r = run_audit();
     nlohmann::json contract = nlohmann::json::object(), hair = nlohmann::json::object(),
                    launch = nlohmann::json::object(), penalty = nlohmann::json::object();
-    put_fields(kChlpContractFields, r.contract, contract);
-    put_fields(kChlpHairFields, r.hair, hair);
+    put_fields(kContractHairLaunchPenaltyContractFields, r.contract, contract);
+    put_fields(kContractHairLaunchPenaltyHairFields, r.hair, hair);
     hair["activeTool"] = config.hair.active_tool;
     hair["baseMode"] = config.hair.base_mode;
     hair["brushPx"] = config.hair.brush_px;
     hair["partCount"] = config.hair.part_count;
-    put_fields(kChlpLaunchFields, r.launch, launch);
-    put_fields(kChlpPenaltyFields, r.penalty, penalty);
+    put_fields(kContractHairLaunchPenaltyLaunchFields, r.launch, launch);
+    put_fields(kContractHairLaunchPenaltyPenaltyFields, r.penalty, penalty);
     penalty["locale"] = config.locale;
     penalty["opponentScore"] = config.opponent_score;
     penalty["playerScore"] = config.player_score;

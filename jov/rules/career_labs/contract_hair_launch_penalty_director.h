@@ -90,7 +90,7 @@ public:
     std::string run_audit_json() const;
 
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kChlpConfigFields;
+    static constexpr const auto& kConfigFields = kContractHairLaunchPenaltyConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 320);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

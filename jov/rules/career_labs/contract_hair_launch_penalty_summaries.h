@@ -57,7 +57,7 @@ struct PenaltySummary {
     std::int32_t regulation_kicks = 5;
 };
 
-inline constexpr Field<ContractHairLaunchPenaltyContractSummary> kChlpContractFields[] = {
+inline constexpr Field<ContractHairLaunchPenaltyContractSummary> kContractHairLaunchPenaltyContractFields[] = {
     field<&ContractHairLaunchPenaltyContractSummary::decision>("decision"),
     field<&ContractHairLaunchPenaltyContractSummary::expected_role>("expectedRole"),
     field<&ContractHairLaunchPenaltyContractSummary::preferred_duration>("preferredDuration"),
@@ -70,7 +70,7 @@ inline constexpr Field<ContractHairLaunchPenaltyContractSummary> kChlpContractFi
     field<&ContractHairLaunchPenaltyContractSummary::acceptance_threshold>("acceptanceThreshold"),
 };
 
-inline constexpr Field<HairSummary> kChlpHairFields[] = {
+inline constexpr Field<HairSummary> kContractHairLaunchPenaltyHairFields[] = {
     field<&HairSummary::part_size_m>("partSizeM"),
     field<&HairSummary::is_shape_tool>("isShapeTool"),
     field<&HairSummary::head_hit_valid>("headHitValid"),
@@ -79,7 +79,7 @@ inline constexpr Field<HairSummary> kChlpHairFields[] = {
     field<&HairSummary::mask_size>("maskSize"),
 };
 
-inline constexpr Field<LaunchRouteSummary> kChlpLaunchFields[] = {
+inline constexpr Field<LaunchRouteSummary> kContractHairLaunchPenaltyLaunchFields[] = {
     field<&LaunchRouteSummary::jov_match_route>("jovMatchRoute"),
     field<&LaunchRouteSummary::launch_branch>("launchBranch"),
     field<&LaunchRouteSummary::side_select_allowed>("sideSelectAllowed"),
@@ -91,7 +91,7 @@ inline constexpr Field<LaunchRouteSummary> kChlpLaunchFields[] = {
     field<&LaunchRouteSummary::lineup_hold_ms>("lineupHoldMs"),
 };
 
-inline constexpr Field<PenaltySummary> kChlpPenaltyFields[] = {
+inline constexpr Field<PenaltySummary> kContractHairLaunchPenaltyPenaltyFields[] = {
     field<&PenaltySummary::shot_missed>("shotMissed"),
     field<&PenaltySummary::keeper_distance>("keeperDistance"),
     field<&PenaltySummary::save_reach>("saveReach"),

@@ -15,7 +15,7 @@ inline constexpr std::int32_t kFhbfFinancialReceiptsLimit = 96;
 /// Magic tag of the lab's binary snapshot and format of its audit document.
 inline constexpr std::string_view kFhbfMagic = "QUORFHBF1";
 /// Most kits the squad builder's kit list holds; the snapshot reader holds a larger count to it.
-inline constexpr std::int32_t kFhbfMaxKitCount = 64;
+inline constexpr std::int32_t kFigureHubBuilderFacilitiesMaxKitCount = 64;
 
 struct FigureHubBuilderFacilitiesConfig {
     std::string preset_id = "figure-dive-hub-builder-ok";  ///< id of the preset last applied
@@ -66,56 +66,56 @@ struct FigureHubBuilderFacilitiesConfig {
     friend bool operator==(const FigureHubBuilderFacilitiesConfig&, const FigureHubBuilderFacilitiesConfig&) = default;
 };
 
-namespace fhbf_detail {
+namespace figure_hub_fields {
 using C = FigureHubBuilderFacilitiesConfig;
 }
 
 /// Every field in snapshot order (the reader holds only the kit count to its range).
-inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFhbfConfigFields[] = {
-    field<&fhbf_detail::C::preset_id>("presetId"),
-    field<&fhbf_detail::C::figure_mesh_name>("figureMeshName"),
-    field<&fhbf_detail::C::hair_visible_primary>("hairVisiblePrimary"),
-    field<&fhbf_detail::C::hair_visible_secondary>("hairVisibleSecondary"),
-    field<&fhbf_detail::C::hair_force_hidden>("hairForceHidden"),
-    field<&fhbf_detail::C::clip_time_sec>("clipTimeSec"),
-    field<&fhbf_detail::C::clip_start_frame>("clipStartFrame"),
-    field<&fhbf_detail::C::clip_end_frame>("clipEndFrame"),
-    field<&fhbf_detail::C::clip_fps>("clipFps"),
-    field<&fhbf_detail::C::clip_speed>("clipSpeed"),
-    field<&fhbf_detail::C::figure_loop>("figureLoop"),
-    field<&fhbf_detail::C::pass_leg_foot_weight>("passLegFootWeight"),
-    field<&fhbf_detail::C::gk_shot_side>("gkShotSide"),
-    field<&fhbf_detail::C::gk_shot_height>("gkShotHeight"),
-    field<&fhbf_detail::C::gk_archetype>("gkArchetype"),
-    field<&fhbf_detail::C::gk_target_side>("gkTargetSide"),
-    field<&fhbf_detail::C::gk_clip_side>("gkClipSide"),
-    field<&fhbf_detail::C::hub_home_kit_rgb>("hubHomeKitRgb"),
-    field<&fhbf_detail::C::hub_away_kit_rgb>("hubAwayKitRgb"),
-    field<&fhbf_detail::C::hub_career_id>("hubCareerId"),
-    field<&fhbf_detail::C::hub_revision>("hubRevision"),
-    field<&fhbf_detail::C::hub_fixture_id>("hubFixtureId"),
-    field<&fhbf_detail::C::hub_stored_receipts>("hubStoredReceipts"),
-    field<&fhbf_detail::C::hub_season_sync_state>("hubSeasonSyncState"),
-    field<&fhbf_detail::C::builder_budget>("builderBudget"),
-    field<&fhbf_detail::C::builder_extra_budget>("builderExtraBudget"),
-    field<&fhbf_detail::C::builder_spent>("builderSpent"),
-    field<&fhbf_detail::C::builder_reserved>("builderReserved"),
-    field<&fhbf_detail::C::builder_owned_count>("builderOwnedCount"),
-    field<&fhbf_detail::C::builder_candidate_price>("builderCandidatePrice"),
-    field<&fhbf_detail::C::builder_draft_blocked>("builderDraftBlocked"),
-    field<&fhbf_detail::C::builder_home_kit_rgb>("builderHomeKitRgb"),
-    field<&fhbf_detail::C::builder_primary_kit_index>("builderPrimaryKitIndex"),
-    field<&fhbf_detail::C::builder_secondary_kit_index>("builderSecondaryKitIndex"),
-    field<&fhbf_detail::C::builder_kit_count>("builderKitCount", limits(0, kFhbfMaxKitCount)),
-    field<&fhbf_detail::C::builder_name_error_kind>("builderNameErrorKind"),
-    field<&fhbf_detail::C::builder_name_error_score>("builderNameErrorScore"),
-    field<&fhbf_detail::C::facilities_club_budget>("facilitiesClubBudget"),
-    field<&fhbf_detail::C::facilities_target_id>("facilitiesTargetId"),
-    field<&fhbf_detail::C::facilities_target_owned>("facilitiesTargetOwned"),
-    field<&fhbf_detail::C::facilities_owned_count>("facilitiesOwnedCount"),
-    field<&fhbf_detail::C::facilities_termination_due>("facilitiesTerminationDue"),
-    field<&fhbf_detail::C::facilities_dependent_count>("facilitiesDependentCount"),
-    field<&fhbf_detail::C::facilities_vacancy_days>("facilitiesVacancyDays"),
+inline constexpr Field<FigureHubBuilderFacilitiesConfig> kFigureHubBuilderFacilitiesConfigFields[] = {
+    field<&figure_hub_fields::C::preset_id>("presetId"),
+    field<&figure_hub_fields::C::figure_mesh_name>("figureMeshName"),
+    field<&figure_hub_fields::C::hair_visible_primary>("hairVisiblePrimary"),
+    field<&figure_hub_fields::C::hair_visible_secondary>("hairVisibleSecondary"),
+    field<&figure_hub_fields::C::hair_force_hidden>("hairForceHidden"),
+    field<&figure_hub_fields::C::clip_time_sec>("clipTimeSec"),
+    field<&figure_hub_fields::C::clip_start_frame>("clipStartFrame"),
+    field<&figure_hub_fields::C::clip_end_frame>("clipEndFrame"),
+    field<&figure_hub_fields::C::clip_fps>("clipFps"),
+    field<&figure_hub_fields::C::clip_speed>("clipSpeed"),
+    field<&figure_hub_fields::C::figure_loop>("figureLoop"),
+    field<&figure_hub_fields::C::pass_leg_foot_weight>("passLegFootWeight"),
+    field<&figure_hub_fields::C::gk_shot_side>("gkShotSide"),
+    field<&figure_hub_fields::C::gk_shot_height>("gkShotHeight"),
+    field<&figure_hub_fields::C::gk_archetype>("gkArchetype"),
+    field<&figure_hub_fields::C::gk_target_side>("gkTargetSide"),
+    field<&figure_hub_fields::C::gk_clip_side>("gkClipSide"),
+    field<&figure_hub_fields::C::hub_home_kit_rgb>("hubHomeKitRgb"),
+    field<&figure_hub_fields::C::hub_away_kit_rgb>("hubAwayKitRgb"),
+    field<&figure_hub_fields::C::hub_career_id>("hubCareerId"),
+    field<&figure_hub_fields::C::hub_revision>("hubRevision"),
+    field<&figure_hub_fields::C::hub_fixture_id>("hubFixtureId"),
+    field<&figure_hub_fields::C::hub_stored_receipts>("hubStoredReceipts"),
+    field<&figure_hub_fields::C::hub_season_sync_state>("hubSeasonSyncState"),
+    field<&figure_hub_fields::C::builder_budget>("builderBudget"),
+    field<&figure_hub_fields::C::builder_extra_budget>("builderExtraBudget"),
+    field<&figure_hub_fields::C::builder_spent>("builderSpent"),
+    field<&figure_hub_fields::C::builder_reserved>("builderReserved"),
+    field<&figure_hub_fields::C::builder_owned_count>("builderOwnedCount"),
+    field<&figure_hub_fields::C::builder_candidate_price>("builderCandidatePrice"),
+    field<&figure_hub_fields::C::builder_draft_blocked>("builderDraftBlocked"),
+    field<&figure_hub_fields::C::builder_home_kit_rgb>("builderHomeKitRgb"),
+    field<&figure_hub_fields::C::builder_primary_kit_index>("builderPrimaryKitIndex"),
+    field<&figure_hub_fields::C::builder_secondary_kit_index>("builderSecondaryKitIndex"),
+    field<&figure_hub_fields::C::builder_kit_count>("builderKitCount", limits(0, kFigureHubBuilderFacilitiesMaxKitCount)),
+    field<&figure_hub_fields::C::builder_name_error_kind>("builderNameErrorKind"),
+    field<&figure_hub_fields::C::builder_name_error_score>("builderNameErrorScore"),
+    field<&figure_hub_fields::C::facilities_club_budget>("facilitiesClubBudget"),
+    field<&figure_hub_fields::C::facilities_target_id>("facilitiesTargetId"),
+    field<&figure_hub_fields::C::facilities_target_owned>("facilitiesTargetOwned"),
+    field<&figure_hub_fields::C::facilities_owned_count>("facilitiesOwnedCount"),
+    field<&figure_hub_fields::C::facilities_termination_due>("facilitiesTerminationDue"),
+    field<&figure_hub_fields::C::facilities_dependent_count>("facilitiesDependentCount"),
+    field<&figure_hub_fields::C::facilities_vacancy_days>("facilitiesVacancyDays"),
 };
 
 }  // namespace quor::jov

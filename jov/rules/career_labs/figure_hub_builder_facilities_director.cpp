@@ -40,7 +40,7 @@ struct CatalogItem {
     std::string_view id;
     std::int32_t price;
 };
-constexpr CatalogItem kFhbfCatalog[] = {
+constexpr CatalogItem kFigureHubBuilderFacilitiesCatalog[] = {
     {"tv", 2500},         {"gym", 6000},       {"coach", 15000},     {"doctor", 11000},
     {"stadium", 12000},   {"cleaner", 3000},   {"console", 3500},    {"gk-coach", 9000},
     {"def-coach", 9000},  {"atk-coach", 9000}, {"talent-scout", 14000}, {"training-ground", 8000},
@@ -161,7 +161,7 @@ std::int32_t FigureHubBuilderFacilitiesDirector::compute_builder_available_budge
 }
 
 std::int32_t FigureHubBuilderFacilitiesDirector::facility_catalog_price(std::string_view id) {
-    for (const CatalogItem& item : kFhbfCatalog)
+    for (const CatalogItem& item : kFigureHubBuilderFacilitiesCatalog)
         if (item.id == id) return item.price;
     return 0;
 }
@@ -272,10 +272,10 @@ std::string FigureHubBuilderFacilitiesDirector::run_audit_json() const {
     const FigureHubBuilderFacilitiesAuditReport r = run_audit();
     nlohmann::json figure = nlohmann::json::object(), hub = nlohmann::json::object(),
                    builder = nlohmann::json::object(), facilities = nlohmann::json::object();
-    put_fields(kFhbfFigureFields, r.figure, figure);
-    put_fields(kFhbfHubFields, r.hub, hub);
-    put_fields(kFhbfBuilderFields, r.builder, builder);
-    put_fields(kFhbfFacilitiesFields, r.facilities, facilities);
+    put_fields(kFigureHubBuilderFacilitiesFigureFields, r.figure, figure);
+    put_fields(kFigureHubBuilderFacilitiesHubFields, r.hub, hub);
+    put_fields(kFigureHubBuilderFacilitiesBuilderFields, r.builder, builder);
+    put_fields(kFigureHubBuilderFacilitiesFacilitiesFields, r.facilities, facilities);
     // A non-finite stepped time (from an edited clip time) is written as 0.0.
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},

@@ -84,7 +84,7 @@ public:
     std::string run_audit_json() const;
 
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kFhbfConfigFields;
+    static constexpr const auto& kConfigFields = kFigureHubBuilderFacilitiesConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kFhbfMagic, 512, 256, 13);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

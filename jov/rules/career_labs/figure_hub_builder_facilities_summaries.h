@@ -52,7 +52,7 @@ struct FhbfFacilitiesSummary {
     std::int32_t catalog_count = 12;
 };
 
-inline constexpr Field<FigureSummary> kFhbfFigureFields[] = {
+inline constexpr Field<FigureSummary> kFigureHubBuilderFacilitiesFigureFields[] = {
     field<&FigureSummary::mesh_part>("meshPart"),
     field<&FigureSummary::hair_hidden>("hairHidden"),
     field<&FigureSummary::stepped_clip_time_sec>("steppedClipTimeSec"),
@@ -63,7 +63,7 @@ inline constexpr Field<FigureSummary> kFhbfFigureFields[] = {
     field<&FigureSummary::pose_bone_count>("poseBoneCount"),
 };
 
-inline constexpr Field<HubSummary> kFhbfHubFields[] = {
+inline constexpr Field<HubSummary> kFigureHubBuilderFacilitiesHubFields[] = {
     field<&HubSummary::kit_contrast_score>("kitContrastScore"),
     field<&HubSummary::kit_clash_warning>("kitClashWarning"),
     field<&HubSummary::sim_request_key>("simRequestKey"),
@@ -72,7 +72,7 @@ inline constexpr Field<HubSummary> kFhbfHubFields[] = {
     field<&HubSummary::season_sync_state>("seasonSyncState"),
 };
 
-inline constexpr Field<BuilderSummary> kFhbfBuilderFields[] = {
+inline constexpr Field<BuilderSummary> kFigureHubBuilderFacilitiesBuilderFields[] = {
     field<&BuilderSummary::available_budget>("availableBudget"),
     field<&BuilderSummary::can_add_candidate>("canAddCandidate"),
     field<&BuilderSummary::home_text_hex>("homeTextHex"),
@@ -82,7 +82,7 @@ inline constexpr Field<BuilderSummary> kFhbfBuilderFields[] = {
     field<&BuilderSummary::max_squad_size>("maxSquadSize"),
 };
 
-inline constexpr Field<FhbfFacilitiesSummary> kFhbfFacilitiesFields[] = {
+inline constexpr Field<FhbfFacilitiesSummary> kFigureHubBuilderFacilitiesFacilitiesFields[] = {
     field<&FhbfFacilitiesSummary::target_facility_price>("targetFacilityPrice"),
     field<&FhbfFacilitiesSummary::can_purchase_facility>("canPurchaseFacility"),
     field<&FhbfFacilitiesSummary::can_afford_termination>("canAffordTermination"),

@@ -52,12 +52,12 @@ struct MilestonesTacticsBootProbeConfig {
     friend bool operator==(const MilestonesTacticsBootProbeConfig&, const MilestonesTacticsBootProbeConfig&) = default;
 };
 
-namespace mtbp_detail {
+namespace milestones_probe_fields {
 inline constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
 }
 
 /// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to.
-inline constexpr Field<MilestonesTacticsBootProbeConfig> kMtbpConfigFields[] = {
+inline constexpr Field<MilestonesTacticsBootProbeConfig> kMilestonesTacticsBootProbeConfigFields[] = {
     field<&MilestonesTacticsBootProbeConfig::preset_id>("presetId"),
     field<&MilestonesTacticsBootProbeConfig::weekly_drill_id>("weeklyDrillId"),
     field<&MilestonesTacticsBootProbeConfig::medical_treatment_id>("medicalTreatmentId"),
@@ -66,7 +66,7 @@ inline constexpr Field<MilestonesTacticsBootProbeConfig> kMtbpConfigFields[] = {
     field<&MilestonesTacticsBootProbeConfig::morale>("morale", limits(0, 100)),
     field<&MilestonesTacticsBootProbeConfig::extra_pct>("extraPct", limits(0, 100)),
     field<&MilestonesTacticsBootProbeConfig::drill_stat>("drillStat", limits(40, 99)),
-    field<&MilestonesTacticsBootProbeConfig::xp>("xp", limits(0, mtbp_detail::kIntMax)),
+    field<&MilestonesTacticsBootProbeConfig::xp>("xp", limits(0, milestones_probe_fields::kIntMax)),
     field<&MilestonesTacticsBootProbeConfig::weekly_drills_done>("weeklyDrillsDone", limits(0, 4)),
     field<&MilestonesTacticsBootProbeConfig::formation>("formation"),
     field<&MilestonesTacticsBootProbeConfig::pressing_style>("pressingStyle"),
@@ -84,11 +84,11 @@ inline constexpr Field<MilestonesTacticsBootProbeConfig> kMtbpConfigFields[] = {
     field<&MilestonesTacticsBootProbeConfig::online_unavailable>("onlineUnavailable"),
     field<&MilestonesTacticsBootProbeConfig::frame_perf_frames>("framePerfFrames", limits(128, 7200)),
     field<&MilestonesTacticsBootProbeConfig::roster_mismatches>("rosterMismatches", limits(0, 16)),
-    field<&MilestonesTacticsBootProbeConfig::cadence_ticks>("cadenceTicks", limits(0, mtbp_detail::kIntMax)),
-    field<&MilestonesTacticsBootProbeConfig::cadence_writes>("cadenceWrites", limits(0, mtbp_detail::kIntMax)),
+    field<&MilestonesTacticsBootProbeConfig::cadence_ticks>("cadenceTicks", limits(0, milestones_probe_fields::kIntMax)),
+    field<&MilestonesTacticsBootProbeConfig::cadence_writes>("cadenceWrites", limits(0, milestones_probe_fields::kIntMax)),
     field<&MilestonesTacticsBootProbeConfig::cadence_digest>("cadenceDigest"),
     field<&MilestonesTacticsBootProbeConfig::presentation_probe_frame>("presentationProbeFrame",
-                                                                       limits(0, mtbp_detail::kIntMax)),
+                                                                       limits(0, milestones_probe_fields::kIntMax)),
     field<&MilestonesTacticsBootProbeConfig::inspect_fov_deg>("inspectFovDeg"),
     field<&MilestonesTacticsBootProbeConfig::zavoni_elevation>("zavoniElevation"),
     field<&MilestonesTacticsBootProbeConfig::zavoni_distance_m>("zavoniDistanceM"),

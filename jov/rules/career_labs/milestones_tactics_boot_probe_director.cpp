@@ -249,15 +249,15 @@ std::string MilestonesTacticsBootProbeDirector::run_audit_json() const {
     const MilestonesTacticsBootProbeAuditReport r = run_audit();
     nlohmann::json milestones = nlohmann::json::object(), tactics = nlohmann::json::object(),
                    boot = nlohmann::json::object(), probe = nlohmann::json::object();
-    put_fields(kMtbpMilestonesFields, r.milestones, milestones);
+    put_fields(kMilestonesTacticsBootProbeMilestonesFields, r.milestones, milestones);
     milestones["weeklyDrillId"] = config.weekly_drill_id;
     milestones["medicalTreatmentId"] = config.medical_treatment_id;
-    put_fields(kMtbpTacticsFields, r.tactics, tactics);
+    put_fields(kMilestonesTacticsBootProbeTacticsFields, r.tactics, tactics);
     tactics["formation"] = config.formation;
     tactics["defensiveDepth"] = config.defensive_depth;
-    put_fields(kMtbpBootFields, r.boot, boot);
+    put_fields(kMilestonesTacticsBootProbeBootFields, r.boot, boot);
     boot["routeMode"] = config.route_mode;
-    put_fields(kMtbpProbeFields, r.probe, probe);
+    put_fields(kMilestonesTacticsBootProbeProbeFields, r.probe, probe);
     probe["rosterMismatches"] = config.roster_mismatches;
     probe["cadenceTicks"] = config.cadence_ticks;
     probe["cadenceWrites"] = config.cadence_writes;

@@ -88,7 +88,7 @@ public:
     std::string run_audit_json() const;
 
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kMtbpConfigFields;
+    static constexpr const auto& kConfigFields = kMilestonesTacticsBootProbeConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 256);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

@@ -50,7 +50,7 @@ struct MtbpProbeSummary {
     double weather_detail = 0.0;
 };
 
-inline constexpr Field<MtbpMilestonesSummary> kMtbpMilestonesFields[] = {
+inline constexpr Field<MtbpMilestonesSummary> kMilestonesTacticsBootProbeMilestonesFields[] = {
     field<&MtbpMilestonesSummary::treatment_cost>("treatmentCost"),
     field<&MtbpMilestonesSummary::fatigue_reduction>("fatigueReduction"),
     field<&MtbpMilestonesSummary::morale_bonus>("moraleBonus"),
@@ -61,13 +61,13 @@ inline constexpr Field<MtbpMilestonesSummary> kMtbpMilestonesFields[] = {
     field<&MtbpMilestonesSummary::catalog_domains>("catalogDomains"),
 };
 
-inline constexpr Field<MtbpTacticsSummary> kMtbpTacticsFields[] = {
+inline constexpr Field<MtbpTacticsSummary> kMilestonesTacticsBootProbeTacticsFields[] = {
     field<&MtbpTacticsSummary::stat_color_hex>("statColorHex"),
     field<&MtbpTacticsSummary::effective_overall>("effectiveOverall"),
     field<&MtbpTacticsSummary::persists_to_storage>("persistsToStorage"),
 };
 
-inline constexpr Field<MtbpBootSummary> kMtbpBootFields[] = {
+inline constexpr Field<MtbpBootSummary> kMilestonesTacticsBootProbeBootFields[] = {
     field<&MtbpBootSummary::kit_text_rgb>("kitTextRgb"),
     field<&MtbpBootSummary::kit_text_valid>("kitTextValid"),
     field<&MtbpBootSummary::draft_save_allowed>("draftSaveAllowed"),
@@ -76,7 +76,7 @@ inline constexpr Field<MtbpBootSummary> kMtbpBootFields[] = {
     field<&MtbpBootSummary::frame_perf_frames>("framePerfFrames"),
 };
 
-inline constexpr Field<MtbpProbeSummary> kMtbpProbeFields[] = {
+inline constexpr Field<MtbpProbeSummary> kMilestonesTacticsBootProbeProbeFields[] = {
     field<&MtbpProbeSummary::roster_audit_passed>("rosterAuditPassed"),
     field<&MtbpProbeSummary::rng_samples_recorded>("rngSamplesRecorded"),
     field<&MtbpProbeSummary::presentation_probe_due>("presentationProbeDue"),

@@ -51,42 +51,42 @@ struct PhoneSquadsSettingsLockerConfig {
     friend bool operator==(const PhoneSquadsSettingsLockerConfig&, const PhoneSquadsSettingsLockerConfig&) = default;
 };
 
-namespace pssl_detail {
+namespace phone_locker_fields {
 using C = PhoneSquadsSettingsLockerConfig;
 using S = OpponentSquadsConfig;
-}  // namespace pssl_detail
+}  // namespace phone_locker_fields
 
 /// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to.
-inline constexpr Field<PhoneSquadsSettingsLockerConfig> kPsslConfigFields[] = {
-    field<&pssl_detail::C::preset_id>("presetId"),
-    field<&pssl_detail::C::phone_locale>("phoneLocale"),
-    field<&pssl_detail::C::phone_active_app>("phoneActiveApp"),
-    field<&pssl_detail::C::club_name>("clubName"),
-    field<&pssl_detail::C::phone_unread>("phoneUnread", limits(0, 999)),
-    field<&pssl_detail::C::phone_extra_count_1>("phoneExtraCount1", limits(0, 64)),
-    field<&pssl_detail::C::phone_extra_count_2>("phoneExtraCount2", limits(0, 64)),
-    field<&pssl_detail::C::phone_social_available>("phoneSocialAvailable"),
-    field<&pssl_detail::C::post_is_player>("postIsPlayer"),
-    field<&pssl_detail::C::post_is_match>("postIsMatch"),
-    field<&pssl_detail::C::squads, &pssl_detail::S::tactical_identity>("squadsTacticalIdentity"),
-    field<&pssl_detail::C::squads, &pssl_detail::S::player_name>("squadsPlayerName"),
-    field<&pssl_detail::C::squads, &pssl_detail::S::player_position>("squadsPlayerPosition"),
-    field<&pssl_detail::C::squads, &pssl_detail::S::player_ovr>("squadsPlayerOvr", limits(40, 99)),
-    field<&pssl_detail::C::squads, &pssl_detail::S::view_mode>("squadsViewMode"),
-    field<&pssl_detail::C::squads, &pssl_detail::S::sort_key>("squadsSortKey"),
-    field<&pssl_detail::C::squads, &pssl_detail::S::extra_flag>("squadsExtraFlag"),
-    field<&pssl_detail::C::settings_club_name>("settingsClubName"),
-    field<&pssl_detail::C::home_shirt_hex>("homeShirtHex"),
-    field<&pssl_detail::C::home_shorts_hex>("homeShortsHex"),
-    field<&pssl_detail::C::settings_extra_hex>("settingsExtraHex"),
-    field<&pssl_detail::C::kit_palette_changed>("kitPaletteChanged"),
-    field<&pssl_detail::C::offline_ai_friendly>("offlineAiFriendly"),
-    field<&pssl_detail::C::locker_extra_count>("lockerExtraCount", limits(0, 13)),
-    field<&pssl_detail::C::team_chemistry>("teamChemistry", limits(0, 100)),
-    field<&pssl_detail::C::coach_trust>("coachTrust", limits(0, 100)),
-    field<&pssl_detail::C::team_morale>("teamMorale", limits(0, 100)),
-    field<&pssl_detail::C::teammate_id>("teammateId"),
-    field<&pssl_detail::C::pep_talk_delivered>("pepTalkDelivered"),
+inline constexpr Field<PhoneSquadsSettingsLockerConfig> kPhoneSquadsSettingsLockerConfigFields[] = {
+    field<&phone_locker_fields::C::preset_id>("presetId"),
+    field<&phone_locker_fields::C::phone_locale>("phoneLocale"),
+    field<&phone_locker_fields::C::phone_active_app>("phoneActiveApp"),
+    field<&phone_locker_fields::C::club_name>("clubName"),
+    field<&phone_locker_fields::C::phone_unread>("phoneUnread", limits(0, 999)),
+    field<&phone_locker_fields::C::phone_extra_count_1>("phoneExtraCount1", limits(0, 64)),
+    field<&phone_locker_fields::C::phone_extra_count_2>("phoneExtraCount2", limits(0, 64)),
+    field<&phone_locker_fields::C::phone_social_available>("phoneSocialAvailable"),
+    field<&phone_locker_fields::C::post_is_player>("postIsPlayer"),
+    field<&phone_locker_fields::C::post_is_match>("postIsMatch"),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::tactical_identity>("squadsTacticalIdentity"),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::player_name>("squadsPlayerName"),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::player_position>("squadsPlayerPosition"),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::player_ovr>("squadsPlayerOvr", limits(40, 99)),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::view_mode>("squadsViewMode"),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::sort_key>("squadsSortKey"),
+    field<&phone_locker_fields::C::squads, &phone_locker_fields::S::extra_flag>("squadsExtraFlag"),
+    field<&phone_locker_fields::C::settings_club_name>("settingsClubName"),
+    field<&phone_locker_fields::C::home_shirt_hex>("homeShirtHex"),
+    field<&phone_locker_fields::C::home_shorts_hex>("homeShortsHex"),
+    field<&phone_locker_fields::C::settings_extra_hex>("settingsExtraHex"),
+    field<&phone_locker_fields::C::kit_palette_changed>("kitPaletteChanged"),
+    field<&phone_locker_fields::C::offline_ai_friendly>("offlineAiFriendly"),
+    field<&phone_locker_fields::C::locker_extra_count>("lockerExtraCount", limits(0, 13)),
+    field<&phone_locker_fields::C::team_chemistry>("teamChemistry", limits(0, 100)),
+    field<&phone_locker_fields::C::coach_trust>("coachTrust", limits(0, 100)),
+    field<&phone_locker_fields::C::team_morale>("teamMorale", limits(0, 100)),
+    field<&phone_locker_fields::C::teammate_id>("teammateId"),
+    field<&phone_locker_fields::C::pep_talk_delivered>("pepTalkDelivered"),
 };
 
 }  // namespace quor::jov

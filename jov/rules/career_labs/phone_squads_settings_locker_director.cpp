@@ -234,14 +234,14 @@ std::string PhoneSquadsSettingsLockerDirector::run_audit_json() const {
     const PhoneSquadsSettingsLockerAuditReport r = run_audit();
     nlohmann::json phone = nlohmann::json::object(), squads = nlohmann::json::object(),
                    settings = nlohmann::json::object(), locker = nlohmann::json::object();
-    put_fields(kPsslPhoneFields, r.phone, phone);
+    put_fields(kPhoneSquadsSettingsLockerPhoneFields, r.phone, phone);
     phone["locale"] = config.phone_locale;
     phone["activeApp"] = config.phone_active_app;
     phone["unreadNotifications"] = config.phone_unread;
-    put_fields(kPsslSquadsFields, r.squads, squads);
+    put_fields(kPhoneSquadsSettingsLockerSquadsFields, r.squads, squads);
     squads["tacticalIdentity"] = config.squads.tactical_identity;
-    put_fields(kPsslSettingsFields, r.settings, settings);
-    put_fields(kPsslLockerFields, r.locker, locker);
+    put_fields(kPhoneSquadsSettingsLockerSettingsFields, r.settings, settings);
+    put_fields(kPhoneSquadsSettingsLockerLockerFields, r.locker, locker);
     locker["teamChemistry"] = config.team_chemistry;
     locker["coachTrust"] = config.coach_trust;
     const nlohmann::json doc = {

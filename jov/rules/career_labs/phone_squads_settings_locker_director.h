@@ -82,7 +82,7 @@ public:
     std::string run_audit_json() const;
 
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kPsslConfigFields;
+    static constexpr const auto& kConfigFields = kPhoneSquadsSettingsLockerConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 256);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

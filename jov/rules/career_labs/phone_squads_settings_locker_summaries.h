@@ -33,7 +33,7 @@ struct PsslLockerSummary {
     std::int32_t teammate_count = 4;
 };
 
-inline constexpr Field<PhoneSummary> kPsslPhoneFields[] = {
+inline constexpr Field<PhoneSummary> kPhoneSquadsSettingsLockerPhoneFields[] = {
     field<&PhoneSummary::intl_locale>("intlLocale"),
     field<&PhoneSummary::badge_text>("badgeText"),
     field<&PhoneSummary::club_initials>("clubInitials"),
@@ -42,7 +42,7 @@ inline constexpr Field<PhoneSummary> kPsslPhoneFields[] = {
     field<&PhoneSummary::app_count>("appCount"),
 };
 
-inline constexpr Field<OpponentSquadsSummary> kPsslSquadsFields[] = {
+inline constexpr Field<OpponentSquadsSummary> kPhoneSquadsSettingsLockerSquadsFields[] = {
     field<&OpponentSquadsSummary::default_formation>("defaultFormation"),
     field<&OpponentSquadsSummary::short_name>("shortName"),
     field<&OpponentSquadsSummary::position_group>("positionGroup"),
@@ -50,7 +50,7 @@ inline constexpr Field<OpponentSquadsSummary> kPsslSquadsFields[] = {
     field<&OpponentSquadsSummary::search_debounce_ms>("searchDebounceMs"),
 };
 
-inline constexpr Field<PsslSettingsSummary> kPsslSettingsFields[] = {
+inline constexpr Field<PsslSettingsSummary> kPhoneSquadsSettingsLockerSettingsFields[] = {
     field<&PsslSettingsSummary::home_shirt_rgb>("homeShirtRgb"),
     field<&PsslSettingsSummary::home_kit_clash>("homeKitClash"),
     field<&PsslSettingsSummary::name_length_valid>("nameLengthValid"),
@@ -59,7 +59,7 @@ inline constexpr Field<PsslSettingsSummary> kPsslSettingsFields[] = {
     field<&PsslSettingsSummary::sidebar_links>("sidebarLinks"),
 };
 
-inline constexpr Field<PsslLockerSummary> kPsslLockerFields[] = {
+inline constexpr Field<PsslLockerSummary> kPhoneSquadsSettingsLockerLockerFields[] = {
     field<&PsslLockerSummary::chemistry_tier>("chemistryTier"),
     field<&PsslLockerSummary::captain_bond_level>("captainBondLevel"),
     field<&PsslLockerSummary::set_piece_perk_unlocked>("setPiecePerkUnlocked"),

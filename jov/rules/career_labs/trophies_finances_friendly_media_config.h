@@ -52,7 +52,7 @@ struct TrophiesFinancesFriendlyMediaConfig {
 };
 
 /// Every field in snapshot order, with the ranges the snapshot reader holds the numbers to.
-inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTffmConfigFields[] = {
+inline constexpr Field<TrophiesFinancesFriendlyMediaConfig> kTrophiesFinancesFriendlyMediaConfigFields[] = {
     field<&TrophiesFinancesFriendlyMediaConfig::preset_id>("presetId"),
     field<&TrophiesFinancesFriendlyMediaConfig::trophies_unlocked>("trophiesUnlocked", limits(0, 7)),
     field<&TrophiesFinancesFriendlyMediaConfig::milestone_badges>("milestoneBadges", limits(0, 8)),

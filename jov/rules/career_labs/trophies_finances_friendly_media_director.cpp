@@ -217,12 +217,12 @@ std::string TrophiesFinancesFriendlyMediaDirector::run_audit_json() const {
     const TrophiesFinancesFriendlyMediaAuditReport r = run_audit();
     nlohmann::json trophies = nlohmann::json::object(), finances = nlohmann::json::object(),
                    friendly = nlohmann::json::object(), media = nlohmann::json::object();
-    put_fields(kTffmTrophiesFields, r.trophies, trophies);
+    put_fields(kTrophiesFinancesFriendlyMediaTrophiesFields, r.trophies, trophies);
     trophies["afterlifePath"] = config.afterlife_path;
     trophies["unlockedTrophies"] = config.trophies_unlocked;
-    put_fields(kTffmFinancesFields, r.finances, finances);
-    put_fields(kTffmFriendlyFields, r.friendly, friendly);
-    put_fields(kTffmMediaFields, r.media, media);
+    put_fields(kTrophiesFinancesFriendlyMediaFinancesFields, r.finances, finances);
+    put_fields(kTrophiesFinancesFriendlyMediaFriendlyFields, r.friendly, friendly);
+    put_fields(kTrophiesFinancesFriendlyMediaMediaFields, r.media, media);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"finances", std::move(finances)},

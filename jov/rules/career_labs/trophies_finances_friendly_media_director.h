@@ -93,7 +93,7 @@ public:
     std::string run_audit_json() const;
 
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kTffmConfigFields;
+    static constexpr const auto& kConfigFields = kTrophiesFinancesFriendlyMediaConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 288);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

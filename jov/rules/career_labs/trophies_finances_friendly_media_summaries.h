@@ -50,7 +50,7 @@ struct MediaSummary {
     std::int32_t doc_reach_countries = 0;
 };
 
-inline constexpr Field<TrophiesSummary> kTffmTrophiesFields[] = {
+inline constexpr Field<TrophiesSummary> kTrophiesFinancesFriendlyMediaTrophiesFields[] = {
     field<&TrophiesSummary::trophy_progress_pct>("trophyProgressPct"),
     field<&TrophiesSummary::milestone_progress_pct>("milestoneProgressPct"),
     field<&TrophiesSummary::ballon_dor_bar_pct>("ballonDorBarPct"),
@@ -58,7 +58,7 @@ inline constexpr Field<TrophiesSummary> kTffmTrophiesFields[] = {
     field<&TrophiesSummary::cabinet_complete>("cabinetComplete"),
 };
 
-inline constexpr Field<FinancesSummary> kTffmFinancesFields[] = {
+inline constexpr Field<FinancesSummary> kTrophiesFinancesFriendlyMediaFinancesFields[] = {
     field<&FinancesSummary::season_total_expense>("seasonTotalExpense"),
     field<&FinancesSummary::season_net>("seasonNet"),
     field<&FinancesSummary::ticket_edits_locked>("ticketEditsLocked"),
@@ -69,7 +69,7 @@ inline constexpr Field<FinancesSummary> kTffmFinancesFields[] = {
     field<&FinancesSummary::fallback_merch_gross>("fallbackMerchGross"),
 };
 
-inline constexpr Field<OnlineFriendlySummary> kTffmFriendlyFields[] = {
+inline constexpr Field<OnlineFriendlySummary> kTrophiesFinancesFriendlyMediaFriendlyFields[] = {
     field<&OnlineFriendlySummary::canonical_status>("canonicalStatus"),
     field<&OnlineFriendlySummary::canonical_role>("canonicalRole"),
     field<&OnlineFriendlySummary::draw_refund>("drawRefund"),
@@ -79,7 +79,7 @@ inline constexpr Field<OnlineFriendlySummary> kTffmFriendlyFields[] = {
     field<&OnlineFriendlySummary::daily_rewarded_limit>("dailyRewardedLimit"),
 };
 
-inline constexpr Field<MediaSummary> kTffmMediaFields[] = {
+inline constexpr Field<MediaSummary> kTrophiesFinancesFriendlyMediaMediaFields[] = {
     field<&MediaSummary::chapter_tier>("chapterTier"),
     field<&MediaSummary::fan_handle>("fanHandle"),
     field<&MediaSummary::verified_profile>("verifiedProfile"),

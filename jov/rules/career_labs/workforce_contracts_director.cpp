@@ -15,14 +15,12 @@
 namespace quor::jov {
 namespace {
 
-using WfConfig = WorkforceContractsConfig;
-
-WfConfig wf_preset(std::string_view id, std::string_view department, std::string_view domain,
+WorkforceContractsConfig wf_preset(std::string_view id, std::string_view department, std::string_view domain,
                    std::string_view pay_period, double salary, std::int32_t experience, std::int32_t slots,
                    double effect, std::string_view nationality, std::string_view name, std::string_view player_id,
                    std::string_view position, std::string_view hint, std::int32_t age, std::int32_t overall,
                    std::int32_t potential) {
-    WfConfig c;
+    WorkforceContractsConfig c;
     c.preset_id = id;
     c.department = department;
     c.domain = domain;
@@ -43,9 +41,9 @@ WfConfig wf_preset(std::string_view id, std::string_view department, std::string
 }
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<WfConfig, 4>& wf_presets() {
-    static const std::array<WfConfig, 4> rows = [] {
-        std::array<WfConfig, 4> r{};
+const std::array<WorkforceContractsConfig, 4>& wf_presets() {
+    static const std::array<WorkforceContractsConfig, 4> rows = [] {
+        std::array<WorkforceContractsConfig, 4> r{};
         r[1] = wf_preset("youth-scout-procgen", "recruitment", "analysis", "weekly", 4200.0, 3, 3, 1.12, "tr",
                          "Alp Soyer", "scout-2027-wonderkid-01", "AMF", "technical", 18, 62, 90);
         r[1].transfer_status = "accepted";
@@ -133,9 +131,9 @@ std::string wf_fixed4(double v) {
 std::string wf_quoted(std::string_view text) { return "\"" + json_escape(text) + "\""; }
 
 // One object of the document: its members as key and written value, in order.
-using WfMembers = std::vector<std::pair<std::string_view, std::string>>;
+using JsonMembers = std::vector<std::pair<std::string_view, std::string>>;
 
-std::string wf_object(const WfMembers& members, int indent) {
+std::string wf_object(const JsonMembers& members, int indent) {
     const std::string pad(static_cast<std::size_t>(indent) + 2, ' ');
     std::string out = "{\n";
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -150,7 +148,7 @@ std::string wf_object(const WfMembers& members, int indent) {
 std::span<const WorkforceContractsConfig> WorkforceContractsProcgenDirector::preset_rows() { return wf_presets(); }
 
 WorkforceSummary WorkforceContractsProcgenDirector::active_workforce_summary() const {
-    const WfConfig& c = config;
+    const WorkforceContractsConfig& c = config;
     WorkforceSummary s;
     s.department =
         wf_valid(c.department, {"board", "medical", "technical", "operations", "recruitment", "communications"},
@@ -167,7 +165,7 @@ WorkforceSummary WorkforceContractsProcgenDirector::active_workforce_summary() c
 }
 
 ProcPlayerSummary WorkforceContractsProcgenDirector::active_proc_player_summary() const {
-    const WfConfig& c = config;
+    const WorkforceContractsConfig& c = config;
     ProcPlayerSummary s;
     s.role = proc_player_role_for_position(c.position);
     s.playing_style = proc_player_resolve_playing_style(c.position, c.style_hint);
@@ -180,7 +178,7 @@ ProcPlayerSummary WorkforceContractsProcgenDirector::active_proc_player_summary(
 }
 
 TransferOfferSummary WorkforceContractsProcgenDirector::active_transfer_offer_summary() const {
-    const WfConfig& c = config;
+    const WorkforceContractsConfig& c = config;
     TransferOfferSummary s;
     s.status = wf_valid(c.transfer_status, {"pending", "expired", "withdrawn", "accepted", "rejected"}, "withdrawn");
     s.squad_role = wf_valid(c.squad_role, {"star", "important", "rotation", "prospect"}, "rotation");
@@ -203,7 +201,7 @@ TransferOfferSummary WorkforceContractsProcgenDirector::active_transfer_offer_su
 }
 
 ContractSummary WorkforceContractsProcgenDirector::active_contract_summary() const {
-    const WfConfig& c = config;
+    const WorkforceContractsConfig& c = config;
     ContractSummary s;
     s.duration_years = std::clamp(c.contract_years, 1, 5);
     const std::int64_t gross = std::max<std::int64_t>(c.gross_receipts_eur, 0);
@@ -277,7 +275,7 @@ std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json
     const ContractSummary k = active_contract_summary();
     const auto integer = [](std::int64_t v) { return std::to_string(v); };
     const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
-    const WfMembers workforce = {
+    const JsonMembers workforce = {
         {"effect_key_count", "22"},
         {"department_count", "6"},
         {"domain_count", "5"},
@@ -290,7 +288,7 @@ std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json
         {"effect_strength", wf_fixed4(w.effect_strength)},
         {"weekly_equivalent_eur", wf_fixed4(w.weekly_equivalent_eur)},
     };
-    const WfMembers player = {
+    const JsonMembers player = {
         {"name_pool_count", "16"},
         {"pvx_position_count", "13"},
         {"position", wf_quoted(config.position)},
@@ -300,7 +298,7 @@ std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json
         {"portrait_url", wf_quoted(p.portrait_url)},
         {"market_value_eur", integer(p.market_value_eur)},
     };
-    const WfMembers transfer = {
+    const JsonMembers transfer = {
         {"schema_version", "6"},
         {"status", wf_quoted(t.status)},
         {"squad_role", wf_quoted(t.squad_role)},
@@ -313,7 +311,7 @@ std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json
         {"maximum_commitment_eur", integer(t.maximum_commitment_eur)},
         {"release_clause_triggered", boolean(t.release_clause_triggered)},
     };
-    const WfMembers contract = {
+    const JsonMembers contract = {
         {"duration_years", integer(k.duration_years)},
         {"lifetime_net_receipts", integer(k.lifetime_net_receipts)},
         {"ledger_balanced", boolean(k.ledger_balanced)},
@@ -324,7 +322,7 @@ std::string WorkforceContractsProcgenDirector::to_workforce_contracts_audit_json
         {"injury_recovery_effect", wf_fixed4(k.injury_recovery_effect)},
         {"training_injury_risk", wf_fixed4(k.training_injury_risk)},
     };
-    const WfMembers top = {
+    const JsonMembers top = {
         {"format", "\"QUORWORKFORCE1\""},
         {"preset_id", wf_quoted(config.preset_id)},
         {"workforce", wf_object(workforce, 2)},

@@ -21,7 +21,7 @@ std::string wf_nationality_code(std::string_view nationality) {
 }
 
 // Styles by hint column: pace, physical, defending, technical, finishing, other.
-struct WfStyleRow {
+struct WorkforceStyleRow {
     std::initializer_list<std::string_view> positions;
     std::array<std::string_view, 6> styles;
 };
@@ -99,7 +99,7 @@ std::int64_t proc_player_market_value_eur(int overall, int age, int potential) {
 }
 
 std::string proc_player_resolve_playing_style(std::string_view position, std::string_view style_hint) {
-    static const WfStyleRow rows[] = {
+    static const WorkforceStyleRow rows[] = {
         {{"GK"},
          {"Sweeper Keeper", "Defensive Goalkeeper", "Defensive Goalkeeper", "Sweeper Keeper", "Defensive Goalkeeper",
           "Defensive Goalkeeper"}},
@@ -125,7 +125,7 @@ std::string proc_player_resolve_playing_style(std::string_view position, std::st
     std::size_t column = 5;
     for (std::size_t i = 0; i < kHints.size(); ++i)
         if (kHints[i] == style_hint) column = i;
-    for (const WfStyleRow& row : rows)
+    for (const WorkforceStyleRow& row : rows)
         if (wf_one_of(position, row.positions)) return std::string(row.styles[column]);
     return "Balanced";
 }

@@ -15,7 +15,9 @@ std::string text_of(const char* s) { return s ? std::string(s) : std::string(); 
 StaffHierarchyForest build_staff_hierarchy_forest(const std::vector<StaffRoleDef>& roles, std::string_view department_id) {
     StaffHierarchyForest forest;
     forest.department_id = std::string(department_id);
-    // 1. Kept roles by id (the first of a repeated id wins) and the department's roles in list order.
+    // Each step builds on the one before: parents are classified among the kept members, cycles broken before the
+    // nodes link up, and the walk counts subtrees of the finished forest.
+    // Kept roles by id (the first of a repeated id wins) and the department's roles in list order.
     std::map<std::string, std::size_t, std::less<>> kept;
     std::vector<std::size_t> members;
     for (std::size_t i = 0; i < roles.size(); ++i) {
@@ -24,7 +26,7 @@ StaffHierarchyForest build_staff_hierarchy_forest(const std::vector<StaffRoleDef
         kept.emplace(id, i);
         if (department_id == text_of(roles[i].department_id)) members.push_back(i);
     }
-    // 2. Classify the declared parents. parent[k] is the member position of the in-department parent, or -1.
+    // Classify the declared parents. parent[k] is the member position of the in-department parent, or -1.
     const std::size_t n = members.size();
     std::vector<long> parent(n, -1);
     std::vector<StaffRootReason> reason(n, StaffRootReason::None);
@@ -52,7 +54,7 @@ StaffHierarchyForest build_staff_hierarchy_forest(const std::vector<StaffRoleDef
             parent[k] = member_position(it->second);
         }
     }
-    // 3. Break cycles: depth-first walks along the parent links in list order.
+    // Break cycles: depth-first walks along the parent links in list order.
     std::vector<int> state(n, 0);  // 0 unvisited, 1 on the path, 2 finished
     for (std::size_t start = 0; start < n; ++start) {
         if (state[start] != 0) continue;
@@ -77,7 +79,7 @@ StaffHierarchyForest build_staff_hierarchy_forest(const std::vector<StaffRoleDef
         }
         for (const std::size_t k : path) state[k] = 2;
     }
-    // 4. Nodes, children lists and roots.
+    // Nodes, children lists and roots.
     std::vector<StaffHierarchyNode> built(n);
     std::vector<std::vector<std::size_t>> children(n);
     std::vector<std::size_t> roots;
@@ -109,7 +111,7 @@ StaffHierarchyForest build_staff_hierarchy_forest(const std::vector<StaffRoleDef
             roots.push_back(k);
         }
     }
-    // 5. Pre-order walk with subtree counts.
+    // Pre-order walk with subtree counts.
     std::function<int(std::size_t, int)> walk = [&](std::size_t k, int depth) -> int {
         const std::size_t at = forest.nodes.size();
         built[k].depth = depth;

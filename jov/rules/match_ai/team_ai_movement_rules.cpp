@@ -19,7 +19,7 @@ constexpr RoleRow kRoles[] = {
     {"LM", 0.5, "mid"},  {"CM", 0.5, "mid"},  {"RM", 0.5, "mid"},  {"AM", 0.75, "off"}, {"CF", 1.0, "off"},
 };
 
-constexpr GpfStrategyParams kStrategies[] = {
+constexpr TeamAiStrategyParams kStrategies[] = {
     {"def", 1.0, 1.9, -1.0, true},
     {"mid", 0.9, 1.5, 0.9, true},
     {"off", 0.8, 1.3, 0.7, false},
@@ -43,8 +43,8 @@ bool gpf_is_known_role(std::string_view role) { return find_role(role) != nullpt
 
 double gpf_max_velocity_mps(double tired_factor, double physical_velocity) {
     const double base =
-        std::isfinite(tired_factor) ? kGpfSprintVelocityMps * std::fma(-kGpfTireSpeedPenalty, clamp01_non_finite_low(tired_factor), 1.0)
-                                    : kGpfSprintVelocityMps;
+        std::isfinite(tired_factor) ? kTeamAiSprintVelocityMps * std::fma(-kTeamAiTireSpeedPenalty, clamp01_non_finite_low(tired_factor), 1.0)
+                                    : kTeamAiSprintVelocityMps;
     const double factor = std::isfinite(physical_velocity) ? std::fma(0.2, clamp01_non_finite_low(physical_velocity), 0.9) : 0.9;
     return base * factor;
 }
@@ -119,8 +119,8 @@ std::string gpf_strategy_kind_for_role(std::string_view role) {
     return std::string(row ? row->kind : "mid");
 }
 
-const GpfStrategyParams& gpf_strategy_params(std::string_view kind) {
-    for (const GpfStrategyParams& s : kStrategies) {
+const TeamAiStrategyParams& gpf_strategy_params(std::string_view kind) {
+    for (const TeamAiStrategyParams& s : kStrategies) {
         if (s.kind == kind) return s;
     }
     return kStrategies[1];

@@ -9,7 +9,7 @@
 namespace quor::jov {
 
 /// Parameters of one strategy kind ("def", "mid" or "off").
-struct GpfStrategyParams {
+struct TeamAiStrategyParams {
     std::string_view kind;
     double static_bias_mul;
     double defensive_base;
@@ -18,11 +18,11 @@ struct GpfStrategyParams {
 };
 
 /// Fixed values of the movement model.
-inline constexpr double kGpfSprintVelocityMps = 8.0;
-inline constexpr double kGpfTireSpeedPenalty = 0.3;
-inline constexpr int kGpfPhysicsHz = 100;
-inline constexpr int kGpfBallPredictionSizeMs = 3000;
-inline constexpr int kGpfBallPredictionSlots = 300;
+inline constexpr double kTeamAiSprintVelocityMps = 8.0;
+inline constexpr double kTeamAiTireSpeedPenalty = 0.3;
+inline constexpr int kTeamAiPhysicsHz = 100;
+inline constexpr int kTeamAiBallPredictionSizeMs = 3000;
+inline constexpr int kTeamAiBallPredictionSlots = 300;
 
 /// Whether the role is one of the ten two-letter codes (exact).
 bool gpf_is_known_role(std::string_view role);
@@ -38,7 +38,7 @@ double gpf_ai_mindset_for_role(std::string_view role);
 /// "def", "mid" or "off".
 std::string gpf_strategy_kind_for_role(std::string_view role);
 /// Parameters of a strategy kind; an unknown kind reads as "mid".
-const GpfStrategyParams& gpf_strategy_params(std::string_view kind);
+const TeamAiStrategyParams& gpf_strategy_params(std::string_view kind);
 /// A player's x after the offside trap pulled him into the last 2 m before its line.
 double gpf_apply_offside_trap_x(int side, double player_x, double line_x);
 /// Force-field speed 0..8 m/s from attractor and repeller powers.

@@ -69,7 +69,7 @@ constexpr TacticField kTacticFields[] = {
     {"position_offense_midfieldfocus_strength", 0.35, 0},
     {"position_defense_midfieldfocus_strength", 0.35, 0},
 };
-static_assert(std::size(kTacticFields) == kTrAiFlTacticFieldCount);
+static_assert(std::size(kTacticFields) == kTrainingTacticFieldCount);
 
 struct RoleAdjustment {
     std::string_view role;

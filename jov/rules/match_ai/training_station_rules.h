@@ -29,10 +29,10 @@ struct TrAiFlTrainingStationSpec {
     bool disable_match_lifecycle = true;
 };
 
-inline constexpr int kTrAiFlStationCount = 15;
-inline constexpr int kTrAiFlContinuousStationCount = 4;
-inline constexpr int kTrAiFlRepeatingStationCount = 11;
-inline constexpr int kTrAiFlTacticFieldCount = 14;
+inline constexpr int kTrainingStationCount = 15;
+inline constexpr int kTrainingContinuousStationCount = 4;
+inline constexpr int kTrainingRepeatingStationCount = 11;
+inline constexpr int kTrainingTacticFieldCount = 14;
 
 /// The station ids in catalogue order.
 std::span<const std::string_view> tr_ai_fl_station_ids();

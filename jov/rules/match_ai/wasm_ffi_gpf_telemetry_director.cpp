@@ -63,8 +63,8 @@ GpfPossessionSummary WasmFfiGpfTelemetryDirector::active_possession_summary() co
     gpf_time_needed_for_distance_ms(config.distance_to_ball_m, config.approach_velocity_mps, s.max_velocity_mps,
                                     config.extended_range, s.usual_time_ms, s.optimistic_time_ms);
     s.need_defend_move = gpf_need_defending_movement(config.defend_reference_m, config.defend_offset_m);
-    s.ball_prediction_size_ms = kGpfBallPredictionSizeMs;
-    s.ball_prediction_slots = kGpfBallPredictionSlots;
+    s.ball_prediction_size_ms = kTeamAiBallPredictionSizeMs;
+    s.ball_prediction_slots = kTeamAiBallPredictionSlots;
     return s;
 }
 
@@ -73,7 +73,7 @@ GpfStrategySummary WasmFfiGpfTelemetryDirector::active_strategy_summary() const 
     s.role = gpf_is_known_role(config.role) ? config.role : "CM";
     s.strategy_kind = gpf_strategy_kind_for_role(s.role);
     s.mindset = gpf_ai_mindset_for_role(s.role);
-    const GpfStrategyParams& p = gpf_strategy_params(s.strategy_kind);
+    const TeamAiStrategyParams& p = gpf_strategy_params(s.strategy_kind);
     s.static_bias_mul = p.static_bias_mul;
     s.defensive_base = p.defensive_base;
     s.make_run_threshold = p.make_run_threshold;
@@ -137,14 +137,14 @@ std::string WasmFfiGpfTelemetryDirector::to_wasm_ffi_gpf_audit_json() const {
     doc["format"] = "QUORWASMGPF1";
     doc["presetId"] = config.preset_id;
     doc["gpfPossession"] = {
-        {"ballPredictionSizeMs", kGpfBallPredictionSizeMs},
+        {"ballPredictionSizeMs", kTeamAiBallPredictionSizeMs},
         {"ballPredictionSlots", possession.ball_prediction_slots},
         {"maxVelocityMps", possession.max_velocity_mps},
         {"needDefendMove", possession.need_defend_move},
         {"optimisticTimeMs", possession.optimistic_time_ms},
-        {"physicsHz", kGpfPhysicsHz},
-        {"sprintVelocityMps", kGpfSprintVelocityMps},
-        {"tireSpeedPenalty", kGpfTireSpeedPenalty},
+        {"physicsHz", kTeamAiPhysicsHz},
+        {"sprintVelocityMps", kTeamAiSprintVelocityMps},
+        {"tireSpeedPenalty", kTeamAiTireSpeedPenalty},
         {"usualTimeMs", possession.usual_time_ms},
     };
     doc["gpfStrategies"] = {

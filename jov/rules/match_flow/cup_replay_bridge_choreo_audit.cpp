@@ -14,12 +14,12 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::string_view kCrbcSnapshotMagic = "CRBC1";
-constexpr std::uint32_t kCrbcVersion = 1;
-constexpr std::uint32_t kCrbcTextCap = 128;
+constexpr std::string_view kCupReplayBridgeChoreoSnapshotMagic = "CRBC1";
+constexpr std::uint32_t kCupReplayBridgeChoreoVersion = 1;
+constexpr std::uint32_t kCupReplayBridgeChoreoTextCap = 128;
 
 void put_text(std::vector<std::uint8_t>& out, const std::string& text) {
-    write_str(out, std::string_view(text).substr(0, kCrbcTextCap));
+    write_str(out, std::string_view(text).substr(0, kCupReplayBridgeChoreoTextCap));
 }
 
 // Sets the flags from bits 0.. of the whole word.
@@ -54,10 +54,10 @@ std::string CupReplayBridgeChoreoDirector::run_audit_json() const {
     const CupReplayBridgeChoreoAuditReport r = run_audit();
     nlohmann::json cup = nlohmann::json::object(), replay = nlohmann::json::object(),
                    bridge = nlohmann::json::object(), choreo = nlohmann::json::object();
-    put_fields(kCrbcCupFields, r.cup, cup);
-    put_fields(kCrbcReplayFields, r.replay, replay);
-    put_fields(kCrbcBridgeFields, r.bridge, bridge);
-    put_fields(kCrbcChoreoFields, r.choreo, choreo);
+    put_fields(kCupReplayBridgeChoreoCupFields, r.cup, cup);
+    put_fields(kCupReplayBridgeChoreoReplayFields, r.replay, replay);
+    put_fields(kCupReplayBridgeChoreoBridgeFields, r.bridge, bridge);
+    put_fields(kCupReplayBridgeChoreoChoreoFields, r.choreo, choreo);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"bridge", bridge},
@@ -76,8 +76,8 @@ std::vector<std::uint8_t> CupReplayBridgeChoreoDirector::serialize_binary() cons
     const CupReplayBridgeChoreoConfig& c = config;
     std::vector<std::uint8_t> out;
     out.reserve(256);
-    write_raw(out, kCrbcSnapshotMagic);
-    write_u32(out, kCrbcVersion);
+    write_raw(out, kCupReplayBridgeChoreoSnapshotMagic);
+    write_u32(out, kCupReplayBridgeChoreoVersion);
     put_text(out, c.preset_id);
     for (const std::int32_t v : {c.cup_team_count, c.human_player_count, c.max_gamepad_count, c.available_team_count,
                                  c.selected_team_count})
@@ -117,13 +117,13 @@ std::vector<std::uint8_t> CupReplayBridgeChoreoDirector::serialize_binary() cons
 
 bool CupReplayBridgeChoreoDirector::deserialize_binary(const std::uint8_t* data, std::size_t size) {
     if (data == nullptr || size < 16 ||
-        std::memcmp(data, kCrbcSnapshotMagic.data(), kCrbcSnapshotMagic.size()) != 0)
+        std::memcmp(data, kCupReplayBridgeChoreoSnapshotMagic.data(), kCupReplayBridgeChoreoSnapshotMagic.size()) != 0)
         return false;
-    std::size_t pos = kCrbcSnapshotMagic.size();
+    std::size_t pos = kCupReplayBridgeChoreoSnapshotMagic.size();
     std::uint32_t version = 0;
-    if (!read_u32(data, size, pos, version) || version != kCrbcVersion) return false;
+    if (!read_u32(data, size, pos, version) || version != kCupReplayBridgeChoreoVersion) return false;
     CupReplayBridgeChoreoConfig c;  // the default preset
-    const auto text = [&](std::string& out) { return read_str_capped(data, size, pos, kCrbcTextCap, out); };
+    const auto text = [&](std::string& out) { return read_str_capped(data, size, pos, kCupReplayBridgeChoreoTextCap, out); };
     const auto ints = [&](std::initializer_list<std::int32_t*> fields) {
         for (std::int32_t* f : fields)
             if (!read_i32(data, size, pos, *f)) return false;

@@ -56,7 +56,7 @@ struct ChoreoRunnerSummary {
     std::string def_source;
 };
 
-inline constexpr Field<CrbcCupSetupSummary> kCrbcCupFields[] = {
+inline constexpr Field<CrbcCupSetupSummary> kCupReplayBridgeChoreoCupFields[] = {
     field<&CrbcCupSetupSummary::normalized_team_count>("normalizedTeamCount"),
     field<&CrbcCupSetupSummary::effective_human_count>("effectiveHumanCount"),
     field<&CrbcCupSetupSummary::controller_limit_notice>("controllerLimitNotice"),
@@ -68,7 +68,7 @@ inline constexpr Field<CrbcCupSetupSummary> kCrbcCupFields[] = {
     field<&CrbcCupSetupSummary::setup_ready>("setupReady"),
 };
 
-inline constexpr Field<CrbcReplaySummary> kCrbcReplayFields[] = {
+inline constexpr Field<CrbcReplaySummary> kCupReplayBridgeChoreoReplayFields[] = {
     field<&CrbcReplaySummary::stinger_enabled>("stingerEnabled"),
     field<&CrbcReplaySummary::wants_curtain>("wantsCurtain"),
     field<&CrbcReplaySummary::transition_kind>("transitionKind"),
@@ -79,7 +79,7 @@ inline constexpr Field<CrbcReplaySummary> kCrbcReplayFields[] = {
     field<&CrbcReplaySummary::clamped_banner_ms>("clampedBannerMs"),
 };
 
-inline constexpr Field<CrbcBridgeSummary> kCrbcBridgeFields[] = {
+inline constexpr Field<CrbcBridgeSummary> kCupReplayBridgeChoreoBridgeFields[] = {
     field<&CrbcBridgeSummary::can_activate_online_career>("canActivateOnlineCareer"),
     field<&CrbcBridgeSummary::gameplay_mutations_allowed>("gameplayMutationsAllowed"),
     field<&CrbcBridgeSummary::lab_profile_mutations_allowed>("labProfileMutationsAllowed"),
@@ -93,7 +93,7 @@ inline constexpr Field<CrbcBridgeSummary> kCrbcBridgeFields[] = {
     field<&CrbcBridgeSummary::rng_audit_valid>("rngAuditValid"),
 };
 
-inline constexpr Field<ChoreoRunnerSummary> kCrbcChoreoFields[] = {
+inline constexpr Field<ChoreoRunnerSummary> kCupReplayBridgeChoreoChoreoFields[] = {
     field<&ChoreoRunnerSummary::phase_duration_sec>("phaseDurationSec"),
     field<&ChoreoRunnerSummary::eased_progress>("easedProgress"),
     field<&ChoreoRunnerSummary::ball_attached>("ballAttached"),

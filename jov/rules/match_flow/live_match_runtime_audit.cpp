@@ -14,15 +14,15 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::uint32_t kLmrtVersion = 1;
-constexpr std::uint32_t kLmrtTextCap = 256;
+constexpr std::uint32_t kLiveMatchRuntimeVersion = 1;
+constexpr std::uint32_t kLiveMatchRuntimeTextCap = 256;
 
 void put_capped(std::vector<std::uint8_t>& out, const std::string& text) {
-    write_str(out, std::string_view(text).substr(0, kLmrtTextCap));
+    write_str(out, std::string_view(text).substr(0, kLiveMatchRuntimeTextCap));
 }
 
 bool get_capped(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::string& out) {
-    return read_str_capped(data, size, pos, kLmrtTextCap, out);
+    return read_str_capped(data, size, pos, kLiveMatchRuntimeTextCap, out);
 }
 
 bool get_scaled(const std::uint8_t* data, std::size_t size, std::size_t& pos, double divisor, double& out) {
@@ -59,10 +59,10 @@ std::string LiveMatchRuntimeDirector::run_audit_json() const {
     const LiveMatchRuntimeAuditReport r = run_audit();
     nlohmann::json manager = nlohmann::json::object(), camera = nlohmann::json::object(),
                    tactics = nlohmann::json::object(), tutorial = nlohmann::json::object();
-    put_fields(kLmrtManagerFields, r.manager, manager);
-    put_fields(kLmrtCameraFields, r.camera, camera);
-    put_fields(kLmrtTacticsFields, r.tactics, tactics);
-    put_fields(kLmrtTutorialFields, r.tutorial, tutorial);
+    put_fields(kLiveMatchRuntimeManagerFields, r.manager, manager);
+    put_fields(kLiveMatchRuntimeCameraFields, r.camera, camera);
+    put_fields(kLiveMatchRuntimeTacticsFields, r.tactics, tactics);
+    put_fields(kLiveMatchRuntimeTutorialFields, r.tutorial, tutorial);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"camera", camera},
@@ -82,7 +82,7 @@ std::vector<std::uint8_t> LiveMatchRuntimeDirector::serialize_binary() const {
     std::vector<std::uint8_t> out;
     out.reserve(512);
     write_raw(out, kLmrtMagic);
-    write_u32(out, kLmrtVersion);
+    write_u32(out, kLiveMatchRuntimeVersion);
     put_capped(out, c.preset_id);
     for (const std::int32_t v : {c.ai_v3_mode, c.manager_brain_version, c.match_step, c.last_evaluation_step,
                                  c.match_phase, c.manager_aux, c.committed_plan_changes})
@@ -112,7 +112,7 @@ bool LiveMatchRuntimeDirector::deserialize_binary(const std::uint8_t* data, std:
     if (data == nullptr || size < 13 || std::memcmp(data, kLmrtMagic.data(), kLmrtMagic.size()) != 0) return false;
     std::size_t pos = kLmrtMagic.size();
     std::uint32_t version = 0;
-    if (!read_u32(data, size, pos, version) || version != kLmrtVersion) return false;
+    if (!read_u32(data, size, pos, version) || version != kLiveMatchRuntimeVersion) return false;
     LiveMatchRuntimeConfig c;  // the default preset
     const auto ints = [&](std::initializer_list<std::int32_t*> fields) {
         for (std::int32_t* f : fields)

@@ -7,11 +7,11 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kLmrtPresetIds = LiveMatchRuntimeDirector::kPresetIds;
+constexpr const auto& kLiveMatchRuntimePresetIds = LiveMatchRuntimeDirector::kPresetIds;
 
 LiveMatchRuntimeConfig inside_goal_preset() {
     LiveMatchRuntimeConfig c;
-    c.preset_id = std::string(kLmrtPresetIds[1]);
+    c.preset_id = std::string(kLiveMatchRuntimePresetIds[1]);
     c.ai_v3_mode = 0;
     c.manager_brain_version = 2;
     c.match_step = 1500;
@@ -44,7 +44,7 @@ LiveMatchRuntimeConfig inside_goal_preset() {
 
 LiveMatchRuntimeConfig owner_locked_preset() {
     LiveMatchRuntimeConfig c;
-    c.preset_id = std::string(kLmrtPresetIds[2]);
+    c.preset_id = std::string(kLiveMatchRuntimePresetIds[2]);
     c.match_step = 2100;
     c.last_evaluation_step = 2000;
     c.match_phase = 3;
@@ -72,7 +72,7 @@ LiveMatchRuntimeConfig owner_locked_preset() {
 
 LiveMatchRuntimeConfig online_tutorial_preset() {
     LiveMatchRuntimeConfig c;
-    c.preset_id = std::string(kLmrtPresetIds[3]);
+    c.preset_id = std::string(kLiveMatchRuntimePresetIds[3]);
     c.ai_v3_mode = 1;
     c.match_step = 2400;
     c.last_evaluation_step = 2380;

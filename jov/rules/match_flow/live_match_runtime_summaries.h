@@ -58,7 +58,7 @@ struct LmrtTutorialSummary {
     std::int32_t completed_steps = 0;
 };
 
-inline constexpr Field<LmrtManagerSummary> kLmrtManagerFields[] = {
+inline constexpr Field<LmrtManagerSummary> kLiveMatchRuntimeManagerFields[] = {
     field<&LmrtManagerSummary::active_v3>("activeV3"),
     field<&LmrtManagerSummary::manager_controls_side>("managerControlsSide"),
     field<&LmrtManagerSummary::evaluation_window_open>("evaluationWindowOpen"),
@@ -69,7 +69,7 @@ inline constexpr Field<LmrtManagerSummary> kLmrtManagerFields[] = {
     field<&LmrtManagerSummary::mode_label>("modeLabel"),
 };
 
-inline constexpr Field<CameraSummary> kLmrtCameraFields[] = {
+inline constexpr Field<CameraSummary> kLiveMatchRuntimeCameraFields[] = {
     field<&CameraSummary::kickoff_intro_active>("kickoffIntroActive"),
     field<&CameraSummary::kickoff_eased>("kickoffEased"),
     field<&CameraSummary::restart_cut_state>("restartCutState"),
@@ -83,7 +83,7 @@ inline constexpr Field<CameraSummary> kLmrtCameraFields[] = {
     field<&CameraSummary::inside_goal_shake_amplitude_m>("insideGoalShakeAmplitudeM"),
 };
 
-inline constexpr Field<TacticsSubsSummary> kLmrtTacticsFields[] = {
+inline constexpr Field<TacticsSubsSummary> kLiveMatchRuntimeTacticsFields[] = {
     field<&TacticsSubsSummary::formation>("formation"),
     field<&TacticsSubsSummary::next_plan_revision>("nextPlanRevision"),
     field<&TacticsSubsSummary::substitutions_used>("substitutionsUsed"),
@@ -95,7 +95,7 @@ inline constexpr Field<TacticsSubsSummary> kLmrtTacticsFields[] = {
     field<&TacticsSubsSummary::online_tactics_verdict>("onlineTacticsVerdict"),
 };
 
-inline constexpr Field<LmrtTutorialSummary> kLmrtTutorialFields[] = {
+inline constexpr Field<LmrtTutorialSummary> kLiveMatchRuntimeTutorialFields[] = {
     field<&LmrtTutorialSummary::step_id>("stepId"),
     field<&LmrtTutorialSummary::is_movement_step>("isMovementStep"),
     field<&LmrtTutorialSummary::target_count>("targetCount"),

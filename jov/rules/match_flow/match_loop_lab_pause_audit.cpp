@@ -48,10 +48,10 @@ std::string MatchLoopLabPauseDirector::run_audit_json() const {
     const MatchLoopLabPauseAuditReport r = run_audit();
     nlohmann::json tick = nlohmann::json::object(), scheduler = nlohmann::json::object(),
                    lab = nlohmann::json::object(), pause = nlohmann::json::object();
-    put_fields(kMllpTickSummaryFields, r.tick, tick);
-    put_fields(kMllpSchedulerSummaryFields, r.scheduler, scheduler);
-    put_fields(kMllpLabRunnerSummaryFields, r.lab, lab);
-    put_fields(kMllpPauseMenuSummaryFields, r.pause, pause);
+    put_fields(kMatchLoopLabPauseTickSummaryFields, r.tick, tick);
+    put_fields(kMatchLoopLabPauseSchedulerSummaryFields, r.scheduler, scheduler);
+    put_fields(kMatchLoopLabPauseLabRunnerSummaryFields, r.lab, lab);
+    put_fields(kMatchLoopLabPausePauseMenuSummaryFields, r.pause, pause);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"lab", lab},

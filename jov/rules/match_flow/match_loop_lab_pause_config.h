@@ -84,7 +84,7 @@ struct MatchLoopLabPauseConfig {
 
 /// Snapshot order of the record: texts, f64 and i32 in place, the booleans as bits of the flag word in
 /// declaration order (bit 0 `football_life_authority` … bit 13 `split_section_open`).
-inline constexpr Field<MatchLoopLabPauseConfig> kMllpConfigFields[] = {
+inline constexpr Field<MatchLoopLabPauseConfig> kMatchLoopLabPauseConfigFields[] = {
     field<&MatchLoopLabPauseConfig::preset_id>("presetId"),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::render_style>("renderStyle"),
     field<&MatchLoopLabPauseConfig::tick_loop, &TickLoopConfig::graphics_profile>("graphicsProfile"),

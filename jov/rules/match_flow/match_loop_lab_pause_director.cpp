@@ -7,17 +7,17 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kMllpPresetIds = MatchLoopLabPauseDirector::kPresetIds;
+constexpr const auto& kMatchLoopLabPausePresetIds = MatchLoopLabPauseDirector::kPresetIds;
 
 // Rows in button order; the first is the default preset. Each row is the record default with the
 // scheduler, lab and pause-menu fields its preset changes.
 const std::array<MatchLoopLabPauseConfig, 4>& mllp_presets() {
     static const std::array<MatchLoopLabPauseConfig, 4> rows{{
-        {.preset_id = std::string(kMllpPresetIds[0]),
+        {.preset_id = std::string(kMatchLoopLabPausePresetIds[0]),
          .tick_loop = {.compositor_delta_ms = 6.94, .compositor_now_ms = 1006.94, .raf_probe_ms = 10.0},
          .lab_runner = {.active_lab = "tactical-phase"},
          .pause_menu = {}},
-        {.preset_id = std::string(kMllpPresetIds[1]),
+        {.preset_id = std::string(kMatchLoopLabPausePresetIds[1]),
          .tick_loop = {.graphics_profile = "high", .compositor_delta_ms = 24.0, .fixed_frame_ms = 10.0,
                        .football_life_authority = true, .online_lockstep_active = true, .lockstep_steps = 2,
                        .status_dispatch_bypass = true, .status_dispatch_override = true, .max_fps = 60,
@@ -28,7 +28,7 @@ const std::array<MatchLoopLabPauseConfig, 4>& mllp_presets() {
          .pause_menu = {.pause_menu_open = true, .gameplay_mutations_locked = true, .pause_context = "football-life",
                         .split_binding = {}, .gamepad_status = "lost", .saved_replay_frames = 850,
                         .replay_card_used = 10}},
-        {.preset_id = std::string(kMllpPresetIds[2]),
+        {.preset_id = std::string(kMatchLoopLabPausePresetIds[2]),
          .tick_loop = {.render_style = "classic", .graphics_profile = "normal", .compositor_delta_ms = 65.0,
                        .smoothed_elapsed_ms = 16.0, .time_scale = 1.5, .paused = true,
                        .status_dispatch_bypass = true, .max_fps = 60, .compositor_now_ms = 505.0,
@@ -39,7 +39,7 @@ const std::array<MatchLoopLabPauseConfig, 4>& mllp_presets() {
          .pause_menu = {.pause_menu_open = true, .gameplay_mutations_locked = true, .pause_context = "training",
                         .split_binding = {}, .gamepad_status = "stalled", .saved_replay_frames = 320,
                         .replay_card_used = 2}},
-        {.preset_id = std::string(kMllpPresetIds[3]),
+        {.preset_id = std::string(kMatchLoopLabPausePresetIds[3]),
          .tick_loop = {.graphics_profile = "ultra", .compositor_delta_ms = 11.11, .fixed_frame_ms = 10.0,
                        .instant_replay_active = true, .max_fps = 90, .compositor_now_ms = 1011.11,
                        .next_deadline_ms = 1011.11, .presentation_tokens = 1.0, .raf_interval_ms = 7.5,

@@ -87,7 +87,7 @@ public:
     /// The "QUORMLLP1" document (no final line break).
     std::string run_audit_json() const;
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kMllpConfigFields;
+    static constexpr const auto& kConfigFields = kMatchLoopLabPauseConfigFields;
     static constexpr ConfigSnapshot kSnapshot = word_snapshot(kMllpMagic, 13, 512);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

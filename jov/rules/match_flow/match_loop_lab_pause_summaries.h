@@ -62,7 +62,7 @@ struct PauseMenuSummary {
     std::int32_t replay_card_free = 0;
 };
 
-inline constexpr Field<MllpTickSummary> kMllpTickSummaryFields[] = {
+inline constexpr Field<MllpTickSummary> kMatchLoopLabPauseTickSummaryFields[] = {
     field<&MllpTickSummary::broadcast_interpolated>("broadcastInterpolated"),
     field<&MllpTickSummary::effective_fixed_frame_ms>("effectiveFixedFrameMs"),
     field<&MllpTickSummary::effective_elapsed_ms>("effectiveElapsedMs"),
@@ -74,7 +74,7 @@ inline constexpr Field<MllpTickSummary> kMllpTickSummaryFields[] = {
     field<&MllpTickSummary::execution_branch>("executionBranch"),
 };
 
-inline constexpr Field<MllpSchedulerSummary> kMllpSchedulerSummaryFields[] = {
+inline constexpr Field<MllpSchedulerSummary> kMatchLoopLabPauseSchedulerSummaryFields[] = {
     field<&MllpSchedulerSummary::broadcast120_target>("broadcast120Target"),
     field<&MllpSchedulerSummary::token_threshold>("tokenThreshold"),
     field<&MllpSchedulerSummary::refilled_tokens>("refilledTokens"),
@@ -86,7 +86,7 @@ inline constexpr Field<MllpSchedulerSummary> kMllpSchedulerSummaryFields[] = {
     field<&MllpSchedulerSummary::verdict>("verdict"),
 };
 
-inline constexpr Field<LabRunnerSummary> kMllpLabRunnerSummaryFields[] = {
+inline constexpr Field<LabRunnerSummary> kMatchLoopLabPauseLabRunnerSummaryFields[] = {
     field<&LabRunnerSummary::active_lab>("activeLab"),
     field<&LabRunnerSummary::fixture_id>("fixtureId"),
     field<&LabRunnerSummary::measured_left_team>("measuredLeftTeam"),
@@ -98,7 +98,7 @@ inline constexpr Field<LabRunnerSummary> kMllpLabRunnerSummaryFields[] = {
     field<&LabRunnerSummary::runner_ready>("runnerReady", {}, {}, FieldPrint::kHidden),
 };
 
-inline constexpr Field<PauseMenuSummary> kMllpPauseMenuSummaryFields[] = {
+inline constexpr Field<PauseMenuSummary> kMatchLoopLabPausePauseMenuSummaryFields[] = {
     field<&PauseMenuSummary::open>("open"),
     field<&PauseMenuSummary::split_section_open>("splitSectionOpen"),
     field<&PauseMenuSummary::split_binding_active>("splitBindingActive"),

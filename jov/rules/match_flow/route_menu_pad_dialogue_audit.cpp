@@ -14,8 +14,8 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::uint32_t kRmpdVersion = 1;
-constexpr std::uint32_t kRmpdTextCap = 256;
+constexpr std::uint32_t kRouteMenuPadDialogueVersion = 1;
+constexpr std::uint32_t kRouteMenuPadDialogueTextCap = 256;
 
 }  // namespace
 
@@ -45,10 +45,10 @@ std::string RouteMenuPadDialogueDirector::run_audit_json() const {
     const RouteMenuPadDialogueAuditReport r = run_audit();
     nlohmann::json route = nlohmann::json::object(), menu = nlohmann::json::object(),
                    gamepad = nlohmann::json::object(), dialogue = nlohmann::json::object();
-    put_fields(kRmpdRouteFields, r.route, route);
-    put_fields(kRmpdMenuFields, r.menu, menu);
-    put_fields(kRmpdGamepadFields, r.gamepad, gamepad);
-    put_fields(kRmpdDialogueFields, r.dialogue, dialogue);
+    put_fields(kRouteMenuPadDialogueRouteFields, r.route, route);
+    put_fields(kRouteMenuPadDialogueMenuFields, r.menu, menu);
+    put_fields(kRouteMenuPadDialogueGamepadFields, r.gamepad, gamepad);
+    put_fields(kRouteMenuPadDialogueDialogueFields, r.dialogue, dialogue);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"dialogue", dialogue},
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> RouteMenuPadDialogueDirector::serialize_binary() const
     std::vector<std::uint8_t> out;
     out.reserve(512);
     write_raw(out, kRmpdMagic);
-    write_u32(out, kRmpdVersion);
+    write_u32(out, kRouteMenuPadDialogueVersion);
     for (const std::string* t : {&c.preset_id, &r.route_kind, &r.route_hash, &r.tournament_mode, &r.football_life_view})
         write_str(out, *t);
     for (const std::int32_t v : {r.street_side_size, r.plan_human_count, r.plan_pad_count, r.load_sequence})
@@ -103,12 +103,12 @@ bool RouteMenuPadDialogueDirector::deserialize_binary(const std::uint8_t* data, 
     if (data == nullptr || size < 13 || std::memcmp(data, kRmpdMagic.data(), kRmpdMagic.size()) != 0) return false;
     std::size_t pos = kRmpdMagic.size();
     std::uint32_t version = 0;
-    if (!read_u32(data, size, pos, version) || version != kRmpdVersion) return false;
+    if (!read_u32(data, size, pos, version) || version != kRouteMenuPadDialogueVersion) return false;
     RouteMenuPadDialogueConfig c;  // every default
     RouteConfig& r = c.route;
     const auto texts = [&](std::initializer_list<std::string*> fields) {
         for (std::string* f : fields)
-            if (!read_str_capped(data, size, pos, kRmpdTextCap, *f)) return false;
+            if (!read_str_capped(data, size, pos, kRouteMenuPadDialogueTextCap, *f)) return false;
         return true;
     };
     const auto ints = [&](std::initializer_list<std::int32_t*> fields) {

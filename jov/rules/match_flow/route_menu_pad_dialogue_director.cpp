@@ -7,7 +7,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kRmpdPresetIds = RouteMenuPadDialogueDirector::kPresetIds;
+constexpr const auto& kRouteMenuPadDialoguePresetIds = RouteMenuPadDialogueDirector::kPresetIds;
 
 
 void set_staff(RouteMenuPadDialogueConfig& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
@@ -26,7 +26,7 @@ void set_staff(RouteMenuPadDialogueConfig& c, std::array<std::int32_t, 4> staff,
 
 RouteMenuPadDialogueConfig street_preset() {
     RouteMenuPadDialogueConfig c;
-    c.preset_id = std::string(kRmpdPresetIds[1]);
+    c.preset_id = std::string(kRouteMenuPadDialoguePresetIds[1]);
     c.route.route_kind = "street";
     c.route.route_hash = "#game?street=1&size=3&gk=1&venue=turf-court&goalSize=small&streetMode=player";
     c.route.plan_human_count = 1;
@@ -52,7 +52,7 @@ RouteMenuPadDialogueConfig street_preset() {
 
 RouteMenuPadDialogueConfig cup_preset() {
     RouteMenuPadDialogueConfig c;
-    c.preset_id = std::string(kRmpdPresetIds[2]);
+    c.preset_id = std::string(kRouteMenuPadDialoguePresetIds[2]);
     c.route.route_kind = "game";
     c.route.route_hash = "#game?home=XH&away=XA&mode=cup&cup=cup1&fixture=qf1&cupHome=1&round=0";
     c.route.tournament_mode = "cup";
@@ -74,7 +74,7 @@ RouteMenuPadDialogueConfig cup_preset() {
 
 RouteMenuPadDialogueConfig career_preset() {
     RouteMenuPadDialogueConfig c;
-    c.preset_id = std::string(kRmpdPresetIds[3]);
+    c.preset_id = std::string(kRouteMenuPadDialoguePresetIds[3]);
     c.route.route_kind = "career";
     c.route.route_hash = "#team-facility?from=career&return=career-club&sound=off";
     c.route.football_life_view = "phone";
@@ -130,13 +130,13 @@ std::int32_t section_index_of(std::string_view normalised) {
 
 }  // namespace
 
-void RouteMenuPadDialogueDirector::reset() { apply_preset(kRmpdPresetIds[0]); }
+void RouteMenuPadDialogueDirector::reset() { apply_preset(kRouteMenuPadDialoguePresetIds[0]); }
 
 std::span<const RouteMenuPadDialogueConfig> RouteMenuPadDialogueDirector::preset_rows() { return rmpd_presets(); }
 
 bool RouteMenuPadDialogueDirector::apply_preset(std::string_view preset_id) {
     if (!ConfigDirector::apply_preset(preset_id)) return false;
-    if (preset_id == kRmpdPresetIds[2]) assign_pad_to_slot_atomic(0, 2);
+    if (preset_id == kRouteMenuPadDialoguePresetIds[2]) assign_pad_to_slot_atomic(0, 2);
     return true;
 }
 

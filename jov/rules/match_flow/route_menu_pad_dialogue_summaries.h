@@ -71,7 +71,7 @@ struct StaffDialogueSummary {
     std::int32_t workload = 62;
 };
 
-inline constexpr Field<RouteSummary> kRmpdRouteFields[] = {
+inline constexpr Field<RouteSummary> kRouteMenuPadDialogueRouteFields[] = {
     field<&RouteSummary::route_kind>("routeKind"),
     field<&RouteSummary::resolved_hash>("resolvedHash"),
     field<&RouteSummary::career_entry_route>("careerEntryRoute"),
@@ -86,7 +86,7 @@ inline constexpr Field<RouteSummary> kRmpdRouteFields[] = {
     field<&RouteSummary::load_sequence>("loadSequence"),
 };
 
-inline constexpr Field<MenuHomeSummary> kRmpdMenuFields[] = {
+inline constexpr Field<MenuHomeSummary> kRouteMenuPadDialogueMenuFields[] = {
     field<&MenuHomeSummary::active_section>("activeSection"),
     field<&MenuHomeSummary::section_index>("sectionIndex"),
     field<&MenuHomeSummary::progress_label>("progressLabel"),
@@ -101,7 +101,7 @@ inline constexpr Field<MenuHomeSummary> kRmpdMenuFields[] = {
     field<&MenuHomeSummary::action_binding_count>("actionBindingCount"),
 };
 
-inline constexpr Field<GamepadSummary> kRmpdGamepadFields[] = {
+inline constexpr Field<GamepadSummary> kRouteMenuPadDialogueGamepadFields[] = {
     field<&GamepadSummary::slot_count>("slotCount"),
     field<&GamepadSummary::slot0_pad_index>("slot0PadIndex"),
     field<&GamepadSummary::slot1_pad_index>("slot1PadIndex"),
@@ -116,7 +116,7 @@ inline constexpr Field<GamepadSummary> kRmpdGamepadFields[] = {
     field<&GamepadSummary::button_count>("buttonCount", {}, {}, FieldPrint::kHidden),
 };
 
-inline constexpr Field<StaffDialogueSummary> kRmpdDialogueFields[] = {
+inline constexpr Field<StaffDialogueSummary> kRouteMenuPadDialogueDialogueFields[] = {
     field<&StaffDialogueSummary::locale>("locale"),
     field<&StaffDialogueSummary::active_view>("activeView"),
     field<&StaffDialogueSummary::approach>("approach"),

@@ -24,11 +24,11 @@ struct LocalPadWatchdogStatus {
 
 inline constexpr std::string_view kFlActionTraceProtocol = "jov-fl-native-action-trace";
 inline constexpr std::string_view kFlNativeEngineFamily = "jov-football-life-native-v1";
-inline constexpr std::int32_t kFlAimStickQuantumSteps = 512;        ///< steps per unit
-inline constexpr std::int32_t kFlAimStickReleaseTrailTicks = 60;
-inline constexpr std::int32_t kFlTraceMaxRecords = 20000;
-inline constexpr std::int32_t kFlTraceMaxPhysicsTick = 360000;
-inline constexpr std::int32_t kFlTraceMaxBytes = 1048576;
+inline constexpr std::int32_t kFootballLifeAimStickQuantumSteps = 512;        ///< steps per unit
+inline constexpr std::int32_t kFootballLifeAimStickReleaseTrailTicks = 60;
+inline constexpr std::int32_t kFootballLifeTraceMaxRecords = 20000;
+inline constexpr std::int32_t kFootballLifeTraceMaxPhysicsTick = 360000;
+inline constexpr std::int32_t kFootballLifeTraceMaxBytes = 1048576;
 inline constexpr std::int32_t kLocalPadHeartbeatQuietAdvances = 30;
 inline constexpr std::uint32_t kLocalPadStallAfterMs = 500;
 

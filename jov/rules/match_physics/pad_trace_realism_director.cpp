@@ -140,8 +140,8 @@ std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() 
         {"watchdogEnabled", watchdog.watchdog_enabled},
     };
     nlohmann::json trace = {
-        {"aimStickQuantumSteps", kFlAimStickQuantumSteps},
-        {"aimStickReleaseTrailTicks", kFlAimStickReleaseTrailTicks},
+        {"aimStickQuantumSteps", kFootballLifeAimStickQuantumSteps},
+        {"aimStickReleaseTrailTicks", kFootballLifeAimStickReleaseTrailTicks},
         {"aimStickValidForVersion", active_aim_stick_valid()},
         {"aimStickX", c.aim_stick_x_q / kAimQuantum},
         {"aimStickY", c.aim_stick_y_q / kAimQuantum},
@@ -149,9 +149,9 @@ std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() 
         {"engineFamily", std::string(kFlNativeEngineFamily)},
         {"humanAction", c.human_action},
         {"humanActionValid", is_valid_fl_human_action(c.human_action)},
-        {"maxBytes", kFlTraceMaxBytes},
-        {"maxPhysicsTick", kFlTraceMaxPhysicsTick},
-        {"maxRecords", kFlTraceMaxRecords},
+        {"maxBytes", kFootballLifeTraceMaxBytes},
+        {"maxPhysicsTick", kFootballLifeTraceMaxPhysicsTick},
+        {"maxRecords", kFootballLifeTraceMaxRecords},
         {"protocol", std::string(kFlActionTraceProtocol)},
         {"purpose", c.trace_purpose},
         {"shotMask", c.shot_mask},
@@ -180,7 +180,7 @@ std::string PadTraceRealismAuthorityDirector::to_pad_trace_realism_audit_json() 
         {"schemaVersion", c.replay_schema_version},
         {"specProtocol", std::string(kFlReplaySpecProtocol)},
         {"startupOrderCount", static_cast<std::int64_t>(all_fl_replay_startup_order().size())},
-        {"statKeyCount", kFlReplayStatKeyCount},
+        {"statKeyCount", kFootballLifeReplayStatKeyCount},
     };
     nlohmann::json doc = {
         {"format", "QUORPADREALISM1"},

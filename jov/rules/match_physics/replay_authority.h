@@ -13,7 +13,7 @@ namespace quor::jov {
 inline constexpr std::string_view kFlBrowserAuthorityProtocol = "jov-fl-browser-run-authority";
 inline constexpr std::string_view kFlReplaySpecProtocol = "jov-fl-native-replay-spec";
 inline constexpr std::string_view kFlReplayCompatibilityId = "fl-target-training-v1";
-inline constexpr std::int32_t kFlReplayStatKeyCount = 22;
+inline constexpr std::int32_t kFootballLifeReplayStatKeyCount = 22;
 
 /// Result of the bounds check.
 struct FlReplayAuthorityBoundsReportCpp {

@@ -12,14 +12,12 @@
 namespace quor::jov {
 namespace {
 
-using GfsConfig = GamepadFriendlySettlementConfig;
-
-const std::array<GfsConfig, 4>& gfs_presets() {
-    static const std::array<GfsConfig, 4> rows{{
-        GfsConfig{.preset_id = "cup-shootout-tech",
+const std::array<GamepadFriendlySettlementConfig, 4>& gfs_presets() {
+    static const std::array<GamepadFriendlySettlementConfig, 4> rows{{
+        GamepadFriendlySettlementConfig{.preset_id = "cup-shootout-tech",
                   .friendly = {"club_anka", std::string(kSampleClubName),
                                {{"shirt", "#167447"}, {"shorts", "#f5f7f5"}, {"gk_shirt", "#ffb000"}}, 78.0, 13}},
-        GfsConfig{.preset_id = "friendly-online-fluid",
+        GamepadFriendlySettlementConfig{.preset_id = "friendly-online-fluid",
                   .gamepad_preset = "fluid",
                   .movement_mode = "analog",
                   .active_slot = 0,
@@ -28,7 +26,7 @@ const std::array<GfsConfig, 4>& gfs_presets() {
                                {{"primary", "#0284c7"}, {"secondary", "#f8fafc"}, {"gkShirt", "#f59e0b"}}, 81.0, 14},
                   .settlement = {"exhibition", "group", false, true, true, 3, 2, false, 0, 0},
                   .progress_event_count = 48},
-        GfsConfig{.preset_id = "career-away-classic",
+        GamepadFriendlySettlementConfig{.preset_id = "career-away-classic",
                   .gamepad_preset = "classic",
                   .movement_mode = "dpad",
                   .active_slot = 1,
@@ -38,7 +36,7 @@ const std::array<GfsConfig, 4>& gfs_presets() {
                                84.0, 18},
                   .settlement = {"exhibition", "group", true, false, false, 2, 0, false, 0, 0},
                   .progress_event_count = 36},
-        GfsConfig{.preset_id = "nations-group-draw",
+        GamepadFriendlySettlementConfig{.preset_id = "nations-group-draw",
                   .gamepad_preset = "technical",
                   .movement_mode = "analog",
                   .active_slot = 0,

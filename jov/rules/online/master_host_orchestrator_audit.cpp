@@ -42,10 +42,10 @@ std::string MasterHostOrchestratorDirector::run_audit_json() const {
     const MasterHostOrchestratorAuditReport r = run_audit();
     nlohmann::json wasm = nlohmann::json::object(), engine = nlohmann::json::object(),
                    fl = nlohmann::json::object(), career = nlohmann::json::object();
-    put_fields(kMhoWasmMainFields, r.wasm_main, wasm);
-    put_fields(kMhoEngineFields, r.engine, engine);
-    put_fields(kMhoZuzadereViviFields, r.football_life, fl);
-    put_fields(kMhoCareerFields, r.career, career);
+    put_fields(kMasterHostWasmMainFields, r.wasm_main, wasm);
+    put_fields(kMasterHostEngineFields, r.engine, engine);
+    put_fields(kMasterHostZuzadereViviFields, r.football_life, fl);
+    put_fields(kMasterHostCareerFields, r.career, career);
     const nlohmann::json doc = {
         {"allChecksPassed", r.all_checks_passed},
         {"career", career},

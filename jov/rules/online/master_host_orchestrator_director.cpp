@@ -8,11 +8,11 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kMhoPresetIds = MasterHostOrchestratorDirector::kPresetIds;
+constexpr const auto& kMasterHostPresetIds = MasterHostOrchestratorDirector::kPresetIds;
 
-MhoConfig first_shot_preset() {
-    MhoConfig c;
-    c.preset_id = std::string(kMhoPresetIds[1]);
+MasterHostOrchestratorConfig first_shot_preset() {
+    MasterHostOrchestratorConfig c;
+    c.preset_id = std::string(kMasterHostPresetIds[1]);
     c.fl_training_purpose = "first_1v1";
     c.native_step = 340;
     c.pending_human_shots = 1;
@@ -34,9 +34,9 @@ MhoConfig first_shot_preset() {
     return c;
 }
 
-MhoConfig lockstep_401_preset() {
-    MhoConfig c;
-    c.preset_id = std::string(kMhoPresetIds[2]);
+MasterHostOrchestratorConfig lockstep_401_preset() {
+    MasterHostOrchestratorConfig c;
+    c.preset_id = std::string(kMasterHostPresetIds[2]);
     c.reload_invalidated = true;
     c.native_step = 1400;
     c.pending_human_shots = 0;
@@ -61,9 +61,9 @@ MhoConfig lockstep_401_preset() {
     return c;
 }
 
-MhoConfig aborted_retry_preset() {
-    MhoConfig c;
-    c.preset_id = std::string(kMhoPresetIds[3]);
+MasterHostOrchestratorConfig aborted_retry_preset() {
+    MasterHostOrchestratorConfig c;
+    c.preset_id = std::string(kMasterHostPresetIds[3]);
     c.fl_training_purpose = "training";
     c.native_step = 1500;
     c.pending_human_shots = 5;
@@ -84,8 +84,8 @@ MhoConfig aborted_retry_preset() {
 }
 
 // Rows in button order; the first is the default (the record's own default values).
-const std::array<MhoConfig, 4>& mho_presets() {
-    static const std::array<MhoConfig, 4> rows{MhoConfig{}, first_shot_preset(), lockstep_401_preset(),
+const std::array<MasterHostOrchestratorConfig, 4>& mho_presets() {
+    static const std::array<MasterHostOrchestratorConfig, 4> rows{MasterHostOrchestratorConfig{}, first_shot_preset(), lockstep_401_preset(),
                                                aborted_retry_preset()};
     return rows;
 }
@@ -171,7 +171,7 @@ bool MasterHostOrchestratorDirector::consume_ready_announcement() {
 }
 
 MhoWasmMainSummary MasterHostOrchestratorDirector::active_wasm_main_summary() const {
-    const MhoConfig& c = config;
+    const MasterHostOrchestratorConfig& c = config;
     MhoWasmMainSummary s;
     s.fl_training_purpose = c.fl_training_purpose;
     s.completion_reason = evaluate_fl_training_completion(c.fl_training_active, c.reload_invalidated,
@@ -186,7 +186,7 @@ MhoWasmMainSummary MasterHostOrchestratorDirector::active_wasm_main_summary() co
 }
 
 MhoEngineWasmSummary MasterHostOrchestratorDirector::active_engine_summary() const {
-    const MhoConfig& c = config;
+    const MasterHostOrchestratorConfig& c = config;
     MhoEngineWasmSummary s;
     s.schema = "jov-startup/1";
     s.startup_state = c.engine_startup_state;
@@ -202,7 +202,7 @@ MhoEngineWasmSummary MasterHostOrchestratorDirector::active_engine_summary() con
 }
 
 MhoZuzadereViviSummary MasterHostOrchestratorDirector::active_football_life_summary() const {
-    const MhoFl& f = config.football_life;
+    const MhoZuzadereViviConfig& f = config.football_life;
     MhoZuzadereViviSummary s;
     s.active_view = f.active_view;
     s.active_hub_tab = f.active_hub_tab;
@@ -216,7 +216,7 @@ MhoZuzadereViviSummary MasterHostOrchestratorDirector::active_football_life_summ
 }
 
 MhoCareerSyncSummary MasterHostOrchestratorDirector::active_career_summary() const {
-    const MhoConfig& c = config;
+    const MasterHostOrchestratorConfig& c = config;
     MhoCareerSyncSummary s;
     s.schema_version = 1;
     s.season = std::clamp(c.career_season, 1, 99);

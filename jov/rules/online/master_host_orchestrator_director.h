@@ -90,7 +90,7 @@ public:
     /// The audit document (no final line break).
     std::string run_audit_json() const;
     /// The config's snapshot: its field table and tag.
-    static constexpr const auto& kConfigFields = kMhoConfigFields;
+    static constexpr const auto& kConfigFields = kMasterHostConfigFields;
     static constexpr ConfigSnapshot kSnapshot = word_snapshot(kMhoMagic, 12);
 
     /// Plan: replaces the lab's tagged preview cubes with twelve new ones.

@@ -55,7 +55,7 @@ struct MhoCareerSyncSummary {
     bool online_league_pyramid = false;
 };
 
-inline constexpr Field<MhoWasmMainSummary> kMhoWasmMainFields[] = {
+inline constexpr Field<MhoWasmMainSummary> kMasterHostWasmMainFields[] = {
     field<&MhoWasmMainSummary::fl_training_purpose>("flTrainingPurpose"),
     field<&MhoWasmMainSummary::completion_reason>("completionReason"),
     field<&MhoWasmMainSummary::training_completed>("trainingCompleted"),
@@ -65,7 +65,7 @@ inline constexpr Field<MhoWasmMainSummary> kMhoWasmMainFields[] = {
     field<&MhoWasmMainSummary::goal_celebration_pick>("goalCelebrationPick"),
 };
 
-inline constexpr Field<MhoEngineWasmSummary> kMhoEngineFields[] = {
+inline constexpr Field<MhoEngineWasmSummary> kMasterHostEngineFields[] = {
     field<&MhoEngineWasmSummary::schema>("schema"),
     field<&MhoEngineWasmSummary::startup_state>("startupState"),
     field<&MhoEngineWasmSummary::start_setup_ms>("startSetupMs"),
@@ -77,7 +77,7 @@ inline constexpr Field<MhoEngineWasmSummary> kMhoEngineFields[] = {
     field<&MhoEngineWasmSummary::online_lockstep_active>("onlineLockstepActive"),
 };
 
-inline constexpr Field<MhoZuzadereViviSummary> kMhoZuzadereViviFields[] = {
+inline constexpr Field<MhoZuzadereViviSummary> kMasterHostZuzadereViviFields[] = {
     field<&MhoZuzadereViviSummary::active_view>("activeView"),
     field<&MhoZuzadereViviSummary::active_hub_tab>("activeHubTab"),
     field<&MhoZuzadereViviSummary::iconic_shirt_number>("iconicShirtNumber"),
@@ -87,7 +87,7 @@ inline constexpr Field<MhoZuzadereViviSummary> kMhoZuzadereViviFields[] = {
     field<&MhoZuzadereViviSummary::local_command_count>("localCommandCount"),
 };
 
-inline constexpr Field<MhoCareerSyncSummary> kMhoCareerFields[] = {
+inline constexpr Field<MhoCareerSyncSummary> kMasterHostCareerFields[] = {
     field<&MhoCareerSyncSummary::schema_version>("schemaVersion"),
     field<&MhoCareerSyncSummary::season>("season"),
     field<&MhoCareerSyncSummary::week>("week"),

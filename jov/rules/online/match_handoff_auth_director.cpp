@@ -10,12 +10,10 @@
 namespace quor::jov {
 namespace {
 
-using MhaConfig = MatchHandoffAuthDirectorConfig;
-
-const std::array<MhaConfig, 4>& mha_presets() {
-    static const std::array<MhaConfig, 4> rows{{
-        MhaConfig{},
-        MhaConfig{.preset_id = "training-handoff-guard",
+const std::array<MatchHandoffAuthDirectorConfig, 4>& mha_presets() {
+    static const std::array<MatchHandoffAuthDirectorConfig, 4> rows{{
+        MatchHandoffAuthDirectorConfig{},
+        MatchHandoffAuthDirectorConfig{.preset_id = "training-handoff-guard",
                   .game_mode = 3,
                   .clip_key = "autogen:freekick_approach",
                   .route_hash = "#training?scenario=free-kick",
@@ -31,7 +29,7 @@ const std::array<MhaConfig, 4>& mha_presets() {
                   .career_id = 0,
                   .create_intent = "intent-init-gen1",
                   .mutation_path = "/api/career/save"},
-        MhaConfig{.preset_id = "career-gen-conflict-409",
+        MatchHandoffAuthDirectorConfig{.preset_id = "career-gen-conflict-409",
                   .game_mode = 6,
                   .clip_key = "authored:penalty/runup_right.anim",
                   .route_hash = "#game?mode=career",
@@ -50,7 +48,7 @@ const std::array<MhaConfig, 4>& mha_presets() {
                   .career_id = 0,
                   .create_intent = "intent-reset-gen3",
                   .mutation_path = "/api/career/transfers/offer"},
-        MhaConfig{.preset_id = "online-career-live-auth",
+        MatchHandoffAuthDirectorConfig{.preset_id = "online-career-live-auth",
                   .game_mode = 1,
                   .clip_key = "authored:kickoff/pass_center.anim",
                   .route_hash = "#game?onlineCareer=1",
@@ -118,7 +116,7 @@ std::int32_t MatchResultHandoffGenAuthDirector::active_effective_credits() const
 }
 
 std::string MatchResultHandoffGenAuthDirector::to_match_handoff_auth_audit_json() const {
-    const MhaConfig& c = config;
+    const MatchHandoffAuthDirectorConfig& c = config;
     const MatchRuleCheck guard = active_handoff_guard();
     const MatchRuleCheck contract = active_result_contract();
     const MatchRuleCheck authority = active_authority_report();

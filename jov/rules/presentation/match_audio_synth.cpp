@@ -28,7 +28,7 @@ struct PowerLine {
     double at(double p) const { return base + per_power * p; }
 };
 
-struct W12CueSpec {
+struct MatchAudioCueSpec {
     std::string_view id;
     PowerLine duration_s;
     PowerLine primary_hz;     // noise low-pass cut-off
@@ -40,7 +40,7 @@ struct W12CueSpec {
 };
 
 // The last row ("bounce") also renders every id that is not in the table.
-constexpr W12CueSpec kW12Cues[] = {
+constexpr MatchAudioCueSpec kMatchAudioCues[] = {
     {"keeper_catch", {0.12, 0.04}, {260, 260}, {104, 22}, {64, 0}, {0.04, 0.08}, {0.06, 0.14}, 150},
     {"keeper_parry", {0.08, 0}, {1300, 900}, {140, 40}, {80, 0}, {0.02, 0.06}, {0.05, 0.13}, 150},
     {"body_contact", {0.075, 0.035}, {78, 120}, {74, 18}, {46, 6}, {0.016, 0.03}, {0.022, 0.05}, 80},
@@ -52,10 +52,10 @@ constexpr W12CueSpec kW12Cues[] = {
 // Ripple rate of "net_ripple" in cycles per second.
 constexpr PowerLine kNetRippleRate{17, 6};
 
-const W12CueSpec& w12_cue(std::string_view id) {
-    for (const auto& c : kW12Cues)
+const MatchAudioCueSpec& w12_cue(std::string_view id) {
+    for (const auto& c : kMatchAudioCues)
         if (c.id == id) return c;
-    return kW12Cues[std::size(kW12Cues) - 1];
+    return kMatchAudioCues[std::size(kMatchAudioCues) - 1];
 }
 
 float clamp_sample(double v) { return static_cast<float>(std::clamp(v, -1.0, 1.0)); }
@@ -100,7 +100,7 @@ std::vector<float> synthesize_w12_audio_pcm(std::string_view cue_id, double powe
         }
         return {};
     }
-    const W12CueSpec& cue = w12_cue(working);
+    const MatchAudioCueSpec& cue = w12_cue(working);
     const bool ripple = cue.id == "net_ripple";
     const double ripple_rate = kNetRippleRate.at(p);
     const double duration = cue.duration_s.at(p);

@@ -165,10 +165,10 @@ std::string CrowdCharNetGlobeDirector::to_crowd_char_net_globe_audit_json() cons
 
     nlohmann::json crowd = nlohmann::json::object(), character = nlohmann::json::object(),
                    goal_net = nlohmann::json::object(), globe = nlohmann::json::object();
-    put_fields(kCcngCrowdTextureFields, cr, crowd);
-    put_fields(kCcngCharTextureFields, ch, character);
-    put_fields(kCcngGoalNetFields, net, dn, goal_net);
-    put_fields(kCcngGlobeFields, gl, dg, globe);
+    put_fields(kCrowdCharNetGlobeCrowdTextureFields, cr, crowd);
+    put_fields(kCrowdCharNetGlobeCharTextureFields, ch, character);
+    put_fields(kCrowdCharNetGlobeGoalNetFields, net, dn, goal_net);
+    put_fields(kCrowdCharNetGlobeGlobeFields, gl, dg, globe);
     nlohmann::json doc = {
         {"charTextureRegistry", std::move(character)},
         {"countryGlobe", std::move(globe)},

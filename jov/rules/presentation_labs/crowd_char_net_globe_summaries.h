@@ -82,7 +82,7 @@ struct GlobeSummary {
 
 /// The records as the "QUORCCNG1" document writes them (keys of its groups). A number that is not finite
 /// prints as the default preset's value where the row says kFiniteOrDefault.
-inline constexpr Field<CrowdTextureSummary> kCcngCrowdTextureFields[] = {
+inline constexpr Field<CrowdTextureSummary> kCrowdCharNetGlobeCrowdTextureFields[] = {
     field<&CrowdTextureSummary::crowd_style>("crowdStyle"),
     field<&CrowdTextureSummary::ad_boards_hd>("adBoardsHd"),
     field<&CrowdTextureSummary::ad_board_width>("adBoardWidth"),
@@ -98,7 +98,7 @@ inline constexpr Field<CrowdTextureSummary> kCcngCrowdTextureFields[] = {
     field<&CrowdTextureSummary::v2_atlas_width>("v2AtlasWidth"),
 };
 
-inline constexpr Field<CharTextureSummary> kCcngCharTextureFields[] = {
+inline constexpr Field<CharTextureSummary> kCrowdCharNetGlobeCharTextureFields[] = {
     field<&CharTextureSummary::atlas_size>("atlasSize"),
     field<&CharTextureSummary::shirt_number>("shirtNumber"),
     field<&CharTextureSummary::shirt_color_rgb>("shirtColorRgb"),
@@ -111,7 +111,7 @@ inline constexpr Field<CharTextureSummary> kCcngCharTextureFields[] = {
     field<&CharTextureSummary::custom_hair_mask_version>("customHairMaskVersion"),
 };
 
-inline constexpr Field<GoalNetSummary> kCcngGoalNetFields[] = {
+inline constexpr Field<GoalNetSummary> kCrowdCharNetGlobeGoalNetFields[] = {
     field<&GoalNetSummary::architecture>("architecture"),
     field<&GoalNetSummary::weave_pattern>("weavePattern"),
     field<&GoalNetSummary::damaged_net>("damagedNet"),
@@ -127,7 +127,7 @@ inline constexpr Field<GoalNetSummary> kCcngGoalNetFields[] = {
     field<&GoalNetSummary::visual_bottom_embed_m>("visualBottomEmbedM"),
 };
 
-inline constexpr Field<GlobeSummary> kCcngGlobeFields[] = {
+inline constexpr Field<GlobeSummary> kCrowdCharNetGlobeGlobeFields[] = {
     field<&GlobeSummary::country_key>("countryKey"),
     field<&GlobeSummary::using_photo_texture>("usingPhotoTexture"),
     field<&GlobeSummary::surface_width>("surfaceWidth"),

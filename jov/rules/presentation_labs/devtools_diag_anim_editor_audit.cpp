@@ -60,10 +60,10 @@ std::string DevtoolsDiagAnimEditorDirector::run_audit_json() const {
     const ClipEditorSummary& dc = kDefaults.clip_editor;
     nlohmann::json tuning = nlohmann::json::object(), debug = nlohmann::json::object(),
                    defense = nlohmann::json::object(), clip = nlohmann::json::object();
-    put_fields(kDdaeTuningPanelFields, t, kDefaults.tuning, tuning);
-    put_fields(kDdaeDebugPanelFields, d, debug);
-    put_fields(kDdaeDefenseAuditFields, a, da, defense);
-    put_fields(kDdaeClipEditorFields, c, dc, clip);
+    put_fields(kDevtoolsDiagAnimEditorTuningPanelFields, t, kDefaults.tuning, tuning);
+    put_fields(kDevtoolsDiagAnimEditorDebugPanelFields, d, debug);
+    put_fields(kDevtoolsDiagAnimEditorDefenseAuditFields, a, da, defense);
+    put_fields(kDevtoolsDiagAnimEditorClipEditorFields, c, dc, clip);
     nlohmann::json doc = {
         {"magic", kDdaeMagic},
         {"wave", 110},

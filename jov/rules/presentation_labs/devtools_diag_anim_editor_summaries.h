@@ -84,7 +84,7 @@ struct DevtoolsDiagAnimEditorAuditReport {
 
 /// The records as the "QUORDDAE1" document writes them (keys of its groups). A number that is not finite
 /// prints as the default preset's value where the row says kFiniteOrDefault.
-inline constexpr Field<TuningPanelSummary> kDdaeTuningPanelFields[] = {
+inline constexpr Field<TuningPanelSummary> kDevtoolsDiagAnimEditorTuningPanelFields[] = {
     field<&TuningPanelSummary::panel_open>("panelOpen"),
     field<&TuningPanelSummary::target_kind>("targetKind"),
     field<&TuningPanelSummary::visible_clip_key>("visibleClipKey"),
@@ -98,7 +98,7 @@ inline constexpr Field<TuningPanelSummary> kDdaeTuningPanelFields[] = {
     field<&TuningPanelSummary::redo_depth>("redoDepth"),
 };
 
-inline constexpr Field<DebugPanelSummary> kDdaeDebugPanelFields[] = {
+inline constexpr Field<DebugPanelSummary> kDevtoolsDiagAnimEditorDebugPanelFields[] = {
     field<&DebugPanelSummary::panel_open>("panelOpen"),
     field<&DebugPanelSummary::function_label>("functionLabel"),
     field<&DebugPanelSummary::task_label>("taskLabel"),
@@ -112,7 +112,7 @@ inline constexpr Field<DebugPanelSummary> kDdaeDebugPanelFields[] = {
     field<&DebugPanelSummary::catalog_path>("catalogPath"),
 };
 
-inline constexpr Field<DefenseAuditSummary> kDdaeDefenseAuditFields[] = {
+inline constexpr Field<DefenseAuditSummary> kDevtoolsDiagAnimEditorDefenseAuditFields[] = {
     field<&DefenseAuditSummary::sample_admitted>("sampleAdmitted"),
     field<&DefenseAuditSummary::elapsed_native_steps>("elapsedNativeSteps"),
     field<&DefenseAuditSummary::phase_label>("phaseLabel"),
@@ -129,7 +129,7 @@ inline constexpr Field<DefenseAuditSummary> kDdaeDefenseAuditFields[] = {
     field<&DefenseAuditSummary::worst_defender_slot>("worstDefenderSlot"),
 };
 
-inline constexpr Field<ClipEditorSummary> kDdaeClipEditorFields[] = {
+inline constexpr Field<ClipEditorSummary> kDevtoolsDiagAnimEditorClipEditorFields[] = {
     field<&ClipEditorSummary::part_count>("partCount"),
     field<&ClipEditorSummary::current_frame>("currentFrame"),
     field<&ClipEditorSummary::current_phase>("currentPhase"),

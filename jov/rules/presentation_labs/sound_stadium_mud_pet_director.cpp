@@ -171,10 +171,10 @@ std::string SoundStadiumMudPetDirector::to_sound_stadium_mud_pet_audit_json() co
     const FacilityPetSummary p = active_facility_pet_summary();
     nlohmann::json sound = nlohmann::json::object(), stadium = nlohmann::json::object(),
                    mud = nlohmann::json::object(), pet = nlohmann::json::object();
-    put_fields(kSsmpSoundFields, s, sound);
-    put_fields(kSsmpStadiumTexturesFields, t, stadium);
-    put_fields(kSsmpMuddyPitchFields, m, mud);
-    put_fields(kSsmpFacilityPetFields, p, pet);
+    put_fields(kSoundStadiumMudPetSoundFields, s, sound);
+    put_fields(kSoundStadiumMudPetStadiumTexturesFields, t, stadium);
+    put_fields(kSoundStadiumMudPetMuddyPitchFields, m, mud);
+    put_fields(kSoundStadiumMudPetFacilityPetFields, p, pet);
     nlohmann::json doc = {
         {"facilityPetApi", std::move(pet)},
         {"format", "QUORSSMP1"},

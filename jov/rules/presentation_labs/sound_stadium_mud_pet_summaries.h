@@ -71,7 +71,7 @@ struct FacilityPetSummary {
 };
 
 /// The records as the "QUORSSMP1" document writes them (keys of its four groups).
-inline constexpr Field<SoundSummary> kSsmpSoundFields[] = {
+inline constexpr Field<SoundSummary> kSoundStadiumMudPetSoundFields[] = {
     field<&SoundSummary::channel_count>("channelCount"),
     field<&SoundSummary::one_shot_assets>("oneShotAssets"),
     field<&SoundSummary::runtime_muted>("runtimeMuted"),
@@ -87,7 +87,7 @@ inline constexpr Field<SoundSummary> kSsmpSoundFields[] = {
     field<&SoundSummary::whistle_vibrato_hz>("whistleVibratoHz"),
 };
 
-inline constexpr Field<StadiumTexturesSummary> kSsmpStadiumTexturesFields[] = {
+inline constexpr Field<StadiumTexturesSummary> kSoundStadiumMudPetStadiumTexturesFields[] = {
     field<&StadiumTexturesSummary::texture_count>("textureCount"),
     field<&StadiumTexturesSummary::total_texels>("totalTexels"),
     field<&StadiumTexturesSummary::seat_variants>("seatVariants"),
@@ -101,7 +101,7 @@ inline constexpr Field<StadiumTexturesSummary> kSsmpStadiumTexturesFields[] = {
     field<&StadiumTexturesSummary::fascia_loop_metres>("fasciaLoopMetres"),
 };
 
-inline constexpr Field<MuddyPitchSummary> kSsmpMuddyPitchFields[] = {
+inline constexpr Field<MuddyPitchSummary> kSoundStadiumMudPetMuddyPitchFields[] = {
     field<&MuddyPitchSummary::intensity>("intensity"),
     field<&MuddyPitchSummary::goal_opacity>("goalOpacity"),
     field<&MuddyPitchSummary::goal_scale>("goalScale"),
@@ -114,7 +114,7 @@ inline constexpr Field<MuddyPitchSummary> kSsmpMuddyPitchFields[] = {
     field<&MuddyPitchSummary::sample_traffic_weight>("sampleTrafficWeight"),
 };
 
-inline constexpr Field<FacilityPetSummary> kSsmpFacilityPetFields[] = {
+inline constexpr Field<FacilityPetSummary> kSoundStadiumMudPetFacilityPetFields[] = {
     field<&FacilityPetSummary::species>("species"),
     field<&FacilityPetSummary::sex>("sex"),
     field<&FacilityPetSummary::adopted>("adopted"),

@@ -1,5 +1,5 @@
-// Waves 100, 107 and 113: the reading rule of single fields (conversions, clamps, sets, mappings, text checks),
-// the normalisers, the clip-key rule and the routes each record builds.
+// The mind-training, runtime-host and menu-hub lab groups: the reading rule of single fields (conversions, clamps,
+// sets, mappings, text checks), the normalisers, the clip-key rule and the routes each record builds.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -159,7 +159,7 @@ TEST(CombinedLabGroupRules, MappedSnappedAndSetAcceptingWholeNumbers) {
     });
 }
 
-TEST(CombinedLabGroupRules, FractionsOfWave100TakeTheirLowerBoundWhenNotFiniteAndWave113TheBoundOfTheSign) {
+TEST(CombinedLabGroupRules, MindTrainingFractionsTakeTheirLowerBoundWhenNotFiniteAndMenuHubFractionsTheBoundOfTheSign) {
     expect_reads({
         {"mindManagerTactical", "appliedDelta", "-2", f(-0.5f)},
         {"mindManagerTactical", "appliedDelta", "0.25", f(0.25f)},
@@ -366,7 +366,7 @@ TEST(CombinedLabGroupRules, ShadowMapSnapTiesGoToTheSmallerSize) {
         EXPECT_EQ(GfxAnimTacticalAudioWorkspaceSnapshot::snap_shadow_map_size(c.size), c.snapped) << c.size;
 }
 
-TEST(CombinedLabGroupRules, Wave100RoutesFallBackOnUnknownValues) {
+TEST(CombinedLabGroupRules, MindTrainingPresentationRoutesFallBackOnUnknownValues) {
     LateRecords r;
     auto& mm = r.mind_training_presentation.mind_manager_tactical;
     mm.manager_action = "protect-lead";
@@ -411,7 +411,7 @@ TEST(CombinedLabGroupRules, Wave100RoutesFallBackOnUnknownValues) {
               "index.html#menu?from=studio&ccng=1&crowd=v2&goal=broadcast-tower&country=DEBY");
 }
 
-TEST(CombinedLabGroupRules, Wave107RoutesFollowTheirChoosingField) {
+TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
     const struct {
         std::string (*route)(RuntimeHostDevtoolsLabWorkspaces&);
         const char* expected;
@@ -554,7 +554,7 @@ TEST(CombinedLabGroupRules, Wave107RoutesFollowTheirChoosingField) {
     }
 }
 
-TEST(CombinedLabGroupRules, Wave113RoutesFollowTheirChoosingField) {
+TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
     const struct {
         std::string (*route)(MenuHubClubScreenLabWorkspaces&);
         const char* expected;

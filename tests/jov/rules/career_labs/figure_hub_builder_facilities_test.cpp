@@ -198,9 +198,9 @@ TEST(FigureHubBuilderFacilitiesDirector, KitWrapStaysInRangeForEveryCount) {
 TEST(FigureHubBuilderFacilitiesSnapshot, KitCountIsHeldToTheListSize) {
     const struct {
         std::int32_t stored, read;
-    } rows[] = {{std::numeric_limits<std::int32_t>::max(), kFhbfMaxKitCount},
-                {kFhbfMaxKitCount + 1, kFhbfMaxKitCount},
-                {kFhbfMaxKitCount, kFhbfMaxKitCount},
+    } rows[] = {{std::numeric_limits<std::int32_t>::max(), kFigureHubBuilderFacilitiesMaxKitCount},
+                {kFigureHubBuilderFacilitiesMaxKitCount + 1, kFigureHubBuilderFacilitiesMaxKitCount},
+                {kFigureHubBuilderFacilitiesMaxKitCount, kFigureHubBuilderFacilitiesMaxKitCount},
                 {8, 8},
                 {-5, 0},
                 {std::numeric_limits<std::int32_t>::min(), 0}};

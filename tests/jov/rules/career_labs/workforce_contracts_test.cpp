@@ -16,8 +16,6 @@
 namespace quor::jov {
 namespace {
 
-using WfLab = WorkforceContractsProcgenDirector;
-
 TEST(WorkforceRules, WorkforceTables) {
     EXPECT_EQ(workforce_domain_entry_age("medical"), 24);
     EXPECT_EQ(workforce_domain_entry_age("Medical"), 19);
@@ -76,7 +74,7 @@ TEST(WorkforceRules, ProceduralPlayerRules) {
 }
 
 TEST(WorkforceDirector, PresetSummaries) {
-    WfLab d;
+    WorkforceContractsProcgenDirector d;
     auto t = d.active_transfer_offer_summary();
     EXPECT_EQ(t.seller_net_eur, 17100000);
     EXPECT_EQ(t.buyer_total_eur, 18000000);
@@ -131,7 +129,7 @@ TEST(WorkforceDirector, PresetSummaries) {
 }
 
 TEST(WorkforceAudit, LayoutOfTheDefaultDocument) {
-    WfLab d;
+    WorkforceContractsProcgenDirector d;
     const std::string doc = d.to_workforce_contracts_audit_json();
     const std::string head =
         "{\n"
@@ -176,10 +174,10 @@ TEST(WorkforceAudit, LayoutOfTheDefaultDocument) {
 TEST(WorkforcePreview, TwelveTaggedBoxes) {
     Scene scene;
     scene.spawn_mesh("Keep", Transform64{}, MeshRef{}, MaterialPbr{});
-    WfLab d;
+    WorkforceContractsProcgenDirector d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);
-    EXPECT_EQ(career_labs_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, WorkforceContractsProcgenDirector::kSceneTag).size(), 12u);
     EXPECT_EQ(scene.entities.size(), 13u);
     const auto box = [&](std::string_view name) { return career_labs_test::named(scene, name); };
     EXPECT_NEAR(box("WC_WorkforceEffectPillar")->transform.scale.y, 3.304f, 1e-5);
@@ -194,7 +192,7 @@ TEST(WorkforcePreview, TwelveTaggedBoxes) {
     apply_staging_plan(scene, d.staging_plan());
     EXPECT_NEAR(box("WC_InsuranceShieldRail")->transform.scale.x, 10.8f, 1e-5);
     EXPECT_FLOAT_EQ(box("WC_TransferVaultBar")->material.base_color[0], 1.0f);
-    EXPECT_EQ(career_labs_test::tagged(scene, WfLab::kSceneTag).size(), 12u);
+    EXPECT_EQ(career_labs_test::tagged(scene, WorkforceContractsProcgenDirector::kSceneTag).size(), 12u);
 }
 
 }  // namespace

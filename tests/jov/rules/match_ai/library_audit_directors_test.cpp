@@ -178,7 +178,7 @@ TEST(AiV3AuditDirector, StagingLightsTheBeaconAndLanes) {
     expect_twelve_props_twice("JovAiV3Decision3D", [&](Scene& s) { return apply_staging_plan(s, d.staging_plan()); });
 }
 
-TEST(WasmGpfDirector, PresetSummaries) {
+TEST(WasmFfiGpfTelemetryDirector, PresetSummaries) {
     WasmFfiGpfTelemetryDirector d;
     GpfStrategySummary s = d.active_strategy_summary();
     EXPECT_NEAR(d.active_possession_summary().max_velocity_mps, 7.896, 1e-12);
@@ -218,7 +218,7 @@ TEST(WasmGpfDirector, PresetSummaries) {
     EXPECT_EQ(d.active_strategy_summary().role, "CM");
 }
 
-TEST(WasmGpfDirector, StagingNamesAndHeights) {
+TEST(WasmFfiGpfTelemetryDirector, StagingNamesAndHeights) {
     WasmFfiGpfTelemetryDirector d;
     d.config.gfr_replay_version = 0;
     d.config.tired_factor = 1;

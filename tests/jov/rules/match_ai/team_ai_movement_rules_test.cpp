@@ -7,14 +7,14 @@
 namespace quor::jov {
 namespace {
 
-TEST(GpfMovement, TopSpeedFromTirednessAndPhysique) {
+TEST(TeamAiMovement, TopSpeedFromTirednessAndPhysique) {
     EXPECT_NEAR(gpf_max_velocity_mps(0, 1), 8.8, 1e-12);
     EXPECT_NEAR(gpf_max_velocity_mps(1, 0), 5.04, 1e-12);
     EXPECT_NEAR(gpf_max_velocity_mps(0.2, 0.75), 7.896, 1e-12);
     EXPECT_NEAR(gpf_max_velocity_mps(std::nan(""), std::nan("")), 7.2, 1e-12);
 }
 
-TEST(GpfMovement, TimeNeededTable) {
+TEST(TeamAiMovement, TimeNeededTable) {
     const struct {
         double d, v, top;
         bool extended;
@@ -47,14 +47,14 @@ TEST(GpfMovement, TimeNeededTable) {
     EXPECT_EQ(b, d);
 }
 
-TEST(GpfMovement, DefendingMovementTest) {
+TEST(TeamAiMovement, DefendingMovementTest) {
     EXPECT_TRUE(gpf_need_defending_movement(3.0, 2.6));
     EXPECT_FALSE(gpf_need_defending_movement(5.5, 2.2));
     EXPECT_TRUE(gpf_need_defending_movement(-1, 0));
     EXPECT_FALSE(gpf_need_defending_movement(std::nan(""), 100));
 }
 
-TEST(GpfMovement, RoleMindsetsAndStrategies) {
+TEST(TeamAiMovement, RoleMindsetsAndStrategies) {
     EXPECT_EQ(gpf_ai_mindset_for_role("GK"), 0.0);
     EXPECT_EQ(gpf_ai_mindset_for_role("AM"), 0.75);
     for (const char* r : {"", "CFF", "cf"}) EXPECT_EQ(gpf_ai_mindset_for_role(r), 0.5);
@@ -66,13 +66,13 @@ TEST(GpfMovement, RoleMindsetsAndStrategies) {
     EXPECT_FALSE(gpf_strategy_params("off").offside_trap);
 }
 
-TEST(GpfMovement, OffsideTrapPullsPlayersIntoTheLastTwoMetres) {
+TEST(TeamAiMovement, OffsideTrapPullsPlayersIntoTheLastTwoMetres) {
     const double cases[][2] = {{15, 15}, {16, 16}, {17, 16.5}, {19.2, 17.6}, {25, 18}};
     for (const auto& c : cases) EXPECT_NEAR(gpf_apply_offside_trap_x(1, c[0], 18), c[1], 1e-12) << c[0];
     EXPECT_NEAR(gpf_apply_offside_trap_x(-1, -19.2, -18), -17.6, 1e-12);
 }
 
-TEST(GpfMovement, ForceFieldSpeed) {
+TEST(TeamAiMovement, ForceFieldSpeed) {
     EXPECT_NEAR(gpf_force_field_speed_mps(0.85, 0.35, 20, 10), 10.0 / 3.0, 1e-12);
     EXPECT_EQ(gpf_force_field_speed_mps(0, 0, 1, 1), 0.0);
     EXPECT_EQ(gpf_force_field_speed_mps(1, 0, 5, 10), 4.0);

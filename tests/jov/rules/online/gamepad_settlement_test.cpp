@@ -25,7 +25,7 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(GfsRules, RingCataloguesLabelsAndMapping) {
+TEST(GamepadSettlementRules, RingCataloguesLabelsAndMapping) {
     BoundedGameplayEventRing zero(0);
     EXPECT_EQ(zero.capacity(), 1u);
     zero.push({"kick", 1, "", "", 0, ""});
@@ -64,7 +64,7 @@ TEST(GfsRules, RingCataloguesLabelsAndMapping) {
     EXPECT_EQ(normalize_gamepad_mapping({{"switch_player", 11}, {"restart", 3}, {"skill", 2}, {"Pass", 7}}), expected);
 }
 
-TEST(GfsRules, RingKeepsTheNewestInOrderThroughWrapsAndDrains) {
+TEST(GamepadSettlementRules, RingKeepsTheNewestInOrderThroughWrapsAndDrains) {
     // Pushes of serials 1, 2, ... with a drain after each listed count; each drain holds the newest
     // `capacity` serials pushed since the drain before, oldest first.
     struct Case {
@@ -93,7 +93,7 @@ TEST(GfsRules, RingKeepsTheNewestInOrderThroughWrapsAndDrains) {
     }
 }
 
-TEST(GfsRules, IdentityStorageAndColours) {
+TEST(GamepadSettlementRules, IdentityStorageAndColours) {
     const std::vector<std::string> pads{"pad-x", "pad-y", "pad-x"};
     EXPECT_EQ(gamepad_identity_of(pads, 2), (GamepadIdentitySpec{"pad-x", 1}));
     EXPECT_EQ(gamepad_identity_of(pads, 1), (GamepadIdentitySpec{"pad-y", 0}));
@@ -116,7 +116,7 @@ TEST(GfsRules, IdentityStorageAndColours) {
     for (const auto& row : colours) EXPECT_EQ(parse_friendly_color_value(row.text, 0xABCDEF), row.color) << row.text;
 }
 
-TEST(GfsRules, ProjectionAndSettlement) {
+TEST(GamepadSettlementRules, ProjectionAndSettlement) {
     FriendlyTeamSnapshotSpec red{"c", "", {{"shirt", "red"}, {"primary", "#00ff00"}}, std::nan(""), 13};
     const ProjectedFriendlyClub p = project_friendly_team_snapshot(red);
     EXPECT_EQ(p.club_name, "Friendly FC");
@@ -169,7 +169,7 @@ TEST(GfsRules, ProjectionAndSettlement) {
     }
 }
 
-TEST(GfsDirector, PresetsEvaluationsAndAudit) {
+TEST(GamepadSettlementDirector, PresetsEvaluationsAndAudit) {
     Director d = on_preset("nations-group-draw");
     EXPECT_FALSE(d.apply_preset("CUP-SHOOTOUT-TECH"));
     EXPECT_EQ(d, Director{});
@@ -255,7 +255,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(GfsStaging, ElevenEntitiesFollowTheEvaluations) {
+TEST(GamepadSettlementStaging, ElevenEntitiesFollowTheEvaluations) {
     Scene scene;
     const Director d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 11u);

@@ -28,7 +28,7 @@ std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t pos) {
            static_cast<std::uint32_t>(b[pos + 2]) << 16 | static_cast<std::uint32_t>(b[pos + 3]) << 24;
 }
 
-TEST(MhoRules, StartSetupAndPublicPaths) {
+TEST(MasterHostRules, StartSetupAndPublicPaths) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double total, first, second, ms;
@@ -60,7 +60,7 @@ TEST(MhoRules, StartSetupAndPublicPaths) {
         EXPECT_EQ(Director::is_public_startup_resource_path(row.path), row.allowed) << row.path;
 }
 
-TEST(MhoRules, TrainingCompletionAndHubTables) {
+TEST(MasterHostRules, TrainingCompletionAndHubTables) {
     const struct {
         bool active, invalidated, completed;
         std::string_view purpose;
@@ -118,7 +118,7 @@ TEST(MhoRules, TrainingCompletionAndHubTables) {
             << row.status;
 }
 
-TEST(MhoDirector, PresetsActionsAndSummaries) {
+TEST(MasterHostDirector, PresetsActionsAndSummaries) {
     Director d = on_preset("online-lockstep-career-401");
     EXPECT_FALSE(d.apply_preset("Online-Lockstep-Career-401"));
     EXPECT_EQ(d, Director{});
@@ -213,7 +213,7 @@ TEST(MhoDirector, PresetsActionsAndSummaries) {
     EXPECT_EQ(edge.active_engine_summary().decoded_active_slots, 3);
 }
 
-TEST(MhoAudit, DocumentsPassForEveryPresetAndAnyEdit) {
+TEST(MasterHostAudit, DocumentsPassForEveryPresetAndAnyEdit) {
     const nlohmann::json def = nlohmann::json::parse(Director{}.run_audit_json());
     EXPECT_EQ(def["magic"], "QUORMHO1");
     EXPECT_EQ(def["presetId"], "live-match-ready-career-apply");
@@ -246,7 +246,7 @@ TEST(MhoAudit, DocumentsPassForEveryPresetAndAnyEdit) {
     EXPECT_TRUE(odd.run_audit().all_checks_passed);
 }
 
-TEST(MhoSnapshot, SizesFlagWordsAndRoundTrips) {
+TEST(MasterHostSnapshot, SizesFlagWordsAndRoundTrips) {
     const struct {
         std::string_view preset;
         std::size_t size;
@@ -284,7 +284,7 @@ TEST(MhoSnapshot, SizesFlagWordsAndRoundTrips) {
     EXPECT_EQ(back, acted);
 }
 
-TEST(MhoSnapshot, RefusedStreamsLeaveTheScenario) {
+TEST(MasterHostSnapshot, RefusedStreamsLeaveTheScenario) {
     const std::vector<std::uint8_t> def = Director{}.serialize_binary();
     const Director before = on_preset("startup-aborted-career-retry");
     for (std::size_t n = 0; n < def.size(); ++n) {
@@ -330,7 +330,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(MhoStaging, TwelveCubesReplacedOnRestaging) {
+TEST(MasterHostStaging, TwelveCubesReplacedOnRestaging) {
     Scene scene;
     const std::uint64_t other = scene.spawn("Other lab", Transform64{});
     scene.get(other)->tag = "JovMasterHostOrchestrator3d";

@@ -22,7 +22,7 @@ Director on_preset(std::string_view id) {
     return d;
 }
 
-TEST(MhaRules, StatusClipsAndResultArithmetic) {
+TEST(MatchHandoffAuthRules, StatusClipsAndResultArithmetic) {
     EXPECT_EQ(match_status_game_mode_name(7), "Normal");
     EXPECT_EQ(match_status_game_mode_name(-1), "Normal");
     EXPECT_EQ(match_status_game_mode_name(6), "Penalty");
@@ -67,7 +67,7 @@ TEST(MhaRules, StatusClipsAndResultArithmetic) {
     EXPECT_FALSE(is_valid_match_result_rating(std::numeric_limits<double>::infinity()));
 }
 
-TEST(MhaRules, IdsGuardsAndContracts) {
+TEST(MatchHandoffAuthRules, IdsGuardsAndContracts) {
     EXPECT_TRUE(is_valid_online_career_session_id("vq-derby-2027-01"));
     EXPECT_FALSE(is_valid_online_career_session_id(std::string(81, 'a')));
     EXPECT_TRUE(is_valid_online_career_session_id(std::string(80, 'a')));
@@ -151,7 +151,7 @@ TEST(MhaRules, IdsGuardsAndContracts) {
     EXPECT_EQ(career_creation_approved_credits_for_session(-5, 1, false), 0);
 }
 
-TEST(MhaDirector, PresetsAndEvaluators) {
+TEST(MatchHandoffAuthDirector, PresetsAndEvaluators) {
     Director d;
     d.config.played_steps = 10;
     d.apply_preset("unknown");
@@ -203,7 +203,7 @@ TEST(MhaDirector, PresetsAndEvaluators) {
     EXPECT_EQ(c.active_result_contract().reason, "telemetry_false_forbids_stats_or_events");
 }
 
-TEST(MhaAudit, DocumentValues) {
+TEST(MatchHandoffAuthAudit, DocumentValues) {
     const nlohmann::json a = nlohmann::json::parse(Director{}.to_match_handoff_auth_audit_json());
     EXPECT_EQ(a["format"], "QUORMATCHAUTH1");
     EXPECT_EQ(a["careerGenerationAuthority"]["storageKey"], "jov.career.authority.v1");
@@ -243,7 +243,7 @@ const Entity* named(const Scene& scene, std::string_view name) {
     return nullptr;
 }
 
-TEST(MhaStaging, TwelveBoxesFollowTheEvaluators) {
+TEST(MatchHandoffAuthStaging, TwelveBoxesFollowTheEvaluators) {
     Scene scene;
     const Director d;
     EXPECT_EQ(apply_staging_plan(scene, d.staging_plan()), 12u);

@@ -8,7 +8,7 @@
 namespace quor::jov {
 namespace {
 
-TEST(W12Cue, NetRippleAtDefaultPowerHasTheExactSampleCountAndNoTone) {
+TEST(MatchAudioCue, NetRippleAtDefaultPowerHasTheExactSampleCountAndNoTone) {
     MatchAudioSynthTelemetry t;
     const auto samples = synthesize_w12_audio_pcm("net_ripple", 0.86, 0.92, &t);
     EXPECT_EQ(samples.size(), 26866u);  // round(0.6092 x 44100)
@@ -25,7 +25,7 @@ TEST(W12Cue, NetRippleAtDefaultPowerHasTheExactSampleCountAndNoTone) {
     EXPECT_EQ(samples[0], 0.0f);
 }
 
-TEST(W12Cue, FirstSampleAlreadyCarriesOnePhaseStepAndOneNoiseStep) {
+TEST(MatchAudioCue, FirstSampleAlreadyCarriesOnePhaseStepAndOneNoiseStep) {
     // "bounce" at power 0: the first sample is noise_amp x u1 + tone_amp x sin(one phase step).
     const auto samples = synthesize_w12_audio_pcm("bounce", 0.0, 1.0, nullptr);
     const double k = 2.0 * 3.141592653589793 * 220.0 / 44100.0;
@@ -37,7 +37,7 @@ TEST(W12Cue, FirstSampleAlreadyCarriesOnePhaseStepAndOneNoiseStep) {
     EXPECT_EQ(samples[0], static_cast<float>(expected));
 }
 
-TEST(W12Cue, EmptyAndUnknownIdsRenderBounce) {
+TEST(MatchAudioCue, EmptyAndUnknownIdsRenderBounce) {
     for (const char* id : {"", "Bounce", "goal_roar"}) {
         MatchAudioSynthTelemetry t;
         const auto samples = synthesize_w12_audio_pcm(id, 0.5, 1.0, &t);
@@ -47,7 +47,7 @@ TEST(W12Cue, EmptyAndUnknownIdsRenderBounce) {
     }
 }
 
-TEST(W12Cue, SilentGainKeepsTheGivenIdAndZeroesEverythingElse) {
+TEST(MatchAudioCue, SilentGainKeepsTheGivenIdAndZeroesEverythingElse) {
     MatchAudioSynthTelemetry t;
     t.cooldown_ms = 55;
     const auto samples = synthesize_w12_audio_pcm("goal_roar", 0.4, 0.001, &t);
@@ -62,7 +62,7 @@ TEST(W12Cue, SilentGainKeepsTheGivenIdAndZeroesEverythingElse) {
     EXPECT_EQ(empty.cue_id, "bounce");
 }
 
-TEST(W12Cue, PowerAndGainAreHeldToUnitRangeAndNanCountsAsOne) {
+TEST(MatchAudioCue, PowerAndGainAreHeldToUnitRangeAndNanCountsAsOne) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(synthesize_w12_audio_pcm("header", 1.3, 0.8, nullptr), synthesize_w12_audio_pcm("header", 1.0, 0.8, nullptr));
     EXPECT_EQ(synthesize_w12_audio_pcm("header", -2, 0.8, nullptr), synthesize_w12_audio_pcm("header", 0.0, 0.8, nullptr));
@@ -73,7 +73,7 @@ TEST(W12Cue, PowerAndGainAreHeldToUnitRangeAndNanCountsAsOne) {
     EXPECT_EQ(t.sample_count, 7056u);  // 0.16 s
 }
 
-TEST(W12Cue, EqualArgumentsGiveIdenticalBuffers) {
+TEST(MatchAudioCue, EqualArgumentsGiveIdenticalBuffers) {
     MatchAudioSynthTelemetry a, b;
     EXPECT_EQ(synthesize_w12_audio_pcm("keeper_parry", 0.7, 0.9, &a), synthesize_w12_audio_pcm("keeper_parry", 0.7, 0.9, &b));
     EXPECT_EQ(a.envelope, b.envelope);

@@ -1,13 +1,15 @@
-// The choreography on the studio scene: the actor and ball lookups, the workspace mirror, and the editor state's
-// launch and per-frame step that the lab tab and the "play_freekick_choreo_3d" command share.
-#include "editor/choreography_scene.h"
+// The choreography on the studio scene: the actor and ball lookups, the workspace mirror, and the
+// operations' launch and per-frame step that the lab tab and the "play_freekick_choreo_3d" command share.
+#include "editor/features/choreography_scene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_operations.h"
+#include "editor/views/viewport_view.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
@@ -83,29 +85,29 @@ bool choreo_football_venue(std::uint8_t tpl) {
 
 }  // namespace
 
-bool EditorState::launch_choreography_3d(std::string_view id, const RendererLink* renderer) {
-    if (!choreo_football_venue(document.current_template)) load_template(ProjectTemplate::FootballStadium, renderer);
-    features.match_demo_enabled = false;
-    session.live_view = false;
-    jov::ChoreoSequence seq = launch_sequence(id, features.jov_choreo_catalog);
-    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+bool launch_choreography_3d(const FootballStage& stage, std::string_view id, const RendererLink* renderer) {
+    if (!choreo_football_venue(stage.document.current_template)) stage.load_template(ProjectTemplate::FootballStadium, renderer);
+    stage.features.match_demo_enabled = false;
+    stage.live_view = false;
+    jov::ChoreoSequence seq = launch_sequence(id, stage.features.jov_choreo_catalog);
+    const bool cage = stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     const DVec3 spot = cage ? DVec3{10.5, 0.0, 2.0} : DVec3{28.0, 0.0, 4.5};
-    features.choreo_player.load(std::move(seq));
-    features.choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f},
-                                 features.jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
-    if (const std::optional<std::uint64_t> actor = find_choreo_actor_entity(document)) {
-        features.choreo_player.apply_to_scene(document.scene, *actor, find_choreo_ball_entity(document.scene));
-        document.selected_entity = actor;
+    stage.features.choreo_player.load(std::move(seq));
+    stage.features.choreo_player.start(spot, Vec3{1.0f, 0.0f, -0.18f},
+                                 stage.features.jov_workspace.choreography.side_sign < 0 ? -1.0f : 1.0f);
+    if (const std::optional<std::uint64_t> actor = find_choreo_actor_entity(stage.document)) {
+        stage.features.choreo_player.apply_to_scene(stage.document.scene, *actor, find_choreo_ball_entity(stage.document.scene));
+        stage.document.selected_entity = actor;
     }
-    viewport.camera.target = DVec3{spot.x, 1.15, spot.z};
-    viewport.camera.distance = cage ? 8.5f : 10.5f;
-    viewport.camera.yaw = 0.72f;
-    viewport.camera.pitch = 0.24f;
-    sync_choreo_snapshot_from_player(features.choreo_player, features.jov_workspace.choreography);
+    stage.viewport.camera.target = DVec3{spot.x, 1.15, spot.z};
+    stage.viewport.camera.distance = cage ? 8.5f : 10.5f;
+    stage.viewport.camera.yaw = 0.72f;
+    stage.viewport.camera.pitch = 0.24f;
+    sync_choreo_snapshot_from_player(stage.features.choreo_player, stage.features.jov_workspace.choreography);
     return true;
 }
 
-void EditorState::step_choreography_3d(float dt) {
+void step_choreography_3d(FootballFeatures& features, StudioDocument& document, float dt) {
     if (!features.choreo_player.playing || !features.choreo_player.step(dt)) return;
     pose_choreo_actor(features.choreo_player, document);
 }

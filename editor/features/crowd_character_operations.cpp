@@ -4,7 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "engine/scene/scene.h"
 #include "engine/world/crowd_tifo.h"
 
 namespace quor::editor {
@@ -38,8 +39,7 @@ CrowdTifoSpec snapshot_to_tifo_spec(const jov::CrowdTifoSnapshot& s) {
     return spec;
 }
 
-bool EditorState::apply_character_appearance_3d() {
-    Scene& scene = document.scene;
+bool apply_character_appearance_3d(FootballFeatures& features, Scene& scene) {
     Entity* target = nullptr;
     if (features.appearance_entity) {
         Entity* cached = scene.get(*features.appearance_entity);

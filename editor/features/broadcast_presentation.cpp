@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/views/viewport_view.h"
 #include "engine/core/text_util.h"
 
 namespace quor::editor {
@@ -24,7 +25,7 @@ std::string broadcast_hud_banner(const jov::BroadcastAnalyticsWorkspaceSnapshot&
     return std::string(detail::utf8_truncate(std::string_view(text.data(), static_cast<std::size_t>(length)), 127));
 }
 
-void EditorState::apply_broadcast_hud_to_viewport() {
+void apply_broadcast_hud_to_viewport(FootballFeatures& features, ViewportView& viewport) {
     const jov::BroadcastAnalyticsEngine& engine = features.broadcast_analytics_engine;
     jov::BroadcastAnalyticsWorkspaceSnapshot& b = features.jov_workspace.broadcast_analytics;
     b.home_xg = engine.home.xg;

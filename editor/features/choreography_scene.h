@@ -1,6 +1,6 @@
 // The studio's one choreography in the 3D scene: who acts it, which ball it carries, and the workspace's
-// "choreography" group mirrored from the player. The editor state's launch and per-frame step use these, and so
-// do the choreography lab's transport, scrub and push.
+// "choreography" group mirrored from the player. The football operations' launch and per-frame step use these,
+// and so do the choreography lab's transport, scrub and push.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// Operations of the editor state that the arena builder's commands and the lab tabs share: the rig's
-// articulation switch, the workspace push, the match ball, stadium sounds, crowd, campus, stadium
-// upgrades, kits, the broadcast camera and the cloth goal nets (choreographies: choreography_scene.cpp).
+// The football operations that the arena builder's commands and the lab tabs share: the match ball, stadium
+// sounds, crowd, campus, stadium upgrades, kits, the competition, the broadcast camera and the cloth goal nets
+// (choreographies: choreography_scene.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,9 +9,12 @@
 #include <string>
 #include <utility>
 
-#include "editor/club_matchup.h"
-#include "editor/editor_state.h"
-#include "editor/studio_live_game.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_operations.h"
+#include "editor/services/renderer_link.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
+#include "editor/services/studio_plugins.h"
 #include "engine/assets/match_balls.h"
 #include "engine/audio/wav.h"
 #include "engine/project/football_workspace_path.h"
@@ -80,32 +83,32 @@ void arena_ops_write_net_mesh(const ClothNetSolver& net, MeshAsset& mesh, std::s
 
 // Copies the rig into the director and moves the viewport camera to its shot: at once for dt 0, else
 // one smoothing step of dt.
-void arena_ops_broadcast_camera(EditorState& state, float dt) {
-    const jov::CameraRigWorkspaceSnapshot& rig = state.features.jov_workspace.camera_rig;
-    jov::BroadcastCameraDirector& director = state.features.broadcast_camera_director;
+void arena_ops_broadcast_camera(const FootballStage& stage, float dt) {
+    const jov::CameraRigWorkspaceSnapshot& rig = stage.features.jov_workspace.camera_rig;
+    jov::BroadcastCameraDirector& director = stage.features.broadcast_camera_director;
     director.mode = jov::broadcast_camera_mode_from_key(rig.mode);
     director.tuning = broadcast_camera_tuning(rig);
 
-    const jov::BroadcastCameraSnapshot snapshot = state.build_broadcast_camera_snapshot();
+    const jov::BroadcastCameraSnapshot snapshot = build_broadcast_camera_snapshot(stage.features, stage.document);
     const jov::BroadcastCameraShot shot = dt <= 0.0f ? director.snap_immediate(snapshot) : director.step(dt, snapshot);
-    ViewportCamera& camera = state.viewport.camera;
+    ViewportCamera& camera = stage.viewport.camera;
     jov::broadcast_shot_to_orbit(shot, camera.target, camera.distance, camera.yaw, camera.pitch, camera.fov_deg);
 }
 
 }  // namespace
 
-void EditorState::sync_articulation_to_renderer(const RendererLink* renderer) {
+void sync_articulation_to_renderer(const FootballFeatures& features, StudioPlugins& plugins, const RendererLink* renderer) {
     // The workspace graphics profile's switch is the one source; the plugin state's copy is refreshed from it.
     plugins.secondary_articulation = features.jov_workspace.graphics_profile.secondary_articulation;
-    editor::sync_articulation_to_renderer(plugins, renderer);
+    sync_articulation_to_renderer(plugins, renderer);
 }
 
-void EditorState::apply_match_ball_style_3d(const RendererLink* renderer) {
-    const BallStyleSpec& style = ball_style_spec(features.jov_workspace.ball_training.ball_style);
-    features.jov_workspace.ball_training.ball_style = std::string(style.id);
-    services.assets.insert(generate_truncated_icosahedron_ball_mesh(style.id, 0.5f, "soccer_ball"));
+void apply_match_ball_style_3d(const FootballStage& stage, const RendererLink* renderer) {
+    const BallStyleSpec& style = ball_style_spec(stage.features.jov_workspace.ball_training.ball_style);
+    stage.features.jov_workspace.ball_training.ball_style = std::string(style.id);
+    stage.services.assets.insert(generate_truncated_icosahedron_ball_mesh(style.id, 0.5f, "soccer_ball"));
     if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh("soccer_ball");
-    for (Entity& e : document.scene.entities) {
+    for (Entity& e : stage.document.scene.entities) {
         if (!arena_ops_is_ball(e)) continue;
         e.mesh = MeshRef{MeshKind::Imported, "soccer_ball"};
         e.material.base_color = Rgba{1.0f, 1.0f, 1.0f, 1.0f};
@@ -115,111 +118,108 @@ void EditorState::apply_match_ball_style_3d(const RendererLink* renderer) {
     // The workspace's ball group and the ball the lab match plays with take the same flight and bounce.
     const float drag = std::clamp(0.22f * style.drag_scale, 0.05f, 0.55f);
     const float restitution = std::clamp(0.54f * style.bounce_scale, 0.20f, 0.85f);
-    features.jov_workspace.ball.drag_coeff_base = drag;
-    features.jov_workspace.ball.turf_restitution = restitution;
-    features.lab_ball_config.drag_coeff_base = drag;
-    features.lab_ball_config.turf_restitution = restitution;
+    stage.features.jov_workspace.ball.drag_coeff_base = drag;
+    stage.features.jov_workspace.ball.turf_restitution = restitution;
+    stage.features.lab_ball_config.drag_coeff_base = drag;
+    stage.features.lab_ball_config.turf_restitution = restitution;
 }
 
-void EditorState::play_stadium_sfx_pa(StadiumSfxKind kind) {
-    const jov::StudioAudioProfileSnapshot& a = features.jov_workspace.studio_audio;
+void play_stadium_sfx_pa(const FootballStage& stage, StadiumSfxKind kind) {
+    const jov::StudioAudioProfileSnapshot& a = stage.features.jov_workspace.studio_audio;
     const float kind_volume = kind == StadiumSfxKind::RefereeWhistle ? a.referee_volume
                               : kind == StadiumSfxKind::BallStrike   ? a.ball_sounds_volume
                                                                      : a.effects_volume;
     const float product = kind_volume * a.master_volume;
     const float gain = std::isfinite(product) ? std::clamp(product, 0.05f, 1.0f) : 0.05f;
-    const double ms = std::isfinite(services.editor_clock) && services.editor_clock > 0.0 ? std::floor(services.editor_clock * 1000.0) : 0.0;
+    const double ms = std::isfinite(stage.services.editor_clock) && stage.services.editor_clock > 0.0 ? std::floor(stage.services.editor_clock * 1000.0) : 0.0;
     const auto clock_ms = static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::min(ms, 1.8e19)));
     const std::uint32_t seed = clock_ms ^ (static_cast<std::uint32_t>(kind) * 7919u + 2027u);
     std::vector<float> samples = synthesize_stadium_sfx(kind, 0.9f, seed);
     if (a.stadium_reverb_wet > 0.01f) {
         samples = apply_stadium_pa_reverb(samples, std::min(a.stadium_reverb_wet, 0.85f), 1.45f, 28.0f);
     }
-    features.stadium_sfx_preview = waveform_preview(samples, 96);
-    if (services.audio.is_ready()) services.audio.play_samples(samples, gain);
+    stage.features.stadium_sfx_preview = waveform_preview(samples, 96);
+    if (stage.services.audio.is_ready()) stage.services.audio.play_samples(samples, gain);
 }
 
-std::size_t EditorState::apply_crowd_tifo_3d(const RendererLink* renderer) {
-    if (document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
-        load_template(ProjectTemplate::FootballStadium, renderer);
+std::size_t apply_crowd_tifo_3d(const FootballStage& stage, const RendererLink* renderer) {
+    if (stage.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+        stage.load_template(ProjectTemplate::FootballStadium, renderer);
     }
-    session.live_view = false;
-    const CrowdTifoSpec spec = snapshot_to_tifo_spec(features.jov_workspace.crowd_tifo);
-    features.jov_workspace.crowd_tifo.banner_code = spec.banner_code;
-    return apply_stadium_crowd_tifo_to_scene(document.scene, spec);
+    stage.live_view = false;
+    const CrowdTifoSpec spec = snapshot_to_tifo_spec(stage.features.jov_workspace.crowd_tifo);
+    stage.features.jov_workspace.crowd_tifo.banner_code = spec.banner_code;
+    return apply_stadium_crowd_tifo_to_scene(stage.document.scene, spec);
 }
 
-void EditorState::apply_jov_club_matchup(const jov::ClubSquad& home, const jov::ClubSquad& away,
-                                         const RendererLink* renderer) {
-    quor::editor::apply_jov_club_matchup(*this, home, away, renderer);
-}
-
-void EditorState::load_club_facility_campus_3d(const RendererLink* /*renderer*/) {
+void load_club_facility_campus_3d(const FootballStage& stage, const RendererLink* /*renderer*/) {
     // Play ends first, as with every template: its stop would otherwise bring the scene from before play back
     // under the campus template.
-    if (document.play_state != 0) stop_play();
-    document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
-    session.live_view = false;
-    features.match_demo_enabled = false;
-    features.replay.clear();
-    services.physics.reset();
-    const jov::FacilityCampusWorkspaceSnapshot& f = features.jov_workspace.facility_campus;
+    if (stage.document.play_state != 0) stage.leave_play();
+    stage.document.current_template = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
+    stage.live_view = false;
+    stage.features.match_demo_enabled = false;
+    stage.features.replay.clear();
+    stage.services.physics.reset();
+    const jov::FacilityCampusWorkspaceSnapshot& f = stage.features.jov_workspace.facility_campus;
     FacilityCampusSpec spec;
     spec.unlocked_floors = std::clamp(f.unlocked_floors, 1, 4);
     spec.cutaway_floor = std::clamp(f.cutaway_floor, 0, 4);
     spec.show_roof = f.show_roof;
     spec.include_training_pitch = f.include_training_pitch;
     spec.president_office_tier = f.president_office_tier;
-    spec.primary_hex = parse_kit_hex(features.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
-    spec.secondary_hex = parse_kit_hex(features.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
-    document.scene = build_club_facility_campus_scene(spec);
-    viewport.camera.target = DVec3{-12.0, 4.0, 0.0};
-    viewport.camera.distance = 64.0f;
-    viewport.camera.yaw = 0.42f;
-    viewport.camera.pitch = 0.58f;
+    spec.primary_hex = parse_kit_hex(stage.features.jov_workspace.competition_kit.home_shirt_hex, 0x35E3A4);
+    spec.secondary_hex = parse_kit_hex(stage.features.jov_workspace.competition_kit.away_shirt_hex, 0x14275C);
+    stage.document.scene = build_club_facility_campus_scene(spec);
+    stage.viewport.camera.target = DVec3{-12.0, 4.0, 0.0};
+    stage.viewport.camera.distance = 64.0f;
+    stage.viewport.camera.yaw = 0.42f;
+    stage.viewport.camera.pitch = 0.58f;
     // The whole selection goes: ids of the replaced scene would name the campus's new entities.
-    select_single(document.scene.active_player_entity());
-    reset_template_bookmarks(ProjectTemplate::ClubFacilityCampus);
+    stage.document.selected_entity = stage.document.scene.active_player_entity();
+    stage.document.multi_selection.clear();
+    if (stage.document.selected_entity) stage.document.multi_selection.push_back(*stage.document.selected_entity);
+    stage.reset_bookmarks(ProjectTemplate::ClubFacilityCampus);
 }
 
-bool EditorState::fly_to_facility_room_3d(std::string_view room_id) {
+bool fly_to_facility_room_3d(const FootballStage& stage, std::string_view room_id) {
     const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
     if (!room) return false;
-    jov::FacilityCampusWorkspaceSnapshot& f = features.jov_workspace.facility_campus;
+    jov::FacilityCampusWorkspaceSnapshot& f = stage.features.jov_workspace.facility_campus;
     f.focus_room_id = std::string(room->id);
     f.active_floor = room->floor;
     f.cutaway_floor = room->floor;
     f.show_roof = false;
-    if (document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus)) {
-        apply_facility_floor_cutaway(document.scene, room->floor, false);
+    if (stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus)) {
+        apply_facility_floor_cutaway(stage.document.scene, room->floor, false);
     }
-    CameraFlight& flight = viewport.camera_flight;
-    const ViewportCamera& camera = viewport.camera;
+    CameraFlight& flight = stage.viewport.camera_flight;
+    const ViewportCamera& camera = stage.viewport.camera;
     flight.from = CameraBookmark{std::string(), camera.target, camera.distance, camera.yaw, camera.pitch};
     flight.to = CameraBookmark{std::string(room->label_en),
                                DVec3{room->center_x, static_cast<double>(room->floor_y) + 1.4, room->center_z},
                                std::max(1.15f * std::max(room->width, room->depth), 14.0f), 0.22f, 0.64f};
     flight.t = 0.0f;
     flight.active = true;
-    session.live_view = false;
+    stage.live_view = false;
     return true;
 }
 
-StadiumSceneUpgradeResult EditorState::apply_stadium_architect_3d(const RendererLink* renderer) {
-    if (document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
-        load_template(ProjectTemplate::FootballStadium, renderer);
+StadiumSceneUpgradeResult apply_stadium_architect_3d(const FootballStage& stage, const RendererLink* renderer) {
+    if (stage.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
+        stage.load_template(ProjectTemplate::FootballStadium, renderer);
     }
-    const StadiumBuildState& build = features.directors.stadium_architect_director.state;
-    jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
+    const StadiumBuildState& build = stage.features.directors.stadium_architect_director.state;
+    jov::StadiumEnvironmentSnapshot& env = stage.features.jov_workspace.stadium_environment;
     env.pitch_condition = build.pitch_condition;
     env.grass_style = build.grass_style;
     env.pitch_style = build.mowing_pattern;
     env.goal_style = build.goal_style;
     env.goal_net_system = build.goal_net;
-    apply_stadium_environment_3d(renderer, true);
-    const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(document.scene, build, features.broadcast_hud.accent_color);
-    sync_snapshot_from_architect(features.directors.stadium_architect_director, features.jov_workspace.stadium_architect,
-                                 features.jov_workspace.club_economy);
+    apply_stadium_environment_3d(stage, renderer, true);
+    const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(stage.document.scene, build, stage.features.broadcast_hud.accent_color);
+    sync_snapshot_from_architect(stage.features.directors.stadium_architect_director, stage.features.jov_workspace.stadium_architect,
+                                 stage.features.jov_workspace.club_economy);
     return result;
 }
 
@@ -246,7 +246,7 @@ TeamKitDesign studio_kit_design(const jov::CompetitionKitWorkspaceSnapshot& k, b
                                 k.home_pattern_hex, 0xFDB912, k.home_pattern);
 }
 
-std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
+std::size_t apply_studio_kits_3d(FootballFeatures& features, Scene& scene, const RendererLink* renderer) {
     const TeamKitDesign home = studio_kit_design(features.jov_workspace.competition_kit, false);
     const TeamKitDesign away = studio_kit_design(features.jov_workspace.competition_kit, true);
     if (renderer != nullptr && renderer->device != nullptr) {
@@ -254,7 +254,7 @@ std::size_t EditorState::apply_studio_kits_3d(const RendererLink* renderer) {
         renderer->device->upload_pbr_texture("jov_kit_away", generate_procedural_kit_pbr(away));
     }
     std::size_t dressed = 0;
-    for (Entity& e : document.scene.entities) {
+    for (Entity& e : scene.entities) {
         const bool is_home = e.tag == "HomePlayer";
         if (!is_home && e.tag != "AwayPlayer") continue;
         e.material.texture_id = is_home ? "jov_kit_home" : "jov_kit_away";
@@ -309,7 +309,7 @@ std::vector<jov::CompetitionTeam> studio_competition_teams(const jov::JovClubCat
     return teams;
 }
 
-bool EditorState::rebuild_competition_from_workspace() {
+bool rebuild_competition_from_workspace(FootballFeatures& features) {
     jov::CompetitionKitWorkspaceSnapshot& k = features.jov_workspace.competition_kit;
     const jov::CompetitionFormat format = jov::competition_format_from_id(k.format);
     k.team_count = jov::CompetitionKitWorkspaceSnapshot::normalize_team_count(k.format, k.team_count);
@@ -342,7 +342,7 @@ jov::BroadcastCameraTuning broadcast_camera_tuning(const jov::CameraRigWorkspace
     return t;
 }
 
-jov::BroadcastCameraSnapshot EditorState::build_broadcast_camera_snapshot() const {
+jov::BroadcastCameraSnapshot build_broadcast_camera_snapshot(const FootballFeatures& features, const StudioDocument& document) {
     const jov::CameraRigWorkspaceSnapshot& rig = features.jov_workspace.camera_rig;
     jov::BroadcastCameraSnapshot snapshot;
     snapshot.focus_facing = Vec3{1.0f, 0.0f, 0.0f};  // along the pitch until a holder gives his own
@@ -376,22 +376,24 @@ jov::BroadcastCameraSnapshot EditorState::build_broadcast_camera_snapshot() cons
     return snapshot;
 }
 
-void EditorState::apply_broadcast_camera_rig_3d(bool snap) { arena_ops_broadcast_camera(*this, snap ? 0.0f : 1.0f / 60.0f); }
-
-void EditorState::step_broadcast_camera_director_3d(float dt) {
-    if (!features.broadcast_camera_live_follow || document.play_state == 1 || features.replay.playing ||
-        is_live_game_viewport_visible(*this) || !arena_ops_football_venue(document.current_template)) {
-        return;
-    }
-    arena_ops_broadcast_camera(*this, dt);
+void apply_broadcast_camera_rig_3d(const FootballStage& stage, bool snap) {
+    arena_ops_broadcast_camera(stage, snap ? 0.0f : 1.0f / 60.0f);
 }
 
-void EditorState::step_goal_nets(float dt, const RendererLink* renderer) {
-    if (!arena_ops_football_venue(document.current_template)) return;
-    for (const auto& [net, name] : {std::pair<ClothNetSolver*, const char*>{&features.home_goal_net, "goal_net_home"},
-                                    std::pair<ClothNetSolver*, const char*>{&features.away_goal_net, "goal_net_away"}}) {
+void step_broadcast_camera_director_3d(const FootballStage& stage, float dt, bool live_game_shown) {
+    if (!stage.features.broadcast_camera_live_follow || stage.document.play_state == 1 || stage.features.replay.playing || live_game_shown ||
+        !arena_ops_football_venue(stage.document.current_template)) {
+        return;
+    }
+    arena_ops_broadcast_camera(stage, dt);
+}
+
+void step_goal_nets(const FootballStage& stage, float dt, const RendererLink* renderer) {
+    if (!arena_ops_football_venue(stage.document.current_template)) return;
+    for (const auto& [net, name] : {std::pair<ClothNetSolver*, const char*>{&stage.features.home_goal_net, "goal_net_home"},
+                                    std::pair<ClothNetSolver*, const char*>{&stage.features.away_goal_net, "goal_net_away"}}) {
         if (!net->step(dt)) continue;
-        if (MeshAsset* mesh = services.assets.get_mut(name)) {
+        if (MeshAsset* mesh = stage.services.assets.get_mut(name)) {
             arena_ops_write_net_mesh(*net, *mesh, name);
             if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
         }
@@ -414,12 +416,12 @@ PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot
     return params;
 }
 
-void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, bool bake) {
-    const jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
-    const PitchSurfaceParams params = to_pitch_surface_params(env, features.jov_workspace.graphics_profile.grass_feel);
+void apply_stadium_environment_3d(const FootballStage& stage, const RendererLink* renderer, bool bake) {
+    const jov::StadiumEnvironmentSnapshot& env = stage.features.jov_workspace.stadium_environment;
+    const PitchSurfaceParams params = to_pitch_surface_params(env, stage.features.jov_workspace.graphics_profile.grass_feel);
     const PitchPhysicsModifiers mods = compute_pitch_physics_modifiers(params);
-    features.jov_workspace.ball.turf_roll_drag = mods.ball_drag;
-    features.jov_workspace.ball.turf_restitution = mods.bounce;
+    stage.features.jov_workspace.ball.turf_roll_drag = mods.ball_drag;
+    stage.features.jov_workspace.ball.turf_restitution = mods.bounce;
 
     struct SkyRow {
         WeatherKind kind;
@@ -436,7 +438,7 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
                        : tod == "afternoon" ? SkyRow{WeatherKind::GoldenSunset, 0.52f, 0.0014f}
                        : tod == "night"     ? SkyRow{WeatherKind::ClearDay, 0.28f, 0.0022f}
                                             : SkyRow{WeatherKind::ClearDay, 0.28f, 0.001f};
-    EnvironmentSettings& sky_env = document.scene.environment;
+    EnvironmentSettings& sky_env = stage.document.scene.environment;
     sky_env.weather = sky.kind;
     sky_env.cloud_coverage = sky.clouds;
     sky_env.fog_density = sky.fog;
@@ -453,16 +455,16 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
         sky_env.sun_intensity = sunny ? 2.35f : 1.55f;
     }
 
-    jov::BroadcastAtmosphereSnapshot& atmosphere = features.jov_workspace.broadcast_atmosphere;
+    jov::BroadcastAtmosphereSnapshot& atmosphere = stage.features.jov_workspace.broadcast_atmosphere;
     atmosphere.time_of_day = tod == "afternoon" ? "sunset" : tod;
     atmosphere.weather = w == "rain" || w == "rain-heavy" ? "rain" : w.starts_with("snow") ? "snow" : "clear";
     atmosphere.pitch_wetness = mods.wetness;
-    features.jov_workspace.venue_preset.night_floodlights = tod == "night";
+    stage.features.jov_workspace.venue_preset.night_floodlights = tod == "night";
 
     const PitchRgb01 line = pitch_line_rgb01(env.pitch_line_color);
     const float floodlight = tod == "night" ? 36.0f : tod == "afternoon" ? 18.0f : 6.0f;
-    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
-    for (Entity& e : document.scene.entities) {
+    const bool cage = stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    for (Entity& e : stage.document.scene.entities) {
         if (e.tag == "PitchLine") {
             e.material.base_color = Rgba{line.r, line.g, line.b, 1.0f};
         } else if (e.tag == "Pitch") {
@@ -473,7 +475,7 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
             e.point_light->intensity = floodlight;
         }
     }
-    rebuild_goal_nets(renderer);
+    rebuild_goal_nets(stage, renderer);
     if (bake && renderer != nullptr && renderer->device != nullptr) {
         const PbrTextureSet turf = generate_pitch_surface_pbr(params);
         renderer->device->upload_pbr_texture("football_turf", turf);
@@ -481,10 +483,10 @@ void EditorState::apply_stadium_environment_3d(const RendererLink* renderer, boo
     }
 }
 
-void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
-    const jov::StadiumEnvironmentSnapshot& env = features.jov_workspace.stadium_environment;
+void rebuild_goal_nets(const FootballStage& stage, const RendererLink* renderer) {
+    const jov::StadiumEnvironmentSnapshot& env = stage.features.jov_workspace.stadium_environment;
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
-    const bool cage = document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    const bool cage = stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     ClothNetParams params;
     params.width = cage ? 4.2f : 7.32f;
     params.height = cage ? 2.05f : 2.44f;
@@ -498,17 +500,17 @@ void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
     params.tension = env.net_tension;
     params.damping_scale = env.net_damping;
     params.facing = -1.0f;
-    features.home_goal_net.rebuild(params);
+    stage.features.home_goal_net.rebuild(params);
     params.facing = 1.0f;
-    features.away_goal_net.rebuild(params);
-    for (const auto& [net, name] : {std::pair<const ClothNetSolver*, const char*>{&features.home_goal_net, "goal_net_home"},
-                                    std::pair<const ClothNetSolver*, const char*>{&features.away_goal_net, "goal_net_away"}}) {
+    stage.features.away_goal_net.rebuild(params);
+    for (const auto& [net, name] : {std::pair<const ClothNetSolver*, const char*>{&stage.features.home_goal_net, "goal_net_home"},
+                                    std::pair<const ClothNetSolver*, const char*>{&stage.features.away_goal_net, "goal_net_away"}}) {
         MeshAsset mesh;
         arena_ops_write_net_mesh(*net, mesh, name);
-        services.assets.insert(std::move(mesh));
+        stage.services.assets.insert(std::move(mesh));
     }
     const bool street = profile.style_id == "street";
-    for (Entity& e : document.scene.entities) {
+    for (Entity& e : stage.document.scene.entities) {
         if (e.tag != "GoalFrame") continue;
         e.material.roughness = profile.frame_roughness;
         e.material.metallic = profile.frame_metallic;
@@ -520,14 +522,15 @@ void EditorState::rebuild_goal_nets(const RendererLink* renderer) {
     }
 }
 
-bool EditorState::trigger_goal_net_impact(bool away, Vec3 point, Vec3 velocity, const RendererLink* renderer) {
-    ClothNetSolver& net = away ? features.away_goal_net : features.home_goal_net;
-    if (net.particles().empty()) rebuild_goal_nets(renderer);
+bool trigger_goal_net_impact(const FootballStage& stage, bool away, Vec3 point, Vec3 velocity,
+                             const RendererLink* renderer) {
+    ClothNetSolver& net = away ? stage.features.away_goal_net : stage.features.home_goal_net;
+    if (net.particles().empty()) rebuild_goal_nets(stage, renderer);
     const bool accepted = net.apply_ball_impact(point, velocity, 0.22f);
     if (!accepted) return false;
     net.step(1.0f / 60.0f);
     const char* name = away ? "goal_net_away" : "goal_net_home";
-    if (MeshAsset* mesh = services.assets.get_mut(name)) {
+    if (MeshAsset* mesh = stage.services.assets.get_mut(name)) {
         arena_ops_write_net_mesh(net, *mesh, name);
         if (renderer != nullptr && renderer->device != nullptr) renderer->device->invalidate_mesh(name);
     }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "engine/audio/audio_engine.h"
 
 namespace quor::editor {
 namespace {
@@ -13,9 +14,8 @@ float audio_ops_unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.
 
 }  // namespace
 
-void EditorState::apply_studio_audio_to_engine() {
+void apply_studio_audio_to_engine(FootballFeatures& features, AudioEngine& audio) {
     const jov::StudioAudioProfileSnapshot& a = features.jov_workspace.studio_audio;
-    AudioEngine& audio = services.audio;
     const bool muted = !(a.master_volume > 0.001f);
     audio.set_muted(muted);
     audio.set_bus_gain(AudioBus::Master, audio_ops_unit(a.master_volume));

@@ -1,9 +1,9 @@
-#include "editor/club_economy.h"
+#include "editor/features/club_economy.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -56,12 +56,12 @@ float club_crowd_density(double fill) {
     return static_cast<float>(std::clamp(fill, 0.35, 1.0));
 }
 
-std::size_t EditorState::apply_club_economy_attendance_3d(const RendererLink* renderer) {
+std::size_t apply_club_economy_attendance_3d(const FootballStage& stage, const RendererLink* renderer) {
     // The crowd shows a home win's attendance whatever result the lab simulates.
     const jov::MatchFinanceResult day = jov::simulate_match_finances(
-        club_matchday_input(features.jov_workspace.club_economy, features.directors.club_management, 2, 1));
-    features.jov_workspace.crowd_tifo.density = club_crowd_density(day.occupancy);
-    return apply_crowd_tifo_3d(renderer);
+        club_matchday_input(stage.features.jov_workspace.club_economy, stage.features.directors.club_management, 2, 1));
+    stage.features.jov_workspace.crowd_tifo.density = club_crowd_density(day.occupancy);
+    return apply_crowd_tifo_3d(stage, renderer);
 }
 
 }  // namespace quor::editor

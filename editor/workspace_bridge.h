@@ -1,0 +1,19 @@
+// The football workspace bridge: the push that writes the studio's workspace groups to the file the web game
+// reads, and the pull that takes a saved workspace back into the studio and its lab directors. Both reach across
+// the studio's parts (the features, the document, the plugins' live game hook, the views and the log).
+#pragma once
+
+namespace quor::editor {
+
+class EditorState;
+struct RendererLink;
+
+/// Builds the football workspace document from the studio (raising the revision), saves it atomically, tells the
+/// shown live game and toasts; false when the save failed.
+bool sync_push_jov_workspace(EditorState& state);
+/// Loads the football workspace file into the studio: every group, the labs' directors, the home squad, the
+/// revision and the studio views. False, with nothing changed, when there is no loadable file: a missing one is
+/// reported unless `quiet`, a refused one always (its reason also stays in `features.workspace_pull_problem`).
+bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, bool quiet);
+
+}  // namespace quor::editor
