@@ -146,9 +146,9 @@ TEST_F(FacilityCampusScene, ALoadDuringPlayLeavesPlayFirst) {
         std::uint8_t loaded;
         const char* entity;  // an entity only the loaded scene has
     } rows[] = {
-        {"campus", [](EditorState& s) { s.load_club_facility_campus_3d(nullptr); }, 1, kCampus,
+        {"campus", [](EditorState& s) { load_club_facility_campus_3d(football_stage(s), nullptr); }, 1, kCampus,
          "Training Pitch Match Ball"},
-        {"campus paused", [](EditorState& s) { s.load_club_facility_campus_3d(nullptr); }, 2, kCampus,
+        {"campus paused", [](EditorState& s) { load_club_facility_campus_3d(football_stage(s), nullptr); }, 2, kCampus,
          "Training Pitch Match Ball"},
         {"cage", [](EditorState& s) { s.load_template(ProjectTemplate::FiveVsFiveCage); }, 1,
          static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage), "North Cage Fence"},

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/studio_live_game.h"
+#include "editor/workspace_bridge.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_shell.h"
 #include "engine/assets/match_balls.h"
@@ -942,7 +944,7 @@ TEST_F(PluginCommandsTest, BroadcastCameraFollowsOnlyWhenAskedOnAFootballVenue) 
         state.document.play_state = row.play_state;
         state.session.live_view = row.live_view;
         state.viewport.camera.distance = 1234.0f;
-        step_broadcast_camera_director_3d(football_stage(state), 1.0f / 60.0f);
+        step_broadcast_camera_director_3d(football_stage(state), 1.0f / 60.0f, is_live_game_viewport_visible(state));
         EXPECT_EQ(state.viewport.camera.distance != 1234.0f, row.moves) << int(row.tpl) << " follow " << row.follow;
         state.document.play_state = 0;
     }
@@ -970,7 +972,7 @@ TEST_F(PluginCommandsTest, TheBroadcastSnapshotStartsFacingAlongThePitch) {
             frame.players[i].heading = 0.0f;
             frame.players[i].has_ball = static_cast<int>(i) == row.holder;
         }
-        const jov::BroadcastCameraSnapshot snap = state.build_broadcast_camera_snapshot();
+        const jov::BroadcastCameraSnapshot snap = build_broadcast_camera_snapshot(state.features, state.document);
         EXPECT_EQ(snap.has_focus_player, row.has_carrier);
         EXPECT_EQ(snap.focus_has_ball, row.has_carrier);
         EXPECT_EQ(snap.attack_sign, row.attack_sign);

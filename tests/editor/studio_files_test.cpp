@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/workspace_bridge.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
@@ -167,7 +168,7 @@ TEST(StudioFiles, OpeningTheFootballProjectLeavesNothingUnsaved) {
     StudioShell shell;
     state.language = Language::English;
     // A workspace saved earlier, so that the opening dresses the venue for its clubs.
-    ASSERT_TRUE(state.sync_push_jov_workspace());
+    ASSERT_TRUE(sync_push_jov_workspace(state));
     state.load_template(ProjectTemplate::OpenWorldCity);
     ASSERT_TRUE(open_project_workspace(state, shell, game, true));
     ASSERT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));

@@ -304,7 +304,7 @@ TEST(StudioLiveGame, TheBroadcastCameraStopsOnlyWhileTheLiveGameIsShown) {
         st.state.features.broadcast_camera_live_follow = true;
         st.state.features.broadcast_camera_director.reset();
         st.state.viewport.camera.distance = 1234.0f;
-        st.state.step_broadcast_camera_director_3d(1.0f / 60.0f);
+        step_broadcast_camera_director_3d(football_stage(st.state), 1.0f / 60.0f, is_live_game_viewport_visible(st.state));
         EXPECT_EQ(st.state.viewport.camera.distance != 1234.0f, row.moves);
     }
 }

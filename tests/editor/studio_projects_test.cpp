@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/workspace_bridge.h"
 #include "editor/studio_files.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
@@ -267,7 +268,7 @@ TEST(FootballProject, TheWorkspacesArticulationSwitchReachesTheRenderer) {
         WayIn enter;
     } ways[] = {
         {"pull", [](EditorState& s, StudioShell& shell, const fs::path&) {
-             return s.sync_pull_jov_workspace(shell.renderer, true);
+             return sync_pull_jov_workspace(s, shell.renderer, true);
          }},
         {"open", [](EditorState& s, StudioShell& shell, const fs::path& project) {
              return open_project_workspace(s, shell, project, true, shell.renderer);

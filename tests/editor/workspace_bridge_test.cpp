@@ -90,7 +90,7 @@ TEST_F(WorkspaceBridgeTest, PushGoesAboveTheRevisionOnDisk) {
             write_file(game);
         }
         state.features.workspace_revision = row.studio;
-        ASSERT_TRUE(state.sync_push_jov_workspace()) << row.on_disk;
+        ASSERT_TRUE(sync_push_jov_workspace(state)) << row.on_disk;
         EXPECT_EQ(read_file().revision, row.pushed) << row.on_disk << " " << row.studio;
         EXPECT_EQ(state.features.workspace_revision, row.pushed) << row.on_disk << " " << row.studio;
     }

@@ -26,7 +26,8 @@ protected:
         ImGui::End();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImVec2(window_width_, 700));
-        ImGui::Begin("Referee Alone", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        // It takes no input, so clicks meant for the controls beneath reach them.
+        ImGui::Begin("Referee Alone", nullptr, ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs);
         const float alone_top = ImGui::GetCursorPosY();
         static const jov::JovMatchState kNoState{};
         const EditorState& s = *ctx.state;
