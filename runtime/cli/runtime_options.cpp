@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/text_util.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 namespace {
