@@ -18,6 +18,7 @@
 
 #include "engine/gameplay/play_movers.h"
 #include "engine/physics/physics_simulation.h"
+#include "engine/physics/rigid_body_world.h"
 #include "engine/scene/scene.h"
 #include "engine/world/world_streamer.h"
 

@@ -6,6 +6,7 @@
 #include "editor/document/studio_document.h"
 #include "editor/views/viewport_view.h"
 #include "engine/physics/physics_simulation.h"
+#include "engine/physics/rigid_body_world.h"
 #include "engine/scene/scene.h"
 
 namespace quor {

@@ -38,8 +38,5 @@ MeshAsset make_cylinder(int segments);
 MeshAsset make_humanoid_demo();
 /// Four-quad, double-sided goal net behind a goal line at x = 0; side < 0 is the home goal.
 MeshAsset make_default_goal_net(const std::string& name, float side);
-/// Appends a 24-vertex, 36-index box bound to one bone (never fails).
-void push_box_bone(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, Vec3 centre, Vec3 half,
-                   std::array<float, 4> color, std::uint32_t bone);
 
 }  // namespace quor

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/assets/asset_registry.h"
+#include "engine/assets/bone_box.h"
 #include "engine/core/vec_ops.h"
 
 namespace quor {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/vec_ops.h"
+
 namespace quor {
 
 Mat4 Mat4::zero() {
@@ -95,6 +97,27 @@ Mat4 Mat4::inverse() const {
         for (int c = 0; c < 4; ++c) out.at(r, c) = static_cast<float>(a[r][c + 4]);
     }
     return out;
+}
+
+Mat4 look_at_view(Vec3 eye, Vec3 centre) {
+    const Vec3 f = detail::normalize_or_up(detail::sub(centre, eye));
+    const Vec3 s = detail::normalize_or_up(detail::cross(f, Vec3{0.0f, 1.0f, 0.0f}));
+    const Vec3 u = detail::cross(s, f);
+    Mat4 v;
+    v.m = {s.x, u.x, -f.x, 0.0f, s.y, u.y, -f.y, 0.0f, s.z, u.z, -f.z, 0.0f,
+           -detail::dot(s, eye), -detail::dot(u, eye), detail::dot(f, eye), 1.0f};
+    return v;
+}
+
+Mat4 orthographic_rh(float left, float right, float bottom, float top, float near_plane, float far_plane) {
+    Mat4 p;
+    p.at(0, 0) = 2.0f / (right - left);
+    p.at(1, 1) = 2.0f / (top - bottom);
+    p.at(2, 2) = -1.0f / (far_plane - near_plane);
+    p.at(0, 3) = -(right + left) / (right - left);
+    p.at(1, 3) = -(top + bottom) / (top - bottom);
+    p.at(2, 3) = -near_plane / (far_plane - near_plane);
+    return p;
 }
 
 }  // namespace quor

@@ -39,4 +39,9 @@ Mat4 operator*(const Mat4& a, const Mat4& b);
 /// Four-component product M * (x, y, z, w), written to out[0..3].
 void mat4_transform(const Mat4& mat, float x, float y, float z, float w, float out[4]);
 
+/// Right-handed look-at view with up (0, 1, 0).
+Mat4 look_at_view(Vec3 eye, Vec3 centre);
+/// Right-handed orthographic projection with depth 0..1.
+Mat4 orthographic_rh(float left, float right, float bottom, float top, float near_plane, float far_plane);
+
 }  // namespace quor

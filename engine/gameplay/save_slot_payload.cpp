@@ -4,7 +4,7 @@
 
 #include "engine/core/json_util.h"
 #include "engine/gameplay/document_fields.h"
-#include "engine/gameplay/save_slots.h"
+#include "engine/core/text_util.h"
 
 namespace quor {
 
@@ -13,6 +13,22 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kFormatError = "Invalid save slot format (expected QUORSAVE1)";
+constexpr std::size_t kMaxSlotNameLength = 40;
+}
+
+std::string sanitize_save_slot_name(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        if (out.size() >= kMaxSlotNameLength) break;
+        if (detail::ascii_alpha(c) || detail::ascii_digit(c)) {
+            out.push_back(detail::ascii_lower(c));
+        } else if (c == '-' || c == '_') {
+            out.push_back(c);
+        } else if (c == ' ' && !out.empty() && out.back() != '_') {
+            out.push_back('_');
+        }
+    }
+    return out.empty() ? std::string("quicksave") : out;
 }
 
 std::string SaveSlotPayload::to_json_pretty() const {
@@ -37,7 +53,7 @@ std::string SaveSlotPayload::to_json_pretty() const {
         {"saved_unix_sec", saved_unix_sec},
         {"scene_json", scene_json},
         {"scene_name", scene_name},
-        {"slot_name", SaveSlotManager::sanitize_slot_name(slot_name)},
+        {"slot_name", sanitize_save_slot_name(slot_name)},
         {"template_id", template_id},
         {"weather_cycle_sec", doc::num(weather_cycle_sec)},
         {"weather_director_enabled", weather_director_enabled},
@@ -66,7 +82,7 @@ std::optional<SaveSlotPayload> SaveSlotPayload::from_json(std::string_view text,
         p.saved_unix_sec = doc::i64(root, "saved_unix_sec", 0);
         p.scene_json = doc::text(root, "scene_json", "");
         p.scene_name = doc::text(root, "scene_name", "");
-        p.slot_name = SaveSlotManager::sanitize_slot_name(doc::text(root, "slot_name", "quicksave"));
+        p.slot_name = sanitize_save_slot_name(doc::text(root, "slot_name", "quicksave"));
         // Kept in its low 8 bits; a negative id reads 0.
         const std::int64_t tmpl = doc::i64(root, "template_id", 0);
         p.template_id = tmpl < 0 ? 0 : static_cast<std::uint8_t>(tmpl & 0xFF);

@@ -10,6 +10,10 @@
 
 namespace quor {
 
+/// File stem of a slot: lower-case ASCII letters, digits, '-' and '_' (a space becomes one '_'), at most 40;
+/// "quicksave" when nothing is left.
+std::string sanitize_save_slot_name(std::string_view name);
+
 /// One saved game; the four embedded documents are kept as opaque text.
 struct SaveSlotPayload {
     std::string slot_name = "quicksave";

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxSlotNameLength = 40;
 constexpr std::string_view kSlotSuffix = ".quorsave.json";
 // Shortest listed file name: one character of stem and the suffix.
 constexpr std::size_t kMinSlotFileName = kSlotSuffix.size() + 1;
@@ -44,18 +43,7 @@ bool ends_with(std::string_view s, std::string_view suffix) {
 }  // namespace
 
 std::string SaveSlotManager::sanitize_slot_name(std::string_view name) {
-    std::string out;
-    for (const char c : name) {
-        if (out.size() >= kMaxSlotNameLength) break;
-        if (detail::ascii_alpha(c) || detail::ascii_digit(c)) {
-            out.push_back(detail::ascii_lower(c));
-        } else if (c == '-' || c == '_') {
-            out.push_back(c);
-        } else if (c == ' ' && !out.empty() && out.back() != '_') {
-            out.push_back('_');
-        }
-    }
-    return out.empty() ? std::string("quicksave") : out;
+    return sanitize_save_slot_name(name);
 }
 
 fs::path SaveSlotManager::default_saves_dir() {

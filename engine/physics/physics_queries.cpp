@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/physics/physics_impl.h"
+#include "engine/physics/physics_mirror.h"
+#include "engine/physics/physics_simulation.h"
 
 namespace quor {
 

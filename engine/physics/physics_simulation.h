@@ -17,6 +17,7 @@
 namespace quor {
 
 class Scene;
+struct PhysicsMirror;
 
 /// One impact of a play step: where, how strong (for sound and sparks) and the damage it dealt.
 struct CollisionImpact {
@@ -133,7 +134,7 @@ public:
     /// Turns the entity's body and wakes it (nothing without a body).
     void set_body_rotation(std::uint64_t entity_id, Quat rotation);
 
-    struct Impl;
+    using Impl = PhysicsMirror;
 
 private:
     /// The play step of a scene mirrored already.
@@ -148,9 +149,6 @@ float play_step_seconds(float dt);
 /// Damage and intensity of a crash whose horizontal velocity change is `delta` m/s (position left at
 /// the origin); none up to 7.5 m/s.
 std::optional<CollisionImpact> crash_impact_for_speed_change(float delta);
-
-/// Name and version of the rigid-body library this build links, e.g. "Bullet Physics 3.24".
-const char* physics_library_name();
 
 /// Editor picking against boxes around visible meshes (not the physics world): the nearest entity.
 std::optional<std::uint64_t> pick_entity_ray(Ray3 ray, const Scene& scene, const FloatingOrigin& origin);

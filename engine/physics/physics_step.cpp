@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/physics_impl.h"
+#include "engine/physics/physics_mirror.h"
+#include "engine/physics/physics_simulation.h"
 
 namespace quor {
 

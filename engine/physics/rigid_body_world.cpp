@@ -15,7 +15,6 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/physics/physics_layers.h"
-#include "engine/physics/physics_simulation.h"
 
 namespace quor {
 namespace {

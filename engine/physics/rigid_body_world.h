@@ -130,4 +130,7 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Name and version of the rigid-body library this build links, e.g. "Bullet Physics 3.24".
+const char* physics_library_name();
+
 }  // namespace quor

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/project/export.h"
+#include "engine/project/export_request.h"
 
 namespace quor {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/vec_ops.h"
-#include "engine/render/frame_records.h"
+#include "engine/core/entity_parts.h"
 
 namespace quor {
 

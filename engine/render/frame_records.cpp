@@ -85,27 +85,6 @@ Atmosphere compute_atmosphere(const EnvironmentSettings& env, const SunState& su
     return out;
 }
 
-Mat4 look_at_view(Vec3 eye, Vec3 centre) {
-    const Vec3 f = detail::normalize_or_up(detail::sub(centre, eye));
-    const Vec3 s = detail::normalize_or_up(detail::cross(f, Vec3{0.0f, 1.0f, 0.0f}));
-    const Vec3 u = detail::cross(s, f);
-    Mat4 v;
-    v.m = {s.x, u.x, -f.x, 0.0f, s.y, u.y, -f.y, 0.0f, s.z, u.z, -f.z, 0.0f,
-           -detail::dot(s, eye), -detail::dot(u, eye), detail::dot(f, eye), 1.0f};
-    return v;
-}
-
-Mat4 orthographic_rh(float left, float right, float bottom, float top, float near_plane, float far_plane) {
-    Mat4 p;
-    p.at(0, 0) = 2.0f / (right - left);
-    p.at(1, 1) = 2.0f / (top - bottom);
-    p.at(2, 2) = -1.0f / (far_plane - near_plane);
-    p.at(0, 3) = -(right + left) / (right - left);
-    p.at(1, 3) = -(top + bottom) / (top - bottom);
-    p.at(2, 3) = -near_plane / (far_plane - near_plane);
-    return p;
-}
-
 std::array<Mat4, 3> fit_shadow_cascades(Vec3 eye, Vec3 target, Vec3 light_dir) {
     std::array<Mat4, 3> out;
     for (std::size_t k = 0; k < 3; ++k) {

@@ -159,10 +159,6 @@ SunState compute_sun(const EnvironmentSettings& env);
 Atmosphere compute_atmosphere(const EnvironmentSettings& env, const SunState& sun);
 /// Light view-projection of the three cascades around eye and target (origin-relative), texel-snapped on x and z.
 std::array<Mat4, 3> fit_shadow_cascades(Vec3 eye, Vec3 target, Vec3 light_dir);
-/// Right-handed look-at view with up (0, 1, 0).
-Mat4 look_at_view(Vec3 eye, Vec3 centre);
-/// Right-handed orthographic projection with depth 0..1.
-Mat4 orthographic_rh(float left, float right, float bottom, float top, float near_plane, float far_plane);
 
 /// The camera record of a frame.
 CameraRecord make_camera_record(const Mat4& view_proj, const std::array<Mat4, 3>& cascades, Vec3 eye,

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/webgpu/gpu_errors.h"
+
 // Handle types as the standard webgpu.h declares them (repeating an identical typedef is allowed).
 typedef struct WGPUAdapterImpl* WGPUAdapter;
 typedef struct WGPUDeviceImpl* WGPUDevice;
@@ -104,28 +106,8 @@ WGPUShaderModule create_wgsl_module(WGPUDevice device, std::string_view label, s
 WGPURenderPipeline create_render_pipeline(WGPUDevice device, const WGPURenderPipelineDescriptor& descriptor,
                                           std::string* error = nullptr);
 
-/// Captures the validation, out-of-memory and internal errors of the calls made between begin and end.
-class ErrorCapture {
-public:
-    /// Starts capturing on the device (no failure; a null device captures nothing).
-    explicit ErrorCapture(WGPUDevice device);
-    /// Ends the capture when end() was not called.
-    ~ErrorCapture();
-    ErrorCapture(const ErrorCapture&) = delete;
-    ErrorCapture& operator=(const ErrorCapture&) = delete;
-
-    /// Ends the capture; false when an error was captured, with its first line. Later calls return true.
-    bool end(std::string* error = nullptr);
-
-private:
-    WGPUDevice device_ = nullptr;
-    bool open_ = false;
-};
-
 /// Waits for all work submitted to the device's queue (pumping the device's instance); false on timeout.
 bool wait_for_device(WGPUDevice device, std::chrono::milliseconds timeout);
 
-/// The first line of a message, without trailing spaces (the implementation's messages span several lines).
-std::string first_line(std::string_view message);
 
 }  // namespace quor::gpu

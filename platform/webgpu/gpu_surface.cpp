@@ -1,7 +1,7 @@
 #include "platform/webgpu/gpu_surface.h"
 
-#include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/gpu_detail.h"
+#include "platform/webgpu/gpu_errors.h"
 #include "platform/webgpu/webgpu.h"
 
 #include <SDL3/SDL.h>

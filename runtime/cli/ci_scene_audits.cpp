@@ -6,7 +6,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/text_util.h"
 #include "jov/rules/common/audit_lines.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/world/world_streamer.h"
 #include "jov/live/live_scene.h"
 #include "jov/match/tactics_simulator.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 namespace {

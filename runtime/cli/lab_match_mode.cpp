@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "jov/lab/lab_match.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 

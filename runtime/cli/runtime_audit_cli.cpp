@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime_cli {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/core/text_util.h"
 #include "runtime/cli/ci_scene_audits.h"
+#include "runtime/cli/cli_output.h"
 #include "runtime/cli/headless_benchmark.h"
-#include "runtime/cli/runtime_program.h"
 
 namespace quor::runtime {
 namespace {

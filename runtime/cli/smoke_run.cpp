@@ -6,7 +6,7 @@
 
 #include "engine/core/gameplay_input.h"
 #include "engine/session/game_session.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 

@@ -9,7 +9,7 @@
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
 #include "runtime/cli/ci_scene_audits.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 namespace {

@@ -6,7 +6,7 @@
 #include "jov/lab/lab_match.h"
 #include "jov/workspace/jov_workspace.h"
 #include "runtime/cli/runtime_options.h"
-#include "runtime/cli/runtime_program.h"
+#include "runtime/cli/cli_output.h"
 
 namespace quor::runtime {
 namespace {

@@ -11,6 +11,7 @@
 #include "editor/views/viewport_view.h"
 #include "editor/inspector_rules.h"
 #include "engine/physics/physics_simulation.h"
+#include "engine/physics/rigid_body_world.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

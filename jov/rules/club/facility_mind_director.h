@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/club/facility_mind_summaries.h"
 #include "jov/rules/club/facility_rules.h"
 
 namespace quor {
@@ -39,22 +40,6 @@ struct FacilityMindBusinessFocusConfig {
     std::string focus_direction = "right";
 
     friend bool operator==(const FacilityMindBusinessFocusConfig&, const FacilityMindBusinessFocusConfig&) = default;
-};
-
-/// A player's mind evidence.
-struct FacilityMindEvidence {
-    int blended_score = 0;
-    int age = 0;
-    int experience = 0;
-    int condition_score = 0;
-    int market_reputation = 0;
-    int keeper_handling_100 = 0;
-    int keeper_distribution_100 = 0;
-    int condition_index = 0;
-    int experience_index = 0;
-    int reputation_index = 0;
-    int inexperience_index = 0;
-    std::string archetype;
 };
 
 class FacilityMindBusinessFocusDirector

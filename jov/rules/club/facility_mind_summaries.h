@@ -3,11 +3,26 @@
 
 #include <string>
 
-#include "jov/rules/club/facility_mind_director.h"
 #include "jov/rules/club/facility_rules.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor::jov {
+
+/// A player's mind evidence.
+struct FacilityMindEvidence {
+    int blended_score = 0;
+    int age = 0;
+    int experience = 0;
+    int condition_score = 0;
+    int market_reputation = 0;
+    int keeper_handling_100 = 0;
+    int keeper_distribution_100 = 0;
+    int condition_index = 0;
+    int experience_index = 0;
+    int reputation_index = 0;
+    int inexperience_index = 0;
+    std::string archetype;
+};
 
 /// The schedule with the lighting figures the document adds to it.
 struct FacilityMindScheduleSummary {

@@ -7,6 +7,7 @@
 #include "engine/render/frame_builder.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/renderer_impl.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
 
 namespace quor {
 
@@ -189,35 +190,35 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
     }
 
     // Uploads.
-    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Camera), 0, &fb.camera, sizeof fb.camera);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Camera), 0, &fb.camera, sizeof fb.camera);
     std::array<std::uint8_t, 768> cascade_slots{};
     for (std::size_t k = 0; k < 3; ++k) std::memcpy(&cascade_slots[k * kUniformSlotBytes], &fb.cascades[k], sizeof(Mat4));
-    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Cascades), 0, cascade_slots.data(), cascade_slots.size());
-    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Sky), 0, &fb.sky, sizeof fb.sky);
-    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Lights), 0, &fb.lights, sizeof fb.lights);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Cascades), 0, cascade_slots.data(), cascade_slots.size());
+    wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Sky), 0, &fb.sky, sizeof fb.sky);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Lights), 0, &fb.lights, sizeof fb.lights);
     const std::size_t objects = fb.objects.size();
     for (std::size_t i = 0; i < objects; ++i)
         std::memcpy(&im.object_staging[i * kUniformSlotBytes], &fb.objects[i], sizeof(ObjectRecord));
     if (objects > 0) {
-        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Objects), 0, im.object_staging.data(),
+        wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Objects), 0, im.object_staging.data(),
                              objects * kUniformSlotBytes);
     }
     if (fb.skin_slots > 1) {
-        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Skin), 4096, fb.skin.data() + 64,
+        wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Skin), 4096, fb.skin.data() + 64,
                              std::size_t(fb.skin_slots - 1) * 4096);
     }
     if (!fb.instances.empty()) {
-        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::MeshInstances), 0, fb.instances.data(),
+        wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::MeshInstances), 0, fb.instances.data(),
                              fb.instances.size() * sizeof(MeshInstance));
     }
     const std::size_t quads = fb.particles.size();
     if (quads > 0) {
-        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::VfxCamera), 0, &fb.particle_camera,
+        wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::VfxCamera), 0, &fb.particle_camera,
                              sizeof fb.particle_camera);
-        wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::VfxInstances), 0, fb.particles.data(),
+        wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::VfxInstances), 0, fb.particles.data(),
                              quads * sizeof(ParticleInstance));
     }
-    wgpuQueueWriteBuffer(im.queue, im.buffer(FixedBuffer::Post), 0, &fb.post, sizeof fb.post);
+    wgpuQueueWriteBuffer(im.queue, im.buffer(RendererFixedBuffer::Post), 0, &fb.post, sizeof fb.post);
 
     // Passes.
     WGPUCommandEncoder encoder = wgpuDeviceCreateCommandEncoder(im.device, nullptr);
@@ -349,7 +350,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         if (!fb.batches.empty()) {
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kInstancedPipe]);
             bind.group(0, im.groups[Impl::kFrameGroup]);
-            wgpuRenderPassEncoderSetVertexBuffer(pass, 1, im.buffer(FixedBuffer::MeshInstances), 0,
+            wgpuRenderPassEncoderSetVertexBuffer(pass, 1, im.buffer(RendererFixedBuffer::MeshInstances), 0,
                                                  fb.instances.size() * sizeof(MeshInstance));
             for (const FrameBatch& b : fb.batches) {
                 bind.mesh(mesh_slot(b.mesh, 0));
@@ -361,7 +362,7 @@ void WgpuRenderer::render_scene(const Scene& scene, const AssetRegistry& assets,
         if (quads > 0) {
             wgpuRenderPassEncoderSetPipeline(pass, im.pipelines[Impl::kVfxPipe]);
             bind.group(0, im.groups[Impl::kVfxGroup]);
-            wgpuRenderPassEncoderSetVertexBuffer(pass, 0, im.buffer(FixedBuffer::VfxInstances), 0,
+            wgpuRenderPassEncoderSetVertexBuffer(pass, 0, im.buffer(RendererFixedBuffer::VfxInstances), 0,
                                                  quads * sizeof(ParticleInstance));
             bind.forget_mesh();
             // One six-vertex quad per particle instance.

@@ -13,7 +13,7 @@
 #include "engine/core/mat4.h"
 #include "engine/render/draw_bounds.h"
 #include "engine/render/frame_builder.h"
-#include "platform/webgpu/renderer/wgpu_renderer.h"
+#include "platform/webgpu/renderer/fixed_buffers.h"
 #include "platform/webgpu/webgpu.h"
 
 namespace quor::detail {
@@ -69,7 +69,8 @@ namespace quor {
 inline constexpr std::size_t kFixedBufferCount = 10;
 inline constexpr std::size_t kPipelineCount = 7;
 
-struct WgpuRenderer::Impl {
+/// What the renderer holds on the GPU and how it builds it.
+struct RendererGpuState {
     enum Layout { kFrame, kObjects, kSkin, kMaterial, kCascade, kSky, kVfx, kPost, kShadowCasters, kLayoutCount };
     enum Group { kFrameGroup, kSkyGroup, kVfxGroup, kFixedGroupCount };
     enum Pipeline { kShadowPipe, kSkyPipe, kPbrPipe, kInstancedPipe, kVfxPipe, kPostPipe, kWirePipe };
@@ -132,9 +133,9 @@ struct WgpuRenderer::Impl {
     /// The last frame the builder made; kept so that its lists keep their memory from frame to frame.
     FrameBuild frame;
 
-    ~Impl();
+    ~RendererGpuState();
 
-    WGPUBuffer buffer(FixedBuffer which) const { return buffers[static_cast<std::size_t>(which)]; }
+    WGPUBuffer buffer(RendererFixedBuffer which) const { return buffers[static_cast<std::size_t>(which)]; }
     /// The group over object record `slot` (below kMaxObjectRecords) or skin palette `slot` (below 128).
     WGPUBindGroup object_group(std::uint32_t slot);
     WGPUBindGroup skin_group(std::uint32_t slot);

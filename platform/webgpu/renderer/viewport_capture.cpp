@@ -6,6 +6,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "platform/webgpu/renderer/renderer_impl.h"
+#include "platform/webgpu/renderer/wgpu_renderer.h"
 
 namespace quor {
 
@@ -37,7 +38,7 @@ void append_bytes(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WgpuRenderer::Impl::map_readback(WGPUBuffer readback, std::uint64_t size, std::string* error) {
+bool RendererGpuState::map_readback(WGPUBuffer readback, std::uint64_t size, std::string* error) {
     auto* state = new MapState;
     WGPUBufferMapCallbackInfo info{};
     // Delivered only while this thread polls the device, so the deadline alone decides when waiting stops.

@@ -1,3 +1,4 @@
+#include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/renderer/renderer_impl.h"
 
 #include <algorithm>
@@ -258,7 +259,7 @@ std::filesystem::path resolve_shader_directory(std::string_view program_path) {
 
 // --- Impl: life cycle -------------------------------------------------------------------------------------
 
-WgpuRenderer::Impl::~Impl() {
+RendererGpuState::~RendererGpuState() {
     for (auto& [name, entry] : mesh_cache) entry.release();
     for (auto& [name, entry] : texture_cache) entry.release();
     default_texture.release();
@@ -280,7 +281,7 @@ WgpuRenderer::Impl::~Impl() {
     release_handle(shadow_sampler, wgpuSamplerRelease);
 }
 
-bool WgpuRenderer::Impl::init(const std::filesystem::path& folder) {
+bool RendererGpuState::init(const std::filesystem::path& folder) {
     if (device == nullptr || queue == nullptr) return false;
     shader_dir = folder;
     WGPULimits limits{};
@@ -299,7 +300,7 @@ bool WgpuRenderer::Impl::init(const std::filesystem::path& folder) {
     return valid;
 }
 
-void WgpuRenderer::Impl::finish_init() {
+void RendererGpuState::finish_init() {
     PbrTextureSet white;
     white.width = 1;
     white.height = 1;
@@ -323,7 +324,7 @@ void WgpuRenderer::Impl::finish_init() {
             display_view != nullptr;
 }
 
-void WgpuRenderer::Impl::create_fixed_objects() {
+void RendererGpuState::create_fixed_objects() {
     material_sampler = make_sampler(device, WGPUAddressMode_Repeat, WGPUMipmapFilterMode_Linear, WGPUCompareFunction_Undefined, 4);
     clamp_sampler = make_sampler(device, WGPUAddressMode_ClampToEdge, WGPUMipmapFilterMode_Linear, WGPUCompareFunction_Undefined, 1);
     shadow_sampler = make_sampler(device, WGPUAddressMode_ClampToEdge, WGPUMipmapFilterMode_Nearest, WGPUCompareFunction_LessEqual, 1);
@@ -340,12 +341,12 @@ void WgpuRenderer::Impl::create_fixed_objects() {
         WGPUBufferUsage usage = spec.vertex ? WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc
                                             : WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc;
         // The shadow passes read object records and skin palettes by instance.
-        if (i == std::size_t(FixedBuffer::Objects) || i == std::size_t(FixedBuffer::Skin)) usage |= WGPUBufferUsage_Storage;
+        if (i == std::size_t(RendererFixedBuffer::Objects) || i == std::size_t(RendererFixedBuffer::Skin)) usage |= WGPUBufferUsage_Storage;
         buffers[i] = detail::create_buffer(device, spec.label, spec.size, usage);
     }
     shadow_casters_buffer = detail::create_buffer(device, "ShadowCastersSB", 3 * kMaxObjectRecords * sizeof(std::uint32_t),
                                                   WGPUBufferUsage_Storage | WGPUBufferUsage_CopyDst);
-    wgpuQueueWriteBuffer(queue, buffer(FixedBuffer::Skin), 0, skin_staging.data(), 64 * sizeof(Mat4));
+    wgpuQueueWriteBuffer(queue, buffer(RendererFixedBuffer::Skin), 0, skin_staging.data(), 64 * sizeof(Mat4));
 
     const WGPUShaderStage vf = WGPUShaderStage_Vertex | WGPUShaderStage_Fragment;
     const auto make_layout = [&](std::initializer_list<WGPUBindGroupLayoutEntry> entries) {
@@ -376,40 +377,40 @@ void WgpuRenderer::Impl::create_fixed_objects() {
                                   texture_entry(3, WGPUTextureSampleType_Depth, WGPUTextureViewDimension_2D)});
 
     groups[kFrameGroup] = make_group(device, layouts[kFrame],
-                                     {buffer_binding(0, buffer(FixedBuffer::Camera), 384), view_binding(1, shadow_array_view),
-                                      sampler_binding(2, shadow_sampler), buffer_binding(3, buffer(FixedBuffer::Lights), 784)});
+                                     {buffer_binding(0, buffer(RendererFixedBuffer::Camera), 384), view_binding(1, shadow_array_view),
+                                      sampler_binding(2, shadow_sampler), buffer_binding(3, buffer(RendererFixedBuffer::Lights), 784)});
     for (std::uint32_t k = 0; k < 3; ++k) {
         cascade_slot_groups[k] = make_group(device, layouts[kCascade],
-                                            {buffer_binding(0, buffer(FixedBuffer::Cascades), 64, k * kUniformSlotBytes)});
+                                            {buffer_binding(0, buffer(RendererFixedBuffer::Cascades), 64, k * kUniformSlotBytes)});
     }
     shadow_casters_group = make_group(device, layouts[kShadowCasters],
-                                      {buffer_binding(0, buffer(FixedBuffer::Objects), kFixedBuffers[3].size),
-                                       buffer_binding(1, buffer(FixedBuffer::Skin), kFixedBuffers[4].size),
+                                      {buffer_binding(0, buffer(RendererFixedBuffer::Objects), kFixedBuffers[3].size),
+                                       buffer_binding(1, buffer(RendererFixedBuffer::Skin), kFixedBuffers[4].size),
                                        buffer_binding(2, shadow_casters_buffer, 3 * kMaxObjectRecords * sizeof(std::uint32_t))});
-    groups[kSkyGroup] = make_group(device, layouts[kSky], {buffer_binding(0, buffer(FixedBuffer::Sky), 128)});
-    groups[kVfxGroup] = make_group(device, layouts[kVfx], {buffer_binding(0, buffer(FixedBuffer::VfxCamera), 96)});
+    groups[kSkyGroup] = make_group(device, layouts[kSky], {buffer_binding(0, buffer(RendererFixedBuffer::Sky), 128)});
+    groups[kVfxGroup] = make_group(device, layouts[kVfx], {buffer_binding(0, buffer(RendererFixedBuffer::VfxCamera), 96)});
 }
 
-WGPUBindGroup WgpuRenderer::Impl::object_group(std::uint32_t slot) {
+WGPUBindGroup RendererGpuState::object_group(std::uint32_t slot) {
     if (slot >= object_slot_groups.size()) object_slot_groups.resize(slot + 1, nullptr);
     WGPUBindGroup& g = object_slot_groups[slot];
     if (g == nullptr) {
         g = make_group(device, layouts[kObjects],
-                       {buffer_binding(0, buffer(FixedBuffer::Objects), 128, std::uint64_t(slot) * kUniformSlotBytes)});
+                       {buffer_binding(0, buffer(RendererFixedBuffer::Objects), 128, std::uint64_t(slot) * kUniformSlotBytes)});
     }
     return g;
 }
 
-WGPUBindGroup WgpuRenderer::Impl::skin_group(std::uint32_t slot) {
+WGPUBindGroup RendererGpuState::skin_group(std::uint32_t slot) {
     if (slot >= skin_slot_groups.size()) skin_slot_groups.resize(slot + 1, nullptr);
     WGPUBindGroup& g = skin_slot_groups[slot];
     if (g == nullptr) {
-        g = make_group(device, layouts[kSkin], {buffer_binding(0, buffer(FixedBuffer::Skin), 4096, std::uint64_t(slot) * 4096)});
+        g = make_group(device, layouts[kSkin], {buffer_binding(0, buffer(RendererFixedBuffer::Skin), 4096, std::uint64_t(slot) * 4096)});
     }
     return g;
 }
 
-void WgpuRenderer::Impl::release_targets() {
+void RendererGpuState::release_targets() {
     release_handle(post_group, wgpuBindGroupRelease);
     release_handle(hdr_view, wgpuTextureViewRelease);
     release_handle(hdr_texture, wgpuTextureRelease);
@@ -419,7 +420,7 @@ void WgpuRenderer::Impl::release_targets() {
     release_handle(depth_texture, wgpuTextureRelease);
 }
 
-void WgpuRenderer::Impl::recreate_targets(std::uint32_t w, std::uint32_t h) {
+void RendererGpuState::recreate_targets(std::uint32_t w, std::uint32_t h) {
     release_targets();
     width = std::clamp<std::uint32_t>(w, 64, max_texture_size);
     height = std::clamp<std::uint32_t>(h, 64, max_texture_size);
@@ -431,13 +432,13 @@ void WgpuRenderer::Impl::recreate_targets(std::uint32_t w, std::uint32_t h) {
     depth_texture = make_texture(device, nullptr, width, height, 1, WGPUTextureFormat_Depth32Float, attach);
     depth_view = make_view(depth_texture, WGPUTextureViewDimension_2D, 0, 1, WGPUTextureAspect_DepthOnly);
     post_group = make_group(device, layouts[kPost],
-                            {buffer_binding(0, buffer(FixedBuffer::Post), 112), view_binding(1, hdr_view),
+                            {buffer_binding(0, buffer(RendererFixedBuffer::Post), 112), view_binding(1, hdr_view),
                              sampler_binding(2, clamp_sampler), view_binding(3, depth_view)});
 }
 
 // --- Impl: shaders and pipelines ----------------------------------------------------------------------------
 
-void WgpuRenderer::Impl::snapshot_shader_mtimes() {
+void RendererGpuState::snapshot_shader_mtimes() {
     for (std::size_t i = 0; i < detail::kShaderNames.size(); ++i) {
         std::error_code ec;
         const auto t = std::filesystem::last_write_time(shader_dir / detail::kShaderNames[i], ec);
@@ -445,7 +446,7 @@ void WgpuRenderer::Impl::snapshot_shader_mtimes() {
     }
 }
 
-bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
+bool RendererGpuState::build_pipelines(std::string* error) {
     std::array<std::string, 6> sources;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::filesystem::path path = shader_dir / detail::kShaderNames[i];
@@ -586,7 +587,7 @@ bool WgpuRenderer::Impl::build_pipelines(std::string* error) {
 
 // --- Impl: textures and meshes ------------------------------------------------------------------------------
 
-detail::GpuTextureEntry WgpuRenderer::Impl::build_texture_entry(const PbrTextureSet& set) {
+detail::GpuTextureEntry RendererGpuState::build_texture_entry(const PbrTextureSet& set) {
     detail::GpuTextureEntry entry;
     const std::uint32_t w = std::max<std::uint32_t>(set.width, 1);
     const std::uint32_t h = std::max<std::uint32_t>(set.height, 1);
@@ -644,14 +645,14 @@ detail::GpuTextureEntry WgpuRenderer::Impl::build_texture_entry(const PbrTexture
     return entry;
 }
 
-void WgpuRenderer::Impl::upload_texture(const std::string& name, const PbrTextureSet& set) {
+void RendererGpuState::upload_texture(const std::string& name, const PbrTextureSet& set) {
     const auto it = texture_cache.find(name);
     if (it != texture_cache.end()) it->second.release();
     texture_cache[name] = build_texture_entry(set);
     ++texture_uploads;
 }
 
-detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Vertex>& vertices,
+detail::GpuMeshSlot RendererGpuState::upload_mesh_slot(const std::vector<Vertex>& vertices,
                                                          const std::vector<std::uint32_t>& indices) {
     detail::GpuMeshSlot slot;
     if (vertices.empty() || indices.empty()) return slot;
@@ -679,7 +680,7 @@ detail::GpuMeshSlot WgpuRenderer::Impl::upload_mesh_slot(const std::vector<Verte
     return slot;
 }
 
-detail::GpuMeshEntry* WgpuRenderer::Impl::ensure_mesh(const std::string& name, const AssetRegistry& registry) {
+detail::GpuMeshEntry* RendererGpuState::ensure_mesh(const std::string& name, const AssetRegistry& registry) {
     const auto found = mesh_cache.find(name);
     if (found != mesh_cache.end()) return &found->second;
     const MeshAsset* mesh = registry.get(name);

@@ -15,19 +15,20 @@
 #include "engine/render/particles.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
+#include "platform/webgpu/renderer/fixed_buffers.h"
 
 typedef struct WGPUDeviceImpl* WGPUDevice;
 typedef struct WGPUQueueImpl* WGPUQueue;
 
 namespace quor {
 
+struct RendererGpuState;
+
 /// The renderer; its settings are the plain public fields it inherits, read at the start of every frame.
 class WgpuRenderer final : public IRenderDevice, public RenderSettings {
 public:
     /// Fixed GPU buffers, in creation order (for read-back by tools and tests).
-    enum class FixedBuffer : std::uint8_t {
-        Camera, Cascades, Lights, Objects, Skin, Sky, VfxCamera, VfxInstances, MeshInstances, Post
-    };
+    using FixedBuffer = RendererFixedBuffer;
 
     /// Stores the device, queue and display format (a WGPUTextureFormat), raises each side to 64 and runs the
     /// set-up on the shader folder; never throws: is_valid() tells whether the renderer can draw.
@@ -88,7 +89,7 @@ public:
     ParticleSystem particle_system;  ///< drawn as camera-facing quads; the host emits and steps it
     RenderFrameStats stats;          ///< statistics of the last frame
 
-    struct Impl;
+    using Impl = RendererGpuState;
 
 private:
     std::unique_ptr<Impl> impl_;

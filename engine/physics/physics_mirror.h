@@ -1,15 +1,17 @@
-// Private state of PhysicsSimulation, shared by its source files in this folder only.
+// The private state of PhysicsSimulation: the scene mirrored into the rigid-body world, shared by its source
+// files in this folder only.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/floating_origin.h"
 #include "engine/scene/scene.h"
-#include "engine/physics/physics_simulation.h"
 #include "engine/physics/rigid_body_world.h"
 
 namespace quor {
@@ -44,7 +46,8 @@ struct MirroredBody {
     std::uint32_t seen_pass = 0;
 };
 
-struct PhysicsSimulation::Impl {
+/// The rigid-body world and which body and joint stand for which entity.
+struct PhysicsMirror {
     std::unique_ptr<RigidBodyWorld> world;
     std::unordered_map<std::uint64_t, MirroredBody> body_of_entity;
     std::uint32_t sync_pass = 0;  ///< counts sync_from_scene passes
@@ -63,7 +66,7 @@ struct PhysicsSimulation::Impl {
     std::optional<Vec3> last_player_velocity;
     std::optional<std::uint64_t> grabbed;
 
-    Impl() { init_world(); }
+    PhysicsMirror() { init_world(); }
 
     void init_world();
     void sync_from_scene(const Scene& scene, const FloatingOrigin& origin);
