@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
             draw_calls = probe.ui_draw_calls;
             // The stadium's players play their idle clips and its demo match moves them: a view that changes every
             // frame. The still view is the blank sandbox, loaded as a user would.
-            if (probe.frame == 1 && (run == Run::Idle || run == Run::IdleRedrawn)) probe.shell->runners.load_template(quor::ProjectTemplate::BlankSandbox);
+            if (probe.frame == 1 && (run == Run::Idle || run == Run::IdleRedrawn)) probe.shell->guard.runners.load_template(quor::ProjectTemplate::BlankSandbox);
             if (run == Run::Interactive) probe.state->viewport.camera.yaw += 0.004f;
             if (probe.frame == static_cast<std::uint64_t>(kWarmUpFrames + frames)) {
                 reused = probe.viewport_frames_reused - reused;

@@ -83,8 +83,8 @@ bool EditorState::sync_push_jov_workspace() {
     ws.audio_mix.commentary_lang = std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, language));
     ws.replay_moment.ball_cam = features.replay_ball_cam;
     if (features.replay.playing) ws.replay_moment.playback_speed = features.replay.speed;
-    if (features.shootout.active) sync_shootout_snapshot_from_engine(*this);
-    sync_momentum_from_studio_analytics(*this);
+    if (features.shootout.active) sync_shootout_snapshot_from_engine(features);
+    sync_momentum_from_studio_analytics(features);
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;
@@ -200,13 +200,13 @@ bool EditorState::sync_pull_jov_workspace(const RendererLink* renderer, bool qui
 
     // The studio views that show the loaded groups, in this order: the later ones write the broadcast caption last.
     apply_jov_club_matchup(features.lab_home_squad, features.lab_away_squad, renderer);
-    apply_broadcast_atmosphere_to_studio(*this);
+    apply_broadcast_atmosphere_to_studio(features, document, viewport);
     apply_stadium_environment_3d(renderer, false);
-    apply_audio_mix_to_studio(*this);
+    apply_audio_mix_to_studio(features, services, gameplay, language);
     apply_studio_audio_to_engine();
     apply_match_ball_style_3d(renderer);
-    apply_replay_moment_to_studio(*this);
-    apply_shootout_snapshot_to_studio(*this);
+    apply_replay_moment_to_studio(features);
+    apply_shootout_snapshot_to_studio(features);
 
     const jov::MatchTelemetrySnapshot& t = ws.match_telemetry;
     if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0) {

@@ -4,7 +4,7 @@
 
 #include "editor/dialogue_box.h"
 #include "editor/editor_state.h"
-#include "editor/studio_keys.h"
+#include "editor/texts/shortcut_labels.h"
 #include "imgui.h"
 
 namespace quor::editor {
