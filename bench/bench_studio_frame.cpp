@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
             last = now;
             out.draw_calls = probe.ui_draw_calls;
             if (probe.frame == 1) {
-                if (run.blank_sandbox) probe.shell->runners.load_template(quor::ProjectTemplate::BlankSandbox);
+                if (run.blank_sandbox) probe.shell->guard.runners.load_template(quor::ProjectTemplate::BlankSandbox);
                 if (run.photo) probe.state->viewport.photo_mode = true;
             }
             if (run.orbit) probe.state->viewport.camera.yaw += 0.004f;

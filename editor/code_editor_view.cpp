@@ -5,13 +5,13 @@
 #include "editor/code_editor_text.h"
 #include "editor/editor_state.h"
 #include "editor/studio_shell.h"
-#include "editor/studio_keys.h"
+#include "editor/texts/shortcut_labels.h"
 
 namespace quor::editor {
 
 void open_code_find_bar(EditorState& state, StudioShell& shell) {
-    shell.code_view.find_open = true;
-    shell.code_view.find_focus_request = true;
+    shell.code.view.find_open = true;
+    shell.code.view.find_focus_request = true;
     state.dock.requested_tool_tab = "project_code";
 }
 
@@ -21,13 +21,13 @@ void toggle_code_find_bar(CodeEditorView& view) {
 }
 
 bool code_tab_is_read_only(const StudioShell& shell, const OpenCodeTab& tab) {
-    return shell.project_index.summary.read_only_source || tab.read_only;
+    return shell.projects.index.summary.read_only_source || tab.read_only;
 }
 
 std::size_t replace_all_in_active_tab(EditorState& state, StudioShell& shell) {
     OpenCodeTab* tab = active_code_tab_ptr(shell);
     if (tab == nullptr || code_tab_is_read_only(shell, *tab)) return 0;
-    const CodeEditorView& view = shell.code_view;
+    const CodeEditorView& view = shell.code.view;
     const auto matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
     if (matches.empty()) return 0;
     tab->text = replace_all_matches(tab->text, matches, text_of(view.replace_text));
@@ -40,7 +40,7 @@ std::size_t replace_all_in_active_tab(EditorState& state, StudioShell& shell) {
 void step_code_find_match(StudioShell& shell, bool forward) {
     const OpenCodeTab* tab = active_code_tab_ptr(shell);
     if (tab == nullptr) return;
-    CodeEditorView& view = shell.code_view;
+    CodeEditorView& view = shell.code.view;
     const auto matches = find_code_matches(tab->text, text_of(view.find_text), view.case_sensitive);
     if (matches.empty()) return;
     view.current_match = step_match_index(clamp_match_index(view.current_match, matches.size()), matches.size(), forward);

@@ -1,5 +1,5 @@
-// The code editor tab's view values kept between frames (display mode, find bar, go-to line, new-file path) and
-// the actions its buttons and keys run on the open code tabs.
+// The actions the code editor tab's buttons and keys run on the open code tabs (find bar, replace, go-to line, new
+// files), its status line and its build buttons.
 #pragma once
 
 #include <array>
@@ -7,27 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "editor/session/code_tabs.h"
 #include "editor/texts/ui_texts.h"
-#include "editor/text_buffer.h"
 
 namespace quor::editor {
 
 class EditorState;
 struct StudioShell;
-struct OpenCodeTab;
-
-/// The code editor tab's values.
-struct CodeEditorView {
-    bool syntax_view = false;          ///< the coloured read-only view instead of the editable text
-    bool find_open = false;            ///< the find and replace row is shown
-    bool find_focus_request = false;   ///< the find field takes the keyboard on the next frame
-    TextBuffer<128> find_text{};
-    TextBuffer<128> replace_text{};
-    bool case_sensitive = false;
-    int current_match = 0;
-    int go_to_line = 1;
-    TextBuffer<256> new_file_path = make_text_buffer<256>("scripts/gameplay.ts");
-};
 
 /// Ctrl+F and the menu's find item: opens the find bar, asks for the find field's focus and brings the code
 /// editor tab ("project_code") to the front.

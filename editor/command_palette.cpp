@@ -6,19 +6,9 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/palette_commands.h"
 
 namespace quor::editor {
 namespace {
-
-constexpr auto kPaletteTexts = text_table<PaletteText>({
-    {PaletteText::Title, "QuorGameStudio Command Palette (Cmd+K | ESC: Close)",
-     "QuorGameStudio Komut Paleti (Cmd+K | ESC: Kapat)"},
-    {PaletteText::SearchHint, "Search commands, templates, shaders, or entities...",
-     "Komut, \xC5\x9F" "ablon, efekt veya entity ara..."},
-    {PaletteText::NoMatch, "No matching command or entity.", "E\xC5\x9Fle\xC5\x9F" "en komut veya entity bulunamad\xC4\xB1."},
-    {PaletteText::OpenPluginManager, "Open Plugin Manager", "Eklenti Y\xC3\xB6neticisini A\xC3\xA7 (Plugins)"},
-});
 
 char fold_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -38,10 +28,6 @@ void append_plugin_rows(EditorState& state, std::vector<PaletteEntry>& rows) {
 }
 
 }  // namespace
-
-std::string palette_text(PaletteText key, Language language, ModifierNames names) {
-    return platform_shortcut_text(kPaletteTexts(key, language), names);
-}
 
 bool palette_text_matches(std::string_view text, std::string_view query) {
     if (query.empty()) return true;

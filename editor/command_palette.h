@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/studio_keys.h"
+#include "editor/palette_rows.h"
+#include "editor/texts/palette_texts.h"
 #include "editor/texts/ui_texts.h"
 
 namespace quor::editor {
@@ -18,43 +19,15 @@ namespace quor::editor {
 class EditorState;
 struct StudioShell;
 struct RendererLink;
-class ProjectBuildRunner;
-
-/// One row: a short group word, the text and what choosing it runs.
-struct PaletteEntry {
-    std::string category;
-    std::string label;
-    std::function<void()> action;
-};
-
-/// What the commands reach beyond the editor state. Any part may be missing (headless use): the commands
-/// that need it then do nothing beyond what they can do without it.
-struct PaletteServices {
-    const RendererLink* renderer = nullptr;
-    StudioShell* shell = nullptr;
-    ProjectBuildRunner* build_runner = nullptr;
-    /// Reloads the shaders; false with the reason.
-    std::function<bool(std::string* error)> reload_shaders;
-    /// Opens the native folder chooser; the chosen folder opens as the project on a later frame.
-    std::function<void()> choose_project_folder;
-};
 
 /// The query holds at most this many bytes.
 inline constexpr std::size_t kPaletteQueryMaxBytes = 127;
-/// Fixed commands, without the plugin rows.
-inline constexpr std::size_t kPaletteFixedRows = 117;
-/// The plugin rows go in at this index of the fixed rows (after "Open Plugin Manager").
-inline constexpr std::size_t kPalettePluginRowsAt = 8;
 /// Entity rows shown at most.
 inline constexpr std::size_t kPaletteEntityRowsMax = 14;
 /// A focused entity's camera comes no farther than this.
 inline constexpr float kPaletteFocusDistance = 24.0f;
 /// A drawn row line is cut to this many bytes.
 inline constexpr std::size_t kPaletteLineMaxBytes = 255;
-
-enum class PaletteText : std::uint8_t { Title, SearchHint, NoMatch, OpenPluginManager };
-/// The palette's own texts in the language, the command modifier named as the platform names it.
-std::string palette_text(PaletteText key, Language language, ModifierNames names = host_modifier_names());
 
 /// True when the query is empty or occurs in the text as a run of bytes, only the ASCII letters compared
 /// without case.

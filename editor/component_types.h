@@ -13,7 +13,7 @@
 
 #include "engine/components/component_registry.h"
 #include "engine/components/component_store.h"
-#include "editor/text_buffer.h"
+#include "editor/views/text_buffer.h"
 #include "editor/texts/ui_texts.h"
 
 namespace quor::editor {

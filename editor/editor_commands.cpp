@@ -5,8 +5,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/studio_keys.h"
+#include "editor/texts/shortcut_labels.h"
 #include "editor/texts/ui_texts.h"
+#include "editor/viewport_interaction.h"
 #include "engine/render/render_device.h"
 
 namespace quor::editor {
@@ -111,23 +112,7 @@ void EditorState::delete_selected_entities() {
     if (removed != 0) toast("Deleted " + std::to_string(removed) + " entity(s)");
 }
 
-void EditorState::focus_selected_entity() {
-    if (!document.selected_entity || document.scene.get(*document.selected_entity) == nullptr) return;
-    const std::uint64_t id = *document.selected_entity;
-    viewport.camera_flight.from = CameraBookmark{};
-    viewport.camera_flight.from.target = viewport.camera.target;
-    viewport.camera_flight.from.distance = viewport.camera.distance;
-    viewport.camera_flight.from.yaw = viewport.camera.yaw;
-    viewport.camera_flight.from.pitch = viewport.camera.pitch;
-    viewport.camera_flight.to.label = "Focus";
-    viewport.camera_flight.to.target = document.scene.world_transform(id).position;
-    viewport.camera_flight.to.distance = std::clamp(viewport.camera.distance, 10.0f, 26.0f);
-    viewport.camera_flight.to.yaw = viewport.camera.yaw;
-    viewport.camera_flight.to.pitch = viewport.camera.pitch;
-    viewport.camera_flight.t = 0.0f;
-    viewport.camera_flight.active = true;
-    toast("Focused Entity #" + std::to_string(id));
-}
+void EditorState::focus_selected_entity() { quor::editor::focus_selected_entity(document, viewport, services); }
 
 // --- scatter and road ---------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // the selection, camera bookmarks, flights and view presets.
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
+#include "editor/viewport_interaction.h"
 
 #include <array>
 #include <algorithm>
@@ -191,48 +192,13 @@ void EditorState::request_play_step_frame() {
     document.step_one_frame = true;
 }
 
-ViewportCamera EditorState::active_render_camera() const {
-    if (viewport.camera_view_entity) {
-        const Entity* pinned = document.scene.get(*viewport.camera_view_entity);
-        if (pinned != nullptr && pinned->camera && pinned->camera->enabled) {
-            return ViewportCamera::from_scene_camera(document.scene.world_transform(pinned->id), *pinned->camera);
-        }
-    }
-    if (document.play_state == 1 && !viewport.photo_mode && !document.scene.active_player_entity()) {
-        if (const auto primary = document.scene.primary_camera_entity()) {
-            const Entity* entity = document.scene.get(*primary);
-            if (entity != nullptr && entity->camera) {
-                return ViewportCamera::from_scene_camera(document.scene.world_transform(*primary), *entity->camera);
-            }
-        }
-    }
-    return viewport.camera;
-}
+ViewportCamera EditorState::active_render_camera() const { return quor::editor::active_render_camera(document, viewport); }
 
 // --- selection, bookmarks, flights, presets ---------------------------------------------------------
 
-void EditorState::select_single(std::optional<std::uint64_t> id) {
-    document.selected_entity = id;
-    document.multi_selection.clear();
-    if (id) document.multi_selection.push_back(*id);
-}
+void EditorState::select_single(std::optional<std::uint64_t> id) { quor::editor::select_single(document, id); }
 
-void EditorState::toggle_multi_select(std::uint64_t id) {
-    const auto it = std::find(document.multi_selection.begin(), document.multi_selection.end(), id);
-    if (it == document.multi_selection.end()) {
-        document.multi_selection.push_back(id);
-        document.selected_entity = id;
-        return;
-    }
-    document.multi_selection.erase(it);
-    if (document.selected_entity && *document.selected_entity == id) {
-        if (document.multi_selection.empty()) {
-            document.selected_entity.reset();
-        } else {
-            document.selected_entity = document.multi_selection.back();
-        }
-    }
-}
+void EditorState::toggle_multi_select(std::uint64_t id) { quor::editor::toggle_multi_select(document, id); }
 
 bool EditorState::is_entity_selected(std::uint64_t id) const {
     if (document.selected_entity && *document.selected_entity == id) return true;

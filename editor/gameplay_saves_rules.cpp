@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
-#include "editor/studio_shell.h"
 #include "engine/audio/sfx.h"
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/save_slots.h"
@@ -77,13 +75,7 @@ std::string saves_tab_format(const char* pattern, Args... args) {
     return buffer;
 }
 
-RenderSettings* linked_settings(const RendererLink* renderer) { return renderer != nullptr ? renderer->settings : nullptr; }
-
-void play_tab_sound(EditorState& s, SfxPreset preset, float gain) { s.services.audio.play_preset(preset, gain); }
-
-void toast_shootout_winner(EditorState& s, std::int32_t winner) {
-    s.toast(winner == 0 ? "SHOOTOUT WINNER: HOME!" : "SHOOTOUT WINNER: AWAY!");
-}
+void play_tab_sound(StudioServices& services, SfxPreset preset, float gain) { services.audio.play_preset(preset, gain); }
 
 }  // namespace
 
@@ -120,87 +112,38 @@ void test_damage_flash(RenderSettings* settings, ViewportCamera& camera) {
     camera.trauma = std::clamp(camera.trauma + 0.45f, 0.0f, 1.0f);
 }
 
-void test_boost_flash(EditorState& s, RenderSettings* settings) {
+void test_boost_flash(StudioServices& services, RenderSettings* settings) {
     if (settings != nullptr) settings->boost_flash = 0.9f;
-    play_tab_sound(s, SfxPreset::NitroBoost, 0.7f);
+    play_tab_sound(services, SfxPreset::NitroBoost, 0.7f);
 }
 
-bool prepare_shootout_stadium(EditorState& s, StudioShell* shell, const RendererLink* renderer) {
-    if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) return true;
-    const bool unsaved = shell != nullptr ? has_unsaved_work(s, *shell) : s.document.scene_dirty;
-    if (unsaved) {
-        if (shell != nullptr)
-            request_guarded_action(s, *shell, PendingDirtyAction::LoadTemplate, {}, ProjectTemplate::FootballStadium);
-        s.toast(std::string(gameplay_tab_text(SavesText::UnsavedBeforeStadium, s.language)));
-        return false;
-    }
-    s.load_template(ProjectTemplate::FootballStadium, renderer);
-    return true;
+void start_wave_survival(StudioServices& services, StudioGameplay& gameplay, ViewportView& viewport, Language language) {
+    gameplay.waves.start(viewport.camera.target, 28.0f);
+    services.log.toast(std::string(gameplay_tab_text(SavesText::WavesStarted, language)));
 }
 
-bool start_penalty_shootout(EditorState& s, StudioShell* shell, const RendererLink* renderer) {
-    if (!prepare_shootout_stadium(s, shell, renderer)) return false;
-    s.features.shootout.start();
-    s.toast(std::string(gameplay_tab_text(SavesText::ShootoutStarted, s.language)));
-    return true;
+void stop_wave_survival(StudioDocument& document, StudioServices& services, StudioGameplay& gameplay) {
+    gameplay.waves.stop(&document.scene);
+    services.physics.reset();
 }
 
-PenaltyKickOutcome take_penalty_kick(EditorState& s, StudioShell* shell, const RendererLink* renderer) {
-    jov::JovPenaltyShootout& shootout = s.features.shootout;
-    // A decided shoot-out plays no kick: there is nothing to show but who won.
-    if (shootout.decided) {
-        toast_shootout_winner(s, shootout.winner);
-        return PenaltyKickOutcome::AlreadyDecided;
-    }
-    if (!prepare_shootout_stadium(s, shell, renderer)) return PenaltyKickOutcome::Refused;
-    s.features.match_demo_enabled = true;
-    const jov::JovShootoutKickResult result = shootout.launch_next_kick(s.features.tactics_sim);
-    const jov::JovMatchFrame& frame = s.features.tactics_sim.frame;
-    jov::apply_jov_frame_to_scene(frame, s.document.scene);
-    const double bx = frame.ball_position.x;
-    const double bz = frame.ball_position.z;
-    s.gameplay.decals.emit(DVec3{bx, 0.04, bz}, DecalKind::PalePaint, 1.4f, 12.0f, 0.0f);
-    RenderSettings* settings = linked_settings(renderer);
-    if (result.scored) {
-        if (settings != nullptr) settings->boost_flash = 0.85f;
-        play_tab_sound(s, SfxPreset::MissionPassed, 0.9f);
-        s.gameplay.floating_texts.emit(DVec3{bx, 2.6, bz}, "PENALTY GOAL!!", Vec3{0.32f, 1.0f, 0.58f}, 1.9f);
-    } else {
-        if (settings != nullptr) settings->damage_flash = 0.55f;
-        play_tab_sound(s, SfxPreset::ImpactCrash, 0.8f);
-        s.gameplay.floating_texts.emit(DVec3{bx, 2.6, bz}, "SAVED!!", Vec3{1.0f, 0.36f, 0.34f}, 1.9f);
-    }
-    if (result.decided) toast_shootout_winner(s, result.winner);
-    return result.scored ? PenaltyKickOutcome::Scored : PenaltyKickOutcome::Saved;
+void restart_time_trial(StudioServices& services, StudioGameplay& gameplay, Language language) {
+    gameplay.time_trial.start_run();
+    services.log.toast(std::string(gameplay_tab_text(SavesText::TrialGo, language)));
 }
 
-void start_wave_survival(EditorState& s) {
-    s.gameplay.waves.start(s.viewport.camera.target, 28.0f);
-    s.toast(std::string(gameplay_tab_text(SavesText::WavesStarted, s.language)));
-}
-
-void stop_wave_survival(EditorState& s) {
-    s.gameplay.waves.stop(&s.document.scene);
-    s.services.physics.reset();
-}
-
-void restart_time_trial(EditorState& s) {
-    s.gameplay.time_trial.start_run();
-    s.toast(std::string(gameplay_tab_text(SavesText::TrialGo, s.language)));
-}
-
-bool run_arrange_tool(EditorState& s, SceneOperation op) {
-    const auto moved = apply_scene_operation(s.document, op, s.viewport.snap_translate, s.viewport.camera.target);
+bool run_arrange_tool(StudioDocument& document, StudioServices& services, ViewportView& viewport, Language language, SceneOperation op) {
+    const auto moved = apply_scene_operation(document, op, viewport.snap_translate, viewport.camera.target);
     if (!moved) {
-        if (op == SceneOperation::DistributeLinear) s.toast(std::string(gameplay_tab_text(SavesText::SelectThree, s.language)));
+        if (op == SceneOperation::DistributeLinear) services.log.toast(std::string(gameplay_tab_text(SavesText::SelectThree, language)));
         return false;
     }
     const std::string n = std::to_string(*moved);
     switch (op) {
-        case SceneOperation::AlignToGrid: s.toast("Aligned " + n + " entities to grid"); break;
-        case SceneOperation::DropToGround: s.toast("Dropped " + n + " entities to ground"); break;
-        case SceneOperation::DistributeLinear: s.toast("Distributed " + n + " entities evenly"); break;
-        case SceneOperation::ArrangeCircle: s.toast("Arranged " + n + " entities in circle"); break;
+        case SceneOperation::AlignToGrid: services.log.toast("Aligned " + n + " entities to grid"); break;
+        case SceneOperation::DropToGround: services.log.toast("Dropped " + n + " entities to ground"); break;
+        case SceneOperation::DistributeLinear: services.log.toast("Distributed " + n + " entities evenly"); break;
+        case SceneOperation::ArrangeCircle: services.log.toast("Arranged " + n + " entities in circle"); break;
     }
     return true;
 }

@@ -25,9 +25,10 @@ struct JovPassLink;
 
 namespace quor::editor {
 
-class EditorState;
-struct RendererLink;
-struct StudioShell;
+struct StudioDocument;
+struct StudioGameplay;
+struct StudioServices;
+struct ViewportView;
 
 enum class GameplayTabText : std::uint8_t {
     SlotsTitle, QuickSave, QuickLoad, Refresh, SaveNamed, NoSlots, ColumnSlot, ColumnScene, ColumnScore, ColumnAction,
@@ -55,30 +56,17 @@ std::string wave_status_line(const WaveDirector& waves);
 /// The damage-flash test: the screen flash at 0.9 (with a renderer) and 0.45 more camera shake, held to 0..1.
 void test_damage_flash(RenderSettings* settings, ViewportCamera& camera);
 /// The boost-flash test: the second screen flash at 0.9 and the nitro sound.
-void test_boost_flash(EditorState& state, RenderSettings* settings);
-
-/// Makes sure the football stadium is the scene before a shoot-out action: loads it when another template shows.
-/// Refuses, with a toast, while the scene (or a code file) is unsaved: with a shell the load then waits behind
-/// the unsaved-changes guard, and the action is pressed again once the stadium shows.
-bool prepare_shootout_stadium(EditorState& state, StudioShell* shell, const RendererLink* renderer);
-/// "Start Shootout": the stadium, then a fresh running shoot-out and its toast; false when refused.
-bool start_penalty_shootout(EditorState& state, StudioShell* shell, const RendererLink* renderer);
-
-enum class PenaltyKickOutcome : std::uint8_t { Refused, Scored, Saved, AlreadyDecided };
-/// "Take Kick!": the stadium and the demo match on, the next kick played on the demo simulator and its frame put on
-/// the scene, a mark where the ball lies, the goal or save feedback (flash, sound, floating text) and the winner's
-/// toast once decided. A shoot-out that was already decided plays nothing and only repeats the winner's toast.
-PenaltyKickOutcome take_penalty_kick(EditorState& state, StudioShell* shell, const RendererLink* renderer);
+void test_boost_flash(StudioServices& services, RenderSettings* settings);
 
 /// Waves around the camera's target (28 m out) with a toast.
-void start_wave_survival(EditorState& state);
+void start_wave_survival(StudioServices& services, StudioGameplay& gameplay, ViewportView& viewport, Language language);
 /// Ends the waves, taking their enemies off the scene, and rebuilds the physics bodies.
-void stop_wave_survival(EditorState& state);
+void stop_wave_survival(StudioDocument& document, StudioServices& services, StudioGameplay& gameplay);
 /// Restarts timing of the circuit from its first gate with a toast.
-void restart_time_trial(EditorState& state);
+void restart_time_trial(StudioServices& services, StudioGameplay& gameplay, Language language);
 
 /// The tab's arrange tool over the selection (see apply_scene_operation) with its counted toast; false when the
 /// selection is too small, which only Distribute answers, with a hint.
-bool run_arrange_tool(EditorState& state, SceneOperation op);
+bool run_arrange_tool(StudioDocument& document, StudioServices& services, ViewportView& viewport, Language language, SceneOperation op);
 
 }  // namespace quor::editor

@@ -99,12 +99,6 @@ std::string_view modular_lab_text(ModularLabText key, Language language) { retur
 
 // --- column 1 ---------------------------------------------------------------------------------------------
 
-void apply_lab_matchup(EditorState& state, std::size_t index, const RendererLink* renderer) {
-    const jov::ClubSquad home = jov::ClubSquad::castelmar_5star();
-    const jov::ClubSquad away = index == 0 ? jov::ClubSquad::lowmere_1star() : jov::ClubSquad::fc_corvana_5star();
-    apply_jov_club_matchup(state, home, away, renderer);
-}
-
 std::string lab_matchup_line(const jov::ClubSquad& home, const jov::ClubSquad& away) {
     return lab_format("%s (OVR %.1f) vs %s (OVR %.1f)", home.name.c_str(), static_cast<double>(home.average_overall()),
                       away.name.c_str(), static_cast<double>(away.average_overall()));
@@ -114,17 +108,17 @@ std::string_view lab_ball_button_label(bool classic) {
     return classic ? "Ball: Classic Arcade -> Switch Realistic" : "Ball: Realistic Aero -> Switch Classic";
 }
 
-void toggle_modular_lab_ball_model(EditorState& state) {
-    std::uint8_t& model = state.features.lab_ball_config.model;
+void toggle_modular_lab_ball_model(FootballFeatures& features, StudioServices& services) {
+    std::uint8_t& model = features.lab_ball_config.model;
     model = model == 0 ? 1 : 0;
     std::string line = "JOV Ball Model -> ";
     line += model != 0 ? "Classic Arcade" : "Realistic Aero";
-    state.toast(line);
+    services.log.toast(line);
 }
 
 std::filesystem::path lab_configs_folder() { return default_projects_dir() / "jov_configs"; }
 
-bool export_lab_configs(EditorState& state) {
+bool export_lab_configs(FootballFeatures& features, StudioServices& services) {
     const std::filesystem::path folder = lab_configs_folder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -134,11 +128,11 @@ bool export_lab_configs(EditorState& state) {
         for (const std::filesystem::path& p : {folder.parent_path().parent_path(), folder.parent_path(), folder})
             std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     }
-    const FootballFeatures& f = state.features;
+    const FootballFeatures& f = features;
     bool ok = atomic_write_text(folder / "jov_ball.json", f.lab_ball_config.to_json_pretty());
     ok = atomic_write_text(folder / "jov_ai.json", f.lab_ai_weights.to_json_pretty()) && ok;
     ok = atomic_write_text(folder / "jov_referee.json", f.lab_referee.config.to_json_pretty()) && ok;
-    state.toast(ok ? "Exported JOV JSON configs -> Documents/QuorGameStudio/jov_configs" : "Config export failed");
+    services.log.toast(ok ? "Exported JOV JSON configs -> Documents/QuorGameStudio/jov_configs" : "Config export failed");
     return ok;
 }
 
@@ -164,13 +158,13 @@ std::string lab_atmosphere_line(const FootballFeatures& f, Language language) {
                       a.time_of_day.c_str(), a.weather.c_str());
 }
 
-void set_lab_camera_preset(EditorState& state, std::string_view preset) {
-    state.features.jov_workspace.broadcast_atmosphere.camera_preset = std::string(preset);
-    apply_broadcast_atmosphere_to_studio(state);
+void set_lab_camera_preset(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, std::string_view preset) {
+    features.jov_workspace.broadcast_atmosphere.camera_preset = std::string(preset);
+    apply_broadcast_atmosphere_to_studio(features, document, viewport);
 }
 
-void set_lab_sky(EditorState& state, int choice) {
-    jov::BroadcastAtmosphereSnapshot& a = state.features.jov_workspace.broadcast_atmosphere;
+void set_lab_sky(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, int choice) {
+    jov::BroadcastAtmosphereSnapshot& a = features.jov_workspace.broadcast_atmosphere;
     static constexpr std::array<const char*, 3> kTimes = {"day", "sunset", "night"};
     if (choice >= 0 && choice < 3) {
         a.time_of_day = kTimes[static_cast<std::size_t>(choice)];
@@ -179,26 +173,13 @@ void set_lab_sky(EditorState& state, int choice) {
         a.weather = "rain";
         a.pitch_wetness = 0.82f;
     }
-    apply_broadcast_atmosphere_to_studio(state);
+    apply_broadcast_atmosphere_to_studio(features, document, viewport);
 }
 
 std::string lab_set_piece_line(const FootballFeatures& f, Language language) {
     const jov::SetPieceScenarioSnapshot& sp = f.jov_workspace.set_piece_scenario;
     return lab_format("%s: %s (%.1fm · #%u)", lab_text(LabKey::SetPiece, language).c_str(), sp.kind.c_str(),
                       static_cast<double>(sp.compute_shot_distance_m()), sp.taker_shirt_number);
-}
-
-void stage_lab_set_piece(EditorState& state, int choice) {
-    struct Row {
-        const char* kind;
-        jov::JovSetPieceKind staged;
-    };
-    static constexpr std::array<Row, 3> kRows = {Row{"free_kick", jov::JovSetPieceKind::FreeKick},
-                                                 {"corner_left", jov::JovSetPieceKind::Corner},
-                                                 {"penalty", jov::JovSetPieceKind::Penalty}};
-    const Row& row = kRows[static_cast<std::size_t>(std::clamp(choice, 0, 2))];
-    state.features.jov_workspace.set_piece_scenario = jov::SetPieceScenarioSnapshot::preset_for_kind(row.kind, true);
-    state.launch_jov_set_piece(row.staged, true);
 }
 
 std::string lab_starting_xi_line(const FootballFeatures& f, Language language) {
@@ -222,9 +203,9 @@ std::string lab_audio_line(const FootballFeatures& f, Language language) {
                       m.commentary_lang.c_str(), static_cast<double>(m.master_gain * 100.0f));
 }
 
-void apply_lab_audio_preset(EditorState& state, std::string_view preset) {
-    state.features.jov_workspace.audio_mix = jov::AudioMixSnapshot::preset_by_name(preset);
-    apply_audio_mix_to_studio(state);
+void apply_lab_audio_preset(FootballFeatures& features, StudioServices& services, StudioGameplay& gameplay, Language language, std::string_view preset) {
+    features.jov_workspace.audio_mix = jov::AudioMixSnapshot::preset_by_name(preset);
+    apply_audio_mix_to_studio(features, services, gameplay, language);
 }
 
 std::string lab_replay_line(const FootballFeatures& f, Language language) {
@@ -233,9 +214,9 @@ std::string lab_replay_line(const FootballFeatures& f, Language language) {
                       static_cast<double>(r.playback_speed), static_cast<double>(r.effective_duration_sec()));
 }
 
-void apply_lab_replay_preset(EditorState& state, std::string_view kind) {
-    state.features.jov_workspace.replay_moment = jov::ReplayMomentSnapshot::preset_for_kind(kind);
-    apply_replay_moment_to_studio(state);
+void apply_lab_replay_preset(FootballFeatures& features, std::string_view kind) {
+    features.jov_workspace.replay_moment = jov::ReplayMomentSnapshot::preset_for_kind(kind);
+    apply_replay_moment_to_studio(features);
 }
 
 std::string lab_shootout_line(const FootballFeatures& f, Language language) {
@@ -244,16 +225,16 @@ std::string lab_shootout_line(const FootballFeatures& f, Language language) {
     return lab_text(LabKey::Shootout, language) + ": " + state;
 }
 
-void apply_lab_shootout_preset(EditorState& state, std::string_view preset) {
-    state.features.jov_workspace.penalty_shootout = jov::PenaltyShootoutSnapshot::preset_by_name(preset);
-    apply_shootout_snapshot_to_studio(state);
+void apply_lab_shootout_preset(FootballFeatures& features, std::string_view preset) {
+    features.jov_workspace.penalty_shootout = jov::PenaltyShootoutSnapshot::preset_by_name(preset);
+    apply_shootout_snapshot_to_studio(features);
 }
 
-void kick_lab_shootout(EditorState& state) {
-    FootballFeatures& f = state.features;
+void kick_lab_shootout(FootballFeatures& features) {
+    FootballFeatures& f = features;
     if (!f.shootout.active) f.shootout.start();
     if (!f.shootout.decided) (void)f.shootout.launch_next_kick(f.tactics_sim);
-    sync_shootout_snapshot_from_engine(state);
+    sync_shootout_snapshot_from_engine(features);
     f.broadcast_hud.lower_third_text = lab_shootout_tally(f);
 }
 
@@ -268,18 +249,18 @@ void apply_lab_momentum_preset(FootballFeatures& f, std::string_view preset) {
     f.jov_workspace.match_momentum = jov::MatchMomentumSnapshot::preset_by_name(preset);
 }
 
-void recolour_lab_home_kit(EditorState& state) {
-    const Vec3 kit = state.features.lab_home_squad.kit_color;
-    state.features.jov_workspace.club_override.primary_hex =
+void recolour_lab_home_kit(FootballFeatures& features, StudioDocument& document) {
+    const Vec3 kit = features.lab_home_squad.kit_color;
+    features.jov_workspace.club_override.primary_hex =
         jov::ClubOverrideSnapshot::rgb01_to_hex({kit.x, kit.y, kit.z});
     bool changed = false;
-    for (Entity& e : state.document.scene.entities) {
+    for (Entity& e : document.scene.entities) {
         if (e.tag != "HomePlayer" || e.name.find("#1 ") != std::string::npos) continue;
         e.material.base_color = Rgba{kit.x, kit.y, kit.z, 1.0f};
         changed = true;
     }
     // The kit is saved with the scene.
-    if (changed) state.mark_scene_dirty();
+    if (changed) document.scene_dirty = true;
 }
 
 // --- column 2 ---------------------------------------------------------------------------------------------
@@ -323,20 +304,20 @@ std::array<LabMindBar, 5> lab_mind_bars(const jov::PlayerMindState& m, Language 
     return bars;
 }
 
-void lab_team_talk(EditorState& state, int kind) {
-    for (jov::PlayerProfile& p : state.features.lab_home_squad.players) p.mind.apply_team_talk(kind);
-    state.toast(kind == 2 ? "Team Talk -> Calm Down" : "Team Talk -> Encourage");
+void lab_team_talk(FootballFeatures& features, StudioServices& services, int kind) {
+    for (jov::PlayerProfile& p : features.lab_home_squad.players) p.mind.apply_team_talk(kind);
+    services.log.toast(kind == 2 ? "Team Talk -> Calm Down" : "Team Talk -> Encourage");
 }
 
-void lab_mind_event(EditorState& state, int event) {
-    FootballFeatures& f = state.features;
+void lab_mind_event(FootballFeatures& features, int event) {
+    FootballFeatures& f = features;
     f.lab_home_squad.players[static_cast<std::size_t>(held_lab_mind_player(f))].mind.apply_event(event);
 }
 
 // --- column 3 ---------------------------------------------------------------------------------------------
 
-void inspect_lab_carrier_decision(EditorState& state) {
-    FootballFeatures& f = state.features;
+void inspect_lab_carrier_decision(FootballFeatures& features, StudioServices& services) {
+    FootballFeatures& f = features;
     std::array<Vec3, 22> positions{};
     for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = f.tactics_sim.frame.players[i].position;
     const std::int32_t carrier = f.tactics_sim.overlay.carrier;
@@ -346,7 +327,7 @@ void inspect_lab_carrier_decision(EditorState& state) {
                                              : f.lab_away_squad.players[static_cast<std::size_t>(slot - 11)];
     f.lab_last_decision =
         jov::evaluate_carrier_decision(slot, home, profile, positions, f.lab_ai_weights, kLabDecisionCaps);
-    state.toast(f.lab_last_decision->explanation);
+    services.log.toast(f.lab_last_decision->explanation);
 }
 
 const jov::ModularLabMatchReport& run_stored_lab_match(FootballFeatures& f) {
@@ -356,15 +337,15 @@ const jov::ModularLabMatchReport& run_stored_lab_match(FootballFeatures& f) {
     return *f.lab_match_report;
 }
 
-void run_lab_tab_match(EditorState& state) {
-    FootballFeatures& f = state.features;
+void run_lab_tab_match(FootballFeatures& features, StudioServices& services) {
+    FootballFeatures& f = features;
     const jov::ModularLabMatchReport& r = run_stored_lab_match(f);
     f.jov_workspace.match_telemetry = jov::MatchTelemetrySnapshot::from_lab_report(r);
     f.jov_workspace.match_momentum = jov::MatchMomentumSnapshot::from_lab_report(r);
     f.broadcast_hud.lower_third_text = f.jov_workspace.match_telemetry.format_scoreboard_headline(
         f.lab_home_squad.short_code, f.lab_away_squad.short_code);
-    state.services.audio.play_preset(SfxPreset::MissionPassed, 0.75f);
-    state.toast("Modular Lab Match -> " + r.home_club + " " + std::to_string(r.home_goals) + "-" +
+    services.audio.play_preset(SfxPreset::MissionPassed, 0.75f);
+    services.log.toast("Modular Lab Match -> " + r.home_club + " " + std::to_string(r.home_goals) + "-" +
                 std::to_string(r.away_goals) + " " + r.away_club);
 }
 

@@ -21,9 +21,11 @@ struct RefereeEngine;
 
 namespace quor::editor {
 
-class EditorState;
+struct StudioDocument;
+struct StudioGameplay;
+struct StudioServices;
+struct ViewportView;
 struct FootballFeatures;
-struct RendererLink;
 
 enum class ModularLabText : std::uint8_t {
     MatchupsTitle, ExportConfigs, SyncTitle, BroadcastSky, Day, Sunset, Night, Rain, SetPiece, FreeKick, Corner,
@@ -39,21 +41,19 @@ std::string_view modular_lab_text(ModularLabText key, Language language);
 /// The two match-up buttons: 0 Castelmar against Lowmere, 1 Castelmar against Corvana.
 inline constexpr std::array<std::string_view, 2> kLabMatchupLabels = {"Castelmar (5*) vs Lowmere (1*)",
                                                                       "Castelmar (5*) vs Corvana (5*)"};
-/// Dresses the stadium for match-up `index` (held to 0..1) through the club match-up.
-void apply_lab_matchup(EditorState& state, std::size_t index, const RendererLink* renderer);
 /// "<home> (OVR 84.5) vs <away> (OVR 61.2)".
 std::string lab_matchup_line(const jov::ClubSquad& home, const jov::ClubSquad& away);
 
 /// The ball button's label for the model in use.
 std::string_view lab_ball_button_label(bool classic);
 /// Switches the lab ball between the two flight models and toasts "JOV Ball Model -> <model now>".
-void toggle_modular_lab_ball_model(EditorState& state);
+void toggle_modular_lab_ball_model(FootballFeatures& features, StudioServices& services);
 
 /// The folder the configurations go to: "jov_configs" in the studio folder.
 std::filesystem::path lab_configs_folder();
 /// Writes "jov_ball.json", "jov_ai.json" and "jov_referee.json" there (all three attempted) and toasts the
 /// folder, or "Config export failed" when any write failed.
-bool export_lab_configs(EditorState& state);
+bool export_lab_configs(FootballFeatures& features, StudioServices& services);
 
 /// "<title> (<dribbling profile> · rev <revision>)" in the language.
 std::string lab_sync_header(const FootballFeatures& features, Language language);
@@ -73,16 +73,13 @@ struct LabChoice {
 inline constexpr std::array<LabChoice, 4> kLabCameraPresets = {
     LabChoice{"Broadcast", "broadcast"}, {"Tele", "tele"}, {"Dynamic", "dynamic"}, {"Pro", "pro"}};
 /// Sets the camera preset and applies the atmosphere to the studio.
-void set_lab_camera_preset(EditorState& state, std::string_view preset);
+void set_lab_camera_preset(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, std::string_view preset);
 /// The sky buttons, 0 day, 1 sunset, 2 night (clear weather each), 3 rain (wet pitch, the time of day stays); then
 /// the atmosphere is applied to the studio.
-void set_lab_sky(EditorState& state, int choice);
+void set_lab_sky(FootballFeatures& features, StudioDocument& document, ViewportView& viewport, int choice);
 
 /// "<title>: <kind> (<shot distance>m · #<taker>)".
 std::string lab_set_piece_line(const FootballFeatures& features, Language language);
-/// Set piece 0 free kick, 1 left corner, 2 penalty for the home side: the scenario group takes the kind's preset
-/// and the demo match stages it.
-void stage_lab_set_piece(EditorState& state, int choice);
 
 /// "<title>: <formation> · OVR <average> (<starters>/11)".
 std::string lab_starting_xi_line(const FootballFeatures& features, Language language);
@@ -95,20 +92,20 @@ void choose_lab_formation(FootballFeatures& features, std::string_view formation
 std::string lab_audio_line(const FootballFeatures& features, Language language);
 /// The mix buttons' presets: "broadcast", "stadium_roar", "cinematic", "silent".
 inline constexpr std::array<std::string_view, 4> kLabAudioPresets = {"broadcast", "stadium_roar", "cinematic", "silent"};
-void apply_lab_audio_preset(EditorState& state, std::string_view preset);
+void apply_lab_audio_preset(FootballFeatures& features, StudioServices& services, StudioGameplay& gameplay, Language language, std::string_view preset);
 
 /// "<title>: <kind> · <speed>x (<duration>s)".
 std::string lab_replay_line(const FootballFeatures& features, Language language);
 inline constexpr std::array<std::string_view, 4> kLabReplayKinds = {"goal", "offside", "foul", "near_miss"};
-void apply_lab_replay_preset(EditorState& state, std::string_view kind);
+void apply_lab_replay_preset(FootballFeatures& features, std::string_view kind);
 
 /// "<title>: <tally>" while the shoot-out group is active, else "<title>: Idle".
 std::string lab_shootout_line(const FootballFeatures& features, Language language);
 /// The shoot-out group takes the named preset ("ready", "dramatic_4_4") and is replayed into the shoot-out.
-void apply_lab_shootout_preset(EditorState& state, std::string_view preset);
+void apply_lab_shootout_preset(FootballFeatures& features, std::string_view preset);
 /// Starts the demo shoot-out when idle, plays the next kick unless it is decided, then copies it into the group and
 /// puts its tally on the broadcast caption.
-void kick_lab_shootout(EditorState& state);
+void kick_lab_shootout(FootballFeatures& features);
 
 /// "<title>: <side> (+0.12 · 3 swings)".
 std::string lab_momentum_line(const FootballFeatures& features, Language language);
@@ -118,7 +115,7 @@ void apply_lab_momentum_preset(FootballFeatures& features, std::string_view pres
 
 /// After the home kit colour changed: the club group's primary colour follows, and every "HomePlayer" whose name
 /// lacks "#1 " (the goalkeeper as the match-up names him) wears it.
-void recolour_lab_home_kit(EditorState& state);
+void recolour_lab_home_kit(FootballFeatures& features, StudioDocument& document);
 
 // --- column 2: player minds ---------------------------------------------------------------------------
 
@@ -136,20 +133,20 @@ struct LabMindBar {
 };
 std::array<LabMindBar, 5> lab_mind_bars(const jov::PlayerMindState& mind, Language language);
 /// A team talk (0 encourage, 2 calm down) to all eleven home players, with its English toast.
-void lab_team_talk(EditorState& state, int kind);
+void lab_team_talk(FootballFeatures& features, StudioServices& services, int kind);
 /// A mind event on the shown player's mood.
-void lab_mind_event(EditorState& state, int event);
+void lab_mind_event(FootballFeatures& features, int event);
 
 // --- column 3: the carrier decision and the lab match ----------------------------------------------------
 
 /// Explains the demo match's ball carrier's decision (nobody or an out-of-range slot taken as the nearest slot),
 /// keeps it and toasts its explanation.
-void inspect_lab_carrier_decision(EditorState& state);
+void inspect_lab_carrier_decision(FootballFeatures& features, StudioServices& services);
 /// Plays the 900-tick lab match on the lab's squads and tuners and keeps its report (the palette's lab match too).
 const jov::ModularLabMatchReport& run_stored_lab_match(FootballFeatures& features);
 /// The lab match, then the telemetry and momentum groups and the broadcast caption from its report, the mission
 /// sound and the toast "Modular Lab Match -> <home> <goals>-<goals> <away>".
-void run_lab_tab_match(EditorState& state);
+void run_lab_tab_match(FootballFeatures& features, StudioServices& services);
 /// The report's three lines: the score with the ball model, the shots, xG and passes, the fouls and offsides.
 std::array<std::string, 3> lab_report_lines(const jov::ModularLabMatchReport& report);
 /// "Phase: <phase> | Click Run 900-Tick Match to test current tuners." in the language.

@@ -9,6 +9,7 @@
 #include "editor/editor_state.h"
 #include "editor/palette_commands.h"
 #include "editor/services/studio_folders.h"
+#include "editor/viewport_interaction.h"
 #include "engine/audio/sfx.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/input_map.h"
@@ -58,22 +59,22 @@ constexpr std::size_t kScanRowLimit = 8;
 
 std::string_view pro_tools_text(ProToolsText key, Language language) { return kProToolsTexts(key, language); }
 
-void apply_input_preset(EditorState& s, InputPreset preset) {
-    s.services.input_map.apply_preset(preset);
-    s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.7f);
-    s.toast("InputMap -> " + std::string(input_preset_label(preset)));
+void apply_input_preset(StudioServices& services, InputPreset preset) {
+    services.input_map.apply_preset(preset);
+    services.audio.play_preset(SfxPreset::GlassUiClick, 0.7f);
+    services.log.toast("InputMap -> " + std::string(input_preset_label(preset)));
 }
 
 std::string input_profile_path_name() { return kInputProfileFile; }
 
-bool export_input_profile(EditorState& s) {
+bool export_input_profile(StudioServices& services) {
     const std::filesystem::path path = default_projects_dir() / kInputProfileFile;
     std::string error;
-    if (!atomic_write_text(path, s.services.input_map.to_json_pretty(), &error)) {
-        s.toast("Input export error: " + error);
+    if (!atomic_write_text(path, services.input_map.to_json_pretty(), &error)) {
+        services.log.toast("Input export error: " + error);
         return false;
     }
-    s.toast(std::string("Saved QUORINPUT1 -> ") + kInputProfileFile);
+    services.log.toast(std::string("Saved QUORINPUT1 -> ") + kInputProfileFile);
     return true;
 }
 
@@ -82,9 +83,9 @@ std::string_view scan_tag_filter(std::int32_t index) {
     return i == 0 ? std::string_view{} : kScanTags[i];
 }
 
-void rebuild_spatial_index(EditorState& s) {
-    const SpatialHashStats stats = s.services.spatial_grid.rebuild(s.document.scene);
-    s.toast("SpatialHashGrid: " + std::to_string(stats.indexed) + " entities in " + std::to_string(stats.cells) + " cells");
+void rebuild_spatial_index(StudioDocument& document, StudioServices& services) {
+    const SpatialHashStats stats = services.spatial_grid.rebuild(document.scene);
+    services.log.toast("SpatialHashGrid: " + std::to_string(stats.indexed) + " entities in " + std::to_string(stats.cells) + " cells");
 }
 
 std::vector<SpatialHit> run_proximity_scan(SpatialHashGrid& grid, const Scene& scene, const DVec3& centre, float radius,
@@ -115,17 +116,17 @@ std::vector<ScanRow> scan_rows(std::span<const SpatialHit> hits, const Scene& sc
     return rows;
 }
 
-void focus_scan_hit(EditorState& s, std::uint64_t id) {
-    s.select_single(id);
-    s.focus_selected_entity();
+void focus_scan_hit(StudioDocument& document, StudioServices& services, ViewportView& viewport, std::uint64_t id) {
+    select_single(document, id);
+    focus_selected_entity(document, viewport, services);
 }
 
-void apply_home_gameplan(EditorState& s, std::uint8_t preset) {
-    s.features.tactics_sim.apply_tactical_preset(true, preset);
-    const std::string label(jov::jov_tactical_preset_label(preset, is_turkish(s.language)));
-    s.features.commentary.record_formation_change(s.features.match_clock, true, label);
-    s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
-    s.toast("JOV Home Gameplan -> " + label);
+void apply_home_gameplan(FootballFeatures& features, StudioServices& services, Language language, std::uint8_t preset) {
+    features.tactics_sim.apply_tactical_preset(true, preset);
+    const std::string label(jov::jov_tactical_preset_label(preset, is_turkish(language)));
+    features.commentary.record_formation_change(features.match_clock, true, label);
+    services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
+    services.log.toast("JOV Home Gameplan -> " + label);
 }
 
 const std::array<ArchitectureProp, 4>& architecture_props() {
@@ -165,10 +166,10 @@ std::string shop_title(std::uint32_t credits, Language language) {
     return std::string(pro_tools_text(ProKey::ShopTitle, language)) + " \xE2\x80\x94 " + std::to_string(credits) + " CR";
 }
 
-void roll_shop_loot(EditorState& s) {
-    const LootDropEntry drop = roll_and_grant_loot(s);
-    s.services.audio.play_preset(SfxPreset::MissionPassed, 0.7f);
-    s.toast("[" + std::string(loot_rarity_word(drop.rarity)) + "] +" + std::to_string(drop.quantity) + " " + drop.item_id +
+void roll_shop_loot(StudioServices& services, StudioGameplay& gameplay) {
+    const LootDropEntry drop = roll_and_grant_loot(gameplay);
+    services.audio.play_preset(SfxPreset::MissionPassed, 0.7f);
+    services.log.toast("[" + std::string(loot_rarity_word(drop.rarity)) + "] +" + std::to_string(drop.quantity) + " " + drop.item_id +
             " (+" + std::to_string(drop.credits) + " CR)");
 }
 
@@ -185,39 +186,39 @@ std::string upgrade_button_label(const PlayerEconomy& economy, UpgradeKind kind,
     return buffer;
 }
 
-UpgradeOutcome buy_upgrade(EditorState& s, UpgradeKind kind) {
-    PlayerEconomy& economy = s.gameplay.economy;
+UpgradeOutcome buy_upgrade(StudioServices& services, StudioGameplay& gameplay, Language language, UpgradeKind kind) {
+    PlayerEconomy& economy = gameplay.economy;
     if (!economy.purchase_upgrade(kind)) {
         if (economy.next_upgrade_cost(kind) == 0) return UpgradeOutcome::AtMaximum;
-        s.toast(std::string(pro_tools_text(ProKey::NotEnoughCredits, s.language)));
+        services.log.toast(std::string(pro_tools_text(ProKey::NotEnoughCredits, language)));
         return UpgradeOutcome::TooFewCredits;
     }
-    HealthShieldPool& pool = s.gameplay.player_health;
+    HealthShieldPool& pool = gameplay.player_health;
     pool.max_shield = 60.0f + 20.0f * static_cast<float>(economy.tier(UpgradeKind::MaxShield));
     pool.max_hp = 100.0f + 25.0f * static_cast<float>(economy.tier(UpgradeKind::MaxHealth));
     pool.restore_shield(20.0f);
     pool.heal(25.0f);
-    s.gameplay.projectile_speed = 34.0f * (1.0f + 0.15f * static_cast<float>(economy.tier(UpgradeKind::LauncherVelocity)));
-    s.services.audio.play_preset(SfxPreset::MissionPassed, 0.85f);
-    s.toast("Upgraded: " + std::string(upgrade_kind_label(kind, is_turkish(s.language))));
+    gameplay.projectile_speed = 34.0f * (1.0f + 0.15f * static_cast<float>(economy.tier(UpgradeKind::LauncherVelocity)));
+    services.audio.play_preset(SfxPreset::MissionPassed, 0.85f);
+    services.log.toast("Upgraded: " + std::string(upgrade_kind_label(kind, is_turkish(language))));
     return UpgradeOutcome::Bought;
 }
 
-void capture_scene_snapshot(EditorState& s) {
-    s.document.diff_snapshot = s.document.scene;
-    s.document.scene_diff = diff_scenes(*s.document.diff_snapshot, s.document.scene, kSceneDiffTolerance);
-    s.toast("Scene snapshot captured (" + std::to_string(s.document.scene.entities.size()) + " entities)");
+void capture_scene_snapshot(StudioDocument& document, StudioServices& services) {
+    document.diff_snapshot = document.scene;
+    document.scene_diff = diff_scenes(*document.diff_snapshot, document.scene, kSceneDiffTolerance);
+    services.log.toast("Scene snapshot captured (" + std::to_string(document.scene.entities.size()) + " entities)");
 }
 
-bool diff_live_scene(EditorState& s) {
-    if (!s.document.diff_snapshot) {
-        s.toast(std::string(pro_tools_text(ProKey::CaptureFirst, s.language)));
+bool diff_live_scene(StudioDocument& document, StudioServices& services, Language language) {
+    if (!document.diff_snapshot) {
+        services.log.toast(std::string(pro_tools_text(ProKey::CaptureFirst, language)));
         return false;
     }
-    const SceneDiffReport& r = s.document.scene_diff.emplace(diff_scenes(*s.document.diff_snapshot, s.document.scene, kSceneDiffTolerance));
+    const SceneDiffReport& r = document.scene_diff.emplace(diff_scenes(*document.diff_snapshot, document.scene, kSceneDiffTolerance));
     const std::size_t changes = r.added_ids.size() + r.removed_ids.size() + r.moved_ids.size() + r.modified_ids.size() +
                                 (r.environment_changed ? 1 : 0);
-    s.toast("SceneDiff: " + std::to_string(changes) + " changes");
+    services.log.toast("SceneDiff: " + std::to_string(changes) + " changes");
     return true;
 }
 

@@ -60,14 +60,14 @@ constexpr auto kRealMatchTexts = text_table<RealMatchText>({
 });
 
 template <typename... Args>
-std::string match_format(const EditorState& s, MatchKey key, Args... args) {
+std::string match_format(Language language, MatchKey key, Args... args) {
     char buffer[320];
-    std::snprintf(buffer, sizeof buffer, std::string(real_match_text(key, s.language)).c_str(), args...);
+    std::snprintf(buffer, sizeof buffer, std::string(real_match_text(key, language)).c_str(), args...);
     return buffer;
 }
 
-void fail(EditorState& s, std::string message, std::string_view time_of_day) {
-    set_real_match_status(s.features.real_match_run, false, std::move(message), time_of_day);
+void fail(FootballFeatures& features, std::string message, std::string_view time_of_day) {
+    set_real_match_status(features.real_match_run, false, std::move(message), time_of_day);
 }
 
 bool scene_has_players(const Scene& scene) {
@@ -111,36 +111,36 @@ jov::JovRealMatchOptions real_match_options(const RealMatchRun& run, const std::
     return o;
 }
 
-bool start_real_match(EditorState& s, std::string_view time_of_day) {
-    RealMatchRun& run = s.features.real_match_run;
+bool start_real_match(FootballFeatures& features, StudioDocument& document, ProjectSession& session, Language language, std::string_view time_of_day) {
+    RealMatchRun& run = features.real_match_run;
     run.stop_requested = false;
-    if (!scene_has_players(s.document.scene)) {
-        fail(s, std::string(real_match_text(MatchKey::NoPlayers, s.language)), time_of_day);
+    if (!scene_has_players(document.scene)) {
+        fail(features, std::string(real_match_text(MatchKey::NoPlayers, language)), time_of_day);
         return false;
     }
-    const std::filesystem::path root = jov::resolve_default_quorjov_project_dir(s.session.project_root).value_or(std::filesystem::path{});
+    const std::filesystem::path root = jov::resolve_default_quorjov_project_dir(session.project_root).value_or(std::filesystem::path{});
     const std::filesystem::path sim = jov::JovRealMatchProcess::find_sim_binary(root);
     if (sim.empty()) {
-        fail(s, std::string(real_match_text(MatchKey::NotFound, s.language)), time_of_day);
+        fail(features, std::string(real_match_text(MatchKey::NotFound, language)), time_of_day);
         return false;
     }
-    jov::JovUdpReceiver& receiver = s.features.udp_receiver;
+    jov::JovUdpReceiver& receiver = features.udp_receiver;
     if (!receiver.is_listening()) {
         std::string reason;
         if (!receiver.start(kRealMatchPort, &reason)) {
-            fail(s, std::string(real_match_text(MatchKey::BridgeFailed, s.language)) + reason, time_of_day);
+            fail(features, std::string(real_match_text(MatchKey::BridgeFailed, language)) + reason, time_of_day);
             return false;
         }
     }
     std::string reason;
-    if (!s.features.real_match.start(real_match_options(run, sim, receiver.bound_port()), &reason)) {
-        fail(s, std::string(real_match_text(MatchKey::StartFailed, s.language)) + reason, time_of_day);
+    if (!features.real_match.start(real_match_options(run, sim, receiver.bound_port()), &reason)) {
+        fail(features, std::string(real_match_text(MatchKey::StartFailed, language)) + reason, time_of_day);
         return false;
     }
     run.base_frames = receiver.packets_received();
     run.base_poses = receiver.pose_packets_received();
     run.base_states = receiver.state_packets_received();
-    s.features.match_events.clear();
+    features.match_events.clear();
     run.launched = true;
     // A project folder can bring its own simulator: say which program runs.
     std::error_code ec;
@@ -149,44 +149,44 @@ bool start_real_match(EditorState& s, std::string_view time_of_day) {
     return true;
 }
 
-void stop_real_match(EditorState& s) {
-    s.features.real_match_run.stop_requested = true;
-    s.features.real_match.stop();
+void stop_real_match(FootballFeatures& features) {
+    features.real_match_run.stop_requested = true;
+    features.real_match.stop();
 }
 
-std::uint64_t real_match_frames(const EditorState& s) {
-    return s.features.udp_receiver.packets_received() - s.features.real_match_run.base_frames;
+std::uint64_t real_match_frames(const FootballFeatures& features) {
+    return features.udp_receiver.packets_received() - features.real_match_run.base_frames;
 }
 
-std::uint64_t real_match_poses(const EditorState& s) {
-    return s.features.udp_receiver.pose_packets_received() - s.features.real_match_run.base_poses;
+std::uint64_t real_match_poses(const FootballFeatures& features) {
+    return features.udp_receiver.pose_packets_received() - features.real_match_run.base_poses;
 }
 
-bool report_real_match_end(EditorState& s, bool running, std::string_view time_of_day) {
-    RealMatchRun& run = s.features.real_match_run;
+bool report_real_match_end(FootballFeatures& features, Language language, bool running, std::string_view time_of_day) {
+    RealMatchRun& run = features.real_match_run;
     if (!run.launched || running) return false;
     run.launched = false;
-    const auto frames = static_cast<unsigned long long>(real_match_frames(s));
-    const auto poses = static_cast<unsigned long long>(real_match_poses(s));
-    const int home = s.features.match_score.home;
-    const int away = s.features.match_score.away;
-    const int code = s.features.real_match.exit_code().value_or(-1);
+    const auto frames = static_cast<unsigned long long>(real_match_frames(features));
+    const auto poses = static_cast<unsigned long long>(real_match_poses(features));
+    const int home = features.match_score.home;
+    const int away = features.match_score.away;
+    const int code = features.real_match.exit_code().value_or(-1);
     if (run.stop_requested) {
-        set_real_match_status(run, true, match_format(s, MatchKey::Stopped, frames, poses, home, away), time_of_day);
+        set_real_match_status(run, true, match_format(language, MatchKey::Stopped, frames, poses, home, away), time_of_day);
     } else if (code == 4) {
-        set_real_match_status(run, false, match_format(s, MatchKey::SafetyLimit, frames, home, away), time_of_day);
+        set_real_match_status(run, false, match_format(language, MatchKey::SafetyLimit, frames, home, away), time_of_day);
     } else if (code != 0) {
-        set_real_match_status(run, false, match_format(s, MatchKey::Unexpected, code, frames), time_of_day);
+        set_real_match_status(run, false, match_format(language, MatchKey::Unexpected, code, frames), time_of_day);
     } else {
-        set_real_match_status(run, true, match_format(s, MatchKey::FullTime, frames, poses, home, away), time_of_day);
+        set_real_match_status(run, true, match_format(language, MatchKey::FullTime, frames, poses, home, away), time_of_day);
     }
     return true;
 }
 
-std::string real_match_running_line(const EditorState& s, std::uint64_t frames) {
-    const auto seconds = static_cast<long long>(std::max(0.0, s.features.match_clock));
-    return match_format(s, MatchKey::Running, static_cast<unsigned long long>(frames), int{s.features.match_score.home},
-                        int{s.features.match_score.away}, static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
+std::string real_match_running_line(const FootballFeatures& features, Language language, std::uint64_t frames) {
+    const auto seconds = static_cast<long long>(std::max(0.0, features.match_clock));
+    return match_format(language, MatchKey::Running, static_cast<unsigned long long>(frames), int{features.match_score.home},
+                        int{features.match_score.away}, static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
 }
 
 RealMatchDiagnostic real_match_diagnostic(std::uint64_t frames, std::uint64_t poses, const jov::JovPoseApplyStats& pose) {

@@ -18,7 +18,9 @@ struct JovPoseApplyStats;
 
 namespace quor::editor {
 
-class EditorState;
+struct FootballFeatures;
+struct ProjectSession;
+struct StudioDocument;
 struct RealMatchRun;
 
 enum class RealMatchText : std::uint8_t {
@@ -42,18 +44,18 @@ jov::JovRealMatchOptions real_match_options(const RealMatchRun& run, const std::
 /// The start button: needs players in the scene and the simulator on disk, opens the receiver when it is closed,
 /// starts the child and takes the receiver's counts; the status line then names the program that runs. False with
 /// the reason in the status line.
-bool start_real_match(EditorState& state, std::string_view time_of_day);
+bool start_real_match(FootballFeatures& features, StudioDocument& document, ProjectSession& session, Language language, std::string_view time_of_day);
 /// The user's Stop: marks the run stopped and ends the child.
-void stop_real_match(EditorState& state);
+void stop_real_match(FootballFeatures& features);
 /// Once a started run's child has ended: writes its end report (stopped, safety limit, unexpected end, full time)
 /// and returns true; false while it runs or when no run waits for its report.
-bool report_real_match_end(EditorState& state, bool running, std::string_view time_of_day);
+bool report_real_match_end(FootballFeatures& features, Language language, bool running, std::string_view time_of_day);
 
 /// Match frames and skeleton poses received since the run started.
-std::uint64_t real_match_frames(const EditorState& state);
-std::uint64_t real_match_poses(const EditorState& state);
+std::uint64_t real_match_frames(const FootballFeatures& features);
+std::uint64_t real_match_poses(const FootballFeatures& features);
 /// "● Match engine running — <frames> frames · <home>–<away> · MM:SS".
-std::string real_match_running_line(const EditorState& state, std::uint64_t frames);
+std::string real_match_running_line(const FootballFeatures& features, Language language, std::uint64_t frames);
 
 /// The one diagnostic the running block shows.
 enum class RealMatchDiagnostic : std::uint8_t { WaitingForFirstFrame, RigMismatch, Posed, NoPoses, None };

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/project_listings.h"
 #include "editor/studio_files.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "editor/texts/ui_texts.h"
@@ -129,7 +131,7 @@ std::filesystem::path asset_project_folder(const EditorState& state) {
 /// Where saved materials and prefabs go: the writable project's assets/<kind>, else the studio's folder.
 std::filesystem::path saved_asset_folder(const EditorState& state, const StudioShell& shell, const char* project_kind,
                                          const char* studio_kind) {
-    if (!state.session.project_root.empty() && !shell.project_index.summary.read_only_source) {
+    if (!state.session.project_root.empty() && !shell.projects.index.summary.read_only_source) {
         const std::filesystem::path root = asset_project_folder(state);
         std::error_code ec;
         if (std::filesystem::is_directory(root, ec)) return root / "assets" / project_kind;
@@ -307,7 +309,7 @@ bool import_asset_file_to_project(EditorState& state, StudioShell& shell, const 
         state.toast(std::string(texts(AssetText::ImportError)) + error);
         return false;
     }
-    shell.project_index = jov::inspect_project_directory(state.session.project_root, 3000);
+    shell.projects.index = jov::inspect_project_directory(state.session.project_root, 3000);
     switch (classify_disk_asset_extension(copy->extension().string())) {
         case DiskAssetKind::Scene:
         case DiskAssetKind::Mesh:
@@ -373,7 +375,7 @@ void open_disk_asset_entry(EditorState& state, StudioShell& shell, const Rendere
                            const DiskAssetEntry& entry) {
     switch (entry.kind) {
         case DiskAssetKind::Directory:
-            shell.workspace.browser_subfolder = entry.relative_path;
+            shell.projects.workspace.browser_subfolder = entry.relative_path;
             refresh_project_scenes_and_browser(state, shell);
             return;
         case DiskAssetKind::Scene:

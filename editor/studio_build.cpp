@@ -43,8 +43,8 @@ bool trigger_project_build(EditorState& state, StudioShell& shell, ProjectBuildR
         state.toast(std::string(texts(BuildText::NoProject)));
         return false;
     }
-    if (!shell.project_index.summary.read_only_source) {
-        for (OpenCodeTab& tab : shell.code_tabs) {
+    if (!shell.projects.index.summary.read_only_source) {
+        for (OpenCodeTab& tab : shell.code.tabs) {
             if (!tab.modified || tab.read_only) continue;
             std::string error;
             if (!jov::write_project_file_atomic(state.session.project_root, tab.path, tab.text, false, &error)) {

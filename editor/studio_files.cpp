@@ -14,7 +14,7 @@
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
 #include "editor/studio_live_game.h"
-#include "editor/studio_projects.h"
+#include "editor/project_listings.h"
 #include "editor/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/core/atomic_file.h"
@@ -63,20 +63,6 @@ std::vector<DialogFilter> dialog_filters(PendingDialogKind kind) {
         case PendingDialogKind::ProjectFolder: break;
     }
     return {};
-}
-
-void DialogMailbox::enqueue(std::filesystem::path path, PendingDialogKind kind) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    path_ = std::move(path);
-    kind_ = kind;
-}
-
-std::optional<std::pair<std::filesystem::path, PendingDialogKind>> DialogMailbox::take() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!path_) return std::nullopt;
-    auto out = std::make_pair(std::move(*path_), kind_);
-    path_.reset();
-    return out;
 }
 
 std::filesystem::path save_dialog_proposal(const EditorState& state) {
@@ -155,7 +141,7 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
     state.session.live_view = false;
     state.select_single(state.document.scene.active_player_entity());
     if (shell != nullptr) {
-        ProjectWorkspaceState& ws = shell->workspace;
+        ProjectWorkspaceState& ws = shell->projects.workspace;
         const auto rel = path_inside_project(project_folder_of(state.session.project_root), path);
         if (rel) {
             if (ws.manifest) {
@@ -164,11 +150,11 @@ bool load_project_file(EditorState& state, const std::filesystem::path& path, St
             }
         } else {
             // A scene from outside the project: its own folder becomes the workspace.
-            shell->project_index = jov::inspect_project_directory(path, 3000);
-            state.session.project_root = shell->project_index.summary.root_path;
+            shell->projects.index = jov::inspect_project_directory(path, 3000);
+            state.session.project_root = shell->projects.index.summary.root_path;
             ws.manifest = load_studio_project_manifest(path.parent_path());
             if (ws.manifest) state.session.game_name = ws.manifest->name;
-            else if (!shell->project_index.summary.name.empty()) state.session.game_name = shell->project_index.summary.name;
+            else if (!shell->projects.index.summary.name.empty()) state.session.game_name = shell->projects.index.summary.name;
             else state.session.game_name = path.stem().string();
             refresh_project_scenes_and_browser(state, *shell);
         }
@@ -186,10 +172,10 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
     }
     state.session.scene_path = path;
     state.document.scene_dirty = false;
-    if (shell != nullptr && !state.session.project_root.empty() && shell->workspace.manifest) {
+    if (shell != nullptr && !state.session.project_root.empty() && shell->projects.workspace.manifest) {
         const std::filesystem::path folder = project_folder_of(state.session.project_root);
         if (const auto rel = path_inside_project(folder, path)) {
-            StudioProjectManifest& m = *shell->workspace.manifest;
+            StudioProjectManifest& m = *shell->projects.workspace.manifest;
             m.active_scene = *rel;
             if (std::find(m.scenes.begin(), m.scenes.end(), *rel) == m.scenes.end()) m.scenes.push_back(*rel);
             save_studio_project_manifest(folder, m);
@@ -202,11 +188,11 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
 
 bool save_current_scene(EditorState& state, StudioShell* shell) {
     if (!state.session.scene_path.empty()) return save_project_file(state, state.session.scene_path, shell);
-    if (shell == nullptr || state.session.project_root.empty() || !shell->workspace.manifest ||
-        shell->workspace.manifest->active_scene.empty())
+    if (shell == nullptr || state.session.project_root.empty() || !shell->projects.workspace.manifest ||
+        shell->projects.workspace.manifest->active_scene.empty())
         return false;
     // Only a scene path that stays inside the project; anything else asks for a file instead.
-    const auto file = resolve_project_scene_file(project_folder_of(state.session.project_root), *shell->workspace.manifest);
+    const auto file = resolve_project_scene_file(project_folder_of(state.session.project_root), *shell->projects.workspace.manifest);
     if (!file) return false;
     return save_project_file(state, *file, shell);
 }
@@ -227,25 +213,25 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
         state.toast(files_tr(state, "Could not index project: ", "Proje indekslenemedi: ") + path.string());
         return false;
     }
-    ProjectWorkspaceState& ws = shell.workspace;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
     state.session.project_root = index.summary.root_path;
     state.session.last_project_root = state.session.project_root;
     state.session.game_name = index.summary.name;
-    shell.project_index = std::move(index);
-    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    shell.projects.index = std::move(index);
+    const jov::StudioProjectSummary& summary = shell.projects.index.summary;
     ws.hub_path = std::string(detail::utf8_truncate(summary.root_path, kHubPathMaxBytes));
     // Code tabs and the project window start over.
-    shell.code_tabs.clear();
-    shell.active_code_tab = -1;
-    shell.legacy = OpenCodeTab{};
+    shell.code.tabs.clear();
+    shell.code.active = -1;
+    shell.code.legacy = OpenCodeTab{};
     sync_active_tab_to_legacy_fields(shell);
     ws.pending_delete_path.clear();
     ws.search_text.clear();
     ws.layer_filter = summary.menu_ts_file_count > 0 ? 0 : -1;
     ws.category_filter = -1;
-    if (!shell.project_index.files.empty()) {
-        std::string first = shell.project_index.files.front().rel_path;
-        for (const auto& entry : shell.project_index.files)
+    if (!shell.projects.index.files.empty()) {
+        std::string first = shell.projects.index.files.front().rel_path;
+        for (const auto& entry : shell.projects.index.files)
             if (entry.rel_path == "client/src/menu.ts" || entry.rel_path == "jov_web/src/menu.ts") {
                 first = entry.rel_path;
                 break;
@@ -300,24 +286,6 @@ bool open_project_workspace(EditorState& state, StudioShell& shell, const std::f
     message += " (" + std::to_string(summary.total_indexed_files) + " files)";
     state.toast(std::move(message));
     return true;
-}
-
-void poll_pending_project_dialog(EditorState& state, StudioShell& shell) {
-    auto answer = shell.dialogs.take();
-    if (!answer) return;
-    auto& [path, kind] = *answer;
-    switch (kind) {
-        // Both replace the scene: the unsaved-changes guard stands before them.
-        case PendingDialogKind::ProjectFolder: open_workspace_guarded(state, shell, path, true); break;
-        case PendingDialogKind::SceneFile: open_scene_file_guarded(state, shell, path); break;
-        case PendingDialogKind::SaveSceneAs:
-            if (path.extension().empty()) path += ".quorscene";
-            save_project_file(state, path, &shell);
-            break;
-        case PendingDialogKind::ImportAsset:
-            if (shell.runners.import_asset) shell.runners.import_asset(path);
-            break;
-    }
 }
 
 std::filesystem::path resolve_runtime_binary_path(const std::filesystem::path& editor_executable, const char* home) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/session/dialog_mailbox.h"
 #include "engine/core/target_platform.h"
 
 namespace quor::editor {
@@ -18,9 +19,6 @@ namespace quor::editor {
 class EditorState;
 struct StudioShell;
 struct RendererLink;
-
-/// Which dialog produced an answer, and so what the frame loop does with it.
-enum class PendingDialogKind : std::uint8_t { ProjectFolder = 0, SceneFile = 1, SaveSceneAs = 2, ImportAsset = 3 };
 
 /// One display name and its semicolon-separated extensions.
 struct DialogFilter {
@@ -30,20 +28,6 @@ struct DialogFilter {
 
 /// The filters a dialog offers, in order (none for the folder picker).
 std::vector<DialogFilter> dialog_filters(PendingDialogKind kind);
-
-/// A one-slot mailbox filled from the dialog callbacks' threads and emptied by the frame loop; a newer
-/// answer replaces one not taken yet.
-class DialogMailbox {
-public:
-    void enqueue(std::filesystem::path path, PendingDialogKind kind);
-    /// The waiting answer, leaving the slot empty; none when nothing waits.
-    std::optional<std::pair<std::filesystem::path, PendingDialogKind>> take();
-
-private:
-    std::mutex mutex_;
-    std::optional<std::filesystem::path> path_;
-    PendingDialogKind kind_ = PendingDialogKind::ProjectFolder;
-};
 
 /// The folder a dialog opens in; empty for none.
 std::filesystem::path dialog_default_location(const EditorState& state, PendingDialogKind kind);
@@ -70,10 +54,6 @@ bool save_project_file(EditorState& state, const std::filesystem::path& path, St
 /// Writes the scene to its own file, else (with the shell) to the manifest's active scene when that stays
 /// inside the project; false when there is none or the write fails.
 bool save_current_scene(EditorState& state, StudioShell* shell = nullptr);
-
-/// Acts on a waiting dialog answer: opens the folder, loads the scene, saves the scene under the path
-/// (".quorscene" added when it has no extension) or hands the file to the asset import.
-void poll_pending_project_dialog(EditorState& state, StudioShell& shell);
 
 // --- launching -----------------------------------------------------------------------------------------
 /// The runtime program: beside the studio's executable, else $HOME/.local/bin, else in the application

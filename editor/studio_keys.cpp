@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
 #include "editor/studio_menu_rules.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
 #include "editor/texts/ui_texts.h"
 
@@ -50,8 +52,8 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
         return StudioKeyEffect::None;
     }
     if (cmd && k == "O") {
-        if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
-        shell.show_project_hub = !shell.show_project_hub;
+        if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
+        s.modals.show_project_hub = !s.modals.show_project_hub;
         return StudioKeyEffect::None;
     }
     if (cmd && k == "F") {
@@ -139,41 +141,12 @@ StudioKeyEffect apply_studio_key(EditorState& s, StudioShell& shell, const Studi
 
 bool text_field_focus_requested(const EditorState& s, const StudioShell& shell) {
     return s.hierarchy.rename_focus_pending || (s.palette.open && s.palette.focus_request) ||
-           shell.code_view.find_focus_request;
+           shell.code.view.find_focus_request;
 }
 
 std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error) {
     if (reloaded) return "WGSL Shaders Hot-Reloaded (#" + std::to_string(reload_count) + ")";
     return "Shader reload error: " + std::string(error);
-}
-
-ModifierNames host_modifier_names() {
-#if defined(__APPLE__)
-    return ModifierNames::Cmd;
-#else
-    return ModifierNames::Ctrl;
-#endif
-}
-
-std::string shortcut_label(std::string_view chord, ModifierNames names) {
-    std::string label = names == ModifierNames::Cmd ? "Cmd+" : "Ctrl+";
-    return label.append(chord);
-}
-
-std::string platform_shortcut_text(std::string_view text, ModifierNames names) {
-    const std::string_view modifier = names == ModifierNames::Cmd ? "Cmd+" : "Ctrl+";
-    std::string out;
-    for (std::size_t at = 0;;) {
-        const std::size_t found = text.find("Cmd+", at);
-        out.append(text.substr(at, found - at));
-        if (found == std::string_view::npos) return out;
-        out.append(modifier);
-        at = found + 4;
-    }
-}
-
-std::string with_shortcut(std::string_view text, std::string_view chord, ModifierNames names) {
-    return std::string(text) + " (" + shortcut_label(chord, names) + ")";
 }
 
 }  // namespace quor::editor

@@ -62,19 +62,6 @@ private:
 /// True when a text field has been asked to take the keyboard and has not been drawn since.
 bool text_field_focus_requested(const EditorState& state, const StudioShell& shell);
 
-/// How menus and hints name the command modifier: "Cmd" on macOS, "Ctrl" on the other platforms, where
-/// the studio's shortcuts take Control.
-enum class ModifierNames : std::uint8_t { Ctrl, Cmd };
-/// The names of the platform the studio was built for.
-ModifierNames host_modifier_names();
-/// A shortcut as menus show it: the command modifier, "+" and the rest of the chord ("Shift+N" gives
-/// "Ctrl+Shift+N" or "Cmd+Shift+N").
-std::string shortcut_label(std::string_view chord, ModifierNames names = host_modifier_names());
-/// A reference text written with "Cmd+" for the command modifier, with the platform's name for it in its place.
-std::string platform_shortcut_text(std::string_view text, ModifierNames names = host_modifier_names());
-/// The text followed by the shortcut in parentheses: "Save (Ctrl+S)".
-std::string with_shortcut(std::string_view text, std::string_view chord, ModifierNames names = host_modifier_names());
-
 /// The toast after a shader reload asked by key: the renderer's reload count on success, else its reason.
 std::string shader_reload_toast(bool reloaded, std::uint64_t reload_count, std::string_view error);
 

@@ -88,7 +88,7 @@ void navigate_embedded_live_game(EditorState& state, std::string_view route) {
 }
 
 bool start_live_game_for_opened_project(EditorState& state, StudioShell& shell) {
-    const jov::StudioProjectSummary& project = shell.project_index.summary;
+    const jov::StudioProjectSummary& project = shell.projects.index.summary;
     if (project.root_path.empty()) return false;
     const std::filesystem::path root(project.root_path);
     if (project.kind == jov::StudioProjectKind::QuorJovGame)

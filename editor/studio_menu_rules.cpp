@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "editor/project_listings.h"
 #include "editor/studio_files.h"
 #include "editor/studio_shell.h"
 #include "engine/core/product_version.h"
@@ -17,7 +18,7 @@ namespace quor::editor {
 namespace {
 
 enum class MenuText : std::uint8_t {
-    ModeFull, ModeJov, ModeStudio, TargetFolder, NotSaved, LayerMenu, LayerMatch, LayerAll, CategoriesAllMenu, CategoryMenuUi,
+    ModeFull, ModeJov, ModeStudio, TargetFolder, LayerMenu, LayerMatch, LayerAll, CategoriesAllMenu, CategoryMenuUi,
     CategoryCareer, CategoryBridge, CategoryOtherTs, CategoriesAllMatch, CategoryEngineCore, CategoryModules,
     CategoryWasmBridge, CategoryWasmRuntime, CategoryMatchLabs, CategoriesAllServer, CategoryLabs, SearchMenu,
     SearchMatch, SearchServer, SearchAll, ProjectOpen, TemplateEmpty, TemplateCity, TemplateDrift, TemplateStadium,
@@ -28,8 +29,6 @@ constexpr auto kMenuTexts = text_table<MenuText>({
     {MenuText::ModeJov, "Mode: JOV 2027", "Mod: JOV 2027"},
     {MenuText::ModeStudio, "Mode: Studio", "Mod: St\xC3\xBC" "dyo"},
     {MenuText::TargetFolder, "Target folder", "Hedef klas\xC3\xB6r"},
-    {MenuText::NotSaved, "Not saved, nothing discarded: ",
-     "Kaydedilemedi, hi\xC3\xA7" "bir \xC5\x9F" "ey at\xC4\xB1lmad\xC4\xB1: "},
     {MenuText::LayerMenu, "Menu TS (", "Men\xC3\xBC TS ("},
     {MenuText::LayerMatch, "Match C++ (", "Ma\xC3\xA7 C++ ("},
     {MenuText::LayerAll, "All", "T\xC3\xBCm\xC3\xBC"},
@@ -178,34 +177,11 @@ std::string_view new_project_template_label(int row, Language language) {
 
 std::string default_new_project_folder() { return default_projects_dir().string(); }
 
-bool guard_save_all(EditorState& state, StudioShell& shell) {
-    std::vector<std::string> failed;
-    if (!state.session.project_root.empty() && !shell.project_index.summary.read_only_source) {
-        const std::filesystem::path folder = project_folder_of(state.session.project_root);
-        for (OpenCodeTab& tab : shell.code_tabs) {
-            if (!tab.modified || tab.read_only) continue;
-            if (jov::write_project_file_atomic(folder, tab.path, tab.text, false, nullptr)) tab.modified = false;
-            else failed.push_back(tab.path);
-        }
-        sync_active_tab_to_legacy_fields(shell);
-    }
-    if (state.document.scene_dirty && !save_current_scene(state, &shell)) {
-        const std::filesystem::path autosave =
-            (state.session.export_dir.empty() ? default_projects_dir() : state.session.export_dir.parent_path()) / "autosave.quorproj";
-        if (!save_project_file(state, autosave, &shell)) failed.push_back(state.document.scene.name);
-    }
-    if (failed.empty()) return true;
-    std::string list;
-    for (const auto& f : failed) list += (list.empty() ? "" : ", ") + f;
-    state.toast(std::string(kMenuTexts(MenuText::NotSaved, state.language)) +
-                list);
-    return false;
-}
 
-void guard_discard_all(EditorState& state, StudioShell& shell) {
-    state.document.scene_dirty = false;
-    for (OpenCodeTab& tab : shell.code_tabs) tab.modified = false;
-    shell.legacy.modified = false;
+void guard_discard_all(StudioDocument& document, StudioShell& shell) {
+    document.scene_dirty = false;
+    for (OpenCodeTab& tab : shell.code.tabs) tab.modified = false;
+    shell.code.legacy.modified = false;
     sync_active_tab_to_legacy_fields(shell);
 }
 

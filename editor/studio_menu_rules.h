@@ -15,7 +15,6 @@
 
 namespace quor::editor {
 
-class EditorState;
 struct StudioDocument;
 struct StudioShell;
 
@@ -94,12 +93,8 @@ std::string_view new_project_template_label(int row, Language language);
 std::string default_new_project_folder();
 
 // --- unsaved-changes guard ------------------------------------------------------------------------------
-/// "Save & Continue": writes every modified, complete code tab of a writable project, then the scene to its
-/// own file or else to "autosave.quorproj" beside the export folder. True when everything that needed
-/// saving was saved; otherwise a toast names what failed and the caller keeps the guard open.
-bool guard_save_all(EditorState& state, StudioShell& shell);
 /// "Discard Changes": forgets the scene's and the code tabs' modified marks.
-void guard_discard_all(EditorState& state, StudioShell& shell);
+void guard_discard_all(StudioDocument& document, StudioShell& shell);
 
 // --- project window -------------------------------------------------------------------------------------
 /// Most rows of the project file list.

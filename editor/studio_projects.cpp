@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/project_listings.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_project_discovery.h"
 #include "engine/render/render_device.h"
@@ -75,27 +76,9 @@ void select_first_entity(EditorState& state) {
 
 }  // namespace
 
-fs::path project_folder_of(const fs::path& root) {
-    if (root.empty()) return {};
-    std::error_code ec;
-    return fs::is_regular_file(root, ec) ? root.parent_path() : root;
-}
-
-std::optional<std::string> path_inside_project(const fs::path& folder, const fs::path& file) {
-    if (folder.empty() || file.empty()) return std::nullopt;
-    std::error_code ec1, ec2;
-    const fs::path base = fs::weakly_canonical(folder, ec1);
-    const fs::path target = fs::weakly_canonical(file, ec2);
-    if (ec1 || ec2) return std::nullopt;
-    const fs::path rel = target.lexically_relative(base);
-    if (rel.empty() || rel == ".") return std::nullopt;
-    if (*rel.begin() == "..") return std::nullopt;
-    return rel.generic_string();
-}
-
 bool init_project_workspace(EditorState& state, StudioShell& shell, const fs::path& program_path,
                             const RendererLink* renderer) {
-    shell.workspace.program_path = program_path;
+    shell.projects.workspace.program_path = program_path;
     refresh_discovered_projects(shell);
     std::error_code ec;
     if (!state.session.last_project_root.empty() && fs::exists(state.session.last_project_root, ec))
@@ -106,44 +89,15 @@ bool init_project_workspace(EditorState& state, StudioShell& shell, const fs::pa
 }
 
 bool open_quorjov_project(EditorState& state, StudioShell& shell, const RendererLink* renderer) {
-    if (const auto football = jov::resolve_default_quorjov_project_dir(shell.workspace.program_path))
+    if (const auto football = jov::resolve_default_quorjov_project_dir(shell.projects.workspace.program_path))
         return open_project_workspace(state, shell, *football, true, renderer);
     refresh_discovered_projects(shell);
-    shell.show_project_hub = true;
+    state.modals.show_project_hub = true;
     state.toast(proj_tr(state,
                         "QuorJOV folder not auto-detected \xE2\x80\x94 please pick the folder in Project Hub.",
                         "QuorJOV klas\xC3\xB6r\xC3\xBC otomatik bulunamad\xC4\xB1 \xE2\x80\x94 l\xC3\xBC" "tfen Proje "
                         "Hub'dan klas\xC3\xB6r\xC3\xBC se\xC3\xA7in."));
     return false;
-}
-
-WorkspaceOpenResult open_workspace_guarded(EditorState& state, StudioShell& shell, const fs::path& path,
-                                           bool football_tab) {
-    if (has_unsaved_work(state, shell)) {
-        shell.pending_football_tab = football_tab;
-        request_guarded_action(state, shell, PendingDirtyAction::OpenProjectWorkspace, path.string(),
-                               ProjectTemplate::OpenWorldCity);
-        return WorkspaceOpenResult::Parked;
-    }
-    return open_project_workspace(state, shell, path, football_tab, shell.renderer) ? WorkspaceOpenResult::Opened
-                                                                                    : WorkspaceOpenResult::Failed;
-}
-
-WorkspaceOpenResult open_scene_file_guarded(EditorState& state, StudioShell& shell, const fs::path& path) {
-    if (has_unsaved_work(state, shell)) {
-        request_guarded_action(state, shell, PendingDirtyAction::OpenProjectFile, path.string(),
-                               ProjectTemplate::OpenWorldCity);
-        return WorkspaceOpenResult::Parked;
-    }
-    return load_project_file(state, path, &shell) ? WorkspaceOpenResult::Opened : WorkspaceOpenResult::Failed;
-}
-
-WorkspaceOpenResult open_quorjov_guarded(EditorState& state, StudioShell& shell) {
-    if (has_unsaved_work(state, shell)) {
-        if (const auto football = jov::resolve_default_quorjov_project_dir(shell.workspace.program_path))
-            return open_workspace_guarded(state, shell, *football, true);
-    }
-    return open_quorjov_project(state, shell, shell.renderer) ? WorkspaceOpenResult::Opened : WorkspaceOpenResult::Failed;
 }
 
 Scene new_project_starter_scene(EditorState& state, std::string_view scene_name, int starter) {
@@ -210,11 +164,11 @@ bool create_and_open_new_project(EditorState& state, StudioShell& shell, const f
     state.features.live_server.stop();
     state.session.live_view = false;
     state.dock.workspace_mode = 0;
-    ProjectWorkspaceState& ws = shell.workspace;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
     ws.manifest = manifest;
-    shell.project_index = jov::inspect_project_directory(*root, 3000);
-    state.session.project_root = shell.project_index.summary.root_path.empty() ? *root
-                                                                         : fs::path(shell.project_index.summary.root_path);
+    shell.projects.index = jov::inspect_project_directory(*root, 3000);
+    state.session.project_root = shell.projects.index.summary.root_path.empty() ? *root
+                                                                         : fs::path(shell.projects.index.summary.root_path);
     state.session.last_project_root = state.session.project_root;
     state.session.game_name = manifest.name;
     state.session.bundle_id = manifest.bundle_id;
@@ -266,37 +220,11 @@ bool create_and_open_new_scene(EditorState& state, StudioShell& shell, std::stri
     clear_history(state);
     state.services.physics.reset();
     state.session.live_view = false;
-    shell.workspace.manifest = load_studio_project_manifest(folder);
+    shell.projects.workspace.manifest = load_studio_project_manifest(folder);
     select_first_entity(state);
     refresh_project_scenes_and_browser(state, shell);
     state.toast(proj_tr(state, "Created scene: ", "Yeni sahne olu\xC5\x9Fturuldu: ") + rel);
     return true;
-}
-
-void refresh_project_scenes_and_browser(EditorState& state, StudioShell& shell) {
-    ProjectWorkspaceState& ws = shell.workspace;
-    if (state.session.project_root.empty()) {
-        ws.project_scenes.clear();
-        ws.disk_assets.clear();
-        return;
-    }
-    const fs::path folder = project_folder_of(state.session.project_root);
-    ws.project_scenes = list_project_scenes(folder);
-    ws.disk_assets = scan_project_assets_dir(folder, ws.browser_subfolder);
-    if (ws.disk_assets.empty() && !ws.browser_subfolder.empty()) {
-        ws.browser_subfolder.clear();
-        ws.disk_assets = scan_project_assets_dir(folder, ws.browser_subfolder);
-    }
-}
-
-void refresh_discovered_projects(StudioShell& shell) {
-    std::vector<jov::StudioProjectSummary>& found = shell.workspace.discovered;
-    found = jov::discover_local_projects(shell.workspace.program_path);
-    // The open project is listed too, wherever its folder is.
-    const jov::StudioProjectSummary& open = shell.project_index.summary;
-    const auto listed = [&](const jov::StudioProjectSummary& p) { return p.root_path == open.root_path; };
-    if (!open.name.empty() && !open.root_path.empty() && std::none_of(found.begin(), found.end(), listed))
-        found.push_back(open);
 }
 
 }  // namespace quor::editor

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/studio_files.h"
 #include "editor/studio_layout.h"
 #include "engine/core/product_version.h"
 #include "engine/project/football_project_files.h"
@@ -18,95 +17,29 @@ std::string shell_tr(const EditorState& state, std::string_view en, std::string_
 }
 
 std::uint8_t layer_of(const StudioShell& shell, std::string_view path) {
-    for (const auto& entry : shell.project_index.files)
+    for (const auto& entry : shell.projects.index.files)
         if (entry.rel_path == path) return static_cast<std::uint8_t>(entry.layer);
     return 0;
 }
 
 void reindex(const EditorState& state, StudioShell& shell) {
-    shell.project_index = jov::inspect_project_directory(state.session.project_root, 3000);
+    shell.projects.index = jov::inspect_project_directory(state.session.project_root, 3000);
 }
 
 }  // namespace
 
 bool has_any_dirty_code_tab(const StudioShell& shell) {
-    if (shell.legacy.modified) return true;
-    return std::any_of(shell.code_tabs.begin(), shell.code_tabs.end(), [](const OpenCodeTab& t) { return t.modified; });
+    if (shell.code.legacy.modified) return true;
+    return std::any_of(shell.code.tabs.begin(), shell.code.tabs.end(), [](const OpenCodeTab& t) { return t.modified; });
 }
 
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell) {
     return state.document.scene_dirty || has_any_dirty_code_tab(shell);
 }
 
-void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
-                            ProjectTemplate tpl) {
-    shell.pending_action = action;
-    shell.pending_path = std::move(path);
-    shell.pending_template = tpl;
-    if (has_unsaved_work(state, shell)) {
-        shell.show_unsaved_guard = true;
-        return;
-    }
-    switch (action) {
-        case PendingDirtyAction::Quit:
-            state.session.quit_requested = true;
-            shell.pending_action = PendingDirtyAction::None;
-            break;
-        case PendingDirtyAction::NewProject:
-            shell.show_new_project_modal = true;
-            shell.pending_action = PendingDirtyAction::None;
-            break;
-        case PendingDirtyAction::ProjectHub:
-            if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
-            shell.show_project_hub = true;
-            shell.pending_action = PendingDirtyAction::None;
-            break;
-        case PendingDirtyAction::NewScene:
-            execute_pending_dirty_action(state, shell);
-            break;
-        default:
-            break;  // opening a file or a template waits for the end of the frame
-    }
-}
-
-void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
-    const PendingDirtyAction action = shell.pending_action;
-    const ProjectTemplate tpl = shell.pending_template;
-    std::string path = std::move(shell.pending_path);
-    shell.pending_path.clear();
-    shell.pending_action = PendingDirtyAction::None;
-    shell.show_unsaved_guard = false;
-    switch (action) {
-        case PendingDirtyAction::None: break;
-        case PendingDirtyAction::Quit: state.session.quit_requested = true; break;
-        case PendingDirtyAction::OpenProjectFile:
-            if (path.empty()) break;
-            if (shell.runners.open_project_file) shell.runners.open_project_file(path);
-            else load_project_file(state, path, &shell);
-            break;
-        case PendingDirtyAction::LoadTemplate:
-            if (shell.runners.load_template) shell.runners.load_template(tpl);
-            else state.load_template(tpl);
-            break;
-        case PendingDirtyAction::NewProject: shell.show_new_project_modal = true; break;
-        case PendingDirtyAction::ProjectHub:
-            if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
-            shell.show_project_hub = true;
-            break;
-        case PendingDirtyAction::OpenProjectWorkspace:
-            if (!path.empty()) open_project_workspace(state, shell, path, shell.pending_football_tab, shell.renderer);
-            break;
-        case PendingDirtyAction::NewScene:
-            if (!create_and_open_new_scene(state, shell, state.modals.new_scene_name, state.modals.new_scene_clean,
-                                           shell.renderer))
-                shell.show_new_scene_modal = true;
-            break;
-    }
-}
-
-void cancel_pending_dirty_action(StudioShell& shell) {
-    shell.show_unsaved_guard = false;
-    shell.pending_action = PendingDirtyAction::None;
+void cancel_pending_dirty_action(ProjectModalsView& modals, UnsavedChangesGuard& guard) {
+    modals.show_unsaved_guard = false;
+    guard.pending_action = PendingDirtyAction::None;
 }
 
 // The title the window opens with names the product's one version as well.
@@ -125,28 +58,28 @@ std::string window_title_string(const EditorState& state, const StudioShell& she
 }
 
 OpenCodeTab* active_code_tab_ptr(StudioShell& shell) {
-    if (shell.active_code_tab < 0 || shell.active_code_tab >= static_cast<int>(shell.code_tabs.size())) return nullptr;
-    return &shell.code_tabs[static_cast<std::size_t>(shell.active_code_tab)];
+    if (shell.code.active < 0 || shell.code.active >= static_cast<int>(shell.code.tabs.size())) return nullptr;
+    return &shell.code.tabs[static_cast<std::size_t>(shell.code.active)];
 }
 
 void sync_active_tab_to_legacy_fields(StudioShell& shell) {
     if (const OpenCodeTab* tab = active_code_tab_ptr(shell)) {
-        shell.legacy.path = tab->path;
-        shell.legacy.layer = tab->layer;
-        shell.legacy.read_only = tab->read_only;
+        shell.code.legacy.path = tab->path;
+        shell.code.legacy.layer = tab->layer;
+        shell.code.legacy.read_only = tab->read_only;
     } else {
-        shell.legacy.path.clear();
-        shell.legacy.read_only = false;
+        shell.code.legacy.path.clear();
+        shell.code.legacy.read_only = false;
     }
-    shell.legacy.modified =
-        std::any_of(shell.code_tabs.begin(), shell.code_tabs.end(), [](const OpenCodeTab& t) { return t.modified; });
+    shell.code.legacy.modified =
+        std::any_of(shell.code.tabs.begin(), shell.code.tabs.end(), [](const OpenCodeTab& t) { return t.modified; });
 }
 
 bool select_project_file(EditorState& state, StudioShell& shell, std::string_view path) {
     if (state.session.project_root.empty() || path.empty()) return false;
-    for (std::size_t i = 0; i < shell.code_tabs.size(); ++i) {
-        if (shell.code_tabs[i].path == path) {
-            shell.active_code_tab = static_cast<int>(i);
+    for (std::size_t i = 0; i < shell.code.tabs.size(); ++i) {
+        if (shell.code.tabs[i].path == path) {
+            shell.code.active = static_cast<int>(i);
             sync_active_tab_to_legacy_fields(shell);
             return true;
         }
@@ -157,29 +90,29 @@ bool select_project_file(EditorState& state, StudioShell& shell, std::string_vie
         state.toast(shell_tr(state, "File preview error: ", "Dosya okunamad\xC4\xB1: ") + error);
         return false;
     }
-    if (shell.code_tabs.size() >= kMaxCleanCodeTabs) {
-        const auto clean = std::find_if(shell.code_tabs.begin(), shell.code_tabs.end(),
+    if (shell.code.tabs.size() >= kMaxCleanCodeTabs) {
+        const auto clean = std::find_if(shell.code.tabs.begin(), shell.code.tabs.end(),
                                         [](const OpenCodeTab& t) { return !t.modified; });
-        if (clean != shell.code_tabs.end()) close_code_tab(shell, static_cast<int>(clean - shell.code_tabs.begin()));
+        if (clean != shell.code.tabs.end()) close_code_tab(shell, static_cast<int>(clean - shell.code.tabs.begin()));
     }
     OpenCodeTab tab;
     tab.path = std::string(path);
     tab.layer = layer_of(shell, path);
     tab.text = std::move(text);
     tab.read_only = truncated;
-    shell.code_tabs.push_back(std::move(tab));
-    shell.active_code_tab = static_cast<int>(shell.code_tabs.size()) - 1;
+    shell.code.tabs.push_back(std::move(tab));
+    shell.code.active = static_cast<int>(shell.code.tabs.size()) - 1;
     sync_active_tab_to_legacy_fields(shell);
     return true;
 }
 
 void close_code_tab(StudioShell& shell, int index) {
-    if (index < 0 || index >= static_cast<int>(shell.code_tabs.size())) return;
-    shell.code_tabs.erase(shell.code_tabs.begin() + index);
-    const int count = static_cast<int>(shell.code_tabs.size());
-    if (count == 0) shell.active_code_tab = -1;
-    else if (shell.active_code_tab >= count) shell.active_code_tab = count - 1;
-    else if (index < shell.active_code_tab) --shell.active_code_tab;
+    if (index < 0 || index >= static_cast<int>(shell.code.tabs.size())) return;
+    shell.code.tabs.erase(shell.code.tabs.begin() + index);
+    const int count = static_cast<int>(shell.code.tabs.size());
+    if (count == 0) shell.code.active = -1;
+    else if (shell.code.active >= count) shell.code.active = count - 1;
+    else if (index < shell.code.active) --shell.code.active;
     sync_active_tab_to_legacy_fields(shell);
 }
 
@@ -194,7 +127,7 @@ bool save_active_project_file(EditorState& state, StudioShell& shell) {
     }
     std::string error;
     if (!jov::write_project_file_atomic(state.session.project_root, tab->path, tab->text,
-                                        shell.project_index.summary.read_only_source, &error)) {
+                                        shell.projects.index.summary.read_only_source, &error)) {
         state.toast(shell_tr(state, "Save error: ", "Kaydetme hatas\xC4\xB1: ") + error);
         return false;
     }
@@ -245,7 +178,7 @@ bool create_and_open_project_file(EditorState& state, StudioShell& shell, std::s
     if (state.session.project_root.empty() || path.empty()) return false;
     std::string error;
     if (!jov::create_project_file_atomic(state.session.project_root, path, new_project_file_text(path),
-                                         shell.project_index.summary.read_only_source, &error)) {
+                                         shell.projects.index.summary.read_only_source, &error)) {
         state.toast(shell_tr(state, "Create file failed: ", "Dosya olu\xC5\x9Fturulamad\xC4\xB1: ") + error);
         return false;
     }
@@ -259,13 +192,13 @@ bool create_and_open_project_file(EditorState& state, StudioShell& shell, std::s
 bool delete_project_file_and_close_tab(EditorState& state, StudioShell& shell, std::string_view path) {
     if (state.session.project_root.empty() || path.empty()) return false;
     std::string error;
-    if (!jov::delete_project_file_safely(state.session.project_root, path, shell.project_index.summary.read_only_source,
+    if (!jov::delete_project_file_safely(state.session.project_root, path, shell.projects.index.summary.read_only_source,
                                          &error)) {
         state.toast(shell_tr(state, "Delete file failed: ", "Dosya silinemedi: ") + error);
         return false;
     }
-    for (int i = static_cast<int>(shell.code_tabs.size()) - 1; i >= 0; --i)
-        if (shell.code_tabs[static_cast<std::size_t>(i)].path == path) close_code_tab(shell, i);
+    for (int i = static_cast<int>(shell.code.tabs.size()) - 1; i >= 0; --i)
+        if (shell.code.tabs[static_cast<std::size_t>(i)].path == path) close_code_tab(shell, i);
     reindex(state, shell);
     state.toast(shell_tr(state, "Deleted file: ", "Dosya silindi: ") + std::string(path));
     return true;

@@ -1,5 +1,5 @@
-// The studio shell's state beside the editor state: the unsaved-changes guard with its parked action,
-// the window title, the project's code tabs and the modal switches the guard opens.
+// The studio shell beside the editor state, made of its parts (the unsaved-changes guard, the code tabs, project
+// browsing), and the operations on the guard, the window title and the code tabs.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/code_editor_view.h"
-#include "editor/studio_files.h"
+#include "editor/session/code_tabs.h"
+#include "editor/session/dialog_mailbox.h"
+#include "editor/session/project_browsing.h"
+#include "editor/session/unsaved_guard.h"
 #include "editor/studio_layout.h"
-#include "editor/studio_projects.h"
+#include "editor/views/project_modals_view.h"
 #include "engine/project/build_runner.h"
-#include "engine/project/football_project_index.h"
 #include "engine/world/scene_templates.h"
 
 namespace quor::editor {
@@ -23,52 +24,13 @@ namespace quor::editor {
 class EditorState;
 struct RendererLink;
 
-/// An action that throws away unsaved work and therefore goes through the guard.
-/// NewScene creates the scene the New Scene modal describes (its name and clean flag as they stand when it runs).
-enum class PendingDirtyAction : std::uint8_t { None = 0, Quit = 1, OpenProjectFile = 2, LoadTemplate = 3,
-                                               NewProject = 4, ProjectHub = 5, OpenProjectWorkspace = 6,
-                                               NewScene = 7 };
-
-/// One open project file.
-struct OpenCodeTab {
-    std::string path;          ///< relative to the project root; identifies the tab
-    std::uint8_t layer = 0;    ///< project layer of the index entry with the same path, else 0
-    std::string text;
-    bool read_only = false;    ///< longer than kCodePreviewLimit: only its start is loaded, never saved
-    bool modified = false;
-};
-
-/// Largest part of a file the code tabs load (512 KiB).
-inline constexpr std::uint64_t kCodePreviewLimit = 524288;
-/// Tabs kept open while clean tabs exist.
-inline constexpr std::size_t kMaxCleanCodeTabs = 16;
-
-/// What the guard runs when an action executes; the program fills the parts that need the renderer.
-struct GuardedActionRunners {
-    std::function<void(const std::string& path)> open_project_file;
-    std::function<void(ProjectTemplate tpl)> load_template;
-    std::function<void()> refresh_discovered_projects;
-    std::function<void(const std::filesystem::path& file)> import_asset;
-};
-
+/// The studio shell: the unsaved-changes guard, the code tabs, project browsing, the native dialogs' answers, the
+/// live web game's place and the build status.
 struct StudioShell {
-    PendingDirtyAction pending_action = PendingDirtyAction::None;
-    std::string pending_path;
-    ProjectTemplate pending_template = ProjectTemplate::OpenWorldCity;
-    bool show_unsaved_guard = false;
-    bool show_new_project_modal = false;
-    bool show_new_scene_modal = false;
-    bool show_project_hub = false;
+    UnsavedChangesGuard guard;
+    CodeTabs code;
+    ProjectBrowsing projects;
 
-    std::vector<OpenCodeTab> code_tabs;
-    int active_code_tab = -1;
-    jov::StudioProjectIndex project_index;
-    /// The older single-file editor's fields, mirroring the active tab.
-    OpenCodeTab legacy;
-    /// Code editor tab: display mode, find bar, go-to line and new-file path.
-    CodeEditorView code_view;
-
-    GuardedActionRunners runners;
     /// Answers of the native dialogs, taken once per frame.
     DialogMailbox dialogs;
     /// The native window the dialogs belong to (opaque here).
@@ -80,11 +42,7 @@ struct StudioShell {
     std::optional<ProjectBuildCompletion> last_build;
     std::string build_status;
     bool build_status_ok = false;
-    // Project window, hub and the new-project and new-scene modals: the workspace's files and fields, the
-    // football-tab request of a parked workspace opening, and the renderer the project operations hand on
-    // (set by the program; null in headless use).
-    ProjectWorkspaceState workspace;
-    bool pending_football_tab = false;
+    /// The renderer the project operations hand on (set by the program; null in headless use).
     const RendererLink* renderer = nullptr;
 };
 
@@ -93,15 +51,8 @@ bool has_any_dirty_code_tab(const StudioShell& shell);
 /// True when the scene or a code file is unsaved.
 bool has_unsaved_work(const EditorState& state, const StudioShell& shell);
 
-/// Parks the action; with unsaved work the guard's modal opens, otherwise quit, new project, new scene and hub
-/// run at once and opening a file or a template waits for the end of the frame.
-void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
-                            ProjectTemplate tpl);
-/// Runs and clears the parked action (the guard closes first). A new scene that cannot be made opens its modal
-/// again with the typed values.
-void execute_pending_dirty_action(EditorState& state, StudioShell& shell);
 /// The guard's Cancel: closes the modal and drops the parked action.
-void cancel_pending_dirty_action(StudioShell& shell);
+void cancel_pending_dirty_action(ProjectModalsView& modals, UnsavedChangesGuard& guard);
 
 /// "QuorGameStudio v4.92.5 — <game> — <scene file or scene name>", with " *" while work is unsaved.
 std::string window_title_string(const EditorState& state, const StudioShell& shell);

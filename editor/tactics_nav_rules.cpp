@@ -120,39 +120,38 @@ void draw_heat_panel(DrawSink& sink, Vec2 o, const jov::JovMatchAnalytics& analy
     sink.line(Vec2{o.x + size.x / 2.0f, o.y}, Vec2{o.x + size.x / 2.0f, o.y + size.y}, Rgba8{255, 255, 255, 100}, 1.0f);
 }
 
-void choose_formation(EditorState& s, bool home, std::uint8_t formation) {
-    (home ? s.features.tactics_sim.home_formation : s.features.tactics_sim.away_formation) = formation;
+void choose_formation(FootballFeatures& features, StudioServices& services, bool home, std::uint8_t formation) {
+    (home ? features.tactics_sim.home_formation : features.tactics_sim.away_formation) = formation;
     const std::string label(jov::jov_formation_label(formation));
-    s.features.commentary.record_formation_change(s.features.match_clock, home, label);
-    s.toast((home ? "Home -> " : "Away -> ") + label);
+    features.commentary.record_formation_change(features.match_clock, home, label);
+    services.log.toast((home ? "Home -> " : "Away -> ") + label);
 }
 
-void choose_mentality(EditorState& s, bool home, std::uint8_t mentality) {
-    (home ? s.features.tactics_sim.home_mentality : s.features.tactics_sim.away_mentality) = mentality;
-    s.toast((home ? "Home Mentality -> " : "Away Mentality -> ") + std::string(jov::jov_mentality_label(mentality)));
+void choose_mentality(FootballFeatures& features, StudioServices& services, bool home, std::uint8_t mentality) {
+    (home ? features.tactics_sim.home_mentality : features.tactics_sim.away_mentality) = mentality;
+    services.log.toast((home ? "Home Mentality -> " : "Away Mentality -> ") + std::string(jov::jov_mentality_label(mentality)));
 }
 
-void kickoff_reset(EditorState& s) {
-    s.features.tactics_sim.reset_kickoff(0, 0);
-    s.features.match_clock = 0.0;
-    s.features.match_score.home = 0;
-    s.features.match_score.away = 0;
-    s.toast("Match reset to Kickoff 0 - 0");
+void kickoff_reset(FootballFeatures& features, StudioServices& services) {
+    features.tactics_sim.reset_kickoff(0, 0);
+    features.match_clock = 0.0;
+    features.match_score.home = 0;
+    features.match_score.away = 0;
+    services.log.toast("Match reset to Kickoff 0 - 0");
 }
 
-void fresh_subs(EditorState& s) {
-    s.features.tactics_sim.restore_fresh_subs();
-    s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
-    s.toast(std::string(tactics_nav_text(NavText::FreshSubsDone, s.language)));
+void fresh_subs(FootballFeatures& features, StudioServices& services, Language language) {
+    features.tactics_sim.restore_fresh_subs();
+    services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
+    services.log.toast(std::string(tactics_nav_text(NavText::FreshSubsDone, language)));
 }
 
-bool export_tab_match_analytics(EditorState& s) {
-    return export_match_analytics_json(s, "JOV Analytics JSON saved: jov2027_match_report.json");
+bool export_tab_match_analytics(FootballFeatures& features, StudioServices& services, ProjectSession& session) {
+    return export_match_analytics_json(features, services, session, "JOV Analytics JSON saved: jov2027_match_report.json");
 }
 
-bool export_tab_commentary_log(EditorState& s) {
-    return export_commentary_json(
-        s, "JOV Commentary Log JSON saved (" + std::to_string(s.features.commentary.entries.size()) + " events)");
+bool export_tab_commentary_log(FootballFeatures& features, StudioServices& services, ProjectSession& session) {
+    return export_commentary_json(features, services, session, "JOV Commentary Log JSON saved (" + std::to_string(features.commentary.entries.size()) + " events)");
 }
 
 void reroute_nav_agent(const NavGrid2D& grid, Entity& e) {
@@ -162,22 +161,22 @@ void reroute_nav_agent(const NavGrid2D& grid, Entity& e) {
     agent.path_index = agent.path.size() > 1 ? 1 : 0;
 }
 
-void bake_nav_grid_and_reroute(EditorState& s) {
-    const NavBakeReport report = bake_studio_nav_grid(s);
-    for (Entity& e : s.document.scene.entities) reroute_nav_agent(s.services.nav_grid, e);
-    s.toast("NavGrid2D baked: " + std::to_string(report.width) + "x" + std::to_string(report.height) + " (" +
+void bake_nav_grid_and_reroute(StudioDocument& document, StudioServices& services, ViewportView& viewport) {
+    const NavBakeReport report = bake_studio_nav_grid(document, services, viewport);
+    for (Entity& e : document.scene.entities) reroute_nav_agent(services.nav_grid, e);
+    services.log.toast("NavGrid2D baked: " + std::to_string(report.width) + "x" + std::to_string(report.height) + " (" +
             std::to_string(report.obstacles) + " obstacles)");
 }
 
-bool add_nav_agent_and_route(EditorState& s) {
-    if (!s.services.nav_grid.baked()) bake_studio_nav_grid(s);
-    if (!s.document.selected_entity) {
-        s.toast(std::string(tactics_nav_text(NavText::SelectFirst, s.language)));
+bool add_nav_agent_and_route(StudioDocument& document, StudioServices& services, ViewportView& viewport, Language language) {
+    if (!services.nav_grid.baked()) bake_studio_nav_grid(document, services, viewport);
+    if (!document.selected_entity) {
+        services.log.toast(std::string(tactics_nav_text(NavText::SelectFirst, language)));
         return false;
     }
-    if (s.document.scene.get(*s.document.selected_entity) == nullptr) return false;
-    s.push_undo();
-    Entity& e = *s.document.scene.get(*s.document.selected_entity);
+    if (document.scene.get(*document.selected_entity) == nullptr) return false;
+    push_undo(document);
+    Entity& e = *document.scene.get(*document.selected_entity);
     if (!e.nav_agent) {
         const DVec3 p = e.transform.position;
         NavAgentComponent agent;
@@ -189,9 +188,9 @@ bool add_nav_agent_and_route(EditorState& s) {
         e.nav_agent = std::move(agent);
     }
     e.nav_agent->active = true;
-    reroute_nav_agent(s.services.nav_grid, e);
-    s.viewport.show_debug_gizmos = true;
-    s.toast("A* Path: " + std::to_string(e.nav_agent->path.size()) + " smoothed waypoints");
+    reroute_nav_agent(services.nav_grid, e);
+    viewport.show_debug_gizmos = true;
+    services.log.toast("A* Path: " + std::to_string(e.nav_agent->path.size()) + " smoothed waypoints");
     return true;
 }
 
@@ -207,11 +206,11 @@ void choose_level_stamp(ViewportView& view, std::uint8_t kind) {
     if (kind >= 1 && kind <= 13) view.terrain_brush.mode = TerrainBrushMode::Off;
 }
 
-void grant_supply_crate(EditorState& s) {
-    s.gameplay.inventory.grant_catalog_item("repair_kit", 1);
-    s.gameplay.inventory.grant_catalog_item("nitro_cell", 1);
-    s.services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
-    s.toast(std::string(tactics_nav_text(NavText::SupplyCrateDone, s.language)));
+void grant_supply_crate(StudioServices& services, StudioGameplay& gameplay, Language language) {
+    gameplay.inventory.grant_catalog_item("repair_kit", 1);
+    gameplay.inventory.grant_catalog_item("nitro_cell", 1);
+    services.audio.play_preset(SfxPreset::GlassUiClick, 0.75f);
+    services.log.toast(std::string(tactics_nav_text(NavText::SupplyCrateDone, language)));
 }
 
 }  // namespace quor::editor

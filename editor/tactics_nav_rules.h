@@ -24,7 +24,11 @@ struct JovTacticsSimulator;
 namespace quor::editor {
 
 class DrawSink;
-class EditorState;
+struct FootballFeatures;
+struct ProjectSession;
+struct StudioDocument;
+struct StudioGameplay;
+struct StudioServices;
 struct ViewportView;
 
 enum class TacticsNavText : std::uint8_t {
@@ -58,29 +62,29 @@ HeatCellColour heat_panel_colour(float heat);
 void draw_heat_panel(DrawSink& sink, Vec2 origin, const jov::JovMatchAnalytics& analytics);
 
 /// A side's formation (0..3) with the commentary event and toast; a mentality likewise without the commentary.
-void choose_formation(EditorState& state, bool home, std::uint8_t formation);
-void choose_mentality(EditorState& state, bool home, std::uint8_t mentality);
+void choose_formation(FootballFeatures& features, StudioServices& services, bool home, std::uint8_t formation);
+void choose_mentality(FootballFeatures& features, StudioServices& services, bool home, std::uint8_t mentality);
 /// Kick-off at 0 - 0 with the clock back to 0.
-void kickoff_reset(EditorState& state);
+void kickoff_reset(FootballFeatures& features, StudioServices& services);
 /// Every player fresh again, with the click and a toast.
-void fresh_subs(EditorState& state);
+void fresh_subs(FootballFeatures& features, StudioServices& services, Language language);
 /// The two match exports of the tab with their own toasts; false when not written.
-bool export_tab_match_analytics(EditorState& state);
-bool export_tab_commentary_log(EditorState& state);
+bool export_tab_match_analytics(FootballFeatures& features, StudioServices& services, ProjectSession& session);
+bool export_tab_commentary_log(FootballFeatures& features, StudioServices& services, ProjectSession& session);
 
 /// A new route from the entity's position to its agent's goal: waypoint 1 next when the route has two or more.
 void reroute_nav_agent(const NavGrid2D& grid, Entity& entity);
 /// Bakes the grid around the camera's target, routes every agent of the scene again and toasts the size.
-void bake_nav_grid_and_reroute(EditorState& state);
+void bake_nav_grid_and_reroute(StudioDocument& document, StudioServices& services, ViewportView& viewport);
 /// Gives the selected entity an agent (goal 26 m ahead on x, 18 m back on z; 7.5 m/s) or wakes its own, routes it
 /// (baking first when the grid never was) and shows the routes; false without a live selection.
-bool add_nav_agent_and_route(EditorState& state);
+bool add_nav_agent_and_route(StudioDocument& document, StudioServices& services, ViewportView& viewport, Language language);
 /// The agent editor's goal edit: x and z become the given values (y stays); routed again once the grid is baked.
 void set_nav_agent_goal(const NavGrid2D& grid, Entity& entity, float x, float z);
 
 /// The level stamp brush: kinds 1..13 also turn the terrain sculpt brush off.
 void choose_level_stamp(ViewportView& view, std::uint8_t kind);
 /// One repair kit and one nitro cell, with the click and a toast.
-void grant_supply_crate(EditorState& state);
+void grant_supply_crate(StudioServices& services, StudioGameplay& gameplay, Language language);
 
 }  // namespace quor::editor

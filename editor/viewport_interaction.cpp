@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/viewport_geometry.h"
 #include "engine/assets/terrain.h"
@@ -39,8 +41,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
 
-DVec3 floating_origin(const EditorState& s) { return s.services.world_streamer.origin.origin; }
-
 std::array<Vec3, 3> axes_of(const GizmoBasis& b) { return {b.x, b.y, b.z}; }
 
 float distance_to_polyline(Vec2 p, const std::vector<std::optional<Vec2>>& points) {
@@ -58,6 +58,42 @@ bool is_move_handle(GizmoHandleKind h) {
 
 }  // namespace
 
+ViewportCamera active_render_camera(const StudioDocument& document, const ViewportView& view) {
+    if (view.camera_view_entity) {
+        const Entity* pinned = document.scene.get(*view.camera_view_entity);
+        if (pinned != nullptr && pinned->camera && pinned->camera->enabled) {
+            return ViewportCamera::from_scene_camera(document.scene.world_transform(pinned->id), *pinned->camera);
+        }
+    }
+    if (document.play_state == 1 && !view.photo_mode && !document.scene.active_player_entity()) {
+        if (const auto primary = document.scene.primary_camera_entity()) {
+            const Entity* entity = document.scene.get(*primary);
+            if (entity != nullptr && entity->camera) {
+                return ViewportCamera::from_scene_camera(document.scene.world_transform(*primary), *entity->camera);
+            }
+        }
+    }
+    return view.camera;
+}
+
+void focus_selected_entity(const StudioDocument& document, ViewportView& viewport, StudioServices& services) {
+    if (!document.selected_entity || document.scene.get(*document.selected_entity) == nullptr) return;
+    const std::uint64_t id = *document.selected_entity;
+    viewport.camera_flight.from = CameraBookmark{};
+    viewport.camera_flight.from.target = viewport.camera.target;
+    viewport.camera_flight.from.distance = viewport.camera.distance;
+    viewport.camera_flight.from.yaw = viewport.camera.yaw;
+    viewport.camera_flight.from.pitch = viewport.camera.pitch;
+    viewport.camera_flight.to.label = "Focus";
+    viewport.camera_flight.to.target = document.scene.world_transform(id).position;
+    viewport.camera_flight.to.distance = std::clamp(viewport.camera.distance, 10.0f, 26.0f);
+    viewport.camera_flight.to.yaw = viewport.camera.yaw;
+    viewport.camera_flight.to.pitch = viewport.camera.pitch;
+    viewport.camera_flight.t = 0.0f;
+    viewport.camera_flight.active = true;
+    services.log.toast("Focused Entity #" + std::to_string(id));
+}
+
 ViewportArea make_viewport_area(Vec2 pos, Vec2 size) {
     ViewportArea a;
     a.pos = pos;
@@ -66,14 +102,14 @@ ViewportArea make_viewport_area(Vec2 pos, Vec2 size) {
     return a;
 }
 
-std::optional<GizmoFrame> selected_gizmo_frame(const EditorState& s) {
-    if (!s.document.selected_entity || s.document.scene.get(*s.document.selected_entity) == nullptr) return std::nullopt;
-    const Transform64 world = s.document.scene.world_transform(*s.document.selected_entity);
+std::optional<GizmoFrame> selected_gizmo_frame(const StudioDocument& document, const ViewportView& view, DVec3 origin) {
+    if (!document.selected_entity || document.scene.get(*document.selected_entity) == nullptr) return std::nullopt;
+    const Transform64 world = document.scene.world_transform(*document.selected_entity);
     GizmoFrame f;
-    f.entity = *s.document.selected_entity;
-    f.pivot = detail::to_local(world.position, floating_origin(s));
-    f.basis = compute_gizmo_basis(world.rotation, static_cast<GizmoSpace>(s.viewport.gizmo_space));
-    f.size = gizmo_size(s.viewport.camera.distance);
+    f.entity = *document.selected_entity;
+    f.pivot = detail::to_local(world.position, origin);
+    f.basis = compute_gizmo_basis(world.rotation, static_cast<GizmoSpace>(view.gizmo_space));
+    f.size = gizmo_size(view.camera.distance);
     return f;
 }
 
@@ -90,17 +126,17 @@ Ray3 viewport_mouse_ray(const ViewportCamera& camera, DVec3 origin, const Viewpo
     return camera.screen_ray(u, v, area.aspect, origin);
 }
 
-GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
-    if (s.document.play_state != 0) return GizmoHandleKind::None;
-    const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
+GizmoHandleKind viewport_gizmo_hit_test(const StudioDocument& document, const ViewportView& view, DVec3 origin,
+                                        const ViewportArea& area, Vec2 mouse) {
+    if (document.play_state != 0) return GizmoHandleKind::None;
+    const std::optional<GizmoFrame> f = selected_gizmo_frame(document, view, origin);
     if (!f) return GizmoHandleKind::None;
-    const DVec3 origin = floating_origin(s);
-    const auto project = [&](Vec3 local) { return project_local_point(s.viewport.camera, origin, area, local); };
+        const auto project = [&](Vec3 local) { return project_local_point(view.camera, origin, area, local); };
     const std::optional<Vec2> centre = project(f->pivot);
     if (!centre) return GizmoHandleKind::None;
     const auto axes = axes_of(f->basis);
 
-    if (s.viewport.gizmo_operation == 0) {
+    if (view.gizmo_operation == 0) {
         constexpr std::array<GizmoHandleKind, 3> planes = {GizmoHandleKind::PlaneXY, GizmoHandleKind::PlaneXZ,
                                                            GizmoHandleKind::PlaneYZ};
         for (GizmoHandleKind plane : planes) {
@@ -108,9 +144,9 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
             const auto at = project(plane_handle_point(f->pivot, ab[0], ab[1], f->size));
             if (at && within_pixels(*at, mouse, kPlaneHitPx)) return plane;
         }
-    } else if (s.viewport.gizmo_operation == 2) {
+    } else if (view.gizmo_operation == 2) {
         if (within_pixels(*centre, mouse, kUniformHitPx)) return GizmoHandleKind::UniformScale;
-    } else if (s.viewport.gizmo_operation == 1) {
+    } else if (view.gizmo_operation == 1) {
         std::array<float, 3> distances{};
         for (std::size_t a = 0; a < 3; ++a) {
             std::vector<std::optional<Vec2>> points;
@@ -124,7 +160,7 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
         const std::optional<int> ring = nearest_axis_within(distances, kRingHitPx);
         return ring ? static_cast<GizmoHandleKind>(int(GizmoHandleKind::RingX) + *ring) : GizmoHandleKind::None;
     }
-    if (s.viewport.gizmo_operation == 0 || s.viewport.gizmo_operation == 2) {
+    if (view.gizmo_operation == 0 || view.gizmo_operation == 2) {
         std::array<float, 3> distances{};
         for (std::size_t a = 0; a < 3; ++a) {
             const auto tip = project(add(f->pivot, mul(axes[a], f->size)));
@@ -136,12 +172,12 @@ GizmoHandleKind viewport_gizmo_hit_test(const EditorState& s, const ViewportArea
     return GizmoHandleKind::None;
 }
 
-bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
-    const std::optional<GizmoFrame> f = selected_gizmo_frame(s);
+bool start_gizmo_drag(StudioDocument& document, ViewportView& view, DVec3 origin, GizmoHandleKind h, const Ray3& ray) {
+    const std::optional<GizmoFrame> f = selected_gizmo_frame(document, view, origin);
     if (!f) return false;
-    const Entity* e = s.document.scene.get(f->entity);
-    s.push_undo();
-    GizmoDragState& d = s.viewport.gizmo_drag;
+    const Entity* e = document.scene.get(f->entity);
+    push_undo(document);
+    GizmoDragState& d = view.gizmo_drag;
     d.dragging = true;
     d.active_handle = static_cast<std::uint8_t>(h);
     d.pivot = f->pivot;
@@ -151,8 +187,8 @@ bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
     d.start_scale = e->transform.scale;
     d.angle_deg = 0.0f;
     d.group.clear();
-    for (std::uint64_t id : s.document.multi_selection) {
-        if (const Entity* m = s.document.scene.get(id)) d.group.push_back({id, m->transform.position});
+    for (std::uint64_t id : document.multi_selection) {
+        if (const Entity* m = document.scene.get(id)) d.group.push_back({id, m->transform.position});
     }
     const auto axes = axes_of(f->basis);
     if (is_move_handle(h)) {
@@ -173,28 +209,28 @@ bool start_gizmo_drag(EditorState& s, GizmoHandleKind h, const Ray3& ray) {
     return true;
 }
 
-bool continue_gizmo_drag(EditorState& s, const Ray3& ray) {
-    GizmoDragState& d = s.viewport.gizmo_drag;
-    if (!s.document.selected_entity) return false;
-    Entity* e = s.document.scene.get(*s.document.selected_entity);
+bool continue_gizmo_drag(StudioDocument& document, ViewportView& view, const Ray3& ray) {
+    GizmoDragState& d = view.gizmo_drag;
+    if (!document.selected_entity) return false;
+    Entity* e = document.scene.get(*document.selected_entity);
     if (e == nullptr) return false;
     const auto handle = static_cast<GizmoHandleKind>(d.active_handle);
-    const GizmoBasis basis = compute_gizmo_basis(d.start_rotation, static_cast<GizmoSpace>(s.viewport.gizmo_space));
-    if (s.viewport.gizmo_operation == 2) {
+    const GizmoBasis basis = compute_gizmo_basis(d.start_rotation, static_cast<GizmoSpace>(view.gizmo_space));
+    if (view.gizmo_operation == 2) {
         const auto scale = evaluate_gizmo_scale(handle, basis, ray, d.pivot, d.start_t, d.size, d.start_scale, 0.1f,
-                                                s.viewport.snap_enabled);
+                                                view.snap_enabled);
         if (!scale) return false;
         e->transform.scale = *scale;
-    } else if (s.viewport.gizmo_operation == 1) {
+    } else if (view.gizmo_operation == 1) {
         float angle = 0.0f;
         const auto rotation = evaluate_gizmo_rotation(handle, basis, ray, d.pivot, sub(d.start_point, d.pivot),
-                                                      d.start_rotation, s.viewport.snap_rotate_deg, s.viewport.snap_enabled, &angle);
+                                                      d.start_rotation, view.snap_rotate_deg, view.snap_enabled, &angle);
         if (!rotation) return false;
         e->transform.rotation = *rotation;
         d.angle_deg = angle;
     } else {
         const auto delta =
-            evaluate_gizmo_move_delta(handle, basis, ray, d.pivot, d.start_point, s.viewport.snap_translate, s.viewport.snap_enabled);
+            evaluate_gizmo_move_delta(handle, basis, ray, d.pivot, d.start_point, view.snap_translate, view.snap_enabled);
         if (!delta) return false;
         const auto moved = [&](const DVec3& from) {
             return DVec3{from.x + delta->x, from.y + delta->y, from.z + delta->z};
@@ -202,41 +238,48 @@ bool continue_gizmo_drag(EditorState& s, const Ray3& ray) {
         e->transform.position = moved(d.start_position);
         for (const GizmoDragState::Member& m : d.group) {
             if (m.id == e->id) continue;
-            if (Entity* other = s.document.scene.get(m.id)) other->transform.position = moved(m.start_position);
+            if (Entity* other = document.scene.get(m.id)) other->transform.position = moved(m.start_position);
         }
     }
-    s.mark_scene_dirty();
+    document.scene_dirty = true;
     return true;
 }
 
-void release_box_select(EditorState& s, const ViewportArea& area, bool left_down, bool additive) {
-    BoxSelectState& box = s.viewport.box_select;
+void release_box_select(const ViewportParts& parts, const ViewportArea& area, bool left_down, bool additive) {
+    StudioDocument& document = parts.document;
+    ViewportView& view = parts.view;
+    BoxSelectState& box = view.box_select;
     if (!box.active || left_down) return;
-    if (box.moved && s.document.play_state == 0) {
+    if (box.moved && document.play_state == 0) {
         const Vec2 a = image_uv(box.start, area.pos, area.size);
         const Vec2 b = image_uv(box.end, area.pos, area.size);
         const std::vector<std::uint64_t> hits = select_entities_in_screen_rect(
-            s.document.scene, s.active_render_camera(), area.aspect, floating_origin(s), a, b, true);
+            document.scene, active_render_camera(document, view), area.aspect, parts.services.world_streamer.origin.origin, a, b, true);
         if (!additive) {
-            s.document.multi_selection.clear();
-            s.document.selected_entity.reset();
+            document.multi_selection.clear();
+            document.selected_entity.reset();
         }
         for (std::uint64_t id : hits) {
-            if (std::find(s.document.multi_selection.begin(), s.document.multi_selection.end(), id) == s.document.multi_selection.end())
-                s.document.multi_selection.push_back(id);
+            if (std::find(document.multi_selection.begin(), document.multi_selection.end(), id) == document.multi_selection.end())
+                document.multi_selection.push_back(id);
         }
-        if (!s.document.multi_selection.empty()) s.document.selected_entity = s.document.multi_selection.back();
+        if (!document.multi_selection.empty()) document.selected_entity = document.multi_selection.back();
         if (!hits.empty())
-            s.toast(std::to_string(hits.size()) + std::string(kInteractionTexts(InteractionText::EntitiesBoxSelected, s.language)));
+            parts.services.log.toast(std::to_string(hits.size()) + std::string(kInteractionTexts(InteractionText::EntitiesBoxSelected, parts.language)));
     }
     box.active = false;
     box.moved = false;
 }
 
-void run_viewport_input(EditorState& s, const ViewportArea& area, const ViewportInput& in, float dt, bool hovered,
-                        IRenderDevice* device) {
-    if (hovered && (s.document.play_state == 0 || s.viewport.photo_mode)) {
-        ViewportCamera& cam = s.viewport.camera;
+std::optional<DVec3> run_viewport_input(const ViewportParts& parts, const ViewportArea& area, const ViewportInput& in,
+                                        float dt, bool hovered, IRenderDevice* device) {
+    StudioDocument& document = parts.document;
+    ViewportView& view = parts.view;
+    StudioServices& services = parts.services;
+    const DVec3 origin = services.world_streamer.origin.origin;
+    std::optional<DVec3> stamp;
+    if (hovered && (document.play_state == 0 || view.photo_mode)) {
+        ViewportCamera& cam = view.camera;
         cam.distance = wheel_zoom_distance(cam.distance, in.wheel);
         if (in.right_down) {
             cam.yaw = orbit_yaw(cam.yaw, in.mouse_delta.x);
@@ -264,72 +307,75 @@ void run_viewport_input(EditorState& s, const ViewportArea& area, const Viewport
             cam.target.y += k * in.mouse_delta.y;
         }
         if (!in.left_down) {
-            s.viewport.gizmo_drag.dragging = false;
-            s.viewport.gizmo_drag.active_handle = 0;
-            s.viewport.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(s, area, in.mouse));
+            view.gizmo_drag.dragging = false;
+            view.gizmo_drag.active_handle = 0;
+            view.gizmo_drag.hover_handle = static_cast<std::uint8_t>(viewport_gizmo_hit_test(document, view, origin, area, in.mouse));
         }
-        const Ray3 ray = viewport_mouse_ray(s.viewport.camera, floating_origin(s), area, in.mouse);
+        const Ray3 ray = viewport_mouse_ray(view.camera, origin, area, in.mouse);
         const bool fresh_click = in.left_clicked && !in.right_down;
-        if (s.viewport.terrain_brush.mode != TerrainBrushMode::Off && in.left_down) {
-            if (MeshAsset* terrain = s.services.assets.get_mut("terrain_basin")) {
-                const DVec3 o = floating_origin(s);
+        if (view.terrain_brush.mode != TerrainBrushMode::Off && in.left_down) {
+            if (MeshAsset* terrain = services.assets.get_mut("terrain_basin")) {
+                const DVec3 o = origin;
                 const Vec3 offset{float(48.0 - o.x), float(0.0 - o.y), float(48.0 - o.z)};
                 if (const std::optional<Vec3> hit = intersect_terrain_ray(ray, offset, *terrain)) {
-                    if (sculpt_terrain_mesh(*terrain, *hit, s.viewport.terrain_brush.radius, s.viewport.terrain_brush.strength * dt * 20.0f,
-                                            s.viewport.terrain_brush.mode, s.services.terrain_params.height)) {
+                    if (sculpt_terrain_mesh(*terrain, *hit, view.terrain_brush.radius, view.terrain_brush.strength * dt * 20.0f,
+                                            view.terrain_brush.mode, services.terrain_params.height)) {
                         if (device != nullptr) device->invalidate_mesh("terrain_basin");
-                        s.mark_scene_dirty();
+                        document.scene_dirty = true;
                     }
                 }
             }
-        } else if (s.viewport.level_brush != 0 && s.document.play_state == 0 && in.left_clicked && !in.right_down) {
-            if (const auto ground = ground_point(ray.origin, ray.direction, floating_origin(s), 480.0f, s.viewport.snap_enabled,
-                                                 s.viewport.snap_translate))
-                s.stamp_level_brush(*ground);
+        } else if (view.level_brush != 0 && document.play_state == 0 && in.left_clicked && !in.right_down) {
+            if (const auto ground = ground_point(ray.origin, ray.direction, origin, 480.0f, view.snap_enabled,
+                                                 view.snap_translate))
+                stamp = *ground;
         } else if (!fresh_click) {
-            if (s.viewport.box_select.active && in.left_down && s.document.play_state == 0 && !s.viewport.gizmo_drag.dragging) {
-                s.viewport.box_select.end = in.mouse;
-                if (box_select_moved(s.viewport.box_select.start, in.mouse)) s.viewport.box_select.moved = true;
-            } else if (s.viewport.gizmo_drag.dragging && in.left_down && s.document.selected_entity && s.document.play_state == 0) {
-                continue_gizmo_drag(s, ray);
+            if (view.box_select.active && in.left_down && document.play_state == 0 && !view.gizmo_drag.dragging) {
+                view.box_select.end = in.mouse;
+                if (box_select_moved(view.box_select.start, in.mouse)) view.box_select.moved = true;
+            } else if (view.gizmo_drag.dragging && in.left_down && document.selected_entity && document.play_state == 0) {
+                continue_gizmo_drag(document, view, ray);
             }
         } else {
-            const GizmoHandleKind h = viewport_gizmo_hit_test(s, area, in.mouse);
-            if (h != GizmoHandleKind::None && s.document.selected_entity) {
-                start_gizmo_drag(s, h, ray);
+            const GizmoHandleKind h = viewport_gizmo_hit_test(document, view, origin, area, in.mouse);
+            if (h != GizmoHandleKind::None && document.selected_entity) {
+                start_gizmo_drag(document, view, origin, h, ray);
             } else {
-                if (s.document.play_state == 0) {
-                    s.viewport.box_select.active = true;
-                    s.viewport.box_select.moved = false;
-                    s.viewport.box_select.start = in.mouse;
-                    s.viewport.box_select.end = in.mouse;
+                if (document.play_state == 0) {
+                    view.box_select.active = true;
+                    view.box_select.moved = false;
+                    view.box_select.start = in.mouse;
+                    view.box_select.end = in.mouse;
                 }
                 // With Shift or Command a press on empty space keeps the selection, so that the box it may
                 // start adds to it.
-                const std::optional<std::uint64_t> hit = pick_entity_ray(ray, s.document.scene, s.services.world_streamer.origin);
+                const std::optional<std::uint64_t> hit = pick_entity_ray(ray, document.scene, services.world_streamer.origin);
                 if (in.shift || in.command) {
-                    if (hit) s.toggle_multi_select(*hit);
+                    if (hit) toggle_multi_select(document, *hit);
                 } else {
-                    s.select_single(hit);
+                    select_single(document, hit);
                 }
             }
         }
     }
-    release_box_select(s, area, in.left_down, in.shift || in.command);
+    release_box_select(parts, area, in.left_down, in.shift || in.command);
+    return stamp;
 }
 
-DVec3 viewport_drop_point(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+DVec3 viewport_drop_point(const ViewportCamera& rendered, const ViewportView& view, DVec3 origin,
+                          const ViewportArea& area, Vec2 mouse) {
     const Vec2 uv = image_uv(mouse, area.pos, area.size);
-    const Ray3 ray = s.active_render_camera().screen_ray(uv.x, uv.y, area.aspect, floating_origin(s));
+    const Ray3 ray = rendered.screen_ray(uv.x, uv.y, area.aspect, origin);
     const auto ground =
-        ground_point(ray.origin, ray.direction, floating_origin(s), 500.0f, s.viewport.snap_enabled, s.viewport.snap_translate);
-    return ground ? *ground : s.viewport.camera.target;
+        ground_point(ray.origin, ray.direction, origin, 500.0f, view.snap_enabled, view.snap_translate);
+    return ground ? *ground : view.camera.target;
 }
 
-std::optional<std::uint64_t> viewport_pick(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+std::optional<std::uint64_t> viewport_pick(const ViewportCamera& rendered, const Scene& scene,
+                                           const FloatingOrigin& origin, const ViewportArea& area, Vec2 mouse) {
     const Vec2 uv = image_uv(mouse, area.pos, area.size);
-    const Ray3 ray = s.active_render_camera().screen_ray(uv.x, uv.y, area.aspect, floating_origin(s));
-    return pick_entity_ray(ray, s.document.scene, s.services.world_streamer.origin);
+    const Ray3 ray = rendered.screen_ray(uv.x, uv.y, area.aspect, origin.origin);
+    return pick_entity_ray(ray, scene, origin);
 }
 
 bool is_material_or_image_drop(std::string_view path) {
@@ -350,8 +396,9 @@ std::string drop_payload_text(const void* data, int size) {
     return std::string(text, length);
 }
 
-std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 drop) {
-    const MeshAsset* mesh = s.services.assets.get(name);
+std::uint64_t drop_builtin_mesh(const ViewportParts& parts, std::string_view name, DVec3 drop) {
+    StudioDocument& document = parts.document;
+    const MeshAsset* mesh = parts.services.assets.get(name);
     if (mesh == nullptr) return 0;
     const std::string display = !mesh->source_name.empty() ? mesh->source_name
                                 : !mesh->name.empty()      ? mesh->name
@@ -359,7 +406,7 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
     const MaterialPbr material = mesh->material;
     const double half_height = (mesh->bounds.max.y - mesh->bounds.min.y) * 0.5;
     const bool animated = !mesh->skeleton.clips.empty();
-    s.push_undo();
+    push_undo(document);
     MeshRef ref;
     static constexpr std::array<std::pair<std::string_view, MeshKind>, 5> kPrimitives = {
         {{"cube", MeshKind::Cube}, {"sphere", MeshKind::Sphere}, {"cylinder", MeshKind::Cylinder},
@@ -374,9 +421,9 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
     }
     Transform64 t;
     t.position = DVec3{drop.x, drop.y + std::max(half_height, 0.5), drop.z};
-    const std::uint64_t id = s.document.scene.spawn_mesh(display, t, ref, material);
+    const std::uint64_t id = document.scene.spawn_mesh(display, t, ref, material);
     if (animated) {
-        if (Entity* e = s.document.scene.get(id)) {
+        if (Entity* e = document.scene.get(id)) {
             AnimationPlayerComponent anim;
             anim.active_clip = "Run";
             anim.playing = true;
@@ -386,21 +433,22 @@ std::uint64_t drop_builtin_mesh(EditorState& s, std::string_view name, DVec3 dro
             e->animation = anim;
         }
     }
-    s.select_single(id);
-    s.toast(std::string(kInteractionTexts(InteractionText::PlacedIn3dScene, s.language)) + display);
+    select_single(document, id);
+    parts.services.log.toast(std::string(kInteractionTexts(InteractionText::PlacedIn3dScene, parts.language)) + display);
     return id;
 }
 
-bool drop_builtin_texture(EditorState& s, std::string_view id, std::optional<std::uint64_t> under_mouse) {
+bool drop_builtin_texture(const ViewportParts& parts, std::string_view id, std::optional<std::uint64_t> under_mouse) {
+    StudioDocument& document = parts.document;
     std::optional<std::uint64_t> target = under_mouse;
-    if (!target || s.document.scene.get(*target) == nullptr) target = s.document.selected_entity;
-    if (!target || s.document.scene.get(*target) == nullptr) return false;
-    s.push_undo();
-    Entity* e = s.document.scene.get(*target);
+    if (!target || document.scene.get(*target) == nullptr) target = document.selected_entity;
+    if (!target || document.scene.get(*target) == nullptr) return false;
+    push_undo(document);
+    Entity* e = document.scene.get(*target);
     e->material.texture_id = std::string(id);
     const std::string name = e->name;
-    s.select_single(*target);
-    s.toast(std::string(kInteractionTexts(InteractionText::AppliedTexture, s.language)) + std::string(id) + " -> " + name);
+    select_single(document, *target);
+    parts.services.log.toast(std::string(kInteractionTexts(InteractionText::AppliedTexture, parts.language)) + std::string(id) + " -> " + name);
     return true;
 }
 

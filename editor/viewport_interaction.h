@@ -1,6 +1,6 @@
 // What the mouse and keys do over the viewport's scene image: camera navigation, terrain sculpting, level-brush
 // stamping, picking, box selection, the gizmo's hit test and drag, and what drops onto the image become. Plain
-// functions over the editor state; the panel only gathers one frame's input and calls them.
+// functions over the parts they read and write; the panel only gathers one frame's input and calls them.
 #pragma once
 
 #include <cstdint>
@@ -8,18 +8,40 @@
 #include <string>
 #include <string_view>
 
+#include "editor/texts/ui_texts.h"
 #include "engine/core/math.h"
 #include "engine/core/ray3.h"
+#include "engine/render/camera.h"
 #include "engine/render/gizmo.h"
 
 namespace quor {
 class IRenderDevice;
-struct ViewportCamera;
+class Scene;
+struct FloatingOrigin;
 }
 
 namespace quor::editor {
 
-class EditorState;
+struct StudioDocument;
+struct StudioServices;
+struct ViewportView;
+
+/// The parts the viewport's input reads and writes: the document, the viewport's view, the engine services (the
+/// assets with the terrain mesh, the floating origin, the toasts) and the language of the toasts.
+struct ViewportParts {
+    StudioDocument& document;
+    ViewportView& view;
+    StudioServices& services;
+    Language language = Language::Turkish;
+};
+
+/// The camera the viewport renders through: the pinned scene camera while it is enabled, else in play mode (not
+/// in photo mode, without a player) the scene's primary camera, else the editor camera.
+ViewportCamera active_render_camera(const StudioDocument& document, const ViewportView& view);
+
+/// Starts the camera's flight to the selected entity (distance held to 10..26) and toasts its id; nothing without a
+/// selected entity.
+void focus_selected_entity(const StudioDocument& document, ViewportView& viewport, StudioServices& services);
 
 /// The scene image on screen: top-left corner and size in pixels, and its aspect (width / height, at least 0.1).
 struct ViewportArea {
@@ -53,7 +75,7 @@ struct GizmoFrame {
     GizmoBasis basis;
     float size = 1.8f;
 };
-std::optional<GizmoFrame> selected_gizmo_frame(const EditorState& state);
+std::optional<GizmoFrame> selected_gizmo_frame(const StudioDocument& document, const ViewportView& view, DVec3 origin);
 
 /// Screen point (pixels) of a point given relative to the floating origin `origin`, projected with the editor camera;
 /// empty when it does not project.
@@ -65,25 +87,30 @@ Ray3 viewport_mouse_ray(const ViewportCamera& camera, DVec3 origin, const Viewpo
 /// The handle under the mouse: none unless in edit mode with a selected entity whose pivot projects. Plane
 /// handles (move) within 13 px of their test point, the uniform disc (scale) within 14 px, rings (rotate)
 /// within 11 px of their 32-segment line, axes (move and scale) within 12 px; ties go to X, then Y, then Z.
-GizmoHandleKind viewport_gizmo_hit_test(const EditorState& state, const ViewportArea& area, Vec2 mouse);
+GizmoHandleKind viewport_gizmo_hit_test(const StudioDocument& document, const ViewportView& view, DVec3 origin,
+                                        const ViewportArea& area, Vec2 mouse);
 
 /// Starts a drag of `handle` on the selected entity (one undo entry); false when the entity is gone.
-bool start_gizmo_drag(EditorState& state, GizmoHandleKind handle, const Ray3& ray);
+bool start_gizmo_drag(StudioDocument& document, ViewportView& view, DVec3 origin, GizmoHandleKind handle,
+                      const Ray3& ray);
 /// Re-evaluates the drag from its start values for the current ray; false when nothing changed.
-bool continue_gizmo_drag(EditorState& state, const Ray3& ray);
+bool continue_gizmo_drag(StudioDocument& document, ViewportView& view, const Ray3& ray);
 
 /// The input step over the image: navigation and clicks while hovered (in edit mode or photo mode), then the box
-/// selection's release (every frame). `device` (may be null) is told when the terrain mesh changes.
-void run_viewport_input(EditorState& state, const ViewportArea& area, const ViewportInput& input, float dt,
-                        bool hovered, IRenderDevice* device);
+/// selection's release (every frame). `device` (may be null) is told when the terrain mesh changes. Returns the
+/// ground point where the level brush stamps, which the caller spawns the brush's props at.
+std::optional<DVec3> run_viewport_input(const ViewportParts& parts, const ViewportArea& area, const ViewportInput& input,
+                                        float dt, bool hovered, IRenderDevice* device);
 /// Resolves a box selection once the left button is up (part of run_viewport_input).
-void release_box_select(EditorState& state, const ViewportArea& area, bool left_down, bool additive);
+void release_box_select(const ViewportParts& parts, const ViewportArea& area, bool left_down, bool additive);
 
-/// Where a drop at `mouse` lands: the ground point under it through the rendered camera (snapped when snapping
-/// is on), else the editor camera's orbit target.
-DVec3 viewport_drop_point(const EditorState& state, const ViewportArea& area, Vec2 mouse);
-/// The entity under `mouse` through the rendered camera, if any.
-std::optional<std::uint64_t> viewport_pick(const EditorState& state, const ViewportArea& area, Vec2 mouse);
+/// Where a drop at `mouse` lands: the ground point under it through the rendered camera (snapped when the view's
+/// snapping is on), else the editor camera's orbit target.
+DVec3 viewport_drop_point(const ViewportCamera& rendered, const ViewportView& view, DVec3 origin,
+                          const ViewportArea& area, Vec2 mouse);
+/// The entity of the scene under `mouse` through the rendered camera, if any.
+std::optional<std::uint64_t> viewport_pick(const ViewportCamera& rendered, const Scene& scene,
+                                           const FloatingOrigin& origin, const ViewportArea& area, Vec2 mouse);
 /// Whether a dropped file is a material or an image (".quormat", ".png", ".jpg", ".jpeg", ".bmp", ".tga", any
 /// case), which goes to the entity under the mouse.
 bool is_material_or_image_drop(std::string_view path);
@@ -93,9 +120,9 @@ std::string drop_payload_text(const void* data, int size);
 
 /// Spawns the registry's mesh `name` standing on `drop` (one undo entry), selects it and toasts; 0 when the
 /// registry has no such mesh.
-std::uint64_t drop_builtin_mesh(EditorState& state, std::string_view name, DVec3 drop);
+std::uint64_t drop_builtin_mesh(const ViewportParts& parts, std::string_view name, DVec3 drop);
 /// Puts texture `id` on the entity under the mouse, else on the selected entity (one undo entry) and toasts;
 /// false when there is no target.
-bool drop_builtin_texture(EditorState& state, std::string_view id, std::optional<std::uint64_t> under_mouse);
+bool drop_builtin_texture(const ViewportParts& parts, std::string_view id, std::optional<std::uint64_t> under_mouse);
 
 }  // namespace quor::editor

@@ -6,15 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
+#include "editor/services/studio_gameplay.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "jov/workspace/audio_replay_snapshots.h"
 #include "jov/workspace/broadcast_telemetry_snapshots.h"
 #include "jov/workspace/shootout_momentum_snapshots.h"
 
 namespace quor::editor {
 
-void apply_broadcast_atmosphere_to_studio(EditorState& state) {
-    const jov::BroadcastAtmosphereSnapshot& a = state.features.jov_workspace.broadcast_atmosphere;
+void apply_broadcast_atmosphere_to_studio(const FootballFeatures& features, StudioDocument& document,
+                                          ViewportView& viewport) {
+    const jov::BroadcastAtmosphereSnapshot& a = features.jov_workspace.broadcast_atmosphere;
     WeatherKind kind = WeatherKind::ClearDay;
     if (a.weather == "rain") {
         kind = WeatherKind::NeonRain;
@@ -23,7 +28,7 @@ void apply_broadcast_atmosphere_to_studio(EditorState& state) {
     } else if (a.time_of_day == "sunset") {
         kind = WeatherKind::GoldenSunset;
     }
-    EnvironmentSettings& env = state.document.scene.environment;
+    EnvironmentSettings& env = document.scene.environment;
     env.apply_weather_preset(kind);
     env.time_of_day_hours = jov::BroadcastAtmosphereSnapshot::sun_hours_for_time_of_day(a.time_of_day);
     env.fog_density = jov::BroadcastAtmosphereSnapshot::fog_density_for_weather(a.weather);
@@ -34,32 +39,33 @@ void apply_broadcast_atmosphere_to_studio(EditorState& state) {
         env.sun_intensity = a.time_of_day == "sunset" ? 2.3f : 2.7f;
     }
     const jov::BroadcastCameraRig rig = jov::BroadcastAtmosphereSnapshot::camera_rig_for_preset(a.camera_preset, a.camera_zoom);
-    state.viewport.camera.distance = rig.distance_m;
-    state.viewport.camera.pitch = rig.pitch_rad;
-    state.viewport.camera.fov_deg = rig.fov_deg;
+    viewport.camera.distance = rig.distance_m;
+    viewport.camera.pitch = rig.pitch_rad;
+    viewport.camera.fov_deg = rig.fov_deg;
 }
 
-void apply_audio_mix_to_studio(EditorState& state) {
-    const jov::AudioMixSnapshot& m = state.features.jov_workspace.audio_mix;
-    AudioEngine& audio = state.services.audio;
+void apply_audio_mix_to_studio(const FootballFeatures& features, StudioServices& services, StudioGameplay& gameplay,
+                               Language& language) {
+    const jov::AudioMixSnapshot& m = features.jov_workspace.audio_mix;
+    AudioEngine& audio = services.audio;
     audio.set_muted(m.muted);
     audio.set_bus_gain(AudioBus::Master, m.master_gain);
     audio.set_bus_gain(AudioBus::Sfx, m.sfx_gain);
     audio.set_bus_gain(AudioBus::Ambience, m.crowd_gain);
     audio.set_bus_gain(AudioBus::Music, m.music_gain);
     // The frame loop feeds the crowd bed and the music from these every frame.
-    StudioGameplay& g = state.gameplay;
+    StudioGameplay& g = gameplay;
     g.ambience_intensity = m.crowd_excitement;
     g.ambience_enabled = m.crowd_gain > 0.01f && !m.muted;
     audio.set_ambience(g.ambience_enabled ? AmbienceKind::Stadium : AmbienceKind::Off, m.crowd_gain * 0.24f,
                        m.crowd_excitement);
     g.music_theme = m.music_theme == "synthwave" ? 1 : m.music_theme == "stadium" ? 2 : m.music_theme == "deep_sea" ? 3 : 0;
     audio.set_music_theme(static_cast<MusicTheme>(g.music_theme), m.muted ? 0.0f : m.music_gain);
-    state.language = m.commentary_lang == "en" ? Language::English : Language::Turkish;
+    language = m.commentary_lang == "en" ? Language::English : Language::Turkish;
 }
 
-void apply_replay_moment_to_studio(EditorState& state) {
-    FootballFeatures& f = state.features;
+void apply_replay_moment_to_studio(FootballFeatures& features) {
+    FootballFeatures& f = features;
     const jov::ReplayMomentSnapshot& r = f.jov_workspace.replay_moment;
     f.replay_ball_cam = r.ball_cam;
     f.replay.set_speed(r.playback_speed);
@@ -68,9 +74,9 @@ void apply_replay_moment_to_studio(EditorState& state) {
     f.broadcast_hud.lower_third_text = r.title + " (" + r.camera_angle + ")";
 }
 
-void sync_shootout_snapshot_from_engine(EditorState& state) {
-    const jov::JovPenaltyShootout& e = state.features.shootout;
-    jov::PenaltyShootoutSnapshot& s = state.features.jov_workspace.penalty_shootout;
+void sync_shootout_snapshot_from_engine(FootballFeatures& features) {
+    const jov::JovPenaltyShootout& e = features.shootout;
+    jov::PenaltyShootoutSnapshot& s = features.jov_workspace.penalty_shootout;
     s.active = e.active;
     s.finished = e.decided;
     s.sudden_death = e.home_kicks.size() > 4 && e.away_kicks.size() > 4 && !e.decided;
@@ -80,8 +86,8 @@ void sync_shootout_snapshot_from_engine(EditorState& state) {
     s.away_kicks = e.away_kicks;
 }
 
-void apply_shootout_snapshot_to_studio(EditorState& state) {
-    FootballFeatures& f = state.features;
+void apply_shootout_snapshot_to_studio(FootballFeatures& features) {
+    FootballFeatures& f = features;
     jov::JovPenaltyShootout& engine = f.shootout;
     const jov::PenaltyShootoutSnapshot& s = f.jov_workspace.penalty_shootout;
     engine.reset();
@@ -94,20 +100,20 @@ void apply_shootout_snapshot_to_studio(EditorState& state) {
         if (i < home.size() && !engine.decided) (void)engine.record_kick(home[i]);
         if (i < away.size() && !engine.decided) (void)engine.record_kick(away[i]);
     }
-    sync_shootout_snapshot_from_engine(state);
+    sync_shootout_snapshot_from_engine(features);
     f.broadcast_hud.lower_third_text =
         f.jov_workspace.penalty_shootout.format_tally(f.lab_home_squad.short_code, f.lab_away_squad.short_code);
 }
 
-void sync_momentum_from_studio_analytics(EditorState& state) {
-    const std::vector<jov::JovMomentumSample>& history = state.features.tactics_sim.analytics.momentum;
+void sync_momentum_from_studio_analytics(FootballFeatures& features) {
+    const std::vector<jov::JovMomentumSample>& history = features.tactics_sim.analytics.momentum;
     if (history.empty()) return;
     std::vector<jov::MatchMomentumSampleSnapshot> samples;
     samples.reserve(history.size());
     for (std::size_t i = 0; i < history.size(); ++i) {
         samples.push_back({static_cast<std::uint32_t>(std::min<std::size_t>(3 * (i + 1), 120)), history[i].balance});
     }
-    state.features.jov_workspace.match_momentum = jov::MatchMomentumSnapshot::from_samples(std::move(samples));
+    features.jov_workspace.match_momentum = jov::MatchMomentumSnapshot::from_samples(std::move(samples));
 }
 
 }  // namespace quor::editor

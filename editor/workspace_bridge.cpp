@@ -86,8 +86,8 @@ bool sync_push_jov_workspace(EditorState& state) {
     ws.audio_mix.commentary_lang = std::string(kWorkspaceBridgeTexts(WorkspaceBridgeText::En, state.language));
     ws.replay_moment.ball_cam = state.features.replay_ball_cam;
     if (state.features.replay.playing) ws.replay_moment.playback_speed = state.features.replay.speed;
-    if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state);
-    sync_momentum_from_studio_analytics(state);
+    if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
+    sync_momentum_from_studio_analytics(state.features);
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;
@@ -204,13 +204,13 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
 
     // The studio views that show the loaded groups, in this order: the later ones write the broadcast caption last.
     apply_jov_club_matchup(state, state.features.lab_home_squad, state.features.lab_away_squad, renderer);
-    apply_broadcast_atmosphere_to_studio(state);
+    apply_broadcast_atmosphere_to_studio(state.features, state.document, state.viewport);
     apply_stadium_environment_3d(football_stage(state), renderer, false);
-    apply_audio_mix_to_studio(state);
+    apply_audio_mix_to_studio(state.features, state.services, state.gameplay, state.language);
     apply_studio_audio_to_engine(state.features, state.services.audio);
     apply_match_ball_style_3d(football_stage(state), renderer);
-    apply_replay_moment_to_studio(state);
-    apply_shootout_snapshot_to_studio(state);
+    apply_replay_moment_to_studio(state.features);
+    apply_shootout_snapshot_to_studio(state.features);
 
     const jov::MatchTelemetrySnapshot& t = ws.match_telemetry;
     if (t.match_minute != 0 || t.home_shots != 0 || t.away_shots != 0) {

@@ -2,7 +2,9 @@
 """Fails when a source file includes a header of a floor above its own, when an engine area includes one it
 must never depend on (physics knows no game rules, render back ends get data, platform layers implement the
 engine's interfaces, ...), when folders include each other in a cycle (libraries are one per folder, so a
-cycle here is a cycle between libraries), or when a library's CMake dependencies disagree with its includes
+cycle here is a cycle between libraries), when header/source units include each other in a cycle inside a floor
+(a header and the source of the same name in its folder are one unit: a cycle of units is a knot no file order can
+untie, in any folder), or when a library's CMake dependencies disagree with its includes
 (a header of a library it does not link, directly or through its dependencies; a library it links but
 never includes).
 
@@ -62,6 +64,82 @@ def floor(path):
 
 def folder(path):
     return os.path.dirname(path)
+
+
+def unit(path):
+    """A header and its source are one unit: the path without its extension."""
+    return os.path.splitext(path)[0]
+
+
+def unit_cycles(unit_edges):
+    """Each group of two or more units that reach one another (a strongly connected component, found by Tarjan's
+    walk without recursion), as one message naming the group's units and one cycle through them."""
+    index, low, on_stack, stack, groups = {}, {}, set(), [], []
+    for root in sorted(unit_edges):
+        if root in index:
+            continue
+        work = [(root, iter(sorted(unit_edges.get(root, ()))))]
+        index[root] = low[root] = len(index)
+        stack.append(root)
+        on_stack.add(root)
+        while work:
+            node, successors = work[-1]
+            advanced = False
+            for nxt in successors:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = len(index)
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(unit_edges.get(nxt, ())))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[node] = min(low[node], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                group = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    group.append(member)
+                    if member == node:
+                        break
+                if len(group) > 1:
+                    groups.append(sorted(group))
+    messages = []
+    for group in sorted(groups):
+        members = set(group)
+        # The shortest way back to the group's first unit, by a breadth-first walk inside the group.
+        start = group[0]
+        came_from = {start: None}
+        frontier = [start]
+        back = None
+        while frontier and back is None:
+            following = []
+            for node in frontier:
+                for nxt in sorted(unit_edges.get(node, ())):
+                    if nxt == start:
+                        back = node
+                        break
+                    if nxt in members and nxt not in came_from:
+                        came_from[nxt] = node
+                        following.append(nxt)
+                if back is not None:
+                    break
+            frontier = following
+        path = []
+        node = back
+        while node is not None:
+            path.append(node)
+            node = came_from[node]
+        cycle = list(reversed(path)) + [start]
+        messages.append(f"{len(group)} header/source units include each other in a cycle: {', '.join(group)} "
+                        f"(for one: {' -> '.join(cycle)}); move what both sides need into a unit of its own")
+    return messages
 
 
 def never_reason(source, target):
@@ -146,6 +224,7 @@ def closure(name, libraries):
 def check(root):
     problems = []
     edges = {}
+    unit_edges = {}
     libraries = read_libraries(root)
     used = {name: set() for name in libraries}
     for top, dirs, files in os.walk(root):
@@ -177,6 +256,8 @@ def check(root):
                         problems.append(f"{path}:{number}: includes {target}: {reason}")
                     if folder(target) != folder(path):
                         edges.setdefault(folder(path), set()).add(folder(target))
+                    if theirs == mine and unit(target) != unit(path):
+                        unit_edges.setdefault(unit(path), set()).add(unit(target))
                     provider = owner(target, libraries)
                     if library is None or provider is None or provider == library:
                         continue
@@ -209,6 +290,7 @@ def check(root):
     for node in sorted(edges):
         if node not in state:
             visit(node)
+    problems.extend(unit_cycles(unit_edges))
     return problems
 
 
@@ -235,6 +317,21 @@ def self_test():
                                                        "editor/features/f.h": ""}, "", "from a higher floor"),
         ("a panel's rules including the program", {"editor/rules.h": '#include "editor/app/panel.h"\n',
                                                    "editor/app/panel.h": ""}, "", "from a higher floor"),
+        # Each header includes only the other's header; the cycle closes through the sources of the same names.
+        ("two units of one folder including each other through their sources",
+         {"editor/shell.h": '#include "editor/keys.h"\n', "editor/keys.h": "",
+          "editor/keys.cpp": '#include "editor/keys.h"\n#include "editor/shell.h"\n'}, "",
+         "2 header/source units include each other in a cycle: editor/keys, editor/shell "
+         "(for one: editor/keys -> editor/shell -> editor/keys)"),
+        ("three units of one folder in a ring",
+         {"engine/gameplay/a.h": '#include "engine/gameplay/b.h"\n', "engine/gameplay/b.h": "",
+          "engine/gameplay/b.cpp": '#include "engine/gameplay/c.h"\n', "engine/gameplay/c.h": "",
+          "engine/gameplay/c.cpp": '#include "engine/gameplay/a.h"\n'}, "",
+         "3 header/source units include each other in a cycle: engine/gameplay/a, engine/gameplay/b, "
+         "engine/gameplay/c (for one: engine/gameplay/a -> engine/gameplay/b -> engine/gameplay/c -> "
+         "engine/gameplay/a)"),
+        ("a header and its own source", {"engine/gameplay/rules.cpp": '#include "engine/gameplay/rules.h"\n'},
+         "", None),
     ]
     failures = 0
     for what, files, extra, expected in cases:

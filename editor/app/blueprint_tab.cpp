@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/palette_commands.h"
+#include "editor/palette_rows.h"
 #include "editor/blueprint_canvas_model.h"
 #include "imgui.h"
 

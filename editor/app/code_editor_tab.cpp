@@ -14,8 +14,9 @@
 #include "editor/editor_state.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
-#include "editor/studio_keys.h"
+#include "editor/texts/shortcut_labels.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
 #include "imgui.h"
@@ -143,29 +144,29 @@ void draw_no_project(const CodeEditorTabContext& ctx) {
         ctx.open_quorjov_project();
     ImGui::SameLine();
     if (ImGui::Button(with_shortcut(ui_text(tr, CodeTabText::ProjectHub), "O").c_str())) {
-        if (shell.runners.refresh_discovered_projects) shell.runners.refresh_discovered_projects();
-        shell.show_project_hub = true;
+        if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
+        s.modals.show_project_hub = true;
     }
 }
 
 void draw_tab_bar(StudioShell& shell, Language language) {
-    if (shell.code_tabs.empty()) return;
+    if (shell.code.tabs.empty()) return;
     if (!ImGui::BeginTabBar("##OpenCodeTabs", ImGuiTabBarFlags_AutoSelectNewTabs | ImGuiTabBarFlags_FittingPolicyScroll))
         return;
-    const bool select_from_outside = shell.active_code_tab != seen_active_tab();
+    const bool select_from_outside = shell.code.active != seen_active_tab();
     int close_index = -1;
-    for (std::size_t i = 0; i < shell.code_tabs.size(); ++i) {
-        const OpenCodeTab& tab = shell.code_tabs[i];
+    for (std::size_t i = 0; i < shell.code.tabs.size(); ++i) {
+        const OpenCodeTab& tab = shell.code.tabs[i];
         const std::string label = code_tab_label(tab.path, tab.modified, i);
         ImGuiTabItemFlags flags = tab.modified ? ImGuiTabItemFlags_UnsavedDocument : 0;
-        if (select_from_outside && static_cast<int>(i) == shell.active_code_tab) flags |= ImGuiTabItemFlags_SetSelected;
+        if (select_from_outside && static_cast<int>(i) == shell.code.active) flags |= ImGuiTabItemFlags_SetSelected;
         bool open = true;
         const bool selected = ImGui::BeginTabItem(label.c_str(), &open, flags);
         record("tab" + std::to_string(i));
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tab.path.c_str());
         if (selected) {
-            if (static_cast<int>(i) != shell.active_code_tab && !select_from_outside) {
-                shell.active_code_tab = static_cast<int>(i);
+            if (static_cast<int>(i) != shell.code.active && !select_from_outside) {
+                shell.code.active = static_cast<int>(i);
                 sync_active_tab_to_legacy_fields(shell);
             }
             ImGui::EndTabItem();
@@ -173,9 +174,9 @@ void draw_tab_bar(StudioShell& shell, Language language) {
         if (!open) close_index = static_cast<int>(i);
     }
     ImGui::EndTabBar();
-    seen_active_tab() = shell.active_code_tab;
+    seen_active_tab() = shell.code.active;
     if (close_index >= 0) {
-        const OpenCodeTab& tab = shell.code_tabs[static_cast<std::size_t>(close_index)];
+        const OpenCodeTab& tab = shell.code.tabs[static_cast<std::size_t>(close_index)];
         if (tab.modified) {
             // Closing would throw the unsaved text away: ask first.
             tab_waiting_discard() = tab.path;
@@ -188,8 +189,8 @@ void draw_tab_bar(StudioShell& shell, Language language) {
         const std::string& path = tab_waiting_discard();
         ImGui::Text("%s %s", ui_text(language, CodeTabText::UnsavedChangesIn), path.c_str());
         if (ImGui::SmallButton(ui_text(language, CodeTabText::CloseWithoutSaving))) {
-            for (std::size_t i = 0; i < shell.code_tabs.size(); ++i)
-                if (shell.code_tabs[i].path == path) {
+            for (std::size_t i = 0; i < shell.code.tabs.size(); ++i)
+                if (shell.code.tabs[i].path == path) {
                     close_code_tab(shell, static_cast<int>(i));
                     break;
                 }
@@ -308,10 +309,10 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
     if (ctx.state == nullptr || ctx.shell == nullptr) return;
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    CodeEditorView& view = shell.code_view;
+    CodeEditorView& view = shell.code.view;
     const Language tr = s.language;
     g_code_tab_rects.clear();
-    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    const jov::StudioProjectSummary& summary = shell.projects.index.summary;
     if (summary.root_path.empty()) {
         draw_no_project(ctx);
         return;
@@ -441,7 +442,7 @@ void draw_project_preview_tab(const CodeEditorTabContext& ctx) {
         // The status line ends the header's row (or takes its own), so the code below gets the rest of the strip.
         const std::size_t lines = code_line_count(tab->text);
         const std::string status = code_status_line(language_badge_for_path(tab->path), lines, tab->text.size(),
-                                                    shell.code_tabs.size(), read_only || view.syntax_view, tr);
+                                                    shell.code.tabs.size(), read_only || view.syntax_view, tr);
         same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
         ImGui::TextDisabled("%s", status.c_str());
         record("status");

@@ -5,9 +5,11 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/app/studio_dialogs.h"
+#include "editor/project_listings.h"
 #include "editor/services/renderer_link.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_projects.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
 #include "editor/tools_dock/content_browser_model.h"
 #include "editor/tools_dock/disk_browser_model.h"
@@ -242,7 +244,7 @@ void open_native(ToolsDockContext& ctx, PendingDialogKind kind) {
 }
 
 void draw_new_folder_popup(EditorState& s, StudioShell& shell, const std::filesystem::path& folder) {
-    ProjectWorkspaceState& ws = shell.workspace;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
     if (!ImGui::BeginPopup("##NewAssetFolderPopup")) return;
     ImGui::TextUnformatted(ui_text(s, BrowserText::NewFolderName));
     bool create = ImGui::InputText("##NewFolderInput", ws.browser_new_folder_name.data(), ws.browser_new_folder_name.size(),
@@ -266,7 +268,7 @@ void draw_new_folder_popup(EditorState& s, StudioShell& shell, const std::filesy
 void draw_disk_toolbar(ToolsDockContext& ctx, const std::filesystem::path& folder) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    ProjectWorkspaceState& ws = shell.workspace;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
     if (!ws.browser_subfolder.empty()) {
         if (dock_small_button("<- ..")) {
             ws.browser_subfolder = disk_browser_parent_folder(ws.browser_subfolder);
@@ -377,7 +379,7 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
     }
     draw_disk_toolbar(ctx, *folder);
     ImGui::Separator();
-    const ProjectWorkspaceState& ws = shell.workspace;
+    const ProjectWorkspaceState& ws = shell.projects.workspace;
     if (ImGui::BeginChild("##DiskBrowserGrid")) {
         CardGrid grid(browser_grid_columns(ImGui::GetContentRegionAvail().x, 188.0f));
         // A copy: a card's action may refresh the listing.
@@ -400,7 +402,7 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
 
 void draw_content_browser_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    ProjectWorkspaceState* ws = ctx.shell != nullptr ? &ctx.shell->workspace : nullptr;
+    ProjectWorkspaceState* ws = ctx.shell != nullptr ? &ctx.shell->projects.workspace : nullptr;
     const bool disk = ws != nullptr && ws->browser_shows_project_files;
     const ImVec4 active(0.14f, 0.50f, 0.72f, 1.0f);
     if (ws != nullptr) {

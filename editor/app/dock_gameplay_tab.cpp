@@ -6,6 +6,7 @@
 #include "editor/app/dock_widgets.h"
 #include "editor/services/renderer_link.h"
 #include "editor/gameplay_saves_rules.h"
+#include "editor/shootout_operations.h"
 #include "engine/gameplay/save_slots.h"
 #include "imgui.h"
 #include "jov/match/match_analytics.h"
@@ -92,7 +93,7 @@ void draw_time_trial(EditorState& s, const SavesTexts& tx) {
         return;
     }
     saves_flow_button(tx(SavesKey::RestartRun));
-    if (saves_button(tx(SavesKey::RestartRun))) restart_time_trial(s);
+    if (saves_button(tx(SavesKey::RestartRun))) restart_time_trial(s.services, s.gameplay, s.language);
     saves_flow_button(tx(SavesKey::ClearCourse));
     if (saves_button(tx(SavesKey::ClearCourse))) trial.clear();
     if (trial.gates.empty()) return;  // cleared this frame
@@ -107,7 +108,7 @@ void draw_props_and_flashes(EditorState& s, const SavesTexts& tx, RenderSettings
     if (saves_button(tx(SavesKey::JumpPad))) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
     if (saves_small_button(tx(SavesKey::DamageFlash))) test_damage_flash(settings, s.viewport.camera);
     saves_flow_button(tx(SavesKey::BoostFlash));
-    if (saves_small_button(tx(SavesKey::BoostFlash))) test_boost_flash(s, settings);
+    if (saves_small_button(tx(SavesKey::BoostFlash))) test_boost_flash(s.services, settings);
 }
 
 void draw_shot_map(EditorState& s, const SavesTexts& tx) {
@@ -143,13 +144,13 @@ void draw_shootout_and_waves(EditorState& s, const SavesTexts& tx, ToolsDockCont
     if (s.gameplay.waves.active) {
         // Waves running: only the stop saves_button and their line.
         if (!first_on_line) saves_flow_button(tx(SavesKey::StopWaves));
-        if (saves_small_button(tx(SavesKey::StopWaves))) stop_wave_survival(s);
+        if (saves_small_button(tx(SavesKey::StopWaves))) stop_wave_survival(s.document, s.services, s.gameplay);
         const std::string line = wave_status_line(s.gameplay.waves);
         dock_flow(ImGui::CalcTextSize(line.c_str()).x);
         ImGui::TextUnformatted(line.c_str());
     } else {
         if (!first_on_line) saves_flow_button(tx(SavesKey::StartWaves));
-        if (saves_small_button(tx(SavesKey::StartWaves))) start_wave_survival(s);
+        if (saves_small_button(tx(SavesKey::StartWaves))) start_wave_survival(s.services, s.gameplay, s.viewport, s.language);
     }
     saves_flow_button(tx(SavesKey::ClearDecals));
     if (saves_small_button(tx(SavesKey::ClearDecals))) s.gameplay.decals.clear();
@@ -166,7 +167,7 @@ void draw_arrange_tools(EditorState& s, const SavesTexts& tx) {
                             Tool{SavesKey::Circle, SceneOperation::ArrangeCircle}}) {
         if (!first) saves_flow_button(tx(tool.label));
         first = false;
-        if (saves_small_button(tx(tool.label))) run_arrange_tool(s, tool.op);
+        if (saves_small_button(tx(tool.label))) run_arrange_tool(s.document, s.services, s.viewport, s.language, tool.op);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/app/dock_widgets.h"
+#include "editor/modular_lab_operations.h"
 #include "editor/modular_lab_rules.h"
 #include "editor/workspace_bridge.h"
 #include "imgui.h"
@@ -54,7 +55,7 @@ void draw_tuners(EditorState& s, const RendererLink* renderer) {
     lab_grey(lab_matchup_line(f.lab_home_squad, f.lab_away_squad));
     ImGui::Separator();
     if (lab_button(std::string(lab_ball_button_label(f.lab_ball_config.model != 0)), false))
-        toggle_modular_lab_ball_model(s);
+        toggle_modular_lab_ball_model(s.features, s.services);
     lab_slider("Drag Cd##JovBall", &f.lab_ball_config.drag_coeff_base, 0.05f, 0.55f, "Drag Cd: %.2f");
     lab_slider("Magnus##JovBall", &f.lab_ball_config.magnus_scale, 0.0f, 0.18f, "Magnus Curve: %.3f");
     lab_slider("Restitution##JovBall", &f.lab_ball_config.turf_restitution, 0.2f, 0.85f, "Turf Bounce: %.2f");
@@ -62,7 +63,7 @@ void draw_tuners(EditorState& s, const RendererLink* renderer) {
     lab_slider("MindScale##JovAi", &f.lab_ai_weights.mind_influence_scale, 0.0f, 2.0f, "MindSignal Scale: %.2fx (0=OFF)");
     lab_slider("ShotDist##JovAi", &f.lab_ai_weights.shot_max_dist_m, 16.0f, 36.0f, "Max Shot Dist: %.0fm");
     lab_slider("RefStrict##JovRef", &f.lab_referee.config.strictness, 0.1f, 1.0f, "Referee Strictness: %.2f");
-    if (lab_button(lab_label(s, LabText::ExportConfigs), false)) export_lab_configs(s);
+    if (lab_button(lab_label(s, LabText::ExportConfigs), false)) export_lab_configs(s.features, s.services);
 }
 
 void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
@@ -84,11 +85,11 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
 
     lab_grey(lab_atmosphere_line(f, s.language));
     for (std::size_t i = 0; i < kLabCameraPresets.size(); ++i) {
-        if (lab_button(std::string(kLabCameraPresets[i].label), i != 0)) set_lab_camera_preset(s, kLabCameraPresets[i].id);
+        if (lab_button(std::string(kLabCameraPresets[i].label), i != 0)) set_lab_camera_preset(s.features, s.document, s.viewport, kLabCameraPresets[i].id);
     }
     const LabText skies[] = {LabText::Day, LabText::Sunset, LabText::Night, LabText::Rain};
     for (int i = 0; i < 4; ++i) {
-        if (lab_button(lab_label(s, skies[i]), i != 0)) set_lab_sky(s, i);
+        if (lab_button(lab_label(s, skies[i]), i != 0)) set_lab_sky(s.features, s.document, s.viewport, i);
     }
 
     lab_grey(lab_set_piece_line(f, s.language));
@@ -105,19 +106,19 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     lab_grey(lab_audio_line(f, s.language));
     const LabText mixes[] = {LabText::AudioBroadcast, LabText::AudioStadium, LabText::AudioCinematic, LabText::AudioSilent};
     for (std::size_t i = 0; i < kLabAudioPresets.size(); ++i) {
-        if (lab_button(lab_label(s, mixes[i]), i != 0)) apply_lab_audio_preset(s, kLabAudioPresets[i]);
+        if (lab_button(lab_label(s, mixes[i]), i != 0)) apply_lab_audio_preset(s.features, s.services, s.gameplay, s.language, kLabAudioPresets[i]);
     }
 
     lab_grey(lab_replay_line(f, s.language));
     const LabText replays[] = {LabText::ReplayGoal, LabText::ReplayOffside, LabText::ReplayFoul, LabText::ReplayNearMiss};
     for (std::size_t i = 0; i < kLabReplayKinds.size(); ++i) {
-        if (lab_button(lab_label(s, replays[i]), i != 0)) apply_lab_replay_preset(s, kLabReplayKinds[i]);
+        if (lab_button(lab_label(s, replays[i]), i != 0)) apply_lab_replay_preset(s.features, kLabReplayKinds[i]);
     }
 
     lab_grey(lab_shootout_line(f, s.language));
-    if (lab_button(lab_label(s, LabText::ShootoutStart), false)) apply_lab_shootout_preset(s, "ready");
-    if (lab_button(lab_label(s, LabText::ShootoutKick), true)) kick_lab_shootout(s);
-    if (lab_button(lab_label(s, LabText::Shootout44), true)) apply_lab_shootout_preset(s, "dramatic_4_4");
+    if (lab_button(lab_label(s, LabText::ShootoutStart), false)) apply_lab_shootout_preset(s.features, "ready");
+    if (lab_button(lab_label(s, LabText::ShootoutKick), true)) kick_lab_shootout(s.features);
+    if (lab_button(lab_label(s, LabText::Shootout44), true)) apply_lab_shootout_preset(s.features, "dramatic_4_4");
 
     lab_grey(lab_momentum_line(f, s.language));
     const std::vector<jov::MatchMomentumSampleSnapshot>& samples = ws.match_momentum.samples;
@@ -141,7 +142,7 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     tools_dock_items().note(kit_label);
     if (recoloured) {
         kit = Vec3{rgb[0], rgb[1], rgb[2]};
-        recolour_lab_home_kit(s);
+        recolour_lab_home_kit(s.features, s.document);
     }
 }
 
@@ -167,17 +168,17 @@ void draw_mind_column(EditorState& s) {
         ImGui::PopID();
     }
     const bool tr = is_turkish(s.language);
-    if (lab_button(std::string(jov::team_talk_label(0, tr)), false)) lab_team_talk(s, 0);
-    if (lab_button(std::string(jov::team_talk_label(2, tr)), true)) lab_team_talk(s, 2);
-    if (lab_button(lab_label(s, LabText::EventGoal), false)) lab_mind_event(s, 0);
-    if (lab_button(lab_label(s, LabText::EventFouled), true)) lab_mind_event(s, 11);
+    if (lab_button(std::string(jov::team_talk_label(0, tr)), false)) lab_team_talk(s.features, s.services, 0);
+    if (lab_button(std::string(jov::team_talk_label(2, tr)), true)) lab_team_talk(s.features, s.services, 2);
+    if (lab_button(lab_label(s, LabText::EventGoal), false)) lab_mind_event(s.features, 0);
+    if (lab_button(lab_label(s, LabText::EventFouled), true)) lab_mind_event(s.features, 11);
 }
 
 void draw_ai_column(EditorState& s) {
     FootballFeatures& f = s.features;
     ImGui::TextColored(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), "%s", lab_label(s, LabText::AiTitle).c_str());
-    if (lab_button(lab_label(s, LabText::InspectDecision), false)) inspect_lab_carrier_decision(s);
-    if (lab_button(lab_label(s, LabText::RunMatch), true)) run_lab_tab_match(s);
+    if (lab_button(lab_label(s, LabText::InspectDecision), false)) inspect_lab_carrier_decision(s.features, s.services);
+    if (lab_button(lab_label(s, LabText::RunMatch), true)) run_lab_tab_match(s.features, s.services);
     if (f.lab_last_decision) ImGui::TextWrapped("AI: %s", f.lab_last_decision->explanation.c_str());
     if (f.lab_match_report) {
         const jov::ModularLabMatchReport& r = *f.lab_match_report;

@@ -35,10 +35,10 @@ void draw_input_section(EditorState& s) {
         if (highlighted) ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.18f, 0.56f, 0.78f, 1.0f));
         const bool pressed = dock_small_button(label.c_str());
         if (highlighted) ImGui::PopStyleColor();
-        if (pressed) apply_input_preset(s, preset);
+        if (pressed) apply_input_preset(s.services, preset);
     }
     pro_flow_button(pro_text(s, ProKey::ExportJson));
-    if (dock_small_button(pro_text(s, ProKey::ExportJson).c_str())) export_input_profile(s);
+    if (dock_small_button(pro_text(s, ProKey::ExportJson).c_str())) export_input_profile(s.services);
 
     ImGui::SetNextItemWidth(120.0f);
     ImGui::SliderFloat("Deadzone", &map.analog_deadzone, 0.02f, 0.4f, "%.2f");
@@ -75,7 +75,7 @@ void draw_input_section(EditorState& s) {
 void draw_scanner(EditorState& s) {
     DockView& view = s.dock;
     ImGui::TextColored(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), "%s", pro_text(s, ProKey::ScannerTitle).c_str());
-    if (dock_small_button(pro_text(s, ProKey::RebuildIndex).c_str())) rebuild_spatial_index(s);
+    if (dock_small_button(pro_text(s, ProKey::RebuildIndex).c_str())) rebuild_spatial_index(s.document, s.services);
     dock_flow(100.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Scan R (m)").x);
     ImGui::SetNextItemWidth(100.0f);
     ImGui::SliderFloat("Scan R (m)", &view.scan_radius, 10.0f, 120.0f, "%.0fm");
@@ -111,7 +111,7 @@ void draw_scanner(EditorState& s) {
     if (rows.empty()) ImGui::TextDisabled("%s", pro_text(s, ProKey::NoHits).c_str());
     ImGui::EndChild();
     ImGui::Separator();
-    if (clicked != 0) focus_scan_hit(s, clicked);
+    if (clicked != 0) focus_scan_hit(s.document, s.services, s.viewport, clicked);
 }
 
 void draw_gameplan_kit(EditorState& s) {
@@ -119,7 +119,7 @@ void draw_gameplan_kit(EditorState& s) {
     for (std::uint8_t p = 0; p < 4; ++p) {
         const std::string label(jov::jov_tactical_preset_label(p, is_turkish(s.language)));
         if (p != 0) pro_flow_button(label);
-        if (dock_small_button(label.c_str())) apply_home_gameplan(s, p);
+        if (dock_small_button(label.c_str())) apply_home_gameplan(s.features, s.services, s.language, p);
     }
     bool first = true;
     for (const ArchitectureProp& prop : architecture_props()) {
@@ -142,7 +142,7 @@ void draw_gameplan_kit(EditorState& s) {
 void draw_upgrade_shop(EditorState& s) {
     PlayerEconomy& economy = s.gameplay.economy;
     ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.3f, 1.0f), "%s", shop_title(economy.credits, s.language).c_str());
-    if (dock_small_button(pro_text(s, ProKey::RollLoot).c_str())) roll_shop_loot(s);
+    if (dock_small_button(pro_text(s, ProKey::RollLoot).c_str())) roll_shop_loot(s.services, s.gameplay);
     for (std::uint8_t k = 0; k < 4; ++k) {
         const auto kind = static_cast<UpgradeKind>(k);
         ImGui::PushID(k);
@@ -150,15 +150,15 @@ void draw_upgrade_shop(EditorState& s) {
         const bool pressed = ImGui::SmallButton(label.c_str());
         tools_dock_items().note("upgrade:" + std::to_string(k));
         ImGui::PopID();
-        if (pressed) buy_upgrade(s, kind);
+        if (pressed) buy_upgrade(s.services, s.gameplay, s.language, kind);
     }
 }
 
 void draw_scene_comparison(EditorState& s) {
     ImGui::TextColored(ImVec4(0.78f, 0.56f, 1.0f, 1.0f), "%s", pro_text(s, ProKey::DiffTitle).c_str());
-    if (dock_small_button(pro_text(s, ProKey::CaptureSnapshot).c_str())) capture_scene_snapshot(s);
+    if (dock_small_button(pro_text(s, ProKey::CaptureSnapshot).c_str())) capture_scene_snapshot(s.document, s.services);
     pro_flow_button(pro_text(s, ProKey::DiffLive));
-    if (dock_small_button(pro_text(s, ProKey::DiffLive).c_str())) diff_live_scene(s);
+    if (dock_small_button(pro_text(s, ProKey::DiffLive).c_str())) diff_live_scene(s.document, s.services, s.language);
     if (s.document.scene_diff) {
         ImGui::TextUnformatted(scene_diff_line(*s.document.scene_diff).c_str());
     } else {

@@ -55,15 +55,15 @@ void draw_match_desk(EditorState& s) {
     nav_checkbox(nav_text(s, NavKey::VarOverlay), s.viewport.show_tactical_overlay);
 
     if (const int v = nav_choice_combo("Home Formation", sim.home_formation, jov::jov_formation_label); v >= 0)
-        choose_formation(s, true, static_cast<std::uint8_t>(v));
+        choose_formation(s.features, s.services, true, static_cast<std::uint8_t>(v));
     nav_flow(nav_combo_width("Away Formation"));
     if (const int v = nav_choice_combo("Away Formation", sim.away_formation, jov::jov_formation_label); v >= 0)
-        choose_formation(s, false, static_cast<std::uint8_t>(v));
+        choose_formation(s.features, s.services, false, static_cast<std::uint8_t>(v));
     if (const int v = nav_choice_combo("Home Mentality", sim.home_mentality, jov::jov_mentality_label); v >= 0)
-        choose_mentality(s, true, static_cast<std::uint8_t>(v));
+        choose_mentality(s.features, s.services, true, static_cast<std::uint8_t>(v));
     nav_flow(nav_combo_width("Away Mentality"));
     if (const int v = nav_choice_combo("Away Mentality", sim.away_mentality, jov::jov_mentality_label); v >= 0)
-        choose_mentality(s, false, static_cast<std::uint8_t>(v));
+        choose_mentality(s.features, s.services, false, static_cast<std::uint8_t>(v));
 
     ImGui::SetNextItemWidth(155.0f);
     ImGui::SliderFloat("Tempo", &sim.tempo, 0.35f, 2.0f, "%.2fx");
@@ -73,12 +73,12 @@ void draw_match_desk(EditorState& s) {
     ImGui::SliderFloat("Pressing", &sim.press_intensity, 0.0f, 1.0f, "%.2f");
     tools_dock_items().note("Pressing");
     nav_flow_button("Kickoff Reset");
-    if (dock_button("Kickoff Reset")) kickoff_reset(s);
+    if (dock_button("Kickoff Reset")) kickoff_reset(s.features, s.services);
 
     ImGui::TextDisabled("%s", match_stats_line(sim).c_str());
     ImGui::TextDisabled("%s", stamina_line(sim).c_str());
     nav_flow_button(nav_text(s, NavKey::FreshSubs));
-    if (dock_small_button(nav_text(s, NavKey::FreshSubs).c_str())) fresh_subs(s);
+    if (dock_small_button(nav_text(s, NavKey::FreshSubs).c_str())) fresh_subs(s.features, s.services, s.language);
 
     if (dock_small_button("Penalty (11m)")) s.launch_jov_set_piece(jov::JovSetPieceKind::Penalty, true);
     nav_flow_button("Free Kick (Magnus)");
@@ -94,9 +94,9 @@ void draw_match_desk(EditorState& s) {
     nav_flow(nav_checkbox_width(nav_text(s, NavKey::Commentary)));
     nav_checkbox(nav_text(s, NavKey::Commentary), s.viewport.show_commentary);
     nav_flow_button("Export Match Analytics JSON");
-    if (dock_small_button("Export Match Analytics JSON")) export_tab_match_analytics(s);
+    if (dock_small_button("Export Match Analytics JSON")) export_tab_match_analytics(s.features, s.services, s.session);
     nav_flow_button("Export Match Log JSON");
-    if (dock_small_button("Export Match Log JSON")) export_tab_commentary_log(s);
+    if (dock_small_button("Export Match Log JSON")) export_tab_commentary_log(s.features, s.services, s.session);
 
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImDrawListSink sink(ImGui::GetWindowDrawList());
@@ -143,7 +143,7 @@ void draw_inventory_strip(EditorState& s, const RendererLink* renderer) {
     ImGui::TextColored(ImVec4(0.95f, 0.82f, 0.32f, 1.0f), "%s",
                        inventory_title(inventory.total_units(), inventory.total_value_credits(), s.language).c_str());
     nav_flow_button(nav_text(s, NavKey::SupplyCrate));
-    if (dock_small_button(nav_text(s, NavKey::SupplyCrate).c_str())) grant_supply_crate(s);
+    if (dock_small_button(nav_text(s, NavKey::SupplyCrate).c_str())) grant_supply_crate(s.services, s.gameplay, s.language);
     if (inventory.items.empty()) {
         nav_flow(ImGui::CalcTextSize(nav_text(s, NavKey::InventoryEmpty).c_str()).x);
         ImGui::TextDisabled("%s", nav_text(s, NavKey::InventoryEmpty).c_str());
@@ -161,7 +161,7 @@ void draw_inventory_strip(EditorState& s, const RendererLink* renderer) {
 
 void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
     ImGui::TextColored(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "%s", nav_text(s, NavKey::NavTitle).c_str());
-    if (dock_button(nav_text(s, NavKey::Bake).c_str())) bake_nav_grid_and_reroute(s);
+    if (dock_button(nav_text(s, NavKey::Bake).c_str())) bake_nav_grid_and_reroute(s.document, s.services, s.viewport);
     const std::string grid_line = nav_grid_line(s.services.nav_grid, s.language);
     nav_flow(ImGui::CalcTextSize(grid_line.c_str()).x);
     ImGui::TextDisabled("%s", grid_line.c_str());
@@ -208,7 +208,7 @@ void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
         ImGui::TextDisabled("NetSync saved %.0f%%", static_cast<double>(net_sync_saved_pct(s.gameplay.net_packer)));
     }
     nav_flow_button(nav_text(s, NavKey::AddAgent));
-    if (dock_button(nav_text(s, NavKey::AddAgent).c_str())) add_nav_agent_and_route(s);
+    if (dock_button(nav_text(s, NavKey::AddAgent).c_str())) add_nav_agent_and_route(s.document, s.services, s.viewport, s.language);
 
     draw_agent_editor(s);
     ImGui::Separator();

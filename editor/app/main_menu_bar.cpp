@@ -10,10 +10,13 @@
 #include "editor/command_palette.h"
 #include "editor/code_editor_view.h"
 #include "editor/editor_state.h"
+#include "editor/project_listings.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "editor/studio_keys.h"
+#include "editor/texts/shortcut_labels.h"
 #include "editor/tools_dock/tool_dock_model.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
@@ -236,11 +239,11 @@ void draw_file_menu(EditorState& s, StudioShell& shell) {
     if (!menu_open) return;
     if (ImGui::MenuItem(ui_text(s, MenuText::NewProject), shortcut_label("Shift+N").c_str()))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-    if (ImGui::MenuItem(ui_text(s, MenuText::NewScene))) shell.show_new_scene_modal = true;
+    if (ImGui::MenuItem(ui_text(s, MenuText::NewScene))) s.modals.show_new_scene_modal = true;
     ImGui::Separator();
     if (ImGui::MenuItem(ui_text(s, MenuText::ProjectHub), shortcut_label("O").c_str())) {
         refresh_discovered_projects(shell);
-        shell.show_project_hub = true;
+        s.modals.show_project_hub = true;
     }
     if (ImGui::MenuItem(ui_text(s, MenuText::OpenProjectFolder)))
         open_dialog(s, shell, PendingDialogKind::ProjectFolder);
@@ -473,7 +476,7 @@ void draw_main_menu_bar(EditorState& s, StudioShell& shell, const StudioMenuServ
 }
 
 void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
-    if (!shell.show_new_project_modal) return;
+    if (!s.modals.show_new_project_modal) return;
     const char* title = ui_text(s, MenuText::CreateNewGameProjectNewProjectModal);
     open_centred(title, 560.0f, 0.0f);  // as tall as its wrapped lines need
     bool open = true;
@@ -511,7 +514,7 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         if (pressed_newproject_create) {
             if (create_and_open_new_project(s, shell, s.modals.new_project_folder, s.modals.new_project_name, s.modals.new_project_bundle_id,
                                             s.modals.new_project_template, shell.renderer)) {
-                shell.show_new_project_modal = false;
+                s.modals.show_new_project_modal = false;
                 ImGui::CloseCurrentPopup();
             }
         }
@@ -519,16 +522,16 @@ void draw_new_project_modal(EditorState& s, StudioShell& shell, const StudioMenu
         const bool pressed_newproject_cancel = ImGui::Button(ui_text(s, MenuText::Cancel), ImVec2(100, 30));
         note_studio_item("newproject:cancel");
         if (pressed_newproject_cancel) {
-            shell.show_new_project_modal = false;
+            s.modals.show_new_project_modal = false;
             ImGui::CloseCurrentPopup();
         }
         ImGui::EndPopup();
     }
-    if (!open) shell.show_new_project_modal = false;
+    if (!open) s.modals.show_new_project_modal = false;
 }
 
 void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
-    if (!shell.show_new_scene_modal) return;
+    if (!s.modals.show_new_scene_modal) return;
     const char* title = ui_text(s, MenuText::CreateNewSceneQuorsceneNewSceneModal);
     open_centred(title, 430.0f, 200.0f);
     bool open = true;
@@ -543,12 +546,12 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
         if (pressed_newscene_create) {
             if (has_unsaved_work(s, shell)) {
                 // The new scene replaces the current one: the guard asks first and creates it when it goes on.
-                shell.show_new_scene_modal = false;
+                s.modals.show_new_scene_modal = false;
                 ImGui::CloseCurrentPopup();
                 request_guarded_action(s, shell, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
             } else if (create_and_open_new_scene(s, shell, s.modals.new_scene_name, s.modals.new_scene_clean,
                                                  shell.renderer)) {
-                shell.show_new_scene_modal = false;
+                s.modals.show_new_scene_modal = false;
                 ImGui::CloseCurrentPopup();
             }
         }
@@ -556,16 +559,16 @@ void draw_new_scene_modal(EditorState& s, StudioShell& shell, const StudioMenuSe
         const bool pressed_newscene_cancel = ImGui::Button(ui_text(s, MenuText::Cancel), ImVec2(90, 28));
         note_studio_item("newscene:cancel");
         if (pressed_newscene_cancel) {
-            shell.show_new_scene_modal = false;
+            s.modals.show_new_scene_modal = false;
             ImGui::CloseCurrentPopup();
         }
         ImGui::EndPopup();
     }
-    if (!open) shell.show_new_scene_modal = false;
+    if (!open) s.modals.show_new_scene_modal = false;
 }
 
 void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
-    if (!shell.show_unsaved_guard) return;
+    if (!s.modals.show_unsaved_guard) return;
     const char* title = ui_text(s, MenuText::UnsavedChangesUnsavedGuard);
     const char* save_label = ui_text(s, MenuText::SaveContinue);
     const char* discard_label = ui_text(s, MenuText::DiscardChanges);
@@ -597,7 +600,7 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
                             ImVec2(discard_w, 28));
         note_studio_item("guard:discard");
         if (pressed_guard_discard) {
-            guard_discard_all(s, shell);
+            guard_discard_all(s.document, shell);
             execute_pending_dirty_action(s, shell);
             ImGui::CloseCurrentPopup();
         }
@@ -605,14 +608,14 @@ void draw_unsaved_guard_modal(EditorState& s, StudioShell& shell, const StudioMe
         const bool pressed_guard_cancel = ImGui::Button(cancel_label, ImVec2(cancel_w, 28));
         note_studio_item("guard:cancel");
         if (pressed_guard_cancel) {
-            cancel_pending_dirty_action(shell);
+            cancel_pending_dirty_action(s.modals, shell.guard);
             ImGui::CloseCurrentPopup();
         }
         ImGui::EndPopup();
     }
     if (!open) {
-        shell.show_unsaved_guard = false;
-        shell.pending_action = PendingDirtyAction::None;
+        s.modals.show_unsaved_guard = false;
+        shell.guard.pending_action = PendingDirtyAction::None;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "editor/app/font_text.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
+#include "editor/project_listings.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_live_game.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
@@ -156,15 +158,15 @@ void open_folder_dialog(EditorState& s, StudioShell& shell) {
     open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::ProjectFolder);
 }
 
-void open_hub(StudioShell& shell) {
+void open_hub(EditorState& s, StudioShell& shell) {
     refresh_discovered_projects(shell);
-    shell.show_project_hub = true;
+    s.modals.show_project_hub = true;
 }
 
 void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
-    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    const jov::StudioProjectSummary& summary = shell.projects.index.summary;
     const bool running = services.build_runner != nullptr && services.build_runner->running.load();
-    const ProjectBuildRow row = project_build_row(summary, running, shell.workspace.layer_filter);
+    const ProjectBuildRow row = project_build_row(summary, running, shell.projects.workspace.layer_filter);
     const auto build = [&](ProjectBuildKind kind) {
         if (services.build_runner != nullptr) trigger_project_build(s, shell, *services.build_runner, kind);
     };
@@ -210,17 +212,17 @@ void draw_build_row(EditorState& s, StudioShell& shell, const StudioMenuServices
 }
 
 void draw_file_list(EditorState& s, StudioShell& shell) {
-    ProjectWorkspaceState& ws = shell.workspace;
-    const bool read_only = shell.project_index.summary.read_only_source;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
+    const bool read_only = shell.projects.index.summary.read_only_source;
     const fs::path folder = project_folder_of(s.session.project_root);
     if (!ImGui::BeginChild("##ProjFileTree", ImVec2(0, 0), true)) {
         ImGui::EndChild();
         return;
     }
-    const ProjectFileListing listing = list_project_files(shell.project_index, ws.layer_filter, ws.category_filter, ws.search_text);
+    const ProjectFileListing listing = list_project_files(shell.projects.index, ws.layer_filter, ws.category_filter, ws.search_text);
     for (const std::size_t i : listing.rows) {
-        const jov::ProjectFileEntry entry = shell.project_index.files[i];
-        const bool selected = entry.rel_path == shell.legacy.path;
+        const jov::ProjectFileEntry entry = shell.projects.index.files[i];
+        const bool selected = entry.rel_path == shell.code.legacy.path;
         ImGui::PushStyleColor(ImGuiCol_Text, selected ? ImVec4(1, 1, 1, 1) : vec(project_category_colour(static_cast<int>(entry.category))));
         ImGui::PushID(entry.rel_path.c_str());
         const bool clicked = ImGui::Selectable(entry.rel_path.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick);
@@ -263,7 +265,7 @@ void draw_file_list(EditorState& s, StudioShell& shell) {
 }
 
 void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
-    ProjectWorkspaceState& ws = shell.workspace;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
     const char* title = ui_text(s, ProjectPanelText::ConfirmFileDeletionConfirmFileDeletion);
     if (ws.pending_delete_path.empty()) return;
     if (!ImGui::IsPopupOpen(title)) ImGui::OpenPopup(title);
@@ -295,8 +297,8 @@ void draw_delete_confirmation(EditorState& s, StudioShell& shell) {
 }  // namespace
 
 void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const StudioMenuServices& services) {
-    ProjectWorkspaceState& ws = shell.workspace;
-    if (coloured_small_button(ui_text(s, ProjectPanelText::ProjectHub), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(shell);
+    ProjectWorkspaceState& ws = shell.projects.workspace;
+    if (coloured_small_button(ui_text(s, ProjectPanelText::ProjectHub), ImVec4(0.12f, 0.44f, 0.66f, 1.0f))) open_hub(s, shell);
     ImGui::SameLine();
     if (coloured_small_button(ui_text(s, ProjectPanelText::OpenJOV), ImVec4(0.1f, 0.56f, 0.36f, 1.0f))) open_quorjov_guarded(s, shell);
     ImGui::SameLine();
@@ -310,7 +312,7 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
             open_folder_dialog(s, shell);
         return;
     }
-    const jov::StudioProjectSummary& summary = shell.project_index.summary;
+    const jov::StudioProjectSummary& summary = shell.projects.index.summary;
     const bool football = summary.kind == jov::StudioProjectKind::QuorJovGame;
     ImGui::TextColored(football ? ImVec4(0.26f, 0.96f, 0.72f, 1.0f) : ImVec4(0.34f, 0.82f, 1.0f, 1.0f), "%s %s",
                        summary.name.c_str(), summary.version.c_str());
@@ -333,8 +335,8 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
     draw_build_row(s, shell, services);
 
     if (ImGui::SmallButton(ui_text(s, ProjectPanelText::Refresh))) {
-        shell.project_index = jov::inspect_project_directory(s.session.project_root, 3000);
-        s.session.project_root = shell.project_index.summary.root_path;
+        shell.projects.index = jov::inspect_project_directory(s.session.project_root, 3000);
+        s.session.project_root = shell.projects.index.summary.root_path;
         s.toast(ui_text(s, ProjectPanelText::ProjectFileIndexRefreshed));
     }
     if (!summary.read_only_source) {
@@ -391,8 +393,8 @@ void draw_project_workspace_panel(EditorState& s, StudioShell& shell, const Stud
 }
 
 void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenuServices&) {
-    if (!shell.show_project_hub) return;
-    ProjectWorkspaceState& ws = shell.workspace;
+    if (!s.modals.show_project_hub) return;
+    ProjectWorkspaceState& ws = shell.projects.workspace;
     const char* title = ui_text(s, ProjectPanelText::QuorGameStudioProjectHubProjectHub);
     if (!ImGui::IsPopupOpen(title)) {
         ImGui::OpenPopup(title);
@@ -403,11 +405,11 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
     }
     bool open = true;
     if (!ImGui::BeginPopupModal(title, &open)) {
-        if (!open) shell.show_project_hub = false;
+        if (!open) s.modals.show_project_hub = false;
         return;
     }
     const auto leave = [&]() {
-        shell.show_project_hub = false;
+        s.modals.show_project_hub = false;
         ImGui::CloseCurrentPopup();
     };
     const auto open_path = [&](const std::string& path, bool football) {
@@ -507,7 +509,7 @@ void draw_project_hub_modal(EditorState& s, StudioShell& shell, const StudioMenu
     note_studio_item("hub:close");
     if (close) leave();
     ImGui::EndPopup();
-    if (!open) shell.show_project_hub = false;
+    if (!open) s.modals.show_project_hub = false;
 }
 
 }  // namespace quor::editor

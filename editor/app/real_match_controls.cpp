@@ -14,10 +14,10 @@ namespace {
 std::string match_text(const EditorState& s, RealMatchText key) { return std::string(real_match_text(key, s.language)); }
 
 void draw_running_block(EditorState& s, std::uint64_t frames) {
-    ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "%s", real_match_running_line(s, frames).c_str());
+    ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "%s", real_match_running_line(s.features, s.language, frames).c_str());
     ImGui::SameLine();
-    if (dock_small_button(match_text(s, RealMatchText::Stop).c_str())) stop_real_match(s);
-    const std::uint64_t poses = real_match_poses(s);
+    if (dock_small_button(match_text(s, RealMatchText::Stop).c_str())) stop_real_match(s.features);
+    const std::uint64_t poses = real_match_poses(s.features);
     const jov::JovPoseApplyStats& pose = s.features.live_pose_stats;
     switch (real_match_diagnostic(frames, poses, pose)) {
         case RealMatchDiagnostic::WaitingForFirstFrame:
@@ -54,7 +54,7 @@ void draw_start_controls(EditorState& s) {
     ImGui::SliderInt(match_text(s, RealMatchText::Length).c_str(), &run.minutes, 1, 20, "%d");
     tools_dock_items().note("real_match_minutes");
     ImGui::SameLine();
-    if (dock_button(match_text(s, RealMatchText::Start).c_str())) start_real_match(s, local_time_of_day());
+    if (dock_button(match_text(s, RealMatchText::Start).c_str())) start_real_match(s.features, s.document, s.session, s.language, local_time_of_day());
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void draw_jov_real_match_controls(EditorState& s) {
     ImGui::TextDisabled("%s", match_text(s, RealMatchText::Subtitle).c_str());
 
     const bool running = s.features.real_match.is_running();
-    const std::uint64_t frames = real_match_frames(s);
-    report_real_match_end(s, running, local_time_of_day());
+    const std::uint64_t frames = real_match_frames(s.features);
+    report_real_match_end(s.features, s.language, running, local_time_of_day());
     if (running) {
         draw_running_block(s, frames);
     } else {

@@ -24,9 +24,11 @@
 #include "editor/editor_state.h"
 #include "editor/plugin_commands.h"
 #include "editor/services/frame_phases.h"
+#include "editor/project_listings.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_build.h"
 #include "editor/studio_files.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_keys.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_projects.h"
@@ -255,10 +257,10 @@ std::unique_ptr<WebViewBackend> make_studio_web_view_backend(Studio& st) {
 void place_web_view(Studio& st) {
     const EditorState& s = *st.state;
     WebViewCover cover;
-    cover.project_hub = st.shell.show_project_hub;
-    cover.new_project_modal = st.shell.show_new_project_modal;
-    cover.new_scene_modal = st.shell.show_new_scene_modal;
-    cover.unsaved_guard = st.shell.show_unsaved_guard;
+    cover.project_hub = st.state->modals.show_project_hub;
+    cover.new_project_modal = st.state->modals.show_new_project_modal;
+    cover.new_scene_modal = st.state->modals.show_new_scene_modal;
+    cover.unsaved_guard = st.state->modals.show_unsaved_guard;
     cover.palette_open = s.palette.open;
     cover.shortcuts = s.viewport.show_shortcuts;
     cover.dialogue_open = s.gameplay.dialogue.active;
@@ -430,10 +432,10 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     st.state = std::make_unique<EditorState>();
     EditorState& s = *st.state;
     s.services.shader_dir = shader_dir.string();
-    st.shell.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
-    st.shell.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
+    st.shell.guard.runners.load_template = [&st](ProjectTemplate tpl) { st.state->load_template(tpl, &st.link); };
+    st.shell.guard.runners.refresh_discovered_projects = [&st]() { refresh_discovered_projects(st.shell); };
     st.shell.renderer = &st.link;
-    st.shell.runners.import_asset = [&st](const std::filesystem::path& file) {
+    st.shell.guard.runners.import_asset = [&st](const std::filesystem::path& file) {
         import_asset_file_to_project(*st.state, st.shell, file, &st.link);
     };
     setup_plugin_command_dispatcher(s, s.plugins, &st.link);
@@ -604,7 +606,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
         poll_pending_project_dialog(s, st.shell);
         poll_project_build_completion(s, st.shell, st.build_runner, st.web_view.get());
         reap_finished_children();
-        if (!st.shell.show_unsaved_guard && st.shell.pending_action != PendingDirtyAction::None)
+        if (!st.state->modals.show_unsaved_guard && st.shell.guard.pending_action != PendingDirtyAction::None)
             execute_pending_dirty_action(s, st.shell);
         quit = s.session.quit_requested;
         const std::string title = window_title_string(s, st.shell);

@@ -4,8 +4,8 @@
 
 #include "editor/dialogue_box.h"
 #include "editor/editor_state.h"
-#include "editor/studio_keys.h"
 #include "editor/studio_menu_rules.h"
+#include "editor/texts/shortcut_labels.h"
 #include "imgui.h"
 
 namespace quor::editor {

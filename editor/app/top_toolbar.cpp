@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
 #include "editor/studio_projects.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
 #include "editor/toolbar_rules.h"
 #include "engine/render/render_device.h"
@@ -59,7 +60,7 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
     const bool open = ImGui::BeginCombo("##SceneSwitch", preview.c_str());
     toolbar_items().note("SceneSwitch");
     if (!open) return;
-    const auto rows = project_scene_rows(s.session.project_root, shell.workspace.project_scenes, s.session.scene_path);
+    const auto rows = project_scene_rows(s.session.project_root, shell.projects.workspace.project_scenes, s.session.scene_path);
     for (const ProjectSceneRow& row : rows) {
         const bool chosen = ImGui::Selectable(row.label.c_str(), row.marked);
         toolbar_items().note(row.label);
@@ -68,7 +69,7 @@ void draw_scene_switcher(EditorState& s, StudioShell& shell, const ToolbarTexts&
                                    ProjectTemplate::OpenWorldCity);
     }
     if (!rows.empty()) ImGui::Separator();
-    if (ImGui::Selectable(texts.create_scene.data())) shell.show_new_scene_modal = true;
+    if (ImGui::Selectable(texts.create_scene.data())) s.modals.show_new_scene_modal = true;
     if (ImGui::Selectable(texts.open_scene.data()))
         open_native_dialog(static_cast<SDL_Window*>(shell.window), s, shell, PendingDialogKind::SceneFile);
     ImGui::Separator();

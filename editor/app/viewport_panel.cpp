@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/imgui_draw_sink.h"
-#include "editor/app/studio_ui.h"
+#include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/broadcast_stinger_overlay.h"
 #include "editor/overlays/hud_canvas_overlay.h"
@@ -406,9 +406,8 @@ void draw_page_dialog(EmbeddedGameViewport& view, ImVec2 pos, ImVec2 size) {
 
 void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     EditorState& s = *ctx.state;
-    const StudioShell* shell = ctx.shell;
-    const bool hidden = (shell != nullptr && (shell->show_project_hub || shell->show_new_project_modal ||
-                                              shell->show_new_scene_modal || shell->show_unsaved_guard)) ||
+    const bool hidden = s.modals.show_project_hub || s.modals.show_new_project_modal || s.modals.show_new_scene_modal ||
+                        s.modals.show_unsaved_guard ||
                         s.palette.open || s.viewport.show_shortcuts || s.gameplay.dialogue.active ||
                         ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     if (ctx.shell != nullptr) {
@@ -456,6 +455,16 @@ void draw_live_game_area(StudioUiContext& ctx, ImVec2 pos, ImVec2 avail) {
     if (ImGui::Button(ui_text(s, ViewportText::Reload))) view->reload();
 }
 
+ViewportParts viewport_parts(EditorState& s) { return ViewportParts{s.document, s.viewport, s.services, s.language}; }
+
+std::optional<std::uint64_t> pick_under(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+    return viewport_pick(s.active_render_camera(), s.document.scene, s.services.world_streamer.origin, area, mouse);
+}
+
+DVec3 drop_point(const EditorState& s, const ViewportArea& area, Vec2 mouse) {
+    return viewport_drop_point(s.active_render_camera(), s.viewport, s.services.world_streamer.origin.origin, area, mouse);
+}
+
 void accept_drops(StudioUiContext& ctx, const ViewportArea& area) {
     EditorState& s = *ctx.state;
     if (!ImGui::BeginDragDropTarget()) return;
@@ -464,19 +473,19 @@ void accept_drops(StudioUiContext& ctx, const ViewportArea& area) {
         const std::string path = drop_payload_text(p->Data, p->DataSize);
         if (!path.empty()) {
             if (is_material_or_image_drop(path)) {
-                if (const auto hit = viewport_pick(s, area, mouse)) s.select_single(*hit);
+                if (const auto hit = pick_under(s, area, mouse)) s.select_single(*hit);
             }
             if (ctx.shell != nullptr)
-                handle_dropped_file(s, *ctx.shell, path, ctx.link, viewport_drop_point(s, area, mouse));
+                handle_dropped_file(s, *ctx.shell, path, ctx.link, drop_point(s, area, mouse));
         }
     }
     if (const ImGuiPayload* p = ImGui::AcceptDragDropPayload("QUOR_BUILTIN_MESH")) {
         const std::string name = drop_payload_text(p->Data, p->DataSize);
-        if (!name.empty()) drop_builtin_mesh(s, name, viewport_drop_point(s, area, mouse));
+        if (!name.empty()) drop_builtin_mesh(viewport_parts(s), name, drop_point(s, area, mouse));
     }
     if (const ImGuiPayload* p = ImGui::AcceptDragDropPayload("QUOR_BUILTIN_TEX")) {
         const std::string id = drop_payload_text(p->Data, p->DataSize);
-        if (!id.empty()) drop_builtin_texture(s, id, viewport_pick(s, area, mouse));
+        if (!id.empty()) drop_builtin_texture(viewport_parts(s), id, pick_under(s, area, mouse));
     }
     ImGui::EndDragDropTarget();
 }
@@ -556,7 +565,8 @@ void draw_viewport_gizmos_and_frustums(const EditorState& s, ImDrawList* dl, Vec
         dl->AddRect(p0, p1, IM_COL32(72, 224, 255, 225), 2.0f, 0, 1.6f);
     }
     if (s.document.play_state == 0 && !s.viewport.photo_mode && s.document.selected_entity) {
-        if (const std::optional<GizmoFrame> f = selected_gizmo_frame(s)) {
+        if (const std::optional<GizmoFrame> f =
+                selected_gizmo_frame(s.document, s.viewport, s.services.world_streamer.origin.origin)) {
             draw_gizmo(s, dl, a, *f);
             if (s.viewport.show_debug_gizmos) draw_selected_helpers(s, dl, a, f->entity);
         }
@@ -657,7 +667,9 @@ void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layou
     g_last_area = area;
 
     accept_drops(ctx, area);
-    run_viewport_input(s, area, gather_input(), ctx.frame_time, hovered, ctx.link != nullptr ? ctx.link->device : nullptr);
+    if (const std::optional<DVec3> stamp = run_viewport_input(viewport_parts(s), area, gather_input(), ctx.frame_time, hovered,
+                                                              ctx.link != nullptr ? ctx.link->device : nullptr))
+        s.stamp_level_brush(*stamp);
 
     studio_frame_phases().lap(FramePhase::UiBuild);
     draw_viewport_gizmos_and_frustums(s, dl, area.pos, area.size, area.aspect);

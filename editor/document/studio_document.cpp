@@ -1,5 +1,6 @@
 #include "editor/document/studio_document.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quor::editor {
@@ -30,5 +31,28 @@ void push_undo(StudioDocument& document) {
 bool undo_step(StudioDocument& document) { return step_history(document, document.undo_stack, document.redo_stack); }
 
 bool redo_step(StudioDocument& document) { return step_history(document, document.redo_stack, document.undo_stack); }
+
+void select_single(StudioDocument& document, std::optional<std::uint64_t> id) {
+    document.selected_entity = id;
+    document.multi_selection.clear();
+    if (id) document.multi_selection.push_back(*id);
+}
+
+void toggle_multi_select(StudioDocument& document, std::uint64_t id) {
+    const auto it = std::find(document.multi_selection.begin(), document.multi_selection.end(), id);
+    if (it == document.multi_selection.end()) {
+        document.multi_selection.push_back(id);
+        document.selected_entity = id;
+        return;
+    }
+    document.multi_selection.erase(it);
+    if (document.selected_entity && *document.selected_entity == id) {
+        if (document.multi_selection.empty()) {
+            document.selected_entity.reset();
+        } else {
+            document.selected_entity = document.multi_selection.back();
+        }
+    }
+}
 
 }  // namespace quor::editor

@@ -58,4 +58,9 @@ bool undo_step(StudioDocument& document);
 /// Steps forward again, the mirror of undo_step.
 bool redo_step(StudioDocument& document);
 
+/// Selects the entity alone (or nothing).
+void select_single(StudioDocument& document, std::optional<std::uint64_t> id);
+/// Adds the entity to the multi-selection as the primary one, or takes it out (the last one left becomes primary).
+void toggle_multi_select(StudioDocument& document, std::uint64_t id);
+
 }  // namespace quor::editor

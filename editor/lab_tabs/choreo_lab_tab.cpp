@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/project_listings.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
 #include "engine/core/atomic_file.h"

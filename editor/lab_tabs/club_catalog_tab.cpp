@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/project_listings.h"
 #include "editor/services/renderer_link.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"

@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_live_game.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "editor/workspace_bridge.h"

@@ -1,4 +1,5 @@
-// The fields of the New Project and New Scene modals.
+// Which of the project modals are open (the unsaved-changes guard, New Project, New Scene, the hub) and the fields
+// of the New Project and New Scene modals.
 #pragma once
 
 #include <string>
@@ -6,6 +7,10 @@
 namespace quor::editor {
 
 struct ProjectModalsView {
+    bool show_unsaved_guard = false;
+    bool show_new_project_modal = false;
+    bool show_new_scene_modal = false;
+    bool show_project_hub = false;
     std::string new_project_name = "MyQuorGame";
     std::string new_project_bundle_id = "com.marlowind.myquorgame";
     std::string new_project_folder;

@@ -1,4 +1,5 @@
 #include "engine/assets/asset_registry.h"
+#include "engine/assets/bone_box.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
 #include "editor/studio_shell.h"
-#include "editor/text_buffer.h"
+#include "editor/views/text_buffer.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -72,13 +72,13 @@ TEST_F(CodeEditorViewTest, CtrlFOpensTheFindBarWithFocusOnTheCodeTab) {
     key.name = "F";
     key.command = true;
     apply_studio_key(state_, shell_, key, nullptr);
-    EXPECT_TRUE(shell_.code_view.find_open);
-    EXPECT_TRUE(shell_.code_view.find_focus_request);
+    EXPECT_TRUE(shell_.code.view.find_open);
+    EXPECT_TRUE(shell_.code.view.find_focus_request);
     EXPECT_EQ(state_.dock.requested_tool_tab, "project_code");
     // Pressed again it keeps the bar open (the header's button is the one that flips it).
-    shell_.code_view.find_focus_request = false;
+    shell_.code.view.find_focus_request = false;
     apply_studio_key(state_, shell_, key, nullptr);
-    EXPECT_TRUE(shell_.code_view.find_open && shell_.code_view.find_focus_request);
+    EXPECT_TRUE(shell_.code.view.find_open && shell_.code.view.find_focus_request);
 
     CodeEditorView v;
     toggle_code_find_bar(v);
@@ -108,32 +108,32 @@ TEST_F(CodeEditorViewTest, ReplaceAllOnTheActiveTab) {
         SCOPED_TRACE(r.text + " / " + r.find);
         open("src/menu" + std::to_string(n++) + ".ts", r.text);
         state_.services.log.toast_text.clear();
-        set_text_buffer(shell_.code_view.find_text, r.find);
-        set_text_buffer(shell_.code_view.replace_text, r.replace);
-        shell_.code_view.case_sensitive = r.case_sensitive;
+        set_text_buffer(shell_.code.view.find_text, r.find);
+        set_text_buffer(shell_.code.view.replace_text, r.replace);
+        shell_.code.view.case_sensitive = r.case_sensitive;
         EXPECT_EQ(replace_all_in_active_tab(state_, shell_), r.count);
         const OpenCodeTab* tab = active_code_tab_ptr(shell_);
         EXPECT_EQ(tab->text, r.expected);
         EXPECT_EQ(tab->modified, r.count > 0);
         if (r.count > 0) {
-            EXPECT_TRUE(shell_.legacy.modified);
+            EXPECT_TRUE(shell_.code.legacy.modified);
         }
         EXPECT_EQ(state_.services.log.toast_text, r.toast);
     }
     state_.language = Language::Turkish;
     open("src/menu_tr.ts", "aaaa");
-    set_text_buffer(shell_.code_view.find_text, "aa");
+    set_text_buffer(shell_.code.view.find_text, "aa");
     replace_all_in_active_tab(state_, shell_);
     EXPECT_EQ(state_.services.log.toast_text, "3 eşleşme değiştirildi");
 }
 
 TEST_F(CodeEditorViewTest, ReplaceAllLeavesReadOnlyFilesAlone) {
     open("src/menu.ts", "aaaa");
-    set_text_buffer(shell_.code_view.find_text, "a");
-    shell_.project_index.summary.read_only_source = true;
+    set_text_buffer(shell_.code.view.find_text, "a");
+    shell_.projects.index.summary.read_only_source = true;
     EXPECT_EQ(replace_all_in_active_tab(state_, shell_), 0u);
     EXPECT_EQ(active_code_tab_ptr(shell_)->text, "aaaa");
-    shell_.project_index.summary.read_only_source = false;
+    shell_.projects.index.summary.read_only_source = false;
     active_code_tab_ptr(shell_)->read_only = true;  // over 512 KB
     EXPECT_EQ(replace_all_in_active_tab(state_, shell_), 0u);
     EXPECT_FALSE(active_code_tab_ptr(shell_)->modified);
@@ -141,7 +141,7 @@ TEST_F(CodeEditorViewTest, ReplaceAllLeavesReadOnlyFilesAlone) {
 
 TEST_F(CodeEditorViewTest, MatchSteppingWrapsAndSetsTheGoToLine) {
     open("src/menu.ts", "x\nfoo\nbar foo\n\nfoo");
-    set_text_buffer(shell_.code_view.find_text, "foo");
+    set_text_buffer(shell_.code.view.find_text, "foo");
     struct Step {
         bool forward;
         int match;
@@ -151,18 +151,18 @@ TEST_F(CodeEditorViewTest, MatchSteppingWrapsAndSetsTheGoToLine) {
     const Step steps[] = {{false, 2, 5}, {true, 0, 2}, {true, 1, 3}, {true, 2, 5}, {true, 0, 2}};
     for (const Step& s : steps) {
         step_code_find_match(shell_, s.forward);
-        EXPECT_EQ(shell_.code_view.current_match, s.match);
-        EXPECT_EQ(shell_.code_view.go_to_line, s.line);
+        EXPECT_EQ(shell_.code.view.current_match, s.match);
+        EXPECT_EQ(shell_.code.view.go_to_line, s.line);
     }
     // A stale index beyond the matches is held first.
-    shell_.code_view.current_match = 40;
+    shell_.code.view.current_match = 40;
     step_code_find_match(shell_, true);
-    EXPECT_EQ(shell_.code_view.current_match, 0);
+    EXPECT_EQ(shell_.code.view.current_match, 0);
     // No matches: nothing moves.
-    set_text_buffer(shell_.code_view.find_text, "zzz");
-    shell_.code_view.go_to_line = 7;
+    set_text_buffer(shell_.code.view.find_text, "zzz");
+    shell_.code.view.go_to_line = 7;
     step_code_find_match(shell_, true);
-    EXPECT_EQ(shell_.code_view.go_to_line, 7);
+    EXPECT_EQ(shell_.code.view.go_to_line, 7);
 }
 
 TEST(CodeEditorView, GoToLineAndEditCapacity) {

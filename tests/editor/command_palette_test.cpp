@@ -315,9 +315,9 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
     };
     auto parked_template = [this](ProjectTemplate tpl) {
         return [this, tpl] {
-            EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
-            EXPECT_EQ(shell.pending_template, tpl);
-            shell.pending_action = PendingDirtyAction::None;
+            EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+            EXPECT_EQ(shell.guard.pending_template, tpl);
+            shell.guard.pending_action = PendingDirtyAction::None;
         };
     };
     auto stadium = [this] { s.load_template(ProjectTemplate::FootballStadium); };
@@ -593,13 +593,13 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
         {"Toggle 3D Passing Network Graph", pass_on, pass_check},
         {"Spawn Stunt Ramp", count_now, grew(1)},
         {"Spawn Neon Point Light", count_now, grew(1)},
-        {"Open Project Hub / Proje Y\xC3\xB6neticisi (", nothing, [this] { EXPECT_TRUE(shell.show_project_hub); }},
-        {"Open QuorJOV (JOV 2027) Project Workspace", [this] { shell.show_project_hub = false; }, toasted},
+        {"Open Project Hub / Proje Y\xC3\xB6neticisi (", nothing, [this] { EXPECT_TRUE(s.modals.show_project_hub); }},
+        {"Open QuorJOV (JOV 2027) Project Workspace", [this] { s.modals.show_project_hub = false; }, toasted},
         {"Men\xC3\xBC / UI (TS) Derle", nothing, toasted},
         {"Oyun \xC4\xB0\xC3\xA7i C++ Motoru Derle (CMake)", nothing, toasted},
         {"Oyun \xC4\xB0\xC3\xA7i C++ Ma\xC3\xA7 WASM Derle & Yenile", nothing, toasted},
-        {"Proje Alan\xC4\xB1 -> Yaln\xC4\xB1zca Men\xC3\xBC", nothing, [this] { EXPECT_EQ(shell.workspace.layer_filter, 0); }},
-        {"Proje Alan\xC4\xB1 -> Yaln\xC4\xB1zca Oyun", nothing, [this] { EXPECT_EQ(shell.workspace.layer_filter, 1); }},
+        {"Proje Alan\xC4\xB1 -> Yaln\xC4\xB1zca Men\xC3\xBC", nothing, [this] { EXPECT_EQ(shell.projects.workspace.layer_filter, 0); }},
+        {"Proje Alan\xC4\xB1 -> Yaln\xC4\xB1zca Oyun", nothing, [this] { EXPECT_EQ(shell.projects.workspace.layer_filter, 1); }},
         {"Live Viewport -> JOV 2027 Main Menu", [this] { s.session.live_route = "x"; }, route_is("index.html#menu")},
         {"Live Viewport -> JOV 2027 Career Mode", nothing, route_is("index.html#career")},
         {"Live Viewport -> JOV 2027 Live 3D Match", nothing,
@@ -636,8 +636,8 @@ TEST_F(CommandPaletteTest, EveryFixedRowDoesWhatItSays) {
 TEST_F(CommandPaletteTest, UnsavedEditsStopATemplateLoadAtTheGuard) {
     s.document.scene_dirty = true;
     run("Load: Open World City (QuorCity)");
-    EXPECT_TRUE(shell.show_unsaved_guard);
-    EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_TRUE(s.modals.show_unsaved_guard);
+    EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
     EXPECT_EQ(s.document.current_template, static_cast<int>(ProjectTemplate::BlankSandbox));
 }
 
@@ -661,7 +661,7 @@ TEST_F(CommandPaletteTest, SelectionCommandsNeedEnoughSelected) {
         for (std::size_t i = 0; i < c.multi; ++i) s.document.multi_selection.push_back(s.document.scene.spawn("M", Transform64{}));
         if (c.primary) s.document.selected_entity = s.document.scene.spawn("P", Transform64{});
         s.document.undo_stack.clear();
-        EXPECT_EQ(run_scene_operation(s, c.op), c.runs) << static_cast<int>(c.op) << " " << c.multi;
+        EXPECT_EQ(run_scene_operation(s.document, s.services, s.viewport, c.op), c.runs) << static_cast<int>(c.op) << " " << c.multi;
         EXPECT_EQ(s.document.undo_stack.size(), c.runs ? 1u : 0u);
     }
 }
@@ -670,15 +670,15 @@ TEST_F(CommandPaletteTest, CyclesComeBackRound) {
     // Music: the labels of themes 1, 2, 3 and then off.
     std::vector<std::string> toasts;
     for (int i = 0; i < 4; ++i) {
-        cycle_music_theme(s);
+        cycle_music_theme(s.services, s.gameplay);
         toasts.push_back(s.services.log.toast_text);
     }
     EXPECT_EQ(toasts, (std::vector<std::string>{"Music -> Synthwave Drive (116 BPM)", "Music -> Stadium Anthem (124 BPM)",
                                                 "Music -> Deep Sea Glass Pad (72 BPM)", "Music -> Off"}));
-    for (int i = 0; i < 3; ++i) cycle_vision_mode(s, settings);
+    for (int i = 0; i < 3; ++i) cycle_vision_mode(s.services, settings);
     EXPECT_EQ(settings.vision_mode, 0);
     s.gameplay.time_scale = 0.5f;
-    toggle_bullet_time(s);
+    toggle_bullet_time(s.services, s.gameplay);
     EXPECT_EQ(s.gameplay.time_scale, 0.25f);
     // The launcher in Turkish: three runs come back to the kinetic orb.
     s.language = Language::Turkish;
@@ -688,9 +688,9 @@ TEST_F(CommandPaletteTest, CyclesComeBackRound) {
 }
 
 TEST_F(CommandPaletteTest, ExportsOverwriteAndAFailedWriteSaysWhy) {
-    export_match_analytics_json(s);
+    export_match_analytics_json(s.features, s.services, s.session);
     s.features.match_score.home = 9;
-    export_match_analytics_json(s);
+    export_match_analytics_json(s.features, s.services, s.session);
     const std::filesystem::path file = s.session.export_dir.parent_path() / "Analytics" / "jov2027_match_report.json";
     std::ifstream in(file);
     const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -700,7 +700,7 @@ TEST_F(CommandPaletteTest, ExportsOverwriteAndAFailedWriteSaysWhy) {
     std::filesystem::create_directories(blocked);
     std::ofstream(blocked / "Analytics") << "not a folder";
     s.session.export_dir = blocked / "Exports";
-    export_commentary_json(s);
+    export_commentary_json(s.features, s.services, s.session);
     EXPECT_EQ(s.services.log.toast_text.rfind("Commentary export error: ", 0), 0u) << s.services.log.toast_text;
 }
 

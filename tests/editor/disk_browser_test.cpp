@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/project_listings.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
@@ -187,9 +188,9 @@ TEST(DiskBrowserActions, EachKindDoesItsAction) {
     state.session.project_root = root;
 
     const auto listed = [&](const std::string& folder) {
-        shell.workspace.browser_subfolder = folder;
+        shell.projects.workspace.browser_subfolder = folder;
         refresh_project_scenes_and_browser(state, shell);
-        return shell.workspace.disk_assets;
+        return shell.projects.workspace.disk_assets;
     };
     const auto find = [](const std::vector<DiskAssetEntry>& list, const std::string& name) {
         for (const DiskAssetEntry& e : list)
@@ -200,23 +201,23 @@ TEST(DiskBrowserActions, EachKindDoesItsAction) {
 
     // A folder card opens the folder.
     open_disk_asset_entry(state, shell, nullptr, find(listed(""), "docs"));
-    EXPECT_EQ(shell.workspace.browser_subfolder, "docs");
-    ASSERT_EQ(shell.workspace.disk_assets.size(), 1u);
+    EXPECT_EQ(shell.projects.workspace.browser_subfolder, "docs");
+    ASSERT_EQ(shell.projects.workspace.disk_assets.size(), 1u);
     // Any other file toasts its relative path and size.
-    open_disk_asset_entry(state, shell, nullptr, shell.workspace.disk_assets[0]);
+    open_disk_asset_entry(state, shell, nullptr, shell.projects.workspace.disk_assets[0]);
     EXPECT_EQ(state.services.log.toast_text, "docs/readme.xyz (1.5 KB)");
     // A shader or code file opens in the code editor, which is brought to the front.
     open_disk_asset_entry(state, shell, nullptr, find(listed("scripts"), "game.ts"));
-    ASSERT_EQ(shell.code_tabs.size(), 1u);
-    EXPECT_EQ(shell.code_tabs[0].path, "scripts/game.ts");
+    ASSERT_EQ(shell.code.tabs.size(), 1u);
+    EXPECT_EQ(shell.code.tabs[0].path, "scripts/game.ts");
     EXPECT_EQ(state.dock.requested_tool_tab, "project_code");
     // A scene opens through the unsaved-work guard, with its full path.
     state.dock.requested_tool_tab.clear();
     state.document.scene_dirty = true;
     const DiskAssetEntry scene = find(listed("scenes"), "Main.quorscene");
     open_disk_asset_entry(state, shell, nullptr, scene);
-    EXPECT_EQ(shell.pending_action, PendingDirtyAction::OpenProjectFile);
-    EXPECT_EQ(shell.pending_path, scene.absolute_path.string());
+    EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::OpenProjectFile);
+    EXPECT_EQ(shell.guard.pending_path, scene.absolute_path.string());
     EXPECT_TRUE(state.dock.requested_tool_tab.empty());
 }
 

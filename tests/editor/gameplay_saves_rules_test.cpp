@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/studio_shell.h"
 #include "editor/gameplay_saves_rules.h"
+#include "editor/shootout_operations.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/render/render_settings.h"
 #include "jov/match/match_analytics.h"
@@ -206,7 +207,7 @@ TEST_F(GameplaySaves, FlashTestsHoldTheShakeAndSetTheFlashes) {
     s.viewport.camera.trauma = 0.5f;
     test_damage_flash(nullptr, s.viewport.camera);
     EXPECT_FLOAT_EQ(s.viewport.camera.trauma, 0.95f) << "the shake rises without a renderer too";
-    test_boost_flash(s, &settings);
+    test_boost_flash(s.services, &settings);
     EXPECT_FLOAT_EQ(settings.boost_flash, 0.9f);
 }
 
@@ -245,7 +246,7 @@ TEST_F(GameplaySaves, ArrangeToolsNeedTheirSelectionAndCountWhatMoved) {
             s.document.multi_selection.push_back(s.document.scene.spawn("M", at));
         }
         if (row.primary) s.document.selected_entity = s.document.scene.spawn("P", Transform64{});
-        EXPECT_EQ(run_arrange_tool(s, row.op), row.runs) << int(row.op) << " " << row.multi;
+        EXPECT_EQ(run_arrange_tool(s.document, s.services, s.viewport, s.language, row.op), row.runs) << int(row.op) << " " << row.multi;
         EXPECT_EQ(s.document.undo_stack.size(), row.runs ? 1u : 0u) << int(row.op) << " " << row.multi;
         EXPECT_EQ(s.services.log.toast_text, row.toast) << int(row.op) << " " << row.multi;
     }
@@ -270,9 +271,9 @@ TEST_F(GameplaySaves, KicksLoadTheStadiumOnlyOverASavedScene) {
     // With the studio's shell the load waits behind the unsaved-changes guard.
     StudioShell shell;
     EXPECT_EQ(take_penalty_kick(s, &shell, nullptr), PenaltyKickOutcome::Refused);
-    EXPECT_TRUE(shell.show_unsaved_guard);
-    EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
-    EXPECT_EQ(shell.pending_template, ProjectTemplate::FootballStadium);
+    EXPECT_TRUE(s.modals.show_unsaved_guard);
+    EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
     EXPECT_EQ(s.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
 
     s.document.scene_dirty = false;
@@ -331,20 +332,20 @@ TEST_F(GameplaySaves, KicksMarkTheBallAndAnnounceTheWinnerOnce) {
 TEST_F(GameplaySaves, WavesStartAroundTheCameraAndStopCleanly) {
     s.document.scene.clear();
     s.viewport.camera.target = DVec3{12.0, 3.0, -8.0};
-    start_wave_survival(s);
+    start_wave_survival(s.services, s.gameplay, s.viewport, s.language);
     EXPECT_TRUE(s.gameplay.waves.active);
     EXPECT_EQ(s.gameplay.waves.center, (DVec3{12.0, 0.0, -8.0}));
     EXPECT_FLOAT_EQ(s.gameplay.waves.spawn_radius_m, 28.0f);
     EXPECT_EQ(s.services.log.toast_text, "Wave Survival Active! (Press Play to engage)");
     ASSERT_GT(s.gameplay.waves.spawn_wave_entities(s.document.scene, DVec3{}), 0);
     const std::vector<std::uint64_t> enemies = s.gameplay.waves.enemies;
-    stop_wave_survival(s);
+    stop_wave_survival(s.document, s.services, s.gameplay);
     EXPECT_FALSE(s.gameplay.waves.active);
     for (const std::uint64_t id : enemies) EXPECT_EQ(s.document.scene.get(id), nullptr) << id;
 
     s.gameplay.time_trial.configure_circuit("C", {TimeTrialGate{}}, 1);
     s.language = Language::Turkish;
-    restart_time_trial(s);
+    restart_time_trial(s.services, s.gameplay, s.language);
     EXPECT_TRUE(s.gameplay.time_trial.running);
     EXPECT_EQ(s.services.log.toast_text, "Time-Trial GO!");
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_menu_rules.h"
 #include "editor/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
@@ -26,9 +27,9 @@ TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
     s.session.project_root = root;
     s.session.scene_path = root / "scenes" / "a.quorscene";
     s.document.scene_dirty = true;
-    shell.code_tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
-    shell.code_tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
-    shell.active_code_tab = 0;
+    shell.code.tabs.push_back(OpenCodeTab{"src/a.ts", 0, "let a = 1;\n", false, true});
+    shell.code.tabs.push_back(OpenCodeTab{"big.ts", 0, "cut", true, true});  // cut at the preview cap: never written
+    shell.code.active = 0;
     ASSERT_TRUE(guard_save_all(s, shell));
     EXPECT_FALSE(s.document.scene_dirty);
     EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
@@ -36,8 +37,8 @@ TEST(GuardSaving, SavesTabsAndSceneThenReportsSuccess) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "let a = 1;\n");
-    EXPECT_FALSE(shell.code_tabs[0].modified);
-    EXPECT_TRUE(shell.code_tabs[1].modified);
+    EXPECT_FALSE(shell.code.tabs[0].modified);
+    EXPECT_TRUE(shell.code.tabs[1].modified);
     EXPECT_FALSE(fs::exists(root / "big.ts"));
 }
 
@@ -54,11 +55,11 @@ TEST(GuardSaving, FailedWritesKeepTheWorkAndReportFailure) {
     s.session.export_dir = root / "blocker" / "export";
     s.document.scene_dirty = true;
     // A code tab whose folder is a file.
-    shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
-    shell.active_code_tab = 0;
+    shell.code.tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
+    shell.code.active = 0;
     EXPECT_FALSE(guard_save_all(s, shell));
     EXPECT_TRUE(s.document.scene_dirty);
-    EXPECT_TRUE(shell.code_tabs[0].modified);
+    EXPECT_TRUE(shell.code.tabs[0].modified);
     EXPECT_NE(s.services.log.toast_text.find("blocker/b.ts"), std::string::npos) << s.services.log.toast_text;
     // The message itself, in each language, with every letter intact.
     struct Row {
@@ -83,8 +84,8 @@ TEST(GuardSaving, FailureToastTexts) {
         StudioShell shell;
         s.language = language_of(turkish);
         s.session.project_root = root;
-        shell.code_tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
-        shell.active_code_tab = 0;
+        shell.code.tabs.push_back(OpenCodeTab{"blocker/b.ts", 0, "x", false, true});
+        shell.code.active = 0;
         EXPECT_FALSE(guard_save_all(s, shell));
         EXPECT_EQ(s.services.log.toast_text, turkish ? "Kaydedilemedi, hi\u00e7bir \u015fey at\u0131lmad\u0131: blocker/b.ts"
                                         : "Not saved, nothing discarded: blocker/b.ts");
@@ -95,10 +96,10 @@ TEST(GuardSaving, DiscardForgetsEveryMark) {
     EditorState s;
     StudioShell shell;
     s.document.scene_dirty = true;
-    shell.code_tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
-    shell.code_tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
-    shell.active_code_tab = 1;
-    guard_discard_all(s, shell);
+    shell.code.tabs.push_back(OpenCodeTab{"a.ts", 0, "x", false, true});
+    shell.code.tabs.push_back(OpenCodeTab{"b.ts", 0, "y", true, true});
+    shell.code.active = 1;
+    guard_discard_all(s.document, shell);
     EXPECT_FALSE(has_unsaved_work(s, shell));
 }
 

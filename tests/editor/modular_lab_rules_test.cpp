@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "editor/modular_lab_operations.h"
 #include "editor/modular_lab_rules.h"
 #include "jov/lab/lab_match.h"
 #include "jov/lab/player_mind.h"
@@ -137,7 +138,7 @@ TEST_F(ModularLabRules, TheExportWritesThreeByteOrderedDocumentsAndOverwritesThe
           "yellow_severity"}},
     };
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(export_lab_configs(state));
+        ASSERT_TRUE(export_lab_configs(state.features, state.services));
         EXPECT_EQ(toast(), "Exported JOV JSON configs -> Documents/QuorGameStudio/jov_configs");
         for (const File& file : files) {
             SCOPED_TRACE(file.name);
@@ -157,7 +158,7 @@ TEST_F(ModularLabRules, TheExportWritesThreeByteOrderedDocumentsAndOverwritesThe
     // the other two are still written.
     fs::remove_all(lab_configs_folder());
     fs::create_directories(lab_configs_folder() / "jov_ball.json");
-    EXPECT_FALSE(export_lab_configs(state));
+    EXPECT_FALSE(export_lab_configs(state.features, state.services));
     EXPECT_EQ(toast(), "Config export failed");
     EXPECT_TRUE(fs::is_regular_file(lab_configs_folder() / "jov_ai.json"));
     EXPECT_TRUE(fs::is_regular_file(lab_configs_folder() / "jov_referee.json"));
@@ -165,11 +166,11 @@ TEST_F(ModularLabRules, TheExportWritesThreeByteOrderedDocumentsAndOverwritesThe
 
 TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
     FootballFeatures& f = state.features;
-    toggle_modular_lab_ball_model(state);
+    toggle_modular_lab_ball_model(state.features, state.services);
     EXPECT_EQ(f.lab_ball_config.model, 1);
     EXPECT_EQ(toast(), "JOV Ball Model -> Classic Arcade");
     EXPECT_EQ(lab_ball_button_label(true), "Ball: Classic Arcade -> Switch Realistic");
-    toggle_modular_lab_ball_model(state);
+    toggle_modular_lab_ball_model(state.features, state.services);
     EXPECT_EQ(toast(), "JOV Ball Model -> Realistic Aero");
     EXPECT_EQ(lab_ball_button_label(false), "Ball: Realistic Aero -> Switch Classic");
 
@@ -187,7 +188,7 @@ TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
     };
     for (const Cam& c : {Cam{"broadcast", 46.0f, 0.49f, 48.0f}, Cam{"tele", 56.0f, 0.56f, 42.0f},
                          Cam{"dynamic", 34.0f, 0.42f, 54.0f}, Cam{"pro", 22.0f, 0.24f, 60.0f}}) {
-        set_lab_camera_preset(state, c.preset);
+        set_lab_camera_preset(state.features, state.document, state.viewport, c.preset);
         EXPECT_EQ(f.jov_workspace.broadcast_atmosphere.camera_preset, c.preset);
         EXPECT_FLOAT_EQ(state.viewport.camera.distance, c.distance);
         EXPECT_FLOAT_EQ(state.viewport.camera.pitch, c.pitch);
@@ -212,7 +213,7 @@ TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
     };
     for (const Sky& sky : skies) {
         SCOPED_TRACE(sky.choice);
-        set_lab_sky(state, sky.choice);
+        set_lab_sky(state.features, state.document, state.viewport, sky.choice);
         EXPECT_EQ(f.jov_workspace.broadcast_atmosphere.time_of_day, sky.time);
         EXPECT_EQ(f.jov_workspace.broadcast_atmosphere.weather, sky.weather);
         EXPECT_EQ(state.document.scene.environment.weather, sky.kind);
@@ -242,16 +243,16 @@ TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
     EXPECT_NE(lab_starting_xi_line(f, Language::English).find("(11/11)"), std::string::npos);
 
     // Audio: the preset replaces the mix and reaches the engine.
-    apply_lab_audio_preset(state, "silent");
+    apply_lab_audio_preset(state.features, state.services, state.gameplay, state.language, "silent");
     EXPECT_EQ(f.jov_workspace.audio_mix, jov::AudioMixSnapshot::preset_by_name("silent"));
     EXPECT_EQ(state.services.audio.is_muted(), f.jov_workspace.audio_mix.muted);
-    apply_lab_audio_preset(state, "stadium_roar");
+    apply_lab_audio_preset(state.features, state.services, state.gameplay, state.language, "stadium_roar");
     EXPECT_EQ(f.jov_workspace.audio_mix, jov::AudioMixSnapshot::preset_by_name("stadium_roar"));
     EXPECT_FALSE(state.services.audio.is_muted());
 
     // Replay: the moment's title and angle become the caption.
     for (const std::string_view kind : kLabReplayKinds) {
-        apply_lab_replay_preset(state, kind);
+        apply_lab_replay_preset(state.features, kind);
         const jov::ReplayMomentSnapshot& r = f.jov_workspace.replay_moment;
         EXPECT_EQ(r.kind, kind);
         EXPECT_EQ(f.broadcast_hud.lower_third_text, r.title + " (" + r.camera_angle + ")");
@@ -269,12 +270,12 @@ TEST_F(ModularLabRules, TunerAndGroupButtonsChangeWhatTheyName) {
 
 TEST_F(ModularLabRules, ShootOutPresetsAndTheKick) {
     FootballFeatures& f = state.features;
-    apply_lab_shootout_preset(state, "ready");
+    apply_lab_shootout_preset(state.features, "ready");
     EXPECT_TRUE(f.shootout.active);
     EXPECT_TRUE(f.shootout.home_kicks.empty());
     EXPECT_EQ(lab_shootout_line(f, Language::English), "FIFA Shootout: " + codes("1-1") + " (0-0 pen)");
 
-    kick_lab_shootout(state);
+    kick_lab_shootout(state.features);
     EXPECT_EQ(f.shootout.home_kicks.size(), 1u);
     EXPECT_EQ(f.jov_workspace.penalty_shootout.home_kicks, f.shootout.home_kicks);
     EXPECT_FALSE(f.jov_workspace.penalty_shootout.home_turn);
@@ -282,7 +283,7 @@ TEST_F(ModularLabRules, ShootOutPresetsAndTheKick) {
               f.jov_workspace.penalty_shootout.format_tally(f.lab_home_squad.short_code, f.lab_away_squad.short_code));
 
     // 4-4 after five each: sudden death, undecided.
-    apply_lab_shootout_preset(state, "dramatic_4_4");
+    apply_lab_shootout_preset(state.features, "dramatic_4_4");
     EXPECT_EQ(f.shootout.home_kicks.size(), 5u);
     EXPECT_TRUE(f.jov_workspace.penalty_shootout.sudden_death);
     EXPECT_FALSE(f.jov_workspace.penalty_shootout.finished);
@@ -290,7 +291,7 @@ TEST_F(ModularLabRules, ShootOutPresetsAndTheKick) {
 
     // A kick from idle starts the shoot-out first.
     f.shootout.reset();
-    kick_lab_shootout(state);
+    kick_lab_shootout(state.features);
     EXPECT_TRUE(f.shootout.active);
     EXPECT_EQ(f.shootout.home_kicks.size(), 1u);
 
@@ -302,7 +303,7 @@ TEST_F(ModularLabRules, ShootOutPresetsAndTheKick) {
     const std::vector<bool> home = f.shootout.home_kicks;
     const std::vector<bool> away = f.shootout.away_kicks;
     f.broadcast_hud.lower_third_text = "stale";
-    kick_lab_shootout(state);
+    kick_lab_shootout(state.features);
     EXPECT_EQ(f.shootout.home_kicks, home);
     EXPECT_EQ(f.shootout.away_kicks, away);
     EXPECT_TRUE(f.jov_workspace.penalty_shootout.finished);
@@ -338,7 +339,7 @@ TEST_F(ModularLabRules, TheHomeKitRecoloursAllButTheNamedGoalkeeper) {
     }
     state.document.scene_dirty = false;
     f.lab_home_squad.kit_color = Vec3{1.0f, 0.2f, 0.0f};
-    recolour_lab_home_kit(state);
+    recolour_lab_home_kit(state.features, state.document);
     EXPECT_EQ(f.jov_workspace.club_override.primary_hex, "#ff3300");
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Rgba& c = state.document.scene.entities[state.document.scene.entities.size() - std::size(rows) + i].material.base_color;
@@ -348,7 +349,7 @@ TEST_F(ModularLabRules, TheHomeKitRecoloursAllButTheNamedGoalkeeper) {
     }
     EXPECT_TRUE(state.document.scene_dirty) << "the kit is saved with the scene";
     f.lab_home_squad.kit_color = Vec3{0.0f, 0.5f, 1.0f};
-    recolour_lab_home_kit(state);
+    recolour_lab_home_kit(state.features, state.document);
     EXPECT_EQ(f.jov_workspace.club_override.primary_hex, "#0080ff");
 }
 
@@ -414,14 +415,14 @@ TEST_F(ModularLabRules, TheMindColumnWrapsHoldsAndMovesOnlyItsPlayers) {
             expected[i] = f.lab_home_squad.players[i].mind;
             expected[i].apply_team_talk(t.kind);
         }
-        lab_team_talk(state, t.kind);
+        lab_team_talk(state.features, state.services, t.kind);
         for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(f.lab_home_squad.players[i].mind, expected[i]) << i;
         EXPECT_EQ(toast(), t.toast);
     }
     f.lab_mind_player = 3;
     std::array<jov::PlayerMindState, 11> before;
     for (std::size_t i = 0; i < 11; ++i) before[i] = f.lab_home_squad.players[i].mind;
-    lab_mind_event(state, 11);
+    lab_mind_event(state.features, 11);
     before[3].apply_event(11);
     for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(f.lab_home_squad.players[i].mind, before[i]) << i;
     EXPECT_GT(f.lab_home_squad.players[3].mind.anger, 0.0f);
@@ -442,7 +443,7 @@ TEST_F(ModularLabRules, TheCarrierDecisionTakesTheSlotsSide) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.carrier);
         f.tactics_sim.overlay.carrier = row.carrier;
-        inspect_lab_carrier_decision(state);
+        inspect_lab_carrier_decision(state.features, state.services);
         ASSERT_TRUE(f.lab_last_decision);
         EXPECT_EQ(f.lab_last_decision->carrier, row.slot);
         const jov::PlayerProfile& profile = row.home ? f.lab_home_squad.players[static_cast<std::size_t>(row.slot)]
@@ -457,7 +458,7 @@ TEST_F(ModularLabRules, TheCarrierDecisionTakesTheSlotsSide) {
 
 TEST_F(ModularLabRules, TheLabMatchFillsTelemetryMomentumAndTheCaption) {
     FootballFeatures& f = state.features;
-    run_lab_tab_match(state);
+    run_lab_tab_match(state.features, state.services);
     ASSERT_TRUE(f.lab_match_report);
     const jov::ModularLabMatchReport want =
         jov::run_modular_lab_match(f.lab_home_squad, f.lab_away_squad, f.lab_ball_config, f.lab_ai_weights,
@@ -476,7 +477,7 @@ TEST_F(ModularLabRules, TheLabMatchFillsTelemetryMomentumAndTheCaption) {
     EXPECT_EQ(toast(), "Modular Lab Match -> " + r.home_club + " " + std::to_string(r.home_goals) + "-" +
                            std::to_string(r.away_goals) + " " + r.away_club);
     // A second run replaces the report with the same one: the match is seeded.
-    run_lab_tab_match(state);
+    run_lab_tab_match(state.features, state.services);
     EXPECT_EQ(f.lab_match_report->to_json_pretty(), want.to_json_pretty());
 }
 

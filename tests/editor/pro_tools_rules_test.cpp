@@ -45,12 +45,12 @@ protected:
 };
 
 TEST_F(ProTools, PresetsApplyAgainAndTheProfileExportOverwritesOneFile) {
-    apply_input_preset(s, InputPreset::EsdfPro);
+    apply_input_preset(s.services, InputPreset::EsdfPro);
     EXPECT_EQ(s.services.input_map.preset, InputPreset::EsdfPro);
     EXPECT_EQ(s.services.log.toast_text, "InputMap -> ESDF Pro");
     // The active preset again: its bindings come back.
     ASSERT_TRUE(s.services.input_map.set_binding(GameAction::MoveForward, "P", ""));
-    apply_input_preset(s, InputPreset::EsdfPro);
+    apply_input_preset(s.services, InputPreset::EsdfPro);
     InputMap fresh;
     fresh.apply_preset(InputPreset::EsdfPro);
     EXPECT_EQ(s.services.input_map.bindings, fresh.bindings);
@@ -58,7 +58,7 @@ TEST_F(ProTools, PresetsApplyAgainAndTheProfileExportOverwritesOneFile) {
     const std::filesystem::path file = default_projects_dir() / input_profile_path_name();
     for (const float deadzone : {0.2f, 0.3f}) {
         s.services.input_map.analog_deadzone = deadzone;
-        ASSERT_TRUE(export_input_profile(s));
+        ASSERT_TRUE(export_input_profile(s.services));
         EXPECT_EQ(s.services.log.toast_text, "Saved QUORINPUT1 -> input_profile.quorinput.json");
         std::ifstream in(file);
         std::stringstream text;
@@ -103,7 +103,7 @@ TEST_F(ProTools, TheScanBuildsItsIndexOnceAndSkipsStaleHits) {
     s.document.scene.remove(lamp);
     EXPECT_TRUE(scan_rows(hits, s.document.scene).empty());
 
-    rebuild_spatial_index(s);
+    rebuild_spatial_index(s.document, s.services);
     const SpatialHashStats& stats = s.services.spatial_grid.stats();
     EXPECT_EQ(s.services.log.toast_text, "SpatialHashGrid: " + std::to_string(stats.indexed) + " entities in " +
                                              std::to_string(stats.cells) + " cells");
@@ -111,7 +111,7 @@ TEST_F(ProTools, TheScanBuildsItsIndexOnceAndSkipsStaleHits) {
                                              std::to_string(stats.cells) + " | MaxBucket: " +
                                              std::to_string(stats.max_bucket) + " | Hits: 3");
 
-    focus_scan_hit(s, props[6]);
+    focus_scan_hit(s.document, s.services, s.viewport, props[6]);
     ASSERT_TRUE(s.document.selected_entity);
     EXPECT_EQ(*s.document.selected_entity, props[6]);
 }
@@ -121,7 +121,7 @@ TEST_F(ProTools, GameplansAreCommentedInTheLanguage) {
     for (const Language language : {Language::English, Language::Turkish}) {
         s.language = language;
         const std::size_t before = s.features.commentary.entries.size();
-        apply_home_gameplan(s, 3);
+        apply_home_gameplan(s.features, s.services, s.language, 3);
         const std::string label(jov::jov_tactical_preset_label(3, is_turkish(language)));
         EXPECT_EQ(s.services.log.toast_text, "JOV Home Gameplan -> " + label);
         ASSERT_EQ(s.features.commentary.entries.size(), before + 1);
@@ -140,13 +140,13 @@ TEST_F(ProTools, UpgradesCostTheirTierAndReapplyEveryValue) {
     economy.credits = 140;
     EXPECT_EQ(upgrade_button_label(economy, UpgradeKind::MaxShield, Language::English),
               "Max Shield (+20) [Lv 0/5] \xE2\x80\x94 150 CR");
-    EXPECT_EQ(buy_upgrade(s, UpgradeKind::MaxShield), UpgradeOutcome::TooFewCredits);
+    EXPECT_EQ(buy_upgrade(s.services, s.gameplay, s.language, UpgradeKind::MaxShield), UpgradeOutcome::TooFewCredits);
     EXPECT_EQ(s.services.log.toast_text, "Not enough credits \xE2\x80\x94 clear waves or collect loot!");
     EXPECT_EQ(economy.credits, 140u);
     EXPECT_FLOAT_EQ(pool.max_shield, 60.0f);
 
     economy.credits = 150;
-    EXPECT_EQ(buy_upgrade(s, UpgradeKind::MaxShield), UpgradeOutcome::Bought);
+    EXPECT_EQ(buy_upgrade(s.services, s.gameplay, s.language, UpgradeKind::MaxShield), UpgradeOutcome::Bought);
     EXPECT_EQ(economy.credits, 0u);
     EXPECT_FLOAT_EQ(pool.max_shield, 80.0f);
     EXPECT_FLOAT_EQ(pool.shield, 70.0f);
@@ -158,7 +158,7 @@ TEST_F(ProTools, UpgradesCostTheirTierAndReapplyEveryValue) {
     pool.hp = 10.0f;
     s.gameplay.projectile_speed = 1.0f;
     s.language = Language::Turkish;
-    EXPECT_EQ(buy_upgrade(s, UpgradeKind::VehicleTurbo), UpgradeOutcome::Bought);
+    EXPECT_EQ(buy_upgrade(s.services, s.gameplay, s.language, UpgradeKind::VehicleTurbo), UpgradeOutcome::Bought);
     EXPECT_FLOAT_EQ(pool.max_shield, 100.0f);
     EXPECT_FLOAT_EQ(pool.max_hp, 175.0f);
     EXPECT_FLOAT_EQ(pool.hp, 35.0f);
@@ -170,7 +170,7 @@ TEST_F(ProTools, UpgradesCostTheirTierAndReapplyEveryValue) {
     economy.credits = 5000;
     s.services.log.toast_text.clear();
     EXPECT_EQ(upgrade_button_label(economy, UpgradeKind::MaxHealth, Language::English), "Max Health (+25) [MAX]");
-    EXPECT_EQ(buy_upgrade(s, UpgradeKind::MaxHealth), UpgradeOutcome::AtMaximum);
+    EXPECT_EQ(buy_upgrade(s.services, s.gameplay, s.language, UpgradeKind::MaxHealth), UpgradeOutcome::AtMaximum);
     EXPECT_TRUE(s.services.log.toast_text.empty());
     EXPECT_EQ(economy.credits, 5000u);
 }
@@ -186,20 +186,20 @@ TEST_F(ProTools, LootNamesItsRarityAndTheComparisonCountsChanges) {
     s.gameplay.loot_table.entries = {LootDropEntry{"nitro_cell", 1, 110, 1.0f, 1}};
     s.gameplay.economy.credits = 0;
     const std::uint32_t seed = s.gameplay.loot_seed;
-    roll_shop_loot(s);
+    roll_shop_loot(s.services, s.gameplay);
     EXPECT_EQ(s.services.log.toast_text, "[RARE] +1 nitro_cell (+110 CR)");
     EXPECT_EQ(s.gameplay.economy.credits, 110u);
     EXPECT_NE(s.gameplay.loot_seed, seed) << "every roll moves the seed on";
 
     s.document.diff_snapshot.reset();
     s.document.scene_diff.reset();
-    EXPECT_FALSE(diff_live_scene(s));
+    EXPECT_FALSE(diff_live_scene(s.document, s.services, s.language));
     EXPECT_EQ(s.services.log.toast_text, "Capture a baseline snapshot first.");
     EXPECT_FALSE(s.document.scene_diff);
 
     const std::uint64_t a = spawn("A", "Prop", 0.0);
     const std::uint64_t b = spawn("B", "Prop", 5.0);
-    capture_scene_snapshot(s);
+    capture_scene_snapshot(s.document, s.services);
     EXPECT_EQ(s.services.log.toast_text, "Scene snapshot captured (2 entities)");
     ASSERT_TRUE(s.document.scene_diff);
     EXPECT_EQ(scene_diff_line(*s.document.scene_diff), "+0 Added | -0 Removed | ~0 Moved | *0 Modified");
@@ -208,7 +208,7 @@ TEST_F(ProTools, LootNamesItsRarityAndTheComparisonCountsChanges) {
     s.document.scene.remove(b);
     spawn("C", "Prop", 1.0);
     s.document.scene.environment.fog_density += 0.5f;
-    ASSERT_TRUE(diff_live_scene(s));
+    ASSERT_TRUE(diff_live_scene(s.document, s.services, s.language));
     EXPECT_EQ(s.services.log.toast_text, "SceneDiff: 4 changes");
     EXPECT_EQ(scene_diff_line(*s.document.scene_diff), "+1 Added | -1 Removed | ~1 Moved | *0 Modified | Env!");
 }

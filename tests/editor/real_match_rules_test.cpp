@@ -83,14 +83,14 @@ TEST(RealMatchOptions, SeedLengthAndTheArgumentVector) {
 
 TEST_F(RealMatch, StartsOnlyWithPlayersAndASimulator) {
     s.document.scene.clear();
-    EXPECT_FALSE(start_real_match(s, kNow));
+    EXPECT_FALSE(start_real_match(s.features, s.document, s.session, s.language, kNow));
     EXPECT_FALSE(s.features.real_match_run.status_ok);
     EXPECT_EQ(s.features.real_match_run.status,
               "\xE2\x9C\x97 The scene has no players \xE2\x80\x94 open the \"JOV 2027 3D Stadium\" template first, then start "
               "again  \xC2\xB7  12:34:56");
     add_players();
     s.language = Language::Turkish;
-    EXPECT_FALSE(start_real_match(s, kNow));
+    EXPECT_FALSE(start_real_match(s.features, s.document, s.session, s.language, kNow));
     EXPECT_EQ(s.features.real_match_run.status.rfind("\xE2\x9C\x97 Ma\xC3\xA7 motoru (quor-jov-sim) bulunamad\xC4\xB1", 0), 0u)
         << s.features.real_match_run.status;
     EXPECT_FALSE(s.features.real_match_run.launched);
@@ -118,20 +118,20 @@ TEST_F(RealMatch, EndReportsFollowTheirPrecedenceOncePerRun) {
     for (const Row& row : rows) {
         install_sim(row.script);
         s.features.real_match_run.status = "old";
-        ASSERT_TRUE(start_real_match(s, kNow)) << s.features.real_match_run.status;
+        ASSERT_TRUE(start_real_match(s.features, s.document, s.session, s.language, kNow)) << s.features.real_match_run.status;
         EXPECT_TRUE(s.features.real_match_run.launched);
         EXPECT_EQ(s.features.real_match_run.status, "\xE2\x96\xB6 " + sim_.string() + "  \xC2\xB7  12:34:56")
             << "the status names the program that runs";
         if (row.stop) {
             ASSERT_TRUE(s.features.real_match.is_running());
-            EXPECT_FALSE(report_real_match_end(s, true, kNow)) << "nothing while it runs";
-            stop_real_match(s);
+            EXPECT_FALSE(report_real_match_end(s.features, s.language, true, kNow)) << "nothing while it runs";
+            stop_real_match(s.features);
         }
         ASSERT_TRUE(wait_for_end()) << row.script;
-        ASSERT_TRUE(report_real_match_end(s, false, kNow)) << row.script;
+        ASSERT_TRUE(report_real_match_end(s.features, s.language, false, kNow)) << row.script;
         EXPECT_EQ(s.features.real_match_run.status_ok, row.ok) << row.script;
         EXPECT_EQ(s.features.real_match_run.status, row.status + "  \xC2\xB7  12:34:56");
-        EXPECT_FALSE(report_real_match_end(s, false, "23:59:59")) << "written once per run";
+        EXPECT_FALSE(report_real_match_end(s.features, s.language, false, "23:59:59")) << "written once per run";
         EXPECT_EQ(s.features.real_match_run.status, row.status + "  \xC2\xB7  12:34:56");
     }
 }

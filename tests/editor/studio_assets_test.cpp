@@ -300,7 +300,7 @@ TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
     };
     for (const Row& row : rows) {
         st.state.session.project_root = row.project_open ? project : fs::path();
-        st.shell.project_index.summary.read_only_source = row.read_only;
+        st.shell.projects.index.summary.read_only_source = row.read_only;
         const fs::path materials = row.folder / (row.folder == studio ? "Materials" : "materials");
         const fs::path prefabs = row.folder / (row.folder == studio ? "Prefabs" : "prefabs");
         fs::remove_all(materials);
@@ -324,7 +324,7 @@ TEST(StudioAssets, SavedMaterialsAndPrefabsGoToTheProjectOrTheStudioFolder) {
 
     // A folder that cannot be made: both report the failure; the prefab stays in the list.
     st.state.session.project_root = project;
-    st.shell.project_index.summary.read_only_source = false;
+    st.shell.projects.index.summary.read_only_source = false;
     fs::remove_all(project / "assets");
     std::ofstream(project / "assets") << "a file where the folder belongs";
     st.state.language = Language::Turkish;

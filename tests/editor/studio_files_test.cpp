@@ -18,6 +18,7 @@
 #include "editor/workspace_bridge.h"
 #include "editor/studio_assets.h"
 #include "editor/studio_files.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "tests/editor/editor_test_home.h"
@@ -137,17 +138,17 @@ TEST(StudioFiles, OpenProjectByKind) {
     EditorState state;
     StudioShell shell;
     state.language = Language::English;
-    shell.code_tabs.push_back(OpenCodeTab{"old.ts", 0, "x", false, false});
-    shell.active_code_tab = 0;
+    shell.code.tabs.push_back(OpenCodeTab{"old.ts", 0, "x", false, false});
+    shell.code.active = 0;
 
     // A folder becomes the workspace: the old tabs close and its first file opens.
     shell.dialogs.enqueue(dir / "Arena", PendingDialogKind::ProjectFolder);
     poll_pending_project_dialog(state, shell);
     EXPECT_EQ(fs::path(state.session.project_root), fs::canonical(dir / "Arena"));
-    EXPECT_FALSE(shell.project_index.files.empty());
-    ASSERT_EQ(shell.code_tabs.size(), 1u);
-    EXPECT_EQ(shell.code_tabs[0].path, "scripts/main.ts");
-    EXPECT_EQ(shell.active_code_tab, 0);
+    EXPECT_FALSE(shell.projects.index.files.empty());
+    ASSERT_EQ(shell.code.tabs.size(), 1u);
+    EXPECT_EQ(shell.code.tabs[0].path, "scripts/main.ts");
+    EXPECT_EQ(shell.code.active, 0);
 
     // A scene file is loaded as the scene.
     ASSERT_TRUE(save_project_file(state, dir / "Arena" / "a.quorscene"));
@@ -359,7 +360,7 @@ TEST(StudioDrops, EachKindOfFile) {
     }
     // The placed mesh is unsaved: a dropped folder waits behind the guard, then opens.
     EXPECT_TRUE(handle_dropped_file(state, shell, dir / "Folder", nullptr, std::nullopt));
-    EXPECT_TRUE(shell.show_unsaved_guard);
+    EXPECT_TRUE(state.modals.show_unsaved_guard);
     EXPECT_TRUE(state.session.project_root.empty());
     state.document.scene_dirty = false;
     execute_pending_dirty_action(state, shell);
@@ -409,7 +410,7 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         const std::string before = state.document.scene.name;
         const std::size_t entities = state.document.scene.entities.size();
         if (row.code_tab_dirty)
-            shell.code_tabs.push_back(OpenCodeTab{"notes.ts", 0, "changed", false, true});
+            shell.code.tabs.push_back(OpenCodeTab{"notes.ts", 0, "changed", false, true});
         else
             state.document.scene_dirty = true;
         const fs::path path = dir / row.file;
@@ -420,19 +421,19 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
             EXPECT_TRUE(handle_dropped_file(state, shell, path, nullptr, std::nullopt));
         }
         // Nothing replaced yet: the guard's modal asks first.
-        EXPECT_TRUE(shell.show_unsaved_guard);
-        EXPECT_EQ(shell.pending_action, row.parked);
-        EXPECT_EQ(shell.pending_path, path.string());
+        EXPECT_TRUE(state.modals.show_unsaved_guard);
+        EXPECT_EQ(shell.guard.pending_action, row.parked);
+        EXPECT_EQ(shell.guard.pending_path, path.string());
         EXPECT_EQ(state.document.scene.name, before);
         EXPECT_EQ(state.document.scene.entities.size(), entities);
         EXPECT_TRUE(state.session.project_root.empty());
 
         // Discard Changes: the parked opening runs.
         state.document.scene_dirty = false;
-        if (row.code_tab_dirty) shell.code_tabs.clear();
+        if (row.code_tab_dirty) shell.code.tabs.clear();
         execute_pending_dirty_action(state, shell);
-        EXPECT_FALSE(shell.show_unsaved_guard);
-        EXPECT_EQ(shell.pending_action, PendingDirtyAction::None);
+        EXPECT_FALSE(state.modals.show_unsaved_guard);
+        EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::None);
         if (row.kind == PendingDialogKind::SceneFile) {
             EXPECT_EQ(state.document.scene.name, "Saved Level");
             EXPECT_EQ(state.session.scene_path, path);
@@ -452,8 +453,8 @@ TEST(StudioFiles, DialogAnswersAndDropsWaitForTheGuard) {
         } else {
             EXPECT_TRUE(handle_dropped_file(state, shell, dir / "level.quorscene", nullptr, std::nullopt));
         }
-        EXPECT_FALSE(shell.show_unsaved_guard);
-        EXPECT_EQ(shell.pending_action, PendingDirtyAction::None);
+        EXPECT_FALSE(state.modals.show_unsaved_guard);
+        EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::None);
         EXPECT_EQ(state.document.scene.name, "Saved Level");
     }
 }
@@ -472,7 +473,7 @@ TEST(StudioFiles, ParkedSceneFileLoadsWithoutARunner) {
     state.load_template(ProjectTemplate::BlankSandbox);
     request_guarded_action(state, shell, PendingDirtyAction::OpenProjectFile, (dir / "listed.quorscene").string(),
                            ProjectTemplate::OpenWorldCity);
-    EXPECT_FALSE(shell.show_unsaved_guard);
+    EXPECT_FALSE(state.modals.show_unsaved_guard);
     execute_pending_dirty_action(state, shell);
     EXPECT_EQ(state.document.scene.name, "Listed Scene");
     EXPECT_EQ(state.session.scene_path, dir / "listed.quorscene");

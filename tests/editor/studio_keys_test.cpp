@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/studio_keys.h"
+#include "editor/texts/shortcut_labels.h"
 #include "editor/studio_shell.h"
 #include "engine/gameplay/save_slots.h"
 #include "tests/editor/editor_frame_input.h"
@@ -118,14 +119,14 @@ TEST_F(StudioKeys, RenameNeedsASelectionAndPlayKeys) {
 
 TEST_F(StudioKeys, GuardedNewProjectAndHub) {
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);
-    EXPECT_TRUE(shell_.show_new_project_modal);
+    EXPECT_TRUE(state_.modals.show_new_project_modal);
     apply_studio_key(state_, shell_, press("O", true), nullptr);
-    EXPECT_TRUE(shell_.show_project_hub);
+    EXPECT_TRUE(state_.modals.show_project_hub);
     state_.document.scene_dirty = true;
-    shell_.show_new_project_modal = false;
+    state_.modals.show_new_project_modal = false;
     apply_studio_key(state_, shell_, press("N", true, true), nullptr);
-    EXPECT_FALSE(shell_.show_new_project_modal);
-    EXPECT_TRUE(shell_.show_unsaved_guard);
+    EXPECT_FALSE(state_.modals.show_new_project_modal);
+    EXPECT_TRUE(state_.modals.show_unsaved_guard);
 }
 
 TEST_F(StudioKeys, LauncherCyclesOnlyWhilePlaying) {

@@ -373,7 +373,7 @@ TEST(StudioLiveGame, AnOpenedProjectStartsItsLiveGameByKind) {
         LiveStudio st;
         st.attach();
         st.state.session.live_route = "index.html#career";
-        st.shell.project_index = jov::inspect_project_directory(row.path, 3000);
+        st.shell.projects.index = jov::inspect_project_directory(row.path, 3000);
         EXPECT_EQ(start_live_game_for_opened_project(st.state, st.shell), row.started) << row.path;
         EXPECT_EQ(st.state.features.live_server.is_running(), row.started) << row.path;
         EXPECT_EQ(st.state.session.live_route, row.route);

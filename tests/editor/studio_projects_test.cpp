@@ -10,6 +10,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/workspace_bridge.h"
+#include "editor/project_listings.h"
 #include "editor/studio_files.h"
 #include "editor/studio_projects.h"
 #include "editor/studio_shell.h"
@@ -66,25 +67,25 @@ TEST(NewProject, EmptyStarterHasItsThreeEntitiesAndOpens) {
     EXPECT_EQ(s.document.scene.environment.time_of_day_hours, 14.5f);
     EXPECT_EQ(s.document.scene.environment.cloud_coverage, 0.28f);
     // The editor now works in the new folder.
-    ASSERT_TRUE(shell.workspace.manifest);
-    EXPECT_EQ(s.session.game_name, shell.workspace.manifest->name);
+    ASSERT_TRUE(shell.projects.workspace.manifest);
+    EXPECT_EQ(s.session.game_name, shell.projects.workspace.manifest->name);
     EXPECT_EQ(s.session.bundle_id, "com.marlowind.x");
     EXPECT_EQ(s.session.scene_path.filename(), "Main.quorscene");
     EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
     EXPECT_FALSE(s.document.scene_dirty);
     EXPECT_TRUE(s.document.undo_stack.empty());
-    EXPECT_TRUE(shell.workspace.browser_shows_project_files);
+    EXPECT_TRUE(shell.projects.workspace.browser_shows_project_files);
     EXPECT_EQ(s.viewport.camera.distance, 16.0f);
     EXPECT_EQ(s.document.selected_entity, s.document.scene.entities[0].id);
-    EXPECT_EQ(shell.workspace.project_scenes, std::vector<std::string>{"scenes/Main.quorscene"});
-    EXPECT_EQ(s.services.log.toast_text, "Created project: " + shell.workspace.manifest->name);
+    EXPECT_EQ(shell.projects.workspace.project_scenes, std::vector<std::string>{"scenes/Main.quorscene"});
+    EXPECT_EQ(s.services.log.toast_text, "Created project: " + shell.projects.workspace.manifest->name);
     // The hub lists the new project, made outside the studio's folder, once.
     const std::string root = s.session.project_root.string();
-    EXPECT_EQ(std::count_if(shell.workspace.discovered.begin(), shell.workspace.discovered.end(),
+    EXPECT_EQ(std::count_if(shell.projects.workspace.discovered.begin(), shell.projects.workspace.discovered.end(),
                             [&](const auto& p) { return fs::path(p.root_path) == fs::weakly_canonical(root); }),
               1);
     refresh_discovered_projects(shell);
-    EXPECT_EQ(std::count_if(shell.workspace.discovered.begin(), shell.workspace.discovered.end(),
+    EXPECT_EQ(std::count_if(shell.projects.workspace.discovered.begin(), shell.projects.workspace.discovered.end(),
                             [&](const auto& p) { return fs::path(p.root_path) == fs::weakly_canonical(root); }),
               1);
 }
@@ -97,7 +98,7 @@ TEST(NewProject, StarterOneBuildsTheFirstTemplateAndFailureChangesNothing) {
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "City", "com.marlowind.city", 1, nullptr));
     EXPECT_EQ(s.document.scene.name, "City \xE2\x80\x94 Main");
     EXPECT_GT(s.document.scene.entities.size(), 3u);
-    EXPECT_EQ(shell.workspace.manifest->template_id, std::string(template_label(ProjectTemplate::OpenWorldCity, false)));
+    EXPECT_EQ(shell.projects.workspace.manifest->template_id, std::string(template_label(ProjectTemplate::OpenWorldCity, false)));
     // The same project again is refused; the open one stays.
     const fs::path before = s.session.project_root;
     const std::size_t entities = s.document.scene.entities.size();
@@ -120,14 +121,14 @@ TEST(NewScene, CleanCopyAndDefaultFolder) {
     EXPECT_EQ(s.document.scene.entities.size(), count);
     EXPECT_TRUE(fs::is_regular_file(s.session.scene_path));
     EXPECT_EQ(s.services.log.toast_text, "Created scene: scenes/ClonedScene.quorscene");
-    ASSERT_TRUE(shell.workspace.manifest);
-    EXPECT_EQ(shell.workspace.manifest->active_scene, "scenes/ClonedScene.quorscene");
+    ASSERT_TRUE(shell.projects.workspace.manifest);
+    EXPECT_EQ(shell.projects.workspace.manifest->active_scene, "scenes/ClonedScene.quorscene");
     ASSERT_TRUE(create_and_open_new_scene(s, shell, "Level 2", true, nullptr));
     ASSERT_EQ(s.document.scene.entities.size(), 1u);
     EXPECT_EQ(s.document.scene.entities[0].transform.scale.x, 50.0f);
     EXPECT_EQ(s.document.scene.entities[0].physics->half_extents.x, 25.0f);
     EXPECT_TRUE(s.document.scene.entities[0].material.texture_id.empty());
-    EXPECT_EQ(shell.workspace.project_scenes.size(), 3u);
+    EXPECT_EQ(shell.projects.workspace.project_scenes.size(), 3u);
 
     EditorState none;
     StudioShell no_project;
@@ -145,9 +146,9 @@ TEST(ProjectScenes, SaveInsideRecordsItOutsideKeepsTheManifest) {
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
     const fs::path folder = s.session.project_root;
     ASSERT_TRUE(save_project_file(s, folder / "scenes" / "Two.quorscene", &shell));
-    EXPECT_EQ(shell.workspace.manifest->active_scene, "scenes/Two.quorscene");
+    EXPECT_EQ(shell.projects.workspace.manifest->active_scene, "scenes/Two.quorscene");
     EXPECT_EQ(load_studio_project_manifest(folder)->scenes.size(), 2u);
-    EXPECT_EQ(shell.workspace.project_scenes.size(), 2u);
+    EXPECT_EQ(shell.projects.workspace.project_scenes.size(), 2u);
     const fs::path outside = projects_scratch("save-outside") / "Far.quorscene";
     ASSERT_TRUE(save_project_file(s, outside, &shell));
     EXPECT_EQ(load_studio_project_manifest(folder)->active_scene, "scenes/Two.quorscene");
@@ -162,11 +163,11 @@ TEST(ProjectScenes, ManifestSceneOutsideTheRootIsNeverWritten) {
     s.language = Language::English;
     ASSERT_TRUE(create_and_open_new_project(s, shell, parent, "Game", "com.marlowind.game", 0, nullptr));
     s.session.scene_path.clear();
-    shell.workspace.manifest->active_scene = "../../escaped.quorscene";
-    shell.workspace.manifest->scenes = {"/tmp/abs.quorscene"};
+    shell.projects.workspace.manifest->active_scene = "../../escaped.quorscene";
+    shell.projects.workspace.manifest->scenes = {"/tmp/abs.quorscene"};
     EXPECT_FALSE(save_current_scene(s, &shell));
     EXPECT_FALSE(fs::exists(parent / "escaped.quorscene"));
-    shell.workspace.manifest->active_scene = "scenes/Main.quorscene";
+    shell.projects.workspace.manifest->active_scene = "scenes/Main.quorscene";
     EXPECT_TRUE(save_current_scene(s, &shell));
 }
 
@@ -180,7 +181,7 @@ TEST(ProjectScenes, SceneFromOutsideMovesTheWorkspaceAndNamesTheGame) {
     const fs::path lone = projects_scratch("outside-lone") / "Lone.quorscene";
     write(lone, scene.to_json_pretty());
     ASSERT_TRUE(load_project_file(s, lone, &shell));
-    EXPECT_FALSE(shell.workspace.manifest);
+    EXPECT_FALSE(shell.projects.workspace.manifest);
     EXPECT_EQ(fs::path(s.session.project_root).filename(), "Lone.quorscene");
     EXPECT_FALSE(s.session.game_name.empty());
     // With a manifest beside it: the manifest's name.
@@ -201,14 +202,14 @@ TEST(OpenWorkspace, PrefersTheMenuFileAndKeepsTheOldProjectOnFailure) {
     StudioShell shell;
     s.language = Language::English;
     ASSERT_TRUE(open_project_workspace(s, shell, root));
-    ASSERT_GE(shell.code_tabs.size(), 1u);
-    EXPECT_EQ(shell.code_tabs[0].path, "jov_web/src/menu.ts");
-    EXPECT_EQ(shell.workspace.hub_path, s.session.project_root.string());
+    ASSERT_GE(shell.code.tabs.size(), 1u);
+    EXPECT_EQ(shell.code.tabs[0].path, "jov_web/src/menu.ts");
+    EXPECT_EQ(shell.projects.workspace.hub_path, s.session.project_root.string());
     EXPECT_EQ(s.services.log.toast_text.rfind("Opened project: ", 0), 0u) << s.services.log.toast_text;
     const fs::path before = s.session.project_root;
     EXPECT_FALSE(open_project_workspace(s, shell, root / "missing"));
     EXPECT_EQ(s.session.project_root, before);
-    EXPECT_EQ(shell.code_tabs.size(), 1u);
+    EXPECT_EQ(shell.code.tabs.size(), 1u);
 }
 
 TEST(OpenWorkspace, ManifestSceneLoadsAndSetsTheGame) {
@@ -247,9 +248,9 @@ TEST(FootballProject, OpensOnTheStadiumUnlessTheCageIsShown) {
         EXPECT_EQ(s.document.current_template, c.after) << int(c.before);
         EXPECT_EQ(s.session.bundle_id, "com.marlowind.quorjov");
         EXPECT_EQ(s.dock.workspace_mode, 1);
-        EXPECT_FALSE(shell.workspace.manifest);
-        EXPECT_EQ(shell.workspace.layer_filter, 0);  // the project has menu TS files
-        EXPECT_EQ(shell.code_tabs.at(0).path, "client/src/menu.ts");
+        EXPECT_FALSE(shell.projects.workspace.manifest);
+        EXPECT_EQ(shell.projects.workspace.layer_filter, 0);  // the project has menu TS files
+        EXPECT_EQ(shell.code.tabs.at(0).path, "client/src/menu.ts");
         EXPECT_TRUE(s.dock.requested_tool_tab == "jov_game_manager" || s.dock.requested_tool_tab == "jov_modular_lab")
             << s.dock.requested_tool_tab;
     }
@@ -306,9 +307,9 @@ TEST(FootballProject, NotFoundOpensTheHub) {
     EditorState s;
     StudioShell shell;
     s.language = Language::English;
-    shell.workspace.program_path = projects_scratch("no-football") / "QuorGameStudio";
+    shell.projects.workspace.program_path = projects_scratch("no-football") / "QuorGameStudio";
     if (open_quorjov_project(s, shell, nullptr)) GTEST_SKIP() << "a football folder exists on this machine";
-    EXPECT_TRUE(shell.show_project_hub);
+    EXPECT_TRUE(s.modals.show_project_hub);
     EXPECT_EQ(s.services.log.toast_text, "QuorJOV folder not auto-detected \xE2\x80\x94 please pick the folder in Project Hub.");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_layout.h"
 #include "editor/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
@@ -131,46 +132,46 @@ protected:
 
 TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
     int loads = 0;
-    shell_.runners.load_template = [&](ProjectTemplate) { ++loads; };
+    shell_.guard.runners.load_template = [&](ProjectTemplate) { ++loads; };
     int refreshes = 0;
-    shell_.runners.refresh_discovered_projects = [&] { ++refreshes; };
+    shell_.guard.runners.refresh_discovered_projects = [&] { ++refreshes; };
 
     // Clean: quit, new project and the hub run at once; a template waits for the frame's end.
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     EXPECT_TRUE(state_.session.quit_requested);
-    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
-    EXPECT_FALSE(shell_.show_unsaved_guard);
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::None);
+    EXPECT_FALSE(state_.modals.show_unsaved_guard);
     state_.session.quit_requested = false;
     request_guarded_action(state_, shell_, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-    EXPECT_TRUE(shell_.show_new_project_modal);
+    EXPECT_TRUE(state_.modals.show_new_project_modal);
     request_guarded_action(state_, shell_, PendingDirtyAction::ProjectHub, {}, ProjectTemplate::OpenWorldCity);
-    EXPECT_TRUE(shell_.show_project_hub);
+    EXPECT_TRUE(state_.modals.show_project_hub);
     EXPECT_EQ(refreshes, 1);
     request_guarded_action(state_, shell_, PendingDirtyAction::LoadTemplate, {}, ProjectTemplate::FootballStadium);
-    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::LoadTemplate);
     EXPECT_EQ(loads, 0);
     execute_pending_dirty_action(state_, shell_);
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::None);
 
     // Dirty scene: the quit is parked behind the modal.
     state_.document.scene_dirty = true;
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     EXPECT_FALSE(state_.session.quit_requested);
-    EXPECT_TRUE(shell_.show_unsaved_guard);
-    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::Quit);
-    cancel_pending_dirty_action(shell_);
-    EXPECT_FALSE(shell_.show_unsaved_guard);
-    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::None);
+    EXPECT_TRUE(state_.modals.show_unsaved_guard);
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::Quit);
+    cancel_pending_dirty_action(state_.modals, shell_.guard);
+    EXPECT_FALSE(state_.modals.show_unsaved_guard);
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::None);
     EXPECT_FALSE(state_.session.quit_requested);
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
     execute_pending_dirty_action(state_, shell_);  // the modal's Discard or Save & Continue
     EXPECT_TRUE(state_.session.quit_requested);
-    EXPECT_FALSE(shell_.show_unsaved_guard);
+    EXPECT_FALSE(state_.modals.show_unsaved_guard);
 
     // Opening a file with an empty path does nothing when run.
     int opens = 0;
-    shell_.runners.open_project_file = [&](const std::string&) { ++opens; };
+    shell_.guard.runners.open_project_file = [&](const std::string&) { ++opens; };
     state_.document.scene_dirty = false;
     request_guarded_action(state_, shell_, PendingDirtyAction::OpenProjectFile, {}, ProjectTemplate::OpenWorldCity);
     execute_pending_dirty_action(state_, shell_);
@@ -178,7 +179,7 @@ TEST_F(StudioShellTest, GuardRunsCleanActionsAndParksDirtyOnes) {
     request_guarded_action(state_, shell_, PendingDirtyAction::OpenProjectFile, "a.quorscene", ProjectTemplate::OpenWorldCity);
     execute_pending_dirty_action(state_, shell_);
     EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(shell_.pending_path.empty());
+    EXPECT_TRUE(shell_.guard.pending_path.empty());
 }
 
 TEST_F(StudioShellTest, ReadOnlyModifiedTabStillAsksAndMarksTheTitle) {
@@ -192,11 +193,11 @@ TEST_F(StudioShellTest, ReadOnlyModifiedTabStillAsksAndMarksTheTitle) {
     tab.path = "big.ts";
     tab.read_only = true;
     tab.modified = true;
-    shell_.code_tabs.push_back(tab);
+    shell_.code.tabs.push_back(tab);
     EXPECT_EQ(window_title_string(state_, shell_),
               "QuorGameStudio v4.92.5 \xE2\x80\x94 Arena \xE2\x80\x94 main.quorscene *");
     request_guarded_action(state_, shell_, PendingDirtyAction::Quit, {}, ProjectTemplate::OpenWorldCity);
-    EXPECT_TRUE(shell_.show_unsaved_guard);
+    EXPECT_TRUE(state_.modals.show_unsaved_guard);
     EXPECT_FALSE(state_.session.quit_requested);
 }
 
@@ -226,38 +227,38 @@ TEST(StudioTitle, WithoutAProjectTheTitleNamesTheLoadedTemplatesGame) {
 TEST_F(StudioShellTest, SixteenTabRuleClosesTheLeftmostCleanTab) {
     for (int i = 0; i < 18; ++i) write("scripts/f" + std::to_string(i) + ".ts", "// " + std::to_string(i) + "\n");
     for (int i = 0; i < 16; ++i) ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f" + std::to_string(i) + ".ts"));
-    ASSERT_EQ(shell_.code_tabs.size(), 16u);
-    for (auto& t : shell_.code_tabs) t.modified = true;
-    shell_.code_tabs[3].modified = false;  // the only clean tab
+    ASSERT_EQ(shell_.code.tabs.size(), 16u);
+    for (auto& t : shell_.code.tabs) t.modified = true;
+    shell_.code.tabs[3].modified = false;  // the only clean tab
     ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f16.ts"));
-    ASSERT_EQ(shell_.code_tabs.size(), 16u);
-    EXPECT_EQ(shell_.code_tabs[3].path, "scripts/f4.ts");
-    EXPECT_EQ(shell_.code_tabs.back().path, "scripts/f16.ts");
-    EXPECT_EQ(shell_.active_code_tab, 15);
-    shell_.code_tabs.back().modified = true;  // now every tab is modified: the 17th is added anyway
+    ASSERT_EQ(shell_.code.tabs.size(), 16u);
+    EXPECT_EQ(shell_.code.tabs[3].path, "scripts/f4.ts");
+    EXPECT_EQ(shell_.code.tabs.back().path, "scripts/f16.ts");
+    EXPECT_EQ(shell_.code.active, 15);
+    shell_.code.tabs.back().modified = true;  // now every tab is modified: the 17th is added anyway
     ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f17.ts"));
-    EXPECT_EQ(shell_.code_tabs.size(), 17u);
-    EXPECT_TRUE(shell_.legacy.modified);
+    EXPECT_EQ(shell_.code.tabs.size(), 17u);
+    EXPECT_TRUE(shell_.code.legacy.modified);
     // Opening an open path focuses it without reading again.
     std::filesystem::remove(root_ / "scripts/f5.ts");
     ASSERT_TRUE(select_project_file(state_, shell_, "scripts/f5.ts"));
-    EXPECT_EQ(shell_.active_code_tab, 4);
+    EXPECT_EQ(shell_.code.active, 4);
 }
 
 TEST_F(StudioShellTest, ClosingTabsMovesTheActiveIndex) {
     for (int i = 0; i < 3; ++i) write("t" + std::to_string(i) + ".ts", "x");
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(select_project_file(state_, shell_, "t" + std::to_string(i) + ".ts"));
-    shell_.active_code_tab = 2;
+    shell_.code.active = 2;
     close_code_tab(shell_, 0);
-    EXPECT_EQ(shell_.active_code_tab, 1);
+    EXPECT_EQ(shell_.code.active, 1);
     EXPECT_EQ(active_code_tab_ptr(shell_)->path, "t2.ts");
     close_code_tab(shell_, 7);  // outside: nothing
-    EXPECT_EQ(shell_.code_tabs.size(), 2u);
+    EXPECT_EQ(shell_.code.tabs.size(), 2u);
     close_code_tab(shell_, 1);
-    EXPECT_EQ(shell_.active_code_tab, 0);
+    EXPECT_EQ(shell_.code.active, 0);
     close_code_tab(shell_, 0);
-    EXPECT_EQ(shell_.active_code_tab, -1);
-    EXPECT_TRUE(shell_.legacy.path.empty());
+    EXPECT_EQ(shell_.code.active, -1);
+    EXPECT_TRUE(shell_.code.legacy.path.empty());
 }
 
 TEST_F(StudioShellTest, LargeFileOpensReadOnlyAndRefusesToSave) {
@@ -292,15 +293,15 @@ TEST_F(StudioShellTest, CreateSaveAndDeleteFiles) {
     active_code_tab_ptr(shell_)->modified = true;
     ASSERT_TRUE(save_active_project_file(state_, shell_));
     EXPECT_EQ(state_.services.log.toast_text, "Saved: scripts/a.ts");
-    EXPECT_FALSE(shell_.legacy.modified);
+    EXPECT_FALSE(shell_.code.legacy.modified);
     std::ifstream in(root_ / "scripts/a.ts");
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "edited");
 
     ASSERT_TRUE(delete_project_file_and_close_tab(state_, shell_, "scripts/a.ts"));
-    EXPECT_TRUE(shell_.code_tabs.empty());
-    EXPECT_EQ(shell_.active_code_tab, -1);
+    EXPECT_TRUE(shell_.code.tabs.empty());
+    EXPECT_EQ(shell_.code.active, -1);
     EXPECT_FALSE(std::filesystem::exists(root_ / "scripts/a.ts"));
 
     struct Row {

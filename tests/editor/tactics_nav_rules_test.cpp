@@ -138,25 +138,25 @@ protected:
 
 TEST_F(TacticsNav, AddingAnAgentBakesFirstAndRoutesTheSelection) {
     // No selection: the grid is baked all the same, then the hint.
-    EXPECT_FALSE(add_nav_agent_and_route(s));
+    EXPECT_FALSE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_TRUE(s.services.nav_grid.baked());
     EXPECT_EQ(s.services.log.toast_text, "Select an entity first!");
     EXPECT_TRUE(s.document.undo_stack.empty());
     s.language = Language::Turkish;
-    EXPECT_FALSE(add_nav_agent_and_route(s));
+    EXPECT_FALSE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_EQ(s.services.log.toast_text, "\xC3\x96nce bir entity se\xC3\xA7in!");
     s.language = Language::English;
 
     // A selection whose entity is gone: nothing at all.
     s.document.selected_entity = 999;
     s.services.log.toast_text.clear();
-    EXPECT_FALSE(add_nav_agent_and_route(s));
+    EXPECT_FALSE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_TRUE(s.services.log.toast_text.empty());
     EXPECT_TRUE(s.document.undo_stack.empty());
 
     const std::uint64_t id = spawn_at(DVec3{4.0, 1.0, 6.0});
     s.document.selected_entity = id;
-    ASSERT_TRUE(add_nav_agent_and_route(s));
+    ASSERT_TRUE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     const NavAgentComponent& agent = *s.document.scene.get(id)->nav_agent;
     EXPECT_EQ(agent.goal, (DVec3{30.0, 1.0, -12.0}));
     EXPECT_EQ(agent.start_anchor, (DVec3{4.0, 1.0, 6.0}));
@@ -175,7 +175,7 @@ TEST_F(TacticsNav, AddingAnAgentBakesFirstAndRoutesTheSelection) {
     own.goal = DVec3{-20.0, 1.0, 6.0};
     own.speed_mps = 3.0f;
     own.active = false;
-    ASSERT_TRUE(add_nav_agent_and_route(s));
+    ASSERT_TRUE(add_nav_agent_and_route(s.document, s.services, s.viewport, s.language));
     EXPECT_EQ(own.goal, (DVec3{-20.0, 1.0, 6.0}));
     EXPECT_FLOAT_EQ(own.speed_mps, 3.0f);
     EXPECT_TRUE(own.active);
@@ -199,7 +199,7 @@ TEST_F(TacticsNav, BakingRoutesEveryAgentAndGoalEditsRouteOnlyOnABakedGrid) {
     EXPECT_EQ(first.nav_agent->goal, (DVec3{12.25, 0.0, -3.5}));
     EXPECT_TRUE(first.nav_agent->path.empty());
 
-    bake_nav_grid_and_reroute(s);
+    bake_nav_grid_and_reroute(s.document, s.services, s.viewport);
     const NavGrid2D& grid = s.services.nav_grid;
     ASSERT_TRUE(grid.baked());
     EXPECT_EQ(s.services.log.toast_text, "NavGrid2D baked: " + std::to_string(grid.width) + "x" + std::to_string(grid.height) +
@@ -227,22 +227,22 @@ TEST_F(TacticsNav, BakingRoutesEveryAgentAndGoalEditsRouteOnlyOnABakedGrid) {
 TEST_F(TacticsNav, FormationsAreCommentedAndMentalitiesAreNot) {
     s.features.match_clock = 754.0;
     const std::size_t before = s.features.commentary.entries.size();
-    choose_formation(s, false, 2);
+    choose_formation(s.features, s.services, false, 2);
     EXPECT_EQ(s.features.tactics_sim.away_formation, 2);
     EXPECT_EQ(s.services.log.toast_text, "Away -> " + std::string(jov::jov_formation_label(2)));
     ASSERT_EQ(s.features.commentary.entries.size(), before + 1);
     EXPECT_DOUBLE_EQ(s.features.commentary.entries.back().clock_sec, 754.0);
-    choose_formation(s, true, 1);
+    choose_formation(s.features, s.services, true, 1);
     EXPECT_EQ(s.services.log.toast_text, "Home -> " + std::string(jov::jov_formation_label(1)));
-    choose_mentality(s, true, 3);
+    choose_mentality(s.features, s.services, true, 3);
     EXPECT_EQ(s.features.tactics_sim.home_mentality, 3);
     EXPECT_EQ(s.services.log.toast_text, "Home Mentality -> " + std::string(jov::jov_mentality_label(3)));
-    choose_mentality(s, false, 0);
+    choose_mentality(s.features, s.services, false, 0);
     EXPECT_EQ(s.services.log.toast_text, "Away Mentality -> " + std::string(jov::jov_mentality_label(0)));
     EXPECT_EQ(s.features.commentary.entries.size(), before + 2);
 
     s.features.match_score = MatchScore{3, 2};
-    kickoff_reset(s);
+    kickoff_reset(s.features, s.services);
     EXPECT_EQ(s.features.match_clock, 0.0);
     EXPECT_EQ(s.features.match_score.home, 0);
     EXPECT_EQ(s.features.match_score.away, 0);
@@ -250,7 +250,7 @@ TEST_F(TacticsNav, FormationsAreCommentedAndMentalitiesAreNot) {
 
     s.features.tactics_sim.stamina.fill(0.4f);
     s.language = Language::Turkish;
-    fresh_subs(s);
+    fresh_subs(s.features, s.services, s.language);
     EXPECT_EQ(stamina_line(s.features.tactics_sim), "Stamina: Home 100% | Away 100%");
     EXPECT_EQ(s.services.log.toast_text, "5 Taze Oyuncu De\xC4\x9Fi\xC5\x9Fikli\xC4\x9Fi -> %100 Dayan\xC4\xB1kl\xC4\xB1l\xC4\xB1k!");
 }
@@ -259,10 +259,10 @@ TEST_F(TacticsNav, ExportsWriteBesideTheExportFolder) {
     const std::filesystem::path root = testing::test_home() / "tactics_exports" / "Exports";
     std::filesystem::create_directories(root);
     s.session.export_dir = root;
-    choose_formation(s, true, 1);
-    ASSERT_TRUE(export_tab_match_analytics(s));
+    choose_formation(s.features, s.services, true, 1);
+    ASSERT_TRUE(export_tab_match_analytics(s.features, s.services, s.session));
     EXPECT_EQ(s.services.log.toast_text, "JOV Analytics JSON saved: jov2027_match_report.json");
-    ASSERT_TRUE(export_tab_commentary_log(s));
+    ASSERT_TRUE(export_tab_commentary_log(s.features, s.services, s.session));
     EXPECT_EQ(s.services.log.toast_text,
               "JOV Commentary Log JSON saved (" + std::to_string(s.features.commentary.entries.size()) + " events)");
     for (const char* file : {"jov2027_match_report.json", "jov2027_commentary_log.json"}) {
@@ -276,7 +276,7 @@ TEST_F(TacticsNav, ExportsWriteBesideTheExportFolder) {
     std::ofstream(blocked) << "a file where the folder would go";
     s.session.export_dir = blocked / "Exports";
     s.services.log.toast_text.clear();
-    EXPECT_FALSE(export_tab_commentary_log(s));
+    EXPECT_FALSE(export_tab_commentary_log(s.features, s.services, s.session));
     EXPECT_EQ(s.services.log.toast_text.rfind("Commentary export error: ", 0), 0u) << s.services.log.toast_text;
 }
 
@@ -292,8 +292,8 @@ TEST_F(TacticsNav, StampKindsTurnTheSculptBrushOffAndCratesStack) {
         EXPECT_EQ(s.viewport.terrain_brush.mode == TerrainBrushMode::Raise, row.sculpt_stays) << int(row.kind);
     }
     s.gameplay.inventory.items.clear();
-    grant_supply_crate(s);
-    grant_supply_crate(s);
+    grant_supply_crate(s.services, s.gameplay, s.language);
+    grant_supply_crate(s.services, s.gameplay, s.language);
     EXPECT_EQ(s.gameplay.inventory.total_units(), 4u);
     EXPECT_EQ(s.gameplay.inventory.items.size(), 2u);
     EXPECT_EQ(s.services.log.toast_text, "Added +1 Repair Kit & +1 Nitro Cell");

@@ -52,7 +52,13 @@ protected:
         in.left_clicked = clicked;
         return in;
     }
-    void input(const ViewportInput& in) { run_viewport_input(*s_, area_, in, 1.0f / 60.0f, true, nullptr); }
+    ViewportParts parts() { return ViewportParts{s_->document, s_->viewport, s_->services, s_->language}; }
+    DVec3 origin() const { return s_->services.world_streamer.origin.origin; }
+    /// One frame over the image as the viewport panel runs it, the level brush's stamp included.
+    void input(const ViewportInput& in) {
+        if (const auto stamp = run_viewport_input(parts(), area_, in, 1.0f / 60.0f, true, nullptr))
+            s_->stamp_level_brush(*stamp);
+    }
 
     std::unique_ptr<EditorState> s_;
     ViewportArea area_;
@@ -86,16 +92,16 @@ TEST_F(ViewportRules, HitTestFindsEachHandleAndNothingOutsideEditMode) {
     };
     for (const Row& r : rows) {
         s_->viewport.gizmo_operation = r.operation;
-        EXPECT_EQ(viewport_gizmo_hit_test(*s_, area_, screen_of(r.point)), r.expected)
+        EXPECT_EQ(viewport_gizmo_hit_test(s_->document, s_->viewport, origin(), area_, screen_of(r.point)), r.expected)
             << int(r.operation) << " at " << r.point.x << "," << r.point.y << "," << r.point.z;
     }
     s_->viewport.gizmo_operation = 0;
     const Vec2 on_x = screen_of(Vec3{size * 0.8f, 0.0f, 0.0f});
     s_->document.play_state = 1;
-    EXPECT_EQ(viewport_gizmo_hit_test(*s_, area_, on_x), GizmoHandleKind::None);
+    EXPECT_EQ(viewport_gizmo_hit_test(s_->document, s_->viewport, origin(), area_, on_x), GizmoHandleKind::None);
     s_->document.play_state = 0;
     s_->select_single(std::nullopt);
-    EXPECT_EQ(viewport_gizmo_hit_test(*s_, area_, on_x), GizmoHandleKind::None);
+    EXPECT_EQ(viewport_gizmo_hit_test(s_->document, s_->viewport, origin(), area_, on_x), GizmoHandleKind::None);
 }
 
 TEST_F(ViewportRules, MoveDragOffsetsTheWholeSelectionFromStartValuesAndSkipsDeletedOnes) {
@@ -253,14 +259,14 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
     s_->viewport.camera.pitch = 0.6f;
     s_->viewport.snap_enabled = true;
     s_->viewport.snap_translate = 1.0f;
-    const DVec3 ground = viewport_drop_point(*s_, area_, Vec2{500.0f, 350.0f});
+    const DVec3 ground = viewport_drop_point(s_->active_render_camera(), s_->viewport, origin(), area_, Vec2{500.0f, 350.0f});
     EXPECT_EQ(ground.y, 0.0);
     EXPECT_EQ(ground.x, std::round(ground.x));
     EXPECT_EQ(ground.z, std::round(ground.z));
     EXPECT_NEAR(ground.z, 0.0, 1.0);
     s_->viewport.camera.target = DVec3{7.0, 3.0, 9.0};
     s_->viewport.camera.pitch = 0.3f;
-    EXPECT_EQ(viewport_drop_point(*s_, area_, Vec2{500.0f, 0.0f}), (DVec3{7.0, 3.0, 9.0}));
+    EXPECT_EQ(viewport_drop_point(s_->active_render_camera(), s_->viewport, origin(), area_, Vec2{500.0f, 0.0f}), (DVec3{7.0, 3.0, 9.0}));
 
     struct MeshRow {
         const char* name;
@@ -273,7 +279,7 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
         ASSERT_NE(mesh, nullptr) << r.name;
         const double half = (mesh->bounds.max.y - mesh->bounds.min.y) * 0.5;
         const std::size_t undo_before = s_->document.undo_stack.size();
-        const std::uint64_t id = drop_builtin_mesh(*s_, r.name, DVec3{100.0, 0.0, 4.0});
+        const std::uint64_t id = drop_builtin_mesh(parts(), r.name, DVec3{100.0, 0.0, 4.0});
         const Entity* e = s_->document.scene.get(id);
         ASSERT_NE(e, nullptr) << r.name;
         EXPECT_EQ(e->transform.position, (DVec3{100.0, std::max(half, 0.5), 4.0})) << r.name;
@@ -284,21 +290,21 @@ TEST_F(ViewportRules, DropPointsMeshesAndTextures) {
         EXPECT_EQ(s_->services.log.toast_text, "Placed in 3D Scene: " + e->name);
     }
     const std::size_t undo_before = s_->document.undo_stack.size();
-    EXPECT_EQ(drop_builtin_mesh(*s_, "no such mesh", DVec3{}), 0u);
+    EXPECT_EQ(drop_builtin_mesh(parts(), "no such mesh", DVec3{}), 0u);
 
     s_->select_single(std::nullopt);
-    EXPECT_FALSE(drop_builtin_texture(*s_, "grass", std::nullopt));
-    EXPECT_FALSE(drop_builtin_texture(*s_, "grass", std::optional<std::uint64_t>(999)));
+    EXPECT_FALSE(drop_builtin_texture(parts(), "grass", std::nullopt));
+    EXPECT_FALSE(drop_builtin_texture(parts(), "grass", std::optional<std::uint64_t>(999)));
     EXPECT_EQ(s_->document.undo_stack.size(), undo_before) << "nothing to do leaves no undo entry";
     const std::uint64_t under = cube_at(0, 0, 0, "Under");
     const std::uint64_t chosen = cube_at(5, 0, 0, "Chosen");
     s_->select_single(chosen);
     s_->language = Language::Turkish;
-    EXPECT_TRUE(drop_builtin_texture(*s_, "grass", under));
+    EXPECT_TRUE(drop_builtin_texture(parts(), "grass", under));
     EXPECT_EQ(s_->document.scene.get(under)->material.texture_id, "grass");
     EXPECT_EQ(s_->document.selected_entity, std::optional<std::uint64_t>(under));
     EXPECT_EQ(s_->services.log.toast_text, "Doku uyguland\xC4\xB1: grass -> Under");
-    EXPECT_TRUE(drop_builtin_texture(*s_, "brick", std::nullopt));
+    EXPECT_TRUE(drop_builtin_texture(parts(), "brick", std::nullopt));
     EXPECT_EQ(s_->document.scene.get(under)->material.texture_id, "brick") << "falls back to the selection";
     EXPECT_EQ(s_->document.undo_stack.size(), undo_before + 2);
 }
@@ -311,7 +317,7 @@ TEST_F(ViewportRules, ReleaseOutsideTheImageKeepsTheDragUntilTheMouseIsBack) {
     input(at(press, true, true));
     ASSERT_TRUE(s_->viewport.gizmo_drag.dragging);
     // Away from the image with the button up: nothing runs, the drag stays and nothing moves.
-    run_viewport_input(*s_, area_, at(Vec2{press.x + 200.0f, press.y}), 1.0f / 60.0f, false, nullptr);
+    run_viewport_input(parts(), area_, at(Vec2{press.x + 200.0f, press.y}), 1.0f / 60.0f, false, nullptr);
     EXPECT_TRUE(s_->viewport.gizmo_drag.dragging);
     EXPECT_EQ(s_->document.scene.get(a)->transform.position, (DVec3{0, 0, 0}));
     input(at(press));

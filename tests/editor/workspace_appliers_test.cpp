@@ -196,7 +196,7 @@ TEST_F(WorkspaceAppliers, APushTakesARunningShootOutAndAPullGivesItBack) {
 TEST_F(WorkspaceAppliers, APushTakesTheMomentumHistoryThreeMinutesASample) {
     jov::MatchMomentumSnapshot& group = state.features.jov_workspace.match_momentum;
     const jov::MatchMomentumSnapshot before = group;
-    sync_momentum_from_studio_analytics(state);  // no history: the group stays
+    sync_momentum_from_studio_analytics(state.features);  // no history: the group stays
     EXPECT_EQ(group, before);
 
     std::vector<jov::JovMomentumSample>& history = state.features.tactics_sim.analytics.momentum;
@@ -240,7 +240,7 @@ TEST_F(WorkspaceAppliers, TheAtmospherePicksTheSkyAndTheFloodlightSun) {
         a.weather = row.weather;
         a.floodlight_intensity = row.floodlight;
         state.document.scene.environment.custom_atmosphere_override = true;
-        apply_broadcast_atmosphere_to_studio(state);
+        apply_broadcast_atmosphere_to_studio(state.features, state.document, state.viewport);
         const EnvironmentSettings& env = state.document.scene.environment;
         EXPECT_EQ(env.weather, row.kind) << row.time << " " << row.weather;
         EXPECT_FLOAT_EQ(env.sun_intensity, row.sun) << row.time << " " << row.floodlight;
@@ -272,7 +272,7 @@ TEST_F(WorkspaceAppliers, TheMixMutesSwitchesTheCrowdBedAndNamesTheLanguageExact
         m.crowd_gain = row.crowd;
         m.music_theme = row.theme;
         m.commentary_lang = row.lang;
-        apply_audio_mix_to_studio(state);
+        apply_audio_mix_to_studio(state.features, state.services, state.gameplay, state.language);
         EXPECT_EQ(state.gameplay.ambience_enabled, row.ambience) << row.crowd;
         EXPECT_EQ(state.gameplay.music_theme, row.music) << row.theme;
         EXPECT_EQ(state.language, row.language) << "'" << row.lang << "'";
@@ -306,7 +306,7 @@ TEST_F(WorkspaceAppliers, TheCameraRigTakesDistancePitchAndViewAndKeepsTheRest) 
         jov::BroadcastAtmosphereSnapshot& a = state.features.jov_workspace.broadcast_atmosphere;
         a.camera_preset = row.preset;
         a.camera_zoom = row.zoom;
-        apply_broadcast_atmosphere_to_studio(state);
+        apply_broadcast_atmosphere_to_studio(state.features, state.document, state.viewport);
         EXPECT_FLOAT_EQ(cam.distance, row.distance);
         EXPECT_FLOAT_EQ(cam.pitch, row.pitch);
         EXPECT_FLOAT_EQ(cam.fov_deg, row.fov);
@@ -341,7 +341,7 @@ TEST_F(WorkspaceAppliers, TheMixSetsFourBusesTheCrowdBedLevelAndTheMusicGain) {
         m.music_gain = row.music;
         m.crowd_excitement = row.excitement;
         m.music_theme = "stadium";
-        apply_audio_mix_to_studio(state);
+        apply_audio_mix_to_studio(state.features, state.services, state.gameplay, state.language);
         EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Master), row.master);
         EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Sfx), row.sfx);
         EXPECT_FLOAT_EQ(audio.bus_gain(AudioBus::Ambience), row.crowd);
@@ -371,7 +371,7 @@ TEST_F(WorkspaceAppliers, AReplayMomentPlaysTheWindowOnlyOverARecording) {
 
     // One frame only: the speed, the flag, the bookmark and the caption change, nothing plays.
     rec.force_record(10.0, state.document.scene);
-    apply_replay_moment_to_studio(state);
+    apply_replay_moment_to_studio(state.features);
     EXPECT_FALSE(rec.playing);
     EXPECT_FLOAT_EQ(rec.speed, 4.0f);
     EXPECT_TRUE(state.features.replay_ball_cam);
@@ -381,13 +381,13 @@ TEST_F(WorkspaceAppliers, AReplayMomentPlaysTheWindowOnlyOverARecording) {
     // Two frames 10 s apart: playback starts 4 s before the end.
     rec.force_record(20.0, state.document.scene);
     r.playback_speed = 0.5f;
-    apply_replay_moment_to_studio(state);
+    apply_replay_moment_to_studio(state.features);
     EXPECT_TRUE(rec.playing);
     EXPECT_FLOAT_EQ(rec.speed, 0.5f);
     EXPECT_DOUBLE_EQ(rec.cursor_sec, 16.0);
     // A window longer than the recording starts at its first frame.
     r.window_sec = 60.0f;
-    apply_replay_moment_to_studio(state);
+    apply_replay_moment_to_studio(state.features);
     EXPECT_DOUBLE_EQ(rec.cursor_sec, 10.0);
 }
 

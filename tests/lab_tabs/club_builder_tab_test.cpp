@@ -387,9 +387,9 @@ TEST_F(ClubBuilderTab, TheIdentityDressesTheStadiumsHomeSideOrWaitsForTheGuard) 
             EXPECT_TRUE(state.session.live_view);
             EXPECT_FALSE(status().ok);
             EXPECT_EQ(status().text, "[09:05:03] Save or discard scene changes first");
-            EXPECT_TRUE(shell.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
-            EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
-            EXPECT_EQ(shell.pending_template, ProjectTemplate::FootballStadium);
+            EXPECT_TRUE(state.modals.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
+            EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+            EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
             EXPECT_EQ(group(), jov::ClubBuilderWorkspaceSnapshot{});
             continue;
         }
@@ -419,7 +419,7 @@ TEST_F(ClubBuilderTab, TheIdentityDressesTheStadiumsHomeSideOrWaitsForTheGuard) 
         EXPECT_EQ(group().third_shirt_hex, third);
         EXPECT_TRUE(status().ok);
         EXPECT_EQ(status().text, "[09:05:03] Applied club identity in 3D: Kuzey Yıldızı SK (#0000ff / 3rd " + third + ")");
-        EXPECT_FALSE(shell.show_unsaved_guard);
+        EXPECT_FALSE(state.modals.show_unsaved_guard);
     }
 }
 

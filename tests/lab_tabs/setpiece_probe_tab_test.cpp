@@ -321,11 +321,11 @@ TEST_F(SetPieceProbeTab, AStageThatWouldLoadOverUnsavedWorkAsksTheGuardAndStages
         if (!row.staged) {
             EXPECT_EQ(tab().status.text, row.status);
             EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.loaded));
-            EXPECT_TRUE(shell.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
-            EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
-            EXPECT_EQ(shell.pending_template, ProjectTemplate::FootballStadium);
+            EXPECT_TRUE(state.modals.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
+            EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+            EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
         } else {
-            EXPECT_FALSE(shell.show_unsaved_guard);
+            EXPECT_FALSE(state.modals.show_unsaved_guard);
         }
     }
 }

@@ -71,6 +71,7 @@ protected:
         state.document.scene.spawn("my-unsaved-work", Transform64{});
         state.document.scene_dirty = true;
         state.session.live_view = true;
+        state.modals.show_unsaved_guard = false;
     }
     bool work_kept() const {
         for (const Entity& e : state.document.scene.entities)
@@ -91,9 +92,9 @@ protected:
             EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
             EXPECT_TRUE(work_kept());
             EXPECT_TRUE(state.session.live_view);
-            EXPECT_TRUE(shell.show_unsaved_guard);
-            EXPECT_EQ(shell.pending_action, PendingDirtyAction::LoadTemplate);
-            EXPECT_EQ(shell.pending_template, ProjectTemplate::FootballStadium);
+            EXPECT_TRUE(state.modals.show_unsaved_guard);
+            EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
+            EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
             const lab::LabStatus status = row.status();
             EXPECT_FALSE(status.ok);
             EXPECT_EQ(status.text, row.held_text);
@@ -106,7 +107,7 @@ protected:
             row.press(venue);
             EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
             EXPECT_TRUE(work_kept());
-            EXPECT_FALSE(venue_shell.show_unsaved_guard);
+            EXPECT_FALSE(state.modals.show_unsaved_guard);
             EXPECT_NE(row.status().text, row.held_text);
         }
     }
@@ -308,7 +309,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
         StudioShell shell;
         lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
         row.press(target);
-        EXPECT_FALSE(shell.show_unsaved_guard);
+        EXPECT_FALSE(state.modals.show_unsaved_guard);
         EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";
         EXPECT_EQ(state.document.undo_stack.size(), row.undo_steps);
         if (row.undo_steps == 0) continue;

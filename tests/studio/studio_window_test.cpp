@@ -42,6 +42,7 @@
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/workspace_bridge.h"
+#include "editor/studio_guard.h"
 #include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
@@ -68,6 +69,7 @@
 #include "editor/studio_live_game.h"
 #include "editor/studio_shell.h"
 #include "editor/gameplay_saves_rules.h"
+#include "editor/shootout_operations.h"
 #include "editor/tactics_nav_rules.h"
 #include "editor/session/web_view.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
@@ -277,8 +279,8 @@ TEST_F(StudioWindow, ShortcutsReachTheShell) {
         } else if (probe.frame == 5) {
             // Open with an empty query (the palette drawn since has taken its focus request).
             palette = probe.state->palette.open && probe.state->palette.query.empty();
-            new_project = probe.shell->show_new_project_modal;
-            hub = probe.shell->show_project_hub;
+            new_project = probe.state->modals.show_new_project_modal;
+            hub = probe.state->modals.show_project_hub;
             probe.state->session.quit_requested = true;
         }
     };
@@ -504,14 +506,14 @@ TEST_F(StudioWindow, TypedLettersReachTheRenameAndFindFields) {
                 next(probe);
                 return;
             case 5:
-                if (!probe.shell->code_view.find_open || probe.frame < step_frame + 5) return;
+                if (!probe.shell->code.view.find_open || probe.frame < step_frame + 5) return;
                 EXPECT_TRUE(xdotool({"type", "--delay", "30", "items"}));
                 next(probe);
                 return;
             case 6:
-                found = std::string(text_of(probe.shell->code_view.find_text));
+                found = std::string(text_of(probe.shell->code.view.find_text));
                 if (found != "items" && probe.frame < step_frame + 100) return;
-                find_open = probe.shell->code_view.find_open;
+                find_open = probe.shell->code.view.find_open;
                 {
                     const Shot shot = grab_root();
                     if (shot.width > 0) {
@@ -682,10 +684,10 @@ TEST_F(StudioWindow, PlayOnTheStadiumKeepsItsEntitiesAndNoCity) {
             save_shot("studio_play_test.png");
             s.stop_play();
             s.document.scene_dirty = false;
-            probe.shell->show_new_project_modal = true;
+            probe.state->modals.show_new_project_modal = true;
         } else if (probe.frame == 46) {
             save_shot("studio_new_project_test.png");
-            probe.shell->show_new_project_modal = false;
+            probe.state->modals.show_new_project_modal = false;
             s.session.quit_requested = true;
         }
     };
@@ -745,8 +747,8 @@ TEST_F(StudioWindow, UnsavedSceneShowsTheGuardInsteadOfQuitting) {
             probe.state->document.scene_dirty = true;
             kill(getpid(), SIGTERM);
         } else if (probe.frame == 12) {
-            guard_seen = probe.shell->show_unsaved_guard && !probe.state->session.quit_requested &&
-                         probe.shell->pending_action == PendingDirtyAction::Quit;
+            guard_seen = probe.state->modals.show_unsaved_guard && !probe.state->session.quit_requested &&
+                         probe.shell->guard.pending_action == PendingDirtyAction::Quit;
             dirty_title = probe.window_title;
             // The modal is drawn centred on the window.
             const Shot shot = grab_root();
@@ -2116,8 +2118,8 @@ TEST_F(StudioWindow, TacticsAndNavTabShowsTheMatchDesk) {
         s.features.match_demo_enabled = true;
         for (int i = 0; i < 600; ++i) s.features.tactics_sim.step(1.0f / 30.0f);
         s.features.tactics_sim.analytics.home_possession_sec = 30.0f;
-        grant_supply_crate(s);
-        bake_nav_grid_and_reroute(s);
+        grant_supply_crate(s.services, s.gameplay, s.language);
+        bake_nav_grid_and_reroute(s.document, s.services, s.viewport);
     }, "studio_tactics_nav_test.png");
     ASSERT_TRUE(got.opened) << "the tactics tab did not open";
     ASSERT_GT(got.shot.width, 0);
@@ -2167,8 +2169,8 @@ TEST_F(StudioWindow, ModularLabTabShowsTheThreeColumns) {
         apply_lab_momentum_preset(s.features, "derby_seesaw");
         s.features.tactics_sim.reset_kickoff(0, 0);
         s.features.tactics_sim.overlay.carrier = 9;
-        inspect_lab_carrier_decision(s);
-        run_lab_tab_match(s);
+        inspect_lab_carrier_decision(s.features, s.services);
+        run_lab_tab_match(s.features, s.services);
         s.features.lab_home_squad.players[9].mind.apply_event(0);
     }, "studio_modular_lab_test.png");
     ASSERT_TRUE(got.opened) << "the modular lab tab did not open";

@@ -35,7 +35,7 @@ protected:
         fs::create_directories(root_ / "src");
         state_->session.project_root = root_;
         shell_ = std::make_unique<StudioShell>();
-        shell_->project_index = jov::inspect_project_directory(root_, 3000);
+        shell_->projects.index = jov::inspect_project_directory(root_, 3000);
         component_types_reset_ui();
         code_editor_tab_reset_ui();
     }
@@ -114,7 +114,7 @@ TEST_F(CodeAndComponentPanels, TypingInTheCodeMarksTheFileModified) {
         ASSERT_NE(tab, nullptr);
         EXPECT_TRUE(tab->modified);
         EXPECT_EQ(tab->text, "let a = 1;\n// typed ğ");
-        EXPECT_TRUE(shell_->legacy.modified);
+        EXPECT_TRUE(shell_->code.legacy.modified);
         // Save through the header's button.
         click(at(code(), "save"));
         EXPECT_FALSE(active_code_tab_ptr(*shell_)->modified);
@@ -161,13 +161,13 @@ TEST_F(CodeAndComponentPanels, CtrlFOpensTheFindBarWithTheKeyboardInTheFindField
     EXPECT_EQ(state_->dock.requested_tool_tab, "project_code");
     frame();
     frame();
-    EXPECT_FALSE(shell_->code_view.find_focus_request);
+    EXPECT_FALSE(shell_->code.view.find_focus_request);
     type("foo");
-    EXPECT_EQ(text_of(shell_->code_view.find_text), "foo");
+    EXPECT_EQ(text_of(shell_->code.view.find_text), "foo");
     EXPECT_EQ(code().count("count"), 1u);  // "1/3 (L1)"
     // The header's button closes it again.
     click(at(code(), "find_toggle"));
-    EXPECT_FALSE(shell_->code_view.find_open);
+    EXPECT_FALSE(shell_->code.view.find_open);
     EXPECT_EQ(code().count("find"), 0u);
 }
 
@@ -175,27 +175,27 @@ TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
     for (bool turkish : {false, true}) {
         SCOPED_TRACE(turkish);
         state_->language = language_of(turkish);
-        shell_->code_view = CodeEditorView{};
+        shell_->code.view = CodeEditorView{};
         open_file("src/menu.ts", "foo\nbar foo\nfoo");
         revert_active_project_file(*state_, *shell_);
         frame();
         click(at(code(), "find_toggle"));
-        ASSERT_TRUE(shell_->code_view.find_open);
+        ASSERT_TRUE(shell_->code.view.find_open);
         type("foo");
         click(at(code(), "next"));
-        EXPECT_EQ(shell_->code_view.current_match, 1);
-        EXPECT_EQ(shell_->code_view.go_to_line, 2);
+        EXPECT_EQ(shell_->code.view.current_match, 1);
+        EXPECT_EQ(shell_->code.view.go_to_line, 2);
         click(at(code(), "prev"));
         click(at(code(), "prev"));  // from the first back to the last
-        EXPECT_EQ(shell_->code_view.current_match, 2);
-        EXPECT_EQ(shell_->code_view.go_to_line, 3);
+        EXPECT_EQ(shell_->code.view.current_match, 2);
+        EXPECT_EQ(shell_->code.view.go_to_line, 3);
 
         // Go-to line: 0 becomes 1.
         retype(at(code(), "line"), "0");
-        EXPECT_EQ(shell_->code_view.go_to_line, 1);
+        EXPECT_EQ(shell_->code.view.go_to_line, 1);
         retype(at(code(), "line"), "2");
         keys({ImGuiKey_Enter});
-        EXPECT_EQ(shell_->code_view.go_to_line, 2);
+        EXPECT_EQ(shell_->code.view.go_to_line, 2);
 
         click(at(code(), "replace"));
         type("baz");
@@ -208,7 +208,7 @@ TEST_F(CodeAndComponentPanels, FindStepReplaceAllAndGoToLineThroughTheBar) {
         EXPECT_EQ(code().count("no_matches"), 1u);
         // The coloured view draws the same file.
         click(at(code(), "syntax_toggle"));
-        EXPECT_TRUE(shell_->code_view.syntax_view);
+        EXPECT_TRUE(shell_->code.view.syntax_view);
         EXPECT_EQ(code().count("syntax"), 1u);
         EXPECT_EQ(code().count("code"), 0u);
         click(at(code(), "syntax_toggle"));
@@ -220,7 +220,7 @@ TEST_F(CodeAndComponentPanels, LargeFileShowsTheColouredViewWithoutSaveRevertOrR
     std::string big(600 * 1024, 'a');
     for (std::size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
     open_file("src/big.json", big);
-    shell_->code_view.find_open = true;
+    shell_->code.view.find_open = true;
     frame();
     frame();
     EXPECT_EQ(code().count("syntax"), 1u);
@@ -230,10 +230,10 @@ TEST_F(CodeAndComponentPanels, LargeFileShowsTheColouredViewWithoutSaveRevertOrR
 }
 
 TEST_F(CodeAndComponentPanels, NoProjectAndNoFileDrawTheirHints) {
-    shell_->project_index = jov::StudioProjectIndex{};
+    shell_->projects.index = jov::StudioProjectIndex{};
     frame();
     EXPECT_TRUE(code().empty());
-    shell_->project_index = jov::inspect_project_directory(root_, 3000);
+    shell_->projects.index = jov::inspect_project_directory(root_, 3000);
     frame();
     EXPECT_EQ(code().count("new_file"), 1u);
     // New file through the popup.
@@ -258,10 +258,10 @@ TEST_F(CodeAndComponentPanels, ClosingAModifiedTabAsksBeforeDiscarding) {
     // The close box sits at the right end of the active tab.
     const UiRect tab = code().at("tab1");
     click(ImVec2(tab.x + tab.width - 15.0f, tab.y + tab.height * 0.5f));
-    EXPECT_EQ(shell_->code_tabs.size(), 2u);  // still open: the question shows
+    EXPECT_EQ(shell_->code.tabs.size(), 2u);  // still open: the question shows
     click(at(code(), "discard"));
-    ASSERT_EQ(shell_->code_tabs.size(), 1u);
-    EXPECT_EQ(shell_->code_tabs[0].path, "src/a.ts");
+    ASSERT_EQ(shell_->code.tabs.size(), 1u);
+    EXPECT_EQ(shell_->code.tabs[0].path, "src/a.ts");
 }
 
 TEST_F(CodeAndComponentPanels, ComponentTypesTabAddsATypeAndWritesTheFile) {
@@ -448,8 +448,8 @@ TEST_F(CodeAndComponentPanels, BuildButtonsByProjectAndLayerAndTheBuildOutputCol
     fs::create_directories(root_ / "engine");
     std::ofstream(root_ / "client" / "src" / "quor" / "menu.ts") << "export {};\n";
     std::ofstream(root_ / "engine" / "match.cpp") << "int main() {}\n";
-    shell_->project_index = jov::inspect_project_directory(root_, 3000);
-    ASSERT_EQ(shell_->project_index.summary.kind, jov::StudioProjectKind::QuorJovGame);
+    shell_->projects.index = jov::inspect_project_directory(root_, 3000);
+    ASSERT_EQ(shell_->projects.index.summary.kind, jov::StudioProjectKind::QuorJovGame);
     struct Row {
         const char* file;
         std::vector<const char*> shown, absent;

@@ -92,7 +92,7 @@ protected:
     /// The cards the last frame drew, by file name, in drawing order of the list.
     std::vector<std::string> cards() const {
         std::vector<std::string> out;
-        for (const DiskAssetEntry& e : shell_.workspace.disk_assets)
+        for (const DiskAssetEntry& e : shell_.projects.workspace.disk_assets)
             if (has("card|" + e.file_name)) out.push_back(e.file_name);
         return out;
     }
@@ -103,11 +103,11 @@ protected:
         press("Project Files (Disk)");
         ASSERT_TRUE(has("card|textures"));
         press("Open|textures");
-        ASSERT_EQ(shell_.workspace.browser_subfolder, "textures");
+        ASSERT_EQ(shell_.projects.workspace.browser_subfolder, "textures");
         frame();
     }
     void search(const std::string& text) {
-        set_text_buffer(shell_.workspace.browser_search, text);
+        set_text_buffer(shell_.projects.workspace.browser_search, text);
         frame();
     }
 
@@ -121,11 +121,11 @@ TEST_F(DiskBrowser, DrawsInBothLanguagesWithOrWithoutAProject) {
     for (const bool turkish : {false, true}) {
         state_->language = language_of(turkish);
         state_->session.project_root = root_ / "project.quorproj.json";
-        shell_.workspace.browser_subfolder.clear();
+        shell_.projects.workspace.browser_subfolder.clear();
         frame();
         frame();
         press(turkish ? "Proje Dosyalar\xC4\xB1 (Disk)" : "Project Files (Disk)");
-        EXPECT_TRUE(shell_.workspace.browser_shows_project_files);
+        EXPECT_TRUE(shell_.projects.workspace.browser_shows_project_files);
         // The manifest as root browses its folder.
         EXPECT_EQ(cards(), (std::vector<std::string>{"textures", "project.quorproj.json"}));
         EXPECT_TRUE(has("path:Demo/"));
@@ -142,11 +142,11 @@ TEST_F(DiskBrowser, DrawsInBothLanguagesWithOrWithoutAProject) {
         EXPECT_FALSE(has("search"));
         EXPECT_TRUE(cards().empty());
         press(turkish ? "+ Yeni Proje Olu\xC5\x9Ftur" : "+ Create New Project");
-        EXPECT_TRUE(shell_.show_new_project_modal);
-        shell_.show_new_project_modal = false;
+        EXPECT_TRUE(state_->modals.show_new_project_modal);
+        state_->modals.show_new_project_modal = false;
         // The built-in views come back with their own button.
         press(turkish ? "Yerle\xC5\x9Fik Varl\xC4\xB1klar (Built-in)" : "Built-in Assets");
-        EXPECT_FALSE(shell_.workspace.browser_shows_project_files);
+        EXPECT_FALSE(shell_.projects.workspace.browser_shows_project_files);
         EXPECT_TRUE(has("3D Meshes"));
     }
 }
@@ -156,13 +156,13 @@ TEST_F(DiskBrowser, FolderCardsOpenAndTheUpButtonReturnsToTheRoot) {
     EXPECT_TRUE(has("path:Demo/textures"));
     EXPECT_EQ(cards(), (std::vector<std::string>{"empty.bin", "grass.png", "grass.wav", "Stone.PNG"}));
     press("<- ..");
-    EXPECT_EQ(shell_.workspace.browser_subfolder, "");
+    EXPECT_EQ(shell_.projects.workspace.browser_subfolder, "");
     frame();
     EXPECT_TRUE(has("path:Demo/"));
     EXPECT_FALSE(has("<- .."));
     // A double click on a folder card opens it as well.
     double_click("card|textures");
-    EXPECT_EQ(shell_.workspace.browser_subfolder, "textures");
+    EXPECT_EQ(shell_.projects.workspace.browser_subfolder, "textures");
 }
 
 TEST_F(DiskBrowser, SearchAndKindFilterWorkOnTheListedFolder) {
@@ -173,7 +173,7 @@ TEST_F(DiskBrowser, SearchAndKindFilterWorkOnTheListedFolder) {
     // "Texture" with the search: the sound goes too.
     press("kind filter");
     press("kind:Texture");
-    EXPECT_EQ(shell_.workspace.browser_kind_filter, 3);
+    EXPECT_EQ(shell_.projects.workspace.browser_kind_filter, 3);
     EXPECT_EQ(cards(), (std::vector<std::string>{"grass.png"}));
     search("");
     EXPECT_EQ(cards(), (std::vector<std::string>{"grass.png", "Stone.PNG"}));
@@ -184,8 +184,8 @@ TEST_F(DiskBrowser, SearchAndKindFilterWorkOnTheListedFolder) {
     // The filter and the search stay while the built-in views are shown.
     press("Built-in Assets");
     press("Project Files (Disk)");
-    EXPECT_EQ(shell_.workspace.browser_kind_filter, 3);
-    EXPECT_EQ(text_of(shell_.workspace.browser_search), "gravel");
+    EXPECT_EQ(shell_.projects.workspace.browser_kind_filter, 3);
+    EXPECT_EQ(text_of(shell_.projects.workspace.browser_search), "gravel");
 }
 
 TEST_F(DiskBrowser, SizesOtherFilesRevealOrToastAndTexturesAreDragSources) {
@@ -239,7 +239,7 @@ TEST_F(DiskBrowser, NewFolderPopupCreatesTheFolderOrToastsWhy) {
     EXPECT_FALSE(has("new folder name"));
     // The popup starts empty every time.
     press("+ Folder");
-    EXPECT_EQ(text_of(shell_.workspace.browser_new_folder_name), "");
+    EXPECT_EQ(text_of(shell_.projects.workspace.browser_new_folder_name), "");
 }
 
 }  // namespace

@@ -2532,18 +2532,18 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
         SCOPED_TRACE(row.button);
         state_->load_template(ProjectTemplate::OpenWorldCity, nullptr);
         state_->document.scene_dirty = true;
-        shell_.show_unsaved_guard = false;
-        shell_.pending_action = PendingDirtyAction::None;
+        state_->modals.show_unsaved_guard = false;
+        shell_.guard.pending_action = PendingDirtyAction::None;
         state_->plugins.requested_game_manager_subtab = row.request;
         frames_until_taken();
         click(widget(row.button));
-        EXPECT_TRUE(shell_.show_unsaved_guard);
-        EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
+        EXPECT_TRUE(state_->modals.show_unsaved_guard);
+        EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::LoadTemplate);
         EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
         EXPECT_TRUE(balanced_);
     }
-    shell_.show_unsaved_guard = false;
-    shell_.pending_action = PendingDirtyAction::None;
+    state_->modals.show_unsaved_guard = false;
+    shell_.guard.pending_action = PendingDirtyAction::None;
     state_->document.scene_dirty = false;
 }
 

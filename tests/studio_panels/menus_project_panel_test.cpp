@@ -12,6 +12,7 @@
 #include "editor/app/project_panel.h"
 #include "editor/editor_state.h"
 #include "editor/studio_files.h"
+#include "editor/studio_guard.h"
 #include "editor/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "imgui.h"
@@ -89,10 +90,10 @@ TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
             state_->session.live_view = mode == 3;
             if (mode == 1 && state_->document.play_state == 0) state_->enter_play();
             if (mode != 1 && state_->document.play_state != 0) state_->stop_play();
-            shell_->show_project_hub = true;
-            shell_->show_new_project_modal = true;
-            shell_->show_new_scene_modal = true;
-            shell_->show_unsaved_guard = true;
+            state_->modals.show_project_hub = true;
+            state_->modals.show_new_project_modal = true;
+            state_->modals.show_new_scene_modal = true;
+            state_->modals.show_unsaved_guard = true;
             frame();
             frame();
             EXPECT_TRUE(has("menu:File"));
@@ -100,10 +101,10 @@ TEST_F(StudioMenus, EveryWindowDrawsInEachStateAndLanguage) {
             EXPECT_TRUE(has("status"));
             EXPECT_TRUE(has("row:client/src/menu.ts"));
             // Modals stack: only the newest one is drawn; all four keep their flags.
-            EXPECT_TRUE(shell_->show_project_hub && shell_->show_new_project_modal && shell_->show_new_scene_modal &&
-                        shell_->show_unsaved_guard);
-            shell_->show_project_hub = shell_->show_new_project_modal = shell_->show_new_scene_modal = false;
-            shell_->show_unsaved_guard = false;
+            EXPECT_TRUE(state_->modals.show_project_hub && state_->modals.show_new_project_modal && state_->modals.show_new_scene_modal &&
+                        state_->modals.show_unsaved_guard);
+            state_->modals.show_project_hub = state_->modals.show_new_project_modal = state_->modals.show_new_scene_modal = false;
+            state_->modals.show_unsaved_guard = false;
             frame();
         }
     }
@@ -156,7 +157,7 @@ TEST_F(StudioMenus, CreateEmptyChildOnlyWithASelection) {
 TEST_F(StudioMenus, TypingAProjectNameWritesTheBundleIdAndTargetFolder) {
     state_->modals.new_project_name.clear();
     state_->modals.new_project_folder = "/tmp/games";
-    shell_->show_new_project_modal = true;
+    state_->modals.show_new_project_modal = true;
     frame();
     frame();
     click("newproject:name");
@@ -168,12 +169,12 @@ TEST_F(StudioMenus, TypingAProjectNameWritesTheBundleIdAndTargetFolder) {
     type("!!!");
     EXPECT_EQ(state_->modals.new_project_bundle_id, "com.marlowind.mygame");
     click("newproject:cancel");
-    EXPECT_FALSE(shell_->show_new_project_modal);
+    EXPECT_FALSE(state_->modals.show_new_project_modal);
 }
 
 TEST_F(StudioMenus, TemplateOutsideTheRowsIsHeldToTheLastRow) {
     state_->modals.new_project_template = 42;
-    shell_->show_new_project_modal = true;
+    state_->modals.show_new_project_modal = true;
     frame();
     EXPECT_EQ(state_->modals.new_project_template, 6);
     state_->modals.new_project_template = -3;
@@ -186,11 +187,11 @@ TEST_F(StudioMenus, CreatingAProjectClosesTheModalAndOpensIt) {
     state_->modals.new_project_bundle_id = "com.marlowind.menu_made";
     state_->modals.new_project_folder = (panels_home() / "made").string();
     state_->modals.new_project_template = 0;
-    shell_->show_new_project_modal = true;
+    state_->modals.show_new_project_modal = true;
     frame();
     frame();
     click("newproject:create");
-    EXPECT_FALSE(shell_->show_new_project_modal);
+    EXPECT_FALSE(state_->modals.show_new_project_modal);
     EXPECT_EQ(state_->session.game_name, "Menu Made");
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "made" / "Menu_Made" / "project.quorproj.json"));
 }
@@ -200,11 +201,11 @@ TEST_F(StudioMenus, AProjectThatCannotBeMadeKeepsTheModalAndItsValues) {
     state_->modals.new_project_name = "Blocked";
     state_->modals.new_project_bundle_id = "com.marlowind.blocked";
     state_->modals.new_project_folder = (panels_home() / "not-a-folder").string();
-    shell_->show_new_project_modal = true;
+    state_->modals.show_new_project_modal = true;
     frame();
     frame();
     click("newproject:create");
-    EXPECT_TRUE(shell_->show_new_project_modal);
+    EXPECT_TRUE(state_->modals.show_new_project_modal);
     EXPECT_EQ(state_->modals.new_project_name, "Blocked");
     EXPECT_EQ(state_->services.log.toast_text.rfind("New project failed: ", 0), 0u) << state_->services.log.toast_text;
 }
@@ -212,11 +213,11 @@ TEST_F(StudioMenus, AProjectThatCannotBeMadeKeepsTheModalAndItsValues) {
 TEST_F(StudioMenus, NewSceneModalCreatesAndSwitches) {
     state_->modals.new_scene_name = "Level_02";
     state_->modals.new_scene_clean = true;
-    shell_->show_new_scene_modal = true;
+    state_->modals.show_new_scene_modal = true;
     frame();
     frame();
     click("newscene:create");
-    EXPECT_FALSE(shell_->show_new_scene_modal);
+    EXPECT_FALSE(state_->modals.show_new_scene_modal);
     EXPECT_EQ(state_->document.scene.name, "Level_02");
     EXPECT_EQ(state_->session.scene_path.filename(), "Level_02.quorscene");
     EXPECT_TRUE(fs::is_regular_file(state_->session.scene_path));
@@ -243,20 +244,20 @@ TEST_F(StudioMenus, NewSceneOverUnsavedWorkGoesThroughTheGuard) {
         state_->document.scene_dirty = true;
         state_->modals.new_scene_name = "After Guard";
         state_->modals.new_scene_clean = row.clean;
-        shell_->show_new_scene_modal = true;
+        state_->modals.show_new_scene_modal = true;
         frame();
         frame();
         click("newscene:create");
         // Nothing is written or replaced before the answer.
-        EXPECT_TRUE(shell_->show_unsaved_guard);
-        EXPECT_FALSE(shell_->show_new_scene_modal);
+        EXPECT_TRUE(state_->modals.show_unsaved_guard);
+        EXPECT_FALSE(state_->modals.show_new_scene_modal);
         EXPECT_FALSE(fs::exists(old_file));
         EXPECT_EQ(state_->document.scene.name, "Unsaved Work");
         frame();
         frame();
         click(row.answer);
         frame();
-        EXPECT_FALSE(shell_->show_unsaved_guard);
+        EXPECT_FALSE(state_->modals.show_unsaved_guard);
         EXPECT_EQ(fs::exists(old_file), row.old_file_written);
         EXPECT_EQ(state_->document.scene.name, row.switched ? "After Guard" : "Unsaved Work");
         EXPECT_EQ(state_->document.scene_dirty, !row.switched);
@@ -268,7 +269,7 @@ TEST_F(StudioMenus, NewSceneOverUnsavedWorkGoesThroughTheGuard) {
         } else {
             EXPECT_EQ(state_->session.scene_path, old_file);
         }
-        EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+        EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
     }
 }
 
@@ -280,12 +281,12 @@ TEST_F(StudioMenus, NewSceneThatCannotBeMadeAfterTheGuardReopensItsModal) {
     state_->document.scene_dirty = true;
     state_->modals.new_scene_name = "Kept Name";
     request_guarded_action(*state_, *shell_, PendingDirtyAction::NewScene, {}, ProjectTemplate::OpenWorldCity);
-    ASSERT_TRUE(shell_->show_unsaved_guard);
+    ASSERT_TRUE(state_->modals.show_unsaved_guard);
     frame();
     frame();
     click("guard:discard");
-    EXPECT_FALSE(shell_->show_unsaved_guard);
-    EXPECT_TRUE(shell_->show_new_scene_modal);
+    EXPECT_FALSE(state_->modals.show_unsaved_guard);
+    EXPECT_TRUE(state_->modals.show_new_scene_modal);
     EXPECT_EQ(state_->modals.new_scene_name, "Kept Name");
     EXPECT_EQ(state_->services.log.toast_text.rfind("Create scene failed: ", 0), 0u) << state_->services.log.toast_text;
 }
@@ -293,21 +294,21 @@ TEST_F(StudioMenus, NewSceneThatCannotBeMadeAfterTheGuardReopensItsModal) {
 TEST_F(StudioMenus, GuardCancelKeepsEverythingAndDropsTheAction) {
     state_->document.scene_dirty = true;
     state_->document.scene.spawn("Alpha", Transform64{});
-    shell_->code_tabs.push_back(OpenCodeTab{"a.ts", 0, "edited", false, true});
-    shell_->active_code_tab = 0;
+    shell_->code.tabs.push_back(OpenCodeTab{"a.ts", 0, "edited", false, true});
+    shell_->code.active = 0;
     request_guarded_action(*state_, *shell_, PendingDirtyAction::OpenProjectFile, "/some/where.quorscene",
                            ProjectTemplate::OpenWorldCity);
-    ASSERT_TRUE(shell_->show_unsaved_guard);
+    ASSERT_TRUE(state_->modals.show_unsaved_guard);
     frame();
     frame();
     click("guard:cancel");
-    EXPECT_FALSE(shell_->show_unsaved_guard);
-    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+    EXPECT_FALSE(state_->modals.show_unsaved_guard);
+    EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
     EXPECT_TRUE(state_->document.scene_dirty);
     EXPECT_EQ(state_->document.scene.entities.size(), 1u);
-    ASSERT_EQ(shell_->code_tabs.size(), 1u);
-    EXPECT_TRUE(shell_->code_tabs[0].modified);
-    EXPECT_EQ(shell_->code_tabs[0].text, "edited");
+    ASSERT_EQ(shell_->code.tabs.size(), 1u);
+    EXPECT_TRUE(shell_->code.tabs[0].modified);
+    EXPECT_EQ(shell_->code.tabs[0].text, "edited");
     EXPECT_FALSE(state_->session.quit_requested);
 }
 
@@ -322,8 +323,8 @@ TEST_F(StudioMenus, GuardSaveThatFailsKeepsTheQuitParked) {
     frame();
     click("guard:save");
     EXPECT_FALSE(state_->session.quit_requested);
-    EXPECT_TRUE(shell_->show_unsaved_guard);
-    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::Quit);
+    EXPECT_TRUE(state_->modals.show_unsaved_guard);
+    EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::Quit);
     click("guard:discard");
     EXPECT_TRUE(state_->session.quit_requested);
     EXPECT_FALSE(state_->document.scene_dirty);
@@ -335,44 +336,44 @@ TEST_F(StudioMenus, ProjectListSearchOpenAndDeleteWithConfirmation) {
     std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
     std::ofstream(root / "client" / "src" / "other.ts") << "export {};\n";
     ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
-    shell_->workspace.layer_filter = -1;
+    shell_->projects.workspace.layer_filter = -1;
     frame();
     click("project:search");
     type("MENU");
-    EXPECT_EQ(shell_->workspace.search_text, "MENU");
+    EXPECT_EQ(shell_->projects.workspace.search_text, "MENU");
     EXPECT_TRUE(has("row:client/src/menu.ts"));
     EXPECT_FALSE(has("row:client/src/other.ts"));
     click("row:client/src/menu.ts");
-    EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
+    EXPECT_EQ(shell_->code.legacy.path, "client/src/menu.ts");
     EXPECT_EQ(state_->dock.requested_tool_tab, "project_code");
 
-    shell_->workspace.pending_delete_path = "client/src/menu.ts";
+    shell_->projects.workspace.pending_delete_path = "client/src/menu.ts";
     frame();
     frame();
     click("delete:confirm");
-    EXPECT_TRUE(shell_->workspace.pending_delete_path.empty());
+    EXPECT_TRUE(shell_->projects.workspace.pending_delete_path.empty());
     EXPECT_FALSE(fs::exists(root / "client" / "src" / "menu.ts"));
     frame();
     EXPECT_FALSE(has("delete:confirm"));
 
-    shell_->workspace.pending_delete_path = "client/src/other.ts";
+    shell_->projects.workspace.pending_delete_path = "client/src/other.ts";
     frame();
     frame();
     click("delete:cancel");
-    EXPECT_TRUE(shell_->workspace.pending_delete_path.empty());
+    EXPECT_TRUE(shell_->projects.workspace.pending_delete_path.empty());
     EXPECT_TRUE(fs::exists(root / "client" / "src" / "other.ts"));
 }
 
 TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
     state_->session.project_root = panels_home() / "football";
-    shell_->project_index.summary.name = "football";
-    shell_->project_index.summary.kind = jov::StudioProjectKind::QuorJovGame;
+    shell_->projects.index.summary.name = "football";
+    shell_->projects.index.summary.kind = jov::StudioProjectKind::QuorJovGame;
     // No file yet: the push writes the studio's revision plus one (above a file's own, had there been one).
     fs::remove(jov::default_jov_workspace_file());
-    shell_->workspace.layer_filter = 1;
+    shell_->projects.workspace.layer_filter = 1;
     frame();
     EXPECT_FALSE(has("sync:push")) << "the C++ layer shows its builds instead";
-    shell_->workspace.layer_filter = -1;
+    shell_->projects.workspace.layer_filter = -1;
     frame();
     const std::uint32_t revision = state_->features.workspace_revision;
     click("sync:push");
@@ -399,15 +400,15 @@ TEST_F(StudioMenus, FootballProjectPushesItsWorkspaceFromTheProjectWindow) {
 }
 
 TEST_F(StudioMenus, HubOpenPathThatFailsStaysOpenAndCloseCloses) {
-    shell_->show_project_hub = true;
-    shell_->workspace.hub_path = (panels_home() / "no-such-folder").string();
+    state_->modals.show_project_hub = true;
+    shell_->projects.workspace.hub_path = (panels_home() / "no-such-folder").string();
     frame();
     frame();
     click("hub:openpath");
-    EXPECT_TRUE(shell_->show_project_hub);
+    EXPECT_TRUE(state_->modals.show_project_hub);
     EXPECT_EQ(state_->services.log.toast_text.rfind("Project path not found: ", 0), 0u) << state_->services.log.toast_text;
     click("hub:close");
-    EXPECT_FALSE(shell_->show_project_hub);
+    EXPECT_FALSE(state_->modals.show_project_hub);
 }
 
 TEST_F(StudioMenus, GuardSaveThatWorksRunsTheParkedAction) {
@@ -420,7 +421,7 @@ TEST_F(StudioMenus, GuardSaveThatWorksRunsTheParkedAction) {
     EXPECT_TRUE(fs::is_regular_file(panels_home() / "saved.quorscene"));
     EXPECT_FALSE(state_->document.scene_dirty);
     EXPECT_TRUE(state_->session.quit_requested);
-    EXPECT_FALSE(shell_->show_unsaved_guard);
+    EXPECT_FALSE(state_->modals.show_unsaved_guard);
 }
 
 TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
@@ -430,28 +431,28 @@ TEST_F(StudioMenus, HubOpensADiscoveredProjectAndCloses) {
     jov::StudioProjectSummary listed;
     listed.name = "hub-project";
     listed.root_path = root.string();
-    shell_->workspace.discovered = {listed};
-    shell_->show_project_hub = true;
+    shell_->projects.workspace.discovered = {listed};
+    state_->modals.show_project_hub = true;
     frame();
     frame();
     click("hub:open:0");
-    EXPECT_FALSE(shell_->show_project_hub);
+    EXPECT_FALSE(state_->modals.show_project_hub);
     EXPECT_EQ(fs::path(state_->session.project_root), fs::canonical(root));
 
     // With unsaved work the opening waits behind the guard, and the hub closes.
     state_->document.scene_dirty = true;
-    shell_->workspace.discovered = {listed};
-    shell_->show_project_hub = true;
+    shell_->projects.workspace.discovered = {listed};
+    state_->modals.show_project_hub = true;
     frame();
     frame();
     click("hub:open:0");
-    EXPECT_FALSE(shell_->show_project_hub);
-    EXPECT_TRUE(shell_->show_unsaved_guard);
-    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::OpenProjectWorkspace);
+    EXPECT_FALSE(state_->modals.show_project_hub);
+    EXPECT_TRUE(state_->modals.show_unsaved_guard);
+    EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::OpenProjectWorkspace);
     frame();
     click("guard:discard");
     EXPECT_FALSE(state_->document.scene_dirty);
-    EXPECT_EQ(shell_->pending_action, PendingDirtyAction::None);
+    EXPECT_EQ(shell_->guard.pending_action, PendingDirtyAction::None);
 }
 
 TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
@@ -460,17 +461,17 @@ TEST_F(StudioMenus, DoubleClickOnAPageRoutesTheLiveGame) {
     std::ofstream(root / "client" / "index.html") << "<html></html>\n";
     std::ofstream(root / "client" / "src" / "menu.ts") << "export {};\n";
     ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
-    shell_->workspace.layer_filter = -1;
+    shell_->projects.workspace.layer_filter = -1;
     state_->session.live_route = "index.html#menu";
     frame();
     const ImVec2 page = at("row:client/index.html");
     double_click(page);
-    EXPECT_EQ(shell_->legacy.path, "client/index.html");
+    EXPECT_EQ(shell_->code.legacy.path, "client/index.html");
     EXPECT_EQ(state_->session.live_route, "index.html");
     state_->session.live_route = "index.html#menu";
     const ImVec2 ts = at("row:client/src/menu.ts");
     double_click(ts);
-    EXPECT_EQ(shell_->legacy.path, "client/src/menu.ts");
+    EXPECT_EQ(shell_->code.legacy.path, "client/src/menu.ts");
     EXPECT_EQ(state_->session.live_route, "index.html#menu");
 }
 

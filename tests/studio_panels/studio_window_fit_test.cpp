@@ -222,7 +222,7 @@ TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
         state_->language = language_of(turkish);
-        shell_->show_unsaved_guard = true;
+        state_->modals.show_unsaved_guard = true;
         const StudioMenuServices services;
         for (int i = 0; i < 3; ++i) {
             studio_item_rects().clear();
@@ -246,7 +246,7 @@ TEST_F(StudioFont, GuardButtonsHoldTheirTextsInBothLanguages) {
             EXPECT_GT(r.x, last_right) << b.key;
             last_right = r.x + r.width;
         }
-        shell_->show_unsaved_guard = false;
+        state_->modals.show_unsaved_guard = false;
         frame([&] { draw_unsaved_guard_modal(*state_, *shell_, services); });
     }
 }
@@ -256,8 +256,8 @@ TEST_F(StudioFont, CodeEditorHeaderStaysInsideTheToolsWindow) {
     fs::create_directories(root / "scripts");
     std::ofstream(root / "scripts" / "main.ts") << "export const items = [1, 2];\n";
     ASSERT_TRUE(open_project_workspace(*state_, *shell_, root));
-    ASSERT_FALSE(shell_->code_tabs.empty());
-    shell_->code_view.find_open = true;
+    ASSERT_FALSE(shell_->code.tabs.empty());
+    shell_->code.view.find_open = true;
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
         state_->language = language_of(turkish);
@@ -286,7 +286,7 @@ TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
     for (const bool turkish : {false, true}) {
         SCOPED_TRACE(turkish ? "tr" : "en");
         state_->language = language_of(turkish);
-        shell_->show_project_hub = true;
+        state_->modals.show_project_hub = true;
         const StudioMenuServices services;
         for (int i = 0; i < 3; ++i) {
             studio_item_rects().clear();
@@ -297,7 +297,7 @@ TEST_F(StudioFont, HubButtonsStayInsideTheHub) {
         ASSERT_EQ(studio_item_rects().count("hub:rescan"), 1u);
         const UiRect r = studio_item_rects()["hub:rescan"];
         EXPECT_LE(r.x + r.width, hub->Pos.x + hub->Size.x - ImGui::GetStyle().WindowPadding.x + 0.5f);
-        shell_->show_project_hub = false;
+        state_->modals.show_project_hub = false;
         frame([&] { draw_project_hub_modal(*state_, *shell_, services); });
     }
 }

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(TacticsNavTab, DrawsInBothLanguagesWithTheAgentEditorOnlyForAnAgent) {
     const std::uint64_t id = select_new_entity();
-    grant_supply_crate(*state_);
+    grant_supply_crate(state_->services, state_->gameplay, state_->language);
     for (const Language language : {Language::English, Language::Turkish}) {
         state_->language = language;
         state_->document.scene.get(id)->nav_agent.reset();
@@ -61,8 +61,8 @@ TEST_F(TacticsNavTab, DrawsInBothLanguagesWithTheAgentEditorOnlyForAnAgent) {
 TEST_F(TacticsNavTab, LongRowsWrapInsideANarrowDock) {
     window_width_ = 900.0f;
     select_new_entity();
-    grant_supply_crate(*state_);
-    add_nav_agent_and_route(*state_);
+    grant_supply_crate(state_->services, state_->gameplay, state_->language);
+    add_nav_agent_and_route(state_->document, state_->services, state_->viewport, state_->language);
     for (const Language language : {Language::English, Language::Turkish}) {
         state_->language = language;
         frame();

@@ -182,9 +182,9 @@ TEST_F(ToolbarInspector, SceneSwitcherTemplateRowGoesThroughTheGuard) {
     frame();
     const std::string row = "Template: " + std::string(template_label(ProjectTemplate::FootballStadium, false));
     click_toolbar(row.c_str());
-    EXPECT_EQ(shell_.pending_action, PendingDirtyAction::LoadTemplate);
-    EXPECT_EQ(shell_.pending_template, ProjectTemplate::FootballStadium);
-    EXPECT_TRUE(shell_.show_unsaved_guard);  // the scene is modified: the guard asks first
+    EXPECT_EQ(shell_.guard.pending_action, PendingDirtyAction::LoadTemplate);
+    EXPECT_EQ(shell_.guard.pending_template, ProjectTemplate::FootballStadium);
+    EXPECT_TRUE(state_->modals.show_unsaved_guard);  // the scene is modified: the guard asks first
 }
 
 TEST_F(ToolbarInspector, NoSelectionAndAVanishedSelection) {
