@@ -390,7 +390,7 @@ void draw_gameplay_tab(LabTabContext& ctx) {
     heading(lab::format_text("%s (%s)", std::string(pick(kText.tactics_heading, tr)).c_str(), g.tactics.formation.c_str()),
             {0.34f, 0.96f, 0.68f, 1.0f});
     if (const auto i = highlighted_row(kFormations, g.tactics.formation, {0.12f, 0.56f, 0.36f, 1.0f}))
-        choose_formation(g.features, g.services, kFormations[*i]);
+        choose_formation(g, kFormations[*i]);
     lab::ui::slider_int(pick(kText.depth, tr), g.tactics.defensive_depth, 10, 95);
     lab::ui::slider_int(pick(kText.pressing, tr), g.tactics.pressing_intensity, 10, 95);
     lab::ui::slider_int(pick(kText.tempo, tr), g.tactics.build_up_tempo, 10, 95);

@@ -210,7 +210,7 @@ TEST_F(GameplayTab, AFormationRebuildsTheLineupFromTheHomeSquadEvenWhenUnchanged
         if (!ws.squad_lineup.starters.empty()) ws.squad_lineup.starters[3].x_norm = 0.99f;
         ws.squad_lineup.team_name = "Other";
         GameplayLab g = lab();
-        choose_formation(g.features, g.services, formation);
+        choose_formation(g, formation);
         EXPECT_EQ(ws.tactics_v3.formation, formation);
         EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(state.features.lab_home_squad, formation))
             << formation;

@@ -1033,7 +1033,7 @@ TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBal
 TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
     GameplayLab g = gameplay_lab(state);
     choose_dribbling_profile(g, "v12");
-    choose_formation(g.features, g.services, "3-5-2");
+    choose_formation(g, "3-5-2");
     g.tactics.pressing_intensity = 91;
     g.ball.magnus_scale = 0.15f;
     state.session.live_view = true;
