@@ -309,6 +309,7 @@ TEST_F(SetPieceProbeTab, AStageThatWouldLoadOverUnsavedWorkAsksTheGuardAndStages
     };
     for (const Row& row : rows) {
         StudioShell shell;
+        state.modals.show_unsaved_guard = false;  // the guard's modal of the row before is answered
         state.load_template(row.loaded, nullptr);
         state.document.scene_dirty = row.dirty;
         state.session.live_view = true;
