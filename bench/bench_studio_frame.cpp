@@ -27,7 +27,7 @@
 #include "editor/app/studio_app.h"
 #include "editor/editor_state.h"
 #include "editor/services/frame_phases.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/project/export.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"

@@ -21,8 +21,8 @@
 #include "editor/app/studio_app.h"
 #include "editor/editor_state.h"
 #include "editor/session/web_view.h"
-#include "editor/studio_live_game.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_live_game.h"
+#include "editor/shell/studio_shell.h"
 #include "platform/webview/offscreen_web_page.h"
 #include "tests/platform/webview/web_page_test_util.h"
 

@@ -7,7 +7,7 @@
 #include "editor/editor_state.h"
 #include "editor/texts/shortcut_labels.h"
 #include "editor/texts/ui_texts.h"
-#include "editor/viewport_interaction.h"
+#include "editor/rules/viewport_interaction.h"
 #include "engine/render/render_device.h"
 
 namespace quor::editor {

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/blueprint_execution.h"
+#include "editor/operations/blueprint_execution.h"
 #include "editor/editor_state.h"
 #include "editor/play_feedback.h"
 #include "editor/services/frame_phases.h"
-#include "editor/studio_live_game.h"
+#include "editor/shell/studio_live_game.h"
 #include "engine/core/vec_ops.h"
 
 using quor::detail::length;

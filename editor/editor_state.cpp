@@ -2,7 +2,7 @@
 // the selection, camera bookmarks, flights and view presets.
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
-#include "editor/viewport_interaction.h"
+#include "editor/rules/viewport_interaction.h"
 
 #include <array>
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/club_matchup.h"
+#include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/workspace_lab_settings.h"
 #include "editor/texts/ui_texts.h"
-#include "editor/workspace_appliers.h"
+#include "editor/rules/workspace_appliers.h"
 #include "engine/render/render_settings.h"
 #include "jov/workspace/workspace_file.h"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a header of a floor above its own, when an engine area includes one it
 must never depend on (physics knows no game rules, render back ends get data, platform layers implement the
-engine's interfaces, ...), when folders include each other in a cycle (libraries are one per folder, so a
-cycle here is a cycle between libraries), when header/source units include each other in a cycle inside a floor
+engine's interfaces, ...), when libraries include each other in a cycle (each library
+counted as its folder; the subfolders of a recursive library are part of it), when header/source units include each other in a cycle inside a floor
 (a header and the source of the same name in its folder are one unit: a cycle of units is a knot no file order can
 untie, in any folder), or when a library's CMake dependencies disagree with its includes
 (a header of a library it does not link, directly or through its dependencies; a library it links but
@@ -11,9 +11,10 @@ never includes).
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
 areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: the
 interface language's string tables < its services, document and panel view state < its football features and
-project session < the studio state, its operations and the panels' rules (editor/ itself) < the lab tab kit and
-its tabs (editor/lab_tabs/) < the program
-(editor/app/).
+project session < the studio state and its method files (editor/ itself), the panels' rules (editor/rules/),
+the operations on the whole studio (editor/operations/), the commands of the palette, keys and plugins
+(editor/commands/) and the shell's operations (editor/shell/), all one library < the lab tab kit and its tabs
+(editor/lab_tabs/) < the program (editor/app/).
 Usage: check-floors.py [SOURCE_DIR]; check-floors.py --self-test."""
 import os
 import re
@@ -26,6 +27,7 @@ FLOORS = [("engine/core/", 1), ("engine/components/", 2), ("engine/assets/", 3),
           ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7),
           ("editor/texts/", 7.05), ("editor/services/", 7.1), ("editor/document/", 7.1), ("editor/views/", 7.1),
           ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/lab_tabs/", 7.35), ("editor/app/", 7.4),
+          ("editor/rules/", 7.3), ("editor/operations/", 7.3), ("editor/commands/", 7.3), ("editor/shell/", 7.3),
           ("editor/", 7.3)]
 SKIP = ("build", ".git", "tests", "bench", "fuzz")
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
@@ -142,6 +144,12 @@ def unit_cycles(unit_edges):
     return messages
 
 
+def library_folder(path, libraries):
+    """The folder of the library that owns the file, else the file's own folder."""
+    name = owner(path, libraries)
+    return libraries[name][0] if name is not None else folder(path)
+
+
 def never_reason(source, target):
     for frm, to in NEVER:
         if source.startswith(frm) and target.startswith(to):
@@ -254,8 +262,10 @@ def check(root):
                     reason = never_reason(path, target)
                     if reason:
                         problems.append(f"{path}:{number}: includes {target}: {reason}")
-                    if folder(target) != folder(path):
-                        edges.setdefault(folder(path), set()).add(folder(target))
+                    # Subfolders of one recursive library are one node: the library is what must not loop.
+                    here, there = library_folder(path, libraries), library_folder(target, libraries)
+                    if here != there:
+                        edges.setdefault(here, set()).add(there)
                     if theirs == mine and unit(target) != unit(path):
                         unit_edges.setdefault(unit(path), set()).add(unit(target))
                     provider = owner(target, libraries)
@@ -332,6 +342,10 @@ def self_test():
          "engine/gameplay/a)"),
         ("a header and its own source", {"engine/gameplay/rules.cpp": '#include "engine/gameplay/rules.h"\n'},
          "", None),
+        # Two subfolders of one library include each other, but no unit includes back what includes it.
+        ("subfolders of one library without a unit cycle",
+         {"engine/gameplay/a/x.h": '#include "engine/gameplay/b/y.h"\n', "engine/gameplay/b/y.h": "",
+          "engine/gameplay/b/z.h": '#include "engine/gameplay/a/w.h"\n', "engine/gameplay/a/w.h": ""}, "", None),
     ]
     failures = 0
     for what, files, extra, expected in cases:

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/palette_commands.h"
-#include "editor/palette_rows.h"
-#include "editor/blueprint_canvas_model.h"
+#include "editor/commands/palette_commands.h"
+#include "editor/commands/palette_rows.h"
+#include "editor/operations/blueprint_canvas_model.h"
 #include "imgui.h"
 
 namespace quor::editor {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor::editor {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor::editor {
 

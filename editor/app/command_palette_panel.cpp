@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_palette.h"
+#include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/app/dock_widgets.h"
-#include "editor/component_types.h"
-#include "editor/studio_files.h"
+#include "editor/operations/component_types.h"
+#include "editor/shell/studio_files.h"
 #include "editor/tools_dock/export_studio_model.h"
 #include "engine/project/preview_server.h"
 #include "imgui.h"

@@ -5,8 +5,8 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/services/renderer_link.h"
-#include "editor/gameplay_saves_rules.h"
-#include "editor/shootout_operations.h"
+#include "editor/rules/gameplay_saves_rules.h"
+#include "editor/operations/shootout_operations.h"
 #include "engine/gameplay/save_slots.h"
 #include "imgui.h"
 #include "jov/match/match_analytics.h"

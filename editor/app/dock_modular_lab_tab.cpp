@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/app/dock_widgets.h"
-#include "editor/modular_lab_operations.h"
-#include "editor/modular_lab_rules.h"
+#include "editor/operations/modular_lab_operations.h"
+#include "editor/rules/modular_lab_rules.h"
 #include "editor/workspace_bridge.h"
 #include "imgui.h"
 #include "jov/lab/lab_match.h"

@@ -7,7 +7,7 @@
 
 #include "editor/app/dock_widgets.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
-#include "editor/pro_tools_rules.h"
+#include "editor/rules/pro_tools_rules.h"
 #include "engine/core/input_map.h"
 #include "engine/gameplay/player_economy.h"
 #include "engine/scene/spatial_hash.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/studio_live_game.h"
+#include "editor/shell/studio_live_game.h"
 #include "editor/app/dock_widgets.h"
 #include "editor/app/real_match_controls.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"

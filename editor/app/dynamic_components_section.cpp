@@ -8,9 +8,9 @@
 
 #include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
-#include "editor/dynamic_components_rules.h"
+#include "editor/rules/dynamic_components_rules.h"
 #include "editor/editor_state.h"
-#include "editor/inspector_rules.h"
+#include "editor/rules/inspector_rules.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "editor/component_types.h"
-#include "editor/studio_layout.h"
+#include "editor/operations/component_types.h"
+#include "editor/rules/studio_layout.h"
 #include "engine/components/component_type.h"
 #include "engine/components/field.h"
 

@@ -8,7 +8,7 @@
 
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
-#include "editor/hierarchy_rules.h"
+#include "editor/rules/hierarchy_rules.h"
 #include "editor/texts/shortcut_labels.h"
 #include "imgui.h"
 #include "imgui_internal.h"

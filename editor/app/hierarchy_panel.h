@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor::editor {
 

@@ -6,7 +6,7 @@
 #include "editor/app/font_text.h"
 #include "editor/app/inspector_widgets.h"
 #include "editor/editor_state.h"
-#include "editor/inspector_rules.h"
+#include "editor/rules/inspector_rules.h"
 #include "engine/components/builtin_catalog.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor {
 class WgpuRenderer;

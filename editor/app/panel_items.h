@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor::editor {
 

@@ -7,7 +7,7 @@
 
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
-#include "editor/plugin_commands.h"
+#include "editor/commands/plugin_commands.h"
 #include "imgui.h"
 #include "plugins/plugin_manifest.h"
 #include "editor/texts/ui_texts.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "editor/plugins_tab_model.h"
-#include "editor/studio_layout.h"
+#include "editor/rules/plugins_tab_model.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor::editor {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/referee_view_rules.h"
+#include "editor/rules/referee_view_rules.h"
 #include "imgui.h"
 #include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"

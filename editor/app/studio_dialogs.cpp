@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 
 namespace quor::editor {
 namespace {

@@ -1,7 +1,7 @@
 // The native file dialogs, opened without blocking; each answer goes to the shell's dialog mailbox.
 #pragma once
 
-#include "editor/studio_files.h"
+#include "editor/shell/studio_files.h"
 
 struct SDL_Window;
 

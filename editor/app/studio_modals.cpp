@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/dialogue_box.h"
+#include "editor/operations/dialogue_box.h"
 #include "editor/editor_state.h"
-#include "editor/studio_menu_rules.h"
+#include "editor/rules/studio_menu_rules.h"
 #include "editor/texts/shortcut_labels.h"
 #include "imgui.h"
 

@@ -6,7 +6,7 @@
 
 #include "editor/app/studio_dialogs.h"
 #include "editor/app/command_palette_panel.h"
-#include "editor/command_palette.h"
+#include "editor/commands/command_palette.h"
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/component_types_window.h"
 #include "editor/app/hierarchy_panel.h"
@@ -21,9 +21,9 @@
 #include "editor/app/viewport_panel.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/game_manager_tab.h"
-#include "editor/studio_layout.h"
-#include "editor/studio_projects.h"
-#include "editor/studio_shell.h"
+#include "editor/rules/studio_layout.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 

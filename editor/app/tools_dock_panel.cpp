@@ -10,8 +10,8 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/tab_body.h"
-#include "editor/studio_projects.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/project/preview_server.h"
 #include "imgui.h"
 

@@ -16,13 +16,13 @@
 #include "editor/overlays/gameplay_3d_overlays.h"
 #include "editor/overlays/viewport_overlay_pass.h"
 #include "editor/services/frame_phases.h"
-#include "editor/studio_assets.h"
-#include "editor/studio_layout.h"
-#include "editor/studio_shell.h"
-#include "editor/viewport_geometry.h"
-#include "editor/viewport_hud_layout.h"
-#include "editor/viewport_texts.h"
-#include "editor/studio_live_game.h"
+#include "editor/operations/studio_assets.h"
+#include "editor/rules/studio_layout.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/rules/viewport_geometry.h"
+#include "editor/rules/viewport_hud_layout.h"
+#include "editor/operations/viewport_texts.h"
+#include "editor/shell/studio_live_game.h"
 #include "editor/app/web_view_input.h"
 #include "editor/session/web_view.h"
 #include "engine/core/vec_ops.h"
@@ -541,7 +541,8 @@ void draw_toast_banner(const EditorState& s, ImDrawList* dl, Vec2 pos, Vec2 size
     const StudioServices& services = s.services;
     if (!(services.log.toast_time_left > 0.0f) || services.log.toast_text.empty()) return;
     const bool football = is_football_scene(s.document.current_template, s.document.scene);
-    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s, football, pos, size, ui_text_width);
+    const std::vector<UiRect> taken = viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, football,
+                                                                pos, size, ui_text_width(scoreboard_text(s)));
     const UiRect r = toast_box(pos, size, 380.0f, taken);
     const ImVec2 box = top_left(r);
     dl->AddRectFilled(box, bottom_right(r), IM_COL32(14, 42, 68, 235), 8.0f);

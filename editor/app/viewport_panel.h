@@ -4,7 +4,7 @@
 // of them, the broadcast stinger).
 #pragma once
 
-#include "editor/viewport_interaction.h"
+#include "editor/rules/viewport_interaction.h"
 #include "engine/core/math.h"
 
 struct ImDrawList;

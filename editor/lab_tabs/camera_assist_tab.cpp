@@ -11,7 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/gameplay_training_snapshots.h"

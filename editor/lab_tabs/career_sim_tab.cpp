@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/rules/career/career_match_sim.h"

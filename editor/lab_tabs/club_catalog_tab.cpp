@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/club_matchup.h"
+#include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
-#include "editor/project_listings.h"
+#include "editor/shell/project_listings.h"
 #include "editor/services/renderer_link.h"
-#include "editor/studio_projects.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"

@@ -78,7 +78,7 @@
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "jov/live/live_bridge_state.h"
 #include "plugins/builtin_studio_plugins.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/studio_live_game.h"
-#include "editor/studio_guard.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_live_game.h"
+#include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "editor/workspace_bridge.h"
 

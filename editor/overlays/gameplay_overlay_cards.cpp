@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "editor/viewport_hud_layout.h"
+#include "editor/rules/viewport_hud_layout.h"
 #include "engine/gameplay/achievements.h"
 #include "engine/gameplay/feedback.h"
 #include "engine/gameplay/health_shield_pool.h"

@@ -10,7 +10,7 @@
 #include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"
 #include "jov/match/commentary_feed.h"
-#include "editor/viewport_hud_layout.h"
+#include "editor/rules/viewport_hud_layout.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/tactics_simulator.h"
 

@@ -9,7 +9,7 @@
 #include "editor/texts/ui_texts.h"
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/overlays/overlay_view.h"
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 
 namespace quor {
 class Scene;

@@ -4,7 +4,8 @@
 #include "editor/overlays/debug_gizmo_overlays.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/overlays/tactical_overlays.h"
-#include "editor/viewport_hud_layout.h"
+#include "editor/operations/viewport_texts.h"
+#include "editor/rules/viewport_hud_layout.h"
 
 namespace quor::editor {
 
@@ -23,9 +24,10 @@ void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 o
     draw_floating_texts(sink, view, s.gameplay.floating_texts.items());
     draw_achievement_banner(sink, view, s.gameplay.achievements, s.language);
     if (football && s.viewport.show_commentary) {
-        const auto width = [&sink](std::string_view text) { return sink.text_size(text).x; };
+        const float scoreboard_width = sink.text_size(scoreboard_text(s)).x;
         draw_commentary_ticker(sink, view, s.features.commentary, s.language,
-                               viewport_fixed_hud_boxes(s, football, origin, size, width));
+                               viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay, football, origin,
+                                                        size, scoreboard_width));
     }
     draw_ai_state_badges(sink, view, s.document.scene);
     if (s.gameplay.show_quest_tracker) draw_quest_tracker(sink, view, s.gameplay.quests, s.language);

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "editor/editor_state.h"
-#include "editor/blueprint_canvas_model.h"
+#include "editor/operations/blueprint_canvas_model.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/blueprint_execution.h"
-#include "editor/command_palette.h"
+#include "editor/operations/blueprint_execution.h"
+#include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
-#include "editor/palette_commands.h"
+#include "editor/commands/palette_commands.h"
 #include "editor/services/renderer_link.h"
 #include "engine/render/particles.h"
 #include "tests/editor/editor_frame_input.h"

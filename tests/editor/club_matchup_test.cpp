@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/club_matchup.h"
+#include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "jov/lab/lab_squads.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/code_editor_text.h"
+#include "editor/rules/code_editor_text.h"
 
 namespace quor::editor {
 namespace {

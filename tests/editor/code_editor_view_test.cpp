@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "editor/code_editor_view.h"
+#include "editor/shell/code_editor_view.h"
 #include "editor/editor_state.h"
-#include "editor/studio_keys.h"
-#include "editor/studio_shell.h"
+#include "editor/commands/studio_keys.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/views/text_buffer.h"
 #include "tests/editor/editor_test_home.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_palette.h"
+#include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
-#include "editor/palette_commands.h"
+#include "editor/commands/palette_commands.h"
 #include "editor/services/renderer_link.h"
-#include "editor/studio_keys.h"
-#include "editor/studio_shell.h"
+#include "editor/commands/studio_keys.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"

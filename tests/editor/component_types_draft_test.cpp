@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "editor/component_types.h"
+#include "editor/operations/component_types.h"
 #include "editor/editor_state.h"
 #include "engine/components/builtin_catalog.h"
 #include "tests/editor/editor_test_home.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/component_types.h"
+#include "editor/operations/component_types.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

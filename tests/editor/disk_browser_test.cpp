@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/project_listings.h"
-#include "editor/studio_assets.h"
-#include "editor/studio_projects.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/project_listings.h"
+#include "editor/operations/studio_assets.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/disk_browser_model.h"
 #include "editor/tools_dock/file_reveal.h"
 #include "tests/editor/editor_test_home.h"

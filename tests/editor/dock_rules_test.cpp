@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/dialogue_box.h"
+#include "editor/operations/dialogue_box.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
 #include "editor/tools_dock/console_profiler_model.h"

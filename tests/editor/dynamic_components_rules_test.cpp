@@ -2,7 +2,7 @@
 // candidates, slider bounds, enumeration indices and entity previews.
 #include <gtest/gtest.h>
 
-#include "editor/dynamic_components_rules.h"
+#include "editor/rules/dynamic_components_rules.h"
 #include "engine/scene/scene.h"
 
 namespace quor::editor {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/studio_files.h"
-#include "editor/studio_projects.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_files.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/render/render_settings.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/studio_shell.h"
-#include "editor/gameplay_saves_rules.h"
-#include "editor/shootout_operations.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/rules/gameplay_saves_rules.h"
+#include "editor/operations/shootout_operations.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/render/render_settings.h"
 #include "jov/match/match_analytics.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/studio_guard.h"
-#include "editor/studio_menu_rules.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_guard.h"
+#include "editor/rules/studio_menu_rules.h"
+#include "editor/shell/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "editor/hierarchy_rules.h"
+#include "editor/rules/hierarchy_rules.h"
 
 namespace quor::editor {
 namespace {

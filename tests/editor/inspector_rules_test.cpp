@@ -9,7 +9,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/views/viewport_view.h"
-#include "editor/inspector_rules.h"
+#include "editor/rules/inspector_rules.h"
 #include "engine/physics/physics_simulation.h"
 #include "engine/physics/rigid_body_world.h"
 #include "tests/editor/editor_test_home.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/studio_live_game.h"
+#include "editor/shell/studio_live_game.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
-#include "editor/modular_lab_operations.h"
-#include "editor/modular_lab_rules.h"
+#include "editor/operations/modular_lab_operations.h"
+#include "editor/rules/modular_lab_rules.h"
 #include "jov/lab/lab_match.h"
 #include "jov/lab/player_mind.h"
 #include "tests/editor/editor_test_home.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/studio_live_game.h"
+#include "editor/shell/studio_live_game.h"
 #include "editor/workspace_bridge.h"
-#include "editor/plugin_commands.h"
-#include "editor/studio_shell.h"
+#include "editor/commands/plugin_commands.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/assets/match_balls.h"
 #include "engine/assets/pbr_textures.h"
 #include "engine/physics/cloth_net_solver.h"

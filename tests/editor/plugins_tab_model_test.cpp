@@ -8,8 +8,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/plugin_commands.h"
-#include "editor/plugins_tab_model.h"
+#include "editor/commands/plugin_commands.h"
+#include "editor/rules/plugins_tab_model.h"
 #include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"

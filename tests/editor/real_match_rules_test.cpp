@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "editor/editor_state.h"
-#include "editor/real_match_rules.h"
+#include "editor/rules/real_match_rules.h"
 #include "jov/live/live_scene.h"
 #include "jov/live/live_sim_launcher.h"
 #include "jov/live/live_texts.h"

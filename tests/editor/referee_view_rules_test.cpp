@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/referee_view_rules.h"
+#include "editor/rules/referee_view_rules.h"
 #include "jov/live/live_datagrams.h"
 #include "jov/live/live_texts.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/studio_assets.h"
-#include "editor/studio_shell.h"
+#include "editor/operations/studio_assets.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/scene/documents.h"
 #include "tests/editor/editor_test_home.h"
 

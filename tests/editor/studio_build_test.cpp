@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "editor/studio_build.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_build.h"
+#include "editor/shell/studio_shell.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -16,10 +16,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/workspace_bridge.h"
-#include "editor/studio_assets.h"
-#include "editor/studio_files.h"
-#include "editor/studio_guard.h"
-#include "editor/studio_shell.h"
+#include "editor/operations/studio_assets.h"
+#include "editor/shell/studio_files.h"
+#include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "tests/editor/editor_test_home.h"
 

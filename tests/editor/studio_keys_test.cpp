@@ -5,9 +5,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/studio_keys.h"
+#include "editor/commands/studio_keys.h"
 #include "editor/texts/shortcut_labels.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/gameplay/save_slots.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"

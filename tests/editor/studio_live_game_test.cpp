@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/plugin_commands.h"
-#include "editor/studio_build.h"
-#include "editor/studio_live_game.h"
-#include "editor/studio_shell.h"
+#include "editor/commands/plugin_commands.h"
+#include "editor/shell/studio_build.h"
+#include "editor/shell/studio_live_game.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/document/studio_document.h"
-#include "editor/studio_menu_rules.h"
-#include "editor/studio_layout.h"
-#include "editor/studio_shell.h"
+#include "editor/rules/studio_menu_rules.h"
+#include "editor/rules/studio_layout.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/tool_dock_model.h"
 #include "tests/editor/editor_test_home.h"
 

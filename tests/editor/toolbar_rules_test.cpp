@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/document/studio_document.h"
-#include "editor/toolbar_rules.h"
+#include "editor/rules/toolbar_rules.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

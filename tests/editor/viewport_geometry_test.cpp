@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "editor/viewport_geometry.h"
+#include "editor/rules/viewport_geometry.h"
 
 namespace quor::editor {
 namespace {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/viewport_hud_layout.h"
+#include "editor/operations/viewport_texts.h"
+#include "editor/rules/viewport_hud_layout.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {
@@ -125,7 +126,8 @@ TEST(ViewportHudLayout, TheToastAndTheTickerCoverNoFixedBoxOfTheStadium) {
         s.document.play_state = play;
         for (const float w : {520.0f, 700.0f, 900.0f, 1200.0f, 1600.0f}) {
             const Vec2 o{20, 80}, size{w, 420};
-            const std::vector<UiRect> fixed = viewport_fixed_hud_boxes(s, true, o, size, width);
+            const std::vector<UiRect> fixed = viewport_fixed_hud_boxes(s.features, s.document, s.viewport, s.gameplay,
+                                                                       true, o, size, width(scoreboard_text(s)));
             EXPECT_GE(fixed.size(), 3u) << "play " << int(play) << " width " << w;
             const UiRect toast = toast_box(o, size, 380, fixed);
             const UiRect ticker = commentary_ticker_box(o, size, 260, fixed);

@@ -9,9 +9,9 @@
 
 #include "editor/editor_state.h"
 #include "engine/core/text_util.h"
-#include "editor/viewport_geometry.h"
-#include "editor/viewport_interaction.h"
-#include "editor/viewport_texts.h"
+#include "editor/rules/viewport_geometry.h"
+#include "editor/rules/viewport_interaction.h"
+#include "editor/operations/viewport_texts.h"
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
 #include "tests/editor/editor_test_home.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/workspace_appliers.h"
+#include "editor/rules/workspace_appliers.h"
 #include "editor/workspace_bridge.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"

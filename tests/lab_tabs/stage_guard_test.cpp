@@ -30,7 +30,7 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "jov/motion/choreography_player.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

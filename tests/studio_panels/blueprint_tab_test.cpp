@@ -7,7 +7,7 @@
 
 #include "editor/app/blueprint_tab.h"
 #include "editor/editor_state.h"
-#include "editor/blueprint_canvas_model.h"
+#include "editor/operations/blueprint_canvas_model.h"
 #include "imgui.h"
 #include "tests/studio_panels/headless_ui.h"
 

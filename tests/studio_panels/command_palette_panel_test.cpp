@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/app/command_palette_panel.h"
-#include "editor/command_palette.h"
+#include "editor/commands/command_palette.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
 #include "imgui_internal.h"

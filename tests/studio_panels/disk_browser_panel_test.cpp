@@ -12,8 +12,8 @@
 
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
-#include "editor/studio_projects.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
 #include "editor/tools_dock/file_reveal.h"
 #include "engine/render/render_device.h"
 #include "imgui.h"

@@ -87,7 +87,7 @@
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
-#include "editor/studio_shell.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/facility_campus.h"

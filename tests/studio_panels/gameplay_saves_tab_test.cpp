@@ -9,7 +9,7 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
-#include "editor/gameplay_saves_rules.h"
+#include "editor/rules/gameplay_saves_rules.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"

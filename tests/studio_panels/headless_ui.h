@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/studio_layout.h"
+#include "editor/rules/studio_layout.h"
 #include "imgui.h"
 
 namespace quor::editor {

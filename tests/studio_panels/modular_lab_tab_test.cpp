@@ -7,7 +7,7 @@
 
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
-#include "editor/modular_lab_rules.h"
+#include "editor/rules/modular_lab_rules.h"
 #include "imgui.h"
 #include "jov/lab/player_mind.h"
 #include "tests/studio_panels/dock_tab_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
-#include "editor/plugin_commands.h"
+#include "editor/commands/plugin_commands.h"
 #include "imgui.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/studio_panels/headless_ui.h"

@@ -8,7 +8,7 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"
-#include "editor/tactics_nav_rules.h"
+#include "editor/rules/tactics_nav_rules.h"
 #include "engine/gameplay/inventory.h"
 #include "engine/render/render_settings.h"
 #include "imgui.h"

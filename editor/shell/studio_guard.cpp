@@ -1,0 +1,168 @@
+#include "editor/shell/studio_guard.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/shell/project_listings.h"
+#include "editor/services/studio_folders.h"
+#include "editor/shell/studio_files.h"
+#include "editor/shell/studio_projects.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/texts/ui_texts.h"
+#include "engine/project/football_project_discovery.h"
+#include "engine/project/football_project_files.h"
+
+namespace quor::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class GuardText : std::uint8_t { NotSaved };
+constexpr auto kGuardTexts = text_table<GuardText>({
+    {GuardText::NotSaved, "Not saved, nothing discarded: ",
+     "Kaydedilemedi, hi\xC3\xA7" "bir \xC5\x9F" "ey at\xC4\xB1lmad\xC4\xB1: "},
+});
+
+}  // namespace
+
+void request_guarded_action(EditorState& state, StudioShell& shell, PendingDirtyAction action, std::string path,
+                            ProjectTemplate tpl) {
+    shell.guard.pending_action = action;
+    shell.guard.pending_path = std::move(path);
+    shell.guard.pending_template = tpl;
+    if (has_unsaved_work(state, shell)) {
+        state.modals.show_unsaved_guard = true;
+        return;
+    }
+    switch (action) {
+        case PendingDirtyAction::Quit:
+            state.session.quit_requested = true;
+            shell.guard.pending_action = PendingDirtyAction::None;
+            break;
+        case PendingDirtyAction::NewProject:
+            state.modals.show_new_project_modal = true;
+            shell.guard.pending_action = PendingDirtyAction::None;
+            break;
+        case PendingDirtyAction::ProjectHub:
+            if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
+            state.modals.show_project_hub = true;
+            shell.guard.pending_action = PendingDirtyAction::None;
+            break;
+        case PendingDirtyAction::NewScene:
+            execute_pending_dirty_action(state, shell);
+            break;
+        default:
+            break;  // opening a file or a template waits for the end of the frame
+    }
+}
+
+void execute_pending_dirty_action(EditorState& state, StudioShell& shell) {
+    const PendingDirtyAction action = shell.guard.pending_action;
+    const ProjectTemplate tpl = shell.guard.pending_template;
+    std::string path = std::move(shell.guard.pending_path);
+    shell.guard.pending_path.clear();
+    shell.guard.pending_action = PendingDirtyAction::None;
+    state.modals.show_unsaved_guard = false;
+    switch (action) {
+        case PendingDirtyAction::None: break;
+        case PendingDirtyAction::Quit: state.session.quit_requested = true; break;
+        case PendingDirtyAction::OpenProjectFile:
+            if (path.empty()) break;
+            if (shell.guard.runners.open_project_file) shell.guard.runners.open_project_file(path);
+            else load_project_file(state, path, &shell);
+            break;
+        case PendingDirtyAction::LoadTemplate:
+            if (shell.guard.runners.load_template) shell.guard.runners.load_template(tpl);
+            else state.load_template(tpl);
+            break;
+        case PendingDirtyAction::NewProject: state.modals.show_new_project_modal = true; break;
+        case PendingDirtyAction::ProjectHub:
+            if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
+            state.modals.show_project_hub = true;
+            break;
+        case PendingDirtyAction::OpenProjectWorkspace:
+            if (!path.empty()) open_project_workspace(state, shell, path, shell.projects.pending_football_tab, shell.renderer);
+            break;
+        case PendingDirtyAction::NewScene:
+            if (!create_and_open_new_scene(state, shell, state.modals.new_scene_name, state.modals.new_scene_clean,
+                                           shell.renderer))
+                state.modals.show_new_scene_modal = true;
+            break;
+    }
+}
+
+WorkspaceOpenResult open_workspace_guarded(EditorState& state, StudioShell& shell, const fs::path& path,
+                                           bool football_tab) {
+    if (has_unsaved_work(state, shell)) {
+        shell.projects.pending_football_tab = football_tab;
+        request_guarded_action(state, shell, PendingDirtyAction::OpenProjectWorkspace, path.string(),
+                               ProjectTemplate::OpenWorldCity);
+        return WorkspaceOpenResult::Parked;
+    }
+    return open_project_workspace(state, shell, path, football_tab, shell.renderer) ? WorkspaceOpenResult::Opened
+                                                                                    : WorkspaceOpenResult::Failed;
+}
+
+WorkspaceOpenResult open_scene_file_guarded(EditorState& state, StudioShell& shell, const fs::path& path) {
+    if (has_unsaved_work(state, shell)) {
+        request_guarded_action(state, shell, PendingDirtyAction::OpenProjectFile, path.string(),
+                               ProjectTemplate::OpenWorldCity);
+        return WorkspaceOpenResult::Parked;
+    }
+    return load_project_file(state, path, &shell) ? WorkspaceOpenResult::Opened : WorkspaceOpenResult::Failed;
+}
+
+WorkspaceOpenResult open_quorjov_guarded(EditorState& state, StudioShell& shell) {
+    if (has_unsaved_work(state, shell)) {
+        if (const auto football = jov::resolve_default_quorjov_project_dir(shell.projects.workspace.program_path))
+            return open_workspace_guarded(state, shell, *football, true);
+    }
+    return open_quorjov_project(state, shell, shell.renderer) ? WorkspaceOpenResult::Opened : WorkspaceOpenResult::Failed;
+}
+
+void poll_pending_project_dialog(EditorState& state, StudioShell& shell) {
+    auto answer = shell.dialogs.take();
+    if (!answer) return;
+    auto& [path, kind] = *answer;
+    switch (kind) {
+        // Both replace the scene: the unsaved-changes guard stands before them.
+        case PendingDialogKind::ProjectFolder: open_workspace_guarded(state, shell, path, true); break;
+        case PendingDialogKind::SceneFile: open_scene_file_guarded(state, shell, path); break;
+        case PendingDialogKind::SaveSceneAs:
+            if (path.extension().empty()) path += ".quorscene";
+            save_project_file(state, path, &shell);
+            break;
+        case PendingDialogKind::ImportAsset:
+            if (shell.guard.runners.import_asset) shell.guard.runners.import_asset(path);
+            break;
+    }
+}
+
+bool guard_save_all(EditorState& state, StudioShell& shell) {
+    std::vector<std::string> failed;
+    if (!state.session.project_root.empty() && !shell.projects.index.summary.read_only_source) {
+        const std::filesystem::path folder = project_folder_of(state.session.project_root);
+        for (OpenCodeTab& tab : shell.code.tabs) {
+            if (!tab.modified || tab.read_only) continue;
+            if (jov::write_project_file_atomic(folder, tab.path, tab.text, false, nullptr)) tab.modified = false;
+            else failed.push_back(tab.path);
+        }
+        sync_active_tab_to_legacy_fields(shell);
+    }
+    if (state.document.scene_dirty && !save_current_scene(state, &shell)) {
+        const std::filesystem::path autosave =
+            (state.session.export_dir.empty() ? default_projects_dir() : state.session.export_dir.parent_path()) / "autosave.quorproj";
+        if (!save_project_file(state, autosave, &shell)) failed.push_back(state.document.scene.name);
+    }
+    if (failed.empty()) return true;
+    std::string list;
+    for (const auto& f : failed) list += (list.empty() ? "" : ", ") + f;
+    state.toast(std::string(kGuardTexts(GuardText::NotSaved, state.language)) +
+                list);
+    return false;
+}
+
+}  // namespace quor::editor
