@@ -57,6 +57,11 @@ function(quor_position_independent target)
   target_compile_options(${target} PRIVATE -fno-semantic-interposition)
 endfunction()
 
+# The source folder reaches the tests through a generated header, not a definition on the command line, so that
+# checkouts in other folders share the compiler cache for everything else.
+set(QUOR_TEST_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated/tests)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/quor_source_dir.h.in ${QUOR_TEST_GENERATED_DIR}/quor_source_dir.h @ONLY)
+
 # One precompiled header for all libraries and one for all tests, instead of one per target.
 add_library(quor_pch_libraries OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(quor_pch_libraries PRIVATE nlohmann_json::nlohmann_json)
@@ -67,7 +72,7 @@ add_library(quor_pch_tests OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(quor_pch_tests PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
 target_include_directories(quor_pch_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(quor_pch_tests PRIVATE ${QUOR_TEST_FLAGS})
-target_compile_definitions(quor_pch_tests PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_include_directories(quor_pch_tests PRIVATE ${QUOR_TEST_GENERATED_DIR})
 target_precompile_headers(quor_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
 
 # quor_use_library_pch(<target>): a library target reuses the shared library header.
@@ -80,7 +85,7 @@ endfunction()
 # is built in unity batches.
 function(quor_use_test_pch target)
   target_compile_options(${target} PRIVATE ${QUOR_TEST_FLAGS})
-  target_compile_definitions(${target} PRIVATE QUOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_include_directories(${target} PRIVATE ${QUOR_TEST_GENERATED_DIR})
   target_precompile_headers(${target} REUSE_FROM quor_pch_tests)
   quor_use_unity(${target} ${QUOR_UNITY_TEST_BATCH})
 endfunction()

@@ -13,6 +13,7 @@
 #include "platform/webgpu/webgpu.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
+#include "quor_source_dir.h"
 
 namespace quor::editor {
 namespace {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
+#include "quor_source_dir.h"
 
 namespace quor::jov::testing {
 

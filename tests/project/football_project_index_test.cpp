@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include "quor_source_dir.h"
 
 namespace fs = std::filesystem;
 using namespace quor::jov;

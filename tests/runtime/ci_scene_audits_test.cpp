@@ -8,6 +8,7 @@
 
 #include "engine/scene/scene.h"
 #include "runtime/cli/ci_scene_audits.h"
+#include "quor_source_dir.h"
 
 namespace quor::runtime {
 namespace {

@@ -21,6 +21,7 @@
 #include "runtime/cli/runtime_program.h"
 #include "runtime/cli/template_modes.h"
 #include "tests/runtime/program_run.h"
+#include "quor_source_dir.h"
 
 namespace quor::runtime {
 namespace {

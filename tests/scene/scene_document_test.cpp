@@ -8,6 +8,7 @@
 
 #include "engine/components/builtin_catalog.h"
 #include "engine/scene/scene.h"
+#include "quor_source_dir.h"
 
 namespace quor {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_reader.h"
+#include "quor_source_dir.h"
 
 namespace quor {
 namespace {

@@ -32,6 +32,7 @@
 #include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
+#include "quor_source_dir.h"
 
 namespace quor::editor {
 namespace {

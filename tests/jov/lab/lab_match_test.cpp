@@ -7,6 +7,7 @@
 
 #include "jov/lab/lab_match.h"
 #include "jov/rules/common/goal_line.h"
+#include "quor_source_dir.h"
 
 namespace quor::jov {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "jov/live/live_scene.h"
 #include "jov/live/live_udp.h"
+#include "quor_source_dir.h"
 
 namespace quor::jov {
 namespace {

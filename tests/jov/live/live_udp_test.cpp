@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/live/live_udp.h"
+#include "quor_source_dir.h"
 
 namespace quor::jov {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "jov/lab/lab_match.h"
 #include "jov/workspace/jov_workspace.h"
+#include "quor_source_dir.h"
 
 namespace quor::jov {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include "quor_source_dir.h"
 
 namespace quor::jov::group_test {
 

@@ -18,6 +18,7 @@
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"
+#include "quor_source_dir.h"
 
 namespace quor::test {
 
