@@ -229,11 +229,9 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     EnvironmentSettings& env = s.document.scene.environment;
     RenderSettings* rs = ctx.link != nullptr ? ctx.link->settings : nullptr;
-    ImGui::TextColored(ImVec4(0.32f, 0.86f, 1.0f, 1.0f), "%s",
-                       ui_text(s, SceneTabsText::RealTimeLightingSkyAtmosphereStudio));
+    dock_heading(ImVec4(0.32f, 0.86f, 1.0f, 1.0f), ui_text(s, SceneTabsText::RealTimeLightingSkyAtmosphereStudio));
     ImGui::SameLine();
-    if (ImGui::Checkbox(ui_text(s, SceneTabsText::CustomAtmosphereOverride),
-                        &env.custom_atmosphere_override))
+    if (dock_checkbox(ui_text(s, SceneTabsText::CustomAtmosphereOverride), &env.custom_atmosphere_override))
         s.mark_scene_dirty();
     ImGui::SameLine();
     if (dock_small_button(ui_text(s, SceneTabsText::ResetProceduralSky))) {
@@ -254,45 +252,50 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
     ImGui::Separator();
     if (begin_dock_columns("##LightingCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
-    ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.4f, 1.0f), "%s", ui_text(s, SceneTabsText::N1DirectionalSunShadows));
-    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::TimeOfDayH), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h")) s.mark_scene_dirty();
-    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::SunAzimuth), &env.sun_azimuth_deg, 0.0f, 360.0f, "%.0f\xC2\xB0")) s.mark_scene_dirty();
-    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::SunIntensity), &env.sun_intensity, 0.0f, 6.0f, "%.2f")) s.mark_scene_dirty();
+    dock_heading(ImVec4(1.0f, 0.84f, 0.4f, 1.0f), ui_text(s, SceneTabsText::N1DirectionalSunShadows));
+    if (dock_slider(ui_text(s, SceneTabsText::TimeOfDayH), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h")) s.mark_scene_dirty();
+    if (dock_slider(ui_text(s, SceneTabsText::SunAzimuth), &env.sun_azimuth_deg, 0.0f, 360.0f, "%.0f\xC2\xB0")) s.mark_scene_dirty();
+    if (dock_slider(ui_text(s, SceneTabsText::SunIntensity), &env.sun_intensity, 0.0f, 6.0f, "%.2f")) s.mark_scene_dirty();
     const auto colour_row = [&s, &env](const char* en, const char* trk, Vec3& c) {
-        if (!colour_edit(in_language(s.language, en, trk), c)) return;
+        const char* label = in_language(s.language, en, trk);
+        const bool changed = colour_edit(label_beside_or_above(label).c_str(), c);
+        tools_dock_items().note(label);
+        if (!changed) return;
         env.custom_atmosphere_override = true;
         s.mark_scene_dirty();
     };
     colour_row("Sun Color", "G\xC3\xBCne\xC5\x9F Rengi", env.sun_color);
-    ImGui::Checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
+    dock_checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
     if (env.auto_day_night_cycle)
-        ImGui::SliderFloat(ui_text(s, SceneTabsText::CycleSpeed), &env.day_cycle_speed, 0.05f, 3.0f, "%.2fx");
+        dock_slider(ui_text(s, SceneTabsText::CycleSpeed), &env.day_cycle_speed, 0.05f, 3.0f, "%.2fx");
     if (rs != nullptr) {
-        ImGui::Checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows2), &rs->shadows_enabled);
+        dock_checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows2), &rs->shadows_enabled);
         ImGui::SameLine();
-        ImGui::Checkbox(ui_text(s, SceneTabsText::CSMDebug), &rs->csm_debug);
+        dock_checkbox(ui_text(s, SceneTabsText::CSMDebug), &rs->csm_debug);
     }
     ImGui::TableNextColumn();
-    ImGui::TextColored(ImVec4(0.46f, 0.82f, 1.0f, 1.0f), "%s", ui_text(s, SceneTabsText::N2SkyDomeCloudsFog));
+    dock_heading(ImVec4(0.46f, 0.82f, 1.0f, 1.0f), ui_text(s, SceneTabsText::N2SkyDomeCloudsFog));
     colour_row("Sky Zenith", "G\xC3\xB6ky\xC3\xBCz\xC3\xBC Tepe (Zenith)", env.sky_zenith_color);
     colour_row("Sky Horizon", "Ufuk Rengi (Horizon)", env.sky_horizon_color);
     colour_row("Fog Color", "Sis Rengi (Fog)", env.fog_color);
-    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::FogDensity), &env.fog_density, 0.0f, 0.012f, "%.4f")) s.mark_scene_dirty();
-    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::CloudCoverage), &env.cloud_coverage, 0.0f, 1.0f, "%.2f")) {
+    if (dock_slider(ui_text(s, SceneTabsText::FogDensity), &env.fog_density, 0.0f, 0.012f, "%.4f")) s.mark_scene_dirty();
+    if (dock_slider(ui_text(s, SceneTabsText::CloudCoverage), &env.cloud_coverage, 0.0f, 1.0f, "%.2f")) {
         env.custom_atmosphere_override = true;
         s.mark_scene_dirty();
     }
     ImGui::TableNextColumn();
-    ImGui::TextColored(ImVec4(0.55f, 0.96f, 0.72f, 1.0f), "%s", ui_text(s, SceneTabsText::N3AmbientFillPostFX));
+    dock_heading(ImVec4(0.55f, 0.96f, 0.72f, 1.0f), ui_text(s, SceneTabsText::N3AmbientFillPostFX));
     colour_row("Ambient Sky Color", "Ortam I\xC5\x9F\xC4\xB1\xC4\x9F\xC4\xB1 Rengi", env.ambient_color);
-    if (ImGui::SliderFloat(ui_text(s, SceneTabsText::AmbientIntensity), &env.ambient_intensity, 0.0f, 2.5f, "%.2f")) s.mark_scene_dirty();
+    if (dock_slider(ui_text(s, SceneTabsText::AmbientIntensity), &env.ambient_intensity, 0.0f, 2.5f, "%.2f")) s.mark_scene_dirty();
     if (rs != nullptr) {
-        ImGui::SliderFloat(ui_text(s, SceneTabsText::ACESExposure), &rs->exposure, 0.4f, 2.4f, "%.2f");
-        ImGui::SliderFloat("Bloom", &rs->bloom_strength, 0.0f, 1.2f, "%.2f");
+        dock_slider(ui_text(s, SceneTabsText::ACESExposure), &rs->exposure, 0.4f, 2.4f, "%.2f");
+        dock_slider("Bloom", &rs->bloom_strength, 0.0f, 1.2f, "%.2f");
     }
     ImGui::Separator();
     const std::size_t lights = ctx.stats != nullptr ? static_cast<std::size_t>(ctx.stats->lights) : 0;
-    ImGui::TextDisabled("%s", sun_vector_line(sun_direction(env.time_of_day_hours, env.sun_azimuth_deg), lights).c_str());
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    fitted_text_line(sun_vector_line(sun_direction(env.time_of_day_hours, env.sun_azimuth_deg), lights));
+    ImGui::PopStyleColor();
     if (dock_small_button(ui_text(s, SceneTabsText::PointLight))) s.spawn_quick_light();
     ImGui::SameLine();
     if (dock_small_button(ui_text(s, SceneTabsText::SpotLight))) s.spawn_spot_light();

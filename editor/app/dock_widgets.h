@@ -43,6 +43,31 @@ inline bool dock_small_button(const char* label) {
     return pressed;
 }
 
+/// A checkbox recorded by label: after a `SameLine` it starts the next line when it would not fit; a label wider
+/// than the whole dock is shortened, its whole text in a tooltip.
+inline bool dock_checkbox(const char* label, bool* value) {
+    wrap_if_past_edge(checkbox_width(label));
+    const std::string shown = fit_checkbox_label(label, ImGui::GetContentRegionAvail().x);
+    const bool changed = ImGui::Checkbox(shown.c_str(), value);
+    tools_dock_items().note(label);
+    tooltip_when_shortened(shown, label);
+    return changed;
+}
+
+/// A slider recorded by label, its label above it when it does not fit beside it.
+inline bool dock_slider(const char* label, float* value, float lo, float hi, const char* format) {
+    const bool changed = ImGui::SliderFloat(label_beside_or_above(label).c_str(), value, lo, hi, format);
+    tools_dock_items().note(label);
+    return changed;
+}
+
+/// A heading line in `colour`, wrapped at the dock's edge.
+inline void dock_heading(const ImVec4& colour, const char* text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextWrapped("%s", text);
+    ImGui::PopStyleColor();
+}
+
 /// Long rows wrap: the next widget of `width` stays on the line when it fits in what is left of the column or
 /// window, else it starts the next line, so every control stays reachable in a narrow dock.
 inline void dock_flow(float width) { same_line_if_fits(width); }

@@ -70,10 +70,14 @@ void same_line_if_fits(float next_width) {
 }
 
 void wrap_if_past_edge(float width) {
-    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (!window->DC.IsSameLine) return;
     const float right = window->DC.CursorPos.x + ImGui::GetContentRegionAvail().x;
-    if (!fits_on_line(window->DC.CursorPos.x, 0.0f, width, right)) ImGui::NewLine();
+    if (fits_on_line(window->DC.CursorPos.x, 0.0f, width, right)) return;
+    // Ending the line from its spacing would count that spacing as drawn content, widening the window's content.
+    const float drawn_right = window->DC.CursorMaxPos.x;
+    ImGui::NewLine();
+    window->DC.CursorMaxPos.x = drawn_right;
 }
 
 std::string fit_item_label(const char* label, float room, float chrome) {

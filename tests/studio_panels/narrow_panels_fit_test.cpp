@@ -218,6 +218,9 @@ TEST_F(NarrowDock, EveryTabsItemsLieInsideTheDockAt250Px) {
                 if (!tab_label && label != "world_map" && label != "heat_panel") items.emplace(label, r);
             }
             expect_inside(items, content_span(*body), open + (turkish ? " tr" : " en"));
+            // In Lighting & Sky nothing at all runs past the edge: headings and value lines wrap or are shortened.
+            if (tools_dock_state().open_tab == ToolTab::LightingSky)
+                EXPECT_LE(body->DC.CursorMaxPos.x, content_span(*body).right + 0.5f) << (turkish ? "tr" : "en");
             checked += items.size();
         }
     }
