@@ -14,13 +14,13 @@ void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 o
     const OverlayView view{s.viewport.camera, s.services.world_streamer.origin.origin, aspect, origin, size};
     const bool football = is_football_scene(s.document.current_template, s.document.scene);
     const PitchHalfSize pitch = pitch_half_size(s.document.current_template);
-    // 1-5: the football overlays and the motion trails.
+    // The football overlays and the motion trails.
     if (football && s.viewport.show_pitch_heatmap) draw_pitch_heat_map(sink, view, s.features.tactics_sim.analytics, pitch);
     if (football && s.viewport.show_tactical_overlay) draw_tactical_block(sink, view, s.features.tactics_sim, s.document.current_template == 3, pitch);
     if (football && s.viewport.show_player_numbers) draw_shirt_badges(sink, view, s.document.scene, s.features.live_match_state);
     if (football && s.features.live_match_state) draw_set_piece_marker(sink, view, *s.features.live_match_state, s.language);
     if (s.gameplay.motion_trails) draw_motion_trails(sink, view, s.gameplay.trail_points);
-    // 6-13: gameplay labels and cards, the commentary ticker among them.
+    // Gameplay labels and cards, the commentary ticker among them.
     draw_floating_texts(sink, view, s.gameplay.floating_texts.items());
     draw_achievement_banner(sink, view, s.gameplay.achievements, s.language);
     if (football && s.viewport.show_commentary) {
@@ -37,7 +37,7 @@ void draw_tactical_and_nav_overlays(const EditorState& s, DrawSink& sink, Vec2 o
     else if (s.viewport.level_brush != 0)
         draw_level_brush_hint(sink, view, s.viewport.level_brush, s.language);
     draw_combo_card(sink, view, s.gameplay.combo);
-    // 14: the debug gizmos.
+    // The debug gizmos.
     if (!s.viewport.show_debug_gizmos) return;
     draw_entity_gizmos(sink, view, s.document.scene, s.services.editor_clock);
     if (s.document.play_state == 1 && s.viewport.show_projectile_arc) draw_launch_arc(sink, view, s.gameplay.projectile_speed);

@@ -26,7 +26,7 @@ enum class MenuText : std::uint8_t {
 };
 constexpr auto kMenuTexts = text_table<MenuText>({
     {MenuText::ModeFull, "Mode: Full", "Mod: T\xC3\xBCm\xC3\xBC"},
-    {MenuText::ModeJov, "Mode: JOV 2027", "Mod: JOV 2027"},
+    {MenuText::ModeJov, "Mod: JOV 2027", "Mod: JOV 2027"},  // the product's own label, the same in both languages
     {MenuText::ModeStudio, "Mode: Studio", "Mod: St\xC3\xBC" "dyo"},
     {MenuText::TargetFolder, "Target folder", "Hedef klas\xC3\xB6r"},
     {MenuText::LayerMenu, "Menu TS (", "Men\xC3\xBC TS ("},

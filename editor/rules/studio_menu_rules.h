@@ -39,7 +39,7 @@ float time_scale_of_choice(int row);
 /// "0.25x (Slow-Mo)", "0.50x", "1.00x (Normal)", "2.00x (Fast)" (the same in both languages).
 std::string_view time_scale_label(int row);
 
-/// "Mode: JOV 2027" / "Mod: JOV 2027" for mode 1, else "Mode: Studio" / "Mode: Full" or their Turkish.
+/// "Mod: JOV 2027" in both languages for mode 1, else "Mode: Studio" / "Mode: Full" or their Turkish.
 std::string workspace_mode_label(std::uint8_t workspace_mode, Language language);
 /// The View menu's workspace presets: 0 "Studio Clean (Recommended)", 1 "JOV 2027 Studio", 2 "All Tools (Full
 /// <n> Tabs)" with the number of tabs that preset shows, or their Turkish; other values read as 0.

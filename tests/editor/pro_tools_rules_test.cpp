@@ -9,14 +9,19 @@
 #include <vector>
 
 #include "editor/draw_kit/recording_draw_sink.h"
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/rules/pro_tools_rules.h"
+#include "editor/commands/palette_commands.h"
 #include "editor/services/studio_folders.h"
+#include "editor/services/studio_gameplay.h"
+#include "editor/services/studio_services.h"
+#include "editor/texts/ui_texts.h"
+#include "editor/views/viewport_view.h"
 #include "engine/core/input_map.h"
 #include "engine/gameplay/health_shield_pool.h"
 #include "engine/gameplay/loot_table.h"
 #include "engine/gameplay/player_economy.h"
-#include "editor/commands/palette_commands.h"
 #include "engine/scene/spatial_hash.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/tactics_simulator.h"
@@ -41,7 +46,15 @@ protected:
         s.document.scene.get(id)->tag = tag;
         return id;
     }
-    EditorState s;
+    /// Only the parts the rules read and write, not the whole studio.
+    struct Parts {
+        StudioServices services;
+        StudioDocument document;
+        ViewportView viewport;
+        StudioGameplay gameplay;
+        FootballFeatures features;
+        Language language = Language::English;
+    } s;
 };
 
 TEST_F(ProTools, PresetsApplyAgainAndTheProfileExportOverwritesOneFile) {

@@ -118,7 +118,7 @@ TEST(MenuRules, StatusTextAndItsPlace) {
     } cases[] = {
         {0, false, "Mode: Studio | 60 FPS | 12 draw | 3400 tris"},
         {2, false, "Mode: Full | 60 FPS | 12 draw | 3400 tris"},
-        {1, false, "Mode: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
+        {1, false, "Mod: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},  // the same label in both languages
         {1, true, "Mod: JOV 2027 | 60 FPS | 12 draw | 3400 tris"},
         {0, true, "Mod: St\xC3\xBC" "dyo | 60 FPS | 12 draw | 3400 tris"},
         {2, true, "Mod: T\xC3\xBCm\xC3\xBC | 60 FPS | 12 draw | 3400 tris"},
