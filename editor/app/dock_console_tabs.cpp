@@ -110,7 +110,7 @@ void draw_profiler_column(ToolsDockContext& ctx) {
 
 void draw_console_profiler_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    if (!ImGui::BeginTable("##ConsoleCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
+    if (begin_dock_columns("##ConsoleCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     draw_profiler_column(ctx);
     ImGui::TableNextColumn();

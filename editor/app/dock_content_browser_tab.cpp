@@ -368,7 +368,9 @@ void draw_disk_assets_browser(ToolsDockContext& ctx) {
     ImGui::TextDisabled("|");
     const auto folder = disk_browser_project_folder(s.session.project_root);
     if (!folder) {
-        ImGui::TextDisabled("%s", ui_text(s, BrowserText::OpenAProjectFolderOrClick));
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ImGui::TextWrapped("%s", ui_text(s, BrowserText::OpenAProjectFolderOrClick));
+        ImGui::PopStyleColor();
         tools_dock_items().note("no project");
         if (dock_small_button(ui_text(s, BrowserText::CreateNewProject)))
             request_guarded_action(s, shell, PendingDirtyAction::NewProject, std::string(), ProjectTemplate::OpenWorldCity);

@@ -112,7 +112,7 @@ void draw_size_map_column(const EditorState& s) {
 }  // namespace
 
 void draw_export_studio_tab(ToolsDockContext& ctx) {
-    if (!ImGui::BeginTable("##ExportCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
+    if (begin_dock_columns("##ExportCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     draw_export_column(ctx);
     ImGui::TableNextColumn();

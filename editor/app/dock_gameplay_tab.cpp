@@ -178,7 +178,7 @@ void draw_gameplay_and_saves_tab(ToolsDockContext& ctx) {
     const SavesTexts tx{s.language};
     RenderSettings* settings = ctx.link != nullptr ? ctx.link->settings : nullptr;
     // Two bordered columns side by side; a table keeps the right one at the top whatever the left one holds.
-    if (!ImGui::BeginTable("GameplaySavesCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) return;
+    if (begin_dock_columns("GameplaySavesCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     draw_save_slots(s, tx);
     draw_time_trial(s, tx);

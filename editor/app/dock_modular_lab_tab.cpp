@@ -138,6 +138,7 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     Vec3& kit = f.lab_home_squad.kit_color;
     float rgb[3] = {kit.x, kit.y, kit.z};
     const std::string kit_label = lab_label(s, LabText::HomeKit);
+    fit_next_to_label(kit_label.c_str());
     const bool recoloured = ImGui::ColorEdit3(kit_label.c_str(), rgb, 0);
     tools_dock_items().note(kit_label);
     if (recoloured) {
@@ -196,7 +197,7 @@ void draw_ai_column(EditorState& s) {
 }  // namespace
 
 void draw_jov_modular_lab_tab(EditorState& s, const RendererLink* renderer) {
-    if (!ImGui::BeginTable("JovModularLabCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
+    if (begin_dock_columns("JovModularLabCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     draw_tuners(s, renderer);
     draw_workspace_groups(s, renderer);

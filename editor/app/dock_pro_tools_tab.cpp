@@ -147,8 +147,10 @@ void draw_upgrade_shop(EditorState& s) {
         const auto kind = static_cast<UpgradeKind>(k);
         ImGui::PushID(k);
         const std::string label = upgrade_button_label(economy, kind, s.language);
-        const bool pressed = ImGui::SmallButton(label.c_str());
+        const std::string shown = fit_button_label(label.c_str(), ImGui::GetContentRegionAvail().x);
+        const bool pressed = ImGui::SmallButton(shown.c_str());
         tools_dock_items().note("upgrade:" + std::to_string(k));
+        tooltip_when_shortened(shown, label.c_str());
         ImGui::PopID();
         if (pressed) buy_upgrade(s.services, s.gameplay, s.language, kind);
     }
@@ -171,7 +173,7 @@ void draw_scene_comparison(EditorState& s) {
 void draw_pro_tools_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     // Two bordered columns side by side; a table keeps the right one at the top whatever the left one holds.
-    if (ImGui::BeginTable("ProToolsCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) {
+    if (begin_dock_columns("ProToolsCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable) > 0) {
         ImGui::TableNextColumn();
         draw_input_section(s);
         ImGui::TableNextColumn();
@@ -180,7 +182,7 @@ void draw_pro_tools_tab(ToolsDockContext& ctx) {
         ImGui::EndTable();
     }
     ImGui::Separator();
-    if (ImGui::BeginTable("EconDiffCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) {
+    if (begin_dock_columns("EconDiffCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable) > 0) {
         ImGui::TableNextColumn();
         draw_upgrade_shop(s);
         ImGui::TableNextColumn();

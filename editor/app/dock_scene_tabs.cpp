@@ -176,8 +176,8 @@ void draw_udp_controls(EditorState& s) {
 
 void draw_world_map_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    if (ImGui::BeginTable("##WorldMapCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) {
-        ImGui::TableSetupColumn("map", ImGuiTableColumnFlags_WidthFixed, kWorldMapSize.x + 16.0f);
+    if (const int columns = begin_dock_columns("##WorldMapCols", 2, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) {
+        if (columns == 2) ImGui::TableSetupColumn("map", ImGuiTableColumnFlags_WidthFixed, kWorldMapSize.x + 16.0f);
         ImGui::TableNextColumn();
         draw_world_map_column(s);
         ImGui::TableNextColumn();
@@ -252,7 +252,7 @@ void draw_lighting_sky_tab(ToolsDockContext& ctx) {
         }
     }
     ImGui::Separator();
-    if (!ImGui::BeginTable("##LightingCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable)) return;
+    if (begin_dock_columns("##LightingCols", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.4f, 1.0f), "%s", ui_text(s, SceneTabsText::N1DirectionalSunShadows));
     if (ImGui::SliderFloat(ui_text(s, SceneTabsText::TimeOfDayH), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h")) s.mark_scene_dirty();

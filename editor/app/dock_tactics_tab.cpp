@@ -25,8 +25,10 @@ void nav_flow_button(const char* label) { dock_flow(dock_button_width(label)); }
 void nav_flow_button(const std::string& label) { dock_flow(dock_button_width(label.c_str())); }
 
 bool nav_checkbox(const std::string& label, bool& value) {
-    const bool changed = ImGui::Checkbox(label.c_str(), &value);
+    const std::string shown = fit_checkbox_label(label.c_str(), ImGui::GetContentRegionAvail().x);
+    const bool changed = ImGui::Checkbox(shown.c_str(), &value);
     tools_dock_items().note(label);
+    tooltip_when_shortened(shown, label.c_str());
     return changed;
 }
 
@@ -36,7 +38,7 @@ float nav_combo_width(const char* label) { return 165.0f + ImGui::GetStyle().Ite
 template <typename LabelOf>
 int nav_choice_combo(const char* label, std::uint8_t current, LabelOf label_of) {
     int chosen = -1;
-    ImGui::SetNextItemWidth(165.0f);
+    fit_field_width(165.0f, label);
     if (ImGui::BeginCombo(label, std::string(label_of(current)).c_str())) {
         for (std::uint8_t v = 0; v < 4; ++v) {
             if (ImGui::Selectable(std::string(label_of(v)).c_str(), v == current)) chosen = v;
@@ -65,11 +67,11 @@ void draw_match_desk(EditorState& s) {
     if (const int v = nav_choice_combo("Away Mentality", sim.away_mentality, jov::jov_mentality_label); v >= 0)
         choose_mentality(s.features, s.services, false, static_cast<std::uint8_t>(v));
 
-    ImGui::SetNextItemWidth(155.0f);
+    fit_field_width(155.0f, "Tempo");
     ImGui::SliderFloat("Tempo", &sim.tempo, 0.35f, 2.0f, "%.2fx");
     tools_dock_items().note("Tempo");
     nav_flow(155.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Pressing").x);
-    ImGui::SetNextItemWidth(155.0f);
+    fit_field_width(155.0f, "Pressing");
     ImGui::SliderFloat("Pressing", &sim.press_intensity, 0.0f, 1.0f, "%.2f");
     tools_dock_items().note("Pressing");
     nav_flow_button("Kickoff Reset");
@@ -112,22 +114,22 @@ void draw_agent_editor(EditorState& s) {
     NavAgentComponent& agent = *e->nav_agent;
     float x = static_cast<float>(agent.goal.x);
     float z = static_cast<float>(agent.goal.z);
-    ImGui::SetNextItemWidth(110.0f);
+    fit_field_width(110.0f, "Goal X");
     bool moved = ImGui::DragFloat("Goal X", &x, 0.5f, 0.0f, 0.0f, "%.3f");
     tools_dock_items().note("Goal X");
     nav_flow(110.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Goal Z").x);
-    ImGui::SetNextItemWidth(110.0f);
+    fit_field_width(110.0f, "Goal Z");
     moved |= ImGui::DragFloat("Goal Z", &z, 0.5f, 0.0f, 0.0f, "%.3f");
     tools_dock_items().note("Goal Z");
     nav_flow(95.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Speed").x);
-    ImGui::SetNextItemWidth(95.0f);
+    fit_field_width(95.0f, "Speed");
     ImGui::DragFloat("Speed", &agent.speed_mps, 0.25f, 1.0f, 35.0f, "%.1f m/s");
     tools_dock_items().note("Speed");
     if (moved) set_nav_agent_goal(s.services.nav_grid, *e, x, z);
 }
 
 void draw_stamp_combo(ViewportView& viewport) {
-    ImGui::SetNextItemWidth(180.0f);
+    fit_field_width(180.0f, "Level Stamp Brush");
     if (ImGui::BeginCombo("Level Stamp Brush", std::string(level_brush_label(viewport.level_brush)).c_str())) {
         for (std::uint8_t kind = 0; kind <= 13; ++kind) {
             if (ImGui::Selectable(std::string(level_brush_label(kind)).c_str(), kind == viewport.level_brush))
@@ -220,7 +222,7 @@ void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
 void draw_tactics_and_nav_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     // Two bordered columns side by side; a table keeps the right one at the top whatever the left one holds.
-    if (!ImGui::BeginTable("TacticsNavCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable)) return;
+    if (begin_dock_columns("TacticsNavCols", 2, ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_Resizable) == 0) return;
     ImGui::TableNextColumn();
     draw_match_desk(s);
     ImGui::TableNextColumn();

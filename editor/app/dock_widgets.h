@@ -7,36 +7,56 @@
 #include <cstddef>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/app/tools_dock_panel.h"
+#include "editor/rules/row_flow.h"
 #include "editor/editor_state.h"
 #include "imgui.h"
 
 namespace quor::editor {
 
 
+/// The dock's buttons, recorded by label; after a `SameLine` one that would run past the right edge starts the
+/// next line instead, so rows of buttons wrap in a narrow dock.
 inline bool dock_button(const char* label, ImVec2 size = ImVec2(0, 0)) {
-    const bool pressed = ImGui::Button(label, size);
+    if (size.x != 0.0f) {
+        if (size.x > 0.0f) wrap_if_past_edge(size.x);
+        const bool pressed = ImGui::Button(label, size);
+        tools_dock_items().note(label);
+        return pressed;
+    }
+    wrap_if_past_edge(button_width(label));
+    // A label wider than the whole dock is shortened, its whole text in a tooltip.
+    const std::string shown = fit_button_label(label, ImGui::GetContentRegionAvail().x);
+    const bool pressed = ImGui::Button(shown.c_str());
     tools_dock_items().note(label);
+    tooltip_when_shortened(shown, label);
     return pressed;
 }
 
 inline bool dock_small_button(const char* label) {
-    const bool pressed = ImGui::SmallButton(label);
+    wrap_if_past_edge(button_width(label));
+    const std::string shown = fit_button_label(label, ImGui::GetContentRegionAvail().x);
+    const bool pressed = ImGui::SmallButton(shown.c_str());
     tools_dock_items().note(label);
+    tooltip_when_shortened(shown, label);
     return pressed;
 }
 
 /// Long rows wrap: the next widget of `width` stays on the line when it fits in what is left of the column or
 /// window, else it starts the next line, so every control stays reachable in a narrow dock.
-inline void dock_flow(float width) {
-    ImGui::SameLine();
-    if (ImGui::GetContentRegionAvail().x < width) ImGui::NewLine();
-}
-inline float dock_button_width(const char* label) {
-    return ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2.0f;
-}
-inline float dock_checkbox_width(const char* label) {
-    return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label, nullptr, true).x;
+inline void dock_flow(float width) { same_line_if_fits(width); }
+inline float dock_button_width(const char* label) { return button_width(label); }
+inline float dock_checkbox_width(const char* label) { return checkbox_width(label); }
+
+/// The least width of a column of a tab's side-by-side layout; a narrower dock stacks the columns.
+inline constexpr float kDockMinColumnWidth = 240.0f;
+/// Begins a tab's layout table of `wanted` columns side by side, or fewer (one under the other, each
+/// TableNextColumn starting the next) when the dock is too narrow for them. Returns the table's column count,
+/// 0 when the table is not drawn (no EndTable then).
+inline int begin_dock_columns(const char* id, int wanted, ImGuiTableFlags flags) {
+    const int columns = columns_that_fit(ImGui::GetContentRegionAvail().x, wanted, kDockMinColumnWidth);
+    return ImGui::BeginTable(id, columns, flags) ? columns : 0;
 }
 
 /// A text box over a string of at most `limit` bytes (127 at most), written back at once; true when edited.

@@ -1,5 +1,9 @@
 #include "editor/app/font_text.h"
 
+#include <algorithm>
+#include <cfloat>
+
+#include "editor/rules/row_flow.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 
@@ -53,15 +57,84 @@ std::string fit_text(std::string_view text, float width) {
     return fit_text(text, width, [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; });
 }
 
+namespace {
+
+/// The right edge of the region the next item is placed in: the window's content, or the table column's.
+float region_right() { return ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x; }
+
+}  // namespace
+
 void same_line_if_fits(float next_width) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    if (ImGui::GetItemRectMax().x + style.ItemSpacing.x + next_width <= right) ImGui::SameLine();
+    const float right = region_right();
+    if (fits_on_line(ImGui::GetItemRectMax().x, ImGui::GetStyle().ItemSpacing.x, next_width, right)) ImGui::SameLine();
 }
 
-void same_line_if_fits(const char* next_button_label) {
-    same_line_if_fits(ImGui::CalcTextSize(next_button_label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x);
+void wrap_if_past_edge(float width) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (!window->DC.IsSameLine) return;
+    const float right = window->DC.CursorPos.x + ImGui::GetContentRegionAvail().x;
+    if (!fits_on_line(window->DC.CursorPos.x, 0.0f, width, right)) ImGui::NewLine();
 }
+
+std::string fit_item_label(const char* label, float room, float chrome) {
+    const std::string_view whole(label);
+    const std::string_view shown = whole.substr(0, std::min(whole.find("##"), whole.size()));
+    if (ImGui::CalcTextSize(shown.data(), shown.data() + shown.size()).x + chrome <= room) return std::string(whole);
+    // The same id as before: the whole label after "###".
+    return fit_text(shown, room - chrome) + "###" + std::string(whole);
+}
+
+std::string fit_button_label(const char* label, float room) {
+    return fit_item_label(label, room, 2.0f * ImGui::GetStyle().FramePadding.x);
+}
+
+std::string fit_checkbox_label(const char* label, float room) {
+    return fit_item_label(label, room, ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
+}
+
+void fit_field_width(float wanted, const char* label) {
+    const float label_width = ImGui::CalcTextSize(label, nullptr, true).x;
+    const float room = ImGui::GetContentRegionAvail().x - (label_width > 0.0f ? label_width + ImGui::GetStyle().ItemInnerSpacing.x : 0.0f);
+    ImGui::SetNextItemWidth(std::max(1.0f, std::min(wanted, room)));
+}
+
+void tooltip_when_shortened(const std::string& shown, const char* label) {
+    if (shown == label || !ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) return;
+    const std::string_view whole(label);
+    const std::string text(whole.substr(0, std::min(whole.find("##"), whole.size())));
+    ImGui::SetTooltip("%s", text.c_str());
+}
+
+void fitted_text_line(const std::string& text) {
+    const std::string shown = fit_text(text, ImGui::GetContentRegionAvail().x);
+    ImGui::TextUnformatted(shown.c_str());
+    if (shown != text && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", text.c_str());
+}
+
+void same_line_text_if_fits(const std::string& text) {
+    same_line_if_fits(ImGui::CalcTextSize(text.c_str()).x);
+    fitted_text_line(text);
+}
+
+std::string label_beside_or_above(const char* label) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float room = ImGui::GetContentRegionAvail().x - ImGui::CalcItemWidth() - style.ItemInnerSpacing.x;
+    if (label_fits_beside(ImGui::CalcTextSize(label, nullptr, true).x, room)) return label;
+    ImGui::TextUnformatted(label, ImGui::FindRenderedTextEnd(label));
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    return std::string("##") + label;
+}
+
+float button_width(const char* label) {
+    return ImGui::CalcTextSize(label, nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
+}
+
+float checkbox_width(const char* label) {
+    const float text = ImGui::CalcTextSize(label, nullptr, true).x;
+    return ImGui::GetFrameHeight() + (text > 0.0f ? ImGui::GetStyle().ItemInnerSpacing.x + text : 0.0f);
+}
+
+void same_line_if_fits(const char* next_button_label) { same_line_if_fits(button_width(next_button_label)); }
 
 void fit_next_to_label(const char* label) {
     ImGui::SetNextItemWidth(-(ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().ItemInnerSpacing.x));

@@ -24,6 +24,31 @@ std::string fit_text(std::string_view text, float width);
 void same_line_if_fits(float next_width);
 /// The same for a button with this label.
 void same_line_if_fits(const char* next_button_label);
+/// After a `SameLine`, moves an item `width` wide that would run past the region's right edge (the window's, or
+/// the table column's) to the start of the next line; does nothing on a fresh line. The dock's buttons call it,
+/// so their rows wrap in a narrow dock.
+void wrap_if_past_edge(float width);
+/// The label a button shows in `room`: the label itself when it fits, else its visible text shortened with "..."
+/// followed by "###" and the whole label (so the button keeps one id whatever it shows).
+std::string fit_button_label(const char* label, float room);
+/// The same for a checkbox's label.
+std::string fit_checkbox_label(const char* label, float room);
+/// Sets the next field's width to `wanted`, or less so that the field and its label end inside the region.
+void fit_field_width(float wanted, const char* label);
+/// A tooltip with the whole visible text of `label` while the last item, drawn as `shown`, is hovered and
+/// `shown` is a shortened form of it.
+void tooltip_when_shortened(const std::string& shown, const char* label);
+/// A line of text (a value shown to the user) in the current colour, shortened with "..." to the room left on
+/// the line, its whole text in a tooltip when shortened.
+void fitted_text_line(const std::string& text);
+/// The same beside the last item when it fits there, else on the next line.
+void same_line_text_if_fits(const std::string& text);
+/// The label to give the next field: the label itself when it fits beside the field at its width, else it is
+/// drawn on a line of its own above a field as wide as the region, and the field gets a hidden label.
+std::string label_beside_or_above(const char* label);
+/// The width of a button with this label, and of a checkbox with it.
+float button_width(const char* label);
+float checkbox_width(const char* label);
 /// The next field takes the window's width but for its own label (rows of three numbers need the room).
 void fit_next_to_label(const char* label);
 

@@ -40,13 +40,16 @@ bool wide_button(const char* label) {
     return pressed;
 }
 
+// After a SameLine, a button that would run past the window's edge starts the next line instead.
 bool small_button(const char* label) {
+    wrap_if_past_edge(button_width(label));
     const bool pressed = ImGui::SmallButton(label);
     note(label);
     return pressed;
 }
 
 bool button(const char* label) {
+    wrap_if_past_edge(button_width(label));
     const bool pressed = ImGui::Button(label);
     note(label);
     return pressed;
@@ -113,7 +116,9 @@ void fill_buffer(char (&buffer)[N], const std::string& text) {
 /// The batch line, shown while two or more entities are selected.
 void draw_batch_line(EditorState& s, const Entity& e) {
     if (s.document.multi_selection.size() < 2) return;
-    ImGui::TextColored(ImVec4(0.98f, 0.8f, 0.32f, 1.0f), "%s", batch_line_text(s.document.multi_selection.size(), s.language).c_str());
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.98f, 0.8f, 0.32f, 1.0f));
+    fitted_text_line(batch_line_text(s.document.multi_selection.size(), s.language));
+    ImGui::PopStyleColor();
     if (small_button(ui_text(s, InspectorText::DropToY0))) {
         s.push_undo();
         drop_entities_to_ground(s.document.scene, s.document.multi_selection, 0.0);
@@ -140,8 +145,9 @@ void draw_identity_row(EditorState& s, Entity& e) {
             s.mark_scene_dirty();
         }
     }
-    ImGui::SameLine();
-    ImGui::TextDisabled("#%llu", static_cast<unsigned long long>(e.id));
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    same_line_text_if_fits("#" + std::to_string(e.id));
+    ImGui::PopStyleColor();
 
     char tag[kTagFieldBytes];
     fill_buffer(tag, e.tag);
@@ -297,7 +303,10 @@ void draw_animation_section(EditorState& s, Entity& e) {
     const MeshAsset* asset = s.services.assets.get(e.mesh->key());
     if (asset == nullptr || asset->skeleton.bones.empty()) return;
     if (!section_header(4, s.language, true)) return;
-    ImGui::TextDisabled("Rig: %zu bones | %zu clips", asset->skeleton.bones.size(), asset->skeleton.clips.size());
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    fitted_text_line("Rig: " + std::to_string(asset->skeleton.bones.size()) + " bones | " +
+                     std::to_string(asset->skeleton.clips.size()) + " clips");
+    ImGui::PopStyleColor();
     if (!e.animation) {
         if (button("+ Enable Animation Player")) commit(s.document, [&] { e.animation = default_animation_player(); });
         return;
@@ -328,16 +337,19 @@ void draw_animator_section(EditorState& s, Entity& e) {
     constexpr std::string_view type = "quor.Animator";
     field_row(s, e, type, "enabled");
     if (e.animation) {
-        ImGui::SameLine();
-        ImGui::TextColored(ImVec4(0.35f, 0.92f, 1.0f, 1.0f), "[%s]", e.animation->active_clip.c_str());
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.35f, 0.92f, 1.0f, 1.0f));
+        same_line_text_if_fits("[" + e.animation->active_clip + "]");
+        ImGui::PopStyleColor();
     }
     field_rows(s, e, type, {"idle_clip", "walk_clip", "run_clip", "action_clip", "walk_speed_threshold",
                             "run_speed_threshold", "blend_duration_sec"});
     // The preview speed drives the animator only while editing; it is not part of the saved scene.
-    ImGui::SliderFloat(ui_text(s, InspectorText::PreviewSpeedMS), &a.current_speed_mps, 0.0f, 12.0f, "%.3f",
+    const char* preview_label = ui_text(s, InspectorText::PreviewSpeedMS);
+    ImGui::SliderFloat(label_beside_or_above(preview_label).c_str(), &a.current_speed_mps, 0.0f, 12.0f, "%.3f",
                        ImGuiSliderFlags_AlwaysClamp);
+    note(preview_label);
     if (small_button(ui_text(s, InspectorText::TriggerActionClip))) trigger_animator_action(a);
-    ImGui::SameLine();
+    ImGui::SameLine();  // the button itself starts the next line when it would not fit
     if (small_button(ui_text(s, InspectorText::RemoveAnimator))) commit(s.document, [&] { e.animator.reset(); });
 }
 
@@ -374,7 +386,9 @@ void draw_inspector_sections(EditorState& s, StudioShell& shell, std::uint64_t i
 void draw_inspector_panel_body(EditorState& s, StudioShell& shell) {
     inspector_items().clear();
     if (!s.document.selected_entity) {
-        ImGui::TextDisabled("%s", ui_text(s, InspectorText::SelectAnEntityInViewportOr));
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ImGui::TextWrapped("%s", ui_text(s, InspectorText::SelectAnEntityInViewportOr));
+        ImGui::PopStyleColor();
         return;
     }
     const std::uint64_t id = *s.document.selected_entity;

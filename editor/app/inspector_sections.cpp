@@ -145,7 +145,9 @@ void ai_section(EditorState& s, Entity& e) {
     }
     AiBrainComponent& a = *e.ai_brain;
     const std::string state(ai_state_label(a.state));
-    ImGui::TextColored(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), "Active State: [%s]", state.c_str());
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.3f, 0.88f, 1.0f, 1.0f));
+    fitted_text_line("Active State: [" + state + "]");
+    ImGui::PopStyleColor();
     field_row(s, e, "quor.AiBrain", "enabled");
     ImGui::SameLine();
     field_rows(s, e, "quor.AiBrain", {"hostile", "sight_range_m", "fov_deg", "patrol_speed_mps", "chase_speed_mps"});
@@ -195,7 +197,7 @@ void camera_section(EditorState& s, std::uint64_t id) {
             s.viewport.camera_view_entity = id;
         }
     }
-    ImGui::SameLine();
+    same_line_if_fits(ui_text(s, SectionText::AlignToView));
     if (ImGui::SmallButton(ui_text(s, SectionText::AlignToView))) s.align_camera_entity_to_viewport(id);
     constexpr std::string_view type = "quor.Camera";
     field_row(s, e, type, "is_primary");
@@ -215,7 +217,7 @@ void audio_section(EditorState& s, Entity& e) {
     }
     AudioEmitterComponent& a = *e.audio_emitter;
     field_row(s, e, "quor.AudioEmitter", "enabled");
-    ImGui::SameLine();
+    same_line_if_fits("Test 3D");
     if (ImGui::SmallButton("Test 3D")) {
         const DVec3 at = s.document.scene.world_transform(e.id).position;
         const AudioTestChoice choice = audio_test_choice(a, !a.clip_id.empty() && s.services.audio.has_audio_clip(a.clip_id));
@@ -226,7 +228,10 @@ void audio_section(EditorState& s, Entity& e) {
         }
     }
     const char* builtin = "(Use Built-in SFX Preset)";
-    if (ImGui::BeginCombo(ui_text(s, SectionText::CustomWAVClip), a.clip_id.empty() ? builtin : a.clip_id.c_str())) {
+    const char* clip_label = ui_text(s, SectionText::CustomWAVClip);
+    const bool clip_open = ImGui::BeginCombo(label_beside_or_above(clip_label).c_str(), a.clip_id.empty() ? builtin : a.clip_id.c_str());
+    note(clip_label);
+    if (clip_open) {
         if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s.document, [&] { a.clip_id.clear(); });
         const std::vector<std::string> clips = s.services.audio.registered_clip_ids();
         for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -237,7 +242,9 @@ void audio_section(EditorState& s, Entity& e) {
     }
     if (a.clip_id.empty()) {
         const std::string preview(sfx_preset_label(clamp_sfx_preset(a.preset_index)));
-        if (ImGui::BeginCombo("SFX Preset", preview.c_str())) {
+        const bool preset_open = ImGui::BeginCombo(label_beside_or_above("SFX Preset").c_str(), preview.c_str());
+        note("SFX Preset");
+        if (preset_open) {
             for (std::uint8_t p = 0; p < 10; ++p) {
                 const std::string label = std::string(sfx_preset_label(static_cast<SfxPreset>(p))) + "##sfx" + std::to_string(p);
                 if (ImGui::Selectable(label.c_str(), a.preset_index == p)) commit(s.document, [&] { a.preset_index = p; });
@@ -291,8 +298,16 @@ bool field_row(EditorState& s, Entity& e, std::string_view type_id, std::string_
     const char* label = s.language == Language::Turkish && hint.label_tr != nullptr ? hint.label_tr : hint.label_en;
     FieldValue value = binding.getters[i](e);
     bool activated = false;
-    const bool changed =
-        edit_field_value(label, type->fields[i].kind, &type->fields[i], value, s.document.scene, s.language, &activated, &hint);
+    // A flag placed beside the row before it starts the next line when it would run past the edge; a field's
+    // label too wide for the room the field leaves on its right goes above a field as wide as the window.
+    std::string shown = label;
+    if (hint.widget == FieldWidget::Checkbox) {
+        wrap_if_past_edge(checkbox_width(label));
+    } else {
+        shown = label_beside_or_above(label);
+    }
+    const bool changed = edit_field_value(shown.c_str(), type->fields[i].kind, &type->fields[i], value, s.document.scene,
+                                          s.language, &activated, &hint);
     note(label);
     // The snapshot is taken before the new value is stored, so it holds the scene as it was before the widget.
     if (activated) s.push_undo();
