@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
@@ -91,67 +92,51 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 
 // --- arena builder staging ------------------------------------------------------------------------------
 
-// The studio's accessor of each staged director, by registry id; the command and venue come from its registry row.
-struct StagedDirectorRow {
-    std::string_view id;
-    StagingPlan (*plan)(const FootballDirectors&);
-    void (*prepare)(FootballDirectors&) = nullptr;  ///< sets the state the staging shows, when it has one
+// The staging of a lab's director: its plan, and the state it sets first when it has one.
+struct LabStaging {
+    int position = 0;  ///< the lab's bar position, which the director's registry row names
+    StagingPlan (*plan)(const FootballDirectors&) = nullptr;
+    void (*prepare)(FootballDirectors&) = nullptr;
 };
 
-void prepare_free_kick(FootballDirectors& d) { d.get<jov::SetPieceKickProbeDirector>().apply_preset("free-kick"); }
-void prepare_heavy_rain(FootballDirectors& d) { d.get<jov::MoraleTutorialClockDirector>().config.show_heavy_rain_puddles = true; }
-
-// The staging plan of the registered director of type T.
-template <jov::StagedDirector T>
+template <LabWithDirector Lab>
 StagingPlan plan_of(const FootballDirectors& directors) {
-    return directors.get<T>().staging_plan();
+    return directors.get<typename Lab::Director>().staging_plan();
 }
 
-constexpr StagedDirectorRow kStagedDirectors[] = {
-    {"SetPieceBallisticsKickProbe", plan_of<jov::SetPieceKickProbeDirector>, &prepare_free_kick},
-    {"MoraleTutorialClockPuddles", plan_of<jov::MoraleTutorialClockDirector>, &prepare_heavy_rain},
-    {"WyscoutRealismReplayHaptics", plan_of<jov::MatchRealismReplayHapticsDirector>},
-    {"PlayerSkillSetPieceResolver", plan_of<jov::PlayerSkillSetPieceDirector>},
-    {"GoalNetClothPhysicsAtmosphere", plan_of<jov::GoalNetPhysicsAtmosphereDirector>},
-    {"MatchAudioControlPaletteDSP", plan_of<jov::MatchAudioControlPaletteDirector>},
-    {"CameraGeometryEmblemLife", plan_of<jov::CameraGeometryEmblemLifeDirector>},
-    {"GamepadFriendlySettlement", plan_of<jov::GamepadFriendlySettlementDirector>},
-    {"ModelViewerSavePhone", plan_of<jov::ModelViewerSavePhoneDirector>},
-    {"PlayerMotorBallPerf", plan_of<jov::PlayerMotorBallPerfDirector>},
-    {"FacilityMindBusinessFocus", plan_of<jov::FacilityMindBusinessFocusDirector>},
-    {"FacilityDecorLineupGuard", plan_of<jov::FacilityDecorLineupGuardDirector>},
-    {"MatchBroadcastOffsideTurf", plan_of<jov::MatchBroadcastOffsideTurfDirector>},
-    {"CareerOpsStaffTicketSession", plan_of<jov::CareerOpsStaffTicketSessionDirector>},
-    {"PadTraceRealismAuthority", plan_of<jov::PadTraceRealismAuthorityDirector>},
-    {"MatchResultHandoffGenAuth", plan_of<jov::MatchResultHandoffGenAuthDirector>},
-    {"WorkforceContractsProcgen", plan_of<jov::WorkforceContractsProcgenDirector>},
-    {"AiV3TacticalDecisionAudit", plan_of<jov::AiV3TacticalDecisionAuditDirector>},
-    {"WasmFfiGpfTelemetry", plan_of<jov::WasmFfiGpfTelemetryDirector>},
-    {"MindManagerTacticalAdapter", plan_of<jov::MindManagerTacticalAdapterDirector>},
-    {"TrainingTeamAiFlReplay", plan_of<jov::TrainingTeamAiFlReplayDirector>},
-    {"GfxAnimTacticalAudio", plan_of<jov::GraphicsAnimTacticalAudioDirector>},
-    {"CareerDevSimStaff", plan_of<jov::CareerDevSimStaffDirector>},
-    {"SoundStadiumMudPet", plan_of<jov::SoundStadiumMudPetDirector>},
-    {"ZuzadereViviStorageOnlineSession", plan_of<jov::ZuzadereViviStorageOnlineSessionDirector>},
-    {"CrowdCharNetGlobe", plan_of<jov::CrowdCharNetGlobeDirector>},
-    {"RouteMenuPadDialogue", plan_of<jov::RouteMenuPadDialogueDirector>},
-    {"LiveMatchRuntime", plan_of<jov::LiveMatchRuntimeDirector>},
-    {"MatchLoopLabPause", plan_of<jov::MatchLoopLabPauseDirector>},
-    {"DevtoolsDiagAnimEditor", plan_of<jov::DevtoolsDiagAnimEditorDirector>},
-    {"MasterHostOrchestrator", plan_of<jov::MasterHostOrchestratorDirector>},
-    {"CareerTacticsFlTraining", plan_of<jov::CareerTacticsFlTrainingDirector>},
-    {"ChoreoZavoniMenuApi", plan_of<jov::ChoreoZavoniMenuApiDirector>},
-    {"FigureHubBuilderFacilities", plan_of<jov::FigureHubBuilderFacilitiesDirector>},
-    {"MilestonesTacticsBootProbe", plan_of<jov::MilestonesTacticsBootProbeDirector>},
-    {"PhoneSquadsSettingsLocker", plan_of<jov::PhoneSquadsSettingsLockerDirector>},
-    {"ContractHairLaunchPenalty", plan_of<jov::ContractHairLaunchPenaltyDirector>},
-    {"TrophiesFinancesFriendlyMedia", plan_of<jov::TrophiesFinancesFriendlyMediaDirector>},
-    {"CupReplayBridgeChoreo", plan_of<jov::CupReplayBridgeChoreoDirector>},
-};
+template <LabWithDirector Lab>
+void prepare_of(FootballDirectors& directors) {
+    Lab::prepare_staging(directors.get<typename Lab::Director>());
+}
 
-const StagedDirectorRow* staged_director(std::string_view id) {
-    for (const StagedDirectorRow& d : kStagedDirectors)
-        if (d.id == id) return &d;
+// Every registered lab whose director stages, in bar order.
+constexpr std::size_t kStagingLabCount = [] {
+    std::size_t count = 0;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (LabWithDirector<Lab>) count += jov::StagedDirector<typename Lab::Director> ? 1 : 0;
+    });
+    return count;
+}();
+
+constexpr auto kStagingLabs = [] {
+    std::array<LabStaging, kStagingLabCount> rows{};
+    std::size_t next = 0;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (LabWithDirector<Lab>) {
+            if constexpr (jov::StagedDirector<typename Lab::Director>) {
+                LabStaging& row = rows[next++];
+                row.position = Lab::place.position;
+                row.plan = &plan_of<Lab>;
+                if constexpr (requires(typename Lab::Director& d) { Lab::prepare_staging(d); }) row.prepare = &prepare_of<Lab>;
+            }
+        }
+    });
+    return rows;
+}();
+
+const LabStaging* lab_staging(int position) {
+    for (const LabStaging& row : kStagingLabs)
+        if (row.position == position) return &row;
     return nullptr;
 }
 
@@ -363,7 +348,7 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
     }
     if (auto answer = dispatch_arena_effect_command(state, renderer, command)) return answer;
     if (const jov::DirectorEntry* entry = jov::find_director_by(&jov::DirectorEntry::staging_command, command)) {
-        const StagedDirectorRow* director = staged_director(entry->id);
+        const LabStaging* director = lab_staging(entry->lab.sub_tab);
         if (director == nullptr) return not_available(state.language, command);
         venue_guard(state, renderer, staging_venue(entry->venue));
         FootballDirectors& directors = state.features.directors;

@@ -1,11 +1,13 @@
 // The football rule-model directors the studio holds, each default constructed (a lab director applies its first
-// preset) and named after its type.
+// preset): the registered labs' directors as one list, and the shared ones by name.
 #pragma once
 
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
+#include "editor/features/lab_modules.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/motion/rig_tuning_director.h"
@@ -68,56 +70,27 @@
 
 namespace quor::editor {
 
+/// The directors a list of labs directs, in its order, as one tuple type.
+template <class Lab>
+struct LabDirectorOf {
+    using type = std::tuple<>;
+};
+template <LabWithDirector Lab>
+struct LabDirectorOf<Lab> {
+    using type = std::tuple<typename Lab::Director>;
+};
+template <class List>
+struct LabDirectors;
+template <class... Labs>
+struct LabDirectors<LabList<Labs...>> {
+    using type = decltype(std::tuple_cat(std::declval<typename LabDirectorOf<Labs>::type>()...));
+};
+
 /// Every rule-model director of the studio, by value: the registered ones as one list, the shared ones by name.
 struct FootballDirectors {
-    /// The directors the registry names, one per row and in its order, reached by type through get<T>().
-    std::tuple<quor::jov::MatchManagerDisciplineDirector,
-               quor::jov::SkeletalAnimTuningDirector,
-               quor::jov::SetPieceKickProbeDirector,
-               quor::jov::PlayerPlayStyleAdapterDirector,
-               quor::jov::MatchLabsDiagnosticsDirector,
-               quor::jov::StreetMatchSurfaceDirector,
-               quor::jov::CharacterMotionMorphDirector,
-               quor::jov::MoraleTutorialClockDirector,
-               quor::jov::CoachCoverageExplainDirector,
-               quor::jov::MatchRealismReplayHapticsDirector,
-               quor::jov::PlayerSkillSetPieceDirector,
-               quor::jov::GoalNetPhysicsAtmosphereDirector,
-               quor::jov::MatchAudioControlPaletteDirector,
-               quor::jov::CameraGeometryEmblemLifeDirector,
-               quor::jov::GamepadFriendlySettlementDirector,
-               quor::jov::ModelViewerSavePhoneDirector,
-               quor::jov::PlayerMotorBallPerfDirector,
-               quor::jov::FacilityMindBusinessFocusDirector,
-               quor::jov::FacilityDecorLineupGuardDirector,
-               quor::jov::MatchBroadcastOffsideTurfDirector,
-               quor::jov::CareerOpsStaffTicketSessionDirector,
-               quor::jov::PadTraceRealismAuthorityDirector,
-               quor::jov::MatchResultHandoffGenAuthDirector,
-               quor::jov::WorkforceContractsProcgenDirector,
-               quor::jov::AiV3TacticalDecisionAuditDirector,
-               quor::jov::WasmFfiGpfTelemetryDirector,
-               quor::jov::MindManagerTacticalAdapterDirector,
-               quor::jov::TrainingTeamAiFlReplayDirector,
-               quor::jov::GraphicsAnimTacticalAudioDirector,
-               quor::jov::CareerDevSimStaffDirector,
-               quor::jov::SoundStadiumMudPetDirector,
-               quor::jov::ZuzadereViviStorageOnlineSessionDirector,
-               quor::jov::CrowdCharNetGlobeDirector,
-               quor::jov::RouteMenuPadDialogueDirector,
-               quor::jov::LiveMatchRuntimeDirector,
-               quor::jov::MatchLoopLabPauseDirector,
-               quor::jov::DevtoolsDiagAnimEditorDirector,
-               quor::jov::MasterHostOrchestratorDirector,
-               quor::jov::CareerTacticsFlTrainingDirector,
-               quor::jov::ChoreoZavoniMenuApiDirector,
-               quor::jov::FigureHubBuilderFacilitiesDirector,
-               quor::jov::MilestonesTacticsBootProbeDirector,
-               quor::jov::PhoneSquadsSettingsLockerDirector,
-               quor::jov::ContractHairLaunchPenaltyDirector,
-               quor::jov::TrophiesFinancesFriendlyMediaDirector,
-               quor::jov::CupReplayBridgeChoreoDirector>
-        registered;
+    /// The directors the registered labs direct, one per lab that has one, in bar order (the registry's order),
+    /// reached by type through get<T>().
+    LabDirectors<RegisteredLabs>::type registered;
 
     // The shared state no registry row names: read and written by several labs.
     quor::jov::LockstepNetcodeSimulator lockstep_netcode_simulator;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -177,7 +178,7 @@ void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, s
 
 void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
 
-void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx) {
+void labs::AiV3DecisionAuditModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AiV3AuditTabState& tab = ai_v3_audit_tab_state();

@@ -57,7 +57,4 @@ void change_ai_v3_audit_input(const AiV3AuditLab& lab);
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab);
 
-/// Draws the tab (sub-tab 53).
-void draw_jov_ai_v3_decision_audit_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -209,7 +210,7 @@ void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Languag
     report(tab, true, pick(kText.focused, lang));
 }
 
-void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx) {
+void labs::AnimTuningModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AnimTuningTabState& tab = anim_tuning_tab_state();

@@ -82,7 +82,4 @@ void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, co
 /// frame / 59 without a clamp, the copy, the report.
 void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
 
-/// Draws the tab (sub-tab 30).
-void draw_jov_anim_tuning_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -196,7 +197,7 @@ void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row) {
     copy_audio_palette(lab);
 }
 
-void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx) {
+void labs::AudioPaletteModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AudioPaletteTabState& tab = audio_palette_tab_state();

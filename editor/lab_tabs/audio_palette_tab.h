@@ -73,7 +73,4 @@ void choose_audio_palette_whistle(const AudioPaletteLab& lab, AudioPaletteTabSta
 /// Palette combo row: one of the nine palettes, or "custom" just past them; the copy.
 void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row);
 
-/// Draws the tab (sub-tab 41).
-void draw_jov_audio_palette_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/audio/audio_cue_director.h"
@@ -332,7 +333,7 @@ void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status,
 
 }  // namespace
 
-void draw_jov_audio_lab_subtab(LabTabContext& ctx) {
+void labs::AudioModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     const lab::LabStatus before = lab::studio_status(ctx.shell);

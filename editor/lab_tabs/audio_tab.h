@@ -84,7 +84,4 @@ std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule
 /// while the game shows; status (the save's result) and toast. Returns the save's result.
 bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 12).
-void draw_jov_audio_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

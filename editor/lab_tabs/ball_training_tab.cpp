@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/assets/match_balls.h"
@@ -279,7 +280,7 @@ std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLin
     return status.text;
 }
 
-void draw_jov_ball_training_lab_subtab(LabTabContext& ctx) {
+void labs::BallTrainingModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     BallTrainingTabState& tab = ball_training_tab_state();

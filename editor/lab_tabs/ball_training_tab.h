@@ -113,7 +113,4 @@ std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& lin
 std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                Language lang);
 
-/// Draws the tab (sub-tab 14).
-void draw_jov_ball_training_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

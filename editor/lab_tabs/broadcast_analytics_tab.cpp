@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -390,7 +391,7 @@ void draw_ratings_and_stinger_column(EditorState& s, lab::LabStatus& status, Lan
 
 }  // namespace
 
-void draw_jov_broadcast_analytics_lab_subtab(LabTabContext& ctx) {
+void labs::BroadcastAnalyticsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     const lab::LabStatus before = lab::studio_status(ctx.shell);

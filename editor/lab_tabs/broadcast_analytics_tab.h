@@ -107,7 +107,4 @@ bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::
 std::string open_broadcast_moment_viewer(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
                                          Language lang);
 
-/// Draws the tab (sub-tab 19).
-void draw_jov_broadcast_analytics_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

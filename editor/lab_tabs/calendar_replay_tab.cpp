@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -430,7 +431,7 @@ std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab:
     return route;
 }
 
-void draw_jov_calendar_replay_lab_subtab(LabTabContext& ctx) {
+void labs::CalendarReplayModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

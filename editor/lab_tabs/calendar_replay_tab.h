@@ -140,7 +140,4 @@ bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& 
 std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab::LabLiveLink& link,
                                         std::string_view screen, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (the game manager's slot 26).
-void draw_jov_calendar_replay_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

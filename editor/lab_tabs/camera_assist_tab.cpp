@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
@@ -327,7 +328,7 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
     return status.text;
 }
 
-void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx) {
+void labs::CameraAssistModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

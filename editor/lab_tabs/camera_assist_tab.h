@@ -107,7 +107,4 @@ std::string camera_assist_script(std::string_view camera_payload, std::string_vi
 std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                Language lang);
 
-/// Draws the tab (sub-tab 13).
-void draw_jov_camera_assist_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -173,7 +174,7 @@ void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol) {
     copy_camera_emblem(lab);
 }
 
-void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx) {
+void labs::CameraEmblemModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CameraEmblemTabState& tab = camera_emblem_tab_state();

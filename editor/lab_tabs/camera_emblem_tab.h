@@ -56,7 +56,4 @@ void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab);
 
-/// Draws the tab (sub-tab 42).
-void draw_jov_camera_emblem_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -165,7 +166,7 @@ std::string career_dev_sim_staff_right_line(const Director& d) {
 
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_career_dev_sim_staff(lab); }
 
-void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx) {
+void labs::CareerDevSimStaffModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CareerDevSimStaffTabState& tab = career_dev_sim_staff_tab_state();

@@ -54,7 +54,4 @@ lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab);
 /// A slider moved: the group follows the director.
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab);
 
-/// Draws the tab (sub-tab 58).
-void draw_jov_career_dev_sim_staff_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

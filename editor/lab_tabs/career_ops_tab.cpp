@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -149,7 +150,7 @@ std::string career_ops_right_line(const Director& d) {
 
 void change_career_ops_input(const CareerOpsLab& lab) { copy_career_ops(lab); }
 
-void draw_jov_career_ops_lab_subtab(LabTabContext& ctx) {
+void labs::CareerOpsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CareerOpsTabState& tab = career_ops_tab_state();

@@ -55,7 +55,4 @@ lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab);
 /// A control moved: the group follows the director.
 void change_career_ops_input(const CareerOpsLab& lab);
 
-/// Draws the tab (sub-tab 49).
-void draw_jov_career_ops_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
@@ -261,7 +262,7 @@ lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLin
         screen == "fixtures" ? kText.opened_fixtures : kText.opened_table, lang);
 }
 
-void draw_jov_career_sim_lab_subtab(LabTabContext& ctx) {
+void labs::CareerSimModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

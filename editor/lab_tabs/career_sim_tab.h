@@ -92,7 +92,4 @@ lab::LabStatus push_career_sim(const CareerSimLab& lab, const lab::LabLiveLink& 
 lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                   Language lang);
 
-/// Draws the tab (the game manager's slot 25).
-void draw_jov_career_sim_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

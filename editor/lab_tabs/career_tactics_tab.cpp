@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -177,7 +178,7 @@ bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& ta
     return audit.all_checks_passed;
 }
 
-void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx) {
+void labs::CareerTacticsFlTrainingModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     CareerTacticsTabState& tab = career_tactics_tab_state();
     const CareerTacticsLab lab{s.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),

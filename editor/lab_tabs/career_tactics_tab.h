@@ -66,7 +66,4 @@ std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabSta
 /// The director's audit reported; whether it passed.
 bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab);
 
-/// Draws the tab (sub-tab 67).
-void draw_jov_career_tactics_fl_training_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

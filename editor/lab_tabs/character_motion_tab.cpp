@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -208,7 +209,7 @@ void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel,
     copy_character_motion(lab);
 }
 
-void draw_jov_character_motion_lab_subtab(LabTabContext& ctx) {
+void labs::CharacterMotionModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CharacterMotionTabState& tab = character_motion_tab_state();

@@ -69,7 +69,4 @@ void choose_gk_phase(const CharacterMotionLab& lab, std::string_view phase);
 /// A facial slider moved: the rig holds the weight to -1..1, then the copy.
 void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel, float weight);
 
-/// Draws the tab (sub-tab 35).
-void draw_jov_character_motion_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

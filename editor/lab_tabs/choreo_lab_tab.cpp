@@ -8,6 +8,7 @@
 
 #include "editor/features/choreography_scene.h"
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/project_listings.h"
@@ -452,7 +453,7 @@ lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::files
     return stamped_status(true, std::string(pick(kText.saved, lang)) + name);
 }
 
-void draw_jov_choreo_lab_subtab(LabTabContext& ctx) {
+void labs::ChoreoModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ChoreoLabTabState& tab = choreo_lab_tab_state();

@@ -137,7 +137,4 @@ lab::LabStatus push_choreo_live(const jov::ChoreographyPlayer& player, jov::Chor
 /// "✓ Saved QUORCHOREO1: file (time)" or "✗ " and the writer's error.
 lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::filesystem::path& folder, Language lang);
 
-/// Draws the tab (the game manager's slot 10).
-void draw_jov_choreo_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -167,7 +168,7 @@ bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& t
     return audit.all_checks_passed;
 }
 
-void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx) {
+void labs::ChoreoZavoniMenuApiModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     ChoreoMenuApiTabState& tab = choreo_menu_api_tab_state();
     const ChoreoMenuApiLab lab{s.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),

@@ -66,7 +66,4 @@ std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabSt
 /// The director's audit reported; whether it passed.
 bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab);
 
-/// Draws the tab (sub-tab 68).
-void draw_jov_choreo_zavoni_menu_api_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

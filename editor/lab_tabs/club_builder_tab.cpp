@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/lab_modules.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -375,7 +376,7 @@ std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabSt
     return route;
 }
 
-void draw_jov_builder_store_lab_subtab(LabTabContext& ctx) {
+void labs::BuilderStoreModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ClubBuilderTabState& tab = club_builder_tab_state();

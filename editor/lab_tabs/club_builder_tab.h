@@ -101,7 +101,4 @@ bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, cons
 std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
                                      std::string_view screen, Language lang);
 
-/// Draws the tab (sub-tab 27).
-void draw_jov_builder_store_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

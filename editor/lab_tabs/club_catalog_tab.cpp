@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "editor/features/lab_modules.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -180,7 +181,7 @@ lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::file
                                     std::string(pick(kText.clubs, lang)) + lab::now_hms() + ")"};
 }
 
-void draw_jov_club_catalog_subtab(LabTabContext& ctx) {
+void labs::ClubCatalogModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ClubCatalogTabState& filters = club_catalog_tab_state();

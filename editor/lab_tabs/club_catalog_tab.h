@@ -61,7 +61,4 @@ void prepare_club_launch(jov::VenueMatchPresetSnapshot& venue);
 /// "✓ Club catalog loaded: n clubs (time)".
 lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::filesystem::path& game_root, Language lang);
 
-/// Draws the tab (the game manager's slot 6).
-void draw_jov_club_catalog_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

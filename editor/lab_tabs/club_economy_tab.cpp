@@ -6,6 +6,7 @@
 
 #include "editor/features/club_economy.h"
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -473,7 +474,7 @@ void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, Cl
 
 }  // namespace
 
-void draw_jov_club_economy_lab_subtab(LabTabContext& ctx) {
+void labs::ClubEconomyModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ClubEconomyTabState& tab = club_economy_tab_state();

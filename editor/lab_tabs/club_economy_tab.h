@@ -133,7 +133,4 @@ bool push_club_economy(const jov::ClubEconomyWorkspaceSnapshot& group, const lab
 std::string open_club_career_screen(jov::ClubEconomyWorkspaceSnapshot& group, const lab::LabLiveLink& link,
                                     std::string_view screen, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 18).
-void draw_jov_club_economy_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -189,7 +190,7 @@ std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabSt
     return lab::stage_column_lab(coach_coverage_steps(lab), tab.status, target, lang);
 }
 
-void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx) {
+void labs::CoachCoverageModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CoachCoverageTabState& tab = coach_coverage_tab_state();

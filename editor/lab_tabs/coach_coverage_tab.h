@@ -78,7 +78,4 @@ std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabSt
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab);
 
-/// Draws the tab (sub-tab 37).
-void draw_jov_coach_coverage_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

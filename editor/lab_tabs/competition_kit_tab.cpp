@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -616,7 +617,7 @@ void draw_competition_engine(const LabTabContext& ctx, lab::LabStatus& status, L
 
 }  // namespace
 
-void draw_jov_competition_kit_lab_subtab(LabTabContext& ctx) {
+void labs::CompetitionKitModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CompetitionKitTabState& tab = competition_kit_tab_state();

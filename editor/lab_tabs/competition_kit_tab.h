@@ -140,7 +140,4 @@ std::vector<CompetitionLine> nations_cup_lines(const jov::CompetitionDirector& d
 /// The knockout cup: a heading before each new stage, then each fixture with its score or "vs".
 std::vector<CompetitionLine> knockout_cup_lines(const jov::CompetitionDirector& director, Language lang);
 
-/// Draws the tab (sub-tab 15).
-void draw_jov_competition_kit_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -196,7 +197,7 @@ bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab) 
     return audit.all_checks_passed;
 }
 
-void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx) {
+void labs::ContractHairLaunchPenaltyModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     ContractHairTabState& tab = contract_hair_tab_state();
     const ContractHairLab lab{s.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),

@@ -70,7 +70,4 @@ std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState&
 /// The director's audit reported; whether it passed.
 bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab);
 
-/// Draws the tab (sub-tab 72).
-void draw_jov_contract_hair_launch_penalty_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

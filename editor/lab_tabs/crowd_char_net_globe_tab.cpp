@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -164,7 +165,7 @@ std::string ccng_right_line(const Director& d) {
                             globe.projected_depth, globe.render_cap_px);
 }
 
-void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx) {
+void labs::CrowdCharNetGlobeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CrowdCharNetGlobeTabState& tab = ccng_tab_state();

@@ -56,7 +56,4 @@ std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps ccng_steps(const CrowdCharNetGlobeLab& lab);
 
-/// Draws the tab (sub-tab 61).
-void draw_jov_crowd_char_net_globe_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "imgui.h"
@@ -373,7 +374,7 @@ void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, Lang
 
 }  // namespace
 
-void draw_jov_crowd_char_lab_subtab(LabTabContext& ctx) {
+void labs::CrowdCharModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     const CrowdCharLab lab{s, ctx.renderer, &ctx.shell};

@@ -92,7 +92,4 @@ std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLin
 /// while the game shows; status (the save's result) and toast. Returns the save's result.
 bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 11).
-void draw_jov_crowd_char_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -146,7 +147,7 @@ bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, 
     return audit.all_checks_passed;
 }
 
-void draw_jov_cup_replay_bridge_choreo_lab_subtab(LabTabContext& ctx) {
+void labs::CupReplayBridgeChoreoModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     CupReplayTabState& tab = cup_replay_tab_state();
     const CupReplayLab lab{s.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),

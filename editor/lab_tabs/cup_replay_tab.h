@@ -61,7 +61,4 @@ std::size_t stage_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, Sc
 /// the audit passed.
 bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link);
 
-/// Draws the tab (sub-tab 74).
-void draw_jov_cup_replay_bridge_choreo_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

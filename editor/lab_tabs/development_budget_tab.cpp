@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/services/renderer_link.h"
@@ -390,7 +391,7 @@ void draw_gpu(LabTabContext& ctx, const DevelopmentLab& lab, Language tr) {
 
 }  // namespace
 
-void draw_jov_development_lab_subtab(LabTabContext& ctx) {
+void labs::DevelopmentModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

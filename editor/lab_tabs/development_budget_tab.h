@@ -133,7 +133,4 @@ lab::LabStatus push_player_development(const DevelopmentLab& lab, const lab::Lab
 lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                     Language lang);
 
-/// Draws the tab (the game manager's slot 24).
-void draw_jov_development_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

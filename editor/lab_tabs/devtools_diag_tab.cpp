@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -196,7 +197,7 @@ bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) 
     return audit.all_checks_passed;
 }
 
-void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx) {
+void labs::DevtoolsDiagAnimEditorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     DevtoolsDiagTabState& tab = devtools_diag_tab_state();
     const DevtoolsDiagLab lab{s.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),

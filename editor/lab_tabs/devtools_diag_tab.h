@@ -73,7 +73,4 @@ std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState&
 /// The director's audit reported; whether it passed.
 bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab);
 
-/// Draws the tab (sub-tab 65).
-void draw_jov_devtools_diag_anim_editor_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -144,7 +145,7 @@ std::string facility_decor_right_line(const Director& d) {
                             jov::generated_name_fingerprint_hex(d.config.name_sample).c_str());
 }
 
-void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx) {
+void labs::FacilityDecorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FacilityDecorTabState& tab = facility_decor_tab_state();

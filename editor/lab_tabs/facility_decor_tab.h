@@ -50,7 +50,4 @@ std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirecto
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab);
 
-/// Draws the tab (sub-tab 47).
-void draw_jov_facility_decor_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -150,7 +151,7 @@ std::string facility_mind_right_line(const Director& d) {
                             d.evaluate_spatial_focus().best_score);
 }
 
-void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx) {
+void labs::FacilityMindModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FacilityMindTabState& tab = facility_mind_tab_state();

@@ -50,7 +50,4 @@ std::string facility_mind_right_line(const jov::FacilityMindBusinessFocusDirecto
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab);
 
-/// Draws the tab (sub-tab 46).
-void draw_jov_facility_mind_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -313,7 +314,7 @@ void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, Language tr) {
 
 }  // namespace
 
-void draw_jov_facility_lab_subtab(LabTabContext& ctx) {
+void labs::FacilityModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     const FacilityLab lab{s};

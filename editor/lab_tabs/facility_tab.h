@@ -136,7 +136,4 @@ std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& l
 /// Returns whether the save succeeded.
 bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 16).
-void draw_jov_facility_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

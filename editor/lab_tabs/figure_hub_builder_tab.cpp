@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -185,7 +186,7 @@ bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacili
     return audit.all_checks_passed;
 }
 
-void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx) {
+void labs::FigureHubBuilderFacilitiesModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     FigureHubBuilderFacilitiesTabState& tab = fhbf_tab_state();
     const FigureHubBuilderFacilitiesLab lab{s.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),

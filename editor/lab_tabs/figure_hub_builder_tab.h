@@ -63,7 +63,4 @@ lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHu
 std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link);
 bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab);
 
-/// Draws the tab (sub-tab 69).
-void draw_jov_figure_hub_builder_facilities_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

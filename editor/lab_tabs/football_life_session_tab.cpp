@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -206,7 +207,7 @@ void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSess
     report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
-void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx) {
+void labs::FootballLifeOnlineSessionModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballLifeSessionTabState& tab = fl_session_tab_state();

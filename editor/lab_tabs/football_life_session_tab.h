@@ -53,7 +53,4 @@ void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSess
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab);
 
-/// Draws the tab (sub-tab 60).
-void draw_jov_football_life_online_session_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

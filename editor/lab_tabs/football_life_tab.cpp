@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
@@ -401,7 +402,7 @@ lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLive
     return ok_status(str(kText.synced, lang) + lab::now_hms() + ")");
 }
 
-void draw_jov_football_life_lab_subtab(LabTabContext& ctx) {
+void labs::FootballLifeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

@@ -118,7 +118,4 @@ std::string open_football_life(const FootballLifeLab& lab, const lab::LabLiveLin
 /// QuorJOV (time)" when saved, else "✗ Workspace write failed".
 lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLiveLink& link, Language lang);
 
-/// Draws the tab (the game manager's slot 17).
-void draw_jov_football_life_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

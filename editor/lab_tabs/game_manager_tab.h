@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "editor/lab_tabs/lab_kit.h"
+#include "editor/features/lab_modules.h"
 
 namespace quor::jov {
 struct LiveGameTelemetry;
@@ -25,10 +26,7 @@ struct LabTabContext;
 class ProjectBuildRunner;
 struct FootballFeatures;
 
-/// Which catalogue count a slot's label shows.
-enum class SubTabCount : std::uint8_t { None, V3Flags, Clubs, ZavoniClips, ChoreoEntries };
-
-/// One lab sub-tab slot of the bar.
+/// One lab sub-tab slot of the bar, taken from the lab's module.
 struct LabSubTabSlot {
     int position;  ///< 5..74 in the bar; the request that selects it is position − 1
     lab::LabText label;
@@ -36,7 +34,7 @@ struct LabSubTabSlot {
     void (*draw)(LabTabContext&) = nullptr;  ///< null while the tab is not built
 };
 
-/// The seventy slots in bar order.
+/// The seventy slots in bar order: one per registered lab.
 std::span<const LabSubTabSlot> lab_sub_tab_slots();
 /// The slot at a bar position, or null.
 const LabSubTabSlot* lab_sub_tab_slot(int position);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -204,7 +205,7 @@ void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t
     copy_gamepad_settlement(lab);
 }
 
-void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx) {
+void labs::GamepadSettlementModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GamepadSettlementTabState& tab = gamepad_settlement_tab_state();

@@ -78,7 +78,4 @@ void choose_gamepad_match_type(const GamepadSettlementLab& lab, std::size_t row)
 /// A score input changed to `typed`: the home or away goals, held to 0..19.
 void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t typed);
 
-/// Draws the tab (sub-tab 43).
-void draw_jov_gamepad_settlement_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

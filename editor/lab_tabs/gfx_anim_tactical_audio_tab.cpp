@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -155,7 +156,7 @@ std::string gata_right_line(const Director& d) {
                             v.quiet_window_ms, v.goal_serial);
 }
 
-void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx) {
+void labs::GfxAnimTacticalAudioModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GraphicsAnimTacticalAudioTabState& tab = gata_tab_state();

@@ -49,7 +49,4 @@ std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& direct
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps gata_steps(const GraphicsAnimTacticalAudioLab& lab);
 
-/// Draws the tab (sub-tab 57).
-void draw_jov_gfx_anim_tactical_audio_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

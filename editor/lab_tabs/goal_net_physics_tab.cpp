@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -228,7 +229,7 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true, detail::utf8_truncate(text, 159));
 }
 
-void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx) {
+void labs::GoalNetPhysicsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GoalNetPhysicsTabState& tab = goal_net_physics_tab_state();

@@ -75,7 +75,4 @@ void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab
 lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
 void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang);
 
-/// Draws the tab (sub-tab 40).
-void draw_jov_goal_net_physics_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -238,7 +239,7 @@ std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRun
     return route;
 }
 
-void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx) {
+void labs::LiveMatchRuntimeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();

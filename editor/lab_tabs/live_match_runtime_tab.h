@@ -64,7 +64,4 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
 std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                     const lab::LabLiveLink& link, Language lang);
 
-/// Draws the tab (sub-tab 63).
-void draw_jov_live_match_runtime_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -265,7 +266,7 @@ void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState
     }
 }
 
-void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx) {
+void labs::ManagerBrainModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ManagerBrainTabState& tab = manager_brain_tab_state();

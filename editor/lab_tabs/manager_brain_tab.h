@@ -83,7 +83,4 @@ void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
 /// Quiet-pause button: releases a held pause, else acquires a lease.
 void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 
-/// Draws the tab (sub-tab 29).
-void draw_jov_manager_brain_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

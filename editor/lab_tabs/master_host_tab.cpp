@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -199,7 +200,7 @@ bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab) {
     return audit.all_checks_passed;
 }
 
-void draw_jov_master_host_orchestrator_lab_subtab(LabTabContext& ctx) {
+void labs::MasterHostOrchestratorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MasterHostTabState& tab = master_host_tab_state();
     const MasterHostLab lab{s.features.directors.get<jov::MasterHostOrchestratorDirector>(),

@@ -69,7 +69,4 @@ std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, 
 /// Audit button: the verdict with the line total, the sync decision and the start-up state; whether it passed.
 bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab);
 
-/// Draws the tab (sub-tab 66).
-void draw_jov_master_host_orchestrator_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -150,7 +151,7 @@ std::string match_broadcast_right_line(const Director& d) {
                             turf.roll_shade_at_probe, turf.on_roll_seam ? " [SEAM]" : "");
 }
 
-void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx) {
+void labs::MatchBroadcastModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchBroadcastTabState& tab = match_broadcast_tab_state();

@@ -55,7 +55,4 @@ std::string match_broadcast_right_line(const jov::MatchBroadcastOffsideTurfDirec
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab);
 
-/// Draws the tab (sub-tab 48).
-void draw_jov_match_broadcast_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

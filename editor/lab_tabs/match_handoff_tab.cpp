@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -171,7 +172,7 @@ void set_match_handoff_career_id(Config& c, bool existing) {
 
 void change_match_handoff_input(const MatchHandoffLab& lab) { copy_match_handoff(lab); }
 
-void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx) {
+void labs::MatchHandoffAuthModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchHandoffTabState& tab = match_handoff_tab_state();

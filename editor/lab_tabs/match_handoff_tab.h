@@ -60,7 +60,4 @@ lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab);
 /// A control moved: the group follows the director.
 void change_match_handoff_input(const MatchHandoffLab& lab);
 
-/// Draws the tab (sub-tab 51).
-void draw_jov_match_handoff_auth_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -204,7 +205,7 @@ void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, s
 
 void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
 
-void draw_jov_match_labs_lab_subtab(LabTabContext& ctx) {
+void labs::MatchLabsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchLabsTabState& tab = match_labs_tab_state();

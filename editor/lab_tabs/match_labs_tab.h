@@ -67,7 +67,4 @@ void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, s
 /// A control bound to a director field changed: the copy.
 void change_match_labs_input(const MatchLabsLab& lab);
 
-/// Draws the tab (sub-tab 33).
-void draw_jov_match_labs_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

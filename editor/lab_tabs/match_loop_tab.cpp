@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -195,7 +196,7 @@ bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab) {
     return audit.all_checks_passed;
 }
 
-void draw_jov_match_loop_lab_pause_lab_subtab(LabTabContext& ctx) {
+void labs::MatchLoopLabPauseModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MatchLoopTabState& tab = match_loop_tab_state();
     const MatchLoopLab lab{s.features.directors.get<jov::MatchLoopLabPauseDirector>(),

@@ -74,7 +74,4 @@ std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, con
 /// Audit button: the verdict with the line total, the tick branch and the scheduler verdict; whether it passed.
 bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab);
 
-/// Draws the tab (sub-tab 64).
-void draw_jov_match_loop_lab_pause_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

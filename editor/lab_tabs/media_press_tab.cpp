@@ -6,6 +6,7 @@
 #include <span>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -430,7 +431,7 @@ void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, Language tr) {
 
 }  // namespace
 
-void draw_jov_media_press_lab_subtab(LabTabContext& ctx) {
+void labs::MediaPressModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

@@ -138,7 +138,4 @@ lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                  Language lang);
 
-/// Draws the tab (the game manager's slot 23).
-void draw_jov_media_press_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

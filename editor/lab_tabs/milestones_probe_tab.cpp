@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -203,7 +204,7 @@ bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabSta
     return audit.all_checks_passed;
 }
 
-void draw_jov_milestones_tactics_boot_probe_lab_subtab(LabTabContext& ctx) {
+void labs::MilestonesTacticsBootProbeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MilestonesProbeTabState& tab = milestones_probe_tab_state();
     const MilestonesProbeLab lab{s.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),

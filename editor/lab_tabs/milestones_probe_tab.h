@@ -63,7 +63,4 @@ std::string open_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbe
                                   const lab::LabLiveLink& link);
 bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab);
 
-/// Draws the tab (sub-tab 70).
-void draw_jov_milestones_tactics_boot_probe_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -160,7 +161,7 @@ void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& t
 
 void change_mind_manager_input(const MindManagerLab& lab) { copy_mind_manager(lab); }
 
-void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx) {
+void labs::MindManagerTacticalModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MindManagerTabState& tab = mind_manager_tab_state();

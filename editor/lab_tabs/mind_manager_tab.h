@@ -56,7 +56,4 @@ void change_mind_manager_input(const MindManagerLab& lab);
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab);
 
-/// Draws the tab (sub-tab 55).
-void draw_jov_mind_manager_tactical_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

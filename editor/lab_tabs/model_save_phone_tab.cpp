@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -147,7 +148,7 @@ void set_back_view(const ModelSavePhoneLab& lab, bool back) {
 
 void change_model_save_phone_input(const ModelSavePhoneLab& lab) { copy_model_save_phone(lab); }
 
-void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx) {
+void labs::ModelSavePhoneModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ModelSavePhoneTabState& tab = model_save_phone_tab_state();

@@ -52,7 +52,4 @@ void set_back_view(const ModelSavePhoneLab& lab, bool back);
 /// A control moved (locale, app, corrupt primary): the group follows the director.
 void change_model_save_phone_input(const ModelSavePhoneLab& lab);
 
-/// Draws the tab (sub-tab 44).
-void draw_jov_model_save_phone_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -136,7 +137,7 @@ void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
 
 void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tutorial(lab); }
 
-void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx) {
+void labs::MoraleTutorialModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MoraleTutorialTabState& tab = morale_tutorial_tab_state();

@@ -54,7 +54,4 @@ void choose_match_length(const MoraleTutorialLab& lab, int minutes);
 /// A control moved: the group follows the director.
 void change_morale_tutorial_input(const MoraleTutorialLab& lab);
 
-/// Draws the tab (sub-tab 36).
-void draw_jov_morale_tutorial_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

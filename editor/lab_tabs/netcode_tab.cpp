@@ -5,6 +5,7 @@
 #include <span>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
@@ -335,7 +336,7 @@ lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link
     return lab::LabStatus{true, text_of(opened, lang) + route + " (" + lab::now_hms() + ")"};
 }
 
-void draw_jov_netcode_lab_subtab(LabTabContext& ctx) {
+void labs::NetcodeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     NetcodeTabState& tab = netcode_tab_state();

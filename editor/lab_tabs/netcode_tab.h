@@ -79,7 +79,4 @@ lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, 
 lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link, std::string_view target,
                                    Language lang);
 
-/// Draws the tab (the game manager's slot 20).
-void draw_jov_netcode_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

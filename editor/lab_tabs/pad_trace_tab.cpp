@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -156,7 +157,7 @@ std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::
     return lab::stage_column_lab(pad_trace_steps(lab), tab.status, target, lang);
 }
 
-void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx) {
+void labs::PadTraceRealismModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PadTraceTabState& tab = pad_trace_tab_state();

@@ -61,7 +61,4 @@ std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab);
 
-/// Draws the tab (sub-tab 50).
-void draw_jov_pad_trace_realism_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -182,7 +183,7 @@ bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     return audit.all_checks_passed;
 }
 
-void draw_jov_phone_squads_settings_locker_lab_subtab(LabTabContext& ctx) {
+void labs::PhoneSquadsSettingsLockerModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     PhoneLockerTabState& tab = phone_locker_tab_state();
     const PhoneLockerLab lab{s.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),

@@ -67,7 +67,4 @@ std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& ta
 /// The director's audit reported; whether it passed.
 bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab);
 
-/// Draws the tab (sub-tab 71).
-void draw_jov_phone_squads_settings_locker_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

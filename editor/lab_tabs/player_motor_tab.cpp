@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -163,7 +164,7 @@ std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& t
     return lab::stage_column_lab(player_motor_steps(lab), tab.status, target, lang);
 }
 
-void draw_jov_player_motor_lab_subtab(LabTabContext& ctx) {
+void labs::PlayerMotorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PlayerMotorTabState& tab = player_motor_tab_state();

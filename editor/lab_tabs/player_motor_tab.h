@@ -74,7 +74,4 @@ std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& t
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab);
 
-/// Draws the tab (sub-tab 45).
-void draw_jov_player_motor_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -311,7 +312,7 @@ void draw_lineup_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabStat
 
 }  // namespace
 
-void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx) {
+void labs::PlaystyleAdapterModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PlayStyleAdapterTabState& tab = playstyle_adapter_tab_state();

@@ -101,7 +101,4 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab);
 
-/// Draws the tab (sub-tab 32).
-void draw_jov_playstyle_adapter_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

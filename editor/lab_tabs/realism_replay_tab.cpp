@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -221,7 +222,7 @@ void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row) {
     copy_realism_replay(lab);
 }
 
-void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx) {
+void labs::RealismReplayModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     RealismReplayTabState& tab = realism_replay_tab_state();

@@ -80,7 +80,4 @@ void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row);
 /// Haptic event combo: event `row` of the seven; other rows change nothing.
 void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row);
 
-/// Draws the tab (sub-tab 38).
-void draw_jov_realism_replay_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

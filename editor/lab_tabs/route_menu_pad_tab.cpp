@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -245,7 +246,7 @@ bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab,
     return passed;
 }
 
-void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx) {
+void labs::RouteMenuPadDialogueModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();

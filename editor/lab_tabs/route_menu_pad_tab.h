@@ -57,7 +57,4 @@ void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState&
 lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab);
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
 
-/// Draws the tab (sub-tab 62).
-void draw_jov_route_menu_pad_dialogue_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -190,7 +191,7 @@ void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState&
     lab::set_status(tab.status, lab::kColumnFrame.stamp, p.verified, message);
 }
 
-void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx) {
+void labs::SetpieceProbeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SetPieceProbeTabState& tab = setpiece_probe_tab_state();

@@ -75,7 +75,4 @@ lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetP
 /// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
 void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang);
 
-/// Draws the tab (sub-tab 31).
-void draw_jov_setpiece_probe_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -186,7 +187,7 @@ std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabSt
     return lab::stage_column_lab(skill_setpiece_steps(lab), tab.status, target, lang);
 }
 
-void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx) {
+void labs::SkillSetpieceModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SkillSetPieceTabState& tab = skill_setpiece_tab_state();

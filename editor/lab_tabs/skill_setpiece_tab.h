@@ -87,7 +87,4 @@ std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabSt
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab);
 
-/// Draws the tab (sub-tab 39).
-void draw_jov_skill_setpiece_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -169,7 +170,7 @@ std::string ssmp_right_line(const Director& d) {
                             pet.species.c_str(), pet.sex.c_str(), pet.idempotency_key_valid ? "OK" : "BAD");
 }
 
-void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx) {
+void labs::SoundStadiumMudPetModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SoundStadiumMudPetTabState& tab = ssmp_tab_state();

@@ -54,7 +54,4 @@ std::string ssmp_right_line(const jov::SoundStadiumMudPetDirector& director);
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps ssmp_steps(const SoundStadiumMudPetLab& lab);
 
-/// Draws the tab (sub-tab 59).
-void draw_jov_sound_stadium_mud_pet_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -285,7 +286,7 @@ std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLive
     return route;
 }
 
-void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx) {
+void labs::StadiumArchitectModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     const StadiumArchitectLab lab{s, ctx.renderer, &ctx.shell};

@@ -111,7 +111,4 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
                               lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 22).
-void draw_jov_stadium_architect_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/audio/sfx.h"
@@ -417,7 +418,7 @@ bool stadium_combo_column(std::span<const StadiumCombo> combos, jov::StadiumEnvi
 
 }  // namespace
 
-void draw_jov_stadium_lab_subtab(LabTabContext& ctx) {
+void labs::StadiumModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     const StadiumLab lab{s, ctx.renderer, &ctx.shell};

@@ -118,7 +118,4 @@ std::string stadium_match_route(const EditorState& state);
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                  Language lang);
 
-/// Draws the tab (sub-tab 9).
-void draw_jov_stadium_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -203,7 +204,7 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     return placed;
 }
 
-void draw_jov_street_match_lab_subtab(LabTabContext& ctx) {
+void labs::StreetMatchModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     StreetMatchTabState& tab = street_match_tab_state();

@@ -71,7 +71,4 @@ void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::
 std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
                                Language lang);
 
-/// Draws the tab (sub-tab 34).
-void draw_jov_street_match_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

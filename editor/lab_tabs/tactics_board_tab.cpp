@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "imgui.h"
@@ -251,7 +252,7 @@ void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Lan
     lab::set_status(status, lab::StampPlace::End, true, pick(kText.was_reset, lang));
 }
 
-void draw_jov_tactics_board_subtab(LabTabContext& ctx) {
+void labs::TacticsBoardModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TacticsBoardTabState& tab = tactics_board_tab_state();

@@ -97,7 +97,4 @@ bool push_tactics_board(const TacticsBoardLab& lab, const lab::LabLiveLink& link
 /// Reset button: the demo match's home side back to its table formation, the line-up rebuilt from the squad.
 void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 7).
-void draw_jov_tactics_board_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -270,7 +271,7 @@ TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& direct
     return TacticsV3PlanLine{director.plan_name + " · " + v.summary, v.valid};
 }
 
-void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx) {
+void labs::TacticsV3Module::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TacticsV3TabState& tab = tactics_v3_tab_state();

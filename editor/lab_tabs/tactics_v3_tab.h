@@ -80,7 +80,4 @@ struct TacticsV3PlanLine {
 };
 TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& director);
 
-/// Draws the tab (sub-tab 28).
-void draw_jov_tactics_v3_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -171,7 +172,7 @@ void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTa
 
 void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_training_teamai(lab); }
 
-void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx) {
+void labs::TrainingTeamaiFlModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TrainingTeamAiTabState& tab = training_teamai_tab_state();

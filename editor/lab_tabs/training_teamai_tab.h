@@ -55,7 +55,4 @@ void change_training_teamai_input(const TrainingTeamAiLab& lab);
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab);
 
-/// Draws the tab (sub-tab 56).
-void draw_jov_training_teamai_fl_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

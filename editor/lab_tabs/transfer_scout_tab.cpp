@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/core/text_util.h"
@@ -347,7 +348,7 @@ void draw_contracts_column(EditorState& state, const TransferScoutLab& lab, lab:
 
 }  // namespace
 
-void draw_jov_transfer_scout_lab_subtab(LabTabContext& ctx) {
+void labs::TransferScoutModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TransferScoutTabState& tab = transfer_scout_tab_state();

@@ -109,7 +109,4 @@ bool push_transfer_scout(const jov::TransferScoutWorkspaceSnapshot& group, const
 std::string open_transfer_market_screen(jov::TransferScoutWorkspaceSnapshot& group, const lab::LabLiveLink& link,
                                         std::string_view screen, lab::LabStatus& status, Language lang);
 
-/// Draws the tab (sub-tab 21).
-void draw_jov_transfer_scout_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

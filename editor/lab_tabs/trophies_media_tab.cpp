@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -185,7 +186,7 @@ bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& ta
     return audit.all_checks_passed;
 }
 
-void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx) {
+void labs::TrophiesFinancesFriendlyMediaModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     TrophiesMediaTabState& tab = trophies_media_tab_state();
     const TrophiesMediaLab lab{s.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),

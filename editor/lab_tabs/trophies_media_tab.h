@@ -70,7 +70,4 @@ std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabSta
 /// The director's audit reported; whether it passed.
 bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab);
 
-/// Draws the tab (sub-tab 73).
-void draw_jov_trophies_finances_friendly_media_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

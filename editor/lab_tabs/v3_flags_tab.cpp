@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
@@ -211,7 +212,7 @@ lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const V3FlagOverrides
                                     " · rev " + std::to_string(revision) + " · " + lab::now_hms() + ")"};
 }
 
-void draw_jov_v3_flags_subtab(LabTabContext& ctx) {
+void labs::V3FlagsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     V3FlagsTabState& filters = v3_flags_tab_state();

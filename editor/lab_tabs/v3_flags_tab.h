@@ -76,7 +76,4 @@ lab::LabStatus rescan_v3_flag_catalog(jov::V3MechanismCatalog& catalog, const st
 lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const jov::V3FlagOverridesSnapshot& overrides,
                              const std::uint32_t& revision, Language lang);
 
-/// Draws the tab (the game manager's slot 5).
-void draw_jov_v3_flags_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

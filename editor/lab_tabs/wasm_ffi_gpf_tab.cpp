@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -164,7 +165,7 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
     return lab::stage_column_lab(wasm_ffi_gpf_steps(lab), tab.status, target, lang);
 }
 
-void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx) {
+void labs::WasmFfiGpfModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     WasmFfiGpfTabState& tab = wasm_ffi_gpf_tab_state();

@@ -61,7 +61,4 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab);
 
-/// Draws the tab (sub-tab 54).
-void draw_jov_wasm_ffi_gpf_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
@@ -168,7 +169,7 @@ void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
     copy_workforce_contracts(lab);
 }
 
-void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx) {
+void labs::WorkforceContractsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     WorkforceContractsTabState& tab = workforce_contracts_tab_state();

@@ -56,7 +56,4 @@ void change_workforce_contracts_input(const WorkforceContractsLab& lab);
 /// the group follows.
 void change_workforce_procedural_ovr(const WorkforceContractsLab& lab);
 
-/// Draws the tab (sub-tab 52).
-void draw_jov_workforce_contracts_lab_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/project_listings.h"
@@ -195,7 +196,7 @@ std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry
     return reported(std::string(pick(kText.imported, lang)) + clip.id);
 }
 
-void draw_jov_zavoni_bank_subtab(LabTabContext& ctx) {
+void labs::ZavoniBankModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;

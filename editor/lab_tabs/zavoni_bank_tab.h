@@ -76,7 +76,4 @@ lab::LabStatus open_zavoni_character_studio(const jov::ZavoniClipEntry& clip, co
 std::optional<lab::LabStatus> import_zavoni_contact_marker(const jov::ZavoniClipEntry& clip, AssetRegistry& assets,
                                                            Language lang);
 
-/// Draws the tab (the game manager's slot 8).
-void draw_jov_zavoni_bank_subtab(LabTabContext& ctx);
-
 }  // namespace quor::editor
