@@ -67,7 +67,6 @@ constexpr auto kViewportTexts = text_table<ViewportText>({
 });
 
 const char* ui_text(const EditorState& s, ViewportText key) { return kViewportTexts(key, s.language).data(); }
-ImVec2 iv(Vec2 v) { return ImVec2(v.x, v.y); }
 Vec2 qv(ImVec2 v) { return Vec2{v.x, v.y}; }
 ImVec2 plus(ImVec2 a, float x, float y) { return ImVec2(a.x + x, a.y + y); }
 

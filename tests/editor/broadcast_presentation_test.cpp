@@ -93,8 +93,8 @@ TEST(BroadcastStingerOverlay, EachVariantDrawsItsExactShapesClippedToTheImage) {
             EXPECT_EQ(c.op, s.op) << what << " shape " << i << ": " << draw_op_name(c.op);
             EXPECT_EQ(c.colour, s.colour) << what << " shape " << i;
             EXPECT_EQ(c.thickness, s.thickness) << what << " shape " << i;
-            if (c.op == DrawOp::RectFilled) EXPECT_EQ(c.rounding, 0.0f);  // square corners
-            if (c.op == DrawOp::Polyline) EXPECT_TRUE(c.closed);
+            if (c.op == DrawOp::RectFilled) { EXPECT_EQ(c.rounding, 0.0f); }  // square corners
+            if (c.op == DrawOp::Polyline) { EXPECT_TRUE(c.closed); }
             expect_points(c, s.points, what + " shape " + std::to_string(i));
         }
         const DrawCommand& text = calls[calls.size() - 2];

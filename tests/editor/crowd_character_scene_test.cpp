@@ -137,7 +137,7 @@ TEST_F(CrowdScene, TheAppearanceScalesTheTenthHomePlayerElseTheFirstAndNeverAnAw
                 EXPECT_EQ(s, (Vec3{1.0f, 1.0f, 1.0f})) << "entity " << i;
             }
         }
-        if (row.scaled < 0) EXPECT_FALSE(state.features.appearance_entity.has_value());
+        if (row.scaled < 0) { EXPECT_FALSE(state.features.appearance_entity.has_value()); }
     }
 }
 

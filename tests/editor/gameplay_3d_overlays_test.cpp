@@ -61,7 +61,7 @@ TEST(GameplayOverlays, DecalsFadeOverTheirLastQuarterAndDrawByKind) {
         EXPECT_EQ(c.op, row.op) << int(row.kind);
         EXPECT_EQ(c.points.size(), 12u);
         EXPECT_FLOAT_EQ(c.thickness, row.thickness);
-        if (c.op == DrawOp::Polyline) EXPECT_TRUE(c.closed);
+        if (c.op == DrawOp::Polyline) { EXPECT_TRUE(c.closed); }
         const auto rgba = decal_kind_color(row.kind);
         const auto expected_alpha = static_cast<int>(rgba[3] * row.alpha_share * 220.0f);
         EXPECT_NEAR(c.colour.a, expected_alpha, 1) << int(row.kind) << " at " << row.age_share;

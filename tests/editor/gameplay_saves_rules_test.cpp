@@ -96,7 +96,7 @@ TEST_F(GameplaySaves, DeletingRefreshesTheListAndNamesTheSlotAsTyped) {
         s.language = row.language;
         EXPECT_EQ(s.delete_save_slot(row.name), row.removed) << row.name;
         EXPECT_EQ(s.services.log.toast_text, row.toast) << row.name;
-        if (std::string(row.name) == "never saved") EXPECT_EQ(listed().size(), 2u) << "listed again after a miss";
+        if (std::string(row.name) == "never saved") { EXPECT_EQ(listed().size(), 2u) << "listed again after a miss"; }
     }
     EXPECT_TRUE(s.gameplay.save_slots.empty());
 }

@@ -215,7 +215,7 @@ TEST(StudioTitle, WithoutAProjectTheTitleNamesTheLoadedTemplatesGame) {
         const std::string title = window_title_string(state, shell);
         EXPECT_EQ(title, "QuorGameStudio v4.92.5 \xE2\x80\x94 " + std::string(r.game) + " \xE2\x80\x94 " +
                              state.document.scene.name);
-        if (r.tpl == ProjectTemplate::FootballStadium) EXPECT_EQ(title.find("QuorCity"), std::string::npos);
+        if (r.tpl == ProjectTemplate::FootballStadium) { EXPECT_EQ(title.find("QuorCity"), std::string::npos); }
     }
     // An open project keeps its own name whatever template is loaded.
     state.session.project_root = testing::test_home() / "named-game";

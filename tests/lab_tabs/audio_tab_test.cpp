@@ -150,7 +150,7 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
             EXPECT_EQ(rec.commands[0].first, "apply_audio_settings");
             EXPECT_EQ(rec.commands[0].second, audio_settings_payload(audio()));
             EXPECT_EQ(rec.scripts.size(), shown ? 1u : 0u);
-            if (shown) EXPECT_EQ(rec.scripts[0], lab::studio_control_script("apply_audio_settings", rec.commands[0].second));
+            if (shown) { EXPECT_EQ(rec.scripts[0], lab::studio_control_script("apply_audio_settings", rec.commands[0].second)); }
             EXPECT_EQ(status_.ok, save_ok);
             EXPECT_EQ(status_.text, save_ok ? "✓ Synced 7-Bus Audio & Announcer (es · Master 90%) eşitlendi (rev " +
                                                   std::to_string(state.features.workspace_revision) + " · 09:05:03)"

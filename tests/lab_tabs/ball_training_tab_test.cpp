@@ -399,11 +399,12 @@ TEST_F(BallTrainingTab, SyncQueuesWhateverTheSaveDidAndCallsThePageOnlyWhenShown
         EXPECT_EQ(rec.saves, 1);
         EXPECT_EQ(rec.commands, (std::vector<std::pair<std::string, std::string>>{{"apply_ball_style", payload}}));
         EXPECT_EQ(rec.scripts.size(), row.shown ? 1u : 0u);
-        if (row.shown)
+        if (row.shown) {
             EXPECT_EQ(rec.scripts[0], "window.QuorJOV && window.QuorJOV.studioControl && "
                                       "window.QuorJOV.studioControl.execute('apply_ball_style', JSON.parse('"
                                       R"({\"ballStyle\":\"neon\",\"streetGoalSize\":\"mini\",\"streetSideSize\":3,)"
                                       R"(\"streetVenue\":\"small-field\",\"trainingScenario\":\"corner\"}'));)");
+        }
         EXPECT_EQ(status_.ok, row.save_ok);
         EXPECT_EQ(text, row.save_ok ? std::string(row.text) + "41 · 09:05:03)" : std::string(row.text));
     }

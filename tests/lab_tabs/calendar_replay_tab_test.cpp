@@ -74,10 +74,11 @@ TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayP
         EXPECT_EQ(status.text.rfind(head, 0), 0u) << status.text;
         const bool league_part = status.text.find(" league matches") != std::string::npos;
         EXPECT_EQ(league_part, expected.matchdays_advanced >= 1) << status.text;
-        if (league_part)
+        if (league_part) {
             EXPECT_NE(status.text.find(" · " + std::to_string(4 * expected.matchdays_advanced) + " league matches"),
                       std::string::npos)
                 << status.text;
+        }
     }
 }
 

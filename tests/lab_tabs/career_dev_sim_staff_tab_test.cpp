@@ -127,7 +127,7 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
                                         career_dev_sim_staff_tab_state().status, target, language_of(pass == 1)), 12u);
         EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_FALSE(state.session.live_view);
-        if (pass == 1) EXPECT_EQ(state.document.scene.entities.size(), entities);
+        if (pass == 1) { EXPECT_EQ(state.document.scene.entities.size(), entities); }
         entities = state.document.scene.entities.size();
     }
     EXPECT_EQ(status().text, "[09:05:03] 3B sahaya gelişim hız kulesi, simülasyon şut/reyting obeliski, personel/fesih "

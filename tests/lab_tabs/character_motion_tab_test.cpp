@@ -88,7 +88,7 @@ TEST_F(CharacterMotionTab, TheStateLineShowsTheTargetsClipRange) {
         const std::string clip = "Clip [" + std::to_string(jov::animation_start_frame(target)) + ".." +
                                  std::to_string(jov::animation_end_frame(target)) + "]";
         EXPECT_NE(line.find(clip), std::string::npos) << line;
-        if (target != "coming_and_kicking_2") EXPECT_NE(line.find("Clip [0..-1]"), std::string::npos) << target;
+        if (target != "coming_and_kicking_2") { EXPECT_NE(line.find("Clip [0..-1]"), std::string::npos) << target; }
     }
     director().config.state = "bicycle_kick";
     director().config.from_state = "dive";

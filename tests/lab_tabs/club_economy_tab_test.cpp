@@ -452,7 +452,7 @@ TEST_F(ClubEconomyTab, ClubPushesQueueWhateverTheSaveDidAndReportTheRevisionAfte
             if (!row.queue_ok) expected += row.turkish ? " · komut kuyruğa alınmadı" : " · command not queued";
             EXPECT_EQ(status_.text, expected);
             EXPECT_EQ(status_.ok, row.save_ok && row.queue_ok);
-            if (row.queue_ok) EXPECT_EQ(rec.only_command(), (std::pair<std::string, std::string>{tab.command, tab.payload}));
+            if (row.queue_ok) { EXPECT_EQ(rec.only_command(), (std::pair<std::string, std::string>{tab.command, tab.payload})); }
         }
     }
 }

@@ -71,7 +71,7 @@ TEST(CockpitTabs, AProfileTextWithQuotesReachesThePageIntact) {
     const std::string inside = script.substr(head.size(), script.size() - head.size() - 4);
     // No unescaped single quote can end the script's string early.
     for (std::size_t i = 0; i < inside.size(); ++i)
-        if (inside[i] == '\'') EXPECT_EQ(inside[i - 1], '\\') << i;
+        if (inside[i] == '\'') { EXPECT_EQ(inside[i - 1], '\\') << i; }
     EXPECT_EQ(page_unescape(inside), payload);
     EXPECT_EQ(nlohmann::json::parse(page_unescape(inside))["profile"], g.profile);
 

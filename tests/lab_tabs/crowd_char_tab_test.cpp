@@ -56,7 +56,7 @@ TEST_F(CrowdCharTab, TheLetterColourFallsBackAndTheContrastLineSaysWhetherItRead
         const TifoRgb letter = tifo_letter_colour(spec);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(letter[i], r.letter[i], 1e-4f) << i;
         const lab::StatusLine line = tifo_contrast_line(spec, Language::English);
-        if (r.line != nullptr) EXPECT_EQ(line.text, r.line);
+        if (r.line != nullptr) { EXPECT_EQ(line.text, r.line); }
         EXPECT_EQ(line.colour, r.readable ? (lab::LabColour{0.34f, 0.96f, 0.66f, 1.0f})
                                           : (lab::LabColour{1.0f, 0.68f, 0.28f, 1.0f}));
     }

@@ -61,7 +61,7 @@ TEST_F(FootballLifeTab, ThePhysiqueGivesTheIndexTheBuildAndTheStatDeltas) {
         snapshot.weight_kg = row.weight;
         EXPECT_EQ(jov::compute_physique_bmi_tenths(row.height, row.weight), row.bmi);
         const std::string line = physique_stat_text(snapshot, story.rpg);
-        if (row.deltas) EXPECT_NE(line.find(row.deltas), std::string::npos) << line;
+        if (row.deltas) { EXPECT_NE(line.find(row.deltas), std::string::npos) << line; }
         EXPECT_EQ(apply_football_life_physique(lab()), row.bmi);
         EXPECT_EQ(appearance.height_m, static_cast<float>(row.height) / 100.0f);
         EXPECT_EQ(appearance.build_width, physique_build_width(row.bmi));

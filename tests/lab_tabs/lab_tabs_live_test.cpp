@@ -1789,7 +1789,7 @@ TEST_F(WorkspaceBridgeLive, ConcurrentPagePutsAndPushesNeverLeaveABrokenFile) {
     int pushes_ok = 0;
     for (int i = 0; i < 200; ++i) {
         if (sync_push_jov_workspace(state)) ++pushes_ok;
-        if (i % 20 == 0) EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value());
+        if (i % 20 == 0) { EXPECT_TRUE(jov::load_jov_workspace(jov::default_jov_workspace_file()).has_value()); }
     }
     page.join();
     EXPECT_EQ(pushes_ok, 200);

@@ -170,7 +170,7 @@ TEST_F(MatchHandoffTab, PresetsStageSyncAndOpen) {
                                        tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(tab().status.text, row.text);
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
-        if (row.queued) EXPECT_EQ(rec.commands.at(0).first, "apply_match_handoff_auth");
+        if (row.queued) { EXPECT_EQ(rec.commands.at(0).first, "apply_match_handoff_auth"); }
     }
 
     RecordedLink rec;

@@ -199,7 +199,7 @@ TEST_F(MatchLabsTab, StageSyncAndOpen) {
         EXPECT_EQ(lab::sync_column_lab(match_labs_steps(lab()),
                                        tab().status, rec.link(), language_of(row.turkish)), row.saved);
         EXPECT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
-        if (row.queued) EXPECT_EQ(rec.commands[0].first, "apply_match_labs");
+        if (row.queued) { EXPECT_EQ(rec.commands[0].first, "apply_match_labs"); }
         EXPECT_EQ(tab().status.ok, row.saved && row.queued);
         EXPECT_EQ(tab().status.text, row.text);
     }

@@ -48,7 +48,7 @@ TEST_F(SoundStadiumCrowdCharTabs, MutingWinsOverDuckingAndSilencesTheCrowd) {
         EXPECT_TRUE(contains(ssmp_summary(ssmp().director), std::string("(") + row.shown + ") Clang="));
         copy_ssmp(ssmp());
         EXPECT_EQ(ssmp().snapshot.runtime_muted, row.muted);
-        if (row.muted) EXPECT_EQ(ssmp().snapshot.crowd_loop_volume, 0.0f);
+        if (row.muted) { EXPECT_EQ(ssmp().snapshot.crowd_loop_volume, 0.0f); }
     }
 }
 

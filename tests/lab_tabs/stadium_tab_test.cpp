@@ -278,8 +278,8 @@ TEST_F(StadiumTab, ThePitchPreviewShadesStripesWetMudAndSnow) {
         EXPECT_FLOAT_EQ(c.g, g) << row.what;
         EXPECT_FLOAT_EQ(c.b, b) << row.what;
         EXPECT_EQ(c.a, 1.0f);
-        if (row.pale) EXPECT_GT(c.g, 0.8f) << "snow turns the pitch almost white";
-        if (row.brown) EXPECT_GT(c.r / c.g, 0.5f) << "mud browns the goalmouth (grass is near 0.3)";
+        if (row.pale) { EXPECT_GT(c.g, 0.8f) << "snow turns the pitch almost white"; }
+        if (row.brown) { EXPECT_GT(c.r / c.g, 0.5f) << "mud browns the goalmouth (grass is near 0.3)"; }
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(TacticsBoardTab, TheGuardRebuildsShortLineUpsAndHoldsTheSelection) {
         tab().selected = row.selected;
         guard_tactics_board_lineup(board(), tab());
         EXPECT_EQ(lineup().team_name == "Edited", !row.rebuilt) << row.starters;
-        if (row.rebuilt) EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(board_squad, "5-3-2"));
+        if (row.rebuilt) { EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(board_squad, "5-3-2")); }
         EXPECT_EQ(tab().selected, row.selected_after) << row.starters << " " << row.selected;
     }
 }
@@ -234,7 +234,7 @@ TEST_F(TacticsBoardTab, ApplyPutsTheShapeIntoTheDemoMatchAndLoadsTheStadiumOnlyO
         place(9, 0.9f, 0.2f);
         const std::string toast = apply_tactics_board_shape(board(), target, status_, Language::English);
         EXPECT_EQ(loads.size(), row.loads ? 1u : 0u);
-        if (row.loads) EXPECT_EQ(loads[0], ProjectTemplate::FootballStadium);
+        if (row.loads) { EXPECT_EQ(loads[0], ProjectTemplate::FootballStadium); }
         EXPECT_FALSE(live_view);
         EXPECT_TRUE(state.features.tactics_sim.home_custom_active);
         EXPECT_NEAR(state.features.tactics_sim.tempo, 0.7409091f, 1e-6f);
@@ -291,7 +291,7 @@ TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTh
         EXPECT_EQ(rec.commands[0].first, "apply_tactics_plan");
         EXPECT_EQ(rec.commands[0].second, payload);
         EXPECT_EQ(rec.scripts.size(), row.shown ? 1u : 0u);
-        if (row.shown) EXPECT_EQ(rec.scripts[0], kTacticsPlanScript);
+        if (row.shown) { EXPECT_EQ(rec.scripts[0], kTacticsPlanScript); }
         EXPECT_EQ(status_.ok, row.save_ok);
         EXPECT_EQ(status_.text, row.status);
     }

@@ -50,7 +50,7 @@ TEST_F(V3FlagsTab, TheForceButtonsSetAndRemoveTheOverride) {
         set_v3_flag_force(overrides, "v3-epv", row.press);
         EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), row.press);
         EXPECT_EQ(overrides.overrides.count("v3-epv"), row.has_override ? 1u : 0u);
-        if (row.has_override) EXPECT_EQ(overrides.overrides.at("v3-epv"), row.on);
+        if (row.has_override) { EXPECT_EQ(overrides.overrides.at("v3-epv"), row.on); }
     }
     EXPECT_EQ(overrides.active_count(), 1u);
 }

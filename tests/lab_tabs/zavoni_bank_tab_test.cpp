@@ -113,7 +113,7 @@ TEST_F(ZavoniBankTab, TheLengthAndContactCellsFollowTheClipsFrames) {
         EXPECT_EQ(cell.text, row.contact);
         EXPECT_EQ(cell.colour.has_value(), row.coloured);
         EXPECT_EQ(zavoni_has_contact(row.c), row.marker);
-        if (row.marker) EXPECT_FLOAT_EQ(zavoni_contact_time(row.c), row.t);
+        if (row.marker) { EXPECT_FLOAT_EQ(zavoni_contact_time(row.c), row.t); }
     }
 }
 

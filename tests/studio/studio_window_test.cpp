@@ -622,7 +622,7 @@ TEST_F(StudioWindow, KeysTypedRightAfterAFieldOpensOnSlowFramesGoIntoTheField) {
             EXPECT_TRUE(xdotool(opener));
             EXPECT_TRUE(xdotool({"key", "ctrl+a"}));
             EXPECT_TRUE(xdotool({"type", "--delay", "20", row.typed}));
-            if (row.press_return) EXPECT_TRUE(xdotool({"key", "Return"}));
+            if (row.press_return) { EXPECT_TRUE(xdotool({"key", "Return"})); }
             typed_at = probe.frame;
             seen[at].opened = true;
         } else if (probe.frame == typed_at + 24) {
@@ -1185,7 +1185,7 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
         const char* png;
         std::function<std::string(EditorState&, lab::LabStageTarget&)> stage;
         std::int32_t request_after = 0;
-        std::string status;
+        std::string status{};
     };
     std::vector<Lab> labs = {
         {"open_skill_setpiece_lab", "studio_skill_setpiece_test.png",

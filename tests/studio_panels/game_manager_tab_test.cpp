@@ -661,7 +661,7 @@ TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSync
     EXPECT_EQ(state_->features.audio_cue_director.history.size(), history + 1);
     const auto& cues = state_->features.audio_cue_director;
     for (const AudioCueRule& r : cues.rules)
-        if (r.id == cues.history.front().rule_id) EXPECT_EQ(r.category, "referee") << r.id;
+        if (r.id == cues.history.front().rule_id) { EXPECT_EQ(r.category, "referee") << r.id; }
     EXPECT_EQ(shell_.build_status.rfind("✓ [", 0), 0u) << shell_.build_status;
     click(widget("🎺 Goal Horn"));
     EXPECT_EQ(shell_.build_status.rfind("✓ Auditioned PA SFX: ", 0), 0u);
@@ -2835,7 +2835,7 @@ namespace {
 class LabIdLedger : public HeadlessUiTest {
 protected:
     void draw() override {
-        lab::ui::id_ledger() = lab::ui::IdLedger{true, {}};
+        lab::ui::id_ledger() = lab::ui::IdLedger{true, {}, {}};
         ImGui::Begin("Ledger");
         lab::ui::button("Sync");
         lab::ui::small_button("Sync");  // the same label in one scope: one id twice

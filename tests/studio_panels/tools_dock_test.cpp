@@ -641,7 +641,7 @@ TEST_F(ToolsDock, TabBarsKeepTheirArrowsInPlaceWhateverTheOpenTabHolds) {
         for (int i = 0; i < 3; ++i) frame();  // opens, lays out its content, shows a scrollbar if it wants one
         for (const auto& [id, edge] : drawn_tab_bar_edges()) {
             const auto [it, first] = first_edges.emplace(id, edge);
-            if (!first) EXPECT_EQ(edge, it->second) << what;
+            if (!first) { EXPECT_EQ(edge, it->second) << what; }
             if (id == outer) outer_edges.insert(edge);
         }
     };
