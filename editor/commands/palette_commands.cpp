@@ -202,12 +202,5 @@ void run_palette_lab_match(FootballFeatures& features, StudioServices& services)
     services.log.toast("Modular JOV Match -> " + std::to_string(report.home_goals) + "-" + std::to_string(report.away_goals));
 }
 
-void toggle_lab_ball_model(FootballFeatures& features, StudioServices& services) {
-    std::uint8_t& model = features.lab_ball_config.model;
-    model = model == 0 ? 1 : 0;
-    std::string line = "Ball Model -> ";
-    line += model != 0 ? "Classic Arcade" : "Realistic Aero";
-    services.log.toast(line);
-}
 
 }  // namespace quor::editor

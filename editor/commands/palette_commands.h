@@ -74,7 +74,5 @@ bool export_match_analytics_json(FootballFeatures& features, StudioServices& ser
 bool export_commentary_json(FootballFeatures& features, StudioServices& services, ProjectSession& session, std::string_view saved_toast = "Saved JOV Commentary JSON");
 /// The 900-tick lab match of the lab squads with seed 2027; keeps and toasts its score.
 void run_palette_lab_match(FootballFeatures& features, StudioServices& services);
-/// Realistic aero and classic arcade ball rules in turn, with a toast.
-void toggle_lab_ball_model(FootballFeatures& features, StudioServices& services);
 
 }  // namespace quor::editor

@@ -260,7 +260,7 @@ std::vector<PaletteEntry> palette_fixed_rows(EditorState& s, const PaletteServic
         apply_jov_club_matchup(s, jov::ClubSquad::castelmar_5star(), jov::ClubSquad::fc_corvana_5star(), renderer);
     });
     add("JOV Lab", "Run 900-Tick Modular JOV Lab Match", [&s] { run_palette_lab_match(s.features, s.services); });
-    add("JOV Lab", "Toggle Ball Physics: Realistic Aero / Classic Arcade", [&s] { toggle_lab_ball_model(s.features, s.services); });
+    add("JOV Lab", "Toggle Ball Physics: Realistic Aero / Classic Arcade", [&s] { toggle_modular_lab_ball_model(s.features, s.services, "Ball Model -> "); });
     add("JOV 2027", "Gameplan: Home High Press 4-3-3", [&s] {
         s.features.tactics_sim.apply_tactical_preset(true, 0);
         s.toast("JOV -> High Press 4-3-3");

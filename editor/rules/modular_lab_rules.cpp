@@ -108,10 +108,10 @@ std::string_view lab_ball_button_label(bool classic) {
     return classic ? "Ball: Classic Arcade -> Switch Realistic" : "Ball: Realistic Aero -> Switch Classic";
 }
 
-void toggle_modular_lab_ball_model(FootballFeatures& features, StudioServices& services) {
+void toggle_modular_lab_ball_model(FootballFeatures& features, StudioServices& services, std::string_view toast_head) {
     std::uint8_t& model = features.lab_ball_config.model;
     model = model == 0 ? 1 : 0;
-    std::string line = "JOV Ball Model -> ";
+    std::string line(toast_head);
     line += model != 0 ? "Classic Arcade" : "Realistic Aero";
     services.log.toast(line);
 }

@@ -46,8 +46,10 @@ std::string lab_matchup_line(const jov::ClubSquad& home, const jov::ClubSquad& a
 
 /// The ball button's label for the model in use.
 std::string_view lab_ball_button_label(bool classic);
-/// Switches the lab ball between the two flight models and toasts "JOV Ball Model -> <model now>".
-void toggle_modular_lab_ball_model(FootballFeatures& features, StudioServices& services);
+/// Switches the lab ball between the two flight models and toasts `toast_head` and the model now ("JOV Ball Model -> "
+/// from the lab's button, "Ball Model -> " from the palette).
+void toggle_modular_lab_ball_model(FootballFeatures& features, StudioServices& services,
+                                   std::string_view toast_head = "JOV Ball Model -> ");
 
 /// The folder the configurations go to: "jov_configs" in the studio folder.
 std::filesystem::path lab_configs_folder();
