@@ -15,9 +15,20 @@
 
 namespace quor::editor {
 
+/// One dock item of `width` drawn by `draw` with its shown label: after a `SameLine` it starts the next line when it
+/// would run past the right edge; a label wider than the whole dock is shortened by `fit`, its whole text in a
+/// tooltip; the item is recorded by label.
+template <class Draw>
+inline bool fitted_dock_item(const char* label, float width, std::string (*fit)(const char*, float), Draw draw) {
+    wrap_if_past_edge(width);
+    const std::string shown = fit(label, ImGui::GetContentRegionAvail().x);
+    const bool result = draw(shown.c_str());
+    tools_dock_items().note(label);
+    tooltip_when_shortened(shown, label);
+    return result;
+}
 
-/// The dock's buttons, recorded by label; after a `SameLine` one that would run past the right edge starts the
-/// next line instead, so rows of buttons wrap in a narrow dock.
+/// The dock's buttons, recorded by label; rows of them wrap in a narrow dock.
 inline bool dock_button(const char* label, ImVec2 size = ImVec2(0, 0)) {
     if (size.x != 0.0f) {
         if (size.x > 0.0f) wrap_if_past_edge(size.x);
@@ -25,33 +36,19 @@ inline bool dock_button(const char* label, ImVec2 size = ImVec2(0, 0)) {
         tools_dock_items().note(label);
         return pressed;
     }
-    wrap_if_past_edge(button_width(label));
-    // A label wider than the whole dock is shortened, its whole text in a tooltip.
-    const std::string shown = fit_button_label(label, ImGui::GetContentRegionAvail().x);
-    const bool pressed = ImGui::Button(shown.c_str());
-    tools_dock_items().note(label);
-    tooltip_when_shortened(shown, label);
-    return pressed;
+    return fitted_dock_item(label, button_width(label), fit_button_label,
+                            [](const char* shown) { return ImGui::Button(shown); });
 }
 
 inline bool dock_small_button(const char* label) {
-    wrap_if_past_edge(button_width(label));
-    const std::string shown = fit_button_label(label, ImGui::GetContentRegionAvail().x);
-    const bool pressed = ImGui::SmallButton(shown.c_str());
-    tools_dock_items().note(label);
-    tooltip_when_shortened(shown, label);
-    return pressed;
+    return fitted_dock_item(label, button_width(label), fit_button_label,
+                            [](const char* shown) { return ImGui::SmallButton(shown); });
 }
 
-/// A checkbox recorded by label: after a `SameLine` it starts the next line when it would not fit; a label wider
-/// than the whole dock is shortened, its whole text in a tooltip.
+/// A checkbox recorded by label, wrapping and shortened like the buttons.
 inline bool dock_checkbox(const char* label, bool* value) {
-    wrap_if_past_edge(checkbox_width(label));
-    const std::string shown = fit_checkbox_label(label, ImGui::GetContentRegionAvail().x);
-    const bool changed = ImGui::Checkbox(shown.c_str(), value);
-    tools_dock_items().note(label);
-    tooltip_when_shortened(shown, label);
-    return changed;
+    return fitted_dock_item(label, checkbox_width(label), fit_checkbox_label,
+                            [value](const char* shown) { return ImGui::Checkbox(shown, value); });
 }
 
 /// A slider recorded by label, its label above it when it does not fit beside it.
