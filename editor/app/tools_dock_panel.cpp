@@ -5,6 +5,7 @@
 
 #include "editor/app/blueprint_tab.h"
 #include "editor/app/code_editor_tab.h"
+#include "editor/app/lab_page_drawer.h"
 #include "editor/app/component_types_window.h"
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
@@ -30,7 +31,7 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
             }
             break;
         case ToolTab::JovGameManager:
-            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link, ctx.build_runner);
+            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link, ctx.build_runner, &draw_lab_page);
             break;
         case ToolTab::JovBridge: draw_jov_bridge_tab(ctx); break;
         case ToolTab::WorldMap: draw_world_map_tab(ctx); break;

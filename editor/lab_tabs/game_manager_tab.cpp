@@ -93,7 +93,7 @@ void take_sub_tab_request(std::int32_t& request, int index) {
 }
 
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
-                               ProjectBuildRunner* runner) {
+                               ProjectBuildRunner* runner, lab::DrawPage draw_page) {
     const Language tr = state.language;
     const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
     lab::ui::coloured_line(bridge.text, bridge.colour);
@@ -106,7 +106,7 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
     // Scrolling keeps every label readable; the list button reaches a tab scrolled out of view.
     if (!ImGui::BeginTabBar("##JovManagerSubTabs", ImGuiTabBarFlags_FittingPolicyScroll | ImGuiTabBarFlags_TabListPopupButton))
         return;
-    LabTabContext ctx{state, shell, renderer, runner};
+    LabTabContext ctx{state, shell, renderer, runner, draw_page};
     draw_jov_manager_core_tabs(ctx);
     const SubTabCounts counts = sub_tab_counts(state.features);
     std::int32_t& request = state.plugins.requested_game_manager_subtab;

@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_kit.h"
 #include "editor/features/lab_modules.h"
+#include "editor/lab_tabs/lab_kit.h"
+#include "editor/lab_tabs/lab_page.h"
 
 namespace quor::jov {
 struct LiveGameTelemetry;
@@ -60,8 +61,9 @@ bool sub_tab_requested(std::int32_t request, int index);
 /// The slot's content is drawn: a request for it is used up.
 void take_sub_tab_request(std::int32_t& request, int index);
 
-/// Draws the tab into the current window: the status line, then the bar "##JovManagerSubTabs".
+/// Draws the tab into the current window: the status line, then the bar "##JovManagerSubTabs"; lab pages go through
+/// `draw_page` (the studio's page drawer; none draws no page).
 void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
-                               ProjectBuildRunner* runner = nullptr);
+                               ProjectBuildRunner* runner = nullptr, lab::DrawPage draw_page = nullptr);
 
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_kit.h"
+#include "editor/lab_tabs/lab_page.h"
 
 namespace quor::editor {
 
@@ -19,6 +20,8 @@ struct LabTabContext {
     StudioShell& shell;
     const RendererLink* renderer = nullptr;
     ProjectBuildRunner* runner = nullptr;
+    /// Draws a lab page in the current window (the studio's page drawer); null headless.
+    lab::DrawPage draw_page = nullptr;
 };
 
 namespace lab {

@@ -8,7 +8,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/features/lab_modules.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/match_manager_director.h"
@@ -266,85 +266,76 @@ void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState
     }
 }
 
-void labs::ManagerBrainModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    ManagerBrainTabState& tab = manager_brain_tab_state();
-    const ManagerBrainLab lab{s.features.directors.get<jov::MatchManagerDisciplineDirector>(),
-                              s.features.jov_workspace.manager_discipline,
-                              s.features.directors.tactical_plan_v3_director};
+lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target, Language tr) {
     jov::MatchManagerDisciplineDirector& d = lab.director;
-    lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({manager_brain_summary(d, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.status = tab.status;
+    for (const auto& sc : kScenarios) page.presets.labels.emplace_back(pick(sc.label, tr));
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_manager_scenario(lab, tab, row, tr); };
 
-    const lab::StatusLine summary[] = {{manager_brain_summary(d, tr), kSummaryColour}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
-
-    std::vector<std::string> scenario_labels;
-    for (const auto& sc : kScenarios) scenario_labels.emplace_back(pick(sc.label, tr));
-    if (const auto row = lab::ui::preset_row(lab::kColumnFrame, scenario_labels)) press_manager_scenario(lab, tab, *row, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.stage, tr))) lab::stage_column_lab(manager_brain_steps(lab, tab),
-                                                                            tab.status, target, tr);
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovManagerBrainCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    lab::ui::item_width(90.0f);
-    lab::ui::int_input(pick(kText.goals_for, tr), tab.evidence.goals_for);
-    lab::ui::same_line();
-    lab::ui::item_width(90.0f);
-    lab::ui::int_input(pick(kText.goals_against, tr), tab.evidence.goals_against);
+    lab::PageItems& evidence = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    evidence.width(90.0f).int_input(std::string(pick(kText.goals_for, tr)), tab.evidence.goals_for);
+    evidence.same_line().width(90.0f).int_input(std::string(pick(kText.goals_against, tr)), tab.evidence.goals_against);
     for (const EvidenceSlider& slider : kSliders) {
-        if (lab::ui::slider(pick(slider.label, tr), tab.evidence.*slider.field, slider.lo, slider.hi, "%.2f") &&
-            slider.field == &jov::ManagerEvidenceV3::mean_fatigue)
-            set_manager_mean_fatigue(tab, tab.evidence.mean_fatigue);
+        lab::PageAction after;
+        if (slider.field == &jov::ManagerEvidenceV3::mean_fatigue)
+            after = [&tab] { set_manager_mean_fatigue(tab, tab.evidence.mean_fatigue); };
+        evidence.slider(std::string(pick(slider.label, tr)), tab.evidence.*slider.field, slider.lo, slider.hi, "%.2f",
+                        std::move(after));
     }
-    if (lab::ui::button(pick(kText.evaluate, tr))) evaluate_manager_brain(lab, tab, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.apply, tr))) apply_manager_to_tactics(lab, tab, tr);
-    lab::ui::separator();
+    evidence.button(std::string(pick(kText.evaluate, tr)), [lab, &tab, tr] { evaluate_manager_brain(lab, tab, tr); });
+    evidence.same_line().button(std::string(pick(kText.apply, tr)), [lab, &tab, tr] { apply_manager_to_tactics(lab, tab, tr); });
+    evidence.separator();
     const jov::ManagerDecisionV3& last = d.last_decision;
-    char line[320];
-    std::snprintf(line, sizeof line, std::string(pick(kText.contributions, tr)).c_str(), last.score_contribution,
-                  last.xg_contribution, last.territory_contribution, last.threat_contribution,
-                  last.plan_fail_contribution, last.fatigue_contribution, last.clock_contribution);
-    lab::ui::dim_line(line);
-    std::snprintf(line, sizeof line, std::string(pick(kText.review, tr)).c_str(),
-                  std::string(jov::manager_action_v3_review_class(last.action)).c_str(), last.max_coach_delta * 100.0);
-    lab::ui::dim_line(line);
+    evidence.dim(lab::format_text(std::string(pick(kText.contributions, tr)).c_str(), last.score_contribution,
+                                  last.xg_contribution, last.territory_contribution, last.threat_contribution,
+                                  last.plan_fail_contribution, last.fatigue_contribution, last.clock_contribution));
+    evidence.dim(lab::format_text(std::string(pick(kText.review, tr)).c_str(),
+                                  std::string(jov::manager_action_v3_review_class(last.action)).c_str(),
+                                  last.max_coach_delta * 100.0));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::PageItems& squad = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     const std::string striker = d.starters.size() > 9 ? d.starters[9].display_name : std::string();
-    bool lock = tab.owner_lock;
-    if (lab::ui::check_box(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)), lock))
-        set_manager_owner_lock(lab, tab, lock, tr);
+    squad.check(std::string(pick(kText.lock_label, tr)) + striker + std::string(pick(kText.lock_end, tr)), tab.owner_lock,
+                [lab, &tab, tr](bool on) { set_manager_owner_lock(lab, tab, on, tr); });
     clamp_manager_selection(lab, tab);
     std::vector<std::string> starters, bench;
     for (std::size_t i = 0; i < d.starters.size(); ++i) starters.push_back(manager_brain_starter_item(d, i));
     for (std::size_t i = 0; i < d.bench.size(); ++i) bench.push_back(manager_brain_bench_item(d, i));
-    lab::ui::item_width(170.0f);
-    lab::ui::combo(pick(kText.starter, tr), tab.starter < d.starters.size() ? d.starters[tab.starter].display_name : "",
-                   starters, tab.starter);
-    lab::ui::same_line();
-    lab::ui::item_width(155.0f);
-    lab::ui::combo(pick(kText.bench, tr), tab.bench < d.bench.size() ? d.bench[tab.bench].display_name : "", bench,
-                   tab.bench);
-    if (lab::ui::small_button(pick(kText.substitute, tr))) substitute_manager_player(lab, tab, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.yellow, tr))) card_manager_player(lab, tab, false, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.red, tr))) card_manager_player(lab, tab, true, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_manager_match(lab, tab, tr);
-    if (lab::ui::small_button(pick(d.quiet_pause.paused ? kText.release : kText.acquire, tr)))
-        toggle_manager_quiet_pause(lab, tab, tr);
-    lab::ui::separator();
-    if (lab::ui::button(pick(kText.sync, tr))) lab::sync_column_lab(manager_brain_steps(lab, tab),
-                                                                    tab.status, link, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) lab::open_column_lab(manager_brain_steps(lab, tab),
-                                                                    tab.status, link, tr);
-    sections.end();
+    squad.width(170.0f).combo(std::string(pick(kText.starter, tr)),
+                              tab.starter < d.starters.size() ? d.starters[tab.starter].display_name : "",
+                              std::move(starters), tab.starter, [&tab](std::size_t row) { tab.starter = row; });
+    squad.same_line().width(155.0f).combo(std::string(pick(kText.bench, tr)),
+                                          tab.bench < d.bench.size() ? d.bench[tab.bench].display_name : "",
+                                          std::move(bench), tab.bench, [&tab](std::size_t row) { tab.bench = row; });
+    squad.small_button(std::string(pick(kText.substitute, tr)), [lab, &tab, tr] { substitute_manager_player(lab, tab, tr); });
+    squad.same_line().small_button(std::string(pick(kText.yellow, tr)), [lab, &tab, tr] { card_manager_player(lab, tab, false, tr); });
+    squad.same_line().small_button(std::string(pick(kText.red, tr)), [lab, &tab, tr] { card_manager_player(lab, tab, true, tr); });
+    squad.same_line().small_button(std::string(pick(kText.reset, tr)), [lab, &tab, tr] { reset_manager_match(lab, tab, tr); });
+    squad.small_button(std::string(pick(d.quiet_pause.paused ? kText.release : kText.acquire, tr)),
+                       [lab, &tab, tr] { toggle_manager_quiet_pause(lab, tab, tr); });
+
+    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
+        lab::stage_column_lab(manager_brain_steps(lab, tab), tab.status, target, tr);
+    });
+    page.action(std::string(pick(kText.sync, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(manager_brain_steps(lab, tab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)),
+                [lab, &tab, link, tr] { lab::open_column_lab(manager_brain_steps(lab, tab), tab.status, link, tr); });
+    return page;
+}
+
+void labs::ManagerBrainModule::page(LabTabContext& ctx) {
+    EditorState& s = ctx.state;
+    const ManagerBrainLab lab{s.features.directors.get<jov::MatchManagerDisciplineDirector>(),
+                              s.features.jov_workspace.manager_discipline,
+                              s.features.directors.tactical_plan_v3_director};
+    if (ctx.draw_page)
+        ctx.draw_page(manager_brain_page(lab, manager_brain_tab_state(), lab::studio_live_link(s),
+                                         lab::studio_stage_target(ctx), s.language));
 }
 
 }  // namespace quor::editor

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "editor/lab_tabs/lab_kit.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "jov/rules/tactics/manager_decision.h"
 
 namespace quor::jov {
@@ -82,5 +83,10 @@ void card_manager_player(const ManagerBrainLab& lab, ManagerBrainTabState& tab, 
 void reset_manager_match(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
 /// Quiet-pause button: releases a held pause, else acquires a lease.
 void toggle_manager_quiet_pause(const ManagerBrainLab& lab, ManagerBrainTabState& tab, Language lang);
+
+/// The tab's page this frame: the scenario presets, the evidence and squad sections, and the stage, sync and open
+/// actions over the link and the stage target.
+lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/app/lab_page_drawer.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
@@ -209,7 +210,7 @@ protected:
         ImGui::SetNextWindowSize(ImVec2(1460, window_height_));
         ImGui::Begin("Game Manager");
         const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
-        draw_jov_game_manager_tab(*state_, shell_, nullptr);
+        draw_jov_game_manager_tab(*state_, shell_, nullptr, nullptr, &draw_lab_page);
         balanced_ = g.ColorStack.Size == colours && g.StyleVarStack.Size == vars &&
                     g.CurrentWindow->IDStack.Size == ids && g.CurrentTable == nullptr &&
                     g.CurrentWindow->DC.CurrentColumns == nullptr && g.CurrentTabBar == nullptr;

@@ -1,0 +1,280 @@
+#include "editor/lab_tabs/lab_page.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "jov/workspace/studio_club_snapshots.h"
+
+namespace quor::editor::lab {
+
+// Groups hand out references to their parts while the list that holds them grows: the parts stay put only if the
+// list moves its items on growing, never copies them.
+static_assert(std::is_nothrow_move_constructible_v<PageItem>);
+
+// --- lines -------------------------------------------------------------------------------------------------------
+
+void PageItems::line(std::string text) { add(PageLine{std::move(text), LineStyle::Plain, {}}); }
+void PageItems::dim(std::string text) { add(PageLine{std::move(text), LineStyle::Dim, {}}); }
+void PageItems::coloured(std::string text, LabColour colour) {
+    add(PageLine{std::move(text), LineStyle::Coloured, colour});
+}
+void PageItems::separator() { add(PageSeparator{}); }
+void PageItems::spacing() { add(PageSpacing{}); }
+
+// --- placement ---------------------------------------------------------------------------------------------------
+
+PageItems& PageItems::same_line() {
+    next_same_line_ = true;
+    return *this;
+}
+
+PageItems& PageItems::width(float pixels) {
+    next_width_ = pixels;
+    return *this;
+}
+
+void PageItems::tooltip(std::string text) {
+    if (!items_.empty()) items_.back().tooltip = std::move(text);
+}
+
+PageItem& PageItems::add(decltype(PageItem::what) what) {
+    PageItem& item = items_.emplace_back(PageItem{std::move(what), next_same_line_, next_width_, {}});
+    next_same_line_ = false;
+    next_width_ = 0.0f;
+    return item;
+}
+
+PageGroup& PageItems::group(GroupKind kind, std::string id, std::size_t parts) {
+    PageGroup g;
+    g.kind = kind;
+    g.id = std::move(id);
+    g.parts.resize(std::max<std::size_t>(parts, 1));
+    return std::get<PageGroup>(add(std::move(g)).what);
+}
+
+// --- buttons -----------------------------------------------------------------------------------------------------
+
+void PageItems::button(std::string label, PageAction press, std::optional<LabColour> highlight, bool full_width) {
+    add(PageButton{std::move(label), std::move(press), highlight, false, full_width});
+}
+
+void PageItems::small_button(std::string label, PageAction press, std::optional<LabColour> highlight) {
+    add(PageButton{std::move(label), std::move(press), highlight, true, false});
+}
+
+void PageItems::small_button_row(std::span<const std::string> labels, std::function<void(std::size_t)> press,
+                                 std::optional<std::size_t> highlighted, LabColour highlight) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) same_line();
+        const std::optional<LabColour> colour = highlighted && *highlighted == i ? std::optional(highlight) : std::nullopt;
+        small_button(labels[i], [press, i] { if (press) press(i); }, colour);
+    }
+}
+
+void PageItems::radio(std::string label, bool active, PageAction press) {
+    add(PageRadio{std::move(label), active, std::move(press)});
+}
+
+void PageItems::selectable(std::string label, bool selected, PageAction press) {
+    add(PageSelectable{std::move(label), selected, std::move(press)});
+}
+
+void PageItems::swatch(std::string id, LabColour colour, float size, std::string tooltip, PageAction press) {
+    add(PageSwatch{std::move(id), colour, size, std::move(tooltip), std::move(press)});
+}
+
+// --- controls over fields ------------------------------------------------------------------------------------------
+
+namespace {
+
+/// The field takes the value, then `after` runs.
+template <class T>
+auto store_then(T& field, PageAction after) {
+    return [&field, after = std::move(after)](T value) {
+        field = std::move(value);
+        if (after) after();
+    };
+}
+
+}  // namespace
+
+void PageItems::check(std::string label, bool& field, PageAction after) {
+    add(PageCheck{std::move(label), field, store_then(field, std::move(after))});
+}
+
+void PageItems::check(std::string label, bool value, std::function<void(bool)> change) {
+    add(PageCheck{std::move(label), value, std::move(change)});
+}
+
+void PageItems::slider_int(std::string label, int& field, int lo, int hi, std::string format, PageAction after) {
+    add(PageSlider{std::move(label), true, double(field), double(lo), double(hi), std::move(format), false,
+                   [set = store_then(field, std::move(after))](double v) { set(static_cast<int>(v)); }});
+}
+
+void PageItems::slider_int_typed_free(std::string label, int& field, int lo, int hi, std::string format) {
+    add(PageSlider{std::move(label), true, double(field), double(lo), double(hi), std::move(format), true,
+                   [set = store_then(field, {})](double v) { set(static_cast<int>(v)); }});
+}
+
+void PageItems::slider_int(std::string label, int value, int lo, int hi, std::function<void(int)> change,
+                           std::string format) {
+    add(PageSlider{std::move(label), true, double(value), double(lo), double(hi), std::move(format), false,
+                   [change = std::move(change)](double v) { if (change) change(static_cast<int>(v)); }});
+}
+
+void PageItems::slider(std::string label, float& field, float lo, float hi, std::string format, PageAction after) {
+    add(PageSlider{std::move(label), false, double(field), double(lo), double(hi), std::move(format), false,
+                   [set = store_then(field, std::move(after))](double v) { set(static_cast<float>(v)); }});
+}
+
+void PageItems::slider(std::string label, double& field, float lo, float hi, std::string format, PageAction after) {
+    // The slider shows and edits the field's 32-bit copy; the field keeps its own digits until the slider moves.
+    add(PageSlider{std::move(label), false, double(static_cast<float>(field)), double(lo), double(hi), std::move(format),
+                   false, [set = store_then(field, std::move(after))](double v) { set(double(static_cast<float>(v))); }});
+}
+
+void PageItems::slider(std::string label, float value, float lo, float hi, std::function<void(float)> change,
+                       std::string format) {
+    add(PageSlider{std::move(label), false, double(value), double(lo), double(hi), std::move(format), false,
+                   [change = std::move(change)](double v) { if (change) change(static_cast<float>(v)); }});
+}
+
+void PageItems::int_input(std::string label, std::int32_t& field, PageAction after) {
+    add(PageNumber{std::move(label), false, field,
+                   [set = store_then(field, std::move(after))](std::int64_t v) { set(static_cast<std::int32_t>(v)); }});
+}
+
+void PageItems::u32_input(std::string label, std::uint32_t& field, PageAction after) {
+    add(PageNumber{std::move(label), true, field,
+                   [set = store_then(field, std::move(after))](std::int64_t v) { set(static_cast<std::uint32_t>(v)); }});
+}
+
+void PageItems::text_input(std::string label, std::string hint, std::string& field, std::size_t capacity,
+                           PageAction after) {
+    add(PageTextField{std::move(label), std::move(hint), field, capacity, store_then(field, std::move(after))});
+}
+
+void PageItems::colour(std::string label, std::array<float, 3>& rgb, PageAction after) {
+    add(PageColour{std::move(label), rgb, store_then(rgb, std::move(after))});
+}
+
+void PageItems::colour(std::string label, float (&rgb)[3], PageAction after) {
+    add(PageColour{std::move(label), {rgb[0], rgb[1], rgb[2]},
+                   [&rgb, after = std::move(after)](std::array<float, 3> v) {
+                       std::copy(v.begin(), v.end(), rgb);
+                       if (after) after();
+                   }});
+}
+
+void PageItems::colour_hex(std::string label, std::string& hex, PageAction after) {
+    add(PageColour{std::move(label), jov::ClubOverrideSnapshot::hex_to_rgb01(hex),
+                   [&hex, after = std::move(after)](std::array<float, 3> v) {
+                       hex = jov::ClubOverrideSnapshot::rgb01_to_hex(v);
+                       if (after) after();
+                   }});
+}
+
+// --- combos ------------------------------------------------------------------------------------------------------
+
+void PageItems::combo(std::string label, std::string preview, std::vector<std::string> items,
+                      std::optional<std::size_t> selected, std::function<void(std::size_t)> pick) {
+    add(PageCombo{std::move(label), std::move(preview), std::move(items), selected, std::move(pick)});
+}
+
+void PageItems::combo(std::string label, std::size_t& selected, std::vector<std::string> items, PageAction after) {
+    std::string preview = selected < items.size() ? items[selected] : std::string();
+    add(PageCombo{std::move(label), std::move(preview), std::move(items), selected, store_then(selected, std::move(after))});
+}
+
+void PageItems::option_combo(std::string label, std::string& bound, std::span<const LabOption> options, Language lang,
+                             PageAction after) {
+    std::vector<std::string> items;
+    std::optional<std::size_t> selected;
+    std::vector<std::string> ids;
+    for (const LabOption& option : options) {
+        if (option.id == bound) selected = items.size();
+        items.emplace_back(pick(option.label, lang));
+        ids.emplace_back(option.id);
+    }
+    add(PageCombo{std::move(label), std::string(option_label(options, bound, lang)), std::move(items), selected,
+                  [&bound, ids = std::move(ids), after = std::move(after)](std::size_t row) {
+                      if (row >= ids.size()) return;
+                      bound = ids[row];
+                      if (after) after();
+                  }});
+}
+
+void PageItems::choice_combo(std::string label, std::string_view current, std::span<const std::string_view> items,
+                             std::function<void(std::size_t)> pick) {
+    std::optional<std::size_t> selected;
+    std::vector<std::string> texts;
+    for (const std::string_view item : items) {
+        if (item == current) selected = texts.size();
+        texts.emplace_back(item);
+    }
+    add(PageCombo{std::move(label), std::string(current), std::move(texts), selected, std::move(pick)});
+}
+
+void PageItems::text_combo(std::string label, std::string& value, std::span<const std::string_view> items,
+                           std::size_t fallback, PageAction after) {
+    const std::size_t shown = shown_item(value, items, fallback);
+    std::vector<std::string> texts(items.begin(), items.end());
+    std::string preview = shown < texts.size() ? texts[shown] : std::string();
+    add(PageCombo{std::move(label), std::move(preview), texts, shown < texts.size() ? std::optional(shown) : std::nullopt,
+                  [&value, texts, after = std::move(after)](std::size_t row) {
+                      if (row >= texts.size()) return;
+                      value = texts[row];
+                      if (after) after();
+                  }});
+}
+
+// --- larger items ------------------------------------------------------------------------------------------------
+
+void PageItems::progress(float fraction, std::string overlay) { add(PageProgress{fraction, std::move(overlay)}); }
+void PageItems::table(PageTable table) { add(std::move(table)); }
+void PageItems::canvas(PageCanvas canvas) { add(std::move(canvas)); }
+
+PageItems& PageItems::child(std::string id, float height) {
+    PageGroup& g = group(GroupKind::Child, std::move(id), 1);
+    g.height = height;
+    return g.parts.front();
+}
+
+std::span<PageItems> PageItems::columns(std::string id, int count) {
+    return group(GroupKind::Columns, std::move(id), static_cast<std::size_t>(std::max(count, 1))).parts;
+}
+
+PageItems& PageItems::collapsing(std::string label, bool open) {
+    PageGroup& g = group(GroupKind::Collapsing, std::move(label), 1);
+    g.open = open;
+    return g.parts.front();
+}
+
+PageItems& PageItems::tree(std::string label) {
+    PageGroup& g = group(GroupKind::Tree, std::move(label), 1);
+    g.open = false;
+    return g.parts.front();
+}
+
+// --- the page ----------------------------------------------------------------------------------------------------
+
+PageItems& LabPage::section(std::string heading, LabColour colour) {
+    return sections.emplace_back(PageSection{std::move(heading), colour, {}}).items;
+}
+
+void LabPage::action(std::string label, PageAction press, std::optional<LabColour> highlight) {
+    actions.push_back(PageButton{std::move(label), std::move(press), highlight, false, false});
+}
+
+std::optional<StatusLine> page_status_line(const LabStatus& status) {
+    if (status.text.empty()) return std::nullopt;
+    const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;
+    constexpr std::string_view kMarks[] = {"\xE2\x9C\x93", "\xE2\x9C\x97", "!", "i "};
+    const bool marked = std::any_of(std::begin(kMarks), std::end(kMarks),
+                                    [&](std::string_view mark) { return status.text.starts_with(mark); });
+    if (marked) return StatusLine{status.text, verdict};
+    return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
+}
+
+}  // namespace quor::editor::lab

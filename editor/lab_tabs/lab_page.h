@@ -1,0 +1,380 @@
+// A lab page as data: what a lab shows this frame (header, summary, status, presets, sections of controls and
+// lines, result lines, a row of actions, and drawings through the draw interface), built by the lab from its own
+// parts and drawn by the one page drawer (editor/app/lab_page_drawer.h). Nothing here draws.
+//
+//   lab::LabPage page;
+//   page.header = {"Cup & Replay Lab", lab::LineStyle::Coloured, kHeaderColour};
+//   page.status = tab.status;
+//   page.presets = {ids, current, [&director](std::size_t row) { director.apply_preset(ids[row]); }};
+//   lab::PageItems& cup = page.section("1. Cup setup", kSectionColour);
+//   cup.slider_int("Humans (1-4)", config.human_player_count, 1, 4);
+//   cup.same_line().check("Foul replay", config.foul_replay_enabled);
+//   page.results.line(summary_text);
+//   page.action("Audit & save", [lab, &tab, link] { audit_and_save(lab, tab, link); });
+//
+// A control holds the value it shows and what to do with a new one; a button holds what to do when pressed.
+// The drawer runs them only after the whole page is drawn, in the order the user triggered them, so an action
+// may change anything the page shows or points at. Actions are kept past the builder's scope: capture values and
+// references to what outlives the frame (the module, its director, the studio's parts), never the builder's locals
+// by reference.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "editor/lab_tabs/lab_kit.h"
+#include "engine/core/math.h"
+
+namespace quor::editor {
+class DrawSink;
+}
+
+namespace quor::editor::lab {
+
+/// What a button or a picked item does; run after the page is drawn.
+using PageAction = std::function<void()>;
+
+/// How a line of text is shown.
+enum class LineStyle : std::uint8_t {
+    Plain,     ///< the text colour
+    Dim,       ///< the disabled text colour
+    Coloured,  ///< the line's own colour
+};
+
+/// One line of text, taken verbatim (never read as a format). Lines wrap at the edge of the region they are in.
+struct PageLine {
+    std::string text;
+    LineStyle style = LineStyle::Plain;
+    LabColour colour{};
+};
+
+struct PageButton {
+    std::string label;
+    PageAction press;
+    std::optional<LabColour> highlight;  ///< the button's colour when set (the chosen one of a row of choices)
+    bool small = false;
+    bool full_width = false;  ///< as wide as the region
+};
+
+/// A check box; `change` receives the new value.
+struct PageCheck {
+    std::string label;
+    bool value = false;
+    std::function<void(bool)> change;
+};
+
+/// A radio button shown on or off.
+struct PageRadio {
+    std::string label;
+    bool active = false;
+    PageAction press;
+};
+
+/// A slider over an integer, or over a 32-bit float copy of a float or double field. A value typed into it (a
+/// click with Ctrl) is held to the range unless `typed_free`.
+struct PageSlider {
+    std::string label;
+    bool integer = false;
+    double value = 0.0;  ///< the integer, or the float copy, as shown
+    double lo = 0.0;
+    double hi = 1.0;
+    std::string format;
+    bool typed_free = false;
+    std::function<void(double)> change;  ///< receives the integer or the float the user set
+};
+
+/// A number field: a signed 32-bit one with step buttons (1, fast 100), or an unsigned 32-bit one without (a typed
+/// minus sign gives 0, a value past the top the top).
+struct PageNumber {
+    std::string label;
+    bool is_unsigned = false;
+    std::int64_t value = 0;
+    std::function<void(std::int64_t)> change;
+};
+
+/// A one-line text field with a hint shown while it is empty, editing at most `capacity` − 1 bytes (a longer text
+/// is cut before a whole UTF-8 character on its first edit).
+struct PageTextField {
+    std::string label;
+    std::string hint;
+    std::string value;
+    std::size_t capacity = 64;
+    std::function<void(std::string)> change;
+};
+
+/// A combo: `preview` shown closed; open, its items with the selected one marked (and focused).
+struct PageCombo {
+    std::string label;
+    std::string preview;
+    std::vector<std::string> items;
+    std::optional<std::size_t> selected;
+    std::function<void(std::size_t)> pick;  ///< the item picked, also when it was the selected one
+};
+
+/// A colour editor over three 0..1 channels shown as its swatch (a click opens the picker).
+struct PageColour {
+    std::string label;
+    std::array<float, 3> rgb{};
+    std::function<void(std::array<float, 3>)> change;
+};
+
+/// A square colour button with a tooltip instead of the swatch's own.
+struct PageSwatch {
+    std::string id;
+    LabColour colour;
+    float size = 16.0f;
+    std::string tooltip;
+    PageAction press;
+};
+
+/// A row of a list that can be picked.
+struct PageSelectable {
+    std::string label;
+    bool selected = false;
+    PageAction press;
+};
+
+/// A bar filled to `fraction` (0..1) with a text over it.
+struct PageProgress {
+    float fraction = 0.0f;
+    std::string overlay;
+};
+
+/// One column of a table: its header, a fixed width, or (width 0) a stretch weight.
+struct PageColumn {
+    std::string header;
+    float width = 0.0f;
+    float weight = 0.0f;
+};
+
+/// One row of a table: its cells as texts; a row with `press` is picked by a click on its first cell, which spans the
+/// row.
+struct PageTableRow {
+    std::vector<std::string> cells;
+    bool selected = false;
+    PageAction press;
+};
+
+/// A table of texts with row stripes and borders, its header row frozen at the top: `height` high and scrolling
+/// (0: the room left in its region, at least `min_height`).
+struct PageTable {
+    std::string id;
+    std::vector<PageColumn> columns;
+    std::vector<PageTableRow> rows;
+    float height = 0.0f;
+    float min_height = 120.0f;
+    bool resizable = false;
+};
+
+/// The pointer over a canvas this frame, in screen pixels.
+struct CanvasInput {
+    Vec2 mouse;
+    bool hovered = false;
+    bool clicked = false;  ///< the left button went down this frame
+    bool down = false;     ///< the left button is held
+};
+
+/// Where a canvas was laid out this frame, in screen pixels.
+struct CanvasPlace {
+    Vec2 origin;
+    Vec2 size;
+};
+
+/// A drawing through the draw interface, `width` × `height` pixels (width 0: the width of its region; a wider
+/// canvas is scaled down to it, keeping its aspect, so a drawing is never cut). `draw` only draws; `use`, when set,
+/// is run after the page is drawn whenever the pointer is over the canvas or its button went down on it.
+struct PageCanvas {
+    std::string id;
+    float width = 0.0f;
+    float height = 100.0f;
+    std::function<void(DrawSink&, const CanvasPlace&)> draw;
+    std::function<void(const CanvasPlace&, const CanvasInput&)> use;
+};
+
+/// A horizontal rule across the region, and a little vertical space.
+struct PageSeparator {};
+struct PageSpacing {};
+
+struct PageItem;
+class PageItems;
+
+/// How a group holds its items.
+enum class GroupKind : std::uint8_t {
+    Child,       ///< a bordered region of its own that scrolls (`height` high; 0 the room left)
+    Columns,     ///< side by side, each part a column; stacked when the region is too narrow for them
+    Collapsing,  ///< under a header that opens and closes it (`open` at first)
+    Tree,        ///< under a tree node, closed at first
+};
+
+/// Items held together: in a region of their own, in columns, or under a header.
+struct PageGroup {
+    GroupKind kind = GroupKind::Child;
+    std::string id;  ///< the region's id, or the header's label
+    float height = 0.0f;
+    bool open = true;
+    std::vector<PageItems> parts;  ///< one per column; one for the other kinds
+};
+
+/// One item of a list: what it is, whether it goes on the line of the item before it (when it still fits there,
+/// else it starts the next line), the width of a control (0: the toolkit's default, negative: the whole region) and
+/// a tooltip.
+struct PageItem {
+    std::variant<PageLine, PageButton, PageCheck, PageRadio, PageSlider, PageNumber, PageTextField, PageCombo,
+                 PageColour, PageSwatch, PageSelectable, PageProgress, PageTable, PageCanvas, PageSeparator,
+                 PageSpacing, PageGroup>
+        what;
+    bool same_line = false;
+    float width = 0.0f;
+    std::string tooltip;
+};
+
+/// A list of items, filled in the order they are shown. Each control comes in two forms: bound to a field (the
+/// field takes the new value, then `after` runs) or over a value (the `change` function takes the new one).
+class PageItems {
+public:
+    // --- lines -----------------------------------------------------------------------------------------------
+    void line(std::string text);
+    void dim(std::string text);
+    void coloured(std::string text, LabColour colour);
+    void separator();
+    void spacing();
+
+    // --- placement of the next item ---------------------------------------------------------------------------
+    /// The next item goes on this line when it still fits, else it starts the next one.
+    PageItems& same_line();
+    /// The next control's width (negative: the whole region).
+    PageItems& width(float pixels);
+    /// A tooltip on the last item.
+    void tooltip(std::string text);
+
+    // --- buttons ---------------------------------------------------------------------------------------------
+    void button(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt,
+                bool full_width = false);
+    void small_button(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt);
+    /// A row of small buttons on one line (wrapping when narrow), the highlighted one drawn in `highlight`; `press`
+    /// receives the index.
+    void small_button_row(std::span<const std::string> labels, std::function<void(std::size_t)> press,
+                          std::optional<std::size_t> highlighted = std::nullopt, LabColour highlight = {});
+    void radio(std::string label, bool active, PageAction press);
+    void selectable(std::string label, bool selected, PageAction press);
+    void swatch(std::string id, LabColour colour, float size, std::string tooltip, PageAction press = {});
+
+    // --- controls over fields ----------------------------------------------------------------------------------
+    void check(std::string label, bool& field, PageAction after = {});
+    void check(std::string label, bool value, std::function<void(bool)> change);
+    void slider_int(std::string label, int& field, int lo, int hi, std::string format = "%d", PageAction after = {});
+    /// As slider_int, but a value typed into it is stored as typed (for a field whose user holds it later).
+    void slider_int_typed_free(std::string label, int& field, int lo, int hi, std::string format = "%d");
+    void slider_int(std::string label, int value, int lo, int hi, std::function<void(int)> change,
+                    std::string format = "%d");
+    void slider(std::string label, float& field, float lo, float hi, std::string format = "%.2f", PageAction after = {});
+    /// A double field edited through a 32-bit float copy, written back only when the slider moved.
+    void slider(std::string label, double& field, float lo, float hi, std::string format = "%.2f", PageAction after = {});
+    void slider(std::string label, float value, float lo, float hi, std::function<void(float)> change,
+                std::string format = "%.2f");
+    void int_input(std::string label, std::int32_t& field, PageAction after = {});
+    void u32_input(std::string label, std::uint32_t& field, PageAction after = {});
+    void text_input(std::string label, std::string hint, std::string& field, std::size_t capacity, PageAction after = {});
+    void colour(std::string label, std::array<float, 3>& rgb, PageAction after = {});
+    void colour(std::string label, float (&rgb)[3], PageAction after = {});
+    /// A colour swatch with its picker over a "#RRGGBB" text: a text that is not one shows a very light grey; the
+    /// picked colour is written back as "#rrggbb".
+    void colour_hex(std::string label, std::string& hex, PageAction after = {});
+
+    // --- combos ----------------------------------------------------------------------------------------------
+    /// A combo of texts; `pick` receives the index picked.
+    void combo(std::string label, std::string preview, std::vector<std::string> items, std::optional<std::size_t> selected,
+               std::function<void(std::size_t)> pick);
+    /// A combo of texts bound to an index, which moves to the item picked (the preview is the item shown).
+    void combo(std::string label, std::size_t& selected, std::vector<std::string> items, PageAction after = {});
+    /// A combo over options bound to a text: closed it shows `option_label`; a pick stores the option's id.
+    void option_combo(std::string label, std::string& bound, std::span<const LabOption> options, Language lang,
+                      PageAction after = {});
+    /// A combo of fixed ids shown as themselves, the current value as the preview; `pick` receives the row.
+    void choice_combo(std::string label, std::string_view current, std::span<const std::string_view> items,
+                      std::function<void(std::size_t)> pick);
+    /// A combo over fixed texts bound to a text: it shows `shown_item` (the fallback for a value outside the items) and
+    /// writes the text only when the user picks an item.
+    void text_combo(std::string label, std::string& value, std::span<const std::string_view> items, std::size_t fallback,
+                    PageAction after = {});
+
+    // --- larger items ----------------------------------------------------------------------------------------
+    void progress(float fraction, std::string overlay);
+    void table(PageTable table);
+    void canvas(PageCanvas canvas);
+    /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items.
+    PageItems& child(std::string id, float height);
+    /// `count` columns side by side (stacked when the region is too narrow); fill each of the returned parts.
+    std::span<PageItems> columns(std::string id, int count);
+    /// Items under a header that opens and closes them (open at first unless told).
+    PageItems& collapsing(std::string label, bool open = true);
+    /// Items under a tree node, closed at first.
+    PageItems& tree(std::string label);
+
+    // --- what was built ---------------------------------------------------------------------------------------
+    std::span<const PageItem> items() const { return items_; }
+    std::span<PageItem> items() { return items_; }
+    bool empty() const { return items_.empty(); }
+
+private:
+    PageItem& add(decltype(PageItem::what) what);
+    PageGroup& group(GroupKind kind, std::string id, std::size_t parts);
+
+    std::vector<PageItem> items_;
+    bool next_same_line_ = false;
+    float next_width_ = 0.0f;
+};
+
+/// One section of a page: a coloured heading over its items. Sections stand side by side, two to a row, when the
+/// page is wide enough for them, else one under the other.
+struct PageSection {
+    std::string heading;
+    LabColour colour;
+    PageItems items;
+};
+
+/// The preset buttons under the header: their labels, the current one (drawn highlighted) and what a press does.
+struct PagePresets {
+    std::vector<std::string> labels;
+    std::optional<std::size_t> current;
+    std::function<void(std::size_t)> pick;
+};
+
+/// A whole lab page, drawn top to bottom: header, summary lines, status, presets, sections, results, actions.
+struct LabPage {
+    PageLine header;
+    std::vector<PageLine> summary;
+    /// The lab's own status line (none for a lab that reports on the studio's shared status line).
+    std::optional<LabStatus> status;
+    PagePresets presets;
+    /// Kept in a deque, so the items `section` returns stay where they are while later sections are added.
+    std::deque<PageSection> sections;
+    /// Lines and items under the sections (summaries of results, notes).
+    PageItems results;
+    /// The row of action buttons at the bottom (stage, send, open, audit ...).
+    std::vector<PageButton> actions;
+
+    /// A new section; fill the returned items.
+    PageItems& section(std::string heading, LabColour colour);
+    /// A button of the action row.
+    void action(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt);
+};
+
+/// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
+using DrawPage = std::size_t (*)(const LabPage& page);
+
+/// The status line every page draws, none while the text is empty: the text in green when ok and red when not,
+/// after the verdict's mark ("✓ " or "! ") unless the text already begins with one of the marks "✓", "✗", "!" or
+/// "i".
+std::optional<StatusLine> page_status_line(const LabStatus& status);
+
+}  // namespace quor::editor::lab

@@ -1,0 +1,146 @@
+// Lab pages as data: a bound control changes its field only when its change runs (as the drawer runs it after the
+// page is drawn) and then runs its follow-up; a double is edited through its 32-bit copy; combos over fixed texts
+// and options store what was picked; a row of buttons and the status line follow one rule for every page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/lab_page.h"
+#include "tests/lab_tabs/page_probe.h"
+
+namespace quor::editor::lab {
+namespace {
+
+using testing::find_control;
+using testing::page_labels;
+using testing::page_lines;
+using testing::press;
+
+TEST(LabPage, BoundControlsChangeTheirFieldOnlyWhenTheirChangeRunsAndThenFollowUp) {
+    struct Fields {
+        bool on = false;
+        int count = 3;
+        float gain = 0.5f;
+        double speed = 0.1;
+        std::int32_t typed = 7;
+        std::uint32_t seed = 11;
+        std::string name = "a";
+    } f;
+    std::vector<std::string> followed;
+    LabPage page;
+    PageItems& s = page.section("one", {});
+    s.check("On", f.on, [&] { followed.push_back("on=" + std::to_string(f.on)); });
+    s.slider_int("Count", f.count, 1, 5, "%d", [&] { followed.push_back("count=" + std::to_string(f.count)); });
+    s.slider("Gain", f.gain, 0.0f, 1.0f);
+    s.slider("Speed", f.speed, 0.0f, 2.0f);
+    s.int_input("Typed", f.typed);
+    s.u32_input("Seed", f.seed);
+    s.text_input("Name", "hint", f.name, 8);
+
+    // Building the page changes nothing; the double shows its 32-bit copy.
+    EXPECT_EQ(find_control<PageSlider>(page, "Speed")->value, double(0.1f));
+    EXPECT_EQ(f.speed, 0.1);
+    EXPECT_TRUE(followed.empty());
+
+    testing::set_check(page, "On", true);
+    testing::set_slider(page, "Count", 4);
+    testing::set_slider(page, "Gain", 0.25);
+    testing::set_slider(page, "Speed", 1.3);
+    testing::set_number(page, "Typed", -2);
+    testing::set_number(page, "Seed", 99);
+    testing::set_text(page, "Name", "bc");
+    EXPECT_TRUE(f.on);
+    EXPECT_EQ(f.count, 4);
+    EXPECT_EQ(f.gain, 0.25f);
+    EXPECT_EQ(f.speed, double(1.3f));  // written back as the slider's float
+    EXPECT_EQ(f.typed, -2);
+    EXPECT_EQ(f.seed, 99u);
+    EXPECT_EQ(f.name, "bc");
+    EXPECT_EQ(followed, (std::vector<std::string>{"on=1", "count=4"}));
+}
+
+TEST(LabPage, CombosShowWhatTheyHoldAndStoreWhatWasPicked) {
+    constexpr std::string_view kItems[] = {"bracket", "league", "groups"};
+    constexpr LabOption kOptions[] = {{"home", {"Home", "Ev"}}, {"away", {"Away", "Deplasman"}}};
+    std::string format = "knockout";  // none of the items: the fallback is shown, the text kept
+    std::string side = "away";
+    std::size_t index = 1;
+    LabPage page;
+    PageItems& s = page.section("one", {});
+    s.text_combo("Format", format, kItems, 0);
+    s.option_combo("Side", side, kOptions, Language::Turkish);
+    s.combo("Index", index, {"x", "y", "z"});
+    s.choice_combo("Choice", "league", kItems, [&](std::size_t row) { format = std::string(kItems[row]); });
+
+    EXPECT_EQ(find_control<PageCombo>(page, "Format")->preview, "bracket");
+    EXPECT_EQ(format, "knockout");
+    EXPECT_EQ(find_control<PageCombo>(page, "Side")->preview, "Deplasman");
+    EXPECT_EQ(find_control<PageCombo>(page, "Side")->selected, std::optional<std::size_t>(1));
+    EXPECT_EQ(find_control<PageCombo>(page, "Index")->preview, "y");
+    EXPECT_EQ(find_control<PageCombo>(page, "Choice")->selected, std::optional<std::size_t>(1));
+
+    testing::pick(page, "Format", 2);
+    testing::pick(page, "Side", 0);
+    testing::pick(page, "Index", 2);
+    EXPECT_EQ(format, "groups");
+    EXPECT_EQ(side, "home");
+    EXPECT_EQ(index, 2u);
+    testing::pick(page, "Choice", 1);
+    EXPECT_EQ(format, "league");
+}
+
+TEST(LabPage, PresetsButtonsAndRowsAreFoundByLabelAndSectionsStayWhereTheyWere) {
+    std::vector<std::string> pressed;
+    LabPage page;
+    page.presets = {{"first", "second"}, 1, [&](std::size_t row) { pressed.push_back("preset " + std::to_string(row)); }};
+    PageItems& left = page.section("left", {});
+    PageItems& right = page.section("right", {});  // the first section's items stay where they were
+    left.line("a line");
+    const std::vector<std::string> row{"x", "y"};
+    left.small_button_row(row, [&](std::size_t i) { pressed.push_back("row " + std::to_string(i)); }, 1);
+    right.same_line().button("go", [&] { pressed.push_back("go"); });
+    PageItems& box = right.child("box", 40.0f);
+    box.selectable("pick me", false, [&] { pressed.push_back("picked"); });
+    PageTable table{"t", {{"#"}, {"club"}}, {{{"1", "A"}, false, [&] { pressed.push_back("row A"); }}}};
+    right.table(table);
+    page.action("Audit", [&] { pressed.push_back("audit"); });
+
+    for (const char* label : {"second", "y", "go", "pick me", "1", "Audit"}) EXPECT_TRUE(press(page, label)) << label;
+    EXPECT_EQ(pressed, (std::vector<std::string>{"preset 1", "row 1", "go", "picked", "row A", "audit"}));
+    // The row's second button goes on the line of the first; the highlight marks the highlighted one only.
+    const auto items = page.sections[0].items.items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FALSE(items[1].same_line);
+    EXPECT_TRUE(items[2].same_line);
+    EXPECT_FALSE(std::get<PageButton>(items[1].what).highlight.has_value());
+    EXPECT_TRUE(std::get<PageButton>(items[2].what).highlight.has_value());
+    EXPECT_EQ(page_labels(page), (std::vector<std::string>{"first", "second", "x", "y", "go", "box", "pick me", "t", "Audit"}));
+    EXPECT_EQ(page_lines(page), (std::vector<std::string>{"left", "a line", "right"}));
+}
+
+TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
+    const LabColour ok = kStatusOkColour, failed = kStatusFailColour;
+    struct Row {
+        bool ok;
+        std::string text;
+        std::string shown;
+        LabColour colour;
+    };
+    for (const Row& row : {Row{true, "Synced to the live game", "✓ Synced to the live game", ok},
+                           Row{false, "Failed to save workspace", "! Failed to save workspace", failed},
+                           Row{true, "✓ Profil uygulandi [09:05:03] -> a", "✓ Profil uygulandi [09:05:03] -> a", ok},
+                           Row{false, "! QUORCRBC1 UYARI · Sync=ERR", "! QUORCRBC1 UYARI · Sync=ERR", failed},
+                           Row{false, "✗ Workspace save failed", "✗ Workspace save failed", failed},
+                           Row{true, "i Bilgi [09:05:03]", "i Bilgi [09:05:03]", ok},
+                           Row{true, "ilk adim", "✓ ilk adim", ok}}) {
+        const auto line = page_status_line(LabStatus{row.ok, row.text});
+        ASSERT_TRUE(line.has_value()) << row.text;
+        EXPECT_EQ(line->text, row.shown);
+        EXPECT_EQ(line->colour, row.colour) << row.text;
+    }
+    EXPECT_FALSE(page_status_line(LabStatus{true, ""}).has_value());
+}
+
+}  // namespace
+}  // namespace quor::editor::lab

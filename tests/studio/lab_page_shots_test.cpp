@@ -1,0 +1,178 @@
+// Lab pages in the studio's own window, in English and Turkish: each page the game manager is asked for is drawn
+// (its picture differs from the page before it, so a page that drew nothing fails), and each picture is written
+// beside the studio program as lab_page_<position>_<en|tr>.png for a person to look at. A sample of pages by
+// default; QUOR_LAB_PAGE_SHOTS=all takes every lab, or a comma-separated list of bar positions takes those.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "editor/app/studio_app.h"
+#include "editor/editor_state.h"
+#include "editor/features/lab_modules.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/views/dock_view.h"
+#include "engine/world/scene_templates.h"
+#if QUOR_TEST_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace quor::editor {
+namespace {
+
+#if QUOR_TEST_X11
+/// The RGB picture of a rectangle of the screen (held to the screen: the rectangle is changed to what was read);
+/// empty when the display cannot be read.
+std::vector<unsigned char> grab(int& x, int& y, int& width, int& height) {
+    std::vector<unsigned char> rgb;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return rgb;
+    // Only what lies on the screen.
+    XWindowAttributes root{};
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    x = std::clamp(x, 0, root.width - 1);
+    y = std::clamp(y, 0, root.height - 1);
+    width = std::min(width, root.width - x);
+    height = std::min(height, root.height - y);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
+    if (image != nullptr) {
+        rgb.resize(std::size_t(width) * height * 3);
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i) {
+                const unsigned long p = XGetPixel(image, i, j);
+                unsigned char* out = &rgb[(std::size_t(j) * width + i) * 3];
+                out[0] = static_cast<unsigned char>((p >> 16) & 0xFF);
+                out[1] = static_cast<unsigned char>((p >> 8) & 0xFF);
+                out[2] = static_cast<unsigned char>(p & 0xFF);
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return rgb;
+}
+
+/// Makes the studio's top-level window (its title starts with "QuorGameStudio") as large as the screen, so that a
+/// tall virtual screen shows whole pages in the tools dock; false when it was not found.
+bool fill_screen_with_studio() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XWindowAttributes root{};
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    bool found = false;
+    std::vector<Window> pending{DefaultRootWindow(display)};
+    while (!pending.empty() && !found) {
+        const Window w = pending.back();
+        pending.pop_back();
+        XTextProperty prop{};
+        if (XGetWMName(display, w, &prop) != 0 && prop.value != nullptr) {
+            const std::string name(reinterpret_cast<const char*>(prop.value), prop.nitems);
+            XFree(prop.value);
+            if (name.rfind("QuorGameStudio", 0) == 0) {
+                XMoveResizeWindow(display, w, 0, 0, static_cast<unsigned>(root.width), static_cast<unsigned>(root.height));
+                found = true;
+                break;
+            }
+        }
+        Window root_ret = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(display, w, &root_ret, &parent, &children, &n) != 0 && children != nullptr) {
+            for (unsigned int i = 0; i < n; ++i) pending.push_back(children[i]);
+            XFree(children);
+        }
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+    return found;
+}
+
+/// The bar positions to shoot.
+std::vector<int> positions_to_shoot() {
+    const char* asked = std::getenv("QUOR_LAB_PAGE_SHOTS");
+    std::vector<int> out;
+    if (asked != nullptr && std::string(asked) == "all") {
+        for_each_lab([&]<class Lab>() { out.push_back(Lab::place.position); });
+        return out;
+    }
+    if (asked != nullptr && *asked != '\0') {
+        for (const char* p = asked; *p != '\0';) {
+            char* end = nullptr;
+            const long v = std::strtol(p, &end, 10);
+            if (end == p) break;
+            out.push_back(static_cast<int>(v));
+            p = *end == ',' ? end + 1 : end;
+        }
+        return out;
+    }
+    return {7, 15, 19, 29, 41, 58, 73, 74};
+}
+
+TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const auto home = std::filesystem::temp_directory_path() / ("quor-lab-shots-" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
+
+    struct Shot {
+        int position;
+        bool turkish;
+    };
+    std::vector<Shot> shots;
+    for (const int position : positions_to_shoot())
+        for (const bool turkish : {false, true}) shots.push_back({position, turkish});
+    constexpr std::uint64_t kFramesPerShot = 8;
+    const auto folder = std::filesystem::path(QUOR_STUDIO_EXE).parent_path();
+    std::vector<unsigned char> previous;
+    std::vector<std::string> unchanged;
+    std::size_t taken = 0;
+    bool filled = false;
+
+    StudioHooks hooks;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        EditorState& s = *probe.state;
+        if (probe.frame == 1) filled = fill_screen_with_studio();
+        if (probe.frame < 4) return;
+        const std::uint64_t step = probe.frame - 4;
+        const std::size_t index = static_cast<std::size_t>(step / kFramesPerShot);
+        if (index >= shots.size()) {
+            s.document.scene_dirty = false;
+            s.session.quit_requested = true;
+            return;
+        }
+        const Shot& shot = shots[index];
+        if (step % kFramesPerShot == 0) {
+            s.language = shot.turkish ? Language::Turkish : Language::English;
+            s.dock.workspace_mode = 1;  // the football tools, with the game manager in front
+            s.dock.requested_tool_tab = "jov_game_manager";
+            s.plugins.requested_game_manager_subtab = shot.position - 1;
+        } else if (step % kFramesPerShot == kFramesPerShot - 1) {
+            const int w = static_cast<int>(probe.surface_width), h = static_cast<int>(probe.surface_height);
+            int x = filled ? 0 : probe.window_x, y = filled ? 0 : probe.window_y, gw = w, gh = h;
+            std::vector<unsigned char> rgb = grab(x, y, gw, gh);
+            if (rgb.empty()) return;
+            const auto png = folder / ("lab_page_" + std::to_string(shot.position) + (shot.turkish ? "_tr" : "_en") + ".png");
+            stbi_write_png(png.c_str(), gw, gh, 3, rgb.data(), gw * 3);
+            if (rgb == previous) unchanged.push_back(png.filename().string());
+            previous = std::move(rgb);
+            ++taken;
+        }
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    EXPECT_EQ(taken, shots.size());
+    EXPECT_TRUE(unchanged.empty()) << "drawn the same as the page before: " << unchanged.front();
+    std::filesystem::remove_all(home);
+}
+#endif
+
+}  // namespace
+}  // namespace quor::editor

@@ -1,0 +1,160 @@
+// The one drawer of lab pages in headless UI frames with the studio's font: two sections stand side by side in a
+// wide window and one under the other at the dock's narrowest, every widget lies inside the window either way, a
+// click reaches its button's action once and only after the whole page was drawn, and a drawing wider than its
+// region is scaled down to it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/app/lab_page_drawer.h"
+#include "editor/app/studio_ui.h"
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "imgui.h"
+#include "imgui_internal.h"
+#include "tests/studio_panels/headless_ui.h"
+
+namespace quor::editor {
+namespace {
+
+constexpr const char* kStudioFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class LabPageDrawer : public HeadlessUiTest {
+protected:
+    LabPageDrawer() : HeadlessUiTest(ImVec2(1400.0f, 1000.0f)) {}
+
+    void SetUp() override {
+        if (!std::filesystem::is_regular_file(kStudioFont)) GTEST_SKIP() << "needs the studio's font";
+        HeadlessUiTest::SetUp();
+        ImGuiIO& io = ImGui::GetIO();
+        io.Fonts->Clear();
+        setup_studio_fonts_and_style(1.0f);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        lab::ui::id_ledger() = lab::ui::IdLedger{};
+        lab::ui::id_ledger().on = true;
+    }
+    void TearDown() override {
+        lab::ui::id_ledger() = lab::ui::IdLedger{};
+        HeadlessUiTest::TearDown();
+    }
+
+    /// A page like a lab's: long labels in both sections, a row of buttons, a combo, a slider and an action row.
+    lab::LabPage sample_page() {
+        lab::LabPage page;
+        page.header = {"Kupa Kurulumu, Yayın/Tekrar Rejisi, Motor Köprüsü & Koreografi Runner", lab::LineStyle::Coloured,
+                       {0.46f, 0.98f, 0.84f, 1.0f}};
+        page.status = lab::LabStatus{true, "✓ Hazir — TARIHI WAVE 119 · 120K+ SUB-1K BARAJI ★ · 74. Alt Sekme"};
+        page.presets = {{"cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked"}, 0,
+                        [this](std::size_t row) { picked_preset = static_cast<int>(row); }};
+        lab::PageItems& left = page.section("1. Kupa Kurulumu (4/8/16/32) & Yayın/Tekrar Rejisi", {0.98f, 0.82f, 0.34f, 1});
+        left.button("Kupa Boyutunu Degistir (4->8->16->32)", [this] { log.push_back("cup"); });
+        left.same_line().button("Kesme Stilini Ilerlet (0..2)", [this] { log.push_back("cut"); });
+        left.check("Pozisyon Durdurma Perdesi", flag, [this] { log.push_back(flag ? "flag on" : "flag off"); });
+        left.slider_int("Insan Oyuncu (1-4)", humans, 1, 4);
+        lab::PageItems& right = page.section("2. Motor Gorsel/Ses Koprusu & Koreografi Runner", {0.54f, 0.86f, 0.98f, 1});
+        right.combo("Top Modu", mode, {"free", "head", "hand_r"});
+        right.line("Kopru: Mutasyon=ACIK · Lab=KILITLI · Tuning=ON · Slide=v2 · RNG=OK | Koreo: 1.500s · Top=BAGLI");
+        page.action("3B Kupa/Tekrar/Kopru/Koreo Sahnele (12 Varlik)", [this] { log.push_back("stage"); });
+        page.action("QUORCRBC1 Denetimi Kos & Workspace Esitle", [this] {
+            // Runs after the page: every widget of this frame is already drawn and noted.
+            log.push_back("audit after " + std::to_string(lab::ui::id_ledger().items.size()) + " items");
+        });
+        return page;
+    }
+
+    void draw() override {
+        lab::ui::id_ledger().items.clear();
+        lab::ui::id_ledger().ids.clear();
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::SetNextWindowSize(ImVec2(width, 900));
+        ImGui::Begin("Lab", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        const lab::LabPage page = custom ? custom() : sample_page();
+        ran = draw_lab_page(page);
+        items.clear();
+        for (const lab::ui::LedgerItem& item : lab::ui::id_ledger().items)
+            items[item.label] = UiRect{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0};
+        drawn = lab::ui::id_ledger().items.size();
+        const ImGuiWindow* window = ImGui::GetCurrentWindow();
+        content_left = window->ContentRegionRect.Min.x;
+        content_right = window->ContentRegionRect.Max.x;
+        ImGui::End();
+        expect_ui_stacks_balanced();
+    }
+
+    float width = 900.0f;
+    std::function<lab::LabPage()> custom;
+    std::map<std::string, UiRect> items;
+    std::size_t drawn = 0, ran = 0;
+    float content_left = 0.0f, content_right = 0.0f;
+    std::vector<std::string> log;
+    int picked_preset = -1;
+    bool flag = false;
+    int humans = 2;
+    std::size_t mode = 2;
+};
+
+TEST_F(LabPageDrawer, SectionsStandSideBySideWhenWideAndStackAtTheDocksNarrowestWithEveryWidgetInside) {
+    for (const float w : {900.0f, 250.0f}) {
+        width = w;
+        frame();
+        frame();
+        const UiRect cup = items.at("Kupa Boyutunu Degistir (4->8->16->32)");
+        const UiRect mode_box = items.at("Top Modu");
+        if (w > 600.0f) {
+            EXPECT_GT(mode_box.x, cup.x + 200.0f) << "the second section stands beside the first";
+            EXPECT_LT(mode_box.y, items.at("Insan Oyuncu (1-4)").y);
+        } else {
+            EXPECT_GT(mode_box.y, items.at("Insan Oyuncu (1-4)").y) << "the second section stands under the first";
+            // At 250 px the second button of the row starts the next line.
+            EXPECT_GT(items.at("Kesme Stilini Ilerlet (0..2)").y, cup.y);
+        }
+        for (const auto& [label, r] : items) {
+            EXPECT_GE(r.x + 0.5f, content_left) << w << ": " << label;
+            EXPECT_LE(r.x + r.width, content_right + 0.5f) << w << ": " << label;
+        }
+    }
+}
+
+TEST_F(LabPageDrawer, AClickRunsItsActionOnceAfterTheWholePageWasDrawn) {
+    frame();
+    frame();
+    const std::size_t per_frame = drawn;
+    click(centre_of(items.at("QUORCRBC1 Denetimi Kos & Workspace Esitle")));
+    EXPECT_EQ(log, (std::vector<std::string>{"audit after " + std::to_string(per_frame) + " items"}));
+
+    click(centre_of(items.at("Pozisyon Durdurma Perdesi")));
+    EXPECT_TRUE(flag);
+    click(centre_of(items.at("cup-32-pad-limit-online-lockstep-blocked")));
+    EXPECT_EQ(picked_preset, 1);
+    EXPECT_EQ(log.back(), "flag on");
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(ran, 0u);  // the last frame asked for nothing
+}
+
+TEST_F(LabPageDrawer, ADrawingWiderThanItsRegionIsScaledDownKeepingItsAspect) {
+    width = 250.0f;
+    std::vector<lab::CanvasPlace> places;
+    custom = [&] {
+        lab::LabPage page;
+        lab::PageItems& s = page.section("pitch", {});
+        s.canvas(lab::PageCanvas{"##pitch", 420.0f, 210.0f,
+                                 [&](DrawSink&, const lab::CanvasPlace& place) { places.push_back(place); }, {}});
+        return page;
+    };
+    frame();
+    frame();
+    ASSERT_FALSE(places.empty());
+    const lab::CanvasPlace& place = places.back();
+    EXPECT_LE(place.origin.x + place.size.x, content_right + 0.5f);
+    EXPECT_NEAR(place.size.x / place.size.y, 2.0f, 0.01f);
+    EXPECT_LT(place.size.x, 250.0f);
+}
+
+}  // namespace
+}  // namespace quor::editor
