@@ -11,10 +11,11 @@ never includes).
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
 areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: the
 interface language's string tables < its services, document and panel view state < its football features and
-project session < the studio state and its method files (editor/ itself), the panels' rules (editor/rules/),
-the operations on the whole studio (editor/operations/), the commands of the palette, keys and plugins
-(editor/commands/) and the shell's operations (editor/shell/), all one library < the lab tab kit and its tabs
-(editor/lab_tabs/) < the program (editor/app/).
+project session < its labs without any UI (editor/labs/: the lab kit, one module per lab with its director, the
+registered list and the set the studio holds) < the studio state and its method files (editor/ itself), the
+panels' rules (editor/rules/), the operations on the whole studio (editor/operations/), the commands of the
+palette, keys and plugins (editor/commands/) and the shell's operations (editor/shell/), all one library < the
+game manager tab and the lab pages drawn with the UI toolkit (editor/lab_tabs/) < the program (editor/app/).
 Usage: check-floors.py [SOURCE_DIR]; check-floors.py --self-test."""
 import os
 import re
@@ -26,7 +27,8 @@ import tempfile
 FLOORS = [("engine/core/", 1), ("engine/components/", 2), ("engine/assets/", 3), ("engine/scene/", 4),
           ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7),
           ("editor/texts/", 7.05), ("editor/services/", 7.1), ("editor/document/", 7.1), ("editor/views/", 7.1),
-          ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/lab_tabs/", 7.35), ("editor/app/", 7.4),
+          ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/labs/", 7.25), ("editor/lab_tabs/", 7.35),
+          ("editor/app/", 7.4),
           ("editor/rules/", 7.3), ("editor/operations/", 7.3), ("editor/commands/", 7.3), ("editor/shell/", 7.3),
           ("editor/", 7.3)]
 SKIP = ("build", ".git", "tests", "bench", "fuzz")
@@ -325,6 +327,10 @@ def self_test():
                                                          "editor/rules.h": ""}, "", "from a higher floor"),
         ("the editor's document including a feature", {"editor/document/doc.h": '#include "editor/features/f.h"\n',
                                                        "editor/features/f.h": ""}, "", "from a higher floor"),
+        ("a lab module including its tab", {"editor/labs/cup_lab.h": '#include "editor/lab_tabs/cup_tab.h"\n',
+                                             "editor/lab_tabs/cup_tab.h": ""}, "", "from a higher floor"),
+        ("a feature including a lab module", {"editor/features/f.h": '#include "editor/labs/cup_lab.h"\n',
+                                              "editor/labs/cup_lab.h": ""}, "", "from a higher floor"),
         ("a panel's rules including the program", {"editor/rules.h": '#include "editor/app/panel.h"\n',
                                                    "editor/app/panel.h": ""}, "", "from a higher floor"),
         # Each header includes only the other's header; the cycle closes through the sources of the same names.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor::editor {
 

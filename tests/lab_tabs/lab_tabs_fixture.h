@@ -11,7 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
