@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "editor/labs/registered_labs.h"
 #include "engine/audio/wav.h"
 #include "engine/core/product_version.h"
 #include "engine/render/render_device.h"
@@ -90,7 +91,7 @@ CameraBookmark pose_of(const ViewportCamera& camera) {
 
 // --- construction -----------------------------------------------------------------------------------
 
-EditorState::EditorState() {
+EditorState::EditorState() : labs(std::make_unique<LabSet>()) {
     viewport.camera.distance = 18.0f;
     session.export_dir = default_projects_dir() / "Exports";
 
@@ -115,6 +116,8 @@ EditorState::EditorState() {
     load_template(ProjectTemplate::OpenWorldCity, nullptr);
     log("QuorGameStudio " + std::string(kQuorVersion) + " ready: scene editing, play mode, gameplay modules, football directors");
 }
+
+EditorState::~EditorState() = default;
 
 // --- log, toast, profiler ---------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ namespace quor::editor {
 
 struct EditorFrameSteps;
 struct PlayFeedbackSteps;
+class LabSet;
 
 /// What the platform hands one frame: the time since the previous frame (unclamped), the input of
 /// the play-mode frame and the UI's frame-rate estimate (0 when it has none).
@@ -66,6 +68,8 @@ public:
     StudioDocument document;
     StudioGameplay gameplay;
     FootballFeatures features;
+    /// The labs of the game manager, each module with its director (editor/labs/registered_labs.h); never null.
+    std::unique_ptr<LabSet> labs;
     StudioPlugins plugins;
     ProjectSession session;
     // Each panel's own view state.
@@ -80,6 +84,7 @@ public:
     /// Builds every member, starts audio (a missing device leaves it not ready), loads template 0
     /// without a renderer and logs the ready line. Reads no preferences.
     EditorState();
+    ~EditorState();
     EditorState(const EditorState&) = delete;
     EditorState& operator=(const EditorState&) = delete;
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
@@ -69,7 +69,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "spawn_3d_rig_mannequin") {
         venue_guard(state, renderer);
         const std::size_t joints = apply_staging_plan(
-            state.document.scene, state.features.directors.get<jov::SkeletalAnimTuningDirector>().mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
+            state.document.scene, state.labs->director<jov::SkeletalAnimTuningDirector>().mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
                                                                              DVec3{0.0, 0.0, 0.0}));
         const std::string n = std::to_string(joints);
         return reply(state.language, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
@@ -78,7 +78,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "stage_aerial_gk_pose_3d") {
         venue_guard(state, renderer);
         const std::string n =
-            std::to_string(apply_staging_plan(state.document.scene, state.features.directors.get<jov::CharacterMotionMorphDirector>().staging_plan()));
+            std::to_string(apply_staging_plan(state.document.scene, state.labs->director<jov::CharacterMotionMorphDirector>().staging_plan()));
         return reply(state.language, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
@@ -95,18 +95,18 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 // The staging of a lab's director: its plan, and the state it sets first when it has one.
 struct LabStaging {
     int position = 0;  ///< the lab's bar position, which the director's registry row names
-    StagingPlan (*plan)(const FootballDirectors&) = nullptr;
-    void (*prepare)(FootballDirectors&) = nullptr;
+    StagingPlan (*plan)(const LabSet&) = nullptr;
+    void (*prepare)(LabSet&) = nullptr;
 };
 
 template <LabWithDirector Lab>
-StagingPlan plan_of(const FootballDirectors& directors) {
-    return directors.get<typename Lab::Director>().staging_plan();
+StagingPlan plan_of(const LabSet& labs) {
+    return labs.get<Lab>().director.staging_plan();
 }
 
 template <LabWithDirector Lab>
-void prepare_of(FootballDirectors& directors) {
-    Lab::prepare_staging(directors.get<typename Lab::Director>());
+void prepare_of(LabSet& labs) {
+    labs.get<Lab>().prepare_staging();
 }
 
 // Every registered lab whose director stages, in bar order.
@@ -127,7 +127,7 @@ constexpr auto kStagingLabs = [] {
                 LabStaging& row = rows[next++];
                 row.position = Lab::place.position;
                 row.plan = &plan_of<Lab>;
-                if constexpr (requires(typename Lab::Director& d) { Lab::prepare_staging(d); }) row.prepare = &prepare_of<Lab>;
+                if constexpr (requires(Lab& lab) { lab.prepare_staging(); }) row.prepare = &prepare_of<Lab>;
             }
         }
     });
@@ -351,9 +351,9 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         const LabStaging* director = lab_staging(entry->lab.sub_tab);
         if (director == nullptr) return not_available(state.language, command);
         venue_guard(state, renderer, staging_venue(entry->venue));
-        FootballDirectors& directors = state.features.directors;
-        if (director->prepare != nullptr) director->prepare(directors);
-        const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(directors)));
+        LabSet& labs = *state.labs;
+        if (director->prepare != nullptr) director->prepare(labs);
+        const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(labs)));
         const jov::ReplyTexts& staged = entry->staging.staged;
         return reply(state.language, true, std::string(staged.en) + n + " objs)", std::string(staged.tr) + n + " objs)");
     }

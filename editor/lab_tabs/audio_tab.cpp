@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/audio_lab.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/wav.h"
 #include "engine/core/text_util.h"

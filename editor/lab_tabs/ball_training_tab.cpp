@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/ball_training_lab.h"
 #include "engine/assets/match_balls.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/scene/staging_plan.h"

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/camera_assist_lab.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "jov/match/broadcast_camera.h"

@@ -8,9 +8,9 @@
 
 #include "editor/features/choreography_scene.h"
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/choreo_lab_lab.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/features/lab_modules.h"
+#include "editor/labs/club_catalog_lab.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/cockpit_tabs.h"

@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/development_budget_lab.h"
 #include "editor/services/renderer_link.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
@@ -398,7 +399,7 @@ void labs::DevelopmentModule::page(LabTabContext& ctx) {
     DevelopmentTabState& tab = development_tab_state();
     RenderSettings& render =
         ctx.renderer != nullptr && ctx.renderer->settings != nullptr ? *ctx.renderer->settings : tab.headless_render;
-    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+    const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
                              f.jov_workspace.player_development, render};
 
     lab::ui::begin_columns("JovDevBudgetCols");

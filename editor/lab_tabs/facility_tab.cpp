@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/facility_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/world/facility_campus.h"
 #include "imgui.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "editor/labs/lab_kit.h"
-#include "editor/features/lab_modules.h"
+#include "editor/labs/lab_module.h"
 
 namespace quor::jov {
 struct LiveGameTelemetry;

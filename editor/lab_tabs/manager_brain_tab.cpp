@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/manager_brain_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -270,9 +271,8 @@ void labs::ManagerBrainModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ManagerBrainTabState& tab = manager_brain_tab_state();
-    const ManagerBrainLab lab{s.features.directors.get<jov::MatchManagerDisciplineDirector>(),
-                              s.features.jov_workspace.manager_discipline,
-                              s.features.directors.tactical_plan_v3_director};
+    const ManagerBrainLab lab{director, s.features.jov_workspace.manager_discipline,
+                              s.features.shared->tactical_plan_v3_director};
     jov::MatchManagerDisciplineDirector& d = lab.director;
     lab::LabLiveLink link = lab::studio_live_link(s);
     lab::LabStageTarget target = lab::studio_stage_target(ctx);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/stadium_lab.h"
 #include "engine/audio/sfx.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/pitch_surface.h"

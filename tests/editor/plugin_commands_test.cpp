@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/shared_directors.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/workspace_bridge.h"
 #include "editor/commands/plugin_commands.h"
@@ -647,7 +648,7 @@ TEST_F(PluginCommandsTest, StadiumUpgradesReportTierStructuresAndMascots) {
     EXPECT_EQ(env.goal_net_system, "loose");
     EXPECT_EQ(state.features.jov_workspace.stadium_architect.seat_capacity, 600);
 
-    StadiumBuildState& build = state.features.directors.stadium_architect_director.state;
+    StadiumBuildState& build = state.features.shared->stadium_architect_director.state;
     build.seat_capacity = 2000;
     build.mascots[0] = StadiumMascotSlot{"live-lion", true};
     state.language = Language::Turkish;

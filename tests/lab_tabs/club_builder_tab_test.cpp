@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
@@ -29,9 +30,9 @@ class ClubBuilderTab : public LabTabTest {
 public:
     ClubBuilderTab() { club_builder_tab_state() = ClubBuilderTabState{}; }
     ClubBuilderLab lab() {
-        return ClubBuilderLab{state.features.directors.club_builder_director, state.features.jov_workspace.club_builder};
+        return ClubBuilderLab{state.features.shared->club_builder_director, state.features.jov_workspace.club_builder};
     }
-    jov::ClubBuilderDirector& director() { return state.features.directors.club_builder_director; }
+    jov::ClubBuilderDirector& director() { return state.features.shared->club_builder_director; }
     jov::ClubIdentitySettings& identity() { return director().identity; }
     jov::ClubBuilderWorkspaceSnapshot& group() { return state.features.jov_workspace.club_builder; }
     ClubBuilderTabState& tab() { return club_builder_tab_state(); }

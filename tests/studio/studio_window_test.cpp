@@ -22,6 +22,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/features/shared_directors.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/panel_items.h"
@@ -785,7 +787,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
-            press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
+            press_tactics_v3_preset({s.features.shared->tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
                                     tactics_v3_tab_state(), 1, Language::English);
         } else if (probe.frame == 30) {
@@ -903,7 +905,7 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
-            const WasmFfiGpfLab lab{s.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
+            const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                     s.features.jov_workspace.wasm_ffi_gpf};
             press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
@@ -1035,15 +1037,15 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_career_sim_lab").has_value());
             FootballFeatures& f = s.features;
-            const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+            const CareerSimLab lab{f.shared->career_match_sim, f.shared->club_management, f.jov_workspace.career_sim,
                                    f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
             press_career_division(lab, 2, Language::English);
             sim_career_five_matchdays(lab, Language::English);
             run_career_derby(lab, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            matchday = s.features.directors.career_match_sim.matchday;
-            reports = s.features.directors.career_match_sim.reports.size();
+            matchday = s.features.shared->career_match_sim.matchday;
+            reports = s.features.shared->career_match_sim.reports.size();
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_career_sim_test.png";
@@ -1075,9 +1077,9 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_media_press_lab").has_value());
             FootballFeatures& f = s.features;
-            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
+            const MediaPressLab lab{f.shared->club_media_press_director, f.shared->club_management,
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
-                                    f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                                    f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
             publish_media_post(lab, media_press_tab_state(), Language::English);
             answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English);
@@ -1085,7 +1087,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
-            signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
+            signed_deal = s.features.shared->club_media_press_director.is_sponsorship_signed("torvex_speed");
             save_root_shot("studio_media_press_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
@@ -1114,7 +1116,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_development_lab").has_value());
             FootballFeatures& f = s.features;
             RenderSettings render;
-            const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+            const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
                                      f.jov_workspace.player_development, render};
             run_development_camp(lab, Language::English);
             const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
@@ -1122,7 +1124,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             audit_render_budget_3d(target, render, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            days = s.features.directors.player_development.days_simulated;
+            days = s.features.shared->player_development.days_simulated;
             meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
             save_root_shot("studio_development_test.png");
             s.document.scene_dirty = false;
@@ -1151,7 +1153,7 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_club_economy_lab").has_value());
-            const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+            const ClubEconomyLab lab{s.features.shared->club_management, s.features.jov_workspace.club_economy};
             press_staff_department(lab.group, "medical");
             lab.group.focus_role_id = "physiotherapist";
             lab::LabStatus status;
@@ -1160,7 +1162,7 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            physios = s.features.directors.club_management.assigned_count("physiotherapist");
+            physios = s.features.shared->club_management.assigned_count("physiotherapist");
             loaded = s.document.current_template;
             save_root_shot("studio_club_economy_test.png");
             s.document.scene_dirty = false;
@@ -1190,35 +1192,35 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
     std::vector<Lab> labs = {
         {"open_skill_setpiece_lab", "studio_skill_setpiece_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_skill_setpiece({s.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
+             stage_skill_setpiece({s.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
                                   skill_setpiece_tab_state(), t, Language::English);
              return skill_setpiece_tab_state().status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_player_motor({s.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
+             stage_player_motor({s.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
                                 player_motor_tab_state(), t, Language::English);
              return player_motor_tab_state().status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             apply_adapter_squad({s.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
+             apply_adapter_squad({s.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
                                  playstyle_adapter_tab_state(), t, Language::English);
              return playstyle_adapter_tab_state().status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_coach_coverage({s.features.directors.get<jov::CoachCoverageExplainDirector>(),
+             stage_coach_coverage({s.labs->director<jov::CoachCoverageExplainDirector>(),
                                    s.features.jov_workspace.coach_coverage},
                                   coach_coverage_tab_state(), t, Language::English);
              return coach_coverage_tab_state().status.text;
          }},
         {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_pad_trace({s.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
+             stage_pad_trace({s.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                               s.features.jov_workspace.pad_trace_realism},
                              pad_trace_tab_state(), t, Language::English);
              return pad_trace_tab_state().status.text;
@@ -1277,7 +1279,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_setpiece_probe_lab").has_value());
         } else if (probe.frame == 12) {
-            const SetPieceProbeLab lab{s.features.directors.get<jov::SetPieceKickProbeDirector>(),
+            const SetPieceProbeLab lab{s.labs->director<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
             press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, Language::English);  // "corner"
@@ -1518,12 +1520,12 @@ TEST_F(StudioWindow, TheTournamentsTabDrawsItsKitsAndLeagueOverTheStadium) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_competition_kit_lab").has_value());
         } else if (probe.frame == 12) {
             lab::LabStatus st;
-            simulate_competition_round(s.features.directors.competition_director, st, Language::English);
+            simulate_competition_round(s.features.shared->competition_director, st, Language::English);
             lab::set_studio_status(*probe.shell, st.ok, st.text);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            teams = s.features.directors.competition_director.teams.size();
-            played = s.features.directors.competition_director.completed_fixture_count();
+            teams = s.features.shared->competition_director.teams.size();
+            played = s.features.shared->competition_director.completed_fixture_count();
             status = probe.shell->build_status;
             const Shot shot = grab_root();
             if (shot.width > 0) {
@@ -1553,7 +1555,7 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
     std::string home_name;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
-        const ClubBuilderLab lab{s.features.directors.club_builder_director, s.features.jov_workspace.club_builder};
+        const ClubBuilderLab lab{s.features.shared->club_builder_director, s.features.jov_workspace.club_builder};
         if (probe.frame == 4) {
             s.language = Language::English;
             s.load_template(ProjectTemplate::FootballStadium);
