@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/workspace_lab_settings.h"
+#include "editor/services/renderer_link.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/rules/workspace_appliers.h"
 #include "engine/render/render_settings.h"

@@ -5,16 +5,23 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/audio/audio_cue_director.h"
+#include "engine/audio/stadium_sounds.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
 #include "jov/directors/director.h"
 #include "jov/directors/director_registry.h"
 #include "plugins/builtin_studio_plugins.h"
@@ -211,7 +218,7 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     }
     if (command == "blow_referee_whistle_pa") {
         play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::RefereeWhistle);
-        (void)state.features.audio_cue_director.trigger("match_has_started", state.services.editor_clock, true);
+        (void)state.features.audio_cue_director->trigger("match_has_started", state.services.editor_clock, true);
         return reply(state.language, true, "Played Referee Whistle with Stadium PA Reverb",
                      "Hakem düdüğü + Stadyum PA yankısı çalındı");
     }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_cue_director.h"
 #include "engine/core/math.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "jov/lab/choreo_catalog.h"
@@ -32,6 +31,10 @@
 #include "jov/match/tactics_simulator.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/jov_workspace.h"
+
+namespace quor {
+class AudioCueDirector;
+}
 
 namespace quor::editor {
 
@@ -72,14 +75,14 @@ struct MatchScore {
 };
 
 struct FootballFeatures {
-    /// Builds the shared directors and every other member.
+    /// Builds the announcer with its football catalogue, the shared directors and every other member.
     FootballFeatures();
     ~FootballFeatures();
     FootballFeatures(const FootballFeatures&) = delete;
     FootballFeatures& operator=(const FootballFeatures&) = delete;
 
-    /// The announcer's cue director with its football catalogue.
-    AudioCueDirector audio_cue_director = AudioCueDirector::with_jov_announcer_catalog();
+    /// The announcer's cue director with its football catalogue (engine/audio/audio_cue_director.h); never null.
+    std::unique_ptr<AudioCueDirector> audio_cue_director;
     /// The directors several labs share (editor/features/shared_directors.h); never null.
     std::unique_ptr<SharedDirectors> shared;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/broadcast_analytics_lab.h"

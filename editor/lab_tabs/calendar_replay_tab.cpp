@@ -10,6 +10,7 @@
 #include "editor/labs/calendar_replay_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "imgui.h"
 #include "jov/match/replay_recorder.h"

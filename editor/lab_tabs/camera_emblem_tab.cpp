@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/camera_emblem_lab.h"
+#include "engine/render/camera.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"

@@ -8,6 +8,8 @@
 
 #include "editor/features/choreography_scene.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/choreo_lab_lab.h"
@@ -17,6 +19,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
 #include "engine/project/football_workspace_path.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography.h"

@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
 #include "imgui.h"
 #include "jov/lab/lab_squads.h"

@@ -13,6 +13,7 @@
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"

@@ -6,6 +6,8 @@
 
 #include "editor/features/club_economy.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/competition_kit_lab.h"
+#include "editor/services/renderer_link.h"
 #include "engine/core/text_util.h"
 #include "engine/world/kit_textures.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
 #include "imgui.h"
 #include "jov/rules/career/competition.h"

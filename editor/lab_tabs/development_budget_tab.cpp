@@ -11,6 +11,7 @@
 #include "editor/labs/development_budget_lab.h"
 #include "editor/services/renderer_link.h"
 #include "engine/core/text_util.h"
+#include "engine/render/camera.h"
 #include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"

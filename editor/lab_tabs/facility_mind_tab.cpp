@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/facility_mind_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 

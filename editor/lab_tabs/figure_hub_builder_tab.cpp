@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/figure_hub_builder_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/team_kit.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 

@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/live_match_runtime_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 

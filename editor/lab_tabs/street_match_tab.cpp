@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/street_match_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 

@@ -7,6 +7,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 

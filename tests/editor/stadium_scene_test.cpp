@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
+#include "editor/services/renderer_link.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/pitch_surface.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
 #include "tests/editor/upload_recorder.h"
 
 namespace quor::editor {

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
+#include "editor/services/renderer_link.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/team_kit.h"
 #include "tests/editor/upload_recorder.h"
 
 namespace quor::editor {

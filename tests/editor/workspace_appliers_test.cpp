@@ -12,6 +12,8 @@
 #include "editor/features/shared_directors.h"
 #include "editor/rules/workspace_appliers.h"
 #include "editor/workspace_bridge.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"
 #include "jov/workspace/workspace_file.h"

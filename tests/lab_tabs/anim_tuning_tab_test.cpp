@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/workspace_groups/career_club_groups.h"

@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -9,6 +9,8 @@
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/match/replay_recorder.h"
 #include "jov/rules/career/career_calendar.h"

@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

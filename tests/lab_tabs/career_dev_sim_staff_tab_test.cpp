@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/workspace_groups/career_club_groups.h"

@@ -14,6 +14,7 @@
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/workspace/studio_club_snapshots.h"

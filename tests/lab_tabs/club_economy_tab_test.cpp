@@ -14,6 +14,7 @@
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"

@@ -10,6 +10,7 @@
 
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

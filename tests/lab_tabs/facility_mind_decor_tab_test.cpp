@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"

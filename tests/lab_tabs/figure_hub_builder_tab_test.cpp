@@ -6,6 +6,7 @@
 
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

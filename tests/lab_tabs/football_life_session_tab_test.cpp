@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

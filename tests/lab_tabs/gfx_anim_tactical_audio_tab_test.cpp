@@ -7,6 +7,7 @@
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"

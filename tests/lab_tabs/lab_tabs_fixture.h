@@ -15,6 +15,7 @@
 #include "editor/labs/lab_kit.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
@@ -89,6 +91,7 @@
 #include "editor/workspace_bridge.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"

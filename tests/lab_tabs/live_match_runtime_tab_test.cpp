@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

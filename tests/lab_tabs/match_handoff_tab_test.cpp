@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -11,6 +11,7 @@
 
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

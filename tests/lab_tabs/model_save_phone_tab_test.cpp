@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"

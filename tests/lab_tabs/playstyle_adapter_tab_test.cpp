@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/scene/scene.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -12,6 +12,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"

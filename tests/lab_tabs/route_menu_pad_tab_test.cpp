@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -12,6 +12,7 @@
 #include "editor/lab_tabs/setpiece_probe_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

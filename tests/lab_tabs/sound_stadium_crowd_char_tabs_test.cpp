@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"

@@ -8,6 +8,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

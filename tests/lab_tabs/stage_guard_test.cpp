@@ -33,6 +33,7 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/motion/choreography_player.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

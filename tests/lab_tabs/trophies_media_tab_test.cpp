@@ -8,6 +8,7 @@
 
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -22,6 +22,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/rules/modular_lab_rules.h"
@@ -45,6 +47,7 @@
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/workspace_bridge.h"
 #include "editor/shell/studio_guard.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"

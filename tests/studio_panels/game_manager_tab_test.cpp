@@ -28,6 +28,8 @@
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
 #include "editor/labs/registered_labs.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -658,10 +660,10 @@ TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSync
     EXPECT_FLOAT_EQ(state_->services.audio.bus_gain(AudioBus::Master), audio.master_volume);
     click(widget("Ref"));
     EXPECT_EQ(audio_tab_state().filter, "referee");
-    const std::size_t history = state_->features.audio_cue_director.history.size();
+    const std::size_t history = state_->features.audio_cue_director->history.size();
     click(widget("▶"));  // the first listed referee cue
-    EXPECT_EQ(state_->features.audio_cue_director.history.size(), history + 1);
-    const auto& cues = state_->features.audio_cue_director;
+    EXPECT_EQ(state_->features.audio_cue_director->history.size(), history + 1);
+    const auto& cues = *state_->features.audio_cue_director;
     for (const AudioCueRule& r : cues.rules)
         if (r.id == cues.history.front().rule_id) { EXPECT_EQ(r.category, "referee") << r.id; }
     EXPECT_EQ(shell_.build_status.rfind("✓ [", 0), 0u) << shell_.build_status;
