@@ -183,6 +183,51 @@ bool near_colour(const unsigned char* p, int r, int g, int b, int tol) {
     return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
 }
 
+#if QUOR_TEST_X11
+/// The five windows' areas of the default layout in the 1480 x 920 window.
+DockLayout default_window_areas() {
+    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
+    return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
+}
+
+/// Each window's title bar sits at the top of its area of the layout: the title bar colours of the studio's theme
+/// (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below with text in it. Empty when all five
+/// show, else what the first area without them shows.
+std::string five_windows_fault(const Shot& shot, int win_x, int win_y) {
+    const DockLayout layout = default_window_areas();
+    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
+        const UiRect& r = layout[i];
+        const int x = win_x + static_cast<int>(r.x + r.width / 2);
+        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
+        const unsigned char* p = shot.at(x, y);
+        if (!near_colour(p, 9, 14, 24, 3) && !near_colour(p, 17, 27, 46, 3))
+            return "area " + std::to_string(i) + " title bar at " + std::to_string(x) + "," + std::to_string(y) + " is " +
+                   std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+        // Text: bright pixels inside the area.
+        int bright = 0;
+        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
+            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
+                const unsigned char* q = shot.at(xx, yy);
+                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+            }
+        if (bright <= 40) return "no text in area " + std::to_string(i) + " (" + std::to_string(bright) + " bright pixels)";
+    }
+    return {};
+}
+
+/// Pixels of the stadium's lit pitch (a light green) inside the viewport's area of the default layout.
+int pitch_pixels_in_viewport(const Shot& shot, int win_x, int win_y) {
+    const UiRect r = default_window_areas()[static_cast<std::size_t>(DockArea::Viewport)];
+    int n = 0;
+    for (int y = win_y + int(r.y); y < std::min(shot.height, win_y + int(r.y + r.height)); ++y)
+        for (int x = win_x + int(r.x); x < std::min(shot.width, win_x + int(r.x + r.width)); ++x) {
+            const unsigned char* p = shot.at(x, y);
+            if (p[1] > 120 && p[1] > p[0] + 40 && p[1] > p[2] + 40) ++n;
+        }
+    return n;
+}
+#endif
+
 class StudioWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -240,27 +285,50 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
     const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_window_test.png";
     stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
 
-    // Each window's title bar sits at the top of its area of the layout: the title bar colours of the
-    // studio's theme (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below.
-    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
-    const DockLayout layout = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
-    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
-        const UiRect& r = layout[i];
-        const int x = win_x + static_cast<int>(r.x + r.width / 2);
-        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
-        const unsigned char* p = shot.at(x, y);
-        EXPECT_TRUE(near_colour(p, 9, 14, 24, 3) || near_colour(p, 17, 27, 46, 3))
-            << "area " << i << " title bar at " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
-            << int(p[2]);
-        // Text: bright pixels inside the area.
-        int bright = 0;
-        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
-            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
-                const unsigned char* q = shot.at(xx, yy);
-                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+    EXPECT_EQ(five_windows_fault(shot, win_x, win_y), "");
+}
+
+// The studio's windows and the viewport's scene are on the screen within the first few frames: the renderer's
+// set-up, left out of the first frame, is done by the next. (The window shows a presented frame some frames later
+// while the device is busy, so the window is grabbed each frame until each shows.)
+TEST_F(StudioWindow, TheWindowsAndTheViewportsSceneShowWithinTheFirstFewFrames) {
+    const auto home = fresh_home("first_frames");
+    setenv("HOME", home.c_str(), 1);
+    constexpr std::uint64_t kShownBy = 8;  // presented frames
+    constexpr int kPitchPixels = 40000;    // about a third of the pitch seen from the start camera
+    StudioHooks hooks;
+    Shot windows, scene;
+    int win_x = 0, win_y = 0;
+    std::uint64_t windows_at = 0, scene_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.presented_frames == 0) return;
+        if ((windows_at == 0 || scene_at == 0) && probe.presented_frames <= kShownBy) {
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            const Shot shot = grab_root();
+            if (windows_at == 0 && five_windows_fault(shot, win_x, win_y).empty()) {
+                windows_at = probe.presented_frames;
+                windows = shot;
             }
-        EXPECT_GT(bright, 40) << "no text in area " << i;
-    }
+            if (scene_at == 0 && pitch_pixels_in_viewport(shot, win_x, win_y) > kPitchPixels) {
+                scene_at = probe.presented_frames;
+                scene = shot;
+            }
+            if (windows_at == 0) windows = shot;
+            if (scene_at == 0) scene = shot;
+            return;
+        }
+        probe.state->session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_GT(windows.width, 0);
+    ASSERT_GT(scene.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_first_scene_test.png";
+    stbi_write_png(png.c_str(), scene.width, scene.height, 3, scene.rgb.data(), scene.width * 3);
+    EXPECT_NE(windows_at, 0u) << "by the " << kShownBy << "th frame: " << five_windows_fault(windows, win_x, win_y);
+    EXPECT_NE(scene_at, 0u) << "no pitch by the " << kShownBy << "th frame: " << pitch_pixels_in_viewport(scene, win_x, win_y)
+                            << " pitch pixels";
 }
 
 TEST_F(StudioWindow, ShortcutsReachTheShell) {
