@@ -1920,7 +1920,24 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     std::uint64_t shown_from = 0;
     std::uint64_t moved_at = 0;
     bool clicked = false;
+    std::uint64_t next_grab_at = 0;
     WebViewTrouble trouble = WebViewTrouble{};
+    // Where the page's parts lie in a shot of the window at (win_x, win_y) with the view at `rect`.
+    const auto quarter = [&](float fx, float fy) {
+        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
+    };
+    const auto filled_quarter = [&] { return int(rect.width * 0.25f) * int(rect.height * 0.25f) * 9 / 10; };
+    const auto red_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10); };
+    const auto green_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20); };
+    const auto blue_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0); };
+    const auto blocks_shown = [&](const Shot& shot) {
+        return red_pixels(shot) > filled_quarter() && green_pixels(shot) > filled_quarter() && blue_pixels(shot) > filled_quarter();
+    };
+    // The error line over the top of the view, at least four rows of it.
+    const auto error_pixels = [&](const Shot& shot) {
+        return pixels_near(shot, win_x, win_y, UiRect{rect.x, rect.y, rect.width, 20.0f}, 70, 12, 16);
+    };
+    const auto error_line = [&] { return int(rect.width) * 4; };
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
@@ -1941,14 +1958,20 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 next(Step::Shown);
                 break;
             case Step::Shown:
-                // Loaded, drawn, and a few frames presented since.
+                // Loaded, drawn, a few frames presented since, and then on the screen. The page's first frames
+                // come before its first paint (empty at the size it started with, then its bare background); on a
+                // loaded machine its blocks follow many frames later, so the window is grabbed until they show.
                 if (!page_logged(s, "loaded") || view->image() == nullptr) return;
                 if (shown_from == 0) shown_from = probe.presented_frames;
-                if (probe.presented_frames < shown_from + 20) return;
+                if (probe.presented_frames < std::max(shown_from + 20, next_grab_at)) return;
                 rect = probe.shell->web_view_rect;
                 win_x = probe.window_x;
                 win_y = probe.window_y;
                 shown = grab_root();
+                if (!blocks_shown(shown)) {
+                    next_grab_at = probe.presented_frames + 5;
+                    return;
+                }
                 // The pointer goes over the red block first, the press comes a few frames later.
                 xdotool({"mousemove", std::to_string(win_x + int(rect.x + rect.width * 0.25f)),
                          std::to_string(win_y + int(rect.y + rect.height * 0.25f))});
@@ -1984,7 +2007,13 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 if (trouble == WebViewTrouble{}) return;
                 if (++frames_while_dead < 20) return;  // the studio keeps drawing frames
                 frames_while_dead = probe.presented_frames - killed_at;
+                if (probe.presented_frames < next_grab_at) return;
+                // The window shows a presented frame some frames later on a loaded machine.
                 killed = grab_root();
+                if (error_pixels(killed) <= error_line()) {
+                    next_grab_at = probe.presented_frames + 5;
+                    return;
+                }
                 // Reload, as the button over the view does.
                 view->reload();
                 next(Step::Reloaded);
@@ -2009,13 +2038,9 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     stbi_write_png(png.c_str(), shown.width, shown.height, 3, shown.rgb.data(), shown.width * 3);
     EXPECT_GT(rect.width, 400.0f);
     EXPECT_GT(rect.height, 300.0f);
-    const auto quarter = [&](float fx, float fy) {
-        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
-    };
-    const int quarter_pixels = int(rect.width * 0.25f) * int(rect.height * 0.25f);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10), quarter_pixels * 9 / 10);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20), quarter_pixels * 9 / 10);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0), quarter_pixels * 9 / 10);
+    EXPECT_GT(red_pixels(shown), filled_quarter());
+    EXPECT_GT(green_pixels(shown), filled_quarter());
+    EXPECT_GT(blue_pixels(shown), filled_quarter());
     const UiRect text_band{rect.x, rect.y + rect.height - 90.0f, rect.width * 0.6f, 80.0f};
     EXPECT_GT(pixels_near(shown, win_x, win_y, text_band, 255, 255, 255), 800) << "no text";
     // Nothing of the page outside the viewport: the blocks' colours stop at its edges.
@@ -2028,8 +2053,7 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     ASSERT_GT(killed.width, 0);
     const auto dead_png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_web_view_killed_test.png";
     stbi_write_png(dead_png.c_str(), killed.width, killed.height, 3, killed.rgb.data(), killed.width * 3);
-    const UiRect error_band{rect.x, rect.y, rect.width, 20.0f};
-    EXPECT_GT(pixels_near(killed, win_x, win_y, error_band, 70, 12, 16), int(rect.width) * 4) << "no error line";
+    EXPECT_GT(error_pixels(killed), error_line()) << "no error line";
 }
 
 // The command palette over the studio, filtered by "spawn": its window under the menu bar, the title in its colour
