@@ -14,6 +14,7 @@
 #include "editor/editor_state.h"
 #include "engine/core/archive.h"
 #include "engine/session/game_session.h"
+#include "engine/world/scene_templates.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
 #include "editor/texts/shortcut_labels.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/rules/viewport_interaction.h"
 #include "engine/render/render_device.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 

@@ -6,19 +6,27 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/operations/blueprint_execution.h"
 #include "editor/editor_state.h"
 #include "editor/play_feedback.h"
 #include "editor/services/frame_phases.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_live_game.h"
+#include "engine/audio/audio_cue_director.h"
 #include "engine/core/vec_ops.h"
 
 using quor::detail::length;
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_device.h"
 #include "engine/session/game_session.h"
 #include "engine/render/render_settings.h"
 #include "engine/gameplay/gameplay_systems.h"
 #include "engine/scene/scene_behaviors.h"
+#include "engine/session/gameplay_frame.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
@@ -208,7 +216,7 @@ struct EditorFrameSteps {
         camera.fov_deg = key.fov_deg;
         if (key.sun_hour >= 0.0f) s.document.scene.environment.time_of_day_hours = key.sun_hour;
     }
-    static void step_announcer(EditorState& s, EditorFrameRun& run) { s.features.audio_cue_director.step(run.dt); }
+    static void step_announcer(EditorState& s, EditorFrameRun& run) { s.features.audio_cue_director->step(run.dt); }
     /// Settings of the audio engine: they apply whether or not a device runs.
     static void set_ambience(EditorState& s, EditorFrameRun&) {
         if (!s.gameplay.ambience_enabled) {
@@ -221,7 +229,7 @@ struct EditorFrameSteps {
         } else if (s.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
             kind = AmbienceKind::Stadium;
         }
-        const float level = s.features.audio_cue_director.current_duck_gain() * 0.16f;
+        const float level = s.features.audio_cue_director->current_duck_gain() * 0.16f;
         s.services.audio.set_ambience(kind, level,
                                       s.features.celebration_time_left > 0.0f ? 1.0f : s.gameplay.ambience_intensity);
     }

@@ -8,6 +8,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
+#include "editor/services/studio_folders.h"
 #include "editor/services/studio_prefs.h"
 #include "engine/core/atomic_file.h"
 #include "engine/render/render_settings.h"

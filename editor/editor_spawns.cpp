@@ -11,6 +11,7 @@
 
 using quor::detail::length;
 #include "engine/gameplay/launcher.h"
+#include "engine/render/particles.h"
 
 namespace quor::editor {
 

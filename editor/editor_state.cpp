@@ -1,6 +1,9 @@
-// Construction, template loading, the log and toast, the profiler rings, the history, play mode,
-// the selection, camera bookmarks, flights and view presets.
+// Template loading, the log and toast, the profiler rings, the history, play mode, the selection, camera
+// bookmarks, flights and view presets (the state is built in editor_construction.cpp).
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/services/renderer_link.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/rules/viewport_interaction.h"
 
@@ -11,9 +14,10 @@
 #include <utility>
 
 #include "engine/audio/wav.h"
-#include "engine/core/product_version.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/documents.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 
@@ -87,34 +91,6 @@ CameraBookmark pose_of(const ViewportCamera& camera) {
 }
 
 }  // namespace
-
-// --- construction -----------------------------------------------------------------------------------
-
-EditorState::EditorState() {
-    viewport.camera.distance = 18.0f;
-    session.export_dir = default_projects_dir() / "Exports";
-
-    modals.new_project_folder = (default_projects_dir() / "Projects").string();
-    if (modals.new_project_folder.size() > 511) modals.new_project_folder.resize(511);
-
-    // A missing device leaves the engine not ready; nothing else depends on it.
-    services.audio.init();
-
-    // Built-in plugins and their saved enable flags and settings (a missing or bad file keeps defaults).
-    start_studio_plugins(plugins);
-
-    // Catalogues with their built-in content.
-    features.v3_mechanism_catalog.load_builtin_core();
-    features.jov_club_catalog.load_featured_defaults();
-    features.jov_zavoni_catalog.load_builtin_core();
-    features.animation_bank_summary = features.jov_zavoni_catalog.to_animation_bank_snapshot();
-    features.jov_choreo_catalog.load_builtin_fallback();
-
-    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
-
-    load_template(ProjectTemplate::OpenWorldCity, nullptr);
-    log("QuorGameStudio " + std::string(kQuorVersion) + " ready: scene editing, play mode, gameplay modules, football directors");
-}
 
 // --- log, toast, profiler ---------------------------------------------------------------------------
 

@@ -1,11 +1,13 @@
 // The studio's one state: a composition of parts with their own headers (the document, the engine services, the
-// gameplay modules, the football features, the plugins, the project session and each panel's view state), and
-// the operations that act across them. Headless: no window, device or UI toolkit. Include a part's own header
-// where only that part is read.
+// gameplay modules, the football features, the labs, the plugins, the project session and each panel's view state),
+// and the operations that act across them. Headless: no window, device or UI toolkit. Light: it reaches no rule-model
+// director (the labs and the shared directors are held behind pointers); a file includes the part, the labs
+// (editor/labs/registered_labs.h) or the shared directors (editor/features/shared_directors.h) it reads.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +15,6 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
-#include "editor/features/football_operations.h"
-#include "editor/features/football_stage.h"
-#include "editor/services/renderer_link.h"
-#include "editor/services/studio_folders.h"
 #include "editor/services/studio_gameplay.h"
 #include "editor/services/studio_plugins.h"
 #include "editor/services/studio_services.h"
@@ -27,19 +25,23 @@
 #include "editor/views/palette_view.h"
 #include "editor/views/project_modals_view.h"
 #include "editor/views/viewport_view.h"
-#include "engine/audio/stadium_sounds.h"
 #include "engine/core/gameplay_input.h"
-#include "engine/render/camera.h"
-#include "engine/render/particles.h"
-#include "engine/session/gameplay_frame.h"
-#include "engine/world/scene_templates.h"
-#include "engine/world/stadium_architect.h"
-#include "engine/world/team_kit.h"
+
+namespace quor {
+enum class ProjectTemplate : std::uint8_t;
+struct GameplayEvents;
+struct GameplayFrame;
+struct MeshRef;
+struct RenderSettings;
+}  // namespace quor
 
 namespace quor::editor {
 
 struct EditorFrameSteps;
 struct PlayFeedbackSteps;
+struct FootballStage;
+struct RendererLink;
+class LabSet;
 
 /// What the platform hands one frame: the time since the previous frame (unclamped), the input of
 /// the play-mode frame and the UI's frame-rate estimate (0 when it has none).
@@ -66,6 +68,8 @@ public:
     StudioDocument document;
     StudioGameplay gameplay;
     FootballFeatures features;
+    /// The labs of the game manager, each module with its director (editor/labs/registered_labs.h); never null.
+    std::unique_ptr<LabSet> labs;
     StudioPlugins plugins;
     ProjectSession session;
     // Each panel's own view state.
@@ -80,6 +84,7 @@ public:
     /// Builds every member, starts audio (a missing device leaves it not ready), loads template 0
     /// without a renderer and logs the ready line. Reads no preferences.
     EditorState();
+    ~EditorState();
     EditorState(const EditorState&) = delete;
     EditorState& operator=(const EditorState&) = delete;
 

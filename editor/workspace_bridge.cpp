@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
-#include "editor/features/workspace_lab_settings.h"
+#include "editor/features/shared_directors.h"
+#include "editor/labs/workspace_lab_settings.h"
+#include "editor/services/renderer_link.h"
 #include "editor/texts/ui_texts.h"
 #include "editor/rules/workspace_appliers.h"
 #include "engine/render/render_settings.h"
@@ -165,7 +169,7 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
     static_cast<jov::MindTrainingPresentationLabWorkspaces&>(ws) = doc;
     static_cast<jov::RuntimeHostDevtoolsLabWorkspaces&>(ws) = doc;
     static_cast<jov::MenuHubClubScreenLabWorkspaces&>(ws) = doc;
-    apply_workspace_labs(doc, ws, state.features.directors);
+    apply_workspace_labs(doc, ws, *state.labs, *state.features.shared);
     if (renderer != nullptr && renderer->settings != nullptr) {
         renderer->settings->lod_bias = ws.player_development.render_lod_bias;
     }
@@ -174,7 +178,7 @@ bool sync_pull_jov_workspace(EditorState& state, const RendererLink* renderer, b
 
     // The Zuzadere Vivi story takes its place from the loaded group.
     const jov::ZuzadereViviWorkspaceSnapshot& story = ws.football_life;
-    state.features.directors.story_campaign.set_state_from_workspace(
+    state.features.shared->story_campaign.set_state_from_workspace(
         story.chapter_id, story.episode_id, story.coach_trust, story.fan_reputation, story.team_chemistry,
         story.player_morale);
     sync_articulation_to_renderer(state.features, state.plugins, renderer);

@@ -4,17 +4,21 @@ must never depend on (physics knows no game rules, render back ends get data, pl
 engine's interfaces, ...), when libraries include each other in a cycle (each library
 counted as its folder; the subfolders of a recursive library are part of it), when header/source units include each other in a cycle inside a floor
 (a header and the source of the same name in its folder are one unit: a cycle of units is a knot no file order can
-untie, in any folder), or when a library's CMake dependencies disagree with its includes
+untie, in any folder), when a library's CMake dependencies disagree with its includes
 (a header of a library it does not link, directly or through its dependencies; a library it links but
-never includes).
+never includes), or when the studio state's header (editor/editor_state.h), which some two hundred files include,
+grows heavy: more than 20 #include lines, or a header it reaches through project includes that is a rule-model
+director's (a file name with "director" in it, anything under jov/directors/, or under jov/rules/ but
+jov/rules/common/); the message names the chain of includes.
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
 areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: the
 interface language's string tables < its services, document and panel view state < its football features and
-project session < the studio state and its method files (editor/ itself), the panels' rules (editor/rules/),
-the operations on the whole studio (editor/operations/), the commands of the palette, keys and plugins
-(editor/commands/) and the shell's operations (editor/shell/), all one library < the lab tab kit and its tabs
-(editor/lab_tabs/) < the program (editor/app/).
+project session < its labs without any UI (editor/labs/: the lab kit, one module per lab with its director, the
+registered list and the set the studio holds) < the studio state and its method files (editor/ itself), the
+panels' rules (editor/rules/), the operations on the whole studio (editor/operations/), the commands of the
+palette, keys and plugins (editor/commands/) and the shell's operations (editor/shell/), all one library < the
+game manager tab and the lab pages drawn with the UI toolkit (editor/lab_tabs/) < the program (editor/app/).
 Usage: check-floors.py [SOURCE_DIR]; check-floors.py --self-test."""
 import os
 import re
@@ -26,7 +30,8 @@ import tempfile
 FLOORS = [("engine/core/", 1), ("engine/components/", 2), ("engine/assets/", 3), ("engine/scene/", 4),
           ("engine/", 5), ("jov/", 5), ("platform/", 6), ("plugins/", 6), ("runtime/", 7),
           ("editor/texts/", 7.05), ("editor/services/", 7.1), ("editor/document/", 7.1), ("editor/views/", 7.1),
-          ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/lab_tabs/", 7.35), ("editor/app/", 7.4),
+          ("editor/features/", 7.2), ("editor/session/", 7.2), ("editor/labs/", 7.25), ("editor/lab_tabs/", 7.35),
+          ("editor/app/", 7.4),
           ("editor/rules/", 7.3), ("editor/operations/", 7.3), ("editor/commands/", 7.3), ("editor/shell/", 7.3),
           ("editor/", 7.3)]
 SKIP = ("build", ".git", "tests", "bench", "fuzz")
@@ -53,6 +58,55 @@ NEVER = (
     + [("platform/", to) for to in ("engine/gameplay/", "engine/physics/", "engine/audio/", "engine/world/",
                                     "engine/project/", "engine/session/", "jov/")]
 )
+
+# The studio state's header and what it may reach: the labs and the shared directors sit behind pointers.
+STATE_HEADER = "editor/editor_state.h"
+STATE_HEADER_INCLUDES = 20
+
+
+def director_header(path):
+    """Whether a header is a rule-model director's, which the studio state's header must never reach."""
+    if "director" in os.path.basename(path) or path.startswith("jov/directors/"):
+        return True
+    return path.startswith("jov/rules/") and not path.startswith("jov/rules/common/")
+
+
+def state_header_problems(root):
+    """The studio state's header: its #include lines counted, and every director header it reaches through project
+    includes (a breadth-first walk, so the chain named is a shortest one)."""
+    if not os.path.isfile(os.path.join(root, STATE_HEADER)):
+        return []
+    problems = []
+    came_from = {STATE_HEADER: None}
+    frontier = [STATE_HEADER]
+    while frontier:
+        following = []
+        for path in frontier:
+            with open(os.path.join(root, path), errors="replace") as handle:
+                lines = handle.read().splitlines()
+            if path == STATE_HEADER:
+                count = sum(1 for line in lines if re.match(r"\s*#\s*include\b", line))
+                if count > STATE_HEADER_INCLUDES:
+                    problems.append(f"{STATE_HEADER} has {count} #include lines (at most {STATE_HEADER_INCLUDES}): "
+                                    "include a part's header where it is used, forward-declare what is only named")
+            for line in lines:
+                match = INCLUDE.match(line)
+                if not match or match.group(1) in came_from or not os.path.isfile(os.path.join(root, match.group(1))):
+                    continue
+                target = match.group(1)
+                came_from[target] = path
+                if director_header(target):
+                    chain = [target]
+                    while came_from[chain[-1]] is not None:
+                        chain.append(came_from[chain[-1]])
+                    problems.append(f"{STATE_HEADER} reaches the director header {target}: "
+                                    f"{' -> '.join(reversed(chain))} (hold what needs it behind a pointer, or include "
+                                    "it where it is used)")
+                else:
+                    following.append(target)
+        frontier = following
+    return problems
+
 
 LIBRARY_CALL = re.compile(r"(quor_area|add_library|target_link_libraries|set|file)\s*\(([^)]*)\)", re.S)
 
@@ -301,6 +355,7 @@ def check(root):
         if node not in state:
             visit(node)
     problems.extend(unit_cycles(unit_edges))
+    problems.extend(state_header_problems(root))
     return problems
 
 
@@ -325,6 +380,10 @@ def self_test():
                                                          "editor/rules.h": ""}, "", "from a higher floor"),
         ("the editor's document including a feature", {"editor/document/doc.h": '#include "editor/features/f.h"\n',
                                                        "editor/features/f.h": ""}, "", "from a higher floor"),
+        ("a lab module including its tab", {"editor/labs/cup_lab.h": '#include "editor/lab_tabs/cup_tab.h"\n',
+                                             "editor/lab_tabs/cup_tab.h": ""}, "", "from a higher floor"),
+        ("a feature including a lab module", {"editor/features/f.h": '#include "editor/labs/cup_lab.h"\n',
+                                              "editor/labs/cup_lab.h": ""}, "", "from a higher floor"),
         ("a panel's rules including the program", {"editor/rules.h": '#include "editor/app/panel.h"\n',
                                                    "editor/app/panel.h": ""}, "", "from a higher floor"),
         # Each header includes only the other's header; the cycle closes through the sources of the same names.
@@ -340,6 +399,24 @@ def self_test():
          "3 header/source units include each other in a cycle: engine/gameplay/a, engine/gameplay/b, "
          "engine/gameplay/c (for one: engine/gameplay/a -> engine/gameplay/b -> engine/gameplay/c -> "
          "engine/gameplay/a)"),
+        ("the studio state reaching a rule model through a feature",
+         {"editor/editor_state.h": '#include "editor/features/f.h"\n',
+          "editor/features/f.h": '#include "engine/core/math.h"\n#include "jov/rules/career/season.h"\n',
+          "jov/rules/career/season.h": '#include "jov/rules/common/kit.h"\n', "jov/rules/common/kit.h": ""}, "",
+         "editor/editor_state.h reaches the director header jov/rules/career/season.h: editor/editor_state.h -> "
+         "editor/features/f.h -> jov/rules/career/season.h"),
+        ("the studio state reaching a header named for a director",
+         {"editor/editor_state.h": '#include "editor/features/f.h"\n',
+          "editor/features/f.h": '#include "engine/gameplay/cue_director.h"\n',
+          "engine/gameplay/cue_director.h": '#include "engine/scene/scene.h"\n'}, "",
+         "reaches the director header engine/gameplay/cue_director.h: editor/editor_state.h -> editor/features/f.h "
+         "-> engine/gameplay/cue_director.h"),
+        ("the studio state with too many includes",
+         {"editor/editor_state.h": "".join(f"#include <h{i}>\n" for i in range(21))}, "",
+         "editor/editor_state.h has 21 #include lines (at most 20)"),
+        ("the studio state reaching the rule models' common kit only",
+         {"editor/editor_state.h": '#include "jov/rules/common/kit.h"\n#include <vector>\n',
+          "jov/rules/common/kit.h": '#include "jov/rules/common/fnv.h"\n', "jov/rules/common/fnv.h": ""}, "", None),
         ("a header and its own source", {"engine/gameplay/rules.cpp": '#include "engine/gameplay/rules.h"\n'},
          "", None),
         # Two subfolders of one library include each other, but no unit includes back what includes it.

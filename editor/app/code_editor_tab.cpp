@@ -19,6 +19,7 @@
 #include "editor/texts/shortcut_labels.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_project_index.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "editor/texts/ui_texts.h"

@@ -18,6 +18,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/sfx.h"
 #include "engine/render/render_device.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 

@@ -15,6 +15,7 @@
 #include "engine/assets/terrain.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 

@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/rules/inspector_rules.h"
 #include "engine/components/builtin_catalog.h"
+#include "engine/render/particles.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 

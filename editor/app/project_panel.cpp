@@ -16,6 +16,7 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/core/text_util.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 

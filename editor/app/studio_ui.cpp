@@ -22,6 +22,7 @@
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"

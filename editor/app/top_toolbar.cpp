@@ -11,12 +11,14 @@
 #include "editor/app/panel_items.h"
 #include "editor/app/studio_dialogs.h"
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/rules/toolbar_rules.h"
 #include "engine/render/render_device.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 
 namespace quor::editor {

@@ -18,6 +18,7 @@
 #include "editor/services/frame_phases.h"
 #include "editor/operations/studio_assets.h"
 #include "editor/rules/studio_layout.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/rules/viewport_geometry.h"
 #include "editor/rules/viewport_hud_layout.h"
@@ -27,6 +28,7 @@
 #include "editor/session/web_view.h"
 #include "engine/core/vec_ops.h"
 #include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"
 

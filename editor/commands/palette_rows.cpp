@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/operations/blueprint_execution.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
@@ -31,6 +33,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_tools.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 namespace {

@@ -5,16 +5,23 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/assets/match_balls.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/audio/audio_cue_director.h"
+#include "engine/audio/stadium_sounds.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
 #include "jov/directors/director.h"
 #include "jov/directors/director_registry.h"
 #include "plugins/builtin_studio_plugins.h"
@@ -69,7 +76,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "spawn_3d_rig_mannequin") {
         venue_guard(state, renderer);
         const std::size_t joints = apply_staging_plan(
-            state.document.scene, state.features.directors.get<jov::SkeletalAnimTuningDirector>().mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
+            state.document.scene, state.labs->director<jov::SkeletalAnimTuningDirector>().mannequin_plan(0.5, state.features.jov_workspace.anim_tuning.mirrored,
                                                                              DVec3{0.0, 0.0, 0.0}));
         const std::string n = std::to_string(joints);
         return reply(state.language, true, "Spawned 14-joint 3D FK rig mannequin (" + n + " joints)",
@@ -78,7 +85,7 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
     if (command == "stage_aerial_gk_pose_3d") {
         venue_guard(state, renderer);
         const std::string n =
-            std::to_string(apply_staging_plan(state.document.scene, state.features.directors.get<jov::CharacterMotionMorphDirector>().staging_plan()));
+            std::to_string(apply_staging_plan(state.document.scene, state.labs->director<jov::CharacterMotionMorphDirector>().staging_plan()));
         return reply(state.language, true, "Staged 3D aerial strike & GK CCD IK pose (" + n + " parts)",
                      "3B havada vuruş & Kaleci CCD IK pozu sahneye kuruldu (" + n + " parts)");
     }
@@ -95,18 +102,18 @@ std::optional<PluginCommandResult> dispatch_rig_command(EditorState& state, Stud
 // The staging of a lab's director: its plan, and the state it sets first when it has one.
 struct LabStaging {
     int position = 0;  ///< the lab's bar position, which the director's registry row names
-    StagingPlan (*plan)(const FootballDirectors&) = nullptr;
-    void (*prepare)(FootballDirectors&) = nullptr;
+    StagingPlan (*plan)(const LabSet&) = nullptr;
+    void (*prepare)(LabSet&) = nullptr;
 };
 
 template <LabWithDirector Lab>
-StagingPlan plan_of(const FootballDirectors& directors) {
-    return directors.get<typename Lab::Director>().staging_plan();
+StagingPlan plan_of(const LabSet& labs) {
+    return labs.get<Lab>().director.staging_plan();
 }
 
 template <LabWithDirector Lab>
-void prepare_of(FootballDirectors& directors) {
-    Lab::prepare_staging(directors.get<typename Lab::Director>());
+void prepare_of(LabSet& labs) {
+    labs.get<Lab>().prepare_staging();
 }
 
 // Every registered lab whose director stages, in bar order.
@@ -127,7 +134,7 @@ constexpr auto kStagingLabs = [] {
                 LabStaging& row = rows[next++];
                 row.position = Lab::place.position;
                 row.plan = &plan_of<Lab>;
-                if constexpr (requires(typename Lab::Director& d) { Lab::prepare_staging(d); }) row.prepare = &prepare_of<Lab>;
+                if constexpr (requires(Lab& lab) { lab.prepare_staging(); }) row.prepare = &prepare_of<Lab>;
             }
         }
     });
@@ -211,7 +218,7 @@ std::optional<PluginCommandResult> dispatch_arena_effect_command(EditorState& st
     }
     if (command == "blow_referee_whistle_pa") {
         play_stadium_sfx_pa(football_stage(state), StadiumSfxKind::RefereeWhistle);
-        (void)state.features.audio_cue_director.trigger("match_has_started", state.services.editor_clock, true);
+        (void)state.features.audio_cue_director->trigger("match_has_started", state.services.editor_clock, true);
         return reply(state.language, true, "Played Referee Whistle with Stadium PA Reverb",
                      "Hakem düdüğü + Stadyum PA yankısı çalındı");
     }
@@ -351,9 +358,9 @@ std::optional<PluginCommandResult> dispatch_arena_plugin_command(EditorState& st
         const LabStaging* director = lab_staging(entry->lab.sub_tab);
         if (director == nullptr) return not_available(state.language, command);
         venue_guard(state, renderer, staging_venue(entry->venue));
-        FootballDirectors& directors = state.features.directors;
-        if (director->prepare != nullptr) director->prepare(directors);
-        const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(directors)));
+        LabSet& labs = *state.labs;
+        if (director->prepare != nullptr) director->prepare(labs);
+        const std::string n = std::to_string(apply_staging_plan(state.document.scene, director->plan(labs)));
         const jov::ReplyTexts& staged = entry->staging.staged;
         return reply(state.language, true, std::string(staged.en) + n + " objs)", std::string(staged.tr) + n + " objs)");
     }

@@ -10,6 +10,7 @@
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/texts/ui_texts.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_operations.h"
+#include "editor/features/shared_directors.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_services.h"
 #include "editor/views/viewport_view.h"
@@ -209,7 +210,7 @@ StadiumSceneUpgradeResult apply_stadium_architect_3d(const FootballStage& stage,
     if (stage.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
         stage.load_template(ProjectTemplate::FootballStadium, renderer);
     }
-    const StadiumBuildState& build = stage.features.directors.stadium_architect_director.state;
+    const StadiumBuildState& build = stage.features.shared->stadium_architect_director.state;
     jov::StadiumEnvironmentSnapshot& env = stage.features.jov_workspace.stadium_environment;
     env.pitch_condition = build.pitch_condition;
     env.grass_style = build.grass_style;
@@ -218,7 +219,7 @@ StadiumSceneUpgradeResult apply_stadium_architect_3d(const FootballStage& stage,
     env.goal_net_system = build.goal_net;
     apply_stadium_environment_3d(stage, renderer, true);
     const StadiumSceneUpgradeResult result = apply_stadium_upgrades_to_scene(stage.document.scene, build, stage.features.broadcast_hud.accent_color);
-    sync_snapshot_from_architect(stage.features.directors.stadium_architect_director, stage.features.jov_workspace.stadium_architect,
+    sync_snapshot_from_architect(stage.features.shared->stadium_architect_director, stage.features.jov_workspace.stadium_architect,
                                  stage.features.jov_workspace.club_economy);
     return result;
 }
@@ -313,7 +314,7 @@ bool rebuild_competition_from_workspace(FootballFeatures& features) {
     jov::CompetitionKitWorkspaceSnapshot& k = features.jov_workspace.competition_kit;
     const jov::CompetitionFormat format = jov::competition_format_from_id(k.format);
     k.team_count = jov::CompetitionKitWorkspaceSnapshot::normalize_team_count(k.format, k.team_count);
-    jov::CompetitionDirector& director = features.directors.competition_director;
+    jov::CompetitionDirector& director = features.shared->competition_director;
     const std::string id(studio_competition_id(format));
     switch (format) {
         case jov::CompetitionFormat::Nations:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/features/football_operations.h"
+#include "editor/features/shared_directors.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -59,7 +60,7 @@ float club_crowd_density(double fill) {
 std::size_t apply_club_economy_attendance_3d(const FootballStage& stage, const RendererLink* renderer) {
     // The crowd shows a home win's attendance whatever result the lab simulates.
     const jov::MatchFinanceResult day = jov::simulate_match_finances(
-        club_matchday_input(stage.features.jov_workspace.club_economy, stage.features.directors.club_management, 2, 1));
+        club_matchday_input(stage.features.jov_workspace.club_economy, stage.features.shared->club_management, 2, 1));
     stage.features.jov_workspace.crowd_tifo.density = club_crowd_density(day.occupancy);
     return apply_crowd_tifo_3d(stage, renderer);
 }

@@ -1,15 +1,14 @@
-// The football features of the studio: the announcer and the rule-model directors, the demo match with its set
+// The football features of the studio: the announcer and the shared rule-model directors, the demo match with its set
 // pieces, commentary and event log, the replay and the camera track, the broadcast presentation, the catalogues
 // and the last lab match, the arena builder's workspace, goal nets and choreography, and the live match link.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/features/football_directors.h"
-#include "engine/audio/audio_cue_director.h"
 #include "engine/core/math.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "jov/lab/choreo_catalog.h"
@@ -33,7 +32,13 @@
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/jov_workspace.h"
 
+namespace quor {
+class AudioCueDirector;
+}
+
 namespace quor::editor {
+
+struct SharedDirectors;
 
 /// Overlay switches and titles of the broadcast HUD.
 struct BroadcastHudState {
@@ -70,9 +75,16 @@ struct MatchScore {
 };
 
 struct FootballFeatures {
-    /// The announcer's cue director with its football catalogue.
-    AudioCueDirector audio_cue_director = AudioCueDirector::with_jov_announcer_catalog();
-    FootballDirectors directors;
+    /// Builds the announcer with its football catalogue, the shared directors and every other member.
+    FootballFeatures();
+    ~FootballFeatures();
+    FootballFeatures(const FootballFeatures&) = delete;
+    FootballFeatures& operator=(const FootballFeatures&) = delete;
+
+    /// The announcer's cue director with its football catalogue (engine/audio/audio_cue_director.h); never null.
+    std::unique_ptr<AudioCueDirector> audio_cue_director;
+    /// The directors several labs share (editor/features/shared_directors.h); never null.
+    std::unique_ptr<SharedDirectors> shared;
 
     // Demo match, set pieces, replay and camera track.
     jov::JovTacticsSimulator tactics_sim;

@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/world/stadium_architect.h"
 #include "engine/world/team_kit.h"
+#include "jov/rules/career/competition.h"
 
 namespace quor {
 class AudioEngine;

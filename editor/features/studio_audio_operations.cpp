@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/features/football_operations.h"
+#include "engine/audio/audio_cue_director.h"
 #include "engine/audio/audio_engine.h"
 
 namespace quor::editor {
@@ -22,8 +23,8 @@ void apply_studio_audio_to_engine(FootballFeatures& features, AudioEngine& audio
     audio.set_bus_gain(AudioBus::Sfx, audio_ops_unit(std::max(a.effects_volume, a.ball_sounds_volume)));
     audio.set_bus_gain(AudioBus::Ambience, audio_ops_unit(a.crowd_volume));
     audio.set_bus_gain(AudioBus::Music, a.goal_music_enabled ? audio_ops_unit(0.75f * a.effects_volume) : 0.0f);
-    features.audio_cue_director.set_language(a.announcer_language);
-    features.audio_cue_director.set_duck_strength(a.crowd_duck_strength);
+    features.audio_cue_director->set_language(a.announcer_language);
+    features.audio_cue_director->set_duck_strength(a.crowd_duck_strength);
     jov::AudioMixSnapshot& mix = features.jov_workspace.audio_mix;
     mix.muted = muted;
     mix.master_gain = a.master_volume;

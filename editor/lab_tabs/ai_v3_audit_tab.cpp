@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/ai_v3_audit_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -182,8 +182,7 @@ void labs::AiV3DecisionAuditModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AiV3AuditTabState& tab = ai_v3_audit_tab_state();
-    const AiV3AuditLab lab{s.features.directors.get<jov::AiV3TacticalDecisionAuditDirector>(),
-                           s.features.jov_workspace.ai_v3_decision_audit};
+    const AiV3AuditLab lab{director, s.features.jov_workspace.ai_v3_decision_audit};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ai_v3_audit_summary(lab.director), jov::kAiV3DecisionAuditPresetIds,

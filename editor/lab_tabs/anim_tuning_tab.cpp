@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/anim_tuning_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
@@ -214,7 +214,7 @@ void labs::AnimTuningModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AnimTuningTabState& tab = anim_tuning_tab_state();
-    const AnimTuningLab lab{s.features.directors.get<jov::SkeletalAnimTuningDirector>(), s.features.jov_workspace.anim_tuning};
+    const AnimTuningLab lab{director, s.features.jov_workspace.anim_tuning};
     Director& d = lab.director;
     lab::LabStageTarget target = lab::studio_stage_target(ctx);
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/audio_palette_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/staging_plan.h"
 #include "imgui.h"
@@ -201,8 +201,7 @@ void labs::AudioPaletteModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     AudioPaletteTabState& tab = audio_palette_tab_state();
-    const AudioPaletteLab lab{s.features.directors.get<jov::MatchAudioControlPaletteDirector>(),
-                              s.features.jov_workspace.audio_control_palette};
+    const AudioPaletteLab lab{director, s.features.jov_workspace.audio_control_palette};
     MatchAudioControlPaletteDirector& d = lab.director;
     fill_audio_palette_caches(d, tab);
     const jov::CompetitionControlPlan plan = d.evaluate_control_plan();

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/rules/presentation/match_audio_synth.h"
 
 namespace quor::jov {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/audio_lab.h"
 #include "engine/audio/audio_cue_director.h"
+#include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
@@ -211,7 +214,7 @@ void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabSta
 }
 
 std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule, lab::LabStatus& status) {
-    AudioCueDirector& cues = state.features.audio_cue_director;
+    AudioCueDirector& cues = *state.features.audio_cue_director;
     if (rule >= cues.rules.size()) return std::nullopt;
     const Audio& a = audio_group(state);
     cues.set_language(a.announcer_language);
@@ -284,7 +287,7 @@ void draw_mixer_column(EditorState& s, lab::LabStatus& status, Language tr) {
     const std::vector<float>& preview = s.features.stadium_sfx_preview;
     lab::ui::draw_on_window([&](DrawSink& sink) { draw_audio_waveform(sink, origin, width, preview); });
     ImGui::Dummy(ImVec2(width, 48.0f));
-    const AudioCueDirector& cues = s.features.audio_cue_director;
+    const AudioCueDirector& cues = *s.features.audio_cue_director;
     const float gain = cues.current_duck_gain();
     const std::string overlay = lab::format_text(pick(kText.duck_gain, tr).data(), static_cast<double>(gain * 100.0f));
     const LabColour fill = cues.duck_remaining_s > 0.0f ? LabColour{0.98f, 0.74f, 0.24f, 1.0f} : LabColour{0.24f, 0.86f, 0.62f, 1.0f};
@@ -294,7 +297,7 @@ void draw_mixer_column(EditorState& s, lab::LabStatus& status, Language tr) {
 }
 
 void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status, Language tr) {
-    AudioCueDirector& cues = s.features.audio_cue_director;
+    AudioCueDirector& cues = *s.features.audio_cue_director;
     const Audio& a = audio_group(s);
     lab::ui::coloured_line(lab::format_text(pick(kText.cues, tr).data(), cues.rules.size(), cues.total_variant_count()),
                            kCuesColour);

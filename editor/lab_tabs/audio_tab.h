@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "engine/audio/stadium_sounds.h"
 
 namespace quor {

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/ball_training_lab.h"
 #include "engine/assets/match_balls.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/rules/match_ai/street_venue_drills.h"
 #include "jov/workspace/gameplay_training_snapshots.h"

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/broadcast_analytics_lab.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/match/broadcast_stinger.h"

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/calendar_replay_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "imgui.h"
 #include "jov/match/replay_recorder.h"
@@ -435,7 +437,7 @@ void labs::CalendarReplayModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;
-    FootballDirectors& d = f.directors;
+    SharedDirectors& d = *f.shared;
     const CalendarReplayLab lab{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
                                 d.player_development,     f.jov_workspace.player_development,
                                 d.stadium_architect_director, d.career_match_sim};

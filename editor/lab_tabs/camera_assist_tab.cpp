@@ -9,10 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/camera_assist_lab.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/gameplay_training_snapshots.h"

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/camera_emblem_lab.h"
+#include "engine/render/camera.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -178,8 +179,7 @@ void labs::CameraEmblemModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CameraEmblemTabState& tab = camera_emblem_tab_state();
-    const CameraEmblemLab lab{s.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(),
-                              s.features.jov_workspace.camera_emblem_life};
+    const CameraEmblemLab lab{director, s.features.jov_workspace.camera_emblem_life};
     jov::CameraEmblemLifeConfig& config = lab.director.config;
     // Picks are carried out after the frame's widgets, like the frame's own buttons.
     std::optional<std::string> mode, shape, symbol;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/career_dev_sim_staff_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -170,8 +170,7 @@ void labs::CareerDevSimStaffModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CareerDevSimStaffTabState& tab = career_dev_sim_staff_tab_state();
-    const CareerDevSimStaffLab lab{s.features.directors.get<jov::CareerDevSimStaffDirector>(),
-                                   s.features.jov_workspace.career_dev_sim_staff};
+    const CareerDevSimStaffLab lab{director, s.features.jov_workspace.career_dev_sim_staff};
     Config& inputs = lab.director.config;
     // The lines are taken before the controls draw: an edit shows in them from the next frame.
     const lab::ui::ColumnTabView view{

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/career_ops_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -154,8 +155,7 @@ void labs::CareerOpsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CareerOpsTabState& tab = career_ops_tab_state();
-    const CareerOpsLab lab{s.features.directors.get<jov::CareerOpsStaffTicketSessionDirector>(),
-                           s.features.jov_workspace.career_ops_staff_ticket};
+    const CareerOpsLab lab{director, s.features.jov_workspace.career_ops_staff_ticket};
     jov::CareerOpsStaffTicketSessionConfig& c = lab.director.config;
     const auto left = [&] {
         bool changed = focus_combo(pick(kText.dev_focus, tr), c.dev_focus, kDevFocus);

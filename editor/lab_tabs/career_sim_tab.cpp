@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/career_sim_lab.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
@@ -266,7 +267,7 @@ void labs::CareerSimModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;
-    const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+    const CareerSimLab lab{f.shared->career_match_sim, f.shared->club_management, f.jov_workspace.career_sim,
                            f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
 
     lab::ui::begin_columns("JovCareerSimCols");

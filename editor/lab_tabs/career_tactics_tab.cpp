@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/career_tactics_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -181,8 +181,7 @@ bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& ta
 void labs::CareerTacticsFlTrainingModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     CareerTacticsTabState& tab = career_tactics_tab_state();
-    const CareerTacticsLab lab{s.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),
-                               s.features.jov_workspace.career_tactics_fl_training};
+    const CareerTacticsLab lab{director, s.features.jov_workspace.career_tactics_fl_training};
     Director& d = lab.director;
     jov::CareerTacticsFlTrainingConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/character_motion_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
@@ -213,8 +213,7 @@ void labs::CharacterMotionModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CharacterMotionTabState& tab = character_motion_tab_state();
-    const CharacterMotionLab lab{s.features.directors.get<jov::CharacterMotionMorphDirector>(),
-                                 s.features.jov_workspace.character_motion_morph};
+    const CharacterMotionLab lab{director, s.features.jov_workspace.character_motion_morph};
     Director& d = lab.director;
     jov::CharacterMotionMorphConfig& c = d.config;
     // Taken before the controls draw: an edit shows in them from the next frame.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/choreo_menu_api_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -171,8 +171,7 @@ bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& t
 void labs::ChoreoZavoniMenuApiModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     ChoreoMenuApiTabState& tab = choreo_menu_api_tab_state();
-    const ChoreoMenuApiLab lab{s.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),
-                               s.features.jov_workspace.choreo_zavoni_menu_api};
+    const ChoreoMenuApiLab lab{director, s.features.jov_workspace.choreo_zavoni_menu_api};
     Director& d = lab.director;
     jov::ChoreoZavoniMenuApiConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

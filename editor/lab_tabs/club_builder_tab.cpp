@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
+#include "editor/labs/club_builder_lab.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
 #include "imgui.h"
 #include "jov/lab/lab_squads.h"
@@ -380,7 +382,7 @@ void labs::BuilderStoreModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ClubBuilderTabState& tab = club_builder_tab_state();
-    const ClubBuilderLab lab{s.features.directors.club_builder_director, s.features.jov_workspace.club_builder};
+    const ClubBuilderLab lab{s.features.shared->club_builder_director, s.features.jov_workspace.club_builder};
 
     lab::ui::coloured_line(pick(kText.title, tr), kTitleColour);
     lab::ui::dim_line(pick(kText.source, tr));

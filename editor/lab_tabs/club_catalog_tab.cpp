@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/features/lab_modules.h"
+#include "editor/labs/club_catalog_lab.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -13,6 +13,7 @@
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"

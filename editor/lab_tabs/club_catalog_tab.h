@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/lab/lab_squads.h"
 
 namespace quor::jov {

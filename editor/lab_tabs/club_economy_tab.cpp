@@ -6,9 +6,12 @@
 
 #include "editor/features/club_economy.h"
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/club_economy_lab.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/rules/club/club_finances.h"
@@ -478,7 +481,7 @@ void labs::ClubEconomyModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ClubEconomyTabState& tab = club_economy_tab_state();
-    const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+    const ClubEconomyLab lab{s.features.shared->club_management, s.features.jov_workspace.club_economy};
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;
 

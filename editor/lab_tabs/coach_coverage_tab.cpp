@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/coach_coverage_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -194,8 +194,7 @@ void labs::CoachCoverageModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CoachCoverageTabState& tab = coach_coverage_tab_state();
-    const CoachCoverageLab lab{s.features.directors.get<jov::CoachCoverageExplainDirector>(),
-                               s.features.jov_workspace.coach_coverage};
+    const CoachCoverageLab lab{director, s.features.jov_workspace.coach_coverage};
     CoachCoverageConfig& c = lab.director.config;
 
     const CoachCoverageEvaluation e = evaluate_coach_coverage(lab.director);

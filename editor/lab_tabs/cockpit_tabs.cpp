@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/tab_body.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_live_game.h"
@@ -21,6 +23,7 @@
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/lab_squads.h"

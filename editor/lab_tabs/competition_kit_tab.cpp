@@ -5,12 +5,16 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/competition_kit_lab.h"
+#include "editor/services/renderer_link.h"
 #include "engine/core/text_util.h"
 #include "engine/world/kit_textures.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
 #include "imgui.h"
 #include "jov/rules/career/competition.h"
@@ -288,7 +292,7 @@ std::span<const int> team_count_choices(std::string_view format) {
 }
 
 void rebuild_competition_when_empty(EditorState& state, CompetitionKitTabState& tab) {
-    if (!state.features.directors.competition_director.teams.empty()) return;
+    if (!state.features.shared->competition_director.teams.empty()) return;
     const Group& g = state.features.jov_workspace.competition_kit;
     if (tab.refused && *tab.refused == g) return;
     const bool accepted = rebuild_competition_from_workspace(state.features);
@@ -315,7 +319,7 @@ void new_competition_draw(EditorState& state, lab::LabStatus& status, Language l
     Group& g = state.features.jov_workspace.competition_kit;
     store_competition_seed(g, g.seed + 1u);  // past the largest seed: 0, held to 1
     rebuild_competition_from_workspace(state.features);
-    const std::size_t fixtures = state.features.directors.competition_director.fixtures.size();
+    const std::size_t fixtures = state.features.shared->competition_director.fixtures.size();
     report(status, timed(std::string(pick(kText.drawn, lang)) + std::to_string(fixtures) +
                          std::string(pick(kText.fixtures, lang))));
 }
@@ -368,7 +372,7 @@ std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& lin
 }
 
 bool play_next_fixture(EditorState& state, const std::function<void()>& launch) {
-    const jov::CompetitionDirector& d = state.features.directors.competition_director;
+    const jov::CompetitionDirector& d = state.features.shared->competition_director;
     const jov::CompetitionFixture* f = d.next_ready_fixture();
     if (f == nullptr) return false;
     const jov::CompetitionTeam* home = d.find_team(f->home_team_id);
@@ -567,7 +571,7 @@ void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, l
 void draw_competition_engine(const LabTabContext& ctx, lab::LabStatus& status, Language tr) {
     EditorState& s = ctx.state;
     Group& g = s.features.jov_workspace.competition_kit;
-    jov::CompetitionDirector& d = s.features.directors.competition_director;
+    jov::CompetitionDirector& d = s.features.shared->competition_director;
     lab::ui::coloured_line(pick(kText.engine_title, tr), kEngineTitleColour);
     for (std::size_t i = 0; i < std::size(kFormats); ++i) {
         if (i > 0) lab::ui::same_line();

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/contract_hair_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -200,8 +200,7 @@ bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab) 
 void labs::ContractHairLaunchPenaltyModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     ContractHairTabState& tab = contract_hair_tab_state();
-    const ContractHairLab lab{s.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),
-                              s.features.jov_workspace.contract_hair_launch_penalty};
+    const ContractHairLab lab{director, s.features.jov_workspace.contract_hair_launch_penalty};
     Director& d = lab.director;
     jov::ContractHairLaunchPenaltyConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/crowd_char_net_globe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -169,7 +169,7 @@ void labs::CrowdCharNetGlobeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     CrowdCharNetGlobeTabState& tab = ccng_tab_state();
-    const CrowdCharNetGlobeLab lab{s.features.directors.get<jov::CrowdCharNetGlobeDirector>(), s.features.jov_workspace.crowd_char_net_globe};
+    const CrowdCharNetGlobeLab lab{director, s.features.jov_workspace.crowd_char_net_globe};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ccng_summary(lab.director), kPresets, pick(kText.stage, tr),

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/crowd_char_lab.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "engine/world/crowd_tifo.h"
 
 namespace quor::jov {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/cup_replay_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "imgui.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
@@ -150,8 +150,7 @@ bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, 
 void labs::CupReplayBridgeChoreoModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     CupReplayTabState& tab = cup_replay_tab_state();
-    const CupReplayLab lab{s.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),
-                           s.features.jov_workspace.cup_replay_bridge_choreo};
+    const CupReplayLab lab{director, s.features.jov_workspace.cup_replay_bridge_choreo};
     Director& d = lab.director;
     jov::CupReplayBridgeChoreoConfig& c = d.config;
 

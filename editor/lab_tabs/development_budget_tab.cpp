@@ -5,11 +5,13 @@
 #include <cstdint>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/development_budget_lab.h"
 #include "editor/services/renderer_link.h"
 #include "engine/core/text_util.h"
+#include "engine/render/camera.h"
 #include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -398,7 +400,7 @@ void labs::DevelopmentModule::page(LabTabContext& ctx) {
     DevelopmentTabState& tab = development_tab_state();
     RenderSettings& render =
         ctx.renderer != nullptr && ctx.renderer->settings != nullptr ? *ctx.renderer->settings : tab.headless_render;
-    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+    const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
                              f.jov_workspace.player_development, render};
 
     lab::ui::begin_columns("JovDevBudgetCols");

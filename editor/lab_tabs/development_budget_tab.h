@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "engine/core/math.h"
 #include "engine/render/render_budget.h"
 #include "engine/render/render_settings.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/devtools_diag_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -200,8 +200,7 @@ bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) 
 void labs::DevtoolsDiagAnimEditorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     DevtoolsDiagTabState& tab = devtools_diag_tab_state();
-    const DevtoolsDiagLab lab{s.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),
-                              s.features.jov_workspace.devtools_diag_anim_editor};
+    const DevtoolsDiagLab lab{director, s.features.jov_workspace.devtools_diag_anim_editor};
     Director& d = lab.director;
     jov::DevtoolsDiagAnimEditorConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/facility_decor_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -149,8 +150,7 @@ void labs::FacilityDecorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FacilityDecorTabState& tab = facility_decor_tab_state();
-    const FacilityDecorLab lab{s.features.directors.get<jov::FacilityDecorLineupGuardDirector>(),
-                               s.features.jov_workspace.facility_decor_lineup};
+    const FacilityDecorLab lab{director, s.features.jov_workspace.facility_decor_lineup};
     jov::FacilityDecorLineupConfig& config = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, facility_decor_summary(lab.director), Director::kPresetIds,

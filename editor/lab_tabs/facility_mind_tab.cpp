@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/facility_mind_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -155,8 +156,7 @@ void labs::FacilityMindModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FacilityMindTabState& tab = facility_mind_tab_state();
-    const FacilityMindLab lab{s.features.directors.get<jov::FacilityMindBusinessFocusDirector>(),
-                              s.features.jov_workspace.facility_mind_focus};
+    const FacilityMindLab lab{director, s.features.jov_workspace.facility_mind_focus};
     jov::FacilityMindBusinessFocusConfig& config = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, facility_mind_summary(lab.director), Director::kPresetIds,

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/facility_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/world/facility_campus.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/workspace_groups/career_club_groups.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor {
 struct FacilityRoomSpec;

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/figure_hub_builder_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/team_kit.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
@@ -189,8 +190,7 @@ bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacili
 void labs::FigureHubBuilderFacilitiesModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     FigureHubBuilderFacilitiesTabState& tab = fhbf_tab_state();
-    const FigureHubBuilderFacilitiesLab lab{s.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
-                      s.features.jov_workspace.figure_hub_builder_facilities};
+    const FigureHubBuilderFacilitiesLab lab{director, s.features.jov_workspace.figure_hub_builder_facilities};
     FigureHubBuilderFacilitiesDirector& d = lab.director;
     jov::FigureHubBuilderFacilitiesConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/football_life_session_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -211,8 +211,7 @@ void labs::FootballLifeOnlineSessionModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballLifeSessionTabState& tab = fl_session_tab_state();
-    const FootballLifeSessionLab lab{s.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                           s.features.jov_workspace.zuzadere_vivi_online_session};
+    const FootballLifeSessionLab lab{director, s.features.jov_workspace.zuzadere_vivi_online_session};
     ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
     const lab::LabLiveLink link = lab::studio_live_link(s);
     lab::LabStageTarget target = lab::studio_stage_target(ctx);

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/football_life_lab.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
@@ -406,7 +407,7 @@ void labs::FootballLifeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;
-    const FootballLifeLab lab{f.directors.story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
+    const FootballLifeLab lab{f.shared->story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
     lab::ui::begin_columns("JovZuzadereViviCols");
     draw_story_column(lab, ctx, tr);
     lab::ui::next_column();

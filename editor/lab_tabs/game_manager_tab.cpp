@@ -8,6 +8,7 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/tab_body.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "jov/live/live_bridge_state.h"
@@ -16,12 +17,19 @@
 namespace quor::editor {
 namespace {
 
+// A slot's drawing: the page of the studio's module of that lab.
+template <class Lab>
+void draw_lab_page(LabTabContext& ctx) {
+    ctx.state.labs->get<Lab>().page(ctx);
+}
+
 // The bar's slots, one per registered lab in its order.
 constexpr auto kSlots = [] {
     std::array<LabSubTabSlot, kLabCount> slots{};
     std::size_t next = 0;
     for_each_lab([&]<class Lab>() {
-        slots[next++] = LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count, &Lab::page};
+        slots[next++] =
+            LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count, &draw_lab_page<Lab>};
     });
     return slots;
 }();

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/features/lab_modules.h"
-#include "editor/lab_tabs/lab_kit.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_module.h"
 
 namespace quor::jov {
 struct LiveGameTelemetry;

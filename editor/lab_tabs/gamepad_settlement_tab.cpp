@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/gamepad_settlement_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -209,8 +209,7 @@ void labs::GamepadSettlementModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GamepadSettlementTabState& tab = gamepad_settlement_tab_state();
-    const GamepadSettlementLab lab{s.features.directors.get<jov::GamepadFriendlySettlementDirector>(),
-                                   s.features.jov_workspace.gamepad_friendly_settlement};
+    const GamepadSettlementLab lab{director, s.features.jov_workspace.gamepad_friendly_settlement};
     GamepadFriendlySettlementConfig& c = lab.director.config;
 
     const GamepadSettlementEvaluation e = evaluate_gamepad_settlement(lab.director);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/gfx_anim_tactical_audio_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -160,8 +160,7 @@ void labs::GfxAnimTacticalAudioModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GraphicsAnimTacticalAudioTabState& tab = gata_tab_state();
-    const GraphicsAnimTacticalAudioLab lab{s.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
-                      s.features.jov_workspace.gfx_anim_tactical_audio};
+    const GraphicsAnimTacticalAudioLab lab{director, s.features.jov_workspace.gfx_anim_tactical_audio};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, gata_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),

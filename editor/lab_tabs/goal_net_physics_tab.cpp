@@ -5,9 +5,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/goal_net_physics_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/staging_plan.h"
 #include "imgui.h"
@@ -233,8 +233,7 @@ void labs::GoalNetPhysicsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     GoalNetPhysicsTabState& tab = goal_net_physics_tab_state();
-    const GoalNetPhysicsLab lab{s.features.directors.get<jov::GoalNetPhysicsAtmosphereDirector>(),
-                                s.features.jov_workspace.goal_net_physics};
+    const GoalNetPhysicsLab lab{director, s.features.jov_workspace.goal_net_physics};
     ensure_goal_net_impact(lab, tab);
     jov::GoalNetPhysicsAtmosphereConfig& c = lab.director.config;
     const jov::GoalNetImpactTelemetry impact = *tab.impact;

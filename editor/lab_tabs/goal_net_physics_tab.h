@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
 
 namespace quor::jov {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor::editor::lab::ui {
 

@@ -31,7 +31,7 @@
 #include <variant>
 #include <vector>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "engine/core/math.h"
 
 namespace quor::editor {

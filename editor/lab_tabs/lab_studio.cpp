@@ -8,6 +8,7 @@
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"
 #include "editor/workspace_bridge.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor::lab {
 

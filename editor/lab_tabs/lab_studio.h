@@ -3,8 +3,8 @@
 #pragma once
 
 #include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_kit.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor::editor {
 

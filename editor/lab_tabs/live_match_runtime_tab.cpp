@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/live_match_runtime_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
@@ -243,8 +244,7 @@ void labs::LiveMatchRuntimeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
-    const LiveMatchRuntimeLab lab{s.features.directors.get<jov::LiveMatchRuntimeDirector>(),
-                                  s.features.jov_workspace.live_match_runtime};
+    const LiveMatchRuntimeLab lab{director, s.features.jov_workspace.live_match_runtime};
     LiveMatchRuntimeDirector& d = lab.director;
     jov::LiveMatchRuntimeConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

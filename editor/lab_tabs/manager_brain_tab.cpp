@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/manager_brain_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -330,9 +331,8 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
 
 void labs::ManagerBrainModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
-    const ManagerBrainLab lab{s.features.directors.get<jov::MatchManagerDisciplineDirector>(),
-                              s.features.jov_workspace.manager_discipline,
-                              s.features.directors.tactical_plan_v3_director};
+    const ManagerBrainLab lab{director, s.features.jov_workspace.manager_discipline,
+                              s.features.shared->tactical_plan_v3_director};
     if (ctx.draw_page)
         ctx.draw_page(manager_brain_page(lab, manager_brain_tab_state(), lab::studio_live_link(s),
                                          lab::studio_stage_target(ctx), s.language));

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_kit.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/rules/tactics/manager_decision.h"
 
 namespace quor::jov {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/master_host_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
@@ -203,8 +203,7 @@ bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab) {
 void labs::MasterHostOrchestratorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MasterHostTabState& tab = master_host_tab_state();
-    const MasterHostLab lab{s.features.directors.get<jov::MasterHostOrchestratorDirector>(),
-                            s.features.jov_workspace.master_host_orchestrator};
+    const MasterHostLab lab{director, s.features.jov_workspace.master_host_orchestrator};
     MasterHostOrchestratorDirector& d = lab.director;
     jov::MasterHostOrchestratorConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor {
 class Scene;

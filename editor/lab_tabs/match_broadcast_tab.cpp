@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/match_broadcast_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -155,8 +155,7 @@ void labs::MatchBroadcastModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchBroadcastTabState& tab = match_broadcast_tab_state();
-    const MatchBroadcastLab lab{s.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>(),
-                                s.features.jov_workspace.match_broadcast_offside};
+    const MatchBroadcastLab lab{director, s.features.jov_workspace.match_broadcast_offside};
     jov::MatchBroadcastOffsideTurfConfig& c = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, match_broadcast_summary(lab.director), kPresets, pick(kText.stage, tr),

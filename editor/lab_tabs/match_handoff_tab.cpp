@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/match_handoff_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -176,8 +176,7 @@ void labs::MatchHandoffAuthModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchHandoffTabState& tab = match_handoff_tab_state();
-    const MatchHandoffLab lab{s.features.directors.get<jov::MatchResultHandoffGenAuthDirector>(),
-                              s.features.jov_workspace.match_handoff_auth};
+    const MatchHandoffLab lab{director, s.features.jov_workspace.match_handoff_auth};
     Config& c = lab.director.config;
     const auto left = [&] {
         bool changed = lab::ui::sliders<Config>(kLeftSliders, c, tr, kControlWidth);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/match_labs_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -209,7 +209,7 @@ void labs::MatchLabsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MatchLabsTabState& tab = match_labs_tab_state();
-    const MatchLabsLab lab{s.features.directors.get<jov::MatchLabsDiagnosticsDirector>(), s.features.jov_workspace.match_labs};
+    const MatchLabsLab lab{director, s.features.jov_workspace.match_labs};
     MatchLabsDiagnosticsDirector& d = lab.director;
 
     const lab::StatusLine summary[] = {{match_labs_summary(d, tab.measured_slot, tr), kSummaryColour}};

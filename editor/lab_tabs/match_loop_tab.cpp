@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/match_loop_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -199,8 +199,7 @@ bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab) {
 void labs::MatchLoopLabPauseModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MatchLoopTabState& tab = match_loop_tab_state();
-    const MatchLoopLab lab{s.features.directors.get<jov::MatchLoopLabPauseDirector>(),
-                           s.features.jov_workspace.match_loop_lab_pause};
+    const MatchLoopLab lab{director, s.features.jov_workspace.match_loop_lab_pause};
     MatchLoopLabPauseDirector& d = lab.director;
     jov::MatchLoopLabPauseConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -6,9 +6,10 @@
 #include <span>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/media_press_lab.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/rules/career/story_campaign.h"
@@ -435,9 +436,9 @@ void labs::MediaPressModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     FootballFeatures& f = s.features;
-    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
+    const MediaPressLab lab{f.shared->club_media_press_director, f.shared->club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,
-                            f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                            f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};
     MediaPressTabState& tab = media_press_tab_state();
 

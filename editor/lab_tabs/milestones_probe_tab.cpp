@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/milestones_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -207,8 +207,7 @@ bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabSta
 void labs::MilestonesTacticsBootProbeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     MilestonesProbeTabState& tab = milestones_probe_tab_state();
-    const MilestonesProbeLab lab{s.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),
-                                 s.features.jov_workspace.milestones_tactics_boot_probe};
+    const MilestonesProbeLab lab{director, s.features.jov_workspace.milestones_tactics_boot_probe};
     MilestonesTacticsBootProbeDirector& d = lab.director;
     jov::MilestonesTacticsBootProbeConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

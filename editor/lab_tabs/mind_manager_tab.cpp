@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/mind_manager_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -165,8 +165,7 @@ void labs::MindManagerTacticalModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MindManagerTabState& tab = mind_manager_tab_state();
-    const MindManagerLab lab{s.features.directors.get<jov::MindManagerTacticalAdapterDirector>(),
-                             s.features.jov_workspace.mind_manager_tactical};
+    const MindManagerLab lab{director, s.features.jov_workspace.mind_manager_tactical};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, mind_manager_summary(lab.director), jov::kMindManagerTacticalPresetIds,

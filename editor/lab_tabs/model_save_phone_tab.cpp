@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/model_save_phone_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
@@ -152,8 +152,7 @@ void labs::ModelSavePhoneModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     ModelSavePhoneTabState& tab = model_save_phone_tab_state();
-    const ModelSavePhoneLab lab{s.features.directors.get<jov::ModelViewerSavePhoneDirector>(),
-                                s.features.jov_workspace.model_save_phone};
+    const ModelSavePhoneLab lab{director, s.features.jov_workspace.model_save_phone};
     jov::ModelViewerSavePhoneConfig& c = lab.director.config;
     const jov::ModelViewerRouteResolution route = lab.director.evaluate_model_route();
     const auto& catalogue = jov::all_game_model_catalog_entries();

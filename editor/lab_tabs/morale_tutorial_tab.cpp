@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/morale_tutorial_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
@@ -141,8 +141,7 @@ void labs::MoraleTutorialModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     MoraleTutorialTabState& tab = morale_tutorial_tab_state();
-    const MoraleTutorialLab lab{s.features.directors.get<jov::MoraleTutorialClockDirector>(),
-                                s.features.jov_workspace.morale_tutorial_clock};
+    const MoraleTutorialLab lab{director, s.features.jov_workspace.morale_tutorial_clock};
     jov::MoraleTutorialClockConfig& c = lab.director.config;
     const lab::StatusLine summary[] = {{morale_tutorial_summary(lab.director, tr), kSummaryColour}};
     const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));

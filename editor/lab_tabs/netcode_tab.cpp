@@ -5,9 +5,10 @@
 #include <span>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/netcode_lab.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/gameplay/net_snapshot.h"
 #include "imgui.h"
@@ -340,8 +341,8 @@ void labs::NetcodeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     NetcodeTabState& tab = netcode_tab_state();
-    NetcodeLab lab{s.features.jov_workspace.online_netcode, s.features.directors.lockstep_netcode_simulator,
-                   s.features.directors.online_tactical_pause_director, s.features.workspace_revision};
+    NetcodeLab lab{s.features.jov_workspace.online_netcode, s.features.shared->lockstep_netcode_simulator,
+                   s.features.shared->online_tactical_pause_director, s.features.workspace_revision};
     lab::ui::begin_columns("JovNetcodeLabCols");
     draw_lockstep_section(s, lab, tab, ctx.shell, tr);
     lab::ui::next_column();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/pad_trace_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -161,8 +161,7 @@ void labs::PadTraceRealismModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PadTraceTabState& tab = pad_trace_tab_state();
-    const PadTraceLab lab{s.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
-                          s.features.jov_workspace.pad_trace_realism};
+    const PadTraceLab lab{director, s.features.jov_workspace.pad_trace_realism};
     Config& c = lab.director.config;
 
     const lab::StatusLine summary[] = {{pad_trace_summary(lab.director), lab::kSummaryColour}};

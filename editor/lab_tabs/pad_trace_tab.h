@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 
 namespace quor::jov {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/phone_locker_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -186,8 +186,7 @@ bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 void labs::PhoneSquadsSettingsLockerModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     PhoneLockerTabState& tab = phone_locker_tab_state();
-    const PhoneLockerLab lab{s.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),
-                             s.features.jov_workspace.phone_squads_settings_locker};
+    const PhoneLockerLab lab{director, s.features.jov_workspace.phone_squads_settings_locker};
     Director& d = lab.director;
     jov::PhoneSquadsSettingsLockerConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/player_motor_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -168,8 +168,7 @@ void labs::PlayerMotorModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PlayerMotorTabState& tab = player_motor_tab_state();
-    const PlayerMotorLab lab{s.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
-                             s.features.jov_workspace.player_motor_perf};
+    const PlayerMotorLab lab{director, s.features.jov_workspace.player_motor_perf};
     PlayerMotorBallPerfDirector& d = lab.director;
 
     const PlayerMotorEvaluation e = evaluate_player_motor(d);

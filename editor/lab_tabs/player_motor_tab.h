@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 
 namespace quor::jov {

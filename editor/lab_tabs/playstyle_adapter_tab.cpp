@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/playstyle_adapter_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/appearance_colours.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
@@ -316,8 +316,7 @@ void labs::PlaystyleAdapterModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     PlayStyleAdapterTabState& tab = playstyle_adapter_tab_state();
-    const PlayStyleAdapterLab lab{s.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
-                                  s.features.jov_workspace.play_style_adapter};
+    const PlayStyleAdapterLab lab{director, s.features.jov_workspace.play_style_adapter};
     const SquadAdapterPlayer* focused = focus_adapter_player(lab.director, tab);
     static const SquadAdapterPlayer kNobody;
     const SquadAdapterPlayer player = focused != nullptr ? *focused : kNobody;  // as it stood when the draw began

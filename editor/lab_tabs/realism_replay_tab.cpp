@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/realism_replay_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
@@ -226,8 +226,7 @@ void labs::RealismReplayModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     RealismReplayTabState& tab = realism_replay_tab_state();
-    const RealismReplayLab lab{s.features.directors.get<jov::MatchRealismReplayHapticsDirector>(),
-                               s.features.jov_workspace.realism_replay};
+    const RealismReplayLab lab{director, s.features.jov_workspace.realism_replay};
     MatchRealismReplayHapticsDirector& d = lab.director;
 
     const RealismReplayEvaluation e = evaluate_realism_replay(d);

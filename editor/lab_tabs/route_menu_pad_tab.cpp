@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/route_menu_pad_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -250,8 +250,7 @@ void labs::RouteMenuPadDialogueModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();
-    const RouteMenuPadLab lab{s.features.directors.get<jov::RouteMenuPadDialogueDirector>(),
-                              s.features.jov_workspace.route_menu_pad_dialogue};
+    const RouteMenuPadLab lab{director, s.features.jov_workspace.route_menu_pad_dialogue};
     RouteMenuPadDialogueDirector& d = lab.director;
     jov::RouteMenuPadDialogueConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

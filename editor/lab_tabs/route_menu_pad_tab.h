@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
 class RouteMenuPadDialogueDirector;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/setpiece_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -195,8 +195,7 @@ void labs::SetpieceProbeModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SetPieceProbeTabState& tab = setpiece_probe_tab_state();
-    const SetPieceProbeLab lab{s.features.directors.get<jov::SetPieceKickProbeDirector>(),
-                               s.features.jov_workspace.set_piece_probe};
+    const SetPieceProbeLab lab{director, s.features.jov_workspace.set_piece_probe};
     jov::SetPieceKickProbeDirector& d = lab.director;
 
     const jov::SetPieceArcSolution arc = d.compute_arc();

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/skill_setpiece_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -191,8 +191,7 @@ void labs::SkillSetpieceModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SkillSetPieceTabState& tab = skill_setpiece_tab_state();
-    const SkillSetPieceLab lab{s.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
-                               s.features.jov_workspace.player_skill_set_piece};
+    const SkillSetPieceLab lab{director, s.features.jov_workspace.player_skill_set_piece};
     PlayerSkillSetPieceDirector& d = lab.director;
 
     const SkillSetPieceEvaluation e = evaluate_skill_setpiece(d);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -174,7 +174,7 @@ void labs::SoundStadiumMudPetModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     SoundStadiumMudPetTabState& tab = ssmp_tab_state();
-    const SoundStadiumMudPetLab lab{s.features.directors.get<jov::SoundStadiumMudPetDirector>(), s.features.jov_workspace.sound_stadium_mud_pet};
+    const SoundStadiumMudPetLab lab{director, s.features.jov_workspace.sound_stadium_mud_pet};
     Config& inputs = lab.director.config;
     const lab::ui::ColumnTabView view{
         pick(kText.header, tr), kHeaderColour, ssmp_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
 class SoundStadiumMudPetDirector;

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/stadium_architect_lab.h"
 #include "engine/core/text_util.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "imgui.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -106,7 +110,7 @@ bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& s
 std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
 StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
-    return lab.state.features.directors.stadium_architect_director;
+    return lab.state.features.shared->stadium_architect_director;
 }
 
 /// The workspace groups follow the architect.
@@ -148,11 +152,11 @@ std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang) 
 }
 
 int stadium_groundskeepers(const EditorState& state) {
-    return state.features.directors.club_management.assigned_count("groundskeeper");
+    return state.features.shared->club_management.assigned_count("groundskeeper");
 }
 
 StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state) {
-    return evaluate_stadium_maintenance(state.features.directors.stadium_architect_director.state,
+    return evaluate_stadium_maintenance(state.features.shared->stadium_architect_director.state,
                                         stadium_groundskeepers(state) > 0,
                                         state.features.jov_workspace.club_economy.ticket_price);
 }
@@ -291,7 +295,7 @@ void labs::StadiumArchitectModule::page(LabTabContext& ctx) {
     const Language tr = s.language;
     const StadiumArchitectLab lab{s, ctx.renderer, &ctx.shell};
     StadiumArchitectTabState& tab = stadium_architect_tab_state();
-    StadiumArchitectDirector& d = s.features.directors.stadium_architect_director;
+    StadiumArchitectDirector& d = s.features.shared->stadium_architect_director;
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;
 

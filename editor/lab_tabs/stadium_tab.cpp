@@ -5,12 +5,16 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/stadium_lab.h"
 #include "engine/audio/sfx.h"
 #include "engine/physics/cloth_net_solver.h"
+#include "engine/render/camera.h"
 #include "engine/world/pitch_surface.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"

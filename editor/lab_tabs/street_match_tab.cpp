@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/street_match_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -208,7 +209,7 @@ void labs::StreetMatchModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     StreetMatchTabState& tab = street_match_tab_state();
-    const StreetMatchLab lab{s.features.directors.get<jov::StreetMatchSurfaceDirector>(), s.features.jov_workspace.street_match};
+    const StreetMatchLab lab{director, s.features.jov_workspace.street_match};
     jov::StreetMatchConfigState& c = lab.director.config;
 
     const lab::StatusLine summary[] = {{street_match_summary(lab.director, tr), kSummaryColour}};

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/tactics_board_lab.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/match/tactics_simulator.h"

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/tactics_v3_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "imgui.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -275,7 +276,7 @@ void labs::TacticsV3Module::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TacticsV3TabState& tab = tactics_v3_tab_state();
-    const TacticsV3Lab lab{s.features.directors.tactical_plan_v3_director, s.features.jov_workspace.tactics_plan_v3};
+    const TacticsV3Lab lab{s.features.shared->tactical_plan_v3_director, s.features.jov_workspace.tactics_plan_v3};
     jov::TacticalPlanV3Director& director = lab.director;
     const TacticsV3PlanLine plan = tactics_v3_plan_line(director);
     const TacticalMacroMomentV3 moment = tab.moment;  // this draw's moment, for the stage and the principles

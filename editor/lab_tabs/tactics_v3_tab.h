@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "jov/rules/tactics/tactical_plan_catalogue.h"
 
 namespace quor::jov {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/training_teamai_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -176,8 +176,7 @@ void labs::TrainingTeamaiFlModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TrainingTeamAiTabState& tab = training_teamai_tab_state();
-    const TrainingTeamAiLab lab{s.features.directors.get<jov::TrainingTeamAiFlReplayDirector>(),
-                                s.features.jov_workspace.training_team_ai_fl};
+    const TrainingTeamAiLab lab{director, s.features.jov_workspace.training_team_ai_fl};
     Config& inputs = lab.director.config;
     const auto right = [&] {
         const bool locked = lab::ui::check_box(pick(kText.lock, tr), inputs.authority_locked);

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/transfer_scout_lab.h"
 #include "engine/core/text_util.h"
 #include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
@@ -352,7 +353,7 @@ void labs::TransferScoutModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     TransferScoutTabState& tab = transfer_scout_tab_state();
-    const TransferScoutLab lab{s.features.directors.transfer_scout, s.features.directors.club_management,
+    const TransferScoutLab lab{s.features.shared->transfer_scout, s.features.shared->club_management,
                                s.features.jov_workspace.transfer_scout};
     const lab::LabStatus before = lab::studio_status(ctx.shell);
     lab::LabStatus status = before;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/trophies_media_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -189,8 +189,7 @@ bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& ta
 void labs::TrophiesFinancesFriendlyMediaModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     TrophiesMediaTabState& tab = trophies_media_tab_state();
-    const TrophiesMediaLab lab{s.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),
-                               s.features.jov_workspace.trophies_finances_friendly_media};
+    const TrophiesMediaLab lab{director, s.features.jov_workspace.trophies_finances_friendly_media};
     Director& d = lab.director;
     jov::TrophiesFinancesFriendlyMediaConfig& c = d.config;
     const lab::LabLiveLink link = lab::studio_live_link(s);

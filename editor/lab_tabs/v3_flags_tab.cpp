@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/v3_flags_lab.h"
 #include "editor/shell/project_listings.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_projects.h"

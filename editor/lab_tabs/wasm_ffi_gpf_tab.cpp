@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -169,8 +169,7 @@ void labs::WasmFfiGpfModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     WasmFfiGpfTabState& tab = wasm_ffi_gpf_tab_state();
-    const WasmFfiGpfLab lab{s.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
-                            s.features.jov_workspace.wasm_ffi_gpf};
+    const WasmFfiGpfLab lab{director, s.features.jov_workspace.wasm_ffi_gpf};
     Config& inputs = lab.director.config;
     // The summaries are read before the controls, so a change shows in the lines from the next frame.
     const auto right = [&] {

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/workforce_contracts_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -173,8 +174,7 @@ void labs::WorkforceContractsModule::page(LabTabContext& ctx) {
     EditorState& s = ctx.state;
     const Language tr = s.language;
     WorkforceContractsTabState& tab = workforce_contracts_tab_state();
-    const WorkforceContractsLab lab{s.features.directors.get<jov::WorkforceContractsProcgenDirector>(),
-                                    s.features.jov_workspace.workforce_contracts};
+    const WorkforceContractsLab lab{director, s.features.jov_workspace.workforce_contracts};
     Config& c = lab.director.config;
     const auto left = [&] {
         bool changed = lab::ui::sliders<Config>(kStaffSliders, c, tr, kControlWidth);

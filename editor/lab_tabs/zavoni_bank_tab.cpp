@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/zavoni_bank_lab.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"

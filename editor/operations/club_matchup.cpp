@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/texts/ui_texts.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 
 namespace quor::editor {

@@ -9,6 +9,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/audio/sfx.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "jov/live/live_scene.h"
 
 namespace quor::editor {

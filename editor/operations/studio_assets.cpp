@@ -8,6 +8,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
+#include "editor/services/studio_folders.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
@@ -24,6 +26,7 @@
 #include "engine/project/project_manifest.h"
 #include "engine/scene/documents.h"
 #include "engine/render/render_device.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 namespace {

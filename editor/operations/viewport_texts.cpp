@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "engine/world/scene_templates.h"
 #include "jov/live/live_texts.h"
 
 namespace quor::editor {

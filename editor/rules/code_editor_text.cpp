@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/text_util.h"
+
 namespace quor::editor {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool starts_word(char c) { return is_letter(c) || c == '_' || c == '$'; }
@@ -40,8 +41,7 @@ const std::unordered_set<std::string_view>& type_set() {
 std::string_view language_badge_for_path(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string_view::npos) return "TXT";
-    std::string ext(path.substr(dot + 1));
-    std::transform(ext.begin(), ext.end(), ext.begin(), lower);
+    const std::string ext = detail::ascii_lower(path.substr(dot + 1));
     struct Row {
         std::string_view ext;
         std::string_view badge;

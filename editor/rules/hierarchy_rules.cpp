@@ -3,17 +3,17 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/core/text_util.h"
+
 namespace quor::editor {
 
 namespace {
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool contains_folded(std::string_view text, std::string_view needle) {
     if (needle.size() > text.size()) return false;
     for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
         std::size_t k = 0;
-        while (k < needle.size() && lower(text[i + k]) == lower(needle[k])) ++k;
+        while (k < needle.size() && detail::ascii_lower(text[i + k]) == detail::ascii_lower(needle[k])) ++k;
         if (k == needle.size()) return true;
     }
     return false;

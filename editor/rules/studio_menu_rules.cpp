@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_folders.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_shell.h"

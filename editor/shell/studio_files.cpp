@@ -13,12 +13,15 @@
 
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
+#include "editor/features/football_operations.h"
+#include "editor/services/studio_folders.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/workspace_bridge.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
+#include "engine/world/scene_templates.h"
 
 extern char** environ;
 

@@ -13,6 +13,7 @@
 #include "editor/texts/ui_texts.h"
 #include "engine/project/football_project_discovery.h"
 #include "engine/project/football_project_files.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 

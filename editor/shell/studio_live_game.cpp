@@ -5,6 +5,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
+#include "editor/features/football_operations.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/session/web_view.h"

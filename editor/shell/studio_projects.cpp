@@ -4,11 +4,14 @@
 #include <cstdlib>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
+#include "editor/services/studio_folders.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_project_discovery.h"
 #include "engine/render/render_device.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
 
 namespace quor::editor {

@@ -9,6 +9,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
 #include "editor/overlays/broadcast_stinger_overlay.h"
 #include "jov/match/broadcast_stinger.h"
 

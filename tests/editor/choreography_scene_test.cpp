@@ -8,6 +8,10 @@
 
 #include "editor/features/choreography_scene.h"
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"

@@ -7,6 +7,7 @@
 
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 
 namespace quor::editor {

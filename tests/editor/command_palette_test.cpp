@@ -19,8 +19,10 @@
 #include "editor/commands/studio_keys.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/build_runner.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "engine/world/crowd_tifo.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 namespace {

@@ -10,7 +10,11 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "engine/render/camera.h"
 #include "engine/world/facility_campus.h"
+#include "engine/world/scene_templates.h"
 
 namespace quor::editor {
 namespace {

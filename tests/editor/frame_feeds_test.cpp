@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/audio/audio_cue_director.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 
@@ -412,7 +416,7 @@ TEST(EditorAmbience, KindByWeatherAndTemplate) {
         state.gameplay.ambience_enabled = r.enabled;
         state.run_frame(frame_of(0.02f));
         EXPECT_EQ(state.services.audio.ambience_kind(), r.kind) << int(r.tpl) << " " << int(r.weather);
-        const float level = r.enabled ? state.features.audio_cue_director.current_duck_gain() * 0.16f : 0.0f;
+        const float level = r.enabled ? state.features.audio_cue_director->current_duck_gain() * 0.16f : 0.0f;
         EXPECT_FLOAT_EQ(state.services.audio.ambience_level(), std::min(level, 0.6f));
     }
 }

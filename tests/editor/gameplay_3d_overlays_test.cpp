@@ -12,6 +12,7 @@
 #include "engine/gameplay/enemy_waves.h"
 #include "engine/gameplay/feedback.h"
 #include "engine/gameplay/time_trial.h"
+#include "engine/world/scene_templates.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"
 #include "tests/editor/editor_test_home.h"

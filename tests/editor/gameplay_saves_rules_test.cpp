@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/rules/gameplay_saves_rules.h"
 #include "editor/operations/shootout_operations.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "jov/match/match_analytics.h"
 #include "tests/editor/editor_test_home.h"
 

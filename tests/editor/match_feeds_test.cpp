@@ -12,6 +12,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/shell/studio_live_game.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

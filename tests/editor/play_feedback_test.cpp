@@ -5,7 +5,12 @@
 
 #include "editor/editor_state.h"
 #include "editor/play_feedback.h"
+#include "editor/services/renderer_link.h"
+#include "editor/services/studio_folders.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_settings.h"
+#include "engine/session/gameplay_frame.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

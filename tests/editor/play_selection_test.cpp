@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

@@ -11,17 +11,25 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/workspace_bridge.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/assets/match_balls.h"
 #include "engine/assets/pbr_textures.h"
+#include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/world/facility_campus.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
 #include "engine/world/team_kit.h"
 #include "jov/directors/director_registry.h"
 #include "jov/match/broadcast_camera.h"
@@ -440,10 +448,10 @@ TEST_F(PluginCommandsTest, WhistleLeavesSceneTemplateAndLiveFlag) {
     for (const bool turkish : {false, true}) {
         state.language = language_of(turkish);
         state.features.stadium_sfx_preview.clear();
-        state.features.audio_cue_director.clear_history();
+        state.features.audio_cue_director->clear_history();
         const auto r = send(kArenaBuilderPluginId, "blow_referee_whistle_pa");
-        ASSERT_FALSE(state.features.audio_cue_director.history.empty());
-        EXPECT_EQ(state.features.audio_cue_director.history.front().rule_id, "match_has_started");
+        ASSERT_FALSE(state.features.audio_cue_director->history.empty());
+        EXPECT_EQ(state.features.audio_cue_director->history.front().rule_id, "match_has_started");
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.message, turkish ? "Hakem düdüğü + Stadyum PA yankısı çalındı"
                                      : "Played Referee Whistle with Stadium PA Reverb");
@@ -647,7 +655,7 @@ TEST_F(PluginCommandsTest, StadiumUpgradesReportTierStructuresAndMascots) {
     EXPECT_EQ(env.goal_net_system, "loose");
     EXPECT_EQ(state.features.jov_workspace.stadium_architect.seat_capacity, 600);
 
-    StadiumBuildState& build = state.features.directors.stadium_architect_director.state;
+    StadiumBuildState& build = state.features.shared->stadium_architect_director.state;
     build.seat_capacity = 2000;
     build.mascots[0] = StadiumMascotSlot{"live-lion", true};
     state.language = Language::Turkish;

@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
 #include "editor/rules/plugins_tab_model.h"
+#include "editor/services/renderer_link.h"
 #include "engine/render/render_settings.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
+#include "engine/world/scene_templates.h"
 #include "platform/webgpu/gpu_context.h"
 #include "platform/webgpu/renderer/wgpu_renderer.h"
 #include "platform/webgpu/webgpu.h"

@@ -10,8 +10,14 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
+#include "editor/services/renderer_link.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/pitch_surface.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
 #include "tests/editor/upload_recorder.h"
 
 namespace quor::editor {
@@ -281,7 +287,7 @@ TEST_F(StadiumScene, ArchitectBuildsTakeTheTierFromTheSeatsAndReplaceTheirOwnPie
         std::int32_t tier;
     };
     const Row rows[] = {{600, 1}, {899, 1}, {900, 2}, {1199, 2}, {1200, 3}, {1999, 3}, {2000, 4}};
-    StadiumBuildState& build = state.features.directors.stadium_architect_director.state;
+    StadiumBuildState& build = state.features.shared->stadium_architect_director.state;
     for (const Row& row : rows) {
         state.load_template(ProjectTemplate::FiveVsFiveCage);  // any other venue: the stadium is loaded first
         build.seat_capacity = row.seats;

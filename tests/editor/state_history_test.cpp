@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

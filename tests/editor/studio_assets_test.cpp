@@ -13,6 +13,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/operations/studio_assets.h"
+#include "editor/services/studio_folders.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/scene/documents.h"
 #include "tests/editor/editor_test_home.h"

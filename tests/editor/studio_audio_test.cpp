@@ -7,6 +7,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "engine/audio/audio_cue_director.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
 
@@ -55,8 +58,8 @@ TEST_F(StudioAudio, TheProfileSetsMuteBusesLanguageDuckingAndTheMix) {
         EXPECT_FLOAT_EQ(bus(AudioBus::Ambience), r.bus_ambience) << what;
         EXPECT_FLOAT_EQ(bus(AudioBus::Music), r.bus_music) << what;
         EXPECT_FLOAT_EQ(bus(AudioBus::Engine), 0.66f) << what;  // never touched
-        EXPECT_EQ(state.features.audio_cue_director.language, r.director_language) << what;
-        EXPECT_FLOAT_EQ(state.features.audio_cue_director.duck_strength, 0.4f);
+        EXPECT_EQ(state.features.audio_cue_director->language, r.director_language) << what;
+        EXPECT_FLOAT_EQ(state.features.audio_cue_director->duck_strength, 0.4f);
         const jov::AudioMixSnapshot& mix = state.features.jov_workspace.audio_mix;
         EXPECT_EQ(mix.muted, r.muted) << what;
         EXPECT_EQ(mix.master_gain, r.master) << what;  // raw, not held

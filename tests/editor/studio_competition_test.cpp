@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/shared_directors.h"
+#include "editor/services/renderer_link.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/team_kit.h"
 #include "tests/editor/upload_recorder.h"
 
 namespace quor::editor {
@@ -36,7 +41,7 @@ protected:
         state.features.jov_club_catalog.clubs.clear();
     }
     jov::CompetitionKitWorkspaceSnapshot& group() { return state.features.jov_workspace.competition_kit; }
-    jov::CompetitionDirector& director() { return state.features.directors.competition_director; }
+    jov::CompetitionDirector& director() { return state.features.shared->competition_director; }
     EditorState state;
 };
 

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
 #include "editor/operations/studio_assets.h"
 #include "editor/shell/studio_files.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -9,6 +9,7 @@
 #include "editor/texts/shortcut_labels.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/gameplay/save_slots.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/services/renderer_link.h"
+#include "editor/services/studio_folders.h"
 #include "editor/workspace_bridge.h"
 #include "editor/shell/project_listings.h"
 #include "editor/shell/studio_files.h"
@@ -16,6 +18,7 @@
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace/workspace_file.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"

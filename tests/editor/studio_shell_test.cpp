@@ -10,6 +10,7 @@
 #include "editor/shell/studio_guard.h"
 #include "editor/rules/studio_layout.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

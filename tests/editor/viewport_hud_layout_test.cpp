@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/operations/viewport_texts.h"
 #include "editor/rules/viewport_hud_layout.h"
+#include "engine/world/scene_templates.h"
 #include "tests/editor/editor_test_home.h"
 
 namespace quor::editor {

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/shared_directors.h"
 #include "editor/rules/workspace_appliers.h"
 #include "editor/workspace_bridge.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "jov/match/match_analytics.h"
 #include "jov/match/penalty_shootout.h"
 #include "jov/workspace/workspace_file.h"
@@ -62,7 +65,7 @@ TEST_F(WorkspaceAppliers, APullDressesTheMatchUpAndPlacesTheStory) {
         dressed |= e.tag == "HomePlayer" && e.name == "HRV #" + std::to_string(first.shirt) + " " + first.name;
     EXPECT_TRUE(dressed);
 
-    const jov::StoryCampaignDirector& story = state.features.directors.story_campaign;
+    const jov::StoryCampaignDirector& story = state.features.shared->story_campaign;
     EXPECT_EQ(story.current_episode_id, "ep_3_1_locker_room_rivalry");
     EXPECT_EQ(story.current_chapter_id, "ch3_academy");
     EXPECT_EQ(story.coach_trust, 77);

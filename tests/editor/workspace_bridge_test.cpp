@@ -12,7 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
-#include "editor/features/workspace_lab_settings.h"
+#include "editor/features/shared_directors.h"
+#include "editor/labs/registered_labs.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/workspace_bridge.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
@@ -257,9 +259,10 @@ TEST_F(WorkspaceBridgeTest, EveryListedLabFieldReachesItsDirector) {
             jov::JovProjectWorkspace doc;
             field.perturb(doc);
             jov::JovProjectWorkspace records;
-            FootballDirectors directors;
-            row.apply(doc, records, directors);
-            EXPECT_TRUE(field.reached(doc, directors));
+            LabSet labs;
+            SharedDirectors shared;
+            row.apply(doc, records, labs, shared);
+            EXPECT_TRUE(field.reached(doc, labs, shared));
         }
     }
 }
@@ -280,29 +283,30 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.mind_manager_tactical.preset_id = "protect-tired-lead";
     doc.mind_manager_tactical.player_stat99 = 61;
     jov::JovProjectWorkspace records;
-    FootballDirectors d;
-    apply_workspace_labs(doc, records, d);
+    LabSet lab_set;
+    SharedDirectors d;
+    apply_workspace_labs(doc, records, lab_set, d);
     EXPECT_EQ(d.stadium_architect_director.budget, 0);
     EXPECT_TRUE(d.stadium_architect_director.state.mascots[0].live);
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[1].live);
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[2].live);
     EXPECT_FALSE(d.stadium_architect_director.state.mascots[3].live);
-    EXPECT_EQ(d.get<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "p10");
-    EXPECT_TRUE(d.get<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
-    EXPECT_DOUBLE_EQ(d.get<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.37);
-    EXPECT_EQ(d.get<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "player");
-    EXPECT_DOUBLE_EQ(d.get<jov::DevtoolsDiagAnimEditorDirector>().config.playback_speed, 0.5);
-    EXPECT_EQ(d.get<jov::MindManagerTacticalAdapterDirector>().config.preset_id, "protect-tired-lead");
-    EXPECT_EQ(d.get<jov::MindManagerTacticalAdapterDirector>().config.player_stat, 61) << "a listed field beats the preset";
+    EXPECT_EQ(lab_set.director<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "p10");
+    EXPECT_TRUE(lab_set.director<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
+    EXPECT_DOUBLE_EQ(lab_set.director<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.37);
+    EXPECT_EQ(lab_set.director<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "player");
+    EXPECT_DOUBLE_EQ(lab_set.director<jov::DevtoolsDiagAnimEditorDirector>().config.playback_speed, 0.5);
+    EXPECT_EQ(lab_set.director<jov::MindManagerTacticalAdapterDirector>().config.preset_id, "protect-tired-lead");
+    EXPECT_EQ(lab_set.director<jov::MindManagerTacticalAdapterDirector>().config.player_stat, 61) << "a listed field beats the preset";
     EXPECT_EQ(records, doc) << "every lab record equals the document's group";
 
     doc.manager_discipline.owner_sub_locked = false;
     doc.set_piece_probe.side = "away";
     doc.training_team_ai_fl.player_model = "jov";
-    apply_workspace_labs(doc, records, d);
-    EXPECT_EQ(d.get<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "");
-    EXPECT_FALSE(d.get<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
-    EXPECT_EQ(d.get<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "jov_player");
+    apply_workspace_labs(doc, records, lab_set, d);
+    EXPECT_EQ(lab_set.director<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "");
+    EXPECT_FALSE(lab_set.director<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
+    EXPECT_EQ(lab_set.director<jov::TrainingTeamAiFlReplayDirector>().config.player_skeleton, "jov_player");
 
     // The calendar's replay speed is held by the recorder.
     EditorState& s = state;
@@ -356,48 +360,49 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.calendar_replay.total_matchdays = 34;
     doc.calendar_replay.elapsed_days = 40;
     jov::JovProjectWorkspace records;
-    FootballDirectors d;
-    apply_workspace_labs(doc, records, d);
+    LabSet lab_set;
+    SharedDirectors d;
+    apply_workspace_labs(doc, records, lab_set, d);
 
     EXPECT_EQ(d.club_media_press_director.followers, 0);
     EXPECT_EQ(d.club_media_press_director.club_handle, "@quor_fc");
     EXPECT_EQ(d.club_builder_director.identity.club_name, "Lowmere Town");
     EXPECT_EQ(d.club_builder_director.identity.third_shirt_hex, "#123456");
     // The window operation keeps the end past the start and the fade within 0..0.5, and records no undo step.
-    const jov::TuningWindowRange& window = d.get<jov::SkeletalAnimTuningDirector>().state.window;
+    const jov::TuningWindowRange& window = lab_set.director<jov::SkeletalAnimTuningDirector>().state.window;
     EXPECT_DOUBLE_EQ(window.start, 0.5);
     EXPECT_DOUBLE_EQ(window.end, 0.51);
     EXPECT_DOUBLE_EQ(window.fade, 0.5);
-    EXPECT_TRUE(d.get<jov::SkeletalAnimTuningDirector>().undo_history.empty());
-    EXPECT_EQ(d.get<jov::SkeletalAnimTuningDirector>().state.ai_motion_class, 7);
-    EXPECT_EQ(d.get<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
-    const auto& labs = d.get<jov::MatchLabsDiagnosticsDirector>();
+    EXPECT_TRUE(lab_set.director<jov::SkeletalAnimTuningDirector>().undo_history.empty());
+    EXPECT_EQ(lab_set.director<jov::SkeletalAnimTuningDirector>().state.ai_motion_class, 7);
+    EXPECT_EQ(lab_set.director<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
+    const auto& labs = lab_set.director<jov::MatchLabsDiagnosticsDirector>();
     EXPECT_EQ(labs.lab_kind, jov::NativeMatchLabKind::GoalkeeperPress);
     EXPECT_EQ(labs.audit_case, jov::TacticalAuditCase::OffsideLine);
     EXPECT_EQ(labs.run_context, jov::TacticalRunContext::Central);
     EXPECT_EQ(labs.gameplay_preset, "Kaleci · süpürücü");
     EXPECT_DOUBLE_EQ(labs.gk_catch_bias, 0.15);  // from the gameplay preset
     EXPECT_DOUBLE_EQ(labs.gk_line_distance_bias, 0.25);  // the listed field after it
-    EXPECT_EQ(d.get<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
-    EXPECT_EQ(d.get<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");  // not one of the four venues
-    EXPECT_TRUE(d.get<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
-    const auto& motion = d.get<jov::CharacterMotionMorphDirector>();
+    EXPECT_EQ(lab_set.director<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
+    EXPECT_EQ(lab_set.director<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");  // not one of the four venues
+    EXPECT_TRUE(lab_set.director<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
+    const auto& motion = lab_set.director<jov::CharacterMotionMorphDirector>();
     EXPECT_EQ(motion.facial.preset, "goal_roar");
     EXPECT_FLOAT_EQ(motion.facial.get_channel("smile"), 0.4f);
     EXPECT_FLOAT_EQ(motion.facial.get_channel("mouthOpen"), 1.0f);
     EXPECT_FALSE(motion.config.once);
-    EXPECT_EQ(d.get<jov::AiV3TacticalDecisionAuditDirector>().config.condition_grade, 'D');
-    const auto& gpf = d.get<jov::WasmFfiGpfTelemetryDirector>().config;
+    EXPECT_EQ(lab_set.director<jov::AiV3TacticalDecisionAuditDirector>().config.condition_grade, 'D');
+    const auto& gpf = lab_set.director<jov::WasmFfiGpfTelemetryDirector>().config;
     EXPECT_EQ(gpf.preset_id, "gpf-sprint-intercept");
     EXPECT_EQ(gpf.role, "GK");                       // listed: the record's
     EXPECT_DOUBLE_EQ(gpf.distance_to_ball_m, 11.5);  // not listed: the preset's
     EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.tired_factor));
-    EXPECT_EQ(d.get<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 0u);
-    EXPECT_DOUBLE_EQ(d.get<jov::MatchLoopLabPauseDirector>().config.tick_loop.fixed_frame_ms, 8.0);
-    EXPECT_EQ(d.get<jov::MatchAudioControlPaletteDirector>().config.custom_accent, "#ff0000");
-    EXPECT_TRUE(d.get<jov::GamepadFriendlySettlementDirector>().config.settlement.online_match);
-    EXPECT_EQ(d.get<jov::CupReplayBridgeChoreoDirector>().config.human_player_count, 3);
-    EXPECT_EQ(d.get<jov::MilestonesTacticsBootProbeDirector>().config.player_ovr, 91);
+    EXPECT_EQ(lab_set.director<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 0u);
+    EXPECT_DOUBLE_EQ(lab_set.director<jov::MatchLoopLabPauseDirector>().config.tick_loop.fixed_frame_ms, 8.0);
+    EXPECT_EQ(lab_set.director<jov::MatchAudioControlPaletteDirector>().config.custom_accent, "#ff0000");
+    EXPECT_TRUE(lab_set.director<jov::GamepadFriendlySettlementDirector>().config.settlement.online_match);
+    EXPECT_EQ(lab_set.director<jov::CupReplayBridgeChoreoDirector>().config.human_player_count, 3);
+    EXPECT_EQ(lab_set.director<jov::MilestonesTacticsBootProbeDirector>().config.player_ovr, 91);
     const jov::CareerCalendarState& day = d.career_calendar.state;
     EXPECT_EQ(day.season, 1);
     EXPECT_EQ(day.matchday_count, 34);
@@ -407,9 +412,9 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     // Through the studio: a saved workspace pulled back gives the directors the same settings.
     write_file(doc);
     ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
-    EXPECT_EQ(state.features.directors.club_media_press_director.followers, 0);
-    EXPECT_EQ(state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config.role, "GK");
-    EXPECT_EQ(state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
+    EXPECT_EQ(state.features.shared->club_media_press_director.followers, 0);
+    EXPECT_EQ(state.labs->director<jov::WasmFfiGpfTelemetryDirector>().config.role, "GK");
+    EXPECT_EQ(state.labs->director<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
 }
 
 TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
@@ -430,13 +435,14 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     ASSERT_TRUE(sync_push_jov_workspace(state));
     const std::string first = file_text();
     const std::string records = ws.to_json_pretty();
-    const FootballDirectors directors_before = state.features.directors;
+    const jov::GraphicsAnimTacticalAudioDirector director_before =
+        state.labs->director<jov::GraphicsAnimTacticalAudioDirector>();
     ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
     EXPECT_EQ(ws.to_json_pretty(), records);
-    EXPECT_EQ(state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>().config,
-              directors_before.get<jov::GraphicsAnimTacticalAudioDirector>().config);
-    EXPECT_DOUBLE_EQ(state.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.41);
-    EXPECT_EQ(state.features.directors.stadium_architect_director.budget, 1234);
+    EXPECT_EQ(state.labs->director<jov::GraphicsAnimTacticalAudioDirector>().config,
+              director_before.config);
+    EXPECT_DOUBLE_EQ(state.labs->director<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m, 0.41);
+    EXPECT_EQ(state.features.shared->stadium_architect_director.budget, 1234);
     // The same number again over no file (a push goes above the file's own revision), so the texts compare whole.
     state.features.workspace_revision -= 1;
     fs::remove(file);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/lab_studio.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -27,9 +29,9 @@ public:
         state.load_template(ProjectTemplate::OpenWorldCity);
     }
     AnimTuningLab lab() {
-        return AnimTuningLab{state.features.directors.get<jov::SkeletalAnimTuningDirector>(), state.features.jov_workspace.anim_tuning};
+        return AnimTuningLab{state.labs->director<jov::SkeletalAnimTuningDirector>(), state.features.jov_workspace.anim_tuning};
     }
-    jov::SkeletalAnimTuningDirector& director() { return state.features.directors.get<jov::SkeletalAnimTuningDirector>(); }
+    jov::SkeletalAnimTuningDirector& director() { return state.labs->director<jov::SkeletalAnimTuningDirector>(); }
     AnimTuningTabState& tab() { return anim_tuning_tab_state(); }
     lab::LabStageTarget target() { return lab::studio_stage_target(state, nullptr); }
 };

@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -22,10 +24,10 @@ class AudioPaletteTab : public LabTabTest {
 public:
     AudioPaletteTab() { audio_palette_tab_state() = AudioPaletteTabState{}; }
     AudioPaletteLab lab() {
-        return AudioPaletteLab{state.features.directors.get<jov::MatchAudioControlPaletteDirector>(),
+        return AudioPaletteLab{state.labs->director<jov::MatchAudioControlPaletteDirector>(),
                                state.features.jov_workspace.audio_control_palette};
     }
-    jov::MatchAudioControlPaletteDirector& director() { return state.features.directors.get<jov::MatchAudioControlPaletteDirector>(); }
+    jov::MatchAudioControlPaletteDirector& director() { return state.labs->director<jov::MatchAudioControlPaletteDirector>(); }
     jov::AudioControlPaletteWorkspaceSnapshot& group() { return state.features.jov_workspace.audio_control_palette; }
     AudioPaletteTabState& tab() { return audio_palette_tab_state(); }
 };

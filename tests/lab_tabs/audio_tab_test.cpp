@@ -7,6 +7,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "engine/audio/audio_cue_director.h"
+#include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +22,7 @@ class AudioTab : public LabTabTest {
 public:
     AudioTab() { audio_tab_state() = AudioTabState{}; }
     jov::StudioAudioProfileSnapshot& audio() { return state.features.jov_workspace.studio_audio; }
-    AudioCueDirector& cues() { return state.features.audio_cue_director; }
+    AudioCueDirector& cues() { return *state.features.audio_cue_director; }
     std::size_t rule(std::string_view id) {
         for (std::size_t i = 0; i < cues().rules.size(); ++i)
             if (cues().rules[i].id == id) return i;
@@ -145,7 +146,7 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
             rec.save_ok = save_ok;
             rec.game_shown = shown;
             EXPECT_EQ(sync_audio_live(state, rec.link(), status_, Language::English), save_ok);
-            EXPECT_EQ(state.features.audio_cue_director.language, "es");  // applied first
+            EXPECT_EQ(state.features.audio_cue_director->language, "es");  // applied first
             ASSERT_EQ(rec.commands.size(), 1u);
             EXPECT_EQ(rec.commands[0].first, "apply_audio_settings");
             EXPECT_EQ(rec.commands[0].second, audio_settings_payload(audio()));

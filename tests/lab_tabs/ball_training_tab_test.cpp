@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "editor/draw_kit/recording_draw_sink.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "engine/assets/match_balls.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

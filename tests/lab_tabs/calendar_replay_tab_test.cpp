@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/match/replay_recorder.h"
 #include "jov/rules/career/career_calendar.h"
@@ -24,12 +27,12 @@ protected:
     CalendarReplayTab() { calendar_replay_tab_state() = CalendarReplayTabState{}; }
     CalendarReplayLab lab() {
         FootballFeatures& f = state.features;
-        return CalendarReplayLab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
-                                 f.directors.player_development, f.jov_workspace.player_development,
-                                 f.directors.stadium_architect_director, f.directors.career_match_sim};
+        return CalendarReplayLab{f.shared->career_calendar,     f.replay, f.jov_workspace.calendar_replay,
+                                 f.shared->player_development, f.jov_workspace.player_development,
+                                 f.shared->stadium_architect_director, f.shared->career_match_sim};
     }
     ReplayView view() { return ReplayView{state.document.scene, state.viewport.camera}; }
-    jov::CareerCalendarDirector& calendar() { return state.features.directors.career_calendar; }
+    jov::CareerCalendarDirector& calendar() { return state.features.shared->career_calendar; }
     jov::ReplayRecorder& recorder() { return state.features.replay; }
     jov::CalendarReplayWorkspaceSnapshot& group() { return state.features.jov_workspace.calendar_replay; }
     lab::LabStatus status;
@@ -62,12 +65,12 @@ TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayP
         SCOPED_TRACE(row.days);
         jov::CareerCalendarDirector twin = calendar();
         const jov::CalendarAdvanceResult expected = twin.advance_days(row.days);
-        const int league_before = state.features.directors.career_match_sim.matchday;
-        const int dev_days_before = state.features.directors.player_development.days_simulated;
+        const int league_before = state.features.shared->career_match_sim.matchday;
+        const int dev_days_before = state.features.shared->player_development.days_simulated;
         advance_calendar_days(lab(), row.days, status, Language::English);
         EXPECT_EQ(calendar().state.current_date, expected.current_date);
-        EXPECT_EQ(state.features.directors.career_match_sim.matchday - league_before, expected.matchdays_advanced);
-        EXPECT_EQ(state.features.directors.player_development.days_simulated - dev_days_before, expected.days_advanced);
+        EXPECT_EQ(state.features.shared->career_match_sim.matchday - league_before, expected.matchdays_advanced);
+        EXPECT_EQ(state.features.shared->player_development.days_simulated - dev_days_before, expected.days_advanced);
         EXPECT_EQ(group().elapsed_days, calendar().state.elapsed_day);
         const std::string head = "[09:05:03] Calendar +" + std::to_string(expected.days_advanced) + "d -> " +
                                  expected.current_date + " · " + std::to_string(expected.events_resolved) + " events · ";

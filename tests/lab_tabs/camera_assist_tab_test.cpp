@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
+#include "editor/features/football_operations.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"

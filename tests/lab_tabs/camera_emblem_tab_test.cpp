@@ -7,6 +7,8 @@
 
 #include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,10 +23,10 @@ class CameraEmblemTab : public LabTabTest {
 public:
     CameraEmblemTab() { camera_emblem_tab_state() = CameraEmblemTabState{}; }
     CameraEmblemLab lab() {
-        return CameraEmblemLab{state.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(),
+        return CameraEmblemLab{state.labs->director<jov::CameraGeometryEmblemLifeDirector>(),
                                state.features.jov_workspace.camera_emblem_life};
     }
-    jov::CameraGeometryEmblemLifeDirector& director() { return state.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(); }
+    jov::CameraGeometryEmblemLifeDirector& director() { return state.labs->director<jov::CameraGeometryEmblemLifeDirector>(); }
     jov::CameraEmblemLifeWorkspaceSnapshot& group() { return state.features.jov_workspace.camera_emblem_life; }
     CameraEmblemTabState& tab() { return camera_emblem_tab_state(); }
 };

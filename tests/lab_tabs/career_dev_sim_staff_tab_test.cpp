@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,7 +25,7 @@ class CareerDevSimStaffTab : public LabTabTest {
 public:
     CareerDevSimStaffTab() { career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{}; }
     CareerDevSimStaffLab lab() {
-        return CareerDevSimStaffLab{state.features.directors.get<jov::CareerDevSimStaffDirector>(),
+        return CareerDevSimStaffLab{state.labs->director<jov::CareerDevSimStaffDirector>(),
                                     state.features.jov_workspace.career_dev_sim_staff};
     }
     jov::CareerDevSimStaffConfig& config() { return lab().director.config; }

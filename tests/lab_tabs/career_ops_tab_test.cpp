@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,7 +25,7 @@ class CareerOpsTab : public LabTabTest {
 public:
     CareerOpsTab() { career_ops_tab_state() = CareerOpsTabState{}; }
     CareerOpsLab lab() {
-        return CareerOpsLab{state.features.directors.get<jov::CareerOpsStaffTicketSessionDirector>(),
+        return CareerOpsLab{state.labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
                             state.features.jov_workspace.career_ops_staff_ticket};
     }
     jov::CareerOpsStaffTicketSessionConfig& config() { return lab().director.config; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_tactics_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +22,7 @@ class CareerTacticsTab : public LabTabTest {
 public:
     CareerTacticsTab() { career_tactics_tab_state() = CareerTacticsTabState{}; }
     CareerTacticsLab lab() {
-        return CareerTacticsLab{state.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),
+        return CareerTacticsLab{state.labs->director<jov::CareerTacticsFlTrainingDirector>(),
                                 state.features.jov_workspace.career_tactics_fl_training};
     }
     jov::CareerTacticsFlTrainingConfig& config() { return lab().director.config; }

@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -23,10 +25,10 @@ class CharacterMotionTab : public LabTabTest {
 public:
     CharacterMotionTab() { character_motion_tab_state() = CharacterMotionTabState{}; }
     CharacterMotionLab lab() {
-        return CharacterMotionLab{state.features.directors.get<jov::CharacterMotionMorphDirector>(),
+        return CharacterMotionLab{state.labs->director<jov::CharacterMotionMorphDirector>(),
                                   state.features.jov_workspace.character_motion_morph};
     }
-    jov::CharacterMotionMorphDirector& director() { return state.features.directors.get<jov::CharacterMotionMorphDirector>(); }
+    jov::CharacterMotionMorphDirector& director() { return state.labs->director<jov::CharacterMotionMorphDirector>(); }
     jov::CharacterMotionMorphWorkspaceSnapshot& group() { return state.features.jov_workspace.character_motion_morph; }
     lab::LabStatus& status() { return character_motion_tab_state().status; }
 };

@@ -14,6 +14,7 @@
 #include "editor/features/choreography_scene.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +22,7 @@ class ChoreoMenuApiTab : public LabTabTest {
 public:
     ChoreoMenuApiTab() { choreo_menu_api_tab_state() = ChoreoMenuApiTabState{}; }
     ChoreoMenuApiLab lab() {
-        return ChoreoMenuApiLab{state.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),
+        return ChoreoMenuApiLab{state.labs->director<jov::ChoreoZavoniMenuApiDirector>(),
                                 state.features.jov_workspace.choreo_zavoni_menu_api};
     }
     jov::ChoreoZavoniMenuApiConfig& config() { return lab().director.config; }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/workspace/studio_club_snapshots.h"
@@ -29,9 +31,9 @@ class ClubBuilderTab : public LabTabTest {
 public:
     ClubBuilderTab() { club_builder_tab_state() = ClubBuilderTabState{}; }
     ClubBuilderLab lab() {
-        return ClubBuilderLab{state.features.directors.club_builder_director, state.features.jov_workspace.club_builder};
+        return ClubBuilderLab{state.features.shared->club_builder_director, state.features.jov_workspace.club_builder};
     }
-    jov::ClubBuilderDirector& director() { return state.features.directors.club_builder_director; }
+    jov::ClubBuilderDirector& director() { return state.features.shared->club_builder_director; }
     jov::ClubIdentitySettings& identity() { return director().identity; }
     jov::ClubBuilderWorkspaceSnapshot& group() { return state.features.jov_workspace.club_builder; }
     ClubBuilderTabState& tab() { return club_builder_tab_state(); }

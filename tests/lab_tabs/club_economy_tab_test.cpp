@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "editor/features/club_economy.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
@@ -29,7 +31,7 @@ class ClubEconomyTab : public LabTabTest {
 public:
     ClubEconomyTab() { club_economy_tab_state() = ClubEconomyTabState{}; }
     jov::ClubEconomyWorkspaceSnapshot& group() { return state.features.jov_workspace.club_economy; }
-    jov::ClubManagementDirector& staff() { return state.features.directors.club_management; }
+    jov::ClubManagementDirector& staff() { return state.features.shared->club_management; }
     ClubEconomyLab lab() { return ClubEconomyLab{staff(), group()}; }
 
     lab::LabStatus status_{true, "earlier"};

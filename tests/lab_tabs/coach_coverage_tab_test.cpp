@@ -10,6 +10,8 @@
 
 #include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
@@ -23,7 +25,7 @@ class CoachCoverageTab : public testing::LabTabTest {
 protected:
     CoachCoverageTab() { coach_coverage_tab_state() = CoachCoverageTabState{}; }
     CoachCoverageLab lab() {
-        return CoachCoverageLab{state.features.directors.get<jov::CoachCoverageExplainDirector>(),
+        return CoachCoverageLab{state.labs->director<jov::CoachCoverageExplainDirector>(),
                                 state.features.jov_workspace.coach_coverage};
     }
     jov::CoachCoverageExplainDirector& director() { return lab().director; }

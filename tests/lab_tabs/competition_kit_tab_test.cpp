@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "editor/draw_kit/recording_draw_sink.h"
+#include "editor/features/football_operations.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/services/renderer_link.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
 #include "jov/rules/career/competition.h"
 #include "tests/editor/upload_recorder.h"
@@ -27,7 +31,7 @@ public:
         state.features.jov_club_catalog.clubs.clear();
     }
     jov::CompetitionKitWorkspaceSnapshot& group() { return state.features.jov_workspace.competition_kit; }
-    jov::CompetitionDirector& director() { return state.features.directors.competition_director; }
+    jov::CompetitionDirector& director() { return state.features.shared->competition_director; }
     CompetitionKitLab lab() { return CompetitionKitLab{state, nullptr}; }
 
     lab::LabStatus status_;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editor/lab_tabs/contract_hair_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +23,7 @@ class ContractHairTab : public LabTabTest {
 public:
     ContractHairTab() { contract_hair_tab_state() = ContractHairTabState{}; }
     ContractHairLab lab() {
-        return ContractHairLab{state.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),
+        return ContractHairLab{state.labs->director<jov::ContractHairLaunchPenaltyDirector>(),
                                state.features.jov_workspace.contract_hair_launch_penalty};
     }
     jov::ContractHairLaunchPenaltyConfig& config() { return lab().director.config; }

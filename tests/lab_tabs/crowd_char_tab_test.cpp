@@ -8,6 +8,7 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

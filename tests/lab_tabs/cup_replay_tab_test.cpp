@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/cup_replay_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +22,7 @@ class CupReplayTab : public LabTabTest {
 public:
     CupReplayTab() { cup_replay_tab_state() = CupReplayTabState{}; }
     CupReplayLab lab() {
-        return CupReplayLab{state.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),
+        return CupReplayLab{state.labs->director<jov::CupReplayBridgeChoreoDirector>(),
                             state.features.jov_workspace.cup_replay_bridge_choreo};
     }
     jov::CupReplayBridgeChoreoConfig& config() { return lab().director.config; }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "editor/lab_tabs/devtools_diag_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,7 +25,7 @@ class DevtoolsDiagTab : public LabTabTest {
 public:
     DevtoolsDiagTab() { devtools_diag_tab_state() = DevtoolsDiagTabState{}; }
     DevtoolsDiagLab lab() {
-        return DevtoolsDiagLab{state.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),
+        return DevtoolsDiagLab{state.labs->director<jov::DevtoolsDiagAnimEditorDirector>(),
                                state.features.jov_workspace.devtools_diag_anim_editor};
     }
     jov::DevtoolsDiagAnimEditorConfig& config() { return lab().director.config; }

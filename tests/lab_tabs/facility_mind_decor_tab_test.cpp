@@ -8,6 +8,8 @@
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_mind_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -29,11 +31,11 @@ public:
         facility_decor_tab_state() = FacilityDecorTabState{};
     }
     FacilityMindLab mind() {
-        return FacilityMindLab{state.features.directors.get<jov::FacilityMindBusinessFocusDirector>(),
+        return FacilityMindLab{state.labs->director<jov::FacilityMindBusinessFocusDirector>(),
                                state.features.jov_workspace.facility_mind_focus};
     }
     FacilityDecorLab decor() {
-        return FacilityDecorLab{state.features.directors.get<jov::FacilityDecorLineupGuardDirector>(),
+        return FacilityDecorLab{state.labs->director<jov::FacilityDecorLineupGuardDirector>(),
                                 state.features.jov_workspace.facility_decor_lineup};
     }
 };

@@ -9,6 +9,7 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "engine/world/facility_campus.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 

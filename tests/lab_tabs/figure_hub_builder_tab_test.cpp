@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -19,7 +21,7 @@ class FigureHubBuilderFacilitiesTab : public LabTabTest {
 public:
     FigureHubBuilderFacilitiesTab() { fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{}; }
     FigureHubBuilderFacilitiesLab lab() {
-        return FigureHubBuilderFacilitiesLab{state.features.directors.get<jov::FigureHubBuilderFacilitiesDirector>(),
+        return FigureHubBuilderFacilitiesLab{state.labs->director<jov::FigureHubBuilderFacilitiesDirector>(),
                        state.features.jov_workspace.figure_hub_builder_facilities};
     }
     jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }

@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -22,7 +24,7 @@ class FootballLifeSessionTab : public LabTabTest {
 protected:
     FootballLifeSessionTab() { fl_session_tab_state() = FootballLifeSessionTabState{}; }
     FootballLifeSessionLab lab() {
-        return FootballLifeSessionLab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+        return FootballLifeSessionLab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                             state.features.jov_workspace.zuzadere_vivi_online_session};
     }
 };

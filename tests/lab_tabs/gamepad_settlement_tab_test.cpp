@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -22,7 +24,7 @@ class GamepadSettlementTab : public testing::LabTabTest {
 protected:
     GamepadSettlementTab() { gamepad_settlement_tab_state() = GamepadSettlementTabState{}; }
     GamepadSettlementLab lab() {
-        return GamepadSettlementLab{state.features.directors.get<jov::GamepadFriendlySettlementDirector>(),
+        return GamepadSettlementLab{state.labs->director<jov::GamepadFriendlySettlementDirector>(),
                                     state.features.jov_workspace.gamepad_friendly_settlement};
     }
     jov::GamepadFriendlySettlementConfig& config() { return lab().director.config; }

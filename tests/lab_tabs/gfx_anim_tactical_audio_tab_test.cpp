@@ -6,6 +6,8 @@
 
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +23,7 @@ class GraphicsAnimTacticalAudioTab : public LabTabTest {
 public:
     GraphicsAnimTacticalAudioTab() { gata_tab_state() = GraphicsAnimTacticalAudioTabState{}; }
     GraphicsAnimTacticalAudioLab lab() {
-        return GraphicsAnimTacticalAudioLab{state.features.directors.get<jov::GraphicsAnimTacticalAudioDirector>(),
+        return GraphicsAnimTacticalAudioLab{state.labs->director<jov::GraphicsAnimTacticalAudioDirector>(),
                        state.features.jov_workspace.gfx_anim_tactical_audio};
     }
 };

@@ -7,6 +7,8 @@
 #include "editor/lab_tabs/goal_net_physics_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -26,11 +28,11 @@ public:
         match_broadcast_tab_state() = MatchBroadcastTabState{};
     }
     GoalNetPhysicsLab net() {
-        return GoalNetPhysicsLab{state.features.directors.get<jov::GoalNetPhysicsAtmosphereDirector>(),
+        return GoalNetPhysicsLab{state.labs->director<jov::GoalNetPhysicsAtmosphereDirector>(),
                                  state.features.jov_workspace.goal_net_physics};
     }
     MatchBroadcastLab broadcast() {
-        return MatchBroadcastLab{state.features.directors.get<jov::MatchBroadcastOffsideTurfDirector>(),
+        return MatchBroadcastLab{state.labs->director<jov::MatchBroadcastOffsideTurfDirector>(),
                                  state.features.jov_workspace.match_broadcast_offside};
     }
     GoalNetPhysicsTabState& net_tab() { return goal_net_physics_tab_state(); }

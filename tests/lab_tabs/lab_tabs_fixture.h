@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -91,27 +94,27 @@ protected:
     }
 
     TacticsV3Lab tactics() {
-        return TacticsV3Lab{state.features.directors.tactical_plan_v3_director,
+        return TacticsV3Lab{state.features.shared->tactical_plan_v3_director,
                             state.features.jov_workspace.tactics_plan_v3};
     }
     ManagerBrainLab manager() {
-        return ManagerBrainLab{state.features.directors.get<jov::MatchManagerDisciplineDirector>(),
+        return ManagerBrainLab{state.labs->director<jov::MatchManagerDisciplineDirector>(),
                                state.features.jov_workspace.manager_discipline,
-                               state.features.directors.tactical_plan_v3_director};
+                               state.features.shared->tactical_plan_v3_director};
     }
 
     AiV3AuditLab ai_v3_audit() {
-        return AiV3AuditLab{state.features.directors.get<jov::AiV3TacticalDecisionAuditDirector>(),
+        return AiV3AuditLab{state.labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
                             state.features.jov_workspace.ai_v3_decision_audit};
     }
 
     MindManagerLab mind_manager() {
-        return MindManagerLab{state.features.directors.get<jov::MindManagerTacticalAdapterDirector>(),
+        return MindManagerLab{state.labs->director<jov::MindManagerTacticalAdapterDirector>(),
                               state.features.jov_workspace.mind_manager_tactical};
     }
 
     TrainingTeamAiLab training() {
-        return TrainingTeamAiLab{state.features.directors.get<jov::TrainingTeamAiFlReplayDirector>(),
+        return TrainingTeamAiLab{state.labs->director<jov::TrainingTeamAiFlReplayDirector>(),
                                  state.features.jov_workspace.training_team_ai_fl};
     }
 
@@ -121,7 +124,7 @@ protected:
     }
 
     MasterHostLab master_host() {
-        return MasterHostLab{state.features.directors.get<jov::MasterHostOrchestratorDirector>(),
+        return MasterHostLab{state.labs->director<jov::MasterHostOrchestratorDirector>(),
                              state.features.jov_workspace.master_host_orchestrator};
     }
 

@@ -16,6 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
@@ -80,6 +83,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/session/web_view.h"
 #include "editor/shell/studio_build.h"
 #include "editor/shell/studio_live_game.h"
@@ -87,6 +91,7 @@
 #include "editor/workspace_bridge.h"
 #include "engine/project/build_runner.h"
 #include "engine/project/football_workspace_path.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
@@ -270,7 +275,7 @@ TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSave
 
 TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
-    const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+    const CareerSimLab lab{f.shared->career_match_sim, f.shared->club_management, f.jov_workspace.career_sim,
                            f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
     press_career_division(lab, 2, Language::English);
     sim_career_matchday(lab, Language::English);
@@ -289,9 +294,9 @@ TEST_F(LabTabsLive, TheCareerSimPushReachesTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheMediaPushAndAMediaScreenReachTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
-    const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
+    const MediaPressLab lab{f.shared->club_media_press_director, f.shared->club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,
-                            f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                            f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};
     MediaPressTabState tab;
     tab.post_caption = "Canlı yayın";
@@ -321,7 +326,7 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
     FootballFeatures& f = state.features;
     RenderSettings render;
     render.lod_bias = 1.75f;
-    const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+    const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
                              f.jov_workspace.player_development, render};
     press_development_focus(lab, 0, 2);
     press_development_intensity(lab, 0, 3);
@@ -350,16 +355,16 @@ TEST_F(LabTabsLive, TheDevelopmentPushAndATrainingScreenReachTheFileAndTheWebGam
 
 TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
     FootballFeatures& f = state.features;
-    const CalendarReplayLab lab{f.directors.career_calendar,     f.replay, f.jov_workspace.calendar_replay,
-                                f.directors.player_development, f.jov_workspace.player_development,
-                                f.directors.stadium_architect_director, f.directors.career_match_sim};
+    const CalendarReplayLab lab{f.shared->career_calendar,     f.replay, f.jov_workspace.calendar_replay,
+                                f.shared->player_development, f.jov_workspace.player_development,
+                                f.shared->stadium_architect_director, f.shared->career_match_sim};
     lab::LabStatus status;
     advance_calendar_days(lab, 9, status, Language::English);
     f.replay.angle = 1;
     ASSERT_TRUE(sync_calendar_replay(lab, lab::studio_live_link(state), status, Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->calendar_replay.elapsed_days, f.directors.career_calendar.state.elapsed_day);
+    EXPECT_EQ(saved->calendar_replay.elapsed_days, f.shared->career_calendar.state.elapsed_day);
     EXPECT_EQ(saved->calendar_replay.replay_angle, "behind_goal");
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_calendar_replay",
@@ -368,7 +373,7 @@ TEST_F(LabTabsLive, TheCalendarReplaySyncReachesTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo) {
     FootballFeatures& f = state.features;
-    const FootballLifeLab lab{f.directors.story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
+    const FootballLifeLab lab{f.shared->story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
     choose_story_chapter(lab.snapshot, "ch4_senior_debut");
     record_story_tone(lab, 0, Language::English);
     lab::LabStatus status = sync_football_life(lab, lab::studio_live_link(state), Language::English);
@@ -414,10 +419,11 @@ TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
 
 TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
-    auto& directors = state.features.directors;
-    const RealismReplayLab realism{directors.get<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
-    const GamepadSettlementLab gamepad{directors.get<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
-    const ClubBuilderLab builder{directors.club_builder_director, w.club_builder};
+    LabSet& labs = *state.labs;
+    SharedDirectors& shared = *state.features.shared;
+    const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
+    const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    const ClubBuilderLab builder{shared.club_builder_director, w.club_builder};
     struct Row {
         const char* command;
         std::function<void()> edit;  ///< a preset or control change made before the sync
@@ -456,7 +462,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] {
              claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", Language::English);
              draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", Language::English);
-             edit_club_builder_text(directors.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
+             edit_club_builder_text(shared.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
          },
          [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English); },
          [&] { return club_builder_payload(w.club_builder); },
@@ -481,7 +487,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     auto& w = state.features.jov_workspace;
-    jov::ClubBuilderDirector& d = state.features.directors.club_builder_director;
+    jov::ClubBuilderDirector& d = state.features.shared->club_builder_director;
     const ClubBuilderLab builder{d, w.club_builder};
     edit_club_builder_text(d.identity.club_name, "Kuzey SK");
     edit_club_builder_text(d.identity.club_code, "KSK");
@@ -533,7 +539,7 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 }
 
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
-    const FootballLifeSessionLab lab{state.features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    const FootballLifeSessionLab lab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            state.features.jov_workspace.zuzadere_vivi_online_session};
     FootballLifeSessionTabState& tab = fl_session_tab_state();
     tab = FootballLifeSessionTabState{};
@@ -555,7 +561,7 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
-    const RouteMenuPadLab lab{state.features.directors.get<jov::RouteMenuPadDialogueDirector>(),
+    const RouteMenuPadLab lab{state.labs->director<jov::RouteMenuPadDialogueDirector>(),
                               state.features.jov_workspace.route_menu_pad_dialogue};
     RouteMenuPadTabState& tab = route_menu_pad_tab_state();
     tab = RouteMenuPadTabState{};
@@ -576,7 +582,7 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
-    const MilestonesProbeLab lab{state.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),
+    const MilestonesProbeLab lab{state.labs->director<jov::MilestonesTacticsBootProbeDirector>(),
                                  state.features.jov_workspace.milestones_tactics_boot_probe};
     MilestonesProbeTabState& tab = milestones_probe_tab_state();
     tab = MilestonesProbeTabState{};
@@ -595,7 +601,7 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
-    const MatchLoopLab lab{state.features.directors.get<jov::MatchLoopLabPauseDirector>(),
+    const MatchLoopLab lab{state.labs->director<jov::MatchLoopLabPauseDirector>(),
                            state.features.jov_workspace.match_loop_lab_pause};
     MatchLoopTabState& tab = match_loop_tab_state();
     tab = MatchLoopTabState{};
@@ -614,7 +620,7 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
-    const LiveMatchRuntimeLab lab{state.features.directors.get<jov::LiveMatchRuntimeDirector>(),
+    const LiveMatchRuntimeLab lab{state.labs->director<jov::LiveMatchRuntimeDirector>(),
                                   state.features.jov_workspace.live_match_runtime};
     LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
     tab = LiveMatchRuntimeTabState{};
@@ -809,7 +815,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_player_skill_setpiece",
          [&](const lab::LabLiveLink& link) {
-             const SkillSetPieceLab skill{state.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
+             const SkillSetPieceLab skill{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                           state.features.jov_workspace.player_skill_set_piece};
              press_skill_preset(skill, skill_setpiece_tab_state(), 3, Language::English);
              skill.director.config.stats.low_pass = 97;
@@ -824,7 +830,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_player_motor_perf",
          [&](const lab::LabLiveLink& link) {
-             const PlayerMotorLab motor{state.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
+             const PlayerMotorLab motor{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                         state.features.jov_workspace.player_motor_perf};
              press_player_motor_preset(motor, player_motor_tab_state(), 2, Language::English);
              choose_dribble_mode(motor, 3);
@@ -838,7 +844,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_playstyle_adapter",
          [&](const lab::LabLiveLink& link) {
-             const PlayStyleAdapterLab adapter{state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
+             const PlayStyleAdapterLab adapter{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                                state.features.jov_workspace.play_style_adapter};
              press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, Language::English);
              choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, Language::English);
@@ -852,7 +858,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_coach_coverage",
          [&](const lab::LabLiveLink& link) {
-             const CoachCoverageLab coach{state.features.directors.get<jov::CoachCoverageExplainDirector>(),
+             const CoachCoverageLab coach{state.labs->director<jov::CoachCoverageExplainDirector>(),
                                           state.features.jov_workspace.coach_coverage};
              press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, Language::English);
              switch_ball_flight(coach);
@@ -865,7 +871,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
-             const PadTraceLab pad{state.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
+             const PadTraceLab pad{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                    state.features.jov_workspace.pad_trace_realism};
              press_pad_trace_preset(pad, pad_trace_tab_state(), 3, Language::English);
              return lab::sync_column_lab(pad_trace_steps(pad), pad_trace_tab_state().status, link, Language::English);
@@ -877,7 +883,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_setpiece_probe",
          [&](const lab::LabLiveLink& link) {
-             const SetPieceProbeLab setpiece{state.features.directors.get<jov::SetPieceKickProbeDirector>(),
+             const SetPieceProbeLab setpiece{state.labs->director<jov::SetPieceKickProbeDirector>(),
                                              state.features.jov_workspace.set_piece_probe};
              SetPieceProbeTabState& tab = setpiece_probe_tab_state();
              tab = SetPieceProbeTabState{};
@@ -893,7 +899,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_street_match",
          [&](const lab::LabLiveLink& link) {
-             const StreetMatchLab street{state.features.directors.get<jov::StreetMatchSurfaceDirector>(),
+             const StreetMatchLab street{state.labs->director<jov::StreetMatchSurfaceDirector>(),
                                          state.features.jov_workspace.street_match};
              StreetMatchTabState& tab = street_match_tab_state();
              tab = StreetMatchTabState{};
@@ -908,7 +914,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_match_labs",
          [&](const lab::LabLiveLink& link) {
-             const MatchLabsLab labs{state.features.directors.get<jov::MatchLabsDiagnosticsDirector>(),
+             const MatchLabsLab labs{state.labs->director<jov::MatchLabsDiagnosticsDirector>(),
                                      state.features.jov_workspace.match_labs};
              MatchLabsTabState& tab = match_labs_tab_state();
              tab = MatchLabsTabState{};
@@ -923,7 +929,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_match_handoff_auth",
          [&](const lab::LabLiveLink& link) {
-             const MatchHandoffLab handoff{state.features.directors.get<jov::MatchResultHandoffGenAuthDirector>(),
+             const MatchHandoffLab handoff{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
                                            state.features.jov_workspace.match_handoff_auth};
              MatchHandoffTabState& tab = match_handoff_tab_state();
              tab = MatchHandoffTabState{};
@@ -938,7 +944,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {
-             const WasmFfiGpfLab gpf{state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
+             const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                      state.features.jov_workspace.wasm_ffi_gpf};
              press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
@@ -1090,8 +1096,8 @@ TEST_F(LabTabsLive, TheClubPicksReachTheLiveMatchThroughTheLaunch) {
 
 TEST_F(LabTabsLive, TheNetcodeOpenerAndPushReachTheWebGame) {
     auto& n = state.features.jov_workspace.online_netcode;
-    NetcodeLab lab{n, state.features.directors.lockstep_netcode_simulator,
-                   state.features.directors.online_tactical_pause_director, state.features.workspace_revision};
+    NetcodeLab lab{n, state.features.shared->lockstep_netcode_simulator,
+                   state.features.shared->online_tactical_pause_director, state.features.workspace_revision};
     press_netcode_preset(lab, jov::all_net_impairment_presets()[4], Language::English);  // intercontinental
     open_netcode_screen(lab, lab::studio_live_link(state), "career-online", Language::English);
     EXPECT_EQ(state.session.live_route, "index.html#career-online");
@@ -1171,7 +1177,7 @@ TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
-    const AudioPaletteLab lab{state.features.directors.get<jov::MatchAudioControlPaletteDirector>(),
+    const AudioPaletteLab lab{state.labs->director<jov::MatchAudioControlPaletteDirector>(),
                               state.features.jov_workspace.audio_control_palette};
     AudioPaletteTabState tab;
     press_audio_palette_preset(lab, tab, 2, Language::English);  // local-2p-cup
@@ -1199,7 +1205,7 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
 
     state.features.live_server.clear_commands();
     camera_emblem_tab_state() = CameraEmblemTabState{};
-    const CameraEmblemLab emblem{state.features.directors.get<jov::CameraGeometryEmblemLifeDirector>(),
+    const CameraEmblemLab emblem{state.labs->director<jov::CameraGeometryEmblemLifeDirector>(),
                                  state.features.jov_workspace.camera_emblem_life};
     lab::press_column_preset(camera_emblem_steps(emblem), camera_emblem_tab_state().status, 3, Language::English);
     ASSERT_TRUE(lab::sync_column_lab(camera_emblem_steps(emblem),
@@ -1213,11 +1219,11 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
-    auto& directors = state.features.directors;
+    LabSet& labs = *state.labs;
     facility_mind_tab_state() = FacilityMindTabState{};
     facility_decor_tab_state() = FacilityDecorTabState{};
-    const FacilityMindLab mind{directors.get<jov::FacilityMindBusinessFocusDirector>(), w.facility_mind_focus};
-    const FacilityDecorLab decor{directors.get<jov::FacilityDecorLineupGuardDirector>(), w.facility_decor_lineup};
+    const FacilityMindLab mind{labs.director<jov::FacilityMindBusinessFocusDirector>(), w.facility_mind_focus};
+    const FacilityDecorLab decor{labs.director<jov::FacilityDecorLineupGuardDirector>(), w.facility_decor_lineup};
     struct Row {
         const char* command;
         std::function<bool()> sync;  ///< a preset, then the sync
@@ -1248,7 +1254,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_goal_net_physics_atmosphere",
          [&] {
-             const GoalNetPhysicsLab net{directors.get<jov::GoalNetPhysicsAtmosphereDirector>(), w.goal_net_physics};
+             const GoalNetPhysicsLab net{labs.director<jov::GoalNetPhysicsAtmosphereDirector>(), w.goal_net_physics};
              goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
              lab::press_column_preset(goal_net_physics_steps(net, goal_net_physics_tab_state()), goal_net_physics_tab_state().status, 1, Language::English);
              return lab::sync_column_lab(goal_net_physics_steps(net, goal_net_physics_tab_state()),
@@ -1260,7 +1266,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_match_broadcast_offside",
          [&] {
-             const MatchBroadcastLab broadcast{directors.get<jov::MatchBroadcastOffsideTurfDirector>(), w.match_broadcast_offside};
+             const MatchBroadcastLab broadcast{labs.director<jov::MatchBroadcastOffsideTurfDirector>(), w.match_broadcast_offside};
              match_broadcast_tab_state() = MatchBroadcastTabState{};
              lab::press_column_preset(match_broadcast_steps(broadcast), match_broadcast_tab_state().status, 3, Language::English);
              return lab::sync_column_lab(match_broadcast_steps(broadcast),
@@ -1273,7 +1279,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {
-             const GraphicsAnimTacticalAudioLab gata{directors.get<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
+             const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
              lab::press_column_preset(gata_steps(gata), gata_tab_state().status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
                                          gata_tab_state().status, lab::studio_live_link(state), Language::English);
@@ -1282,7 +1288,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
-             const SoundStadiumMudPetLab ssmp{directors.get<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
+             const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
              lab::press_column_preset(ssmp_steps(ssmp), ssmp_tab_state().status, 3, Language::English);
              return lab::sync_column_lab(ssmp_steps(ssmp),
                                          ssmp_tab_state().status, lab::studio_live_link(state), Language::English);
@@ -1291,7 +1297,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
-             const CrowdCharNetGlobeLab ccng{directors.get<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
+             const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
              lab::press_column_preset(ccng_steps(ccng), ccng_tab_state().status, 2, Language::English);
              return lab::sync_column_lab(ccng_steps(ccng),
                                          ccng_tab_state().status, lab::studio_live_link(state), Language::English);
@@ -1300,7 +1306,7 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
         {"apply_figure_hub_builder_facilities",
          [&] {
-             const FigureHubBuilderFacilitiesLab fhbf{directors.get<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
+             const FigureHubBuilderFacilitiesLab fhbf{labs.director<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
              press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
              return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
          },
@@ -1400,7 +1406,7 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
-    const CareerOpsLab lab{state.features.directors.get<jov::CareerOpsStaffTicketSessionDirector>(),
+    const CareerOpsLab lab{state.labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
                            state.features.jov_workspace.career_ops_staff_ticket};
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
@@ -1417,7 +1423,7 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
-    const WorkforceContractsLab lab{state.features.directors.get<jov::WorkforceContractsProcgenDirector>(),
+    const WorkforceContractsLab lab{state.labs->director<jov::WorkforceContractsProcgenDirector>(),
                                     state.features.jov_workspace.workforce_contracts};
     lab.director.apply_preset("youth-scout-procgen");
     lab.director.config.contract_years = 2;
@@ -1433,7 +1439,7 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
-    const CareerDevSimStaffLab lab{state.features.directors.get<jov::CareerDevSimStaffDirector>(),
+    const CareerDevSimStaffLab lab{state.labs->director<jov::CareerDevSimStaffDirector>(),
                                    state.features.jov_workspace.career_dev_sim_staff};
     lab.director.apply_preset("medical-recovery-headroom");
     lab.director.config.uncoached_days = 21;
@@ -1450,7 +1456,7 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
-    const TrophiesMediaLab lab{state.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),
+    const TrophiesMediaLab lab{state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>(),
                                state.features.jov_workspace.trophies_finances_friendly_media};
     lab.director.config.season_gross = 60000000;
     TrophiesMediaTabState tab;
@@ -1465,7 +1471,7 @@ TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
-    const AnimTuningLab lab{state.features.directors.get<jov::SkeletalAnimTuningDirector>(),
+    const AnimTuningLab lab{state.labs->director<jov::SkeletalAnimTuningDirector>(),
                             state.features.jov_workspace.anim_tuning};
     lab.director.apply_pose_preset("strike");
     AnimTuningTabState tab;
@@ -1480,7 +1486,7 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
-    const CharacterMotionLab lab{state.features.directors.get<jov::CharacterMotionMorphDirector>(),
+    const CharacterMotionLab lab{state.labs->director<jov::CharacterMotionMorphDirector>(),
                                  state.features.jov_workspace.character_motion_morph};
     choose_gk_archetype(lab, "spread");
     CharacterMotionTabState tab;
@@ -1495,7 +1501,7 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
-    const MoraleTutorialLab lab{state.features.directors.get<jov::MoraleTutorialClockDirector>(),
+    const MoraleTutorialLab lab{state.labs->director<jov::MoraleTutorialClockDirector>(),
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
     MoraleTutorialTabState tab;
@@ -1510,7 +1516,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
-    const ModelSavePhoneLab lab{state.features.directors.get<jov::ModelViewerSavePhoneDirector>(),
+    const ModelSavePhoneLab lab{state.labs->director<jov::ModelViewerSavePhoneDirector>(),
                                 state.features.jov_workspace.model_save_phone};
     lab.director.config.simulate_corrupt_primary = true;
     ModelSavePhoneTabState tab;
@@ -1525,7 +1531,7 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
-    const DevtoolsDiagLab lab{state.features.directors.get<jov::DevtoolsDiagAnimEditorDirector>(),
+    const DevtoolsDiagLab lab{state.labs->director<jov::DevtoolsDiagAnimEditorDirector>(),
                               state.features.jov_workspace.devtools_diag_anim_editor};
     lab.director.config.playback_speed = 1.5;
     DevtoolsDiagTabState tab;
@@ -1539,7 +1545,7 @@ TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
-    const CareerTacticsLab lab{state.features.directors.get<jov::CareerTacticsFlTrainingDirector>(),
+    const CareerTacticsLab lab{state.labs->director<jov::CareerTacticsFlTrainingDirector>(),
                                state.features.jov_workspace.career_tactics_fl_training};
     lab.director.config.formation = "3-5-2";
     CareerTacticsTabState tab;
@@ -1552,7 +1558,7 @@ TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
-    const ChoreoMenuApiLab lab{state.features.directors.get<jov::ChoreoZavoniMenuApiDirector>(),
+    const ChoreoMenuApiLab lab{state.labs->director<jov::ChoreoZavoniMenuApiDirector>(),
                                state.features.jov_workspace.choreo_zavoni_menu_api};
     lab.director.config.career_api_per_page = 120;
     ChoreoMenuApiTabState tab;
@@ -1565,7 +1571,7 @@ TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
-    const PhoneLockerLab lab{state.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),
+    const PhoneLockerLab lab{state.labs->director<jov::PhoneSquadsSettingsLockerDirector>(),
                              state.features.jov_workspace.phone_squads_settings_locker};
     lab.director.config.phone_unread = 150;
     PhoneLockerTabState tab;
@@ -1578,7 +1584,7 @@ TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
-    const ContractHairLab lab{state.features.directors.get<jov::ContractHairLaunchPenaltyDirector>(),
+    const ContractHairLab lab{state.labs->director<jov::ContractHairLaunchPenaltyDirector>(),
                               state.features.jov_workspace.contract_hair_launch_penalty};
     lab.director.config.weekly_wage = 600000;
     ContractHairTabState tab;
@@ -1591,7 +1597,7 @@ TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {
-    const CupReplayLab lab{state.features.directors.get<jov::CupReplayBridgeChoreoDirector>(),
+    const CupReplayLab lab{state.labs->director<jov::CupReplayBridgeChoreoDirector>(),
                            state.features.jov_workspace.cup_replay_bridge_choreo};
     lab.director.config.cup_team_count = 12;
     CupReplayTabState tab;
@@ -1657,7 +1663,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     const jov::MindManagerTacticalWorkspaceSnapshot& record = state.features.jov_workspace.mind_manager_tactical;
     EXPECT_EQ(record.manager_action, "improve-attack");
     EXPECT_EQ(record.player_stat99, 99) << "the reader holds the stat to 99";
-    const auto& director = state.features.directors.get<jov::MindManagerTacticalAdapterDirector>();
+    const auto& director = state.labs->director<jov::MindManagerTacticalAdapterDirector>();
     EXPECT_EQ(director.config.preset_id, "protect-tired-lead") << "the preset is applied first";
     EXPECT_EQ(director.config.player_stat, 99) << "then the listed fields";
     EXPECT_EQ(director.config.formation_id, "4-4-2");

@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,10 +25,10 @@ protected:
     LiveMatchRuntimeTab() { live_match_runtime_tab_state() = LiveMatchRuntimeTabState{}; }
 
     LiveMatchRuntimeLab lab() {
-        return LiveMatchRuntimeLab{state.features.directors.get<jov::LiveMatchRuntimeDirector>(),
+        return LiveMatchRuntimeLab{state.labs->director<jov::LiveMatchRuntimeDirector>(),
                                    state.features.jov_workspace.live_match_runtime};
     }
-    jov::LiveMatchRuntimeDirector& director() { return state.features.directors.get<jov::LiveMatchRuntimeDirector>(); }
+    jov::LiveMatchRuntimeDirector& director() { return state.labs->director<jov::LiveMatchRuntimeDirector>(); }
     const jov::LiveMatchRuntimeWorkspaceSnapshot& group() const {
         return state.features.jov_workspace.live_match_runtime;
     }

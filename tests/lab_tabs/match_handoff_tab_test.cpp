@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_handoff_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -24,11 +26,11 @@ protected:
     MatchHandoffTab() { match_handoff_tab_state() = MatchHandoffTabState{}; }
 
     MatchHandoffLab lab() {
-        return MatchHandoffLab{state.features.directors.get<jov::MatchResultHandoffGenAuthDirector>(),
+        return MatchHandoffLab{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
                                state.features.jov_workspace.match_handoff_auth};
     }
     jov::MatchResultHandoffGenAuthDirector& director() {
-        return state.features.directors.get<jov::MatchResultHandoffGenAuthDirector>();
+        return state.labs->director<jov::MatchResultHandoffGenAuthDirector>();
     }
     jov::MatchHandoffAuthDirectorConfig& config() { return director().config; }
     const jov::MatchHandoffAuthWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_handoff_auth; }

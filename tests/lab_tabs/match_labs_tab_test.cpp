@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -24,10 +26,10 @@ protected:
     MatchLabsTab() { match_labs_tab_state() = MatchLabsTabState{}; }
 
     MatchLabsLab lab() {
-        return MatchLabsLab{state.features.directors.get<jov::MatchLabsDiagnosticsDirector>(),
+        return MatchLabsLab{state.labs->director<jov::MatchLabsDiagnosticsDirector>(),
                             state.features.jov_workspace.match_labs};
     }
-    jov::MatchLabsDiagnosticsDirector& director() { return state.features.directors.get<jov::MatchLabsDiagnosticsDirector>(); }
+    jov::MatchLabsDiagnosticsDirector& director() { return state.labs->director<jov::MatchLabsDiagnosticsDirector>(); }
     const jov::MatchLabsWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_labs; }
     MatchLabsTabState& tab() { return match_labs_tab_state(); }
 };

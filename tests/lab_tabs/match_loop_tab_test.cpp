@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/match_loop_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -25,10 +27,10 @@ protected:
     MatchLoopTab() { match_loop_tab_state() = MatchLoopTabState{}; }
 
     MatchLoopLab lab() {
-        return MatchLoopLab{state.features.directors.get<jov::MatchLoopLabPauseDirector>(),
+        return MatchLoopLab{state.labs->director<jov::MatchLoopLabPauseDirector>(),
                             state.features.jov_workspace.match_loop_lab_pause};
     }
-    jov::MatchLoopLabPauseDirector& director() { return state.features.directors.get<jov::MatchLoopLabPauseDirector>(); }
+    jov::MatchLoopLabPauseDirector& director() { return state.labs->director<jov::MatchLoopLabPauseDirector>(); }
     const jov::MatchLoopLabPauseWorkspaceSnapshot& group() const {
         return state.features.jov_workspace.match_loop_lab_pause;
     }

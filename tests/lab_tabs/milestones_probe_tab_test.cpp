@@ -9,6 +9,7 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,7 +24,7 @@ class MilestonesProbeTab : public LabTabTest {
 protected:
     MilestonesProbeTab() { milestones_probe_tab_state() = MilestonesProbeTabState{}; }
     MilestonesProbeLab lab() {
-        return MilestonesProbeLab{state.features.directors.get<jov::MilestonesTacticsBootProbeDirector>(),
+        return MilestonesProbeLab{state.labs->director<jov::MilestonesTacticsBootProbeDirector>(),
                                   state.features.jov_workspace.milestones_tactics_boot_probe};
     }
     MilestonesProbeTabState& tab() { return milestones_probe_tab_state(); }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/lab_studio.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -23,7 +25,7 @@ class ModelSavePhoneTab : public LabTabTest {
 public:
     ModelSavePhoneTab() { model_save_phone_tab_state() = ModelSavePhoneTabState{}; }
     ModelSavePhoneLab lab() {
-        return ModelSavePhoneLab{state.features.directors.get<jov::ModelViewerSavePhoneDirector>(),
+        return ModelSavePhoneLab{state.labs->director<jov::ModelViewerSavePhoneDirector>(),
                                  state.features.jov_workspace.model_save_phone};
     }
     jov::ModelViewerSavePhoneConfig& config() { return lab().director.config; }

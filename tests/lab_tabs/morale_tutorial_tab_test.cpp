@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -22,7 +24,7 @@ class MoraleTutorialTab : public LabTabTest {
 public:
     MoraleTutorialTab() { morale_tutorial_tab_state() = MoraleTutorialTabState{}; }
     MoraleTutorialLab lab() {
-        return MoraleTutorialLab{state.features.directors.get<jov::MoraleTutorialClockDirector>(),
+        return MoraleTutorialLab{state.labs->director<jov::MoraleTutorialClockDirector>(),
                                  state.features.jov_workspace.morale_tutorial_clock};
     }
     jov::MoraleTutorialClockConfig& config() { return lab().director.config; }

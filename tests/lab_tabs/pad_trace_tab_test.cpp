@@ -10,6 +10,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
@@ -23,7 +25,7 @@ class PadTraceTab : public testing::LabTabTest {
 protected:
     PadTraceTab() { pad_trace_tab_state() = PadTraceTabState{}; }
     PadTraceLab lab() {
-        return PadTraceLab{state.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
+        return PadTraceLab{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                            state.features.jov_workspace.pad_trace_realism};
     }
     jov::PadTraceRealismAuthorityDirector& director() { return lab().director; }

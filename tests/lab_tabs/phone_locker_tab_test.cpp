@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/phone_locker_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +22,7 @@ class PhoneLockerTab : public LabTabTest {
 public:
     PhoneLockerTab() { phone_locker_tab_state() = PhoneLockerTabState{}; }
     PhoneLockerLab lab() {
-        return PhoneLockerLab{state.features.directors.get<jov::PhoneSquadsSettingsLockerDirector>(),
+        return PhoneLockerLab{state.labs->director<jov::PhoneSquadsSettingsLockerDirector>(),
                               state.features.jov_workspace.phone_squads_settings_locker};
     }
     jov::PhoneSquadsSettingsLockerConfig& config() { return lab().director.config; }

@@ -10,6 +10,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -24,7 +26,7 @@ class PlayerMotorTab : public testing::LabTabTest {
 protected:
     PlayerMotorTab() { player_motor_tab_state() = PlayerMotorTabState{}; }
     PlayerMotorLab lab() {
-        return PlayerMotorLab{state.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
+        return PlayerMotorLab{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
                               state.features.jov_workspace.player_motor_perf};
     }
     jov::PlayerMotorBallPerfDirector& director() { return lab().director; }

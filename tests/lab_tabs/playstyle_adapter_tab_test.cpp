@@ -11,7 +11,9 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "engine/scene/scene.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -26,7 +28,7 @@ class PlayStyleAdapterTab : public testing::LabTabTest {
 protected:
     PlayStyleAdapterTab() { playstyle_adapter_tab_state() = PlayStyleAdapterTabState{}; }
     PlayStyleAdapterLab lab() {
-        return PlayStyleAdapterLab{state.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
+        return PlayStyleAdapterLab{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                    state.features.jov_workspace.play_style_adapter};
     }
     jov::PlayerPlayStyleAdapterDirector& director() { return lab().director; }

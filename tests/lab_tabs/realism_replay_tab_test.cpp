@@ -11,6 +11,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -25,7 +27,7 @@ class RealismReplayTab : public testing::LabTabTest {
 protected:
     RealismReplayTab() { realism_replay_tab_state() = RealismReplayTabState{}; }
     RealismReplayLab lab() {
-        return RealismReplayLab{state.features.directors.get<jov::MatchRealismReplayHapticsDirector>(),
+        return RealismReplayLab{state.labs->director<jov::MatchRealismReplayHapticsDirector>(),
                                 state.features.jov_workspace.realism_replay};
     }
     jov::MatchRealismReplayHapticsDirector& director() { return lab().director; }

@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -22,7 +24,7 @@ class RouteMenuPadTab : public LabTabTest {
 protected:
     RouteMenuPadTab() { route_menu_pad_tab_state() = RouteMenuPadTabState{}; }
     RouteMenuPadLab lab() {
-        return RouteMenuPadLab{state.features.directors.get<jov::RouteMenuPadDialogueDirector>(),
+        return RouteMenuPadLab{state.labs->director<jov::RouteMenuPadDialogueDirector>(),
                                state.features.jov_workspace.route_menu_pad_dialogue};
     }
     RouteMenuPadTabState& tab() { return route_menu_pad_tab_state(); }

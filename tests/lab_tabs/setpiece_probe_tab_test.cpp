@@ -10,7 +10,9 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -26,10 +28,10 @@ protected:
     SetPieceProbeTab() { setpiece_probe_tab_state() = SetPieceProbeTabState{}; }
 
     SetPieceProbeLab lab() {
-        return SetPieceProbeLab{state.features.directors.get<jov::SetPieceKickProbeDirector>(),
+        return SetPieceProbeLab{state.labs->director<jov::SetPieceKickProbeDirector>(),
                                 state.features.jov_workspace.set_piece_probe};
     }
-    jov::SetPieceKickProbeDirector& director() { return state.features.directors.get<jov::SetPieceKickProbeDirector>(); }
+    jov::SetPieceKickProbeDirector& director() { return state.labs->director<jov::SetPieceKickProbeDirector>(); }
     const jov::SetPieceProbeWorkspaceSnapshot& group() const { return state.features.jov_workspace.set_piece_probe; }
     SetPieceProbeTabState& tab() { return setpiece_probe_tab_state(); }
 

@@ -11,6 +11,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -24,7 +26,7 @@ class SkillSetPieceTab : public testing::LabTabTest {
 protected:
     SkillSetPieceTab() { skill_setpiece_tab_state() = SkillSetPieceTabState{}; }
     SkillSetPieceLab lab() {
-        return SkillSetPieceLab{state.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
+        return SkillSetPieceLab{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                 state.features.jov_workspace.player_skill_set_piece};
     }
     jov::PlayerSkillSetPieceDirector& director() { return lab().director; }

@@ -7,6 +7,8 @@
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -26,11 +28,11 @@ public:
         ccng_tab_state() = CrowdCharNetGlobeTabState{};
     }
     SoundStadiumMudPetLab ssmp() {
-        return SoundStadiumMudPetLab{state.features.directors.get<jov::SoundStadiumMudPetDirector>(),
+        return SoundStadiumMudPetLab{state.labs->director<jov::SoundStadiumMudPetDirector>(),
                        state.features.jov_workspace.sound_stadium_mud_pet};
     }
     CrowdCharNetGlobeLab ccng() {
-        return CrowdCharNetGlobeLab{state.features.directors.get<jov::CrowdCharNetGlobeDirector>(),
+        return CrowdCharNetGlobeLab{state.labs->director<jov::CrowdCharNetGlobeDirector>(),
                        state.features.jov_workspace.crowd_char_net_globe};
     }
 };

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "editor/draw_kit/recording_draw_sink.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
+#include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,11 +23,11 @@ class StadiumArchitectTab : public LabTabTest {
 public:
     StadiumArchitectTab() { stadium_architect_tab_state() = StadiumArchitectTabState{}; }
     StadiumArchitectLab lab() { return StadiumArchitectLab{state, nullptr}; }
-    StadiumArchitectDirector& architect() { return state.features.directors.stadium_architect_director; }
+    StadiumArchitectDirector& architect() { return state.features.shared->stadium_architect_director; }
     StadiumArchitectTabState& tab() { return stadium_architect_tab_state(); }
     jov::StadiumArchitectWorkspaceSnapshot& arch() { return state.features.jov_workspace.stadium_architect; }
     void fire_groundskeepers() {
-        while (state.features.directors.club_management.fire_last_in_role("groundskeeper")) {
+        while (state.features.shared->club_management.fire_last_in_role("groundskeeper")) {
         }
     }
 

@@ -8,8 +8,11 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/stadium_tab.h"
+#include "editor/services/renderer_link.h"
 #include "engine/physics/cloth_net_solver.h"
+#include "engine/render/camera.h"
 #include "engine/world/pitch_surface.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "tests/editor/upload_recorder.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
@@ -30,7 +31,9 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/world/scene_templates.h"
 #include "jov/motion/choreography_player.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
@@ -116,17 +119,17 @@ protected:
 };
 
 TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
-    auto& d = state.features.directors;
+    LabSet& labs = *state.labs;
     auto& w = state.features.jov_workspace;
-    const RealismReplayLab realism{d.get<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
-    const AudioPaletteLab palette{d.get<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
-    const GamepadSettlementLab gamepad{d.get<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
-    const AnimTuningLab rig{d.get<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
-    const CharacterMotionLab motion{d.get<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
-    const MoraleTutorialLab morale{d.get<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
-    const FootballLifeSessionLab session{d.get<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
-    const RouteMenuPadLab route{d.get<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
-    const PlayStyleAdapterLab adapter{d.get<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
+    const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
+    const AudioPaletteLab palette{labs.director<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
+    const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    const AnimTuningLab rig{labs.director<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
+    const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
+    const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
+    const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
+    const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
+    const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({
@@ -183,7 +186,7 @@ TEST_F(StageGuard, TheSelfDrawnTabsBallBoardCameraAndReplayButtonsAsk) {
     const CameraAssistLab camera{f.jov_workspace.camera_rig, f.jov_workspace.gameplay_control,
                                  f.jov_workspace.studio_bridge.game_speed_gear, f.broadcast_camera_live_follow,
                                  f.workspace_revision, [&](bool) { ++framed; }};
-    auto& d = f.directors;
+    SharedDirectors& d = *f.shared;
     const CalendarReplayLab replay{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
                                    d.player_development,     f.jov_workspace.player_development,
                                    d.stadium_architect_director, d.career_match_sim};
@@ -265,11 +268,11 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
 }
 
 TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
-    auto& d = state.features.directors;
+    LabSet& labs = *state.labs;
     auto& w = state.features.jov_workspace;
-    const RealismReplayLab realism{d.get<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
-    const CharacterMotionLab motion{d.get<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
-    const AnimTuningLab rig{d.get<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
+    const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
+    const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
+    const AnimTuningLab rig{labs.director<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
     struct Row {
         const char* name;
         ProjectTemplate loaded;

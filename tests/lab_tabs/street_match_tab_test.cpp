@@ -8,6 +8,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/street_match_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,10 +25,10 @@ protected:
     StreetMatchTab() { street_match_tab_state() = StreetMatchTabState{}; }
 
     StreetMatchLab lab() {
-        return StreetMatchLab{state.features.directors.get<jov::StreetMatchSurfaceDirector>(),
+        return StreetMatchLab{state.labs->director<jov::StreetMatchSurfaceDirector>(),
                               state.features.jov_workspace.street_match};
     }
-    jov::StreetMatchSurfaceDirector& director() { return state.features.directors.get<jov::StreetMatchSurfaceDirector>(); }
+    jov::StreetMatchSurfaceDirector& director() { return state.labs->director<jov::StreetMatchSurfaceDirector>(); }
     const jov::StreetMatchWorkspaceSnapshot& group() const { return state.features.jov_workspace.street_match; }
     StreetMatchTabState& tab() { return street_match_tab_state(); }
 

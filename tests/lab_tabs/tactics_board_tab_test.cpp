@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/draw_kit/recording_draw_sink.h"
+#include "engine/world/scene_templates.h"
 #include "jov/match/tactics_simulator.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
@@ -21,8 +22,8 @@ class TransferScoutTab : public LabTabTest {
 public:
     TransferScoutTab() { transfer_scout_tab_state() = TransferScoutTabState{}; }
     jov::TransferScoutWorkspaceSnapshot& group() { return state.features.jov_workspace.transfer_scout; }
-    jov::TransferScoutDirector& market() { return state.features.directors.transfer_scout; }
-    jov::ClubManagementDirector& staff() { return state.features.directors.club_management; }
+    jov::TransferScoutDirector& market() { return state.features.shared->transfer_scout; }
+    jov::ClubManagementDirector& staff() { return state.features.shared->club_management; }
     TransferScoutLab lab() { return TransferScoutLab{market(), staff(), group()}; }
 
     static jov::ScoutedCandidate candidate(std::string id, std::string name) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editor/lab_tabs/trophies_media_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -21,7 +23,7 @@ class TrophiesMediaTab : public LabTabTest {
 public:
     TrophiesMediaTab() { trophies_media_tab_state() = TrophiesMediaTabState{}; }
     TrophiesMediaLab lab() {
-        return TrophiesMediaLab{state.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>(),
+        return TrophiesMediaLab{state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>(),
                                 state.features.jov_workspace.trophies_finances_friendly_media};
     }
     jov::TrophiesFinancesFriendlyMediaConfig& config() { return lab().director.config; }

@@ -10,6 +10,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,10 +25,10 @@ using testing::RecordedLink;
 class WasmFfiGpfTab : public LabTabTest {
 protected:
     WasmFfiGpfLab lab() {
-        return WasmFfiGpfLab{state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
+        return WasmFfiGpfLab{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                              state.features.jov_workspace.wasm_ffi_gpf};
     }
-    jov::WasmFfiGpfTelemetryConfig& inputs() { return state.features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config; }
+    jov::WasmFfiGpfTelemetryConfig& inputs() { return state.labs->director<jov::WasmFfiGpfTelemetryDirector>().config; }
     const jov::WasmFfiGpfWorkspaceSnapshot& group() { return state.features.jov_workspace.wasm_ffi_gpf; }
 };
 

@@ -9,6 +9,8 @@
 
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
@@ -23,7 +25,7 @@ class WorkforceContractsTab : public LabTabTest {
 public:
     WorkforceContractsTab() { workforce_contracts_tab_state() = WorkforceContractsTabState{}; }
     WorkforceContractsLab lab() {
-        return WorkforceContractsLab{state.features.directors.get<jov::WorkforceContractsProcgenDirector>(),
+        return WorkforceContractsLab{state.labs->director<jov::WorkforceContractsProcgenDirector>(),
                                      state.features.jov_workspace.workforce_contracts};
     }
     jov::WorkforceContractsConfig& config() { return lab().director.config; }

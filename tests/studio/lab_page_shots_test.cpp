@@ -16,7 +16,7 @@
 
 #include "editor/app/studio_app.h"
 #include "editor/editor_state.h"
-#include "editor/features/lab_modules.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/views/dock_view.h"
 #include "engine/world/scene_templates.h"

@@ -22,6 +22,10 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/features/football_operations.h"
+#include "editor/features/football_stage.h"
+#include "editor/features/shared_directors.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/panel_items.h"
@@ -43,6 +47,7 @@
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/workspace_bridge.h"
 #include "editor/shell/studio_guard.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
@@ -183,6 +188,51 @@ bool near_colour(const unsigned char* p, int r, int g, int b, int tol) {
     return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
 }
 
+#if QUOR_TEST_X11
+/// The five windows' areas of the default layout in the 1480 x 920 window.
+DockLayout default_window_areas() {
+    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
+    return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
+}
+
+/// Each window's title bar sits at the top of its area of the layout: the title bar colours of the studio's theme
+/// (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below with text in it. Empty when all five
+/// show, else what the first area without them shows.
+std::string five_windows_fault(const Shot& shot, int win_x, int win_y) {
+    const DockLayout layout = default_window_areas();
+    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
+        const UiRect& r = layout[i];
+        const int x = win_x + static_cast<int>(r.x + r.width / 2);
+        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
+        const unsigned char* p = shot.at(x, y);
+        if (!near_colour(p, 9, 14, 24, 3) && !near_colour(p, 17, 27, 46, 3))
+            return "area " + std::to_string(i) + " title bar at " + std::to_string(x) + "," + std::to_string(y) + " is " +
+                   std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+        // Text: bright pixels inside the area.
+        int bright = 0;
+        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
+            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
+                const unsigned char* q = shot.at(xx, yy);
+                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+            }
+        if (bright <= 40) return "no text in area " + std::to_string(i) + " (" + std::to_string(bright) + " bright pixels)";
+    }
+    return {};
+}
+
+/// Pixels of the stadium's lit pitch (a light green) inside the viewport's area of the default layout.
+int pitch_pixels_in_viewport(const Shot& shot, int win_x, int win_y) {
+    const UiRect r = default_window_areas()[static_cast<std::size_t>(DockArea::Viewport)];
+    int n = 0;
+    for (int y = win_y + int(r.y); y < std::min(shot.height, win_y + int(r.y + r.height)); ++y)
+        for (int x = win_x + int(r.x); x < std::min(shot.width, win_x + int(r.x + r.width)); ++x) {
+            const unsigned char* p = shot.at(x, y);
+            if (p[1] > 120 && p[1] > p[0] + 40 && p[1] > p[2] + 40) ++n;
+        }
+    return n;
+}
+#endif
+
 class StudioWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -240,27 +290,50 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
     const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_window_test.png";
     stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
 
-    // Each window's title bar sits at the top of its area of the layout: the title bar colours of the
-    // studio's theme (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below.
-    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
-    const DockLayout layout = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
-    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
-        const UiRect& r = layout[i];
-        const int x = win_x + static_cast<int>(r.x + r.width / 2);
-        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
-        const unsigned char* p = shot.at(x, y);
-        EXPECT_TRUE(near_colour(p, 9, 14, 24, 3) || near_colour(p, 17, 27, 46, 3))
-            << "area " << i << " title bar at " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
-            << int(p[2]);
-        // Text: bright pixels inside the area.
-        int bright = 0;
-        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
-            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
-                const unsigned char* q = shot.at(xx, yy);
-                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+    EXPECT_EQ(five_windows_fault(shot, win_x, win_y), "");
+}
+
+// The studio's windows and the viewport's scene are on the screen within the first few frames: the renderer's
+// set-up, left out of the first frame, is done by the next. (The window shows a presented frame some frames later
+// while the device is busy, so the window is grabbed each frame until each shows.)
+TEST_F(StudioWindow, TheWindowsAndTheViewportsSceneShowWithinTheFirstFewFrames) {
+    const auto home = fresh_home("first_frames");
+    setenv("HOME", home.c_str(), 1);
+    constexpr std::uint64_t kShownBy = 8;  // presented frames
+    constexpr int kPitchPixels = 40000;    // about a third of the pitch seen from the start camera
+    StudioHooks hooks;
+    Shot windows, scene;
+    int win_x = 0, win_y = 0;
+    std::uint64_t windows_at = 0, scene_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.presented_frames == 0) return;
+        if ((windows_at == 0 || scene_at == 0) && probe.presented_frames <= kShownBy) {
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            const Shot shot = grab_root();
+            if (windows_at == 0 && five_windows_fault(shot, win_x, win_y).empty()) {
+                windows_at = probe.presented_frames;
+                windows = shot;
             }
-        EXPECT_GT(bright, 40) << "no text in area " << i;
-    }
+            if (scene_at == 0 && pitch_pixels_in_viewport(shot, win_x, win_y) > kPitchPixels) {
+                scene_at = probe.presented_frames;
+                scene = shot;
+            }
+            if (windows_at == 0) windows = shot;
+            if (scene_at == 0) scene = shot;
+            return;
+        }
+        probe.state->session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_GT(windows.width, 0);
+    ASSERT_GT(scene.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_first_scene_test.png";
+    stbi_write_png(png.c_str(), scene.width, scene.height, 3, scene.rgb.data(), scene.width * 3);
+    EXPECT_NE(windows_at, 0u) << "by the " << kShownBy << "th frame: " << five_windows_fault(windows, win_x, win_y);
+    EXPECT_NE(scene_at, 0u) << "no pitch by the " << kShownBy << "th frame: " << pitch_pixels_in_viewport(scene, win_x, win_y)
+                            << " pitch pixels";
 }
 
 TEST_F(StudioWindow, ShortcutsReachTheShell) {
@@ -785,7 +858,7 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
-            press_tactics_v3_preset({s.features.directors.tactical_plan_v3_director,
+            press_tactics_v3_preset({s.features.shared->tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
                                     tactics_v3_tab_state(), 1, Language::English);
         } else if (probe.frame == 30) {
@@ -903,7 +976,7 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
-            const WasmFfiGpfLab lab{s.features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
+            const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                     s.features.jov_workspace.wasm_ffi_gpf};
             press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
@@ -1035,15 +1108,15 @@ TEST_F(StudioWindow, TheCareerSimulatorShowsItsTableAndDerbyReport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_career_sim_lab").has_value());
             FootballFeatures& f = s.features;
-            const CareerSimLab lab{f.directors.career_match_sim, f.directors.club_management, f.jov_workspace.career_sim,
+            const CareerSimLab lab{f.shared->career_match_sim, f.shared->club_management, f.jov_workspace.career_sim,
                                    f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
             press_career_division(lab, 2, Language::English);
             sim_career_five_matchdays(lab, Language::English);
             run_career_derby(lab, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            matchday = s.features.directors.career_match_sim.matchday;
-            reports = s.features.directors.career_match_sim.reports.size();
+            matchday = s.features.shared->career_match_sim.matchday;
+            reports = s.features.shared->career_match_sim.reports.size();
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_career_sim_test.png";
@@ -1075,9 +1148,9 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_media_press_lab").has_value());
             FootballFeatures& f = s.features;
-            const MediaPressLab lab{f.directors.club_media_press_director, f.directors.club_management,
+            const MediaPressLab lab{f.shared->club_media_press_director, f.shared->club_management,
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
-                                    f.directors.story_campaign,            f.jov_workspace.broadcast_analytics,
+                                    f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
             publish_media_post(lab, media_press_tab_state(), Language::English);
             answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English);
@@ -1085,7 +1158,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             banner = s.features.broadcast_hud.lower_third_text;
-            signed_deal = s.features.directors.club_media_press_director.is_sponsorship_signed("torvex_speed");
+            signed_deal = s.features.shared->club_media_press_director.is_sponsorship_signed("torvex_speed");
             save_root_shot("studio_media_press_test.png");
             s.document.scene_dirty = false;
             s.session.quit_requested = true;
@@ -1114,7 +1187,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_development_lab").has_value());
             FootballFeatures& f = s.features;
             RenderSettings render;
-            const DevelopmentLab lab{f.directors.player_development, f.directors.club_management,
+            const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
                                      f.jov_workspace.player_development, render};
             run_development_camp(lab, Language::English);
             const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
@@ -1122,7 +1195,7 @@ TEST_F(StudioWindow, TheDevelopmentLabShowsItsSquadAndTheStadiumsRenderBudget) {
             audit_render_budget_3d(target, render, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            days = s.features.directors.player_development.days_simulated;
+            days = s.features.shared->player_development.days_simulated;
             meshes = s.plugins.last_render_budget ? s.plugins.last_render_budget->total_mesh_entities : 0;
             save_root_shot("studio_development_test.png");
             s.document.scene_dirty = false;
@@ -1151,7 +1224,7 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_club_economy_lab").has_value());
-            const ClubEconomyLab lab{s.features.directors.club_management, s.features.jov_workspace.club_economy};
+            const ClubEconomyLab lab{s.features.shared->club_management, s.features.jov_workspace.club_economy};
             press_staff_department(lab.group, "medical");
             lab.group.focus_role_id = "physiotherapist";
             lab::LabStatus status;
@@ -1160,7 +1233,7 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            physios = s.features.directors.club_management.assigned_count("physiotherapist");
+            physios = s.features.shared->club_management.assigned_count("physiotherapist");
             loaded = s.document.current_template;
             save_root_shot("studio_club_economy_test.png");
             s.document.scene_dirty = false;
@@ -1190,35 +1263,35 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
     std::vector<Lab> labs = {
         {"open_skill_setpiece_lab", "studio_skill_setpiece_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_skill_setpiece({s.features.directors.get<jov::PlayerSkillSetPieceDirector>(),
+             stage_skill_setpiece({s.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
                                   skill_setpiece_tab_state(), t, Language::English);
              return skill_setpiece_tab_state().status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_player_motor({s.features.directors.get<jov::PlayerMotorBallPerfDirector>(),
+             stage_player_motor({s.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
                                 player_motor_tab_state(), t, Language::English);
              return player_motor_tab_state().status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             apply_adapter_squad({s.features.directors.get<jov::PlayerPlayStyleAdapterDirector>(),
+             apply_adapter_squad({s.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
                                  playstyle_adapter_tab_state(), t, Language::English);
              return playstyle_adapter_tab_state().status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_coach_coverage({s.features.directors.get<jov::CoachCoverageExplainDirector>(),
+             stage_coach_coverage({s.labs->director<jov::CoachCoverageExplainDirector>(),
                                    s.features.jov_workspace.coach_coverage},
                                   coach_coverage_tab_state(), t, Language::English);
              return coach_coverage_tab_state().status.text;
          }},
         {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
-             stage_pad_trace({s.features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
+             stage_pad_trace({s.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                               s.features.jov_workspace.pad_trace_realism},
                              pad_trace_tab_state(), t, Language::English);
              return pad_trace_tab_state().status.text;
@@ -1277,7 +1350,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_setpiece_probe_lab").has_value());
         } else if (probe.frame == 12) {
-            const SetPieceProbeLab lab{s.features.directors.get<jov::SetPieceKickProbeDirector>(),
+            const SetPieceProbeLab lab{s.labs->director<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
             press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, Language::English);  // "corner"
@@ -1518,12 +1591,12 @@ TEST_F(StudioWindow, TheTournamentsTabDrawsItsKitsAndLeagueOverTheStadium) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_competition_kit_lab").has_value());
         } else if (probe.frame == 12) {
             lab::LabStatus st;
-            simulate_competition_round(s.features.directors.competition_director, st, Language::English);
+            simulate_competition_round(s.features.shared->competition_director, st, Language::English);
             lab::set_studio_status(*probe.shell, st.ok, st.text);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            teams = s.features.directors.competition_director.teams.size();
-            played = s.features.directors.competition_director.completed_fixture_count();
+            teams = s.features.shared->competition_director.teams.size();
+            played = s.features.shared->competition_director.completed_fixture_count();
             status = probe.shell->build_status;
             const Shot shot = grab_root();
             if (shot.width > 0) {
@@ -1553,7 +1626,7 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
     std::string home_name;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
-        const ClubBuilderLab lab{s.features.directors.club_builder_director, s.features.jov_workspace.club_builder};
+        const ClubBuilderLab lab{s.features.shared->club_builder_director, s.features.jov_workspace.club_builder};
         if (probe.frame == 4) {
             s.language = Language::English;
             s.load_template(ProjectTemplate::FootballStadium);
@@ -1852,7 +1925,24 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     std::uint64_t shown_from = 0;
     std::uint64_t moved_at = 0;
     bool clicked = false;
+    std::uint64_t next_grab_at = 0;
     WebViewTrouble trouble = WebViewTrouble{};
+    // Where the page's parts lie in a shot of the window at (win_x, win_y) with the view at `rect`.
+    const auto quarter = [&](float fx, float fy) {
+        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
+    };
+    const auto filled_quarter = [&] { return int(rect.width * 0.25f) * int(rect.height * 0.25f) * 9 / 10; };
+    const auto red_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10); };
+    const auto green_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20); };
+    const auto blue_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0); };
+    const auto blocks_shown = [&](const Shot& shot) {
+        return red_pixels(shot) > filled_quarter() && green_pixels(shot) > filled_quarter() && blue_pixels(shot) > filled_quarter();
+    };
+    // The error line over the top of the view, at least four rows of it.
+    const auto error_pixels = [&](const Shot& shot) {
+        return pixels_near(shot, win_x, win_y, UiRect{rect.x, rect.y, rect.width, 20.0f}, 70, 12, 16);
+    };
+    const auto error_line = [&] { return int(rect.width) * 4; };
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
@@ -1873,14 +1963,20 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 next(Step::Shown);
                 break;
             case Step::Shown:
-                // Loaded, drawn, and a few frames presented since.
+                // Loaded, drawn, a few frames presented since, and then on the screen. The page's first frames
+                // come before its first paint (empty at the size it started with, then its bare background); on a
+                // loaded machine its blocks follow many frames later, so the window is grabbed until they show.
                 if (!page_logged(s, "loaded") || view->image() == nullptr) return;
                 if (shown_from == 0) shown_from = probe.presented_frames;
-                if (probe.presented_frames < shown_from + 20) return;
+                if (probe.presented_frames < std::max(shown_from + 20, next_grab_at)) return;
                 rect = probe.shell->web_view_rect;
                 win_x = probe.window_x;
                 win_y = probe.window_y;
                 shown = grab_root();
+                if (!blocks_shown(shown)) {
+                    next_grab_at = probe.presented_frames + 5;
+                    return;
+                }
                 // The pointer goes over the red block first, the press comes a few frames later.
                 xdotool({"mousemove", std::to_string(win_x + int(rect.x + rect.width * 0.25f)),
                          std::to_string(win_y + int(rect.y + rect.height * 0.25f))});
@@ -1916,7 +2012,13 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 if (trouble == WebViewTrouble{}) return;
                 if (++frames_while_dead < 20) return;  // the studio keeps drawing frames
                 frames_while_dead = probe.presented_frames - killed_at;
+                if (probe.presented_frames < next_grab_at) return;
+                // The window shows a presented frame some frames later on a loaded machine.
                 killed = grab_root();
+                if (error_pixels(killed) <= error_line()) {
+                    next_grab_at = probe.presented_frames + 5;
+                    return;
+                }
                 // Reload, as the button over the view does.
                 view->reload();
                 next(Step::Reloaded);
@@ -1941,13 +2043,9 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     stbi_write_png(png.c_str(), shown.width, shown.height, 3, shown.rgb.data(), shown.width * 3);
     EXPECT_GT(rect.width, 400.0f);
     EXPECT_GT(rect.height, 300.0f);
-    const auto quarter = [&](float fx, float fy) {
-        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
-    };
-    const int quarter_pixels = int(rect.width * 0.25f) * int(rect.height * 0.25f);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10), quarter_pixels * 9 / 10);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20), quarter_pixels * 9 / 10);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0), quarter_pixels * 9 / 10);
+    EXPECT_GT(red_pixels(shown), filled_quarter());
+    EXPECT_GT(green_pixels(shown), filled_quarter());
+    EXPECT_GT(blue_pixels(shown), filled_quarter());
     const UiRect text_band{rect.x, rect.y + rect.height - 90.0f, rect.width * 0.6f, 80.0f};
     EXPECT_GT(pixels_near(shown, win_x, win_y, text_band, 255, 255, 255), 800) << "no text";
     // Nothing of the page outside the viewport: the blocks' colours stop at its edges.
@@ -1960,8 +2058,7 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     ASSERT_GT(killed.width, 0);
     const auto dead_png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_web_view_killed_test.png";
     stbi_write_png(dead_png.c_str(), killed.width, killed.height, 3, killed.rgb.data(), killed.width * 3);
-    const UiRect error_band{rect.x, rect.y, rect.width, 20.0f};
-    EXPECT_GT(pixels_near(killed, win_x, win_y, error_band, 70, 12, 16), int(rect.width) * 4) << "no error line";
+    EXPECT_GT(error_pixels(killed), error_line()) << "no error line";
 }
 
 // The command palette over the studio, filtered by "spawn": its window under the menu bar, the title in its colour

@@ -11,6 +11,7 @@
 
 #include "editor/app/lab_page_drawer.h"
 #include "editor/editor_state.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
@@ -27,6 +28,9 @@
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/render/camera.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/cockpit_tabs.h"
@@ -409,7 +413,7 @@ TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) 
     EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.preset_id, "gegenpress");
     jov::TacticalPlanV3Director gegenpress;
     gegenpress.apply_tactical_preset("gegenpress");
-    EXPECT_EQ(state_->features.directors.tactical_plan_v3_director.instruction_values, gegenpress.instruction_values);
+    EXPECT_EQ(state_->features.shared->tactical_plan_v3_director.instruction_values, gegenpress.instruction_values);
     EXPECT_NE(tactics_v3_tab_state().status.text.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos);
 
     click(widget("Settled Defence"));
@@ -425,7 +429,7 @@ TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) 
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
     click(widget("Yellow Card"));
-    EXPECT_EQ(state_->features.directors.get<jov::MatchManagerDisciplineDirector>().yellows, 1);
+    EXPECT_EQ(state_->labs->director<jov::MatchManagerDisciplineDirector>().yellows, 1);
     EXPECT_EQ(state_->features.jov_workspace.manager_discipline.yellow_cards, 1);
     EXPECT_TRUE(balanced_);
 }
@@ -657,10 +661,10 @@ TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSync
     EXPECT_FLOAT_EQ(state_->services.audio.bus_gain(AudioBus::Master), audio.master_volume);
     click(widget("Ref"));
     EXPECT_EQ(audio_tab_state().filter, "referee");
-    const std::size_t history = state_->features.audio_cue_director.history.size();
+    const std::size_t history = state_->features.audio_cue_director->history.size();
     click(widget("▶"));  // the first listed referee cue
-    EXPECT_EQ(state_->features.audio_cue_director.history.size(), history + 1);
-    const auto& cues = state_->features.audio_cue_director;
+    EXPECT_EQ(state_->features.audio_cue_director->history.size(), history + 1);
+    const auto& cues = *state_->features.audio_cue_director;
     for (const AudioCueRule& r : cues.rules)
         if (r.id == cues.history.front().rule_id) { EXPECT_EQ(r.category, "referee") << r.id; }
     EXPECT_EQ(shell_.build_status.rfind("✓ [", 0), 0u) << shell_.build_status;
@@ -704,7 +708,7 @@ TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAnd
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
     EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
-    const auto& d = state_->features.directors.get<jov::MasterHostOrchestratorDirector>();
+    const auto& d = state_->labs->director<jov::MasterHostOrchestratorDirector>();
     const auto& group = state_->features.jov_workspace.master_host_orchestrator;
 
     click(widget("online-lockstep-career-401"));
@@ -735,7 +739,7 @@ TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAnd
 }
 
 TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->features.directors.get<jov::MatchRealismReplayHapticsDirector>();
+    auto& d = state_->labs->director<jov::MatchRealismReplayHapticsDirector>();
     d.probe_shot_x = 93.3;
     d.probe_shot_y = 0.1;
     d.var_offside_depth_m = 14.1;
@@ -789,7 +793,7 @@ TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {
 TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
     state_->plugins.requested_game_manager_subtab = 42;
     frames_until_taken();
-    const auto& settlement = state_->features.directors.get<jov::GamepadFriendlySettlementDirector>().config.settlement;
+    const auto& settlement = state_->labs->director<jov::GamepadFriendlySettlementDirector>().config.settlement;
     const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
     click(widget_left("Home"));
     type("25");
@@ -821,14 +825,14 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
     // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
-    auto& config = state_->features.directors.get<jov::AiV3TacticalDecisionAuditDirector>().config;
+    auto& config = state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>().config;
     config.career_load = 0.1;
     config.anchor_radius = 0.14;
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(config.career_load, 0.1);
     EXPECT_EQ(config.anchor_radius, 0.14);
     click(widget("drill-throughball-debug"));
-    const auto& director = state_->features.directors.get<jov::AiV3TacticalDecisionAuditDirector>();
+    const auto& director = state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>();
     const auto& group = state_->features.jov_workspace.ai_v3_decision_audit;
     EXPECT_EQ(director.config.preset_id, "drill-throughball-debug");
     EXPECT_EQ(group.form_value, 3);
@@ -855,7 +859,7 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
     frames_until_taken();
     EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.text.empty());  // no status line before the first action
     // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
-    auto& config = state_->features.directors.get<jov::WasmFfiGpfTelemetryDirector>().config;
+    auto& config = state_->labs->director<jov::WasmFfiGpfTelemetryDirector>().config;
     const auto& group = state_->features.jov_workspace.wasm_ffi_gpf;
     config.tired_factor = 0.1;
     config.raw_player_x_m = 19.3;
@@ -922,7 +926,7 @@ TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGro
     state_->plugins.requested_game_manager_subtab = 54;
     frames_until_taken();
     click(widget("schema3-to-5-rebase"));
-    const auto& director = state_->features.directors.get<jov::MindManagerTacticalAdapterDirector>();
+    const auto& director = state_->labs->director<jov::MindManagerTacticalAdapterDirector>();
     const auto& group = state_->features.jov_workspace.mind_manager_tactical;
     EXPECT_EQ(group.plan_revision, 9);
     // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
@@ -952,7 +956,7 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
     EXPECT_EQ(widget("Stage 3D FL Vault, Authority, CAS & Online Barrier").y, row_y);
     EXPECT_TRUE(fl_session_tab_state().status.text.empty());
 
-    const auto& d = state_->features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>();
+    const auto& d = state_->labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>();
     const auto& group = state_->features.jov_workspace.zuzadere_vivi_online_session;
     click(widget("cas-supersede-import-race"));
     EXPECT_EQ(d.config.preset_id, "cas-supersede-import-race");
@@ -980,7 +984,7 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
     state_->plugins.requested_game_manager_subtab = 55;
     frames_until_taken();
     click(widget("freekick-teamai-offside-trap"));
-    const auto& director = state_->features.directors.get<jov::TrainingTeamAiFlReplayDirector>();
+    const auto& director = state_->labs->director<jov::TrainingTeamAiFlReplayDirector>();
     const auto& group = state_->features.jov_workspace.training_team_ai_fl;
     EXPECT_EQ(group.station_id, "freekick");
     EXPECT_FALSE(group.authority_locked);
@@ -1000,7 +1004,7 @@ TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGr
 TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
     state_->plugins.requested_game_manager_subtab = 38;
     frames_until_taken();
-    const auto& stats = state_->features.directors.get<jov::PlayerSkillSetPieceDirector>().config.stats;
+    const auto& stats = state_->labs->director<jov::PlayerSkillSetPieceDirector>().config.stats;
     const auto& group = state_->features.jov_workspace.player_skill_set_piece;
     click(widget("stopper-cb"));
     EXPECT_EQ(group.archetype_preset, "stopper-cb");
@@ -1034,7 +1038,7 @@ TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReac
 }
 
 TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->features.directors.get<jov::PlayerMotorBallPerfDirector>();
+    auto& d = state_->labs->director<jov::PlayerMotorBallPerfDirector>();
     d.target_speed_mps = 0.1;
     d.turn_angle_deg = 33.3;
     d.opponent_distance_m = 0.7;
@@ -1069,7 +1073,7 @@ TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClick
 TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
     state_->plugins.requested_game_manager_subtab = 31;
     frames_until_taken();
-    const auto& director = state_->features.directors.get<jov::PlayerPlayStyleAdapterDirector>();
+    const auto& director = state_->labs->director<jov::PlayerPlayStyleAdapterDirector>();
     const auto& group = state_->features.jov_workspace.play_style_adapter;
     EXPECT_EQ(playstyle_adapter_tab_state().focus, 6u);
     click(widget("4-4-2"));
@@ -1100,7 +1104,7 @@ TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTh
 TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     state_->plugins.requested_game_manager_subtab = 36;
     frames_until_taken();
-    const auto& config = state_->features.directors.get<jov::CoachCoverageExplainDirector>().config;
+    const auto& config = state_->labs->director<jov::CoachCoverageExplainDirector>().config;
     const auto& group = state_->features.jov_workspace.coach_coverage;
     click(widget("gegenpress"));
     EXPECT_EQ(coach_coverage_tab_state().status.text.find("Applied coach & coverage preset: gegenpress"), 11u);
@@ -1109,7 +1113,7 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     EXPECT_NE(config.narrowAttackingWidth, narrow);
     EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
     EXPECT_EQ(group.coverage_violations,
-              state_->features.directors.get<jov::CoachCoverageExplainDirector>().evaluate_current_coverage().violationCount);
+              state_->labs->director<jov::CoachCoverageExplainDirector>().evaluate_current_coverage().violationCount);
     ASSERT_EQ(config.ballFlightModel, "realistic");
     click(widget("BallFlight: realistic (1) -> engine (0)"));
     EXPECT_EQ(group.ball_flight_model, "engine");
@@ -1130,7 +1134,7 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
 }
 
 TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
-    auto& config = state_->features.directors.get<jov::PadTraceRealismAuthorityDirector>().config;
+    auto& config = state_->labs->director<jov::PadTraceRealismAuthorityDirector>().config;
     config.pass_completion = 0.1;
     config.goals_per_match = 2.7;
     state_->plugins.requested_game_manager_subtab = 49;
@@ -1163,7 +1167,7 @@ TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedCo
     state_->plugins.requested_game_manager_subtab = 30;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovSetPieceProbeTab"));
-    const auto& d = state_->features.directors.get<jov::SetPieceKickProbeDirector>();
+    const auto& d = state_->labs->director<jov::SetPieceKickProbeDirector>();
     const auto& group = state_->features.jov_workspace.set_piece_probe;
     const auto arc_end = [&]() -> const Entity* {
         for (const Entity& e : state_->document.scene.entities)
@@ -1203,7 +1207,7 @@ TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirector
     state_->plugins.requested_game_manager_subtab = 33;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovStreetMatchTab"));
-    const auto& c = state_->features.directors.get<jov::StreetMatchSurfaceDirector>().config;
+    const auto& c = state_->labs->director<jov::StreetMatchSurfaceDirector>().config;
     const auto& group = state_->features.jov_workspace.street_match;
     click(widget("futsal"));
     EXPECT_EQ(group.venue_id, "street-cage");
@@ -1234,7 +1238,7 @@ TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
     state_->plugins.requested_game_manager_subtab = 32;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMatchLabsTab"));
-    const auto& d = state_->features.directors.get<jov::MatchLabsDiagnosticsDirector>();
+    const auto& d = state_->labs->director<jov::MatchLabsDiagnosticsDirector>();
     const auto& group = state_->features.jov_workspace.match_labs;
     click(widget("counter##case"));
     click(widget("central##ctx"));
@@ -1273,7 +1277,7 @@ TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapI
     state_->plugins.requested_game_manager_subtab = 63;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMllpTab"));
-    const auto& c = state_->features.directors.get<jov::MatchLoopLabPauseDirector>().config;
+    const auto& c = state_->labs->director<jov::MatchLoopLabPauseDirector>().config;
     const auto& group = state_->features.jov_workspace.match_loop_lab_pause;
     EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
     // Ctrl+click types into the cap: stored as typed, and only the route holds it.
@@ -1313,7 +1317,7 @@ TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerThe
     state_->plugins.requested_game_manager_subtab = 62;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovLmrtTab"));
-    const auto& c = state_->features.directors.get<jov::LiveMatchRuntimeDirector>().config;
+    const auto& c = state_->labs->director<jov::LiveMatchRuntimeDirector>().config;
     const auto& group = state_->features.jov_workspace.live_match_runtime;
     click(widget("FL Owner Sub Protection"));
     EXPECT_TRUE(c.fl_owner_sub_blocked);
@@ -1348,7 +1352,7 @@ TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTh
     state_->plugins.requested_game_manager_subtab = 50;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMatchHandoffAuthTab"));
-    const auto& c = state_->features.directors.get<jov::MatchResultHandoffGenAuthDirector>().config;
+    const auto& c = state_->labs->director<jov::MatchResultHandoffGenAuthDirector>().config;
     const auto& group = state_->features.jov_workspace.match_handoff_auth;
     const ImVec2 generation = widget_left("Career Generation");
     drag(generation, ImVec2(generation.x - 300.0f, generation.y));
@@ -1385,7 +1389,7 @@ TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySec
     state_->plugins.requested_game_manager_subtab = 61;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovRmpdTab"));
-    const auto& d = state_->features.directors.get<jov::RouteMenuPadDialogueDirector>();
+    const auto& d = state_->labs->director<jov::RouteMenuPadDialogueDirector>();
     const auto& group = state_->features.jov_workspace.route_menu_pad_dialogue;
     click(widget("R1 Next Section"));
     EXPECT_EQ(group.menu_section, "competitions");
@@ -1418,7 +1422,7 @@ TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
     EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
-    const auto& d = state_->features.directors.get<jov::MilestonesTacticsBootProbeDirector>();
+    const auto& d = state_->labs->director<jov::MilestonesTacticsBootProbeDirector>();
     const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
     click(widget("fl-hyperbaric-oop-penalty"));
     EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
@@ -1764,7 +1768,7 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
 }
 
 TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsScreens) {
-    jov::CareerMatchSimDirector& sim = state_->features.directors.career_match_sim;
+    jov::CareerMatchSimDirector& sim = state_->features.shared->career_match_sim;
     jov::CareerSimWorkspaceSnapshot& group = state_->features.jov_workspace.career_sim;
     const auto drawn = [this](const std::string& label) {
         return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
@@ -1828,7 +1832,7 @@ TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
     click(widget("📢 Publish & Push to 3D Lower-Third"));
     EXPECT_EQ(f.broadcast_hud.lower_third_text, "Derbi galibiyetiyle taraftarımızı coşturduk! #JOV2027");
     EXPECT_EQ(f.jov_workspace.broadcast_analytics.lower_third_headline, f.broadcast_hud.lower_third_text);
-    EXPECT_EQ(f.directors.club_media_press_director.posts.front().type, jov::SocialPostType::Announcement);
+    EXPECT_EQ(f.shared->club_media_press_director.posts.front().type, jov::SocialPostType::Announcement);
     EXPECT_EQ(shell_.build_status.rfind("✓ Post published: +", 0), 0u) << shell_.build_status;
 
     click(widget("← Breakout Q"));
@@ -1837,14 +1841,14 @@ TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
     click(widget("Focus on the Team"));
     EXPECT_EQ(group.press_tone, "humble");
     EXPECT_EQ(story.coach_trust, trust + 5);
-    EXPECT_EQ(f.directors.story_campaign.coach_trust, story.coach_trust);
+    EXPECT_EQ(f.shared->story_campaign.coach_trust, story.coach_trust);
     EXPECT_EQ(f.broadcast_hud.lower_third_text, "Kaan: 'VICTORY BELONGS TO THE TEAM, NOT JUST ME!'");
 
     click(widget("Locked"));  // the first locked deal needs reputation 40
     EXPECT_FALSE(shell_.build_status_ok);
     EXPECT_EQ(shell_.build_status.rfind("⚠ Need Rep ≥ 40 & ch2_scout (", 0), 0u) << shell_.build_status;
     click(widget("Sign"));
-    EXPECT_TRUE(f.directors.club_media_press_director.is_sponsorship_signed("torvex_speed"));
+    EXPECT_TRUE(f.shared->club_media_press_director.is_sponsorship_signed("torvex_speed"));
     EXPECT_EQ(group.weekly_sponsorship_income, 350);
 
     click(widget("Finance"));
@@ -1872,7 +1876,7 @@ TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
 
 TEST_F(GameManagerTabFrames, TheDevelopmentTabTrainsResolvesAConcernAuditsAndPushes) {
     FootballFeatures& f = state_->features;
-    jov::PlayerDevelopmentDirector& dev = f.directors.player_development;
+    jov::PlayerDevelopmentDirector& dev = f.shared->player_development;
     jov::PlayerDevelopmentWorkspaceSnapshot& group = f.jov_workspace.player_development;
     state_->plugins.requested_game_manager_subtab = 23;
     frames_until_taken();
@@ -1931,7 +1935,7 @@ TEST_F(GameManagerTabFrames, TheDevelopmentTabTrainsResolvesAConcernAuditsAndPus
 }
 
 TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
-    jov::CareerCalendarDirector& calendar = state_->features.directors.career_calendar;
+    jov::CareerCalendarDirector& calendar = state_->features.shared->career_calendar;
     jov::ReplayRecorder& replay = state_->features.replay;
     const auto count = [this](const std::string& prefix) {
         return std::count_if(items_.begin(), items_.end(),
@@ -1984,7 +1988,7 @@ TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBook
 }
 
 TEST_F(GameManagerTabFrames, TheStoryTabWalksChaptersEpisodesTonesPhysiqueAndTraining) {
-    jov::StoryCampaignDirector& story = state_->features.directors.story_campaign;
+    jov::StoryCampaignDirector& story = state_->features.shared->story_campaign;
     jov::ZuzadereViviWorkspaceSnapshot& group = state_->features.jov_workspace.football_life;
     state_->plugins.requested_game_manager_subtab = 16;
     frames_until_taken();
@@ -2052,11 +2056,11 @@ TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensThePr
     click(widget("1. Request Pause"));
     EXPECT_EQ(shell_.build_status, "✓ Tactical pause queued (enters on next stoppage)");
     click(widget("2. Enter Pause (30s)"));
-    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Paused);
+    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Paused);
     click(widget("3. Commit Both"));
-    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Resuming);
+    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Resuming);
     click(widget("4. Resume"));
-    EXPECT_EQ(state_->features.directors.online_tactical_pause_director.phase, jov::TacticalPausePhase::Idle);
+    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Idle);
 
     n.target_screen = "career-online";
     click(widget("🧪 Open Latency Probe"));
@@ -2151,7 +2155,7 @@ TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector
     state_->plugins.requested_game_manager_subtab = 41;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovCamEmblemTab"));
-    const auto& d = state_->features.directors.get<jov::CameraGeometryEmblemLifeDirector>();
+    const auto& d = state_->labs->director<jov::CameraGeometryEmblemLifeDirector>();
     click(widget("life-rpg-cap"));
     EXPECT_EQ(d.config.preset_id, "life-rpg-cap");
     EXPECT_NE(camera_emblem_tab_state().status.text.find("Applied camera/emblem/RPG preset: life-rpg-cap"),
@@ -2170,7 +2174,7 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     state_->plugins.requested_game_manager_subtab = 21;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovStadiumArchTab"));
-    auto& d = state_->features.directors.stadium_architect_director;
+    auto& d = state_->features.shared->stadium_architect_director;
     click(widget("Capacity"));
     EXPECT_EQ(stadium_architect_tab_state().category, static_cast<int>(StadiumUpgradeCategory::Capacity));
     click(widget("NE"));
@@ -2197,7 +2201,7 @@ TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnsw
     ASSERT_EQ(selected_, tab_id("###JovClubEconTab"));
     // The right column starts at the top beside the staff, not below the left column's separators.
     EXPECT_LT(widget("Division").y, widget("+ Hire Role").y);
-    auto& staff = state_->features.directors.club_management;
+    auto& staff = state_->features.shared->club_management;
     auto& group = state_->features.jov_workspace.club_economy;
     const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
     click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), Language::English)));
@@ -2227,7 +2231,7 @@ TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnsw
     ASSERT_EQ(selected_, tab_id("###JovTransferScoutTab"));
     // The contracts column starts at the top beside the scouting.
     EXPECT_LT(widget("Transfer Budget (€)").y, widget("🔍 Run Scouting Search").y);
-    auto& market = state_->features.directors.transfer_scout;
+    auto& market = state_->features.shared->transfer_scout;
     auto& group = state_->features.jov_workspace.transfer_scout;
     click(widget("Intl"));
     EXPECT_EQ(group.scout_role_id, "international-scout");
@@ -2254,16 +2258,16 @@ TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnsw
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
     facility_mind_tab_state() = FacilityMindTabState{};
     facility_decor_tab_state() = FacilityDecorTabState{};
-    auto& directors = state_->features.directors;
+    LabSet& labs = *state_->labs;
     auto& w = state_->features.jov_workspace;
     state_->plugins.requested_game_manager_subtab = 45;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
     click(widget("evening-restaurant-rush"));
-    EXPECT_EQ(directors.get<jov::FacilityMindBusinessFocusDirector>().config.preset_id, "evening-restaurant-rush");
+    EXPECT_EQ(labs.director<jov::FacilityMindBusinessFocusDirector>().config.preset_id, "evening-restaurant-rush");
     click(widget("Focus Dir (4)"));
     click(widget("up"));
-    EXPECT_EQ(directors.get<jov::FacilityMindBusinessFocusDirector>().config.focus_direction, "up");
+    EXPECT_EQ(labs.director<jov::FacilityMindBusinessFocusDirector>().config.focus_direction, "up");
     EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
     click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
@@ -2283,7 +2287,7 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
 TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
     goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
     match_broadcast_tab_state() = MatchBroadcastTabState{};
-    auto& directors = state_->features.directors;
+    LabSet& labs = *state_->labs;
     state_->plugins.requested_game_manager_subtab = 39;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovGoalNetPhysTab"));
@@ -2291,23 +2295,23 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
     click(widget("Pitch Condition (7)"));
     click(widget("muddy"));
-    EXPECT_EQ(directors.get<jov::GoalNetPhysicsAtmosphereDirector>().config.pitch_condition, "muddy");
+    EXPECT_EQ(labs.director<jov::GoalNetPhysicsAtmosphereDirector>().config.pitch_condition, "muddy");
     EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
     click(widget("Run 585-Vertex Net Cloth Sim"));
     EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
     click(widget("Goal Style (11)"));
     click(widget("slim"));
-    EXPECT_EQ(directors.get<jov::GoalNetPhysicsAtmosphereDirector>().config.goal_style, "slim");
+    EXPECT_EQ(labs.director<jov::GoalNetPhysicsAtmosphereDirector>().config.goal_style, "slim");
     EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
 
     state_->plugins.requested_game_manager_subtab = 47;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
     click(widget("var-marginal-offside"));
-    EXPECT_EQ(directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.preset_id, "var-marginal-offside");
+    EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.preset_id, "var-marginal-offside");
     click(widget("Replay Angle (6)"));
     click(widget("reverse"));
-    EXPECT_EQ(directors.get<jov::MatchBroadcastOffsideTurfDirector>().config.replay_angle, "reverse");
+    EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.replay_angle, "reverse");
     EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
     expect_drawn_cleanly({39, 47});
 }
@@ -2317,30 +2321,30 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     ssmp_tab_state() = SoundStadiumMudPetTabState{};
     ccng_tab_state() = CrowdCharNetGlobeTabState{};
     fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{};
-    auto& directors = state_->features.directors;
+    LabSet& labs = *state_->labs;
     auto& w = state_->features.jov_workspace;
     state_->plugins.requested_game_manager_subtab = 56;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovGataTab"));
     click(widget("VAR Offside Goal Chain Cancel"));
-    EXPECT_EQ(directors.get<jov::GraphicsAnimTacticalAudioDirector>().config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
+    EXPECT_EQ(labs.director<jov::GraphicsAnimTacticalAudioDirector>().config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
     click(widget("classic-low-fallback"));
     EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
 
     state_->plugins.requested_game_manager_subtab = 58;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
-    const bool muted = directors.get<jov::SoundStadiumMudPetDirector>().config.runtime_muted;
+    const bool muted = labs.director<jov::SoundStadiumMudPetDirector>().config.runtime_muted;
     click(widget("Runtime Muted"));
-    EXPECT_NE(directors.get<jov::SoundStadiumMudPetDirector>().config.runtime_muted, muted);
+    EXPECT_NE(labs.director<jov::SoundStadiumMudPetDirector>().config.runtime_muted, muted);
     EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
 
     state_->plugins.requested_game_manager_subtab = 60;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
-    const bool torn = directors.get<jov::CrowdCharNetGlobeDirector>().config.goal_architecture == "neighborhood-scrap";
+    const bool torn = labs.director<jov::CrowdCharNetGlobeDirector>().config.goal_architecture == "neighborhood-scrap";
     click(widget("Torn Scrap Net (5 Holes)"));
-    EXPECT_EQ(directors.get<jov::CrowdCharNetGlobeDirector>().config.goal_architecture,
+    EXPECT_EQ(labs.director<jov::CrowdCharNetGlobeDirector>().config.goal_architecture,
               torn ? "broadcast-tower" : "neighborhood-scrap");
     EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
 
@@ -2349,7 +2353,7 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
     EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
     click(widget("figure-gk-mirror-kit-clash"));
-    EXPECT_EQ(directors.get<jov::FigureHubBuilderFacilitiesDirector>().config.preset_id, "figure-gk-mirror-kit-clash");
+    EXPECT_EQ(labs.director<jov::FigureHubBuilderFacilitiesDirector>().config.preset_id, "figure-gk-mirror-kit-clash");
     EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
     click(widget("Kurucuda 1 Oyuncu Sec"));
     EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
@@ -2358,55 +2362,55 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
-    TacticsV3Lab tactics{state_->features.directors.tactical_plan_v3_director,
+    TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
                          state_->features.jov_workspace.tactics_plan_v3};
     press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, Language::English);
-    ManagerBrainLab manager{state_->features.directors.get<jov::MatchManagerDisciplineDirector>(),
+    ManagerBrainLab manager{state_->labs->director<jov::MatchManagerDisciplineDirector>(),
                             state_->features.jov_workspace.manager_discipline,
-                            state_->features.directors.tactical_plan_v3_director};
+                            state_->features.shared->tactical_plan_v3_director};
     card_manager_player(manager, manager_brain_tab_state(), true, Language::English);
     toggle_manager_quiet_pause(manager, manager_brain_tab_state(), Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    advance_master_host_steps(MasterHostLab{state_->features.directors.get<jov::MasterHostOrchestratorDirector>(),
+    advance_master_host_steps(MasterHostLab{state_->labs->director<jov::MasterHostOrchestratorDirector>(),
                                             state_->features.jov_workspace.master_host_orchestrator},
                               master_host_tab_state());
-    state_->features.directors.get<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
-    press_fl_session_preset(FootballLifeSessionLab{state_->features.directors.get<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+    state_->labs->director<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
+    press_fl_session_preset(FootballLifeSessionLab{state_->labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                                          state_->features.jov_workspace.zuzadere_vivi_online_session},
                             fl_session_tab_state(), 3, Language::English);
-    swap_route_menu_pad(RouteMenuPadLab{state_->features.directors.get<jov::RouteMenuPadDialogueDirector>(),
+    swap_route_menu_pad(RouteMenuPadLab{state_->labs->director<jov::RouteMenuPadDialogueDirector>(),
                                         state_->features.jov_workspace.route_menu_pad_dialogue},
                         route_menu_pad_tab_state(), Language::Turkish);
-    state_->features.directors.get<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
-    RealismReplayLab realism{state_->features.directors.get<jov::MatchRealismReplayHapticsDirector>(),
+    state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
+    RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
-    press_ai_v3_audit_preset(AiV3AuditLab{state_->features.directors.get<jov::AiV3TacticalDecisionAuditDirector>(),
+    press_ai_v3_audit_preset(AiV3AuditLab{state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, Language::English);
-    press_mind_manager_preset(MindManagerLab{state_->features.directors.get<jov::MindManagerTacticalAdapterDirector>(),
+    press_mind_manager_preset(MindManagerLab{state_->labs->director<jov::MindManagerTacticalAdapterDirector>(),
                                              state_->features.jov_workspace.mind_manager_tactical},
                               mind_manager_tab_state(), 3, Language::English);
-    press_training_teamai_preset(TrainingTeamAiLab{state_->features.directors.get<jov::TrainingTeamAiFlReplayDirector>(),
+    press_training_teamai_preset(TrainingTeamAiLab{state_->labs->director<jov::TrainingTeamAiFlReplayDirector>(),
                                                    state_->features.jov_workspace.training_team_ai_fl},
                                  training_teamai_tab_state(), 3, Language::English);
-    press_skill_preset(SkillSetPieceLab{state_->features.directors.get<jov::PlayerSkillSetPieceDirector>(),
+    press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, Language::Turkish);
-    press_player_motor_preset(PlayerMotorLab{state_->features.directors.get<jov::PlayerMotorBallPerfDirector>(),
+    press_player_motor_preset(PlayerMotorLab{state_->labs->director<jov::PlayerMotorBallPerfDirector>(),
                                              state_->features.jov_workspace.player_motor_perf},
                               player_motor_tab_state(), 1, Language::English);
-    state_->features.directors.get<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
-    state_->features.directors.get<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
+    state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
+    state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
     playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
-    press_coach_coverage_preset(CoachCoverageLab{state_->features.directors.get<jov::CoachCoverageExplainDirector>(),
+    press_coach_coverage_preset(CoachCoverageLab{state_->labs->director<jov::CoachCoverageExplainDirector>(),
                                                  state_->features.jov_workspace.coach_coverage},
                                 coach_coverage_tab_state(), 3, Language::Turkish);
-    press_pad_trace_preset(PadTraceLab{state_->features.directors.get<jov::PadTraceRealismAuthorityDirector>(),
+    press_pad_trace_preset(PadTraceLab{state_->labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                        state_->features.jov_workspace.pad_trace_realism},
                            pad_trace_tab_state(), 2, Language::English);
-    press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->features.directors.get<jov::WasmFfiGpfTelemetryDirector>(),
+    press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
@@ -2425,7 +2429,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
 // copied at once, and the open button shows the career hub with that focus.
 TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirectorAndTheGroup) {
     const jov::CareerOpsStaffTicketWorkspaceSnapshot& group = state_->features.jov_workspace.career_ops_staff_ticket;
-    jov::CareerOpsStaffTicketSessionDirector& director = state_->features.directors.get<jov::CareerOpsStaffTicketSessionDirector>();
+    jov::CareerOpsStaffTicketSessionDirector& director = state_->labs->director<jov::CareerOpsStaffTicketSessionDirector>();
     for (const bool tr : {false, true}) {
         state_->language = language_of(tr);
         state_->plugins.requested_game_manager_subtab = 48;
@@ -2454,7 +2458,7 @@ TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirector
 // The club builder tab: a claim, a draft from the market table, the role filter, the reset, the screen and sync
 // buttons and the identity button answer the mouse; a typed name over a long text never keeps half a character.
 TEST_F(GameManagerTabFrames, TheClubBuilderTabsPacksDraftsFilterScreensAndIdentityAnswerTheMouse) {
-    jov::ClubBuilderDirector& director = state_->features.directors.club_builder_director;
+    jov::ClubBuilderDirector& director = state_->features.shared->club_builder_director;
     const jov::ClubBuilderWorkspaceSnapshot& group = state_->features.jov_workspace.club_builder;
     const ClubBuilderTabState& tab = club_builder_tab_state();
     for (const bool tr : {false, true}) {
@@ -2550,7 +2554,7 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
 
 // The workforce tab: a preset press and the release clause check box reach the director and the group.
 TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
-    jov::WorkforceContractsProcgenDirector& director = state_->features.directors.get<jov::WorkforceContractsProcgenDirector>();
+    jov::WorkforceContractsProcgenDirector& director = state_->labs->director<jov::WorkforceContractsProcgenDirector>();
     state_->plugins.requested_game_manager_subtab = 51;
     frames_until_taken();
     click(widget("agent-clause-audit"));
@@ -2567,7 +2571,7 @@ TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndT
 // and the unlock button reaches the director and the group.
 TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
     jov::TrophiesFinancesFriendlyMediaDirector& director =
-        state_->features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>();
+        state_->labs->director<jov::TrophiesFinancesFriendlyMediaDirector>();
     director.config.media_chapter_id = "ch9_moon";
     state_->plugins.requested_game_manager_subtab = 72;
     frames_until_taken();
@@ -2596,7 +2600,7 @@ TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTh
     EXPECT_EQ(anim_tuning_tab_state().joint, 4);
     click(widget("GK Full Dive"));
     EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
-    EXPECT_GT(state_->features.directors.get<jov::SkeletalAnimTuningDirector>().active_offset_count(), 0);
+    EXPECT_GT(state_->labs->director<jov::SkeletalAnimTuningDirector>().active_offset_count(), 0);
     EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
@@ -2625,7 +2629,7 @@ TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup)
     EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.match_length_minutes, 12);
     click(widget("Active Tutorial Step"));
     click(widget("through_pass"));  // an item inside the open list's first view
-    EXPECT_EQ(state_->features.directors.get<jov::MoraleTutorialClockDirector>().config.active_tutorial_step, "through_pass");
+    EXPECT_EQ(state_->labs->director<jov::MoraleTutorialClockDirector>().config.active_tutorial_step, "through_pass");
     EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
     EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
     EXPECT_TRUE(balanced_);
@@ -2648,7 +2652,7 @@ TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
 // The dev-tools tab: unticking the mirrored view clears the clip editor's flag in the same frame, without a button,
 // and the frame step reaches the group.
 TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameStepCopies) {
-    jov::DevtoolsDiagAnimEditorDirector& director = state_->features.directors.get<jov::DevtoolsDiagAnimEditorDirector>();
+    jov::DevtoolsDiagAnimEditorDirector& director = state_->labs->director<jov::DevtoolsDiagAnimEditorDirector>();
     director.config.tuning.mirrored_view = true;
     state_->plugins.requested_game_manager_subtab = 64;
     frames_until_taken();
@@ -2667,7 +2671,7 @@ TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameSt
 // The career tactics tab: the injury-days slider shows only with the injury ticked and keeps its value while hidden;
 // the substitution button reaches the group.
 TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSubstitutions) {
-    jov::CareerTacticsFlTrainingDirector& director = state_->features.directors.get<jov::CareerTacticsFlTrainingDirector>();
+    jov::CareerTacticsFlTrainingDirector& director = state_->labs->director<jov::CareerTacticsFlTrainingDirector>();
     director.config.loan_active_injury = true;
     director.config.injury_days = 75;
     state_->plugins.requested_game_manager_subtab = 66;
@@ -2690,7 +2694,7 @@ TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSub
 
 // The choreography and menu tab: the mode button reaches the group, a scene pick only the director.
 TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) {
-    jov::ChoreoZavoniMenuApiDirector& director = state_->features.directors.get<jov::ChoreoZavoniMenuApiDirector>();
+    jov::ChoreoZavoniMenuApiDirector& director = state_->labs->director<jov::ChoreoZavoniMenuApiDirector>();
     state_->plugins.requested_game_manager_subtab = 67;
     frames_until_taken();
     click(widget("Ana Menu Sahnesi"));
@@ -2706,7 +2710,7 @@ TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) 
 
 // The phone and locker tab: the palette button flips the check box's flag, shown at once, and copies.
 TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
-    jov::PhoneSquadsSettingsLockerDirector& director = state_->features.directors.get<jov::PhoneSquadsSettingsLockerDirector>();
+    jov::PhoneSquadsSettingsLockerDirector& director = state_->labs->director<jov::PhoneSquadsSettingsLockerDirector>();
     director.config.kit_palette_changed = false;
     state_->plugins.requested_game_manager_subtab = 70;
     frames_until_taken();
@@ -2722,7 +2726,7 @@ TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
 
 // The contract and hair tab: the hair part button and a tool pick reach the director; the part copies at once.
 TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboWaits) {
-    jov::ContractHairLaunchPenaltyDirector& director = state_->features.directors.get<jov::ContractHairLaunchPenaltyDirector>();
+    jov::ContractHairLaunchPenaltyDirector& director = state_->labs->director<jov::ContractHairLaunchPenaltyDirector>();
     director.config.hair.part_count = 3;
     state_->plugins.requested_game_manager_subtab = 71;
     frames_until_taken();
@@ -2738,7 +2742,7 @@ TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboW
 
 // The cup and replay tab: the cup size button reaches the group at once.
 TEST_F(GameManagerTabFrames, TheCupReplayTabsCupSizeButtonCopies) {
-    jov::CupReplayBridgeChoreoDirector& director = state_->features.directors.get<jov::CupReplayBridgeChoreoDirector>();
+    jov::CupReplayBridgeChoreoDirector& director = state_->labs->director<jov::CupReplayBridgeChoreoDirector>();
     director.config.cup_team_count = 8;
     state_->plugins.requested_game_manager_subtab = 73;
     frames_until_taken();
@@ -2756,7 +2760,7 @@ TEST_F(GameManagerTabFrames, TheTournamentsTabDrawsEveryFormatAndItsButtonsReach
         return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
     };
     jov::CompetitionKitWorkspaceSnapshot& group = state_->features.jov_workspace.competition_kit;
-    jov::CompetitionDirector& director = state_->features.directors.competition_director;
+    jov::CompetitionDirector& director = state_->features.shared->competition_director;
     state_->features.jov_club_catalog.clubs.clear();
     struct Row {
         const char* format;

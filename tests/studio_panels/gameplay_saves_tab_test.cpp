@@ -12,6 +12,7 @@
 #include "editor/rules/gameplay_saves_rules.h"
 #include "engine/gameplay/save_slots.h"
 #include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "tests/studio_panels/dock_tab_fixture.h"
 

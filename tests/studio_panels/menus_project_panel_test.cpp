@@ -15,6 +15,7 @@
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/football_workspace_path.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "tests/studio_panels/headless_ui.h"
 

@@ -18,6 +18,8 @@
 #include "engine/components/builtin_catalog.h"
 #include "editor/rules/inspector_rules.h"
 #include "editor/shell/studio_shell.h"
+#include "engine/render/particles.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "tests/studio_panels/headless_ui.h"

@@ -30,6 +30,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_audit.h"
+#include "engine/world/scene_templates.h"
 #include "imgui.h"
 #include "imgui_internal.h"
 #include "plugins/builtin_studio_plugins.h"

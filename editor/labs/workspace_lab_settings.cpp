@@ -1,10 +1,12 @@
-#include "editor/features/workspace_lab_settings.h"
+#include "editor/labs/workspace_lab_settings.h"
 
 #include <algorithm>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "editor/features/shared_directors.h"
+#include "editor/labs/registered_labs.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 
 namespace quor::editor {
@@ -90,18 +92,18 @@ Preset<R, D> preset_id() {
 }
 
 /// Where a row's director lives: the named member of a shared director, or (null, `registered<D>`) the
-/// registered director of type D in the studio's list.
+/// registered director of type D, held by its lab's module.
 template <class D>
-using DirectorMember = D FootballDirectors::*;
+using DirectorMember = D SharedDirectors::*;
 template <class D>
 constexpr DirectorMember<D> registered = nullptr;
 
-template <class D, class Directors>
-auto& director_of(Directors& directors, DirectorMember<D> member) {
+template <class D, class Labs, class Shared>
+auto& director_of(Labs& labs, Shared& shared, DirectorMember<D> member) {
     if constexpr (kIsRegisteredDirector<D>)
-        return directors.template get<D>();
+        return labs.template director<D>();
     else
-        return directors.*member;
+        return shared.*member;
 }
 
 /// One row: the record, its director, the preset step (may be empty), the listed fields in order, then the
@@ -112,10 +114,11 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> d
                     std::type_identity_t<std::function<void(const R&, D&)>> after = {}) {
     WorkspaceLabRow row;
     row.group = group;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, FootballDirectors& directors) {
+    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
         records.*record = document.*record;
         const R& r = records.*record;
-        D& d = director_of<D>(directors, director);
+        D& d = director_of<D>(labs, shared, director);
         if (preset) preset(d, r);
         for (const Field<R, D>& f : fields) f.copy(r, d);
         if (after) after(r, d);
@@ -123,8 +126,8 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> d
     for (const Field<R, D>& f : fields) {
         row.fields.push_back(WorkspaceLabFieldProbe{
             f.name, [record, f](JovProjectWorkspace& w) { f.perturb(w.*record); },
-            [record, director, f](const JovProjectWorkspace& w, const FootballDirectors& ds) {
-                return f.reached(w.*record, director_of<D>(ds, director));
+            [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                return f.reached(w.*record, director_of<D>(labs, shared, director));
             }});
     }
     return row;
@@ -135,7 +138,7 @@ bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
 std::vector<WorkspaceLabRow> build_rows() {
     using namespace quor::jov;
-    using FD = FootballDirectors;
+    using FD = SharedDirectors;
     std::vector<WorkspaceLabRow> rows;
 
     // --- career and club labs ------------------------------------------------------------------------------
@@ -1076,8 +1079,8 @@ std::span<const WorkspaceLabRow> workspace_lab_rows() {
 }
 
 void apply_workspace_labs(const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                          FootballDirectors& directors) {
-    for (const WorkspaceLabRow& row : workspace_lab_rows()) row.apply(document, records, directors);
+                          LabSet& labs, SharedDirectors& shared) {
+    for (const WorkspaceLabRow& row : workspace_lab_rows()) row.apply(document, records, labs, shared);
 }
 
 }  // namespace quor::editor

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 #include "engine/scene/scene.h"
 
 namespace quor::editor::lab {

@@ -1,4 +1,4 @@
-#include "editor/lab_tabs/lab_kit.h"
+#include "editor/labs/lab_kit.h"
 
 #include <cmath>
 #include <cstdio>

@@ -8,25 +8,27 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/features/football_directors.h"
 #include "jov/workspace/jov_workspace.h"
 
 namespace quor::editor {
+
+class LabSet;
+struct SharedDirectors;
 
 /// One record field bound to one configuration field, as a test probe: `perturb` moves the document's field
 /// away from its value, `reached` tells whether the director's field now holds the converted record value.
 struct WorkspaceLabFieldProbe {
     std::string_view record_field;
     std::function<void(jov::JovProjectWorkspace&)> perturb;
-    std::function<bool(const jov::JovProjectWorkspace&, const FootballDirectors&)> reached;
+    std::function<bool(const jov::JovProjectWorkspace&, const LabSet&, const SharedDirectors&)> reached;
 };
 
 /// One lab of the table.
 struct WorkspaceLabRow {
     std::string_view group;  ///< the document's JSON key
     /// Copies the group into the records, then applies the preset and the listed fields to the director.
-    std::function<void(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records,
-                       FootballDirectors& directors)>
+    std::function<void(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
+                       SharedDirectors& shared)>
         apply;
     std::vector<WorkspaceLabFieldProbe> fields;
 };
@@ -35,7 +37,7 @@ struct WorkspaceLabRow {
 std::span<const WorkspaceLabRow> workspace_lab_rows();
 
 /// Runs every row of the table: records and directors take the document's lab settings.
-void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records,
-                          FootballDirectors& directors);
+void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
+                          SharedDirectors& shared);
 
 }  // namespace quor::editor

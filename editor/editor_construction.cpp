@@ -1,0 +1,43 @@
+// Building and ending the studio state: the one source of the state's own that holds every lab whole
+// (editor/labs/registered_labs.h), so that the state's other sources compile without the rule-model directors.
+#include "editor/editor_state.h"
+
+#include <memory>
+#include <string>
+
+#include "editor/labs/registered_labs.h"
+#include "editor/services/studio_folders.h"
+#include "engine/core/product_version.h"
+#include "engine/world/scene_templates.h"
+
+namespace quor::editor {
+
+EditorState::EditorState() : labs(std::make_unique<LabSet>()) {
+    viewport.camera.distance = 18.0f;
+    session.export_dir = default_projects_dir() / "Exports";
+
+    modals.new_project_folder = (default_projects_dir() / "Projects").string();
+    if (modals.new_project_folder.size() > 511) modals.new_project_folder.resize(511);
+
+    // A missing device leaves the engine not ready; nothing else depends on it.
+    services.audio.init();
+
+    // Built-in plugins and their saved enable flags and settings (a missing or bad file keeps defaults).
+    start_studio_plugins(plugins);
+
+    // Catalogues with their built-in content.
+    features.v3_mechanism_catalog.load_builtin_core();
+    features.jov_club_catalog.load_featured_defaults();
+    features.jov_zavoni_catalog.load_builtin_core();
+    features.animation_bank_summary = features.jov_zavoni_catalog.to_animation_bank_snapshot();
+    features.jov_choreo_catalog.load_builtin_fallback();
+
+    gameplay.save_slots = SaveSlotManager::list_slots(SaveSlotManager::default_saves_dir(), SaveSlotManager::legacy_saves_dir());
+
+    load_template(ProjectTemplate::OpenWorldCity, nullptr);
+    log("QuorGameStudio " + std::string(kQuorVersion) + " ready: scene editing, play mode, gameplay modules, football directors");
+}
+
+EditorState::~EditorState() = default;
+
+}  // namespace quor::editor

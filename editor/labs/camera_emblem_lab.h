@@ -1,0 +1,19 @@
+// The camera geometry, club emblem and training-session lab as a module: its place in the bar, the director it tunes
+// and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/presentation/camera_emblem_life_director.h"
+
+namespace quor::editor::labs {
+
+struct CameraEmblemModule {
+    static constexpr LabPlace place{42, "Camera Geometry, 40x40 Crest & Life RPG", "Kamera Geometrisi, 40×40 Arma & Life RPG"};
+    using Director = jov::CameraGeometryEmblemLifeDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/camera_emblem_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

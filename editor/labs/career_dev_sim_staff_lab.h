@@ -1,0 +1,19 @@
+// The career development, match simulation and staff lab as a module: its place in the bar, the director it tunes and
+// its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_director.h"
+
+namespace quor::editor::labs {
+
+struct CareerDevSimStaffModule {
+    static constexpr LabPlace place{58, "Career Dev, Sim v2, Staff & Impact (58)", "Kariyer Gelişim, Sim v2, Personel & Etki (58)"};
+    using Director = jov::CareerDevSimStaffDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/career_dev_sim_staff_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

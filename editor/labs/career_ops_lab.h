@@ -1,0 +1,18 @@
+// The career operations lab as a module: its place in the bar, the director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/club/career_ops_director.h"
+
+namespace quor::editor::labs {
+
+struct CareerOpsModule {
+    static constexpr LabPlace place{49, "Staff Impact, Ticket Elasticity & Session", "Personel Etkisi, Bilet & Oturum Politikası"};
+    using Director = jov::CareerOpsStaffTicketSessionDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/career_ops_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

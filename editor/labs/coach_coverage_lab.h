@@ -1,0 +1,18 @@
+// The coach DNA and coverage lab as a module: its place in the bar, the director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/tactics/coach_coverage_director.h"
+
+namespace quor::editor::labs {
+
+struct CoachCoverageModule {
+    static constexpr LabPlace place{37, "Coach DNA & Coverage V3", "Koç DNA, Kapsam & V3 Audit"};
+    using Director = jov::CoachCoverageExplainDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/coach_coverage_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

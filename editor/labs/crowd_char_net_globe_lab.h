@@ -1,0 +1,19 @@
+// The crowd atlas, character texture, goal net and globe lab as a module: its place in the bar, the director it tunes
+// and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
+
+namespace quor::editor::labs {
+
+struct CrowdCharNetGlobeModule {
+    static constexpr LabPlace place{61, "Crowd v2, UV4 Char, 11-Arch Net & 3D Globe (61)", "Seyirci v2, UV4 Karakter, 11-Şase Kale & 3B Küre (61)"};
+    using Director = jov::CrowdCharNetGlobeDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/crowd_char_net_globe_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

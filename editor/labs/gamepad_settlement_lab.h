@@ -1,0 +1,19 @@
+// The gamepad slots, friendly projection and settlement lab as a module: its place in the bar, the director it tunes
+// and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/online/gamepad_settlement_director.h"
+
+namespace quor::editor::labs {
+
+struct GamepadSettlementModule {
+    static constexpr LabPlace place{43, "12-Slot Gamepad, Friendly & Settlement", "12-Yuva Gamepad, Dostluk & Eleme Yerleşimi"};
+    using Director = jov::GamepadFriendlySettlementDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/gamepad_settlement_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

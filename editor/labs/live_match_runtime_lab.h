@@ -1,0 +1,18 @@
+// The live match runtime lab as a module: its place in the bar, the director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/match_flow/live_match_runtime_director.h"
+
+namespace quor::editor::labs {
+
+struct LiveMatchRuntimeModule {
+    static constexpr LabPlace place{63, "Live Manager V3, Broadcast Cam, W12 Subs & Tutorial (63 ★)", "Canlı Menajer V3, Yayın Kamera, W12 Değişiklik & Eğitim (63 ★)"};
+    using Director = jov::LiveMatchRuntimeDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/live_match_runtime_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,19 @@
+// The match result events, hand-off guard and generation authority lab as a module: its place in the bar, the
+// director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/online/match_handoff_auth_director.h"
+
+namespace quor::editor::labs {
+
+struct MatchHandoffAuthModule {
+    static constexpr LabPlace place{51, "Result Events, Handoff & Gen Authority (51)", "Sonuç Olayları, Devir & Nesil Otoritesi (51)"};
+    using Director = jov::MatchResultHandoffGenAuthDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/match_handoff_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,19 @@
+// The mind signals, manager policy and tactical adapter lab as a module: its place in the bar, the director it tunes
+// and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/match_ai/mind_manager_tactical_director.h"
+
+namespace quor::editor::labs {
+
+struct MindManagerTacticalModule {
+    static constexpr LabPlace place{55, "33 Mind, Manager Policy & Tactical V3 (55 · W100)", "33 Zihin, Menajer Politikası & Taktik V3 (55 · W100)"};
+    using Director = jov::MindManagerTacticalAdapterDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/mind_manager_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,18 @@
+// The model viewer, save vault and phone lab as a module: its place in the bar, the director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/online/model_save_phone_director.h"
+
+namespace quor::editor::labs {
+
+struct ModelSavePhoneModule {
+    static constexpr LabPlace place{44, "24-Model Viewer, Save Vault & Phone", "24-Model Vitrini, Kayıt & Başkan Telefonu"};
+    using Director = jov::ModelViewerSavePhoneDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/model_save_phone_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

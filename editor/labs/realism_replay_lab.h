@@ -1,0 +1,18 @@
+// The realism, xG and replay lab as a module: its place in the bar, the director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/match_physics/realism_replay_haptics_director.h"
+
+namespace quor::editor::labs {
+
+struct RealismReplayModule {
+    static constexpr LabPlace place{38, "Realism, RCS xG & Replay", "Gerçekçilik, xG, Tekrar & Haptics"};
+    using Director = jov::MatchRealismReplayHapticsDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/realism_replay_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

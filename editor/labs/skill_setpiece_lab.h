@@ -1,0 +1,18 @@
+// The skill profile and set-piece takers lab as a module: its place in the bar, the director it tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/tactics/player_skill_director.h"
+
+namespace quor::editor::labs {
+
+struct SkillSetpieceModule {
+    static constexpr LabPlace place{39, "25-Stat Skill & Set-Piece Takers", "25-Stat Beceri & Duran Top Vurucuları"};
+    using Director = jov::PlayerSkillSetPieceDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/skill_setpiece_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

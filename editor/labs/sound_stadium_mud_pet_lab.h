@@ -1,0 +1,19 @@
+// The sound, HD stadium, muddy pitch and facility pet lab as a module: its place in the bar, the director it tunes
+// and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+
+namespace quor::editor::labs {
+
+struct SoundStadiumMudPetModule {
+    static constexpr LabPlace place{59, "Sound DSP, HD Stadium BMP, Mud & Pet (59)", "Ses DSP, HD Stadyum BMP, Çamur & Evcil Dost (59)"};
+    using Director = jov::SoundStadiumMudPetDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/sound_stadium_mud_pet_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

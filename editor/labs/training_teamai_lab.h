@@ -1,0 +1,19 @@
+// The training stations, team AI and Zuzadere Vivi authority lab as a module: its place in the bar, the director it
+// tunes and its page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/match_ai/training_teamai_director.h"
+
+namespace quor::editor::labs {
+
+struct TrainingTeamaiFlModule {
+    static constexpr LabPlace place{56, "15 Training, GPF TeamAI & FL Authority (56)", "15 Antrenman, GPF TeamAI & FL Otorite (56)"};
+    using Director = jov::TrainingTeamAiFlReplayDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/training_teamai_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs

@@ -1,0 +1,19 @@
+// The workforce, procedural player and contracts lab as a module: its place in the bar, the director it tunes and its
+// page.
+#pragma once
+
+#include "editor/labs/lab_module.h"
+#include "jov/rules/career_labs/workforce_contracts_director.h"
+
+namespace quor::editor::labs {
+
+struct WorkforceContractsModule {
+    static constexpr LabPlace place{52, "Workforce, Proc Player & Contracts (52)", "Personel, Prosedürel Oyuncu & Sözleşmeler (52)"};
+    using Director = jov::WorkforceContractsProcgenDirector;
+    /// The lab's director, default constructed (its first preset).
+    Director director;
+    /// Draws the page (editor/lab_tabs/workforce_contracts_tab.cpp), over this module's `director`.
+    void page(LabTabContext& ctx);
+};
+
+}  // namespace quor::editor::labs
