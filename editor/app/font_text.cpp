@@ -129,6 +129,46 @@ std::string label_beside_or_above(const char* label) {
     return std::string("##") + label;
 }
 
+std::string label_beside_or_above(const char* label, float content_width) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float field = ImGui::CalcItemWidth();
+    const float room = ImGui::GetContentRegionAvail().x - field - style.ItemInnerSpacing.x;
+    const float label_width = ImGui::CalcTextSize(label, nullptr, true).x;
+    // A hidden label has no line to give up: the field keeps its place and shows what it can.
+    if (label_width <= 0.0f || label_and_content_fit_beside(label_width, room, field, content_width)) return label;
+    ImGui::TextUnformatted(label, ImGui::FindRenderedTextEnd(label));
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    return std::string("##") + label;
+}
+
+float value_field_width(const char* value) {
+    return ImGui::CalcTextSize(value).x + 2.0f * ImGui::GetStyle().FramePadding.x;
+}
+
+float combo_field_width(const char* preview) {
+    // The preview starts after the left padding and is clipped where the arrow button starts.
+    return ImGui::CalcTextSize(preview).x + ImGui::GetStyle().FramePadding.x + ImGui::GetFrameHeight();
+}
+
+float number_fields_width(int count, const char* widest) {
+    if (count < 1) return 0.0f;
+    return static_cast<float>(count) * value_field_width(widest) +
+           static_cast<float>(count - 1) * ImGui::GetStyle().ItemInnerSpacing.x;
+}
+
+float colour_edit_width(int channels) {
+    return number_fields_width(channels, "255") + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::GetFrameHeight();
+}
+
+bool begin_fitted_combo(const char* label, const char* preview) {
+    const std::string shown_label = label_beside_or_above(label, combo_field_width(preview));
+    const float room = ImGui::CalcItemWidth() - ImGui::GetStyle().FramePadding.x - ImGui::GetFrameHeight();
+    const std::string shown = fit_text(preview, room);
+    const bool open = ImGui::BeginCombo(shown_label.c_str(), shown.c_str());
+    if (!open && shown != preview && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", preview);
+    return open;
+}
+
 float button_width(const char* label) {
     return ImGui::CalcTextSize(label, nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
 }
