@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "editor/app/dock_widgets.h"
 #include "editor/services/frame_phases.h"
@@ -41,14 +42,27 @@ void draw_frame_phase_shares(const FramePhaseProfile& profile) {
                   static_cast<unsigned>(std::min<std::uint64_t>(profile.frames(), FramePhaseProfile::kWindow)),
                   profile.mean_frame_ms());
     dock_hint(title);
-    // The names and times keep their widths; the share bars take what is left of a narrow dock.
-    if (!ImGui::BeginTable("##FramePhases", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) return;
-    ImGui::TableSetupColumn("phase");
-    ImGui::TableSetupColumn("ms");
-    ImGui::TableSetupColumn("share", ImGuiTableColumnFlags_WidthStretch);
+    // Each column keeps the width of its widest cell (names, times, 120-px share bars); a dock narrower than the
+    // three scrolls the table sideways, the table then as tall as its rows and the scroll bar.
+    constexpr float kShareBarWidth = 120.0f;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    std::vector<const FramePhaseRow*> shown;
+    float widest_name = 0.0f;
     for (const FramePhaseRow& row : frame_phase_rows()) {
+        if (!(mean[static_cast<std::size_t>(row.phase)] >= 0.005)) continue;
+        shown.push_back(&row);
+        widest_name = std::max(widest_name, ImGui::CalcTextSize(row.name.data(), row.name.data() + row.name.size()).x);
+    }
+    const float needed = widest_name + ImGui::CalcTextSize("000.00 ms").x + kShareBarWidth + 6.0f * style.CellPadding.x;
+    const bool scrolls = needed > ImGui::GetContentRegionAvail().x;
+    const ImVec2 outer = scrolls ? ImVec2(0.0f, static_cast<float>(shown.size()) * (ImGui::GetFrameHeight() + 2.0f * style.CellPadding.y) +
+                                                    style.ScrollbarSize + 2.0f)
+                                 : ImVec2(0.0f, 0.0f);
+    const ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg | (scrolls ? ImGuiTableFlags_ScrollX : 0);
+    if (!ImGui::BeginTable("##FramePhases", 3, flags, outer)) return;
+    for (const FramePhaseRow* shown_row : shown) {
+        const FramePhaseRow& row = *shown_row;
         const std::size_t k = static_cast<std::size_t>(row.phase);
-        if (!(mean[k] >= 0.005)) continue;
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
         ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
@@ -57,7 +71,7 @@ void draw_frame_phase_shares(const FramePhaseProfile& profile) {
         ImGui::TableNextColumn();
         char share[16];
         std::snprintf(share, sizeof share, "%.0f %%", 100.0 * shares[k]);
-        ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(std::min(120.0f, ImGui::GetContentRegionAvail().x), 0.0f), share);
+        ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(kShareBarWidth, 0.0f), share);
     }
     ImGui::EndTable();
 }
@@ -67,9 +81,8 @@ void draw_profiler_column(ToolsDockContext& ctx) {
     const StudioProfiler& prof = s.services.profiler;
     const FrameTimeStats stats = frame_time_stats(prof.frame_ms);
     const JobSystem& jobs = JobSystem::global();
-    ImGui::TextWrapped("%s", profiler_line(s.services.fps, stats, s.services.physics_step_ms, jobs.worker_count(),
-                                           jobs.batches_executed())
-                                 .c_str());
+    wrapped_text(profiler_line(s.services.fps, stats, s.services.physics_step_ms, jobs.worker_count(),
+                               jobs.batches_executed()));
     const RenderFrameStats none{};
     const RenderFrameStats& rs = ctx.stats != nullptr ? *ctx.stats : none;
     dock_hint(draw_stats_line(rs.draws, rs.triangles, rs.instances, rs.skinned));
@@ -137,7 +150,7 @@ void draw_mesh_auditor_tab(ToolsDockContext& ctx) {
     const std::string name = mesh_audit_name(s.document.scene, s.document.selected_entity);
     MeshAsset* mesh = s.services.assets.get_mut(name);
     if (mesh == nullptr) return;
-    ImGui::TextWrapped("%s", mesh_audit_line(mesh->name, mesh->audit()).c_str());
+    wrapped_text(mesh_audit_line(mesh->name, mesh->audit()));
     IRenderDevice* device = ctx.link != nullptr ? ctx.link->device : nullptr;
     if (dock_button("Recalculate Normals")) {
         mesh->recalculate_normals();

@@ -104,7 +104,7 @@ void draw_time_trial(EditorState& s, const SavesTexts& tx) {
     saves_flow_button(tx(SavesKey::ClearCourse));
     if (saves_button(tx(SavesKey::ClearCourse))) trial.clear();
     if (trial.gates.empty()) return;  // cleared this frame
-    ImGui::TextWrapped("%s", time_trial_status_line(trial).c_str());
+    wrapped_text(time_trial_status_line(trial));
 }
 
 void draw_props_and_flashes(EditorState& s, const SavesTexts& tx, RenderSettings* settings) {
@@ -126,7 +126,7 @@ void draw_shot_map(EditorState& s, const SavesTexts& tx) {
     const jov::JovMatchAnalytics& analytics = s.features.tactics_sim.analytics;
     const auto home = analytics.top_pass_links(true, kTopLinkMinPasses, kTopLinkCount);
     const auto away = analytics.top_pass_links(false, kTopLinkMinPasses, kTopLinkCount);
-    ImGui::TextWrapped("%s", shot_summary_line(analytics, home.size(), away.size()).c_str());
+    wrapped_text(shot_summary_line(analytics, home.size(), away.size()));
     if (!home.empty()) dock_heading(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), top_pass_link_line(home.front(), true));
     if (!away.empty()) dock_heading(ImVec4(1.0f, 0.45f, 0.38f, 1.0f), top_pass_link_line(away.front(), false));
 }

@@ -81,11 +81,10 @@ float swatch_width(const char* label) {
 
 void draw_toolbar(EditorState& s) {
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
-    const ImVec4 grey = ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled);
     dock_checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible);
     ImGui::SameLine();
     dock_checkbox(ui_text(s, HudText::Snap5), &s.viewport.hud_snap);
-    dock_line_beside(grey, "|");
+    dock_divider();
     for (const HudAddButton& b : hud_add_buttons()) {
         ImGui::SameLine();
         const std::string label(is_turkish(s.language) ? b.turkish : b.english);
@@ -94,7 +93,7 @@ void draw_toolbar(EditorState& s) {
             s.viewport.hud_selected_widget = hud_add_widget(canvas, b);
         }
     }
-    dock_line_beside(grey, "|");
+    dock_divider();
     ImGui::SameLine();
     const auto load = [&s, &canvas](HudCanvasLayout next, const char* toast) {
         s.push_undo();

@@ -32,17 +32,19 @@ bool lab_button(const std::string& label, bool same_row) {
 void lab_grey(const std::string& text) { dock_heading(kLabGrey, text); }
 
 // The sliders fill the column and name their value in their format, so their label is not drawn: beside a
-// full-width frame it would only run into the next column.
+// full-width frame it would only run into the next column. A caption too wide for the frame goes above it.
 bool lab_slider(const char* label, float* value, float lo, float hi, const char* format) {
+    const std::string shown = caption_above_when_wide(format, static_cast<double>(*value));
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::SliderFloat(("##" + std::string(label)).c_str(), value, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(("##" + std::string(label)).c_str(), value, lo, hi, shown.c_str());
     tools_dock_items().note(label);
     return changed;
 }
 
 bool lab_int_slider(const char* label, std::int32_t* value, int lo, int hi, const char* format) {
+    const std::string shown = caption_above_when_wide(format, static_cast<int>(*value));
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::SliderInt(("##" + std::string(label)).c_str(), value, lo, hi, format);
+    const bool changed = ImGui::SliderInt(("##" + std::string(label)).c_str(), value, lo, hi, shown.c_str());
     tools_dock_items().note(label);
     return changed;
 }
@@ -185,7 +187,7 @@ void draw_ai_column(EditorState& s) {
         const std::array<std::string, 3> lines = lab_report_lines(r);
         ImGui::Separator();
         dock_heading(ImVec4(1.0f, 0.88f, 0.36f, 1.0f), lines[0]);
-        ImGui::TextWrapped("%s", lines[1].c_str());
+        wrapped_text(lines[1]);
         lab_grey(lines[2]);
         if (!r.last_ai_explanation.empty()) ImGui::TextWrapped("Trace: %s", r.last_ai_explanation.c_str());
     } else {

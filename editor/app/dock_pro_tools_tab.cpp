@@ -92,7 +92,7 @@ void draw_scanner(EditorState& s) {
 
     const std::vector<SpatialHit> hits = run_proximity_scan(s.services.spatial_grid, s.document.scene,
                                                             s.viewport.camera.target, view.scan_radius, view.scan_tag_index);
-    dock_disabled_line(scan_stats_line(s.services.spatial_grid.stats(), hits.size()));
+    dock_hint(scan_stats_line(s.services.spatial_grid.stats(), hits.size()));
     ImGui::BeginChild("##SpatialHits", ImVec2(-1.0f, 64.0f), ImGuiChildFlags_Border);
     const std::vector<ScanRow> rows = scan_rows(hits, s.document.scene);
     std::uint64_t clicked = 0;
@@ -128,7 +128,7 @@ void draw_gameplan_kit(EditorState& s) {
     }
     const auto& momentum = s.features.tactics_sim.analytics.momentum;
     if (momentum.empty()) return;
-    dock_disabled_line(pro_text(s, ProKey::MomentumTitle) + " (" + std::to_string(momentum.size()) + " bars)");
+    dock_hint(pro_text(s, ProKey::MomentumTitle) + " (" + std::to_string(momentum.size()) + " bars)");
     const ImVec2 p = ImGui::GetCursorScreenPos();
     const float w = std::max(ImGui::GetContentRegionAvail().x - 8.0f, 180.0f);
     ImDrawListSink sink(ImGui::GetWindowDrawList());

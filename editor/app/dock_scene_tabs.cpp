@@ -218,8 +218,7 @@ void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     ImGui::Separator();
     draw_jov_real_match_controls(s);
     ImGui::Separator();
-    dock_disabled_line("jov/live/live_datagrams.h | Pitch 105 x 68 m | Entities: " +
-                       std::to_string(s.document.scene.entities.size()));
+    dock_hint("jov/live/live_datagrams.h | Pitch 105 x 68 m | Entities: " + std::to_string(s.document.scene.entities.size()));
 }
 
 void draw_lighting_sky_tab(ToolsDockContext& ctx) {

@@ -81,8 +81,8 @@ void draw_match_desk(EditorState& s) {
     nav_flow_button("Kickoff Reset");
     if (dock_button("Kickoff Reset")) kickoff_reset(s.features, s.services);
 
-    dock_disabled_line(match_stats_line(sim));
-    dock_disabled_line(stamina_line(sim));
+    dock_hint(match_stats_line(sim));
+    dock_hint(stamina_line(sim));
     nav_flow_button(nav_text(s, NavKey::FreshSubs));
     if (dock_small_button(nav_text(s, NavKey::FreshSubs).c_str())) fresh_subs(s.features, s.services, s.language);
 
@@ -168,7 +168,7 @@ void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
     dock_heading(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), nav_text(s, NavKey::NavTitle));
     if (dock_button(nav_text(s, NavKey::Bake).c_str())) bake_nav_grid_and_reroute(s.document, s.services, s.viewport);
     const std::string grid_line = nav_grid_line(s.services.nav_grid, s.language);
-    dock_line_beside(ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled), grid_line);
+    dock_hint_beside(grid_line);
 
     if (dock_button("+ Spawn Boost Trigger Pad")) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
     nav_flow_button("+ Spawn Shockwave Trap");

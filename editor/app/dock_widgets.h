@@ -61,10 +61,10 @@ inline bool dock_slider(const char* label, float* value, float lo, float hi, con
     return changed;
 }
 
-/// A heading line in `colour`, wrapped at the dock's edge.
+/// A heading line in `colour`, wrapped at the dock's edge (at spaces only, as `wrapped_text`).
 inline void dock_heading(const ImVec4& colour, const char* text) {
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
-    ImGui::TextWrapped("%s", text);
+    wrapped_text(text);
     ImGui::PopStyleColor();
 }
 inline void dock_heading(const ImVec4& colour, const std::string& text) { dock_heading(colour, text.c_str()); }
@@ -77,6 +77,14 @@ inline bool dock_collapsing_header(const char* title) {
     const bool open = ImGui::CollapsingHeader(shown.c_str());
     tooltip_when_shortened(shown, title);
     return open;
+}
+
+/// A divider ("|" in the disabled colour) beside the last item where it fits on the line; no line starts with one.
+inline void dock_divider() {
+    const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+    if (!fits_on_line(ImGui::GetItemRectMax().x, ImGui::GetStyle().ItemSpacing.x, ImGui::CalcTextSize("|").x, right)) return;
+    ImGui::SameLine();
+    ImGui::TextDisabled("|");
 }
 
 /// A hint or a sentence in the disabled colour, wrapped at the dock's edge.
@@ -101,6 +109,20 @@ inline void dock_line_beside(const ImVec4& colour, const std::string& text) {
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     same_line_text_if_fits(text);
     ImGui::PopStyleColor();
+}
+
+/// The format a slider as wide as the region shows `value` in: the whole format while its text fits the frame,
+/// else the format's caption (see `caption_and_value`) is drawn on the line above, wrapped, and the slider keeps
+/// the value part. Call it before the slider's SetNextItemWidth.
+template <class T>
+inline std::string caption_above_when_wide(const char* format, T value) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, value);
+    if (value_field_width(text) <= ImGui::GetContentRegionAvail().x) return format;
+    const CaptionAndValue parts = caption_and_value(format);
+    if (parts.caption.empty()) return format;
+    wrapped_text(parts.caption);
+    return std::string(parts.value);
 }
 
 /// A slider `width` wide kept on the line after the last item when it and its label fit there, else on the next

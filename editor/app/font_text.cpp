@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <vector>
 
 #include "editor/rules/row_flow.h"
 #include "imgui.h"
@@ -107,6 +108,34 @@ void tooltip_when_shortened(const std::string& shown, const char* label) {
     const std::string_view whole(label);
     const std::string text(whole.substr(0, std::min(whole.find("##"), whole.size())));
     ImGui::SetTooltip("%s", text.c_str());
+}
+
+void wrapped_text(std::string_view text) {
+    const float width = ImGui::GetContentRegionAvail().x;
+    const auto measure = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+    bool shortened = false;
+    ImGui::BeginGroup();
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::vector<std::string_view> lines = wrapped_lines(text.substr(start, end - start), width, measure);
+        if (lines.empty()) ImGui::TextUnformatted("");
+        for (const std::string_view line : lines) {
+            if (measure(line) <= width) {
+                ImGui::TextUnformatted(line.data(), line.data() + line.size());
+                continue;
+            }
+            const std::string shown = fit_text(line, width, measure);
+            ImGui::TextUnformatted(shown.c_str());
+            shortened = true;
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    ImGui::EndGroup();
+    if (shortened && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) {
+        const std::string whole(text);
+        ImGui::SetTooltip("%s", whole.c_str());
+    }
 }
 
 void fitted_text_line(const std::string& text) {

@@ -63,9 +63,7 @@ const ImVec4 kSettingsColour(0.98f, 0.80f, 0.34f, 1.0f);
 /// Plain text in a colour, wrapped at the edge of its column; the text is never a format.
 void coloured(const ImVec4& colour, const std::string& text) {
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.c_str());
-    ImGui::PopTextWrapPos();
+    wrapped_text(text);
     ImGui::PopStyleColor();
 }
 

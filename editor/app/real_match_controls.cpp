@@ -65,7 +65,7 @@ void draw_start_controls(EditorState& s) {
 
 void draw_jov_real_match_controls(EditorState& s) {
     ImGui::PushID("real_match");
-    ImGui::TextWrapped("%s", match_text(s, RealMatchText::Title).c_str());
+    wrapped_text(match_text(s, RealMatchText::Title));
     dock_hint_beside(match_text(s, RealMatchText::Subtitle));
 
     const bool running = s.features.real_match.is_running();

@@ -20,6 +20,16 @@ int columns_that_fit(float region_width, int wanted, float min_column_width) {
     return fit >= static_cast<float>(wanted) ? wanted : static_cast<int>(fit);
 }
 
+CaptionAndValue caption_and_value(std::string_view format) {
+    std::size_t conversion = format.find('%');
+    while (conversion != std::string_view::npos && conversion + 1 < format.size() && format[conversion + 1] == '%')
+        conversion = format.find('%', conversion + 2);
+    if (conversion == std::string_view::npos) return CaptionAndValue{{}, format};
+    const std::size_t colon = format.substr(0, conversion).rfind(": ");
+    if (colon == std::string_view::npos) return CaptionAndValue{{}, format};
+    return CaptionAndValue{format.substr(0, colon + 1), format.substr(colon + 2)};
+}
+
 float picture_scale(float natural_width, float room) {
     if (!(natural_width > 0.0f) || room >= natural_width) return 1.0f;
     const float scale = room / natural_width;

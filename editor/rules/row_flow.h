@@ -1,6 +1,6 @@
 // Where the next item of a row goes in a narrow window: beside the last one when it still fits, else at the start
-// of the next line; whether a field's label fits beside the field; how far a picture shrinks to the room it has;
-// and where a text breaks into lines.
+// of the next line; whether a field's label fits beside the field, and where a value's caption ends; how far a
+// picture shrinks to the room it has; and where a text breaks into lines.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,15 @@ bool label_and_content_fit_beside(float label_width, float room, float field_wid
 /// How many of `wanted` side-by-side columns a region `region_width` wide holds when each needs at least
 /// `min_column_width`: at least one (the columns then stack), at most `wanted`.
 int columns_that_fit(float region_width, int wanted, float min_column_width);
+
+/// A value format's caption and its value part: "Drag Cd: %.2f" is "Drag Cd:" and "%.2f". The caption ends at the
+/// last ": " before the format's first conversion (a "%" that is not "%%"); a format without a conversion, or
+/// without a ": " before it, has no caption and is all value.
+struct CaptionAndValue {
+    std::string_view caption;
+    std::string_view value;
+};
+CaptionAndValue caption_and_value(std::string_view format);
 
 /// The least scale a picture is drawn at: past it a narrower region cuts the picture instead of shrinking it more.
 inline constexpr float kLeastPictureScale = 0.25f;

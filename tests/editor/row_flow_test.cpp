@@ -57,6 +57,30 @@ TEST(RowFlow, AFieldTooNarrowBesideItsLabelForItsContentTakesTheLabelAbove) {
             << r.label_width << " in " << r.room << ", " << r.content_width << " in " << r.field_width;
 }
 
+TEST(RowFlow, AValueFormatsCaptionEndsAtTheLastColonBeforeItsValue) {
+    struct Row {
+        std::string format, caption, value;
+    };
+    const std::vector<Row> rows = {
+        {"Drag Cd: %.2f", "Drag Cd:", "%.2f"},
+        {"MindSignal Scale: %.2fx (0=OFF)", "MindSignal Scale:", "%.2fx (0=OFF)"},
+        {"Tactics V3 Def Depth: %d", "Tactics V3 Def Depth:", "%d"},
+        {"Mode: A: %d", "Mode: A:", "%d"},                // the last colon before the value
+        {"Share: 100%% of: %d", "Share: 100%% of:", "%d"},  // "%%" is a percent sign, not the value
+        {"%.3f", "", "%.3f"},                             // no caption
+        {"Timeline %.0f%%", "", "Timeline %.0f%%"},       // words before the value but no ": "
+        {"%d: after", "", "%d: after"},                   // the colon comes after the value
+        {"Label: no value", "", "Label: no value"},       // no conversion at all
+        {"100%%: %d", "100%%:", "%d"},
+        {"", "", ""},
+    };
+    for (const Row& r : rows) {
+        const CaptionAndValue got = caption_and_value(r.format);
+        EXPECT_EQ(got.caption, r.caption) << r.format;
+        EXPECT_EQ(got.value, r.value) << r.format;
+    }
+}
+
 TEST(RowFlow, APictureShrinksToItsRoomDownToAQuarter) {
     struct Row {
         float natural, room, scale;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,7 @@
 #include "editor/editor_state.h"
 #include "editor/operations/blueprint_canvas_model.h"
 #include "editor/rules/inspector_rules.h"
+#include "editor/services/frame_phases.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "editor/tools_dock/hud_canvas_model.h"
@@ -537,7 +539,8 @@ TEST_F(NarrowDock, EveryTabsItemsLieInsideTheDockAt250Px) { check_every_tab(); }
 
 // Over the stadium with every tab busy: an entity selected, save slots, a time trial, waves and a
 // shoot-out running, the scene audited, a HUD with a widget selected, a visual script with a node selected, the
-// lab's match played and its decision explained, a supply crate in the inventory, the game plugin shown.
+// lab's match played and its decision explained, a supply crate in the inventory, the game plugin shown, the
+// built-in assets browsed, a frame measured in every phase.
 TEST_F(NarrowDock, EveryTabFitsAt250PxWithTheStadiumAndEveryPanelBusy) {
     state_->load_template(ProjectTemplate::FootballStadium, &link_);
     ASSERT_FALSE(state_->document.scene.entities.empty());
@@ -558,6 +561,14 @@ TEST_F(NarrowDock, EveryTabFitsAt250PxWithTheStadiumAndEveryPanelBusy) {
     inspect_lab_carrier_decision(state_->features, state_->services);
     grant_supply_crate(state_->services, state_->gameplay, state_->language);
     plugins_tab_state().selected_id = std::string(kGameManagerPluginId);
+    shell_.projects.workspace.browser_shows_project_files = false;  // the built-in assets' cards
+    // A frame that spent a millisecond in each phase: every row of the console's phase table.
+    FramePhaseProfile& phases = studio_frame_phases();
+    const FramePhaseProfile::Clock::time_point start{};
+    phases.begin_frame(start);
+    for (const FramePhaseRow& row : frame_phase_rows())
+        phases.lap(row.phase, start + std::chrono::milliseconds(1 + static_cast<int>(row.phase)));
+    phases.end_frame(FramePhase::Present, start + std::chrono::milliseconds(20));
     check_every_tab();
     blueprint_view_state().selected_node = 0;
 }
