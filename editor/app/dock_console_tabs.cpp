@@ -42,10 +42,9 @@ void draw_frame_phase_shares(const FramePhaseProfile& profile) {
                   static_cast<unsigned>(std::min<std::uint64_t>(profile.frames(), FramePhaseProfile::kWindow)),
                   profile.mean_frame_ms());
     dock_hint(title);
-    // Each column keeps the width of its widest cell (names, times, 120-px share bars); a dock narrower than the
-    // three scrolls the table sideways, the table then as tall as its rows and the scroll bar.
+    // A table of names, times and 120-px share bars where the dock holds the three side by side; a narrower dock
+    // shows each phase's name on a line of its own with its time and share bar below it.
     constexpr float kShareBarWidth = 120.0f;
-    const ImGuiStyle& style = ImGui::GetStyle();
     std::vector<const FramePhaseRow*> shown;
     float widest_name = 0.0f;
     for (const FramePhaseRow& row : frame_phase_rows()) {
@@ -53,27 +52,33 @@ void draw_frame_phase_shares(const FramePhaseProfile& profile) {
         shown.push_back(&row);
         widest_name = std::max(widest_name, ImGui::CalcTextSize(row.name.data(), row.name.data() + row.name.size()).x);
     }
-    const float needed = widest_name + ImGui::CalcTextSize("000.00 ms").x + kShareBarWidth + 6.0f * style.CellPadding.x;
-    const bool scrolls = needed > ImGui::GetContentRegionAvail().x;
-    const ImVec2 outer = scrolls ? ImVec2(0.0f, static_cast<float>(shown.size()) * (ImGui::GetFrameHeight() + 2.0f * style.CellPadding.y) +
-                                                    style.ScrollbarSize + 2.0f)
-                                 : ImVec2(0.0f, 0.0f);
-    const ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg | (scrolls ? ImGuiTableFlags_ScrollX : 0);
-    if (!ImGui::BeginTable("##FramePhases", 3, flags, outer)) return;
+    const float table_width =
+        widest_name + ImGui::CalcTextSize("000.00 ms").x + kShareBarWidth + 6.0f * ImGui::GetStyle().CellPadding.x;
+    const bool as_table = table_width <= ImGui::GetContentRegionAvail().x;
+    if (as_table && !ImGui::BeginTable("##FramePhases", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) return;
     for (const FramePhaseRow* shown_row : shown) {
         const FramePhaseRow& row = *shown_row;
         const std::size_t k = static_cast<std::size_t>(row.phase);
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
-        ImGui::TableNextColumn();
-        ImGui::Text("%6.2f ms", mean[k]);
-        ImGui::TableNextColumn();
+        char time[24];
+        std::snprintf(time, sizeof time, "%6.2f ms", mean[k]);
         char share[16];
         std::snprintf(share, sizeof share, "%.0f %%", 100.0 * shares[k]);
-        ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(kShareBarWidth, 0.0f), share);
+        if (as_table) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(time);
+            ImGui::TableNextColumn();
+            ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(kShareBarWidth, 0.0f), share);
+        } else {
+            fitted_text_line(std::string(row.name));
+            ImGui::TextUnformatted(time);
+            ImGui::SameLine();
+            ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(-1.0f, 0.0f), share);
+        }
     }
-    ImGui::EndTable();
+    if (as_table) ImGui::EndTable();
 }
 
 void draw_profiler_column(ToolsDockContext& ctx) {

@@ -113,25 +113,27 @@ void tooltip_when_shortened(const std::string& shown, const char* label) {
 void wrapped_text(std::string_view text) {
     const float width = ImGui::GetContentRegionAvail().x;
     const auto measure = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+    // The lines joined by line breaks, drawn as one text: spaced as a wrapped text is.
+    std::string block;
     bool shortened = false;
-    ImGui::BeginGroup();
     for (std::size_t start = 0;;) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::vector<std::string_view> lines = wrapped_lines(text.substr(start, end - start), width, measure);
-        if (lines.empty()) ImGui::TextUnformatted("");
+        if (lines.empty()) block += '\n';
         for (const std::string_view line : lines) {
             if (measure(line) <= width) {
-                ImGui::TextUnformatted(line.data(), line.data() + line.size());
-                continue;
+                block.append(line);
+            } else {
+                block += fit_text(line, width, measure);
+                shortened = true;
             }
-            const std::string shown = fit_text(line, width, measure);
-            ImGui::TextUnformatted(shown.c_str());
-            shortened = true;
+            block += '\n';
         }
         if (end == text.size()) break;
         start = end + 1;
     }
-    ImGui::EndGroup();
+    if (!block.empty()) block.pop_back();
+    ImGui::TextUnformatted(block.c_str(), block.c_str() + block.size());
     if (shortened && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) {
         const std::string whole(text);
         ImGui::SetTooltip("%s", whole.c_str());

@@ -40,7 +40,7 @@ void fit_field_width(float wanted, const char* label);
 void tooltip_when_shortened(const std::string& shown, const char* label);
 /// A text in the current colour wrapped at the region's edge, broken only at its spaces (and at its line breaks)
 /// so that figures such as "0.35x" or "22.0m" stay whole on one line; a word wider than the region is shortened
-/// with "..." on a line of its own, the whole text in a tooltip then. Drawn as one item (a group).
+/// with "..." on a line of its own, the whole text in a tooltip then. Drawn as one item.
 void wrapped_text(std::string_view text);
 /// A line of text (a value shown to the user) in the current colour, shortened with "..." to the room left on
 /// the line, its whole text in a tooltip when shortened.
