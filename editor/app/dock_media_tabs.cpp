@@ -66,7 +66,7 @@ void draw_shader_tab(ToolsDockContext& ctx) {
     }
     ImGui::SameLine();
     dock_checkbox(ui_text(s, MediaText::AutoWatchWGSLChanges), &s.services.shader_hot_reload);
-    dock_line_beside(ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled), "Reloads: " + std::to_string(reloads));
+    dock_disabled_line_beside("Reloads: " + std::to_string(reloads));
     ImGui::Separator();
     RenderSettings* r = ctx.link != nullptr ? ctx.link->settings : nullptr;
     if (r == nullptr) return;

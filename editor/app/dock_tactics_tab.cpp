@@ -210,7 +210,7 @@ void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
     if (s.gameplay.net_packer.sequence != 0) {
         char saved[48];
         std::snprintf(saved, sizeof saved, "NetSync saved %.0f%%", static_cast<double>(net_sync_saved_pct(s.gameplay.net_packer)));
-        dock_line_beside(ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled), saved);
+        dock_disabled_line_beside(saved);
     }
     nav_flow_button(nav_text(s, NavKey::AddAgent));
     if (dock_button(nav_text(s, NavKey::AddAgent).c_str())) add_nav_agent_and_route(s.document, s.services, s.viewport, s.language);

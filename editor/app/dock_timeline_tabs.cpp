@@ -52,7 +52,7 @@ void draw_replay_tab(ToolsDockContext& ctx) {
     dock_heading(ImVec4(1.0f, 0.36f, 0.4f, 1.0f), "15s Ring-Buffer Instant Replay & Slow-Motion Timeline (60Hz SLERP)");
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "| Buffer: %zu frames (%.1fs)", r.frames.size(), static_cast<double>(r.duration_sec()));
-    dock_line_beside(ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled), buffer);
+    dock_disabled_line_beside(buffer);
     if (r.playing) {
         if (dock_button(r.paused ? "Resume" : "Pause")) r.paused = !r.paused;
         ImGui::SameLine();
@@ -95,8 +95,7 @@ void draw_sequencer_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     jov::SequencerPlayer& p = s.features.sequencer;
     dock_heading(ImVec4(0.98f, 0.78f, 0.3f, 1.0f), "Cinematic Camera & Sun Timeline Sequencer (Catmull-Rom Spline)");
-    dock_line_beside(ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled),
-                     "| Track: " + p.track.name + " (" + std::to_string(p.track.keys.size()) + " keys)");
+    dock_disabled_line_beside("| Track: " + p.track.name + " (" + std::to_string(p.track.keys.size()) + " keys)");
     if (!p.playing) {
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.58f, 0.36f, 1.0f));
         if (dock_button("Play Sequence")) p.playing = true;

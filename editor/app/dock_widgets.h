@@ -52,11 +52,19 @@ inline bool dock_checkbox(const char* label, bool* value) {
                             [value](const char* shown) { return ImGui::Checkbox(shown, value); });
 }
 
+/// `format` applied to `value`: the text a slider or a drag field shows.
+template <class T>
+inline std::string formatted_value(const char* format, T value) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
 /// A slider recorded by label, its label above it when it or the slider's value does not fit beside it.
 inline bool dock_slider(const char* label, float* value, float lo, float hi, const char* format) {
-    char shown[64];
-    std::snprintf(shown, sizeof shown, format, static_cast<double>(*value));
-    const bool changed = ImGui::SliderFloat(label_beside_or_above(label, value_field_width(shown)).c_str(), value, lo, hi, format);
+    const std::string shown = formatted_value(format, static_cast<double>(*value));
+    const bool changed =
+        ImGui::SliderFloat(label_beside_or_above(label, value_field_width(shown.c_str())).c_str(), value, lo, hi, format);
     tools_dock_items().note(label);
     return changed;
 }
@@ -110,15 +118,17 @@ inline void dock_line_beside(const ImVec4& colour, const std::string& text) {
     same_line_text_if_fits(text);
     ImGui::PopStyleColor();
 }
+/// The same in the disabled colour.
+inline void dock_disabled_line_beside(const std::string& text) {
+    dock_line_beside(ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled), text);
+}
 
 /// The format a slider as wide as the region shows `value` in: the whole format while its text fits the frame,
 /// else the format's caption (see `caption_and_value`) is drawn on the line above, wrapped, and the slider keeps
 /// the value part. Call it before the slider's SetNextItemWidth.
 template <class T>
 inline std::string caption_above_when_wide(const char* format, T value) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, value);
-    if (value_field_width(text) <= ImGui::GetContentRegionAvail().x) return format;
+    if (value_field_width(formatted_value(format, value).c_str()) <= ImGui::GetContentRegionAvail().x) return format;
     const CaptionAndValue parts = caption_and_value(format);
     if (parts.caption.empty()) return format;
     wrapped_text(parts.caption);
@@ -154,9 +164,9 @@ inline void dock_progress_bar(float fraction, float height, const std::string& t
 
 /// A drag field, its label above it when the label or its value does not fit beside it.
 inline bool dock_drag(const char* label, float* value, float speed, float lo, float hi, const char* format) {
-    char shown[64];
-    std::snprintf(shown, sizeof shown, format, static_cast<double>(*value));
-    return ImGui::DragFloat(label_beside_or_above(label, value_field_width(shown)).c_str(), value, speed, lo, hi, format);
+    const std::string shown = formatted_value(format, static_cast<double>(*value));
+    return ImGui::DragFloat(label_beside_or_above(label, value_field_width(shown.c_str())).c_str(), value, speed, lo, hi,
+                            format);
 }
 
 /// A combo over `items` choosing `*current`; its label beside it or above it, its preview shortened to the frame.

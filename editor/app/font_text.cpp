@@ -151,15 +151,6 @@ void same_line_text_if_fits(const std::string& text) {
     fitted_text_line(text);
 }
 
-std::string label_beside_or_above(const char* label) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float room = ImGui::GetContentRegionAvail().x - ImGui::CalcItemWidth() - style.ItemInnerSpacing.x;
-    if (label_fits_beside(ImGui::CalcTextSize(label, nullptr, true).x, room)) return label;
-    ImGui::TextUnformatted(label, ImGui::FindRenderedTextEnd(label));
-    ImGui::SetNextItemWidth(-FLT_MIN);
-    return std::string("##") + label;
-}
-
 std::string label_beside_or_above(const char* label, float content_width) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const float field = ImGui::CalcItemWidth();

@@ -47,12 +47,11 @@ void wrapped_text(std::string_view text);
 void fitted_text_line(const std::string& text);
 /// The same beside the last item when it fits there, else on the next line.
 void same_line_text_if_fits(const std::string& text);
-/// The label to give the next field: the label itself when it fits beside the field at its width, else it is
-/// drawn on a line of its own above a field as wide as the region, and the field gets a hidden label.
-std::string label_beside_or_above(const char* label);
-/// The same for a field whose content needs `content_width` to show whole (one of the widths below): its label
-/// also goes above when the field beside it would be narrower than that. A hidden label ("##id") stays as it is.
-std::string label_beside_or_above(const char* label, float content_width);
+/// The label to give the next field: the label itself when it fits beside the field at its width and the field
+/// there still shows its content whole (`content_width`, one of the widths below), else the label is drawn on a
+/// line of its own above a field as wide as the region, and the field gets a hidden label. A hidden label ("##id")
+/// stays as it is.
+std::string label_beside_or_above(const char* label, float content_width = 0.0f);
 /// The width a field needs to show `value` whole: the text and the frame's padding on both sides.
 float value_field_width(const char* value);
 /// The width a combo needs to show `preview` whole: the text, the frame's padding and the arrow button.

@@ -1,7 +1,9 @@
 // The inspector and every tab of the Studio Tools dock drawn 250 px wide in the studio's own font, in both
 // languages: every item the panels record (buttons, fields with their labels, value lines) lies inside the
-// content region of the window it is drawn in, and nothing laid out or drawn runs past that region's edges: no
-// line of text, no widget, no picture, no table column's content; the inspector's text is drawn whole.
+// content region of the window it is drawn in, nothing laid out or drawn runs past that region's edges (no line
+// of text, no widget, no picture, no table column's content), and no text is cut across inside its frame (a number
+// field too narrow for its value, a combo too narrow for its choice). What is drawn is read back from the draw
+// lists: every character's quad, its place and whether a clip rectangle cut it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,28 +11,30 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/app/blueprint_tab.h"
+#include "editor/app/dock_picture.h"
 #include "editor/app/inspector_panel.h"
-#include "editor/app/plugins_tab.h"
 #include "editor/app/panel_items.h"
+#include "editor/app/plugins_tab.h"
 #include "editor/app/studio_ui.h"
 #include "editor/app/tools_dock_panel.h"
+#include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
 #include "editor/operations/blueprint_canvas_model.h"
 #include "editor/rules/inspector_rules.h"
-#include "editor/services/frame_phases.h"
 #include "editor/rules/modular_lab_rules.h"
 #include "editor/rules/tactics_nav_rules.h"
-#include "editor/tools_dock/hud_canvas_model.h"
+#include "editor/services/frame_phases.h"
 #include "editor/services/renderer_link.h"
 #include "editor/shell/studio_shell.h"
+#include "editor/tools_dock/hud_canvas_model.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/components/builtin_catalog.h"
 #include "engine/render/render_device.h"
@@ -283,7 +287,8 @@ std::vector<float> table_column_edges() {
 
 /// The drawn lines of text of a panel with a character cut across by a clip rectangle (a frame or the window): a
 /// value or a label that does not fit where it is shown. A cell cut at its table column's edge is the table's own
-/// clipping and left to it.
+/// clipping and left to it. (A character a clip drops whole is not drawn at all and not seen here; the one it cuts
+/// through, the usual case, is.)
 std::set<std::string> cut_text(const ImGuiWindow& root, const GlyphIndex& index) {
     std::set<std::string> out;
     const std::vector<float> columns = table_column_edges();
@@ -411,7 +416,7 @@ protected:
 // With one entity holding every part and every section open, and with an entity holding none (the add buttons),
 // in a window as tall as the studio's (so it scrolls, its scroll bar taking room): each recorded item of the
 // inspector lies inside its content region at 250 px, nothing laid out or drawn runs past the region's edges, and
-// every character drawn is whole (a number field too narrow for its value cuts it).
+// no character is cut across by its frame (a number field too narrow for its value cuts it).
 TEST_F(NarrowInspector, EveryItemLiesInsideTheWindowAt250Px) {
     const std::uint64_t bare = state_->document.scene.spawn("Bare", Transform64{});
     const std::uint64_t every = select_entity_with_every_part();
@@ -571,6 +576,42 @@ TEST_F(NarrowDock, EveryTabFitsAt250PxWithTheStadiumAndEveryPanelBusy) {
     phases.end_frame(FramePhase::Present, start + std::chrono::milliseconds(20));
     check_every_tab();
     blueprint_view_state().selected_node = 0;
+}
+
+// A picture drawn through the scaling sink lands scaled about its top-left corner: points, radii and corner
+// roundings scale, line widths and text sizes stay, clips follow the points, and texts measure in the picture's own
+// units so that the picture's centring still centres them on screen.
+TEST(ScaledPicture, ScalesAboutItsCornerAndKeepsLineWidthsAndTextSizes) {
+    RecordingDrawSink out(7.0f, 13.0f);
+    ScaledDrawSink sink(out, Vec2{100.0f, 50.0f}, 0.5f);
+    const Rgba8 c{1, 2, 3, 255};
+    sink.rect_filled(Vec2{100.0f, 50.0f}, Vec2{380.0f, 220.0f}, c, 6.0f);
+    sink.circle_filled(Vec2{240.0f, 135.0f}, 4.0f, c, 0);
+    sink.line(Vec2{120.0f, 60.0f}, Vec2{140.0f, 80.0f}, c, 1.0f);
+    sink.push_clip(Vec2{100.0f, 50.0f}, Vec2{200.0f, 150.0f});
+    sink.text(Vec2{200.0f, 100.0f}, c, "hi");
+    sink.pop_clip();
+    EXPECT_EQ(sink.text_size("hi").x, 28.0f);  // 14 px on screen are 28 of the picture's
+    EXPECT_EQ(sink.line_height(), 26.0f);
+    const std::vector<DrawCommand>& drawn = out.commands();
+    ASSERT_EQ(drawn.size(), 6u);
+    const auto at = [](const DrawCommand& cmd, std::size_t i, float x, float y) {
+        EXPECT_EQ(cmd.points[i].x, x);
+        EXPECT_EQ(cmd.points[i].y, y);
+    };
+    at(drawn[0], 0, 100.0f, 50.0f);  // the corner stays
+    at(drawn[0], 1, 240.0f, 135.0f);
+    EXPECT_EQ(drawn[0].rounding, 3.0f);
+    at(drawn[1], 0, 170.0f, 92.5f);
+    EXPECT_EQ(drawn[1].radius, 2.0f);
+    at(drawn[2], 0, 110.0f, 55.0f);
+    at(drawn[2], 1, 120.0f, 65.0f);
+    EXPECT_EQ(drawn[2].thickness, 1.0f);
+    EXPECT_EQ(drawn[3].op, DrawOp::PushClip);
+    at(drawn[3], 1, 150.0f, 100.0f);
+    EXPECT_EQ(drawn[4].text, "hi");
+    at(drawn[4], 0, 150.0f, 75.0f);
+    EXPECT_EQ(drawn[5].op, DrawOp::PopClip);
 }
 
 }  // namespace
