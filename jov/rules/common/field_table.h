@@ -170,9 +170,9 @@ struct Field {
     EditorHint hint{};                            ///< how a lab page edits it
 
     /// The row in its lab's workspace group under `key`, read by `read` (a rule of the member's type; a double
-    /// member takes the float rules and is kept as a 32-bit float there) and written by `write`. Bounds taken
-    /// from the row's limits (truncated_to_limits) are filled in here. A rule that does not fit the member
-    /// stops the table from compiling.
+    /// member takes the float rules and is kept as a 32-bit float there) and written by `write` (held_to_range
+    /// only after a rule with a range). Bounds taken from the row's limits (truncated_to_limits) are filled in
+    /// here. A rule that does not fit the member stops the table from compiling.
     template <class T>
     constexpr Field in_group(std::string_view key, Rule<T> read, FieldWrite write = {}) const {
         Field row = *this;
@@ -191,8 +191,12 @@ struct Field {
                           (wants == RuleMember::kFloat && (member == 4 || member == 6)) ||
                           (wants == RuleMember::kText && member == 5);
         if (!fits) field_detail::row_does_not_fit("the read rule does not fit the member's type");
+        const bool ranged = rule.kind == ReadRule::kTruncated || rule.kind == ReadRule::kRounded ||
+                            rule.kind == ReadRule::kWrapped || rule.kind == ReadRule::kStep ||
+                            rule.kind == ReadRule::kUnsigned || rule.kind == ReadRule::kFraction ||
+                            rule.kind == ReadRule::kSignedFraction;
         const bool write_fits = write.kind == WriteRule::kAsHeld ||
-                                (write.kind == WriteRule::kHeldToRange && member >= 2 && member != 5) ||
+                                (write.kind == WriteRule::kHeldToRange && ranged && member >= 2 && member != 5) ||
                                 (write.kind == WriteRule::kWholeThrough && member == 2) ||
                                 (write.kind == WriteRule::kTextThrough && member == 5);
         if (!write_fits) field_detail::row_does_not_fit("the write rule does not fit the member's type");
