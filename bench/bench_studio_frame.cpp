@@ -7,7 +7,9 @@
 //   and orbiting (the camera turning a little every frame), with the panels shown and in photo mode (panels
 //   hidden, play paused): what the panels and the studio's own steps add to the frame;
 // - the time from start to the first presented frame against the windowed player's, which plays the stadium
-//   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too.
+//   exported into a game archive (its whole loop at 1280 x 720); its frame is printed too. The studio's first
+//   frame shows its windows before the viewport's image, so the time to the frame that first draws that image is
+//   printed beside it (the player's first frame is its image).
 // Every figure is set against an anchor measured in the same run: compare ratios, not times across runs.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_studio_frame [frames]
 #include <unistd.h>
@@ -76,6 +78,7 @@ struct RunResult {
     std::size_t phase_frames = 0;
     std::uint64_t reused = 0;     ///< frames whose viewport image was kept
     double start_ms = 0.0;        ///< from the call to the first presented frame
+    double first_image_ms = 0.0;  ///< from the call to the first presented frame that drew the viewport's image
     std::uint32_t draw_calls = 0;
 };
 
@@ -106,6 +109,8 @@ int main(int argc, char** argv) {
             const auto now = Clock::now();
             if (probe.presented_frames >= 1 && out.start_ms == 0.0)
                 out.start_ms = std::chrono::duration<double, std::milli>(now - started).count();
+            if (probe.viewport_frames_drawn >= 1 && out.first_image_ms == 0.0)
+                out.first_image_ms = std::chrono::duration<double, std::milli>(now - started).count();
             if (probe.frame > kWarmUpFrames) {
                 out.ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
                 const FramePhaseTimes& phases = quor::editor::studio_frame_phases().last();
@@ -191,11 +196,16 @@ int main(int argc, char** argv) {
         std::printf(" %s: %.2f ms in phases, %u UI draw calls\n", kStudioRuns[r].label, sum, results[r].draw_calls);
         std::printf("%s", quor::editor::frame_phase_table(phases).c_str());
     }
-    std::vector<double> starts;
-    for (const RunIndex r : kNormalRuns) starts.push_back(results[r].start_ms);
+    std::vector<double> starts, first_images;
+    for (const RunIndex r : kNormalRuns) {
+        starts.push_back(results[r].start_ms);
+        first_images.push_back(results[r].first_image_ms);
+    }
     const double studio_start = median_ms(starts);
     std::printf("start to first presented frame: studio median %.0f ms (of %zu starts), player %.0f ms\n", studio_start,
                 starts.size(), player_start_ms);
+    std::printf("start to the viewport's first image: studio median %.0f ms (the player's first frame is its image)\n",
+                median_ms(first_images));
     std::printf("studio with panels / photo mode (stadium, orbiting): %.2f (goal <= 1.3)\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(results[kPhotoOrbit].ms)));
     const auto work_ms = [&](RunIndex r) {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "editor/app/font_text.h"
 #include "editor/editor_state.h"
 #include "editor/commands/palette_commands.h"
 #include "editor/commands/palette_rows.h"
 #include "editor/operations/blueprint_canvas_model.h"
+#include "editor/rules/row_flow.h"
 #include "imgui.h"
 
 namespace quor::editor {
@@ -26,10 +29,12 @@ void note(const std::string& key) {
 void draw_toolbar(EditorState& s, BlueprintView& v, const RendererLink* renderer) {
     BlueprintGraph& g = s.gameplay.blueprint;
     const Language lang = s.language;
+    // The toolbar's items flow onto the next line in a narrow dock.
     ImGui::Checkbox("VM", &g.enabled);
-    ImGui::SameLine();
+    const std::string fire_label(blueprint_text(BlueprintText::FireTest, lang));
+    same_line_if_fits(fire_label.c_str());
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.56f, 0.80f, 1.0f));
-    const bool fire = ImGui::SmallButton(std::string(blueprint_text(BlueprintText::FireTest, lang)).c_str());
+    const bool fire = ImGui::SmallButton(fire_label.c_str());
     ImGui::PopStyleColor();
     note("fire");
     if (fire) fire_blueprint_test_event(s, renderer);
@@ -39,27 +44,29 @@ void draw_toolbar(EditorState& s, BlueprintView& v, const RendererLink* renderer
     };
     for (const Sample& sample : {Sample{"Score & If/Else", BlueprintSample::ScoreIfElse}, Sample{"JOV Pyro", BlueprintSample::JovPyro},
                                  Sample{"City Surge", BlueprintSample::CitySurge}}) {
-        ImGui::SameLine();
+        same_line_if_fits(sample.label);
         if (ImGui::SmallButton(sample.label)) load_blueprint_sample(s, v, sample.sample);
     }
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(170.0f);
+    same_line_if_fits(170.0f);
+    ImGui::SetNextItemWidth(std::min(170.0f, ImGui::GetContentRegionAvail().x));
     const auto add_kind = static_cast<BlueprintNodeKind>(std::clamp(v.add_kind, 0, 24));
-    if (ImGui::BeginCombo("##AddBpKind", blueprint_node_label(add_kind))) {
+    if (begin_fitted_combo("##AddBpKind", blueprint_node_label(add_kind))) {
         for (int k = 0; k < 25; ++k) {
             if (ImGui::Selectable(blueprint_node_label(static_cast<BlueprintNodeKind>(k)), k == v.add_kind)) v.add_kind = k;
         }
         ImGui::EndCombo();
     }
-    ImGui::SameLine();
-    if (ImGui::SmallButton(std::string(blueprint_text(BlueprintText::AddNode, lang)).c_str())) {
+    const std::string add_label(blueprint_text(BlueprintText::AddNode, lang));
+    same_line_if_fits(add_label.c_str());
+    if (ImGui::SmallButton(add_label.c_str())) {
         add_blueprint_node(g, v);
         s.mark_scene_dirty();
     }
     note("add");
-    ImGui::SameLine();
-    if (ImGui::SmallButton(std::string(blueprint_text(BlueprintText::ResetView, lang)).c_str())) reset_blueprint_view(v);
-    ImGui::SameLine();
+    const std::string reset_label(blueprint_text(BlueprintText::ResetView, lang));
+    same_line_if_fits(reset_label.c_str());
+    if (ImGui::SmallButton(reset_label.c_str())) reset_blueprint_view(v);
+    same_line_if_fits("Save JSON");
     if (ImGui::SmallButton("Save JSON")) save_blueprint_json(s);
     ImGui::TextDisabled("%.0f%% | N:%zu L:%zu V:%zu", static_cast<double>(v.zoom * 100.0f), g.nodes.size(), g.links.size(),
                         g.variables.size());
@@ -243,12 +250,19 @@ void draw_inspector(EditorState& s, BlueprintView& v) {
     ImGui::Separator();
     if (BlueprintNode* node = v.selected_node != 0 ? g.find_node(v.selected_node) : nullptr) {
         ImGui::TextWrapped("%s (#%u)", node->title.c_str(), node->id);
-        ImGui::TextDisabled("%s | Signal: %.2f", blueprint_node_category(node->kind), static_cast<double>(node->last_signal));
-        bool edited = ImGui::DragFloat("Param A", &node->param_a, 0.1f, -100.0f, 500.0f, "%.3f");
-        edited |= ImGui::DragFloat("Param B", &node->param_b, 0.25f, -100.0f, 500.0f, "%.3f");
+        char signal[96] = {};
+        std::snprintf(signal, sizeof signal, "%s | Signal: %.2f", blueprint_node_category(node->kind),
+                      static_cast<double>(node->last_signal));
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        fitted_text_line(signal);
+        ImGui::PopStyleColor();
+        // Labels that do not fit beside their fields in a narrow inspector go above them.
+        bool edited = ImGui::DragFloat(label_beside_or_above("Param A").c_str(), &node->param_a, 0.1f, -100.0f, 500.0f, "%.3f");
+        edited |= ImGui::DragFloat(label_beside_or_above("Param B").c_str(), &node->param_b, 0.25f, -100.0f, 500.0f, "%.3f");
         char text[128] = {};
         std::strncpy(text, node->text.c_str(), sizeof text - 1);
-        if (ImGui::InputText(std::string(blueprint_text_label(node->kind)).c_str(), text, sizeof text)) {
+        const std::string text_label(blueprint_text_label(node->kind));
+        if (ImGui::InputText(label_beside_or_above(text_label.c_str()).c_str(), text, sizeof text)) {
             node->text = text;
             edited = true;
         }
@@ -270,9 +284,13 @@ void draw_inspector(EditorState& s, BlueprintView& v) {
         ImGui::PushID(name.c_str());
         ImGui::SetNextItemWidth(105.0f);
         ImGui::DragFloat("##value", &value, 0.5f, 0.0f, 0.0f, "%.3f");
+        // A long name is shortened with "..." to what the row leaves beside the value and the remove button.
         ImGui::SameLine();
-        ImGui::TextUnformatted(name.c_str());
-        ImGui::SameLine();
+        const std::string shown = fit_text(name, ImGui::GetContentRegionAvail().x - button_width("x") -
+                                                     ImGui::GetStyle().ItemSpacing.x);
+        ImGui::TextUnformatted(shown.c_str());
+        if (shown != name && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", name.c_str());
+        same_line_if_fits("x");
         if (ImGui::SmallButton("x")) erase = name;
         ImGui::PopID();
     }
@@ -286,7 +304,7 @@ void draw_inspector(EditorState& s, BlueprintView& v) {
     ImGui::SameLine();
     ImGui::SetNextItemWidth(58.0f);
     ImGui::DragFloat("##NewVarVal", &v.new_variable_value, 1.0f, -999.0f, 999.0f, "%.0f");
-    ImGui::SameLine();
+    same_line_if_fits("+");
     if (ImGui::SmallButton("+")) add_blueprint_variable(g, v);
     note("var+");
 }
@@ -307,13 +325,20 @@ void draw_blueprint_tab(EditorState& s, const RendererLink* renderer) {
     BlueprintView& v = blueprint_view_state();
     blueprint_item_rects().clear();
     draw_toolbar(s, v, renderer);
-    const float width = std::max(ImGui::GetContentRegionAvail().x - kBlueprintInspectorWidth - 8.0f, 320.0f);
-    ImGui::BeginChild("##QuorBpCanvas", ImVec2(width, 0.0f), ImGuiChildFlags_Border,
+    // The canvas and the inspector side by side; a dock too narrow for both stacks them, the canvas as wide as
+    // the dock, the inspector below it as tall as its fields.
+    constexpr float kLeastCanvasWidth = 320.0f, kGap = 8.0f;
+    const ImVec2 avail = ImGui::GetContentRegionAvail();
+    const bool side_by_side = fits_on_line(kLeastCanvasWidth, kGap, kBlueprintInspectorWidth, avail.x);
+    const ImVec2 canvas = side_by_side ? ImVec2(avail.x - kBlueprintInspectorWidth - kGap, 0.0f)
+                                       : ImVec2(avail.x, std::max(avail.y * 0.6f, 240.0f));
+    ImGui::BeginChild("##QuorBpCanvas", canvas, ImGuiChildFlags_Border,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     draw_canvas(s, v);
     ImGui::EndChild();
-    ImGui::SameLine();
-    ImGui::BeginChild("##QuorBpInsp", ImVec2(kBlueprintInspectorWidth, 0.0f), ImGuiChildFlags_Border);
+    if (side_by_side) ImGui::SameLine();
+    ImGui::BeginChild("##QuorBpInsp", ImVec2(side_by_side ? kBlueprintInspectorWidth : avail.x, 0.0f),
+                      ImGuiChildFlags_Border | (side_by_side ? 0 : ImGuiChildFlags_AutoResizeY));
     draw_inspector(s, v);
     ImGui::EndChild();
 }

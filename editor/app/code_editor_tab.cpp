@@ -135,15 +135,18 @@ void draw_no_project(const CodeEditorTabContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
     const Language tr = s.language;
-    ImGui::TextColored(rgba(0.3f, 0.88f, 1.0f), "%s",
-                       ui_text(tr, CodeTabText::CodeEditorOpenOrCreateA));
+    // The title wraps and the buttons flow onto the next line in a narrow dock.
+    ImGui::PushStyleColor(ImGuiCol_Text, rgba(0.3f, 0.88f, 1.0f));
+    ImGui::TextWrapped("%s", ui_text(tr, CodeTabText::CodeEditorOpenOrCreateA));
+    ImGui::PopStyleColor();
     if (ImGui::Button(ui_text(tr, CodeTabText::NewGameProject)))
         request_guarded_action(s, shell, PendingDirtyAction::NewProject, {}, ProjectTemplate::OpenWorldCity);
-    ImGui::SameLine();
+    same_line_if_fits(ui_text(tr, CodeTabText::OpenQuorJOVProject));
     if (ImGui::Button(ui_text(tr, CodeTabText::OpenQuorJOVProject)) && ctx.open_quorjov_project)
         ctx.open_quorjov_project();
-    ImGui::SameLine();
-    if (ImGui::Button(with_shortcut(ui_text(tr, CodeTabText::ProjectHub), "O").c_str())) {
+    const std::string hub = with_shortcut(ui_text(tr, CodeTabText::ProjectHub), "O");
+    same_line_if_fits(hub.c_str());
+    if (ImGui::Button(hub.c_str())) {
         if (shell.guard.runners.refresh_discovered_projects) shell.guard.runners.refresh_discovered_projects();
         s.modals.show_project_hub = true;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "editor/app/dock_widgets.h"
 #include "editor/services/frame_phases.h"
@@ -36,24 +37,48 @@ const char* ui_text(const EditorState& s, ConsoleText key) { return kConsoleText
 void draw_frame_phase_shares(const FramePhaseProfile& profile) {
     const FramePhaseTimes mean = profile.mean();
     const FramePhaseTimes shares = frame_phase_shares(mean);
-    ImGui::TextDisabled("Frame phases (mean of %u frames): %.2f ms",
-                        static_cast<unsigned>(std::min<std::uint64_t>(profile.frames(), FramePhaseProfile::kWindow)),
-                        profile.mean_frame_ms());
-    if (!ImGui::BeginTable("##FramePhases", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) return;
+    char title[96];
+    std::snprintf(title, sizeof title, "Frame phases (mean of %u frames): %.2f ms",
+                  static_cast<unsigned>(std::min<std::uint64_t>(profile.frames(), FramePhaseProfile::kWindow)),
+                  profile.mean_frame_ms());
+    dock_hint(title);
+    // A table of names, times and 120-px share bars where the dock holds the three side by side; a narrower dock
+    // shows each phase's name on a line of its own with its time and share bar below it.
+    constexpr float kShareBarWidth = 120.0f;
+    std::vector<const FramePhaseRow*> shown;
+    float widest_name = 0.0f;
     for (const FramePhaseRow& row : frame_phase_rows()) {
+        if (!(mean[static_cast<std::size_t>(row.phase)] >= 0.005)) continue;
+        shown.push_back(&row);
+        widest_name = std::max(widest_name, ImGui::CalcTextSize(row.name.data(), row.name.data() + row.name.size()).x);
+    }
+    const float table_width =
+        widest_name + ImGui::CalcTextSize("000.00 ms").x + kShareBarWidth + 6.0f * ImGui::GetStyle().CellPadding.x;
+    const bool as_table = table_width <= ImGui::GetContentRegionAvail().x;
+    if (as_table && !ImGui::BeginTable("##FramePhases", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) return;
+    for (const FramePhaseRow* shown_row : shown) {
+        const FramePhaseRow& row = *shown_row;
         const std::size_t k = static_cast<std::size_t>(row.phase);
-        if (!(mean[k] >= 0.005)) continue;
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
-        ImGui::TableNextColumn();
-        ImGui::Text("%6.2f ms", mean[k]);
-        ImGui::TableNextColumn();
+        char time[24];
+        std::snprintf(time, sizeof time, "%6.2f ms", mean[k]);
         char share[16];
         std::snprintf(share, sizeof share, "%.0f %%", 100.0 * shares[k]);
-        ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(120.0f, 0.0f), share);
+        if (as_table) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(row.name.data(), row.name.data() + row.name.size());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(time);
+            ImGui::TableNextColumn();
+            ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(kShareBarWidth, 0.0f), share);
+        } else {
+            fitted_text_line(std::string(row.name));
+            ImGui::TextUnformatted(time);
+            ImGui::SameLine();
+            ImGui::ProgressBar(static_cast<float>(shares[k]), ImVec2(-1.0f, 0.0f), share);
+        }
     }
-    ImGui::EndTable();
+    if (as_table) ImGui::EndTable();
 }
 
 void draw_profiler_column(ToolsDockContext& ctx) {
@@ -61,21 +86,23 @@ void draw_profiler_column(ToolsDockContext& ctx) {
     const StudioProfiler& prof = s.services.profiler;
     const FrameTimeStats stats = frame_time_stats(prof.frame_ms);
     const JobSystem& jobs = JobSystem::global();
-    ImGui::TextUnformatted(profiler_line(s.services.fps, stats, s.services.physics_step_ms, jobs.worker_count(),
-                                         jobs.batches_executed())
-                               .c_str());
+    wrapped_text(profiler_line(s.services.fps, stats, s.services.physics_step_ms, jobs.worker_count(),
+                               jobs.batches_executed()));
     const RenderFrameStats none{};
     const RenderFrameStats& rs = ctx.stats != nullptr ? *ctx.stats : none;
-    ImGui::TextDisabled("%s", draw_stats_line(rs.draws, rs.triangles, rs.instances, rs.skinned).c_str());
+    dock_hint(draw_stats_line(rs.draws, rs.triangles, rs.instances, rs.skinned));
+    // The plots take at most the room left beside their labels.
     const int offset = static_cast<int>(prof.head % prof.frame_ms.size());
+    fit_field_width(240.0f, "Frame ms");
     ImGui::PlotLines("Frame ms", prof.frame_ms.data(), static_cast<int>(prof.frame_ms.size()), offset, nullptr, 0.0f,
-                     33.3f, ImVec2(240.0f, 44.0f));
-    ImGui::SameLine();
+                     33.3f, ImVec2(0.0f, 44.0f));
+    same_line_if_fits(150.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Physics ms").x);
+    fit_field_width(150.0f, "Physics ms");
     ImGui::PlotLines("Physics ms", prof.physics_ms.data(), static_cast<int>(prof.physics_ms.size()), offset, nullptr,
-                     0.0f, 10.0f, ImVec2(150.0f, 44.0f));
+                     0.0f, 10.0f, ImVec2(0.0f, 44.0f));
     draw_frame_phase_shares(studio_frame_phases());
     const std::string budget = draw_budget_label(tools_dock_state().export_platform);
-    ImGui::ProgressBar(draw_budget_fraction(rs.draws), ImVec2(-1.0f, 13.0f), budget.c_str());
+    dock_progress_bar(draw_budget_fraction(rs.draws), 13.0f, budget);
     if (dock_small_button(ui_text(s, ConsoleText::RunSceneHealthAudit0100)))
         s.run_scene_health_audit();
     ImGui::SameLine();
@@ -93,17 +120,14 @@ void draw_profiler_column(ToolsDockContext& ctx) {
         if (write_studio_telemetry(s.session.export_dir, t)) s.toast("Telemetry JSON saved: studio_telemetry.json");
     }
     if (const auto& audit = s.document.scene_audit) {
-        ImGui::SameLine();
         const ImVec4 colour = scene_health_good(*audit) ? ImVec4(0.35f, 0.95f, 0.65f, 1.0f) : ImVec4(1.0f, 0.78f, 0.25f, 1.0f);
-        ImGui::TextColored(colour, "%s", scene_health_line(*audit).c_str());
+        dock_line_beside(colour, scene_health_line(*audit));
         tools_dock_items().note("health_line");
     }
     const AchievementTracker& ach = s.gameplay.achievements;
-    ImGui::TextDisabled("%s", gameplay_counters_line(ach.unlocked_count(), ach.defs.size(), ach.completion_pct(),
-                                                     s.gameplay.inventory.total_units(),
-                                                     s.gameplay.inventory.total_value_credits(),
-                                                     s.services.physics.active_joint_count())
-                                  .c_str());
+    dock_hint(gameplay_counters_line(ach.unlocked_count(), ach.defs.size(), ach.completion_pct(),
+                                     s.gameplay.inventory.total_units(), s.gameplay.inventory.total_value_credits(),
+                                     s.services.physics.active_joint_count()));
 }
 
 }  // namespace
@@ -114,20 +138,24 @@ void draw_console_profiler_tab(ToolsDockContext& ctx) {
     ImGui::TableNextColumn();
     draw_profiler_column(ctx);
     ImGui::TableNextColumn();
-    if (ImGui::BeginChild("##Logs", ImVec2(0.0f, std::max(ImGui::GetContentRegionAvail().y, 80.0f))))
+    // The log's lines wrap at its edge (nothing else is drawn in it, so no table's column narrows the wrap).
+    if (ImGui::BeginChild("##Logs", ImVec2(0.0f, std::max(ImGui::GetContentRegionAvail().y, 80.0f)))) {
+        ImGui::PushTextWrapPos(0.0f);
         for (const std::string& line : s.services.log.lines) ImGui::TextUnformatted(line.c_str());
+        ImGui::PopTextWrapPos();
+    }
     ImGui::EndChild();
     ImGui::EndTable();
 }
 
 void draw_mesh_auditor_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    ImGui::TextColored(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "QuorMesh Auditor & glTF/GLB + Wavefront OBJ Pipeline");
-    ImGui::TextDisabled("%s", ui_text(s, ConsoleText::TipDragAndDropGlbGltf));
+    dock_heading(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "QuorMesh Auditor & glTF/GLB + Wavefront OBJ Pipeline");
+    dock_hint(ui_text(s, ConsoleText::TipDragAndDropGlbGltf));
     const std::string name = mesh_audit_name(s.document.scene, s.document.selected_entity);
     MeshAsset* mesh = s.services.assets.get_mut(name);
     if (mesh == nullptr) return;
-    ImGui::TextUnformatted(mesh_audit_line(mesh->name, mesh->audit()).c_str());
+    wrapped_text(mesh_audit_line(mesh->name, mesh->audit()));
     IRenderDevice* device = ctx.link != nullptr ? ctx.link->device : nullptr;
     if (dock_button("Recalculate Normals")) {
         mesh->recalculate_normals();

@@ -364,13 +364,10 @@ void draw_disk_card(ToolsDockContext& ctx, CardGrid& grid, const DiskAssetEntry&
 void draw_disk_assets_browser(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     StudioShell& shell = *ctx.shell;
-    ImGui::SameLine();
-    ImGui::TextDisabled("|");
+    dock_divider();
     const auto folder = disk_browser_project_folder(s.session.project_root);
     if (!folder) {
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-        ImGui::TextWrapped("%s", ui_text(s, BrowserText::OpenAProjectFolderOrClick));
-        ImGui::PopStyleColor();
+        dock_hint(ui_text(s, BrowserText::OpenAProjectFolderOrClick));
         tools_dock_items().note("no project");
         if (dock_small_button(ui_text(s, BrowserText::CreateNewProject)))
             request_guarded_action(s, shell, PendingDirtyAction::NewProject, std::string(), ProjectTemplate::OpenWorldCity);

@@ -50,14 +50,14 @@ void draw_export_column(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     ToolsDockState& dock = tools_dock_state();
     const std::string current(platform_display_name(dock.export_platform));
-    if (ImGui::BeginCombo("Target Platform (11)", current.c_str())) {
+    if (begin_fitted_combo("Target Platform (11)", current.c_str())) {
         for (const TargetPlatform p : kAllTargetPlatforms) {
             const std::string name(platform_display_name(p));
             if (ImGui::Selectable(name.c_str(), p == dock.export_platform)) dock.export_platform = p;
         }
         ImGui::EndCombo();
     }
-    ImGui::TextDisabled("%s", platform_quality_line(dock.export_platform).c_str());
+    dock_hint(platform_quality_line(dock.export_platform));
     if (dock_button(ui_text(s, ExportText::ExportVerifyBundle))) export_now(ctx);
     const auto& report = dock.last_export.report;
     if (report && dock.export_platform != TargetPlatform::WebWasm) {
@@ -75,7 +75,7 @@ void draw_export_column(ToolsDockContext& ctx) {
     if (dock.export_platform == TargetPlatform::WebWasm && report) {
         WebPreviewServer& server = dock.preview_server();
         if (server.is_running()) {
-            ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "Live: %s", server.url().c_str());
+            dock_line(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "Live: " + server.url());
             ImGui::SameLine();
             if (dock_button("Stop Server")) server.stop();
         } else if (dock_button("Start Localhost COOP/COEP Server")) {
@@ -92,21 +92,20 @@ void draw_size_map_column(const EditorState& s) {
     const ToolsDockState& dock = tools_dock_state();
     const auto& v = dock.last_export.verification;
     if (!v) {
-        ImGui::TextDisabled("%s", ui_text(s, ExportText::ExportAnyPlatformToInspectCRC32));
+        dock_hint(ui_text(s, ExportText::ExportAnyPlatformToInspectCRC32));
         return;
     }
     const ImVec4 colour = bundle_verification_passed(*v) ? ImVec4(0.35f, 0.95f, 0.65f, 1.0f) : ImVec4(1.0f, 0.4f, 0.4f, 1.0f);
-    ImGui::TextColored(colour, "Verify: %s", v->summary.c_str());
+    dock_heading(colour, "Verify: " + v->summary);
     tools_dock_items().note("verify_line");
     const SizeMapShares shares = size_map_shares(*v);
-    ImGui::ProgressBar(shares.scene, ImVec2(-1.0f, 14.0f), "Scene + HUD + Blueprint");
-    ImGui::ProgressBar(shares.audio, ImVec2(-1.0f, 14.0f), "WAV Audio Bank");
-    ImGui::ProgressBar(shares.custom, ImVec2(-1.0f, 14.0f), "Custom Project Assets");
-    ImGui::TextDisabled("%s", size_map_counts_line(*v).c_str());
+    dock_progress_bar(shares.scene, 14.0f, "Scene + HUD + Blueprint");
+    dock_progress_bar(shares.audio, 14.0f, "WAV Audio Bank");
+    dock_progress_bar(shares.custom, 14.0f, "Custom Project Assets");
+    dock_hint(size_map_counts_line(*v));
     const auto& report = dock.last_export.report;
     if (report && !report->app_bundle_path.empty())
-        ImGui::TextColored(ImVec4(0.28f, 0.92f, 1.0f, 1.0f), "macOS App: %s",
-                           report->app_bundle_path.filename().string().c_str());
+        dock_line(ImVec4(0.28f, 0.92f, 1.0f, 1.0f), "macOS App: " + report->app_bundle_path.filename().string());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Save & Time-Trial tab: the save slots and the time-trial circuit on the left; gameplay props and flash tests,
 // the shot map and pass links, the penalty shoot-out, the arena waves and the arrange tools on the right.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct SavesTexts {
     std::string operator()(SavesKey key) const { return std::string(gameplay_tab_text(key, language)); }
 };
 
-void saves_title(ImVec4 colour, const std::string& text) { ImGui::TextColored(colour, "%s", text.c_str()); }
+void saves_title(ImVec4 colour, const std::string& text) { dock_heading(colour, text); }
 
 bool saves_button(const std::string& label) { return dock_button(label.c_str()); }
 bool saves_small_button(const std::string& label) { return dock_small_button(label.c_str()); }
@@ -30,9 +31,16 @@ void saves_flow_button(const std::string& label) { dock_flow(dock_button_width(l
 void draw_slot_table(EditorState& s, const SavesTexts& tx) {
     // A delete in a row lists the slots again; this frame keeps drawing the rows it started with.
     const std::vector<SaveSlotSummary> rows = s.gameplay.save_slots;
-    constexpr ImGuiTableFlags flags =
-        ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH;
-    if (!ImGui::BeginTable("SaveSlotTbl", 4, flags)) return;
+    // The slot, score and action columns keep their widths: a dock narrower than them and the least scene column
+    // scrolls the table sideways, the table as tall as its rows and the scroll bar.
+    constexpr ImGuiTableFlags flags = ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_RowBg |
+                                      ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_ScrollX;
+    constexpr float kFixedColumns = 92.0f + 68.0f + 108.0f, kLeastSceneColumn = 36.0f;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float height =
+        static_cast<float>(rows.size() + 1) * (ImGui::GetTextLineHeight() + 2.0f * style.CellPadding.y) + style.ScrollbarSize + 2.0f;
+    const float width = std::max(ImGui::GetContentRegionAvail().x, kFixedColumns + kLeastSceneColumn);
+    if (!ImGui::BeginTable("SaveSlotTbl", 4, flags, ImVec2(0.0f, height), width)) return;
     ImGui::TableSetupColumn(tx(SavesKey::ColumnSlot).c_str(), ImGuiTableColumnFlags_WidthFixed, 92.0f);
     ImGui::TableSetupColumn(tx(SavesKey::ColumnScene).c_str(), ImGuiTableColumnFlags_WidthStretch);
     ImGui::TableSetupColumn(tx(SavesKey::ColumnScore).c_str(), ImGuiTableColumnFlags_WidthFixed, 68.0f);
@@ -76,7 +84,7 @@ void draw_save_slots(EditorState& s, const SavesTexts& tx) {
     saves_flow_button(tx(SavesKey::SaveNamed));
     if (saves_button(tx(SavesKey::SaveNamed))) s.quick_save_slot(s.gameplay.save_slot_name);
     if (s.gameplay.save_slots.empty()) {
-        ImGui::TextDisabled("%s", tx(SavesKey::NoSlots).c_str());
+        dock_hint(tx(SavesKey::NoSlots));
     } else {
         draw_slot_table(s, tx);
     }
@@ -88,8 +96,7 @@ void draw_time_trial(EditorState& s, const SavesTexts& tx) {
     if (saves_button(tx(SavesKey::SpawnCircuit))) s.spawn_time_trial_course();
     TimeTrialTracker& trial = s.gameplay.time_trial;
     if (trial.gates.empty()) {
-        dock_flow(ImGui::CalcTextSize(tx(SavesKey::NoCourse).c_str()).x);
-        ImGui::TextDisabled("%s", tx(SavesKey::NoCourse).c_str());
+        dock_hint_beside(tx(SavesKey::NoCourse));
         return;
     }
     saves_flow_button(tx(SavesKey::RestartRun));
@@ -97,8 +104,7 @@ void draw_time_trial(EditorState& s, const SavesTexts& tx) {
     saves_flow_button(tx(SavesKey::ClearCourse));
     if (saves_button(tx(SavesKey::ClearCourse))) trial.clear();
     if (trial.gates.empty()) return;  // cleared this frame
-    const std::string line = time_trial_status_line(trial);
-    ImGui::TextUnformatted(line.c_str());
+    wrapped_text(time_trial_status_line(trial));
 }
 
 void draw_props_and_flashes(EditorState& s, const SavesTexts& tx, RenderSettings* settings) {
@@ -114,19 +120,15 @@ void draw_props_and_flashes(EditorState& s, const SavesTexts& tx, RenderSettings
 void draw_shot_map(EditorState& s, const SavesTexts& tx) {
     ImGui::Separator();
     saves_title(ImVec4(0.25f, 0.95f, 0.62f, 1.0f), tx(SavesKey::AnalyticsTitle));
-    ImGui::Checkbox(tx(SavesKey::ShotMapOverlay).c_str(), &s.viewport.show_xg_shot_map);
-    tools_dock_items().note(tx(SavesKey::ShotMapOverlay));
-    dock_flow(dock_checkbox_width(tx(SavesKey::PassNetworkOverlay).c_str()));
-    ImGui::Checkbox(tx(SavesKey::PassNetworkOverlay).c_str(), &s.viewport.show_passing_network);
-    tools_dock_items().note(tx(SavesKey::PassNetworkOverlay));
+    dock_checkbox(tx(SavesKey::ShotMapOverlay).c_str(), &s.viewport.show_xg_shot_map);
+    ImGui::SameLine();
+    dock_checkbox(tx(SavesKey::PassNetworkOverlay).c_str(), &s.viewport.show_passing_network);
     const jov::JovMatchAnalytics& analytics = s.features.tactics_sim.analytics;
     const auto home = analytics.top_pass_links(true, kTopLinkMinPasses, kTopLinkCount);
     const auto away = analytics.top_pass_links(false, kTopLinkMinPasses, kTopLinkCount);
-    ImGui::TextUnformatted(shot_summary_line(analytics, home.size(), away.size()).c_str());
-    if (!home.empty())
-        ImGui::TextColored(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), "%s", top_pass_link_line(home.front(), true).c_str());
-    if (!away.empty())
-        ImGui::TextColored(ImVec4(1.0f, 0.45f, 0.38f, 1.0f), "%s", top_pass_link_line(away.front(), false).c_str());
+    wrapped_text(shot_summary_line(analytics, home.size(), away.size()));
+    if (!home.empty()) dock_heading(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), top_pass_link_line(home.front(), true));
+    if (!away.empty()) dock_heading(ImVec4(1.0f, 0.45f, 0.38f, 1.0f), top_pass_link_line(away.front(), false));
 }
 
 void draw_shootout_and_waves(EditorState& s, const SavesTexts& tx, ToolsDockContext& ctx) {
@@ -145,9 +147,7 @@ void draw_shootout_and_waves(EditorState& s, const SavesTexts& tx, ToolsDockCont
         // Waves running: only the stop saves_button and their line.
         if (!first_on_line) saves_flow_button(tx(SavesKey::StopWaves));
         if (saves_small_button(tx(SavesKey::StopWaves))) stop_wave_survival(s.document, s.services, s.gameplay);
-        const std::string line = wave_status_line(s.gameplay.waves);
-        dock_flow(ImGui::CalcTextSize(line.c_str()).x);
-        ImGui::TextUnformatted(line.c_str());
+        same_line_text_if_fits(wave_status_line(s.gameplay.waves));
     } else {
         if (!first_on_line) saves_flow_button(tx(SavesKey::StartWaves));
         if (saves_small_button(tx(SavesKey::StartWaves))) start_wave_survival(s.services, s.gameplay, s.viewport, s.language);

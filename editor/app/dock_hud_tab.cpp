@@ -74,14 +74,17 @@ HudBindingSources binding_sources(const EditorState& s) {
 bool colour_field(const char* label, HudColor& c, ImGuiColorEditFlags flags = 0) {
     return ImGui::ColorEdit4(label, c.data(), ImGuiColorEditFlags_NoInputs | flags);
 }
+/// The width of a colour field without numbers: its swatch and its label.
+float swatch_width(const char* label) {
+    return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label, nullptr, true).x;
+}
 
 void draw_toolbar(EditorState& s) {
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
-    ImGui::Checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible);
+    dock_checkbox(ui_text(s, HudText::CanvasVisible), &canvas.visible);
     ImGui::SameLine();
-    ImGui::Checkbox(ui_text(s, HudText::Snap5), &s.viewport.hud_snap);
-    ImGui::SameLine();
-    ImGui::TextDisabled("|");
+    dock_checkbox(ui_text(s, HudText::Snap5), &s.viewport.hud_snap);
+    dock_divider();
     for (const HudAddButton& b : hud_add_buttons()) {
         ImGui::SameLine();
         const std::string label(is_turkish(s.language) ? b.turkish : b.english);
@@ -90,8 +93,7 @@ void draw_toolbar(EditorState& s) {
             s.viewport.hud_selected_widget = hud_add_widget(canvas, b);
         }
     }
-    ImGui::SameLine();
-    ImGui::TextDisabled("|");
+    dock_divider();
     ImGui::SameLine();
     const auto load = [&s, &canvas](HudCanvasLayout next, const char* toast) {
         s.push_undo();
@@ -114,6 +116,9 @@ void draw_toolbar(EditorState& s) {
     }
 }
 
+/// The widest gap a widget leaves before its text on the stage.
+constexpr float kWidgetTextInset = 12.0f;
+
 /// The widget the current drag on the stage has moved (0 for none).
 std::uint32_t moved_widget = 0;
 
@@ -123,6 +128,9 @@ void draw_stage(EditorState& s) {
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const HudStage stage = hud_stage(Vec2{cursor.x, cursor.y}, Vec2{avail.x, avail.y});
     ImDrawListSink sink(ImGui::GetWindowDrawList());
+    // The stage is a picture of the HUD: nothing of it is drawn outside it.
+    const Vec2 stage_end{stage.origin.x + stage.size.x, stage.origin.y + stage.size.y};
+    sink.push_clip(stage.origin, stage_end);
     draw_hud_stage_background(sink, stage, canvas.widgets.empty(), s.language);
     const HudBindingSources sources = binding_sources(s);
     const ImGuiIO& io = ImGui::GetIO();
@@ -133,8 +141,12 @@ void draw_stage(EditorState& s) {
         HudWidget* w = canvas.find_widget(id);
         if (w == nullptr) continue;
         const HudStageRect r = hud_stage_widget_rect(stage, *w);
-        render_hud_widget(sink, *w, evaluate_widget_binding(sources, *w), r.min, r.max,
-                          w->id == s.viewport.hud_selected_widget);
+        // At the stage's scale a widget's text is often wider than the widget: it is shortened with "..." to the
+        // part of the widget on the stage, or left out where not even that fits.
+        LiveHudSample sample = evaluate_widget_binding(sources, *w);
+        const float room = std::min(r.max.x, stage_end.x) - r.min.x - kWidgetTextInset;
+        sample.text = room >= ImGui::CalcTextSize("...").x ? fit_text(sample.text, room) : std::string();
+        render_hud_widget(sink, *w, sample, r.min, r.max, w->id == s.viewport.hud_selected_widget);
         ImGui::PushID(static_cast<int>(w->id));
         ImGui::SetCursorScreenPos(ImVec2(r.max.x - 10.0f, r.max.y - 10.0f));
         ImGui::InvisibleButton("##ResizeW", ImVec2(14.0f, 14.0f));
@@ -179,10 +191,11 @@ void draw_stage(EditorState& s) {
         }
         ImGui::PopID();
     }
+    sink.pop_clip();
 }
 
 void draw_inspector(EditorState& s) {
-    ImGui::TextColored(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), "%s", ui_text(s, HudText::WidgetInspector));
+    dock_heading(ImVec4(0.3f, 0.88f, 1.0f, 1.0f), ui_text(s, HudText::WidgetInspector));
     ImGui::Separator();
     HudCanvasLayout& canvas = s.document.scene.hud_canvas;
     HudWidget* w = canvas.find_widget(s.viewport.hud_selected_widget);
@@ -191,19 +204,18 @@ void draw_inspector(EditorState& s) {
         return;
     }
     const std::string kind(hud_widget_kind_name(w->kind));
-    ImGui::TextDisabled("%s (#%u)", kind.c_str(), static_cast<unsigned>(w->id));
-    ImGui::Checkbox(ui_text(s, HudText::Visible), &w->visible);
+    dock_disabled_line(kind + " (#" + std::to_string(w->id) + ")");
+    dock_checkbox(ui_text(s, HudText::Visible), &w->visible);
     bool edited = false;
     edited |= dock_text_field(ui_text(s, HudText::Name), w->name, 63);
     edited |= dock_text_field(ui_text(s, HudText::Text), w->text, 127);
-    edited |= ImGui::SliderFloat("X (%)", &w->norm_x, 0.0f, 0.96f, "%.2f");
-    edited |= ImGui::SliderFloat("Y (%)", &w->norm_y, 0.0f, 0.96f, "%.2f");
-    edited |= ImGui::DragFloat("Width", &w->width_px, 2.0f, 24.0f, 960.0f, "%.0f px");
-    edited |= ImGui::DragFloat("Height", &w->height_px, 2.0f, 16.0f, 540.0f, "%.0f px");
-    if (w->kind == HudWidgetKind::Bar)
-        ImGui::SliderFloat(ui_text(s, HudText::PreviewValue), &w->value, 0.0f, 1.0f, "%.3f");
+    edited |= dock_slider("X (%)", &w->norm_x, 0.0f, 0.96f, "%.2f");
+    edited |= dock_slider("Y (%)", &w->norm_y, 0.0f, 0.96f, "%.2f");
+    edited |= dock_drag("Width", &w->width_px, 2.0f, 24.0f, 960.0f, "%.0f px");
+    edited |= dock_drag("Height", &w->height_px, 2.0f, 16.0f, 540.0f, "%.0f px");
+    if (w->kind == HudWidgetKind::Bar) dock_slider(ui_text(s, HudText::PreviewValue), &w->value, 0.0f, 1.0f, "%.3f");
     const std::string preview = w->binding.empty() ? "(Static)" : w->binding;
-    if (ImGui::BeginCombo(ui_text(s, HudText::LiveBinding), preview.c_str())) {
+    if (begin_fitted_combo(ui_text(s, HudText::LiveBinding), preview.c_str())) {
         for (const char* row : kBindingRows) {
             const bool current = w->binding == row;
             if (ImGui::Selectable(row[0] == '\0' ? "(Static)" : row, current)) {
@@ -217,9 +229,9 @@ void draw_inspector(EditorState& s) {
     if (w->kind == HudWidgetKind::Button)
         edited |= dock_text_field(ui_text(s, HudText::BlueprintEvent), w->blueprint_event, 63);
     colour_field(ui_text(s, HudText::Accent), w->accent_color);
-    ImGui::SameLine();
+    same_line_if_fits(swatch_width(ui_text(s, HudText::Bg)));
     colour_field(ui_text(s, HudText::Bg), w->bg_color);
-    ImGui::SameLine();
+    same_line_if_fits(swatch_width(ui_text(s, HudText::TextColour)));
     colour_field(ui_text(s, HudText::TextColour), w->text_color);
     if (edited) s.mark_scene_dirty();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.68f, 0.2f, 0.22f, 1.0f));
@@ -234,18 +246,19 @@ void draw_inspector(EditorState& s) {
 
 void draw_broadcast_options(EditorState& s) {
     BroadcastHudState& b = s.features.broadcast_hud;
-    if (!ImGui::CollapsingHeader(ui_text(s, HudText::BroadcastHUDPresets))) return;
-    ImGui::Checkbox("Match Scoreboard", &b.show_scoreboard);
+    if (!dock_collapsing_header(ui_text(s, HudText::BroadcastHUDPresets))) return;
+    dock_checkbox("Match Scoreboard", &b.show_scoreboard);
     ImGui::SameLine();
-    ImGui::Checkbox("Vehicle Speed & HP", &b.show_vehicle);
+    dock_checkbox("Vehicle Speed & HP", &b.show_vehicle);
     ImGui::SameLine();
-    ImGui::Checkbox("2D Tactical Radar", &b.show_radar);
+    dock_checkbox("2D Tactical Radar", &b.show_radar);
     ImGui::SameLine();
-    ImGui::Checkbox("Broadcast Lower-Third", &b.show_lower_third);
+    dock_checkbox("Broadcast Lower-Third", &b.show_lower_third);
     float accent[3] = {b.accent_color.x, b.accent_color.y, b.accent_color.z};
     if (ImGui::ColorEdit3("Accent##broadcast", accent, ImGuiColorEditFlags_NoInputs))
         b.accent_color = Vec3{accent[0], accent[1], accent[2]};
-    ImGui::SameLine();
+    // The banner's field stays beside the swatch while at least its label and a short field fit there.
+    same_line_if_fits(ImGui::CalcTextSize("Banner").x + ImGui::GetStyle().ItemInnerSpacing.x + 100.0f);
     dock_text_field("Banner", b.lower_third_text, 127);
 }
 
@@ -258,12 +271,18 @@ void draw_hud_editor_tab(ToolsDockContext& ctx) {
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float height = std::max(avail.y - ImGui::GetFrameHeightWithSpacing() - 4.0f, 140.0f);
     const ImGuiWindowFlags stage_flags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
-    if (ImGui::BeginChild("##HudDesignStage", ImVec2(std::max(avail.x - 275.0f - 10.0f, 260.0f), height),
-                          ImGuiChildFlags_Border, stage_flags))
-        draw_stage(s);
+    // The stage and the widget inspector side by side; a dock too narrow for both stacks them, the stage as wide
+    // as the dock and as tall as its 16:9 picture, the inspector below it as tall as its fields.
+    constexpr float kInspectorWidth = 275.0f, kLeastStageWidth = 260.0f;
+    const bool side_by_side = fits_on_line(kLeastStageWidth, ImGui::GetStyle().ItemSpacing.x, kInspectorWidth, avail.x);
+    const ImVec2 stage_size = side_by_side ? ImVec2(avail.x - kInspectorWidth - ImGui::GetStyle().ItemSpacing.x, height)
+                                           : ImVec2(avail.x, std::min(height, avail.x * 0.5625f + 16.0f));
+    if (ImGui::BeginChild("##HudDesignStage", stage_size, ImGuiChildFlags_Border, stage_flags)) draw_stage(s);
     ImGui::EndChild();
-    ImGui::SameLine();
-    if (ImGui::BeginChild("##HudWidgetInspector", ImVec2(275.0f, height), ImGuiChildFlags_Border)) draw_inspector(s);
+    if (side_by_side) ImGui::SameLine();
+    const ImVec2 inspector_size = side_by_side ? ImVec2(kInspectorWidth, height) : ImVec2(avail.x, 0.0f);
+    const ImGuiChildFlags inspector_flags = ImGuiChildFlags_Border | (side_by_side ? 0 : ImGuiChildFlags_AutoResizeY);
+    if (ImGui::BeginChild("##HudWidgetInspector", inspector_size, inspector_flags)) draw_inspector(s);
     ImGui::EndChild();
     ImGui::Spacing();
     draw_broadcast_options(s);

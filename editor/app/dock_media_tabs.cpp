@@ -1,6 +1,7 @@
 // The dock's media tabs: QuorShader (shader reload and every post-processing setting), QuorTex (procedural PBR
 // textures uploaded and put on the selected entity) and QuorSFX (the sound synthesizer with its preview, mutation and
 // WAV export, the ambience, the mixer buses and the music theme).
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -40,7 +41,7 @@ const char* ui_text(const EditorState& s, MediaText key) { return kMediaTexts(ke
 
 bool combo_index(const char* label, std::uint8_t& value, std::span<const char* const> items) {
     int current = value < items.size() ? value : 0;
-    if (!ImGui::Combo(label, &current, items.data(), static_cast<int>(items.size()))) return false;
+    if (!dock_combo(label, &current, items.data(), static_cast<int>(items.size()))) return false;
     value = static_cast<std::uint8_t>(current);
     return true;
 }
@@ -54,7 +55,7 @@ void resynthesize(StudioGameplay& g) {
 
 void draw_shader_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
-    ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "Linear HDR (RGBA16Float) + ACES Filmic + Sky IBL + 6 WGSL Shaders");
+    dock_heading(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "Linear HDR (RGBA16Float) + ACES Filmic + Sky IBL + 6 WGSL Shaders");
     const unsigned reloads = ctx.stats != nullptr ? ctx.stats->shader_reloads : 0u;
     if (dock_button(ui_text(s, MediaText::HotReloadWGSLShadersF6))) {
         std::string error;
@@ -64,52 +65,41 @@ void draw_shader_tab(ToolsDockContext& ctx) {
             s.toast("Shader error: " + error);
     }
     ImGui::SameLine();
-    ImGui::Checkbox(ui_text(s, MediaText::AutoWatchWGSLChanges), &s.services.shader_hot_reload);
-    ImGui::SameLine();
-    ImGui::TextDisabled("Reloads: %u", reloads);
+    dock_checkbox(ui_text(s, MediaText::AutoWatchWGSLChanges), &s.services.shader_hot_reload);
+    dock_disabled_line_beside("Reloads: " + std::to_string(reloads));
     ImGui::Separator();
     RenderSettings* r = ctx.link != nullptr ? ctx.link->settings : nullptr;
     if (r == nullptr) return;
-    ImGui::Checkbox("Post-Processing Enabled", &r->post_enabled);
+    dock_checkbox("Post-Processing Enabled", &r->post_enabled);
     ImGui::SameLine();
-    ImGui::Checkbox("FXAA Anti-Aliasing", &r->fxaa_enabled);
+    dock_checkbox("FXAA Anti-Aliasing", &r->fxaa_enabled);
     ImGui::SameLine();
-    ImGui::Checkbox("Depth SSAO", &r->ssao_enabled);
+    dock_checkbox("Depth SSAO", &r->ssao_enabled);
     ImGui::SameLine();
-    ImGui::Checkbox("Bokeh DoF", &r->dof_enabled);
+    dock_checkbox("Bokeh DoF", &r->dof_enabled);
     ImGui::SameLine();
-    ImGui::Checkbox("Volumetric God-Rays", &r->god_rays_enabled);
-    ImGui::SliderFloat("SSAO Strength", &r->ssao_strength, 0.0f, 1.0f, "%.3f");
-    ImGui::SliderFloat("Volumetric Sun Shafts", &r->sun_shafts, 0.0f, 1.2f, "%.3f");
+    dock_checkbox("Volumetric God-Rays", &r->god_rays_enabled);
+    dock_slider("SSAO Strength", &r->ssao_strength, 0.0f, 1.0f, "%.3f");
+    dock_slider("Volumetric Sun Shafts", &r->sun_shafts, 0.0f, 1.2f, "%.3f");
     if (r->dof_enabled) {
-        PanelItems& items = tools_dock_items();
-        ImGui::Checkbox("DoF Auto-Focus (Camera Distance)", &r->dof_auto_focus);
-        items.note("DoF Auto-Focus (Camera Distance)");
-        if (!r->dof_auto_focus) {
-            ImGui::SliderFloat("DoF Focus Distance (m)", &r->dof_focus_distance, 3.0f, 220.0f, "%.3f");
-            items.note("DoF Focus Distance (m)");
-        }
-        ImGui::SliderFloat("DoF Bokeh Aperture", &r->dof_aperture, 0.05f, 1.25f, "%.3f");
-        items.note("DoF Bokeh Aperture");
+        dock_checkbox("DoF Auto-Focus (Camera Distance)", &r->dof_auto_focus);
+        if (!r->dof_auto_focus) dock_slider("DoF Focus Distance (m)", &r->dof_focus_distance, 3.0f, 220.0f, "%.3f");
+        dock_slider("DoF Bokeh Aperture", &r->dof_aperture, 0.05f, 1.25f, "%.3f");
     }
-    ImGui::SliderFloat("HDR Bloom Strength", &r->bloom_strength, 0.0f, 1.5f, "%.3f");
-    ImGui::SliderFloat("CAS Adaptive Sharpen", &r->sharpen, 0.0f, 1.0f, "%.3f");
-    ImGui::SliderFloat("Cinematic Film Grain", &r->film_grain, 0.0f, 0.12f, "%.3f");
-    ImGui::SliderFloat("Radial Speed Blur", &r->radial_blur, 0.0f, 1.0f, "%.3f");
-    ImGui::Checkbox("Split A/B Wipe (Raw HDR vs PostFX)", &r->split_wipe);
-    if (r->split_wipe) {
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(160.0f);
-        ImGui::SliderFloat("Wipe X", &r->wipe_x, 0.08f, 0.92f, "%.2f");
-    }
+    dock_slider("HDR Bloom Strength", &r->bloom_strength, 0.0f, 1.5f, "%.3f");
+    dock_slider("CAS Adaptive Sharpen", &r->sharpen, 0.0f, 1.0f, "%.3f");
+    dock_slider("Cinematic Film Grain", &r->film_grain, 0.0f, 0.12f, "%.3f");
+    dock_slider("Radial Speed Blur", &r->radial_blur, 0.0f, 1.0f, "%.3f");
+    dock_checkbox("Split A/B Wipe (Raw HDR vs PostFX)", &r->split_wipe);
+    if (r->split_wipe) dock_slider_beside("Wipe X", &r->wipe_x, 0.08f, 0.92f, "%.2f", 160.0f);
     ImGui::SameLine();
-    ImGui::Checkbox("Anamorphic 2.39:1 Cinema Bars", &r->cinema_bars);
+    dock_checkbox("Anamorphic 2.39:1 Cinema Bars", &r->cinema_bars);
     static constexpr std::array<const char*, 3> kVision = {"Standard Optics", "Night Vision (NVG)", "Thermal (FLIR)"};
     combo_index("Tactical Vision Mode", r->vision_mode, kVision);
-    ImGui::SliderFloat("Chromatic Aberration", &r->chromatic_aberration, 0.0f, 0.015f, "%.4f");
-    ImGui::SliderFloat("Vignette", &r->vignette, 0.0f, 0.8f, "%.3f");
-    ImGui::SliderFloat("HDR Exposure", &r->exposure, 0.5f, 2.0f, "%.3f");
-    ImGui::SliderFloat("Saturation", &r->saturation, 0.0f, 1.8f, "%.3f");
+    dock_slider("Chromatic Aberration", &r->chromatic_aberration, 0.0f, 0.015f, "%.4f");
+    dock_slider("Vignette", &r->vignette, 0.0f, 0.8f, "%.3f");
+    dock_slider("HDR Exposure", &r->exposure, 0.5f, 2.0f, "%.3f");
+    dock_slider("Saturation", &r->saturation, 0.0f, 1.8f, "%.3f");
     static constexpr std::array<const char*, 5> kGrades = {"Standard", "Vice Neon", "Golden Cinema", "Detective Noir",
                                                            "Retro CRT"};
     combo_index("Color Grade LUT", r->color_grade, kGrades);
@@ -118,9 +108,9 @@ void draw_shader_tab(ToolsDockContext& ctx) {
 void draw_texture_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     PbrTexParams& p = s.services.pbr_tex_params;
-    ImGui::TextColored(ImVec4(0.86f, 0.56f, 1.0f, 1.0f), "QuorTex Procedural PBR (Albedo + Normal + ORM)");
+    dock_heading(ImVec4(0.86f, 0.56f, 1.0f, 1.0f), "QuorTex Procedural PBR (Albedo + Normal + ORM)");
     const std::string current(pbr_preset_label(p.preset));
-    if (ImGui::BeginCombo("Preset", current.c_str())) {
+    if (begin_fitted_combo("Preset", current.c_str())) {
         for (std::uint8_t i = 0; i < 8; ++i) {
             const auto preset = static_cast<PbrMaterialPreset>(i);
             const std::string label(pbr_preset_label(preset));
@@ -131,9 +121,9 @@ void draw_texture_tab(ToolsDockContext& ctx) {
         }
         ImGui::EndCombo();
     }
-    ImGui::SliderFloat("Normal Strength", &p.normal_strength, 0.2f, 5.0f, "%.3f");
-    ImGui::SliderFloat("Roughness Bias", &p.roughness, 0.05f, 0.98f, "%.3f");
-    ImGui::SliderFloat("Metallic Level", &p.metallic, 0.0f, 1.0f, "%.3f");
+    dock_slider("Normal Strength", &p.normal_strength, 0.2f, 5.0f, "%.3f");
+    dock_slider("Roughness Bias", &p.roughness, 0.05f, 0.98f, "%.3f");
+    dock_slider("Metallic Level", &p.metallic, 0.0f, 1.0f, "%.3f");
     if (dock_button(ui_text(s, MediaText::GenerateToGPUApplyToSelected))) {
         const std::string id(pbr_preset_id(p.preset));
         if (ctx.link != nullptr && ctx.link->device != nullptr)
@@ -149,10 +139,10 @@ void draw_sound_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     StudioGameplay& g = s.gameplay;
     AudioEngine& audio = s.services.audio;
-    ImGui::TextColored(ImVec4(1.0f, 0.66f, 0.32f, 1.0f), "QuorSFX Real-Time Synthesizer (miniaudio 44.1kHz)");
+    dock_heading(ImVec4(1.0f, 0.66f, 0.32f, 1.0f), "QuorSFX Real-Time Synthesizer (miniaudio 44.1kHz)");
     bool changed = false;
     const std::string current(sfx_preset_label(g.sfx_params.preset));
-    if (ImGui::BeginCombo("SFX Preset", current.c_str())) {
+    if (begin_fitted_combo("SFX Preset", current.c_str())) {
         for (std::uint8_t i = 0; i < 10; ++i) {
             const auto preset = static_cast<SfxPreset>(i);
             const std::string label(sfx_preset_label(preset));
@@ -163,12 +153,13 @@ void draw_sound_tab(ToolsDockContext& ctx) {
         }
         ImGui::EndCombo();
     }
-    changed |= ImGui::SliderFloat("Duration", &g.sfx_params.duration_s, 0.06f, 2.5f, "%.3f");
-    changed |= ImGui::SliderFloat("Base Freq (Hz)", &g.sfx_params.base_hz, 35.0f, 1400.0f, "%.3f");
-    changed |= ImGui::SliderFloat("Distortion", &g.sfx_params.distortion, 0.0f, 1.0f, "%.3f");
+    changed |= dock_slider("Duration", &g.sfx_params.duration_s, 0.06f, 2.5f, "%.3f");
+    changed |= dock_slider("Base Freq (Hz)", &g.sfx_params.base_hz, 35.0f, 1400.0f, "%.3f");
+    changed |= dock_slider("Distortion", &g.sfx_params.distortion, 0.0f, 1.0f, "%.3f");
     if (changed) resynthesize(g);
+    // The waveform takes at most the width the dock has.
     ImGui::PlotLines("##Wave", g.sfx_waveform.data(), static_cast<int>(g.sfx_waveform.size()), 0, nullptr, -1.0f, 1.0f,
-                     ImVec2(360.0f, 52.0f));
+                     ImVec2(std::min(360.0f, ImGui::GetContentRegionAvail().x), 52.0f));
     ImGui::SameLine();
     if (dock_button("Play Live")) audio.play_samples(g.sfx_preview_samples, 0.9f);
     ImGui::SameLine();
@@ -192,25 +183,24 @@ void draw_sound_tab(ToolsDockContext& ctx) {
         if (!ec && atomic_write_file(file, bytes)) s.toast("WAV saved: " + file.filename().string());
     }
     ImGui::Separator();
-    ImGui::Checkbox(ui_text(s, MediaText::LiveProceduralAmbienceStadiumCityRain),
-                    &g.ambience_enabled);
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(130.0f);
-    ImGui::SliderFloat("Excitement", &g.ambience_intensity, 0.0f, 1.0f, "%.3f");
+    dock_checkbox(ui_text(s, MediaText::LiveProceduralAmbienceStadiumCityRain), &g.ambience_enabled);
+    dock_slider_beside("Excitement", &g.ambience_intensity, 0.0f, 1.0f, "%.3f", 130.0f);
     ImGui::SameLine();
     bool muted = audio.is_muted();
-    if (ImGui::Checkbox("Mute All", &muted)) audio.set_muted(muted);
+    if (dock_checkbox("Mute All", &muted)) audio.set_muted(muted);
     static constexpr std::array<const char*, 5> kBuses = {"Master", "SFX", "Ambience", "Engine", "Music"};
     for (std::size_t b = 0; b < kBuses.size(); ++b) {
-        if (b > 0) ImGui::SameLine();
         const auto bus = static_cast<AudioBus>(b);
         float gain = audio.bus_gain(bus);
-        ImGui::SetNextItemWidth(98.0f);
-        if (ImGui::SliderFloat(kBuses[b], &gain, 0.0f, 1.4f, "%.2f")) audio.set_bus_gain(bus, gain);
+        const bool moved = b > 0 ? dock_slider_beside(kBuses[b], &gain, 0.0f, 1.4f, "%.2f", 98.0f) : [&] {
+            ImGui::SetNextItemWidth(98.0f);
+            return dock_slider(kBuses[b], &gain, 0.0f, 1.4f, "%.2f");
+        }();
+        if (moved) audio.set_bus_gain(bus, gain);
     }
     ImGui::SetNextItemWidth(220.0f);
     const std::string theme(music_theme_label(static_cast<MusicTheme>(g.music_theme)));
-    if (ImGui::BeginCombo(ui_text(s, MediaText::AdaptiveMusicTheme), theme.c_str())) {
+    if (begin_fitted_combo(ui_text(s, MediaText::AdaptiveMusicTheme), theme.c_str())) {
         for (std::uint8_t i = 0; i < 4; ++i) {
             const std::string label(music_theme_label(static_cast<MusicTheme>(i)));
             if (ImGui::Selectable(label.c_str(), i == g.music_theme)) {

@@ -28,27 +28,30 @@ bool lab_button(const std::string& label, bool same_row) {
     return dock_small_button(label.c_str());
 }
 
-void lab_grey(const std::string& text) { ImGui::TextColored(kLabGrey, "%s", text.c_str()); }
+// The lab's readouts wrap at the column's edge: every figure in them stays readable in a narrow dock.
+void lab_grey(const std::string& text) { dock_heading(kLabGrey, text); }
 
 // The sliders fill the column and name their value in their format, so their label is not drawn: beside a
-// full-width frame it would only run into the next column.
+// full-width frame it would only run into the next column. A caption too wide for the frame goes above it.
 bool lab_slider(const char* label, float* value, float lo, float hi, const char* format) {
+    const std::string shown = caption_above_when_wide(format, static_cast<double>(*value));
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::SliderFloat(("##" + std::string(label)).c_str(), value, lo, hi, format);
+    const bool changed = ImGui::SliderFloat(("##" + std::string(label)).c_str(), value, lo, hi, shown.c_str());
     tools_dock_items().note(label);
     return changed;
 }
 
 bool lab_int_slider(const char* label, std::int32_t* value, int lo, int hi, const char* format) {
+    const std::string shown = caption_above_when_wide(format, static_cast<int>(*value));
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::SliderInt(("##" + std::string(label)).c_str(), value, lo, hi, format);
+    const bool changed = ImGui::SliderInt(("##" + std::string(label)).c_str(), value, lo, hi, shown.c_str());
     tools_dock_items().note(label);
     return changed;
 }
 
 void draw_tuners(EditorState& s, const RendererLink* renderer) {
     FootballFeatures& f = s.features;
-    ImGui::TextColored(ImVec4(0.28f, 0.9f, 1.0f, 1.0f), "%s", lab_label(s, LabText::MatchupsTitle).c_str());
+    dock_heading(ImVec4(0.28f, 0.9f, 1.0f, 1.0f), lab_label(s, LabText::MatchupsTitle));
     for (std::size_t i = 0; i < kLabMatchupLabels.size(); ++i) {
         if (lab_button(std::string(kLabMatchupLabels[i]), false)) apply_lab_matchup(s, i, renderer);
     }
@@ -70,7 +73,7 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     FootballFeatures& f = s.features;
     jov::JovProjectWorkspace& ws = f.jov_workspace;
     ImGui::Separator();
-    ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.32f, 1.0f), "%s", lab_sync_header(f, s.language).c_str());
+    dock_heading(ImVec4(0.98f, 0.78f, 0.32f, 1.0f), lab_sync_header(f, s.language));
     for (std::size_t i = 0; i < kLabDribblingProfiles.size(); ++i) {
         if (lab_button(std::string(kLabDribblingProfiles[i]), i != 0)) apply_lab_dribbling_profile(f, kLabDribblingProfiles[i]);
     }
@@ -138,8 +141,7 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
     Vec3& kit = f.lab_home_squad.kit_color;
     float rgb[3] = {kit.x, kit.y, kit.z};
     const std::string kit_label = lab_label(s, LabText::HomeKit);
-    fit_next_to_label(kit_label.c_str());
-    const bool recoloured = ImGui::ColorEdit3(kit_label.c_str(), rgb, 0);
+    const bool recoloured = ImGui::ColorEdit3(label_beside_or_above(kit_label.c_str(), colour_edit_width(3)).c_str(), rgb, 0);
     tools_dock_items().note(kit_label);
     if (recoloured) {
         kit = Vec3{rgb[0], rgb[1], rgb[2]};
@@ -149,22 +151,21 @@ void draw_workspace_groups(EditorState& s, const RendererLink* renderer) {
 
 void draw_mind_column(EditorState& s) {
     FootballFeatures& f = s.features;
-    ImGui::TextColored(ImVec4(0.84f, 0.56f, 1.0f, 1.0f), "%s", lab_label(s, LabText::MindTitle).c_str());
+    dock_heading(ImVec4(0.84f, 0.56f, 1.0f, 1.0f), lab_label(s, LabText::MindTitle));
     const int index = held_lab_mind_player(f);
     // The player is read before the arrows act: a step shows from the next frame on.
     const jov::PlayerProfile& p = f.lab_home_squad.players[static_cast<std::size_t>(index)];
     const std::string line = lab_mind_player_line(p);
     const jov::PlayerMindState mind = p.mind;
     if (lab_button("<##PrevPl", false)) f.lab_mind_player = stepped_lab_mind_player(index, -1);
-    dock_flow(ImGui::CalcTextSize(line.c_str()).x);
-    ImGui::TextUnformatted(line.c_str());
+    same_line_text_if_fits(line);
     if (lab_button(">##NextPl", true)) f.lab_mind_player = stepped_lab_mind_player(index, +1);
 
     int bar_index = 0;
     for (const LabMindBar& bar : lab_mind_bars(mind, s.language)) {
         ImGui::PushID(bar_index++);
         ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(bar.colour[0], bar.colour[1], bar.colour[2], bar.colour[3]));
-        ImGui::ProgressBar(bar.fraction, ImVec2(-1.0f, 15.0f), bar.text.c_str());
+        dock_progress_bar(bar.fraction, 15.0f, bar.text);
         ImGui::PopStyleColor();
         ImGui::PopID();
     }
@@ -177,7 +178,7 @@ void draw_mind_column(EditorState& s) {
 
 void draw_ai_column(EditorState& s) {
     FootballFeatures& f = s.features;
-    ImGui::TextColored(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), "%s", lab_label(s, LabText::AiTitle).c_str());
+    dock_heading(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), lab_label(s, LabText::AiTitle));
     if (lab_button(lab_label(s, LabText::InspectDecision), false)) inspect_lab_carrier_decision(s.features, s.services);
     if (lab_button(lab_label(s, LabText::RunMatch), true)) run_lab_tab_match(s.features, s.services);
     if (f.lab_last_decision) ImGui::TextWrapped("AI: %s", f.lab_last_decision->explanation.c_str());
@@ -185,8 +186,8 @@ void draw_ai_column(EditorState& s) {
         const jov::ModularLabMatchReport& r = *f.lab_match_report;
         const std::array<std::string, 3> lines = lab_report_lines(r);
         ImGui::Separator();
-        ImGui::TextColored(ImVec4(1.0f, 0.88f, 0.36f, 1.0f), "%s", lines[0].c_str());
-        ImGui::TextUnformatted(lines[1].c_str());
+        dock_heading(ImVec4(1.0f, 0.88f, 0.36f, 1.0f), lines[0]);
+        wrapped_text(lines[1]);
         lab_grey(lines[2]);
         if (!r.last_ai_explanation.empty()) ImGui::TextWrapped("Trace: %s", r.last_ai_explanation.c_str());
     } else {

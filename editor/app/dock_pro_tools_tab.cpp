@@ -25,7 +25,7 @@ void pro_flow_button(const std::string& label) { dock_flow(dock_button_width(lab
 
 void draw_input_section(EditorState& s) {
     InputMap& map = s.services.input_map;
-    ImGui::TextColored(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), "%s", pro_text(s, ProKey::InputTitle).c_str());
+    dock_heading(ImVec4(0.28f, 0.88f, 1.0f, 1.0f), pro_text(s, ProKey::InputTitle));
     const InputPreset active = map.preset;
     for (std::uint8_t p = 0; p < 3; ++p) {
         const auto preset = static_cast<InputPreset>(p);
@@ -43,16 +43,17 @@ void draw_input_section(EditorState& s) {
     ImGui::SetNextItemWidth(120.0f);
     ImGui::SliderFloat("Deadzone", &map.analog_deadzone, 0.02f, 0.4f, "%.2f");
     tools_dock_items().note("Deadzone");
-    dock_flow(120.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Sensitivity").x);
-    ImGui::SetNextItemWidth(120.0f);
-    ImGui::SliderFloat("Sensitivity", &map.mouse_sensitivity, 0.25f, 3.0f, "%.2fx");
-    tools_dock_items().note("Sensitivity");
-    dock_flow(dock_checkbox_width("Invert Y"));
-    ImGui::Checkbox("Invert Y", &map.invert_y);
-    tools_dock_items().note("Invert Y");
+    dock_slider_beside("Sensitivity", &map.mouse_sensitivity, 0.25f, 3.0f, "%.2fx", 120.0f);
+    ImGui::SameLine();
+    dock_checkbox("Invert Y", &map.invert_y);
 
-    constexpr ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_ScrollY;
-    if (!ImGui::BeginTable("InputMapTbl", 4, flags, ImVec2(0.0f, 128.0f))) return;
+    // The three key columns keep their widths: a dock narrower than them and the least action column scrolls the
+    // table sideways.
+    constexpr ImGuiTableFlags flags =
+        ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_ScrollY | ImGuiTableFlags_ScrollX;
+    constexpr float kKeyColumns = 82.0f + 82.0f + 105.0f, kLeastActionColumn = 90.0f;
+    const float width = std::max(ImGui::GetContentRegionAvail().x, kKeyColumns + kLeastActionColumn);
+    if (!ImGui::BeginTable("InputMapTbl", 4, flags, ImVec2(0.0f, 128.0f), width)) return;
     ImGui::TableSetupColumn(pro_text(s, ProKey::ColumnAction).c_str(), ImGuiTableColumnFlags_WidthStretch);
     ImGui::TableSetupColumn("Primary", ImGuiTableColumnFlags_WidthFixed, 82.0f);
     ImGui::TableSetupColumn("Alt", ImGuiTableColumnFlags_WidthFixed, 82.0f);
@@ -74,12 +75,9 @@ void draw_input_section(EditorState& s) {
 
 void draw_scanner(EditorState& s) {
     DockView& view = s.dock;
-    ImGui::TextColored(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), "%s", pro_text(s, ProKey::ScannerTitle).c_str());
+    dock_heading(ImVec4(0.32f, 0.98f, 0.66f, 1.0f), pro_text(s, ProKey::ScannerTitle));
     if (dock_small_button(pro_text(s, ProKey::RebuildIndex).c_str())) rebuild_spatial_index(s.document, s.services);
-    dock_flow(100.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize("Scan R (m)").x);
-    ImGui::SetNextItemWidth(100.0f);
-    ImGui::SliderFloat("Scan R (m)", &view.scan_radius, 10.0f, 120.0f, "%.0fm");
-    tools_dock_items().note("Scan R (m)");
+    dock_slider_beside("Scan R (m)", &view.scan_radius, 10.0f, 120.0f, "%.0fm", 100.0f);
     dock_flow(105.0f);
     ImGui::SetNextItemWidth(105.0f);
     const std::string current(kScanTags[static_cast<std::size_t>(std::clamp(view.scan_tag_index, 0, 5))]);
@@ -94,7 +92,7 @@ void draw_scanner(EditorState& s) {
 
     const std::vector<SpatialHit> hits = run_proximity_scan(s.services.spatial_grid, s.document.scene,
                                                             s.viewport.camera.target, view.scan_radius, view.scan_tag_index);
-    ImGui::TextDisabled("%s", scan_stats_line(s.services.spatial_grid.stats(), hits.size()).c_str());
+    dock_hint(scan_stats_line(s.services.spatial_grid.stats(), hits.size()));
     ImGui::BeginChild("##SpatialHits", ImVec2(-1.0f, 64.0f), ImGuiChildFlags_Border);
     const std::vector<ScanRow> rows = scan_rows(hits, s.document.scene);
     std::uint64_t clicked = 0;
@@ -105,17 +103,17 @@ void draw_scanner(EditorState& s) {
         if (ImGui::Selectable("##hit", selected, ImGuiSelectableFlags_AllowOverlap)) clicked = row.id;
         tools_dock_items().note("hit:" + std::to_string(row.id));
         ImGui::SameLine(x);  // the row's text over its selectable, never read as a format
-        ImGui::TextUnformatted(row.text.c_str());
+        fitted_text_line(row.text);
         ImGui::PopID();
     }
-    if (rows.empty()) ImGui::TextDisabled("%s", pro_text(s, ProKey::NoHits).c_str());
+    if (rows.empty()) dock_hint(pro_text(s, ProKey::NoHits));
     ImGui::EndChild();
     ImGui::Separator();
     if (clicked != 0) focus_scan_hit(s.document, s.services, s.viewport, clicked);
 }
 
 void draw_gameplan_kit(EditorState& s) {
-    ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.3f, 1.0f), "%s", pro_text(s, ProKey::KitTitle).c_str());
+    dock_heading(ImVec4(1.0f, 0.84f, 0.3f, 1.0f), pro_text(s, ProKey::KitTitle));
     for (std::uint8_t p = 0; p < 4; ++p) {
         const std::string label(jov::jov_tactical_preset_label(p, is_turkish(s.language)));
         if (p != 0) pro_flow_button(label);
@@ -130,7 +128,7 @@ void draw_gameplan_kit(EditorState& s) {
     }
     const auto& momentum = s.features.tactics_sim.analytics.momentum;
     if (momentum.empty()) return;
-    ImGui::TextDisabled("%s (%zu bars)", pro_text(s, ProKey::MomentumTitle).c_str(), momentum.size());
+    dock_hint(pro_text(s, ProKey::MomentumTitle) + " (" + std::to_string(momentum.size()) + " bars)");
     const ImVec2 p = ImGui::GetCursorScreenPos();
     const float w = std::max(ImGui::GetContentRegionAvail().x - 8.0f, 180.0f);
     ImDrawListSink sink(ImGui::GetWindowDrawList());
@@ -141,7 +139,7 @@ void draw_gameplan_kit(EditorState& s) {
 
 void draw_upgrade_shop(EditorState& s) {
     PlayerEconomy& economy = s.gameplay.economy;
-    ImGui::TextColored(ImVec4(1.0f, 0.84f, 0.3f, 1.0f), "%s", shop_title(economy.credits, s.language).c_str());
+    dock_heading(ImVec4(1.0f, 0.84f, 0.3f, 1.0f), shop_title(economy.credits, s.language));
     if (dock_small_button(pro_text(s, ProKey::RollLoot).c_str())) roll_shop_loot(s.services, s.gameplay);
     for (std::uint8_t k = 0; k < 4; ++k) {
         const auto kind = static_cast<UpgradeKind>(k);
@@ -157,14 +155,14 @@ void draw_upgrade_shop(EditorState& s) {
 }
 
 void draw_scene_comparison(EditorState& s) {
-    ImGui::TextColored(ImVec4(0.78f, 0.56f, 1.0f, 1.0f), "%s", pro_text(s, ProKey::DiffTitle).c_str());
+    dock_heading(ImVec4(0.78f, 0.56f, 1.0f, 1.0f), pro_text(s, ProKey::DiffTitle));
     if (dock_small_button(pro_text(s, ProKey::CaptureSnapshot).c_str())) capture_scene_snapshot(s.document, s.services);
     pro_flow_button(pro_text(s, ProKey::DiffLive));
     if (dock_small_button(pro_text(s, ProKey::DiffLive).c_str())) diff_live_scene(s.document, s.services, s.language);
     if (s.document.scene_diff) {
-        ImGui::TextUnformatted(scene_diff_line(*s.document.scene_diff).c_str());
+        fitted_text_line(scene_diff_line(*s.document.scene_diff));
     } else {
-        ImGui::TextDisabled("%s", pro_text(s, ProKey::DiffHint).c_str());
+        dock_hint(pro_text(s, ProKey::DiffHint));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/shell/studio_live_game.h"
+#include "editor/app/dock_picture.h"
 #include "editor/app/dock_widgets.h"
 #include "editor/app/real_match_controls.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
@@ -95,16 +96,17 @@ bool colour_edit(const char* label, Vec3& colour) {
 }
 
 void draw_world_map_column(EditorState& s) {
-    ImGui::TextColored(ImVec4(0.35f, 0.85f, 1.0f, 1.0f), "%s",
-                       ui_text(s, SceneTabsText::WorldOverviewClickTeleport));
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    ImDrawListSink sink(ImGui::GetWindowDrawList());
+    dock_heading(ImVec4(0.35f, 0.85f, 1.0f, 1.0f), ui_text(s, SceneTabsText::WorldOverviewClickTeleport));
+    // A narrow column shrinks the map; a click is read back in the map's own pixels.
+    const float scale = dock_picture_button("##WorldMapBtn", "world_map", kWorldMapSize.x, kWorldMapSize.y);
+    const ImVec2 at = ImGui::GetItemRectMin();
+    const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+    ImDrawListSink list(ImGui::GetWindowDrawList());
+    ScaledDrawSink sink(list, Vec2{at.x, at.y}, scale);
     draw_world_map(sink, Vec2{at.x, at.y}, s.document.scene);
-    ImGui::InvisibleButton("##WorldMapBtn", ImVec2(kWorldMapSize.x, kWorldMapSize.y));
-    tools_dock_items().note("world_map");
-    if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) {
+    if (clicked) {
         const ImVec2 mouse = ImGui::GetIO().MousePos;
-        const WorldMapTarget target = world_map_click_target(Vec2{mouse.x - at.x, mouse.y - at.y});
+        const WorldMapTarget target = world_map_click_target(Vec2{(mouse.x - at.x) / scale, (mouse.y - at.y) / scale});
         s.viewport.camera.target = DVec3{target.x, 2.0, target.z};
         s.toast(world_map_teleport_toast(target));
     }
@@ -112,13 +114,12 @@ void draw_world_map_column(EditorState& s) {
 
 void draw_world_settings_column(EditorState& s, const RendererLink* link) {
     EnvironmentSettings& env = s.document.scene.environment;
-    ImGui::SliderFloat(ui_text(s, SceneTabsText::TimeOfDay), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h");
-    ImGui::Checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
+    dock_slider(ui_text(s, SceneTabsText::TimeOfDay), &env.time_of_day_hours, 0.0f, 24.0f, "%.2f h");
+    dock_checkbox(ui_text(s, SceneTabsText::AutoDayNightCycle), &env.auto_day_night_cycle);
     if (link != nullptr && link->settings != nullptr) {
-        ImGui::Checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows),
-                        &link->settings->shadows_enabled);
+        dock_checkbox(ui_text(s, SceneTabsText::N2048px3TierCSMShadows), &link->settings->shadows_enabled);
         ImGui::SameLine();
-        ImGui::Checkbox(ui_text(s, SceneTabsText::CSMCascadeTintRGB), &link->settings->csm_debug);
+        dock_checkbox(ui_text(s, SceneTabsText::CSMCascadeTintRGB), &link->settings->csm_debug);
     }
     bool first = true;
     for (const WeatherButton& b : weather_buttons()) {
@@ -130,19 +131,15 @@ void draw_world_settings_column(EditorState& s, const RendererLink* link) {
     ImGui::Separator();
     TerrainBrush& brush = s.viewport.terrain_brush;
     ImGui::SetNextItemWidth(140.0f);
-    if (ImGui::BeginCombo("Terrain Sculpt", terrain_brush_label(brush.mode))) {
+    if (begin_fitted_combo("Terrain Sculpt", terrain_brush_label(brush.mode))) {
         for (std::uint8_t m = 0; m <= 4; ++m) {
             const auto mode = static_cast<TerrainBrushMode>(m);
             if (ImGui::Selectable(terrain_brush_label(mode), mode == brush.mode)) brush.mode = mode;
         }
         ImGui::EndCombo();
     }
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(110.0f);
-    ImGui::SliderFloat("Radius", &brush.radius, 4.0f, 65.0f, "%.0fm");
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(110.0f);
-    ImGui::SliderFloat("Strength", &brush.strength, 0.1f, 2.5f, "%.3f");
+    dock_slider_beside("Radius", &brush.radius, 4.0f, 65.0f, "%.0fm", 110.0f);
+    dock_slider_beside("Strength", &brush.strength, 0.1f, 2.5f, "%.3f", 110.0f);
 }
 
 void send_test_pulse(FootballFeatures& features) {
@@ -154,9 +151,9 @@ void send_test_pulse(FootballFeatures& features) {
 void draw_udp_controls(EditorState& s) {
     FootballFeatures& f = s.features;
     if (f.udp_receiver.is_listening()) {
-        ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "UDP LIVE 127.0.0.1:%u (%llu pkts)",
-                           static_cast<unsigned>(f.udp_receiver.bound_port()),
-                           static_cast<unsigned long long>(f.udp_receiver.packets_received()));
+        dock_line(ImVec4(0.35f, 0.95f, 0.65f, 1.0f),
+                  "UDP LIVE 127.0.0.1:" + std::to_string(f.udp_receiver.bound_port()) + " (" +
+                      std::to_string(f.udp_receiver.packets_received()) + " pkts)");
         ImGui::SameLine();
         if (dock_small_button("Send Test Pulse")) send_test_pulse(s.features);
         ImGui::SameLine();
@@ -189,17 +186,16 @@ void draw_world_map_tab(ToolsDockContext& ctx) {
 void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     FootballFeatures& f = s.features;
-    ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.62f, 1.0f), "JOV 2027 Direct Zero-FFI Quor Engine Bridge");
+    dock_heading(ImVec4(0.35f, 0.95f, 0.62f, 1.0f), "JOV 2027 Direct Zero-FFI Quor Engine Bridge");
     ImGui::TextWrapped("%s", ui_text(s, SceneTabsText::TheOutsideMatchSimulationFeedsJovMatchFrame));
     // The rate the bridge is built for, and beside it what it receives now.
-    ImGui::TextDisabled("%s", live_feed_rate_text(s).c_str());
+    dock_disabled_line(live_feed_rate_text(s));
     if (s.document.current_template != static_cast<std::uint8_t>(ProjectTemplate::FootballStadium)) {
         if (dock_button(ui_text(s, SceneTabsText::LoadJOV20273DFootballStadium)))
             s.load_template(ProjectTemplate::FootballStadium, ctx.link);
         return;
     }
-    ImGui::Checkbox(ui_text(s, SceneTabsText::Live22PlayerBallJOVBridge),
-                    &f.match_demo_enabled);
+    dock_checkbox(ui_text(s, SceneTabsText::Live22PlayerBallJOVBridge), &f.match_demo_enabled);
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.58f, 0.34f, 1.0f));
     if (dock_button("GOAL! Home (+1)")) s.trigger_goal_celebration(true, ctx.link, true);
@@ -222,7 +218,7 @@ void draw_jov_bridge_tab(ToolsDockContext& ctx) {
     ImGui::Separator();
     draw_jov_real_match_controls(s);
     ImGui::Separator();
-    ImGui::TextDisabled("jov/live/live_datagrams.h | Pitch 105 x 68 m | Entities: %zu", s.document.scene.entities.size());
+    dock_hint("jov/live/live_datagrams.h | Pitch 105 x 68 m | Entities: " + std::to_string(s.document.scene.entities.size()));
 }
 
 void draw_lighting_sky_tab(ToolsDockContext& ctx) {

@@ -2,8 +2,10 @@
 // stamina, set pieces, overlays, exports and the heat panel); the navigation grid, the agent editor, test spawns,
 // the stamp brush, the network test and the inventory strip on the right.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "editor/app/dock_picture.h"
 #include "editor/app/dock_widgets.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
@@ -32,14 +34,16 @@ bool nav_checkbox(const std::string& label, bool& value) {
     return changed;
 }
 
-float nav_combo_width(const char* label) { return 165.0f + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x; }
+float nav_combo_width(const char* label, float field = 165.0f) {
+    return field + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x;
+}
 
 /// A combo over values 0..3 labelled by `label_of`; the chosen value, or -1.
 template <typename LabelOf>
 int nav_choice_combo(const char* label, std::uint8_t current, LabelOf label_of) {
     int chosen = -1;
-    fit_field_width(165.0f, label);
-    if (ImGui::BeginCombo(label, std::string(label_of(current)).c_str())) {
+    ImGui::SetNextItemWidth(165.0f);
+    if (begin_fitted_combo(label, std::string(label_of(current)).c_str())) {
         for (std::uint8_t v = 0; v < 4; ++v) {
             if (ImGui::Selectable(std::string(label_of(v)).c_str(), v == current)) chosen = v;
         }
@@ -51,7 +55,7 @@ int nav_choice_combo(const char* label, std::uint8_t current, LabelOf label_of) 
 
 void draw_match_desk(EditorState& s) {
     jov::JovTacticsSimulator& sim = s.features.tactics_sim;
-    ImGui::TextColored(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), "%s", nav_text(s, NavKey::Title).c_str());
+    dock_heading(ImVec4(0.35f, 0.95f, 0.65f, 1.0f), nav_text(s, NavKey::Title));
     nav_checkbox(nav_text(s, NavKey::LiveMatch), s.features.match_demo_enabled);
     nav_flow(nav_checkbox_width(nav_text(s, NavKey::VarOverlay)));
     nav_checkbox(nav_text(s, NavKey::VarOverlay), s.viewport.show_tactical_overlay);
@@ -77,8 +81,8 @@ void draw_match_desk(EditorState& s) {
     nav_flow_button("Kickoff Reset");
     if (dock_button("Kickoff Reset")) kickoff_reset(s.features, s.services);
 
-    ImGui::TextDisabled("%s", match_stats_line(sim).c_str());
-    ImGui::TextDisabled("%s", stamina_line(sim).c_str());
+    dock_hint(match_stats_line(sim));
+    dock_hint(stamina_line(sim));
     nav_flow_button(nav_text(s, NavKey::FreshSubs));
     if (dock_small_button(nav_text(s, NavKey::FreshSubs).c_str())) fresh_subs(s.features, s.services, s.language);
 
@@ -100,11 +104,11 @@ void draw_match_desk(EditorState& s) {
     nav_flow_button("Export Match Log JSON");
     if (dock_small_button("Export Match Log JSON")) export_tab_commentary_log(s.features, s.services, s.session);
 
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    ImDrawListSink sink(ImGui::GetWindowDrawList());
+    const float scale = dock_picture_button("##HeatPanel", "heat_panel", kHeatPanelSize.x, kHeatPanelSize.y);
+    const ImVec2 at = ImGui::GetItemRectMin();
+    ImDrawListSink list(ImGui::GetWindowDrawList());
+    ScaledDrawSink sink(list, Vec2{at.x, at.y}, scale);
     draw_heat_panel(sink, Vec2{at.x, at.y}, sim.analytics);
-    ImGui::InvisibleButton("##HeatPanel", ImVec2(kHeatPanelSize.x, kHeatPanelSize.y));
-    tools_dock_items().note("heat_panel");
 }
 
 void draw_agent_editor(EditorState& s) {
@@ -129,8 +133,8 @@ void draw_agent_editor(EditorState& s) {
 }
 
 void draw_stamp_combo(ViewportView& viewport) {
-    fit_field_width(180.0f, "Level Stamp Brush");
-    if (ImGui::BeginCombo("Level Stamp Brush", std::string(level_brush_label(viewport.level_brush)).c_str())) {
+    ImGui::SetNextItemWidth(180.0f);
+    if (begin_fitted_combo("Level Stamp Brush", std::string(level_brush_label(viewport.level_brush)).c_str())) {
         for (std::uint8_t kind = 0; kind <= 13; ++kind) {
             if (ImGui::Selectable(std::string(level_brush_label(kind)).c_str(), kind == viewport.level_brush))
                 choose_level_stamp(viewport, kind);
@@ -142,13 +146,12 @@ void draw_stamp_combo(ViewportView& viewport) {
 
 void draw_inventory_strip(EditorState& s, const RendererLink* renderer) {
     InventoryStore& inventory = s.gameplay.inventory;
-    ImGui::TextColored(ImVec4(0.95f, 0.82f, 0.32f, 1.0f), "%s",
-                       inventory_title(inventory.total_units(), inventory.total_value_credits(), s.language).c_str());
+    dock_heading(ImVec4(0.95f, 0.82f, 0.32f, 1.0f),
+                 inventory_title(inventory.total_units(), inventory.total_value_credits(), s.language));
     nav_flow_button(nav_text(s, NavKey::SupplyCrate));
     if (dock_small_button(nav_text(s, NavKey::SupplyCrate).c_str())) grant_supply_crate(s.services, s.gameplay, s.language);
     if (inventory.items.empty()) {
-        nav_flow(ImGui::CalcTextSize(nav_text(s, NavKey::InventoryEmpty).c_str()).x);
-        ImGui::TextDisabled("%s", nav_text(s, NavKey::InventoryEmpty).c_str());
+        dock_hint_beside(nav_text(s, NavKey::InventoryEmpty));
         return;
     }
     std::string used;
@@ -162,11 +165,10 @@ void draw_inventory_strip(EditorState& s, const RendererLink* renderer) {
 }
 
 void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
-    ImGui::TextColored(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), "%s", nav_text(s, NavKey::NavTitle).c_str());
+    dock_heading(ImVec4(0.3f, 0.85f, 1.0f, 1.0f), nav_text(s, NavKey::NavTitle));
     if (dock_button(nav_text(s, NavKey::Bake).c_str())) bake_nav_grid_and_reroute(s.document, s.services, s.viewport);
     const std::string grid_line = nav_grid_line(s.services.nav_grid, s.language);
-    nav_flow(ImGui::CalcTextSize(grid_line.c_str()).x);
-    ImGui::TextDisabled("%s", grid_line.c_str());
+    dock_hint_beside(grid_line);
 
     if (dock_button("+ Spawn Boost Trigger Pad")) s.spawn_quick_trigger(TriggerVolumeKind::SpeedBoost);
     nav_flow_button("+ Spawn Shockwave Trap");
@@ -201,13 +203,14 @@ void draw_navigation_desk(EditorState& s, const RendererLink* renderer) {
     if (dock_small_button("Dialogue")) s.open_active_dialogue();
     nav_flow_button(nav_text(s, NavKey::StartQuest));
     if (dock_small_button(nav_text(s, NavKey::StartQuest).c_str())) s.start_template_quest();
-    nav_flow(180.0f);
+    nav_flow(nav_combo_width("Level Stamp Brush", 180.0f));
     draw_stamp_combo(s.viewport);
     nav_flow_button("QUORNET1 Delta Test");
     if (dock_small_button("QUORNET1 Delta Test")) s.run_loopback_net_sync_test();
     if (s.gameplay.net_packer.sequence != 0) {
-        nav_flow(ImGui::CalcTextSize("NetSync saved 100%").x);
-        ImGui::TextDisabled("NetSync saved %.0f%%", static_cast<double>(net_sync_saved_pct(s.gameplay.net_packer)));
+        char saved[48];
+        std::snprintf(saved, sizeof saved, "NetSync saved %.0f%%", static_cast<double>(net_sync_saved_pct(s.gameplay.net_packer)));
+        dock_disabled_line_beside(saved);
     }
     nav_flow_button(nav_text(s, NavKey::AddAgent));
     if (dock_button(nav_text(s, NavKey::AddAgent).c_str())) add_nav_agent_and_route(s.document, s.services, s.viewport, s.language);

@@ -49,9 +49,10 @@ std::string keyframe_time_text(float t) {
 void draw_replay_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     jov::ReplayRecorder& r = s.features.replay;
-    ImGui::TextColored(ImVec4(1.0f, 0.36f, 0.4f, 1.0f), "15s Ring-Buffer Instant Replay & Slow-Motion Timeline (60Hz SLERP)");
-    ImGui::SameLine();
-    ImGui::TextDisabled("| Buffer: %zu frames (%.1fs)", r.frames.size(), r.duration_sec());
+    dock_heading(ImVec4(1.0f, 0.36f, 0.4f, 1.0f), "15s Ring-Buffer Instant Replay & Slow-Motion Timeline (60Hz SLERP)");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "| Buffer: %zu frames (%.1fs)", r.frames.size(), static_cast<double>(r.duration_sec()));
+    dock_disabled_line_beside(buffer);
     if (r.playing) {
         if (dock_button(r.paused ? "Resume" : "Pause")) r.paused = !r.paused;
         ImGui::SameLine();
@@ -71,8 +72,7 @@ void draw_replay_tab(ToolsDockContext& ctx) {
         ImGui::PopStyleColor();
     }
     ImGui::SameLine();
-    ImGui::Checkbox(ui_text(s, TimelineText::AutoTrackFocusBallCam),
-                    &s.features.replay_ball_cam);
+    dock_checkbox(ui_text(s, TimelineText::AutoTrackFocusBallCam), &s.features.replay_ball_cam);
     ImGui::TextDisabled("Speed:");
     for (const SpeedButton& b : kReplaySpeeds) {
         ImGui::SameLine();
@@ -94,9 +94,8 @@ void draw_replay_tab(ToolsDockContext& ctx) {
 void draw_sequencer_tab(ToolsDockContext& ctx) {
     EditorState& s = *ctx.state;
     jov::SequencerPlayer& p = s.features.sequencer;
-    ImGui::TextColored(ImVec4(0.98f, 0.78f, 0.3f, 1.0f), "Cinematic Camera & Sun Timeline Sequencer (Catmull-Rom Spline)");
-    ImGui::SameLine();
-    ImGui::TextDisabled("| Track: %s (%zu keys)", p.track.name.c_str(), p.track.keys.size());
+    dock_heading(ImVec4(0.98f, 0.78f, 0.3f, 1.0f), "Cinematic Camera & Sun Timeline Sequencer (Catmull-Rom Spline)");
+    dock_disabled_line_beside("| Track: " + p.track.name + " (" + std::to_string(p.track.keys.size()) + " keys)");
     if (!p.playing) {
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.14f, 0.58f, 0.36f, 1.0f));
         if (dock_button("Play Sequence")) p.playing = true;
@@ -130,10 +129,11 @@ void draw_sequencer_tab(ToolsDockContext& ctx) {
     ImGui::SameLine();
     if (dock_small_button("Load City Drone")) p.load(jov::SequencerTrack::quorcity_golden_drone());
     ImGui::SameLine();
-    ImGui::Checkbox("Loop", &p.track.loop);
+    dock_checkbox("Loop", &p.track.loop);
     ImGui::SetNextItemWidth(160.0f);
-    ImGui::SliderFloat("Speed", &p.speed, 0.25f, 3.0f, "%.2fx");
-    ImGui::SameLine();
+    dock_slider("Speed", &p.speed, 0.25f, 3.0f, "%.2fx");
+    // The time slider fills the rest of the line, or the next line when less than its value's width is left.
+    same_line_if_fits(value_field_width("Time 00.00s"));
     ImGui::SetNextItemWidth(-1.0f);
     if (ImGui::SliderFloat("##SeqCursor", &p.time_sec, 0.0f, std::max(p.track.duration_sec, 0.5f), "Time %.2fs")) {
         const jov::CameraKeyframe k = p.track.evaluate(p.time_sec);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <vector>
 
 #include "editor/rules/row_flow.h"
 #include "imgui.h"
@@ -109,6 +110,36 @@ void tooltip_when_shortened(const std::string& shown, const char* label) {
     ImGui::SetTooltip("%s", text.c_str());
 }
 
+void wrapped_text(std::string_view text) {
+    const float width = ImGui::GetContentRegionAvail().x;
+    const auto measure = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+    // The lines joined by line breaks, drawn as one text: spaced as a wrapped text is.
+    std::string block;
+    bool shortened = false;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::vector<std::string_view> lines = wrapped_lines(text.substr(start, end - start), width, measure);
+        if (lines.empty()) block += '\n';
+        for (const std::string_view line : lines) {
+            if (measure(line) <= width) {
+                block.append(line);
+            } else {
+                block += fit_text(line, width, measure);
+                shortened = true;
+            }
+            block += '\n';
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    if (!block.empty()) block.pop_back();
+    ImGui::TextUnformatted(block.c_str(), block.c_str() + block.size());
+    if (shortened && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) {
+        const std::string whole(text);
+        ImGui::SetTooltip("%s", whole.c_str());
+    }
+}
+
 void fitted_text_line(const std::string& text) {
     const std::string shown = fit_text(text, ImGui::GetContentRegionAvail().x);
     ImGui::TextUnformatted(shown.c_str());
@@ -120,13 +151,44 @@ void same_line_text_if_fits(const std::string& text) {
     fitted_text_line(text);
 }
 
-std::string label_beside_or_above(const char* label) {
+std::string label_beside_or_above(const char* label, float content_width) {
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float room = ImGui::GetContentRegionAvail().x - ImGui::CalcItemWidth() - style.ItemInnerSpacing.x;
-    if (label_fits_beside(ImGui::CalcTextSize(label, nullptr, true).x, room)) return label;
+    const float field = ImGui::CalcItemWidth();
+    const float room = ImGui::GetContentRegionAvail().x - field - style.ItemInnerSpacing.x;
+    const float label_width = ImGui::CalcTextSize(label, nullptr, true).x;
+    // A hidden label has no line to give up: the field keeps its place and shows what it can.
+    if (label_width <= 0.0f || label_and_content_fit_beside(label_width, room, field, content_width)) return label;
     ImGui::TextUnformatted(label, ImGui::FindRenderedTextEnd(label));
     ImGui::SetNextItemWidth(-FLT_MIN);
     return std::string("##") + label;
+}
+
+float value_field_width(const char* value) {
+    return ImGui::CalcTextSize(value).x + 2.0f * ImGui::GetStyle().FramePadding.x;
+}
+
+float combo_field_width(const char* preview) {
+    // The preview starts after the left padding and is clipped where the arrow button starts.
+    return ImGui::CalcTextSize(preview).x + ImGui::GetStyle().FramePadding.x + ImGui::GetFrameHeight();
+}
+
+float number_fields_width(int count, const char* widest) {
+    if (count < 1) return 0.0f;
+    return static_cast<float>(count) * value_field_width(widest) +
+           static_cast<float>(count - 1) * ImGui::GetStyle().ItemInnerSpacing.x;
+}
+
+float colour_edit_width(int channels) {
+    return number_fields_width(channels, "255") + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::GetFrameHeight();
+}
+
+bool begin_fitted_combo(const char* label, const char* preview) {
+    const std::string shown_label = label_beside_or_above(label, combo_field_width(preview));
+    const float room = ImGui::CalcItemWidth() - ImGui::GetStyle().FramePadding.x - ImGui::GetFrameHeight();
+    const std::string shown = fit_text(preview, room);
+    const bool open = ImGui::BeginCombo(shown_label.c_str(), shown.c_str());
+    if (!open && shown != preview && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", preview);
+    return open;
 }
 
 float button_width(const char* label) {

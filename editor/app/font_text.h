@@ -1,6 +1,6 @@
 // Texts shown through the studio's font: symbols the loaded font has no glyph for (the emoji at the start of
-// some labels) are left out of what is drawn instead of showing as a question mark; rows of buttons wrap instead
-// of running past the window's edge.
+// some labels) are left out of what is drawn instead of showing as a question mark; rows of buttons wrap, lines
+// are shortened and fields put their label above them instead of running past the window's edge.
 #pragma once
 
 #include <functional>
@@ -38,14 +38,32 @@ void fit_field_width(float wanted, const char* label);
 /// A tooltip with the whole visible text of `label` while the last item, drawn as `shown`, is hovered and
 /// `shown` is a shortened form of it.
 void tooltip_when_shortened(const std::string& shown, const char* label);
+/// A text in the current colour wrapped at the region's edge, broken only at its spaces (and at its line breaks)
+/// so that figures such as "0.35x" or "22.0m" stay whole on one line; a word wider than the region is shortened
+/// with "..." on a line of its own, the whole text in a tooltip then. Drawn as one item.
+void wrapped_text(std::string_view text);
 /// A line of text (a value shown to the user) in the current colour, shortened with "..." to the room left on
 /// the line, its whole text in a tooltip when shortened.
 void fitted_text_line(const std::string& text);
 /// The same beside the last item when it fits there, else on the next line.
 void same_line_text_if_fits(const std::string& text);
-/// The label to give the next field: the label itself when it fits beside the field at its width, else it is
-/// drawn on a line of its own above a field as wide as the region, and the field gets a hidden label.
-std::string label_beside_or_above(const char* label);
+/// The label to give the next field: the label itself when it fits beside the field at its width and the field
+/// there still shows its content whole (`content_width`, one of the widths below), else the label is drawn on a
+/// line of its own above a field as wide as the region, and the field gets a hidden label. A hidden label ("##id")
+/// stays as it is.
+std::string label_beside_or_above(const char* label, float content_width = 0.0f);
+/// The width a field needs to show `value` whole: the text and the frame's padding on both sides.
+float value_field_width(const char* value);
+/// The width a combo needs to show `preview` whole: the text, the frame's padding and the arrow button.
+float combo_field_width(const char* preview);
+/// The width `count` number fields side by side need to show `widest` whole in each.
+float number_fields_width(int count, const char* widest);
+/// The width a colour edit with `channels` number fields (0 to 255) beside its swatch needs to show each number.
+float colour_edit_width(int channels);
+/// Begins a combo with its label beside it or above it (as `label_beside_or_above` for its preview) and its
+/// preview shortened with "..." to the frame, the whole preview in a tooltip then. True while its list is open
+/// (then end it with EndCombo).
+bool begin_fitted_combo(const char* label, const char* preview);
 /// The width of a button with this label, and of a checkbox with it.
 float button_width(const char* label);
 float checkbox_width(const char* label);

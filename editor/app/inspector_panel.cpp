@@ -1,5 +1,6 @@
 #include "editor/app/inspector_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,9 +35,12 @@ bool section_header(std::size_t index, Language language, bool part_present) {
     return shown;
 }
 
+// A label wider than the button is shortened with "...", its whole text in a tooltip.
 bool wide_button(const char* label) {
-    const bool pressed = ImGui::Button(label, ImVec2(-1.0f, 0.0f));
+    const std::string shown = fit_button_label(label, ImGui::GetContentRegionAvail().x);
+    const bool pressed = ImGui::Button(shown.c_str(), ImVec2(-1.0f, 0.0f));
     note(label);
+    tooltip_when_shortened(shown, label);
     return pressed;
 }
 
@@ -193,7 +197,7 @@ void draw_parent_section(EditorState& s, std::uint64_t id) {
     const Entity* e = s.document.scene.get(id);
     const Entity* parent = e->parent ? s.document.scene.get(*e->parent) : nullptr;
     const std::string preview = parent != nullptr ? parent->name : std::string("(Root)");
-    const bool open = ImGui::BeginCombo("Parent", preview.c_str());
+    const bool open = begin_fitted_combo("Parent", preview.c_str());
     note("Parent");
     if (!open) return;
     if (ImGui::Selectable("(Root)", !e->parent.has_value())) {
@@ -222,8 +226,11 @@ void draw_transform_section(EditorState& s, Entity& e) {
     Transform64& t = e.transform;
     tracked(s.document, t, [&] {
         float sc[3] = {t.scale.x, t.scale.y, t.scale.z};
-        fit_next_to_label("Scale");  // three numbers need the room
-        const bool changed = ImGui::DragFloat3("Scale", sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
+        char widest[32] = {};
+        std::snprintf(widest, sizeof widest, "%.3f", static_cast<double>(std::max({sc[0], sc[1], sc[2]})));
+        const std::string label = label_beside_or_above("Scale", number_fields_width(3, widest));
+        fit_next_to_label(label.c_str());  // three numbers need the room
+        const bool changed = ImGui::DragFloat3(label.c_str(), sc, 0.05f, 0.05f, 500.0f, "%.3f", ImGuiSliderFlags_AlwaysClamp);
         note("Scale");
         if (!changed) return false;
         t.scale = clamp_inspector_scale(Vec3{sc[0], sc[1], sc[2]});
@@ -239,7 +246,7 @@ void draw_material_section(EditorState& s, StudioShell& shell, Entity& e) {
     field_rows(s, e, "quor.Material", {"base_color", "metallic", "roughness", "emissive", "uv_scale", "is_water"});
 
     const char* none = "(None / Embedded)";
-    if (ImGui::BeginCombo("PBR Texture", m.texture_id.empty() ? none : m.texture_id.c_str())) {
+    if (begin_fitted_combo("PBR Texture", m.texture_id.empty() ? none : m.texture_id.c_str())) {
         const auto row = [&](const std::string& label, const std::string& value, const char* hidden_id) {
             const std::string shown = label + hidden_id;
             if (ImGui::Selectable(shown.c_str(), m.texture_id == value)) commit(s.document, [&] { m.texture_id = value; });
@@ -312,7 +319,7 @@ void draw_animation_section(EditorState& s, Entity& e) {
         return;
     }
     AnimationPlayerComponent& p = *e.animation;
-    if (ImGui::BeginCombo("Active Clip", p.active_clip.c_str())) {
+    if (begin_fitted_combo("Active Clip", p.active_clip.c_str())) {
         for (std::size_t i = 0; i < asset->skeleton.clips.size(); ++i) {
             const std::string& clip = asset->skeleton.clips[i].name;
             const std::string label = clip + "##clip" + std::to_string(i);

@@ -1,11 +1,14 @@
 // The inspector's gameplay part sections: behaviour, point light, trigger, destructible, pickup, AI brain, joint,
 // scene camera, spatial audio emitter and particle emitter.
+#include <cstdio>
 #include <string>
+#include <variant>
 
 #include "editor/app/dynamic_components_section.h"
 #include "editor/app/font_text.h"
 #include "editor/app/inspector_widgets.h"
 #include "editor/editor_state.h"
+#include "editor/rules/dynamic_components_rules.h"
 #include "editor/rules/inspector_rules.h"
 #include "engine/components/builtin_catalog.h"
 #include "imgui.h"
@@ -46,7 +49,7 @@ bool enum_combo(EditorState& s, const char* label, Enum& value, std::string_view
                 const std::array<const char*, N>& rows) {
     bool chosen = false;
     const std::string shown(preview);
-    if (ImGui::BeginCombo(label, shown.c_str())) {
+    if (begin_fitted_combo(label, shown.c_str())) {
         for (std::size_t i = 0; i < N; ++i) {
             if (ImGui::Selectable(rows[i], static_cast<std::size_t>(value) == i)) {
                 commit(s.document, [&] { value = static_cast<Enum>(i); });
@@ -128,7 +131,7 @@ void pickup_section(EditorState& s, Entity& e) {
     }
     PickupComponent& p = *e.pickup;
     field_row(s, e, "quor.Pickup", "enabled");
-    if (ImGui::BeginCombo("Catalog Item", p.item_id.c_str())) {
+    if (begin_fitted_combo("Catalog Item", p.item_id.c_str())) {
         for (const char* item : kCatalogItems)
             if (ImGui::Selectable(item, p.item_id == item)) commit(s.document, [&] { p.item_id = item; });
         ImGui::EndCombo();
@@ -229,7 +232,7 @@ void audio_section(EditorState& s, Entity& e) {
     }
     const char* builtin = "(Use Built-in SFX Preset)";
     const char* clip_label = ui_text(s, SectionText::CustomWAVClip);
-    const bool clip_open = ImGui::BeginCombo(label_beside_or_above(clip_label).c_str(), a.clip_id.empty() ? builtin : a.clip_id.c_str());
+    const bool clip_open = begin_fitted_combo(clip_label, a.clip_id.empty() ? builtin : a.clip_id.c_str());
     note(clip_label);
     if (clip_open) {
         if (ImGui::Selectable(builtin, a.clip_id.empty())) commit(s.document, [&] { a.clip_id.clear(); });
@@ -242,7 +245,7 @@ void audio_section(EditorState& s, Entity& e) {
     }
     if (a.clip_id.empty()) {
         const std::string preview(sfx_preset_label(clamp_sfx_preset(a.preset_index)));
-        const bool preset_open = ImGui::BeginCombo(label_beside_or_above("SFX Preset").c_str(), preview.c_str());
+        const bool preset_open = begin_fitted_combo("SFX Preset", preview.c_str());
         note("SFX Preset");
         if (preset_open) {
             for (std::uint8_t p = 0; p < 10; ++p) {
@@ -268,7 +271,7 @@ void particle_section(EditorState& s, Entity& e) {
     ParticleEmitterComponent& p = *e.particle_emitter;
     field_row(s, e, "quor.ParticleEmitter", "enabled");
     const std::string preview(particle_preset_label(p.preset));
-    const bool preset_open = ImGui::BeginCombo(ui_text(s, SectionText::VFXPreset), preview.c_str());
+    const bool preset_open = begin_fitted_combo(ui_text(s, SectionText::VFXPreset), preview.c_str());
     note(ui_text(s, SectionText::VFXPreset));
     if (preset_open) {
         for (std::uint8_t k = 0; k < 6; ++k) {
@@ -285,6 +288,43 @@ void particle_section(EditorState& s, Entity& e) {
     if (ImGui::SmallButton(ui_text(s, SectionText::RemoveVFX))) commit(s.document, [&] { e.particle_emitter.reset(); });
 }
 
+/// The width a hinted field's editor needs to show its value whole: its numbers (formatted as the hint says,
+/// side by side for three), its colour's numbers beside the swatch, or its chosen option beside the arrow.
+float field_content_width(const FieldEditorHint& hint, FieldKind kind, const FieldDesc& field, const FieldValue& value) {
+    char text[64] = {};
+    switch (hint.widget) {
+        case FieldWidget::Colour: return colour_edit_width(hint.channels == 3 ? 3 : 4);
+        case FieldWidget::Choice: {
+            if (field.options.empty()) return 0.0f;
+            const std::int64_t* v = std::get_if<std::int64_t>(&value);
+            const auto index = static_cast<std::size_t>(clamp_enum_index(v != nullptr ? *v : 0, field.options.size()));
+            return combo_field_width(field.options[index].c_str());
+        }
+        case FieldWidget::Slider:
+        case FieldWidget::Drag:
+            if (const FieldVec3* v = std::get_if<FieldVec3>(&value)) {
+                std::string widest;
+                for (const double c : *v) {
+                    std::snprintf(text, sizeof text, hint.format, static_cast<double>(static_cast<float>(c)));
+                    if (ImGui::CalcTextSize(text).x > ImGui::CalcTextSize(widest.c_str()).x) widest = text;
+                }
+                return number_fields_width(3, widest.c_str());
+            }
+            if (kind == FieldKind::Int) {
+                const std::int64_t* v = std::get_if<std::int64_t>(&value);
+                std::snprintf(text, sizeof text, hint.format, static_cast<int>(v != nullptr ? *v : 0));
+            } else {
+                const double* v = std::get_if<double>(&value);
+                std::snprintf(text, sizeof text, hint.format, v != nullptr ? static_cast<double>(static_cast<float>(*v)) : 0.0);
+            }
+            return value_field_width(text);
+        case FieldWidget::Text:
+        case FieldWidget::Checkbox:
+        case FieldWidget::None: break;
+    }
+    return 0.0f;
+}
+
 }  // namespace
 
 bool field_row(EditorState& s, Entity& e, std::string_view type_id, std::string_view name) {
@@ -299,12 +339,13 @@ bool field_row(EditorState& s, Entity& e, std::string_view type_id, std::string_
     FieldValue value = binding.getters[i](e);
     bool activated = false;
     // A flag placed beside the row before it starts the next line when it would run past the edge; a field's
-    // label too wide for the room the field leaves on its right goes above a field as wide as the window.
+    // label too wide for the room the field leaves on its right, or beside which the field could not show its
+    // value whole (a colour's numbers, a vector's three), goes above a field as wide as the window.
     std::string shown = label;
     if (hint.widget == FieldWidget::Checkbox) {
         wrap_if_past_edge(checkbox_width(label));
     } else {
-        shown = label_beside_or_above(label);
+        shown = label_beside_or_above(label, field_content_width(hint, type->fields[i].kind, type->fields[i], value));
     }
     const bool changed = edit_field_value(shown.c_str(), type->fields[i].kind, &type->fields[i], value, s.document.scene,
                                           s.language, &activated, &hint);

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "editor/app/font_text.h"
 #include "editor/app/panel_items.h"
 #include "editor/editor_state.h"
 #include "editor/commands/plugin_commands.h"
+#include "editor/rules/row_flow.h"
 #include "imgui.h"
 #include "plugins/plugin_manifest.h"
 #include "editor/texts/ui_texts.h"
@@ -58,11 +60,17 @@ const ImVec4 kManifestColour(0.98f, 0.82f, 0.36f, 1.0f);
 const ImVec4 kActionsColour(0.28f, 0.88f, 1.00f, 1.0f);
 const ImVec4 kSettingsColour(0.98f, 0.80f, 0.34f, 1.0f);
 
-/// Plain text in a colour; the text is never a format.
+/// Plain text in a colour, wrapped at the edge of its column; the text is never a format.
 void coloured(const ImVec4& colour, const std::string& text) {
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
-    ImGui::TextUnformatted(text.c_str());
+    wrapped_text(text);
     ImGui::PopStyleColor();
+}
+
+/// A small button that starts the next line when it would run past the edge.
+bool small_button(const char* label) {
+    wrap_if_past_edge(button_width(label));
+    return ImGui::SmallButton(label);
 }
 
 void dimmed(const std::string& text) { coloured(ImGui::GetStyle().Colors[ImGuiCol_TextDisabled], text); }
@@ -72,23 +80,23 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
     coloured(kTitleColour, plugins_tab_head(plugins.manager, s.language));
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, kScanColour);
-    const bool scan = ImGui::SmallButton(ui_text(s, PluginsTabText::ScanProjectPlugins));
+    const bool scan = small_button(ui_text(s, PluginsTabText::ScanProjectPlugins));
     ImGui::PopStyleColor();
     if (scan) s.toast(plugins_tab_scan(plugins, s.session.project_root, s.language, timestamp_hms()));
     ImGui::SameLine();
-    if (ImGui::SmallButton(ui_text(s, PluginsTabText::SavePluginState))) {
+    if (small_button(ui_text(s, PluginsTabText::SavePluginState))) {
         s.toast(plugins_tab_save(plugins, s.language, timestamp_hms()));
     }
     const std::string& status = plugins.manager.status_line;
     if (!status.empty()) {
-        ImGui::SameLine();
+        same_line_if_fits(ImGui::CalcTextSize(status.c_str()).x);
         coloured(status.rfind("✗", 0) == 0 ? kFailColour : kOkColour, status);
     }
 
     // The search box edits a 96-byte buffer: at most 95 bytes of text.
     char buffer[PluginsTabState::kSearchMaxBytes + 1] = {};
     std::memcpy(buffer, tab.search.data(), std::min(tab.search.size(), PluginsTabState::kSearchMaxBytes));
-    ImGui::SetNextItemWidth(220.0f);
+    ImGui::SetNextItemWidth(std::min(220.0f, ImGui::GetContentRegionAvail().x));
     if (ImGui::InputTextWithHint("##PluginSearch", ui_text(s, PluginsTabText::SearchPlugins), buffer,
                                  sizeof buffer)) {
         tab.search = buffer;
@@ -109,14 +117,15 @@ void draw_head(EditorState& s, PluginsTabState& tab) {
         ImGui::SameLine();
         const bool active = tab.category_filter == f.value;
         if (active) ImGui::PushStyleColor(ImGuiCol_Button, kActiveFilterColour);
-        if (ImGui::SmallButton(in_language(s.language, f.en, f.tr))) tab.category_filter = f.value;
+        if (small_button(in_language(s.language, f.en, f.tr))) tab.category_filter = f.value;
         if (active) ImGui::PopStyleColor();
     }
 }
 
-void draw_list(EditorState& s, PluginsTabState& tab) {
+void draw_list(EditorState& s, PluginsTabState& tab, bool stacked) {
     StudioPlugins& plugins = s.plugins;
-    ImGui::BeginChild("##PluginListScroll");
+    // Stacked above the details the list is as tall as its rows; the tab scrolls them both.
+    ImGui::BeginChild("##PluginListScroll", ImVec2(0.0f, 0.0f), stacked ? ImGuiChildFlags_AutoResizeY : 0);
     // Ids first: a change of the enabled flags may cascade through other records, never the list itself.
     std::vector<std::string> ids;
     ids.reserve(plugins.manager.plugins.size());
@@ -135,13 +144,16 @@ void draw_list(EditorState& s, PluginsTabState& tab) {
             ImGui::SameLine();
             // The label is drawn as plain text over an unlabelled row, so no part of a name acts as an id.
             const std::string label = record->manifest.name + "  v" + record->manifest.version;
+            // The row's name is shortened with "..." to the row, its whole text in a tooltip then.
+            const std::string shown = fit_text(label, ImGui::GetContentRegionAvail().x);
             if (ImGui::Selectable("##Row", tab.selected_id == id, ImGuiSelectableFlags_None,
                                   ImVec2(0.0f, ImGui::GetTextLineHeight()))) {
                 tab.selected_id = id;
             }
             g_plugins_tab_layout.rows[id] = last_item_rect();
+            if (shown != label && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", label.c_str());
             ImGui::GetWindowDrawList()->AddText(ImGui::GetItemRectMin(), ImGui::GetColorU32(ImGuiCol_Text),
-                                                label.c_str(), label.c_str() + label.size());
+                                                shown.c_str(), shown.c_str() + shown.size());
             ImGui::Indent(28.0f);
             dimmed(plugins_tab_row_detail(*record, s.language));
             ImGui::Unindent(28.0f);
@@ -151,9 +163,9 @@ void draw_list(EditorState& s, PluginsTabState& tab) {
     ImGui::EndChild();
 }
 
-void draw_details(EditorState& s, PluginsTabState& tab) {
+void draw_details(EditorState& s, PluginsTabState& tab, bool stacked) {
     StudioPlugins& plugins = s.plugins;
-    ImGui::BeginChild("##PluginDetailScroll");
+    ImGui::BeginChild("##PluginDetailScroll", ImVec2(0.0f, 0.0f), stacked ? ImGuiChildFlags_AutoResizeY : 0);
     const PluginRecord* record = plugins.manager.find(tab.selected_id);
     if (record == nullptr) {
         dimmed(ui_text(s, PluginsTabText::SelectAPluginOnTheLeft));
@@ -185,12 +197,13 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
         for (const PluginCommandSpec& c : commands) {
             ImGui::PushID(c.id.c_str());
             const std::string& title = is_turkish(s.language) ? c.title_tr : c.title_en;
-            const bool pressed = ImGui::SmallButton(title.c_str());
+            // A title wider than the column is shortened with "..."; the tooltip then starts with the whole title.
+            const std::string shown = fit_button_label(title.c_str(), ImGui::GetContentRegionAvail().x);
+            const bool pressed = ImGui::SmallButton(shown.c_str());
             g_plugins_tab_layout.commands[c.id] = last_item_rect();
             const std::string& description = is_turkish(s.language) ? c.description_tr : c.description_en;
-            if (!description.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-                ImGui::SetTooltip("%s", description.c_str());
-            }
+            const std::string tip = shown == title ? description : title + (description.empty() ? "" : "\n" + description);
+            if (!tip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("%s", tip.c_str());
             if (pressed) s.toast(plugins_tab_run_command(plugins, tab, id, c.id, timestamp_hms()));
             ImGui::PopID();
         }
@@ -209,7 +222,7 @@ void draw_details(EditorState& s, PluginsTabState& tab) {
         coloured(kSettingsColour, ui_text(s, PluginsTabText::PluginSettings));
         for (const auto& [key, value] : record->manifest.settings) {
             ImGui::Bullet();
-            ImGui::TextUnformatted((key + " = " + value).c_str());
+            ImGui::TextWrapped("%s", (key + " = " + value).c_str());
         }
     }
     ImGui::EndChild();
@@ -231,17 +244,26 @@ void draw_plugins_tab(EditorState& s) {
     g_plugins_tab_layout.commands.clear();
     draw_head(s, tab);
     ImGui::Separator();
+    // The list and the details side by side, the list 390 wide to start with; a dock too narrow for that and
+    // the details' least width stacks them.
+    constexpr float kListWidth = 390.0f, kLeastDetailsWidth = 240.0f;
+    if (!fits_on_line(kListWidth, 0.0f, kLeastDetailsWidth, ImGui::GetContentRegionAvail().x)) {
+        draw_list(s, tab, true);
+        ImGui::Separator();
+        draw_details(s, tab, true);
+        return;
+    }
     ImGui::Columns(2, "QuorPluginCols", true);
-    // The first column starts 390 wide; afterwards the user's drag of the border holds.
+    // Afterwards the user's drag of the border holds.
     ImGuiStorage* storage = ImGui::GetStateStorage();
     const ImGuiID widths_key = ImGui::GetID("##PluginColsWidthSet");
     if (!storage->GetBool(widths_key)) {
-        ImGui::SetColumnWidth(0, 390.0f);
+        ImGui::SetColumnWidth(0, kListWidth);
         storage->SetBool(widths_key, true);
     }
-    draw_list(s, tab);
+    draw_list(s, tab, false);
     ImGui::NextColumn();
-    draw_details(s, tab);
+    draw_details(s, tab, false);
     ImGui::Columns(1);
 }
 

@@ -114,6 +114,7 @@ struct Studio {
     std::deque<PendingEvent> pending_events;  // polled but not yet handed to the UI, oldest first
     ShownUiFrame shown_ui;       // what the window shows, to leave out frames that would draw the same
     bool window_changed = true;  // resized, exposed or shown again since the last frame: it is drawn anew
+    std::uint64_t viewport_frames_drawn = 0;
     bool time_passes_on_device = false;  // profiling: the UI's pass is waited for before the present
     TextFieldHandover handover;               // keys wait while a text field takes the keyboard
     bool sdl_started = false;
@@ -423,7 +424,8 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     }
     // Renderer and editor state.
     const std::filesystem::path shader_dir = resolve_shader_directory(program_path);
-    st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720);
+    st.renderer = std::make_unique<WgpuRenderer>(st.gpu.device(), st.gpu.queue(), st.surface.format, shader_dir, 1280, 720,
+                                                RendererSetUp::Deferred);
     // The viewport's image is drawn again only when something it shows changed; the UI runs at its own rate.
     st.renderer->reuse_unchanged_frames = hooks == nullptr || !hooks->redraw_viewport_every_frame;
     st.time_passes_on_device = hooks != nullptr && hooks->time_passes_on_device;
@@ -449,8 +451,6 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     s.session.web_view = st.web_view.get();  // before the project opens: its live game starts with it
     if (!init_project_workspace(s, st.shell, program_path, &st.link))
         s.load_template(ProjectTemplate::FootballStadium, &st.link);
-    // A renderer whose shaders did not load says so.
-    if (!st.renderer->is_valid()) s.toast("Shader load warning: check " + s.services.shader_dir);
 
     // The humanoid articulation and the live game's plugin hooks.
     sync_articulation_to_renderer(s, st.renderer.get());
@@ -459,6 +459,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
     Sdl3GamepadPoller gamepad;
     std::uint32_t scene_width = 1280, scene_height = 720;
     bool layout_built = false;
+    bool first_frame_done = false;  // the first frame laid the viewport out and showed the studio
     std::string title_cache;
     std::uint64_t last_ns = SDL_GetTicksNS();
     std::uint64_t ui_clock_ns = last_ns;  // the time of the input the UI has seen
@@ -491,6 +492,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             probe.surface_height = st.surface.height;
             probe.ui_draw_calls = st.ui_gpu.last_draw_calls();
             probe.text_input_active = SDL_TextInputActive(st.window);
+            probe.viewport_frames_drawn = st.viewport_frames_drawn;
             probe.viewport_frames_reused = st.renderer->frames_reused;
             probe.ui_frames_kept = st.shown_ui.frames_kept();
             hooks->before_frame(probe);
@@ -568,6 +570,12 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             st.window_changed = true;
         }
         phases.lap(FramePhase::FrameSteps);
+        // The renderer's set-up (pipelines, start-up textures, targets) waits until the first frame has shown the
+        // studio and laid the viewport out: its targets are made at the viewport's own size, and the window does not
+        // wait for the scene's first drawing (the software driver builds a pipeline's shaders at its first draw,
+        // which takes longer than the whole first UI frame).
+        if (first_frame_done && st.renderer->set_up_pending() && !st.renderer->finish_set_up())
+            s.toast("Shader load warning: check " + s.services.shader_dir);  // a renderer whose shaders did not load
         // Scene render into the renderer's own target, unless the live game covers the viewport.
         bool viewport_drawn = false;
         if (st.renderer->is_valid() && !is_live_game_viewport_visible(s)) {
@@ -576,6 +584,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             st.renderer->render_scene(s.document.scene, s.services.assets, s.active_render_camera(), s.services.world_streamer.origin.origin,
                                       s.document.selected_entity, static_cast<ShadingMode>(s.viewport.shading_mode), nullptr);
             viewport_drawn = st.renderer->frames_reused == reused_before;
+            if (viewport_drawn) ++st.viewport_frames_drawn;
             phases.lap(FramePhase::ViewportRecords);
             const WgpuRenderer::PassTimes& passes = st.renderer->pass_times;
             phases.move(FramePhase::ViewportRecords, FramePhase::ViewportShadows, passes.shadows_ms);
@@ -633,6 +642,7 @@ int run_studio(const std::string& program_path, std::ostream& err, const StudioH
             st.shown_ui.forget();
         }
         phases.end_frame(FramePhase::Present);
+        first_frame_done = true;
     }
 
     // Shutdown: preferences and the plugin state first, then the studio's services, the UI, the surface and

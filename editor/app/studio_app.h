@@ -30,6 +30,7 @@ struct StudioFrameProbe {
     std::uint32_t surface_height = 0;
     std::uint32_t ui_draw_calls = 0;      ///< draw calls of the last presented UI
     bool text_input_active = false;       ///< the window receives typed text
+    std::uint64_t viewport_frames_drawn = 0;   ///< frames that drew the viewport's image
     std::uint64_t viewport_frames_reused = 0;  ///< frames whose viewport image was kept, nothing in it having changed
     std::uint64_t ui_frames_kept = 0;  ///< frames not drawn again: the window already showed exactly their picture
 };

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
+#include "editor/rules/row_flow.h"
 #include "engine/core/text_util.h"
 #include "engine/gameplay/blueprint.h"
 #include "engine/gameplay/health_shield_pool.h"
@@ -186,6 +189,8 @@ HudStageRect hud_stage_widget_rect(const HudStage& stage, const HudWidget& widge
 
 namespace {
 enum class HudStageText : std::uint8_t { EmptyHint };
+/// The room the empty stage's hint keeps from the stage's sides.
+constexpr float kHintMargin = 8.0f;
 }  // namespace
 
 void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, Language language) {
@@ -205,10 +210,16 @@ void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty
         {HudStageText::EmptyHint, "Add '+ Label / + Bar / + Button' above or pick a starter HUD preset",
          "Yukar\xC4\xB1" "dan '+ Etiket / + Bar / + Buton' ekleyin veya haz\xC4\xB1r HUD \xC5\x9F" "ablonu se\xC3\xA7in"},
     });
+    // The hint breaks into centred lines where the stage is narrower than it.
     const std::string_view hint = kHint(HudStageText::EmptyHint, language);
-    const Vec2 t = sink.text_size(hint);
-    sink.text(Vec2{o.x + (stage.size.x - t.x) * 0.5f, o.y + (stage.size.y - t.y) * 0.5f}, Rgba8{130, 155, 185, 190},
-              hint);
+    const auto measure = [&sink](std::string_view t) { return sink.text_size(t).x; };
+    const std::vector<std::string_view> lines = wrapped_lines(hint, stage.size.x - 2.0f * kHintMargin, measure);
+    const float line_height = sink.line_height();
+    float y = o.y + (stage.size.y - line_height * static_cast<float>(lines.size())) * 0.5f;
+    for (const std::string_view line : lines) {
+        sink.text(Vec2{o.x + (stage.size.x - measure(line)) * 0.5f, y}, Rgba8{130, 155, 185, 190}, line);
+        y += line_height;
+    }
 }
 
 float hud_snap_anchor(float anchor) { return std::round(anchor * 20.0f) / 20.0f; }

@@ -71,7 +71,7 @@ struct HudStageRect {
 };
 HudStageRect hud_stage_widget_rect(const HudStage& stage, const HudWidget& widget);
 /// Draws the stage: its fill, the grid of tenths with the two centre lines brighter, the border and, with no
-/// widgets, the hint in the given language.
+/// widgets, the hint in the given language, centred, in as many lines as the stage's width needs.
 void draw_hud_stage_background(DrawSink& sink, const HudStage& stage, bool empty, Language language);
 
 /// An anchor snapped to the nearest multiple of 0.05 (halves away from zero).

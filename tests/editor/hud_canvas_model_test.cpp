@@ -306,7 +306,25 @@ TEST(HudCanvasModel, StageBackgroundGridAndHint) {
     EXPECT_EQ(sink.count(DrawOp::Line), 18u);
     EXPECT_EQ(sink.in_colour(Rgba8{56, 189, 248, 60}).size(), 2u);
     EXPECT_EQ(sink.in_colour(Rgba8{45, 72, 108, 36}).size(), 16u);
-    EXPECT_NE(sink.find_text("Add '+ Label / + Bar / + Button' above or pick a starter HUD preset"), nullptr);
+    // The hint (469 px in 7-px characters) is wider than the stage less its margins: two centred lines, the pair
+    // centred in height.
+    EXPECT_EQ(sink.count(DrawOp::Text), 2u);
+    const DrawCommand* first = sink.find_text("Add '+ Label / + Bar / + Button' above or pick a");
+    const DrawCommand* second = sink.find_text("starter HUD preset");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->points[0].x, 32.0f);
+    EXPECT_EQ(first->points[0].y, 99.5f);
+    EXPECT_EQ(second->points[0].x, 137.0f);
+    EXPECT_EQ(second->points[0].y, 112.5f);
+    // A stage wide enough keeps it on one line in its middle.
+    sink.clear();
+    draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{800, 450}}, true, Language::English);
+    EXPECT_EQ(sink.count(DrawOp::Text), 1u);
+    const DrawCommand* whole = sink.find_text("Add '+ Label / + Bar / + Button' above or pick a starter HUD preset");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->points[0].x, 165.5f);
+    EXPECT_EQ(whole->points[0].y, 218.5f);
     sink.clear();
     draw_hud_stage_background(sink, HudStage{Vec2{0, 0}, Vec2{400, 225}}, false, Language::Turkish);
     EXPECT_EQ(sink.count(DrawOp::Text), 0u);

@@ -183,6 +183,51 @@ bool near_colour(const unsigned char* p, int r, int g, int b, int tol) {
     return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
 }
 
+#if QUOR_TEST_X11
+/// The five windows' areas of the default layout in the 1480 x 920 window.
+DockLayout default_window_areas() {
+    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
+    return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
+}
+
+/// Each window's title bar sits at the top of its area of the layout: the title bar colours of the studio's theme
+/// (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below with text in it. Empty when all five
+/// show, else what the first area without them shows.
+std::string five_windows_fault(const Shot& shot, int win_x, int win_y) {
+    const DockLayout layout = default_window_areas();
+    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
+        const UiRect& r = layout[i];
+        const int x = win_x + static_cast<int>(r.x + r.width / 2);
+        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
+        const unsigned char* p = shot.at(x, y);
+        if (!near_colour(p, 9, 14, 24, 3) && !near_colour(p, 17, 27, 46, 3))
+            return "area " + std::to_string(i) + " title bar at " + std::to_string(x) + "," + std::to_string(y) + " is " +
+                   std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+        // Text: bright pixels inside the area.
+        int bright = 0;
+        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
+            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
+                const unsigned char* q = shot.at(xx, yy);
+                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+            }
+        if (bright <= 40) return "no text in area " + std::to_string(i) + " (" + std::to_string(bright) + " bright pixels)";
+    }
+    return {};
+}
+
+/// Pixels of the stadium's lit pitch (a light green) inside the viewport's area of the default layout.
+int pitch_pixels_in_viewport(const Shot& shot, int win_x, int win_y) {
+    const UiRect r = default_window_areas()[static_cast<std::size_t>(DockArea::Viewport)];
+    int n = 0;
+    for (int y = win_y + int(r.y); y < std::min(shot.height, win_y + int(r.y + r.height)); ++y)
+        for (int x = win_x + int(r.x); x < std::min(shot.width, win_x + int(r.x + r.width)); ++x) {
+            const unsigned char* p = shot.at(x, y);
+            if (p[1] > 120 && p[1] > p[0] + 40 && p[1] > p[2] + 40) ++n;
+        }
+    return n;
+}
+#endif
+
 class StudioWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -240,27 +285,50 @@ TEST_F(StudioWindow, OpensWithTheFiveWindowsAndQuitsCleanlyOnSigterm) {
     const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_window_test.png";
     stbi_write_png(png.c_str(), shot.width, shot.height, 3, shot.rgb.data(), shot.width * 3);
 
-    // Each window's title bar sits at the top of its area of the layout: the title bar colours of the
-    // studio's theme (inactive (9, 14, 24), active (17, 27, 46)), and the windows' body below.
-    const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
-    const DockLayout layout = build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height));
-    for (std::size_t i = 0; i < kDockAreaCount; ++i) {
-        const UiRect& r = layout[i];
-        const int x = win_x + static_cast<int>(r.x + r.width / 2);
-        const int y = win_y + static_cast<int>(r.y + 2);  // above the title text
-        const unsigned char* p = shot.at(x, y);
-        EXPECT_TRUE(near_colour(p, 9, 14, 24, 3) || near_colour(p, 17, 27, 46, 3))
-            << "area " << i << " title bar at " << x << "," << y << " is " << int(p[0]) << "," << int(p[1]) << ","
-            << int(p[2]);
-        // Text: bright pixels inside the area.
-        int bright = 0;
-        for (int yy = win_y + int(r.y); yy < win_y + int(r.y + std::min(r.height, 120.0f)); ++yy)
-            for (int xx = win_x + int(r.x); xx < win_x + int(r.x + r.width); ++xx) {
-                const unsigned char* q = shot.at(xx, yy);
-                if (q[0] > 200 && q[1] > 200 && q[2] > 200) ++bright;
+    EXPECT_EQ(five_windows_fault(shot, win_x, win_y), "");
+}
+
+// The studio's windows and the viewport's scene are on the screen within the first few frames: the renderer's
+// set-up, left out of the first frame, is done by the next. (The window shows a presented frame some frames later
+// while the device is busy, so the window is grabbed each frame until each shows.)
+TEST_F(StudioWindow, TheWindowsAndTheViewportsSceneShowWithinTheFirstFewFrames) {
+    const auto home = fresh_home("first_frames");
+    setenv("HOME", home.c_str(), 1);
+    constexpr std::uint64_t kShownBy = 8;  // presented frames
+    constexpr int kPitchPixels = 40000;    // about a third of the pitch seen from the start camera
+    StudioHooks hooks;
+    Shot windows, scene;
+    int win_x = 0, win_y = 0;
+    std::uint64_t windows_at = 0, scene_at = 0;
+    hooks.before_frame = [&](StudioFrameProbe& probe) {
+        if (probe.presented_frames == 0) return;
+        if ((windows_at == 0 || scene_at == 0) && probe.presented_frames <= kShownBy) {
+            win_x = probe.window_x;
+            win_y = probe.window_y;
+            const Shot shot = grab_root();
+            if (windows_at == 0 && five_windows_fault(shot, win_x, win_y).empty()) {
+                windows_at = probe.presented_frames;
+                windows = shot;
             }
-        EXPECT_GT(bright, 40) << "no text in area " << i;
-    }
+            if (scene_at == 0 && pitch_pixels_in_viewport(shot, win_x, win_y) > kPitchPixels) {
+                scene_at = probe.presented_frames;
+                scene = shot;
+            }
+            if (windows_at == 0) windows = shot;
+            if (scene_at == 0) scene = shot;
+            return;
+        }
+        probe.state->session.quit_requested = true;
+    };
+    std::ostringstream err;
+    ASSERT_EQ(run_studio(QUOR_STUDIO_EXE, err, &hooks), 0) << err.str();
+    ASSERT_GT(windows.width, 0);
+    ASSERT_GT(scene.width, 0);
+    const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_first_scene_test.png";
+    stbi_write_png(png.c_str(), scene.width, scene.height, 3, scene.rgb.data(), scene.width * 3);
+    EXPECT_NE(windows_at, 0u) << "by the " << kShownBy << "th frame: " << five_windows_fault(windows, win_x, win_y);
+    EXPECT_NE(scene_at, 0u) << "no pitch by the " << kShownBy << "th frame: " << pitch_pixels_in_viewport(scene, win_x, win_y)
+                            << " pitch pixels";
 }
 
 TEST_F(StudioWindow, ShortcutsReachTheShell) {
@@ -1852,7 +1920,24 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     std::uint64_t shown_from = 0;
     std::uint64_t moved_at = 0;
     bool clicked = false;
+    std::uint64_t next_grab_at = 0;
     WebViewTrouble trouble = WebViewTrouble{};
+    // Where the page's parts lie in a shot of the window at (win_x, win_y) with the view at `rect`.
+    const auto quarter = [&](float fx, float fy) {
+        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
+    };
+    const auto filled_quarter = [&] { return int(rect.width * 0.25f) * int(rect.height * 0.25f) * 9 / 10; };
+    const auto red_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10); };
+    const auto green_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20); };
+    const auto blue_pixels = [&](const Shot& shot) { return pixels_near(shot, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0); };
+    const auto blocks_shown = [&](const Shot& shot) {
+        return red_pixels(shot) > filled_quarter() && green_pixels(shot) > filled_quarter() && blue_pixels(shot) > filled_quarter();
+    };
+    // The error line over the top of the view, at least four rows of it.
+    const auto error_pixels = [&](const Shot& shot) {
+        return pixels_near(shot, win_x, win_y, UiRect{rect.x, rect.y, rect.width, 20.0f}, 70, 12, 16);
+    };
+    const auto error_line = [&] { return int(rect.width) * 4; };
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
@@ -1873,14 +1958,20 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 next(Step::Shown);
                 break;
             case Step::Shown:
-                // Loaded, drawn, and a few frames presented since.
+                // Loaded, drawn, a few frames presented since, and then on the screen. The page's first frames
+                // come before its first paint (empty at the size it started with, then its bare background); on a
+                // loaded machine its blocks follow many frames later, so the window is grabbed until they show.
                 if (!page_logged(s, "loaded") || view->image() == nullptr) return;
                 if (shown_from == 0) shown_from = probe.presented_frames;
-                if (probe.presented_frames < shown_from + 20) return;
+                if (probe.presented_frames < std::max(shown_from + 20, next_grab_at)) return;
                 rect = probe.shell->web_view_rect;
                 win_x = probe.window_x;
                 win_y = probe.window_y;
                 shown = grab_root();
+                if (!blocks_shown(shown)) {
+                    next_grab_at = probe.presented_frames + 5;
+                    return;
+                }
                 // The pointer goes over the red block first, the press comes a few frames later.
                 xdotool({"mousemove", std::to_string(win_x + int(rect.x + rect.width * 0.25f)),
                          std::to_string(win_y + int(rect.y + rect.height * 0.25f))});
@@ -1916,7 +2007,13 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
                 if (trouble == WebViewTrouble{}) return;
                 if (++frames_while_dead < 20) return;  // the studio keeps drawing frames
                 frames_while_dead = probe.presented_frames - killed_at;
+                if (probe.presented_frames < next_grab_at) return;
+                // The window shows a presented frame some frames later on a loaded machine.
                 killed = grab_root();
+                if (error_pixels(killed) <= error_line()) {
+                    next_grab_at = probe.presented_frames + 5;
+                    return;
+                }
                 // Reload, as the button over the view does.
                 view->reload();
                 next(Step::Reloaded);
@@ -1941,13 +2038,9 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     stbi_write_png(png.c_str(), shown.width, shown.height, 3, shown.rgb.data(), shown.width * 3);
     EXPECT_GT(rect.width, 400.0f);
     EXPECT_GT(rect.height, 300.0f);
-    const auto quarter = [&](float fx, float fy) {
-        return UiRect{rect.x + rect.width * fx, rect.y + rect.height * fy, rect.width * 0.25f, rect.height * 0.25f};
-    };
-    const int quarter_pixels = int(rect.width * 0.25f) * int(rect.height * 0.25f);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.125f, 0.125f), 0xE0, 0x10, 0x10), quarter_pixels * 9 / 10);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.125f), 0x10, 0xD0, 0x20), quarter_pixels * 9 / 10);
-    EXPECT_GT(pixels_near(shown, win_x, win_y, quarter(0.625f, 0.625f), 0x10, 0x30, 0xC0), quarter_pixels * 9 / 10);
+    EXPECT_GT(red_pixels(shown), filled_quarter());
+    EXPECT_GT(green_pixels(shown), filled_quarter());
+    EXPECT_GT(blue_pixels(shown), filled_quarter());
     const UiRect text_band{rect.x, rect.y + rect.height - 90.0f, rect.width * 0.6f, 80.0f};
     EXPECT_GT(pixels_near(shown, win_x, win_y, text_band, 255, 255, 255), 800) << "no text";
     // Nothing of the page outside the viewport: the blocks' colours stop at its edges.
@@ -1960,8 +2053,7 @@ TEST_F(StudioWindow, LiveWebGameIsDrawnInTheViewportAndTakesInput) {
     ASSERT_GT(killed.width, 0);
     const auto dead_png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_web_view_killed_test.png";
     stbi_write_png(dead_png.c_str(), killed.width, killed.height, 3, killed.rgb.data(), killed.width * 3);
-    const UiRect error_band{rect.x, rect.y, rect.width, 20.0f};
-    EXPECT_GT(pixels_near(killed, win_x, win_y, error_band, 70, 12, 16), int(rect.width) * 4) << "no error line";
+    EXPECT_GT(error_pixels(killed), error_line()) << "no error line";
 }
 
 // The command palette over the studio, filtered by "spawn": its window under the menu bar, the title in its colour

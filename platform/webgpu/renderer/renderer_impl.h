@@ -86,6 +86,8 @@ struct RendererGpuState {
     std::uint32_t width = 64;
     std::uint32_t height = 64;
     bool valid = false;
+    bool frame_objects_made = false;  ///< the fixed buffers, shadow maps and their groups exist
+    bool set_up_pending = false;      ///< made with the set-up deferred, and it has not run yet
     bool init_finished = false;  ///< the steps after the first pipeline build ran
     std::uint32_t max_texture_size = 8192;
     std::chrono::milliseconds readback_timeout{20000};
@@ -140,12 +142,20 @@ struct RendererGpuState {
     WGPUBindGroup object_group(std::uint32_t slot);
     WGPUBindGroup skin_group(std::uint32_t slot);
 
-    bool init(const std::filesystem::path& folder);
-    /// Init steps after the pipelines exist: default texture, preset textures, targets, valid flag.
+    /// Reads the device's limits and makes what texture uploads need, then runs set_up() unless `defer`.
+    bool init(const std::filesystem::path& folder, bool defer);
+    /// The frame objects, the pipelines and finish_init(); false with the reason when a pipeline does not build
+    /// (its files are not retried until they change).
+    bool set_up(std::string* error);
+    /// Init steps after the pipelines exist: default texture, preset textures (each unless a set of its name
+    /// was uploaded already), targets, valid flag.
     void finish_init();
     bool build_pipelines(std::string* error);
     void snapshot_shader_mtimes();
-    void create_fixed_objects();
+    /// Samplers and bind group layouts: what uploads of texture sets need.
+    void create_upload_objects();
+    /// Staging memory, the shadow maps, the fixed buffers and the groups over them (once).
+    void create_frame_objects();
     void recreate_targets(std::uint32_t w, std::uint32_t h);
     void release_targets();
     detail::GpuTextureEntry build_texture_entry(const PbrTextureSet& set);

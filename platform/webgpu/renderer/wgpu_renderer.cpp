@@ -281,23 +281,29 @@ RendererGpuState::~RendererGpuState() {
     release_handle(shadow_sampler, wgpuSamplerRelease);
 }
 
-bool RendererGpuState::init(const std::filesystem::path& folder) {
+bool RendererGpuState::init(const std::filesystem::path& folder, bool defer) {
     if (device == nullptr || queue == nullptr) return false;
     shader_dir = folder;
     WGPULimits limits{};
     if (wgpuDeviceGetLimits(device, &limits) == WGPUStatus_Success && limits.maxTextureDimension2D >= 64) {
         max_texture_size = limits.maxTextureDimension2D;
     }
-    object_staging.assign(1048576, 0);
-    skin_staging.assign(8192, Mat4{});
-    create_fixed_objects();
-    if (!build_pipelines(nullptr)) {
+    create_upload_objects();
+    set_up_pending = defer;
+    if (!defer) set_up(nullptr);
+    return valid;
+}
+
+bool RendererGpuState::set_up(std::string* error) {
+    set_up_pending = false;
+    create_frame_objects();
+    if (!build_pipelines(error)) {
         // Broken files are not retried until they change again.
         snapshot_shader_mtimes();
         return false;
     }
     finish_init();
-    return valid;
+    return true;
 }
 
 void RendererGpuState::finish_init() {
@@ -316,7 +322,8 @@ void RendererGpuState::finish_init() {
         params.roughness = 0.55f;
         params.metallic = 0.15f;
         params.seed = 42;
-        upload_texture(std::string(pbr_preset_id(params.preset)), generate_pbr_texture_set(params));
+        const std::string id(pbr_preset_id(params.preset));
+        if (texture_cache.find(id) == texture_cache.end()) upload_texture(id, generate_pbr_texture_set(params));
     }
     recreate_targets(width, height);
     init_finished = true;
@@ -324,29 +331,10 @@ void RendererGpuState::finish_init() {
             display_view != nullptr;
 }
 
-void RendererGpuState::create_fixed_objects() {
+void RendererGpuState::create_upload_objects() {
     material_sampler = make_sampler(device, WGPUAddressMode_Repeat, WGPUMipmapFilterMode_Linear, WGPUCompareFunction_Undefined, 4);
     clamp_sampler = make_sampler(device, WGPUAddressMode_ClampToEdge, WGPUMipmapFilterMode_Linear, WGPUCompareFunction_Undefined, 1);
     shadow_sampler = make_sampler(device, WGPUAddressMode_ClampToEdge, WGPUMipmapFilterMode_Nearest, WGPUCompareFunction_LessEqual, 1);
-
-    shadow_texture = make_texture(device, "QuorCsmShadowMapArray", kShadowMapSize, kShadowMapSize, 3, WGPUTextureFormat_Depth32Float,
-                                  WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment);
-    shadow_array_view = make_view(shadow_texture, WGPUTextureViewDimension_2DArray, 0, 3, WGPUTextureAspect_DepthOnly);
-    for (std::uint32_t k = 0; k < 3; ++k) {
-        shadow_layer_views[k] = make_view(shadow_texture, WGPUTextureViewDimension_2D, k, 1, WGPUTextureAspect_DepthOnly);
-    }
-
-    for (std::size_t i = 0; i < kFixedBufferCount; ++i) {
-        const FixedBufferSpec& spec = kFixedBuffers[i];
-        WGPUBufferUsage usage = spec.vertex ? WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc
-                                            : WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc;
-        // The shadow passes read object records and skin palettes by instance.
-        if (i == std::size_t(RendererFixedBuffer::Objects) || i == std::size_t(RendererFixedBuffer::Skin)) usage |= WGPUBufferUsage_Storage;
-        buffers[i] = detail::create_buffer(device, spec.label, spec.size, usage);
-    }
-    shadow_casters_buffer = detail::create_buffer(device, "ShadowCastersSB", 3 * kMaxObjectRecords * sizeof(std::uint32_t),
-                                                  WGPUBufferUsage_Storage | WGPUBufferUsage_CopyDst);
-    wgpuQueueWriteBuffer(queue, buffer(RendererFixedBuffer::Skin), 0, skin_staging.data(), 64 * sizeof(Mat4));
 
     const WGPUShaderStage vf = WGPUShaderStage_Vertex | WGPUShaderStage_Fragment;
     const auto make_layout = [&](std::initializer_list<WGPUBindGroupLayoutEntry> entries) {
@@ -375,6 +363,31 @@ void RendererGpuState::create_fixed_objects() {
     layouts[kPost] = make_layout({post_ubo, texture_entry(1, WGPUTextureSampleType_Float, WGPUTextureViewDimension_2D),
                                   sampler_entry(2, WGPUSamplerBindingType_Filtering),
                                   texture_entry(3, WGPUTextureSampleType_Depth, WGPUTextureViewDimension_2D)});
+}
+
+void RendererGpuState::create_frame_objects() {
+    if (frame_objects_made) return;
+    frame_objects_made = true;
+    object_staging.assign(1048576, 0);
+    skin_staging.assign(8192, Mat4{});
+    shadow_texture = make_texture(device, "QuorCsmShadowMapArray", kShadowMapSize, kShadowMapSize, 3, WGPUTextureFormat_Depth32Float,
+                                  WGPUTextureUsage_TextureBinding | WGPUTextureUsage_RenderAttachment);
+    shadow_array_view = make_view(shadow_texture, WGPUTextureViewDimension_2DArray, 0, 3, WGPUTextureAspect_DepthOnly);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        shadow_layer_views[k] = make_view(shadow_texture, WGPUTextureViewDimension_2D, k, 1, WGPUTextureAspect_DepthOnly);
+    }
+
+    for (std::size_t i = 0; i < kFixedBufferCount; ++i) {
+        const FixedBufferSpec& spec = kFixedBuffers[i];
+        WGPUBufferUsage usage = spec.vertex ? WGPUBufferUsage_Vertex | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc
+                                            : WGPUBufferUsage_Uniform | WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc;
+        // The shadow passes read object records and skin palettes by instance.
+        if (i == std::size_t(RendererFixedBuffer::Objects) || i == std::size_t(RendererFixedBuffer::Skin)) usage |= WGPUBufferUsage_Storage;
+        buffers[i] = detail::create_buffer(device, spec.label, spec.size, usage);
+    }
+    shadow_casters_buffer = detail::create_buffer(device, "ShadowCastersSB", 3 * kMaxObjectRecords * sizeof(std::uint32_t),
+                                                  WGPUBufferUsage_Storage | WGPUBufferUsage_CopyDst);
+    wgpuQueueWriteBuffer(queue, buffer(RendererFixedBuffer::Skin), 0, skin_staging.data(), 64 * sizeof(Mat4));
 
     groups[kFrameGroup] = make_group(device, layouts[kFrame],
                                      {buffer_binding(0, buffer(RendererFixedBuffer::Camera), 384), view_binding(1, shadow_array_view),
@@ -733,14 +746,15 @@ detail::GpuMeshEntry* RendererGpuState::ensure_mesh(const std::string& name, con
 // --- WgpuRenderer ---------------------------------------------------------------------------------------------
 
 WgpuRenderer::WgpuRenderer(WGPUDevice device, WGPUQueue queue, std::uint32_t display_format,
-                           std::filesystem::path shader_dir, std::uint32_t width, std::uint32_t height)
+                           std::filesystem::path shader_dir, std::uint32_t width, std::uint32_t height,
+                           RendererSetUp set_up)
     : impl_(std::make_unique<Impl>()) {
     impl_->device = device;
     impl_->queue = queue;
     impl_->display_format = static_cast<WGPUTextureFormat>(display_format);
     impl_->width = std::max<std::uint32_t>(width, 64);
     impl_->height = std::max<std::uint32_t>(height, 64);
-    impl_->init(shader_dir);
+    impl_->init(shader_dir, set_up == RendererSetUp::Deferred);
     stats.width = impl_->width;
     stats.height = impl_->height;
 }
@@ -748,6 +762,13 @@ WgpuRenderer::WgpuRenderer(WGPUDevice device, WGPUQueue queue, std::uint32_t dis
 WgpuRenderer::~WgpuRenderer() = default;
 
 bool WgpuRenderer::is_valid() const { return impl_ != nullptr && impl_->valid; }
+
+bool WgpuRenderer::set_up_pending() const { return impl_ != nullptr && impl_->set_up_pending; }
+
+bool WgpuRenderer::finish_set_up() {
+    if (set_up_pending()) impl_->set_up(nullptr);
+    return is_valid();
+}
 
 bool WgpuRenderer::ensure_size(std::uint32_t width, std::uint32_t height) {
     if (!impl_ || impl_->device == nullptr) return false;
@@ -787,9 +808,14 @@ bool WgpuRenderer::reload_shaders(std::string* error) {
         if (error) *error = "Renderer is not initialized";
         return false;
     }
-    if (!impl_->build_pipelines(error)) return false;
-    // A renderer whose shaders were broken at start finishes its set-up once they build.
-    if (!impl_->init_finished) impl_->finish_init();
+    if (impl_->set_up_pending) {
+        // A deferred set-up runs now, with the pipelines it builds.
+        if (!impl_->set_up(error)) return false;
+    } else {
+        if (!impl_->build_pipelines(error)) return false;
+        // A renderer whose shaders were broken at start finishes its set-up once they build.
+        if (!impl_->init_finished) impl_->finish_init();
+    }
     ++impl_->reload_counter;
     stats.shader_reloads = impl_->reload_counter;
     return true;
@@ -797,7 +823,9 @@ bool WgpuRenderer::reload_shaders(std::string* error) {
 
 bool WgpuRenderer::check_hot_reload_shaders(std::string* message) {
     // Also runs for a renderer that is not valid yet, so that fixing a shader broken at start recovers.
-    if (!impl_ || impl_->device == nullptr || impl_->queue == nullptr || impl_->layouts[Impl::kFrame] == nullptr) return false;
+    if (!impl_ || impl_->device == nullptr || impl_->queue == nullptr || impl_->layouts[Impl::kFrame] == nullptr ||
+        impl_->set_up_pending)
+        return false;
     bool changed = false;
     for (std::size_t i = 0; i < detail::kShaderNames.size() && !changed; ++i) {
         std::error_code ec;

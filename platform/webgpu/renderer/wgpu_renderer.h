@@ -24,6 +24,12 @@ namespace quor {
 
 struct RendererGpuState;
 
+/// When a renderer builds what drawing needs (its pipelines, fixed buffers, start-up textures and targets).
+enum class RendererSetUp : std::uint8_t {
+    Now,       ///< in the constructor
+    Deferred,  ///< at finish_set_up(): a host that shows something else first starts sooner
+};
+
 /// The renderer; its settings are the plain public fields it inherits, read at the start of every frame.
 class WgpuRenderer final : public IRenderDevice, public RenderSettings {
 public:
@@ -31,15 +37,22 @@ public:
     using FixedBuffer = RendererFixedBuffer;
 
     /// Stores the device, queue and display format (a WGPUTextureFormat), raises each side to 64 and runs the
-    /// set-up on the shader folder; never throws: is_valid() tells whether the renderer can draw.
+    /// set-up on the shader folder, now or deferred; never throws: is_valid() tells whether the renderer can draw.
+    /// A deferred renderer already takes texture uploads, sizes, mesh invalidations and settings; it draws and
+    /// captures nothing (as an invalid one) until finish_set_up().
     WgpuRenderer(WGPUDevice device, WGPUQueue queue, std::uint32_t display_format, std::filesystem::path shader_dir,
-                 std::uint32_t width, std::uint32_t height);
+                 std::uint32_t width, std::uint32_t height, RendererSetUp set_up = RendererSetUp::Now);
     ~WgpuRenderer() override;
     WgpuRenderer(const WgpuRenderer&) = delete;
     WgpuRenderer& operator=(const WgpuRenderer&) = delete;
 
     /// True when the set-up finished with all six pipelines and the offscreen target.
     bool is_valid() const;
+    /// True while a deferred set-up has not run yet.
+    bool set_up_pending() const;
+    /// Runs a deferred set-up, with the targets at the size last asked for by ensure_size; a texture uploaded
+    /// before it under a start-up texture's name is kept. Nothing when the set-up already ran. Returns is_valid().
+    bool finish_set_up();
 
     bool ensure_size(std::uint32_t width, std::uint32_t height) override;
     void render_scene(const Scene& scene, const AssetRegistry& assets, const ViewportCamera& camera, const DVec3& origin,
@@ -50,11 +63,12 @@ public:
     bool save_viewport_png(const std::filesystem::path& path, std::uint32_t* out_width = nullptr,
                            std::uint32_t* out_height = nullptr, std::string* error = nullptr) override;
 
-    /// Rebuilds the six pipelines from the shader folder; false with the reason, the old pipelines kept.
+    /// Rebuilds the six pipelines from the shader folder (running a deferred set-up with them); false with the
+    /// reason, the old pipelines kept.
     bool reload_shaders(std::string* error = nullptr);
     /// Rebuilds when a shader file's modification time changed; true after a successful rebuild (message
     /// "WGSL Shaders Hot-Reloaded (#n)"), false with "Shader reload error: ..." after a failed one or when
-    /// nothing changed (message untouched).
+    /// nothing changed (message untouched). Checks nothing while the set-up is deferred.
     bool check_hot_reload_shaders(std::string* message = nullptr);
 
     /// The last offscreen frame as RGBA rows of width x 4 bytes; false with a reason on failure.

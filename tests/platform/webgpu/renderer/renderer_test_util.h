@@ -51,9 +51,10 @@ protected:
 
     static std::unique_ptr<WgpuRenderer> make_renderer(std::uint32_t w = 64, std::uint32_t h = 64,
                                                        const std::filesystem::path& shaders = source_shaders(),
-                                                       WGPUTextureFormat format = WGPUTextureFormat_BGRA8Unorm) {
+                                                       WGPUTextureFormat format = WGPUTextureFormat_BGRA8Unorm,
+                                                       RendererSetUp set_up = RendererSetUp::Now) {
         return std::make_unique<WgpuRenderer>(context_->device(), context_->queue(), static_cast<std::uint32_t>(format),
-                                              shaders, w, h);
+                                              shaders, w, h, set_up);
     }
 
     struct Frame {

@@ -124,28 +124,117 @@ TEST_F(RendererSetup, ADeletedShaderIsNoChangeUntilAnotherRebuildNamesIt) {
 }
 
 TEST_F(RendererSetup, ARendererBrokenAtStartRecoversWhenTheFileIsFixed) {
-    TempDir dir("start");
-    copy_shaders(dir.path);
-    const std::string good = detail::load_text_file(dir.path / "sky.wgsl");
-    write_file(dir.path / "sky.wgsl", "this is not wgsl");
-    auto r = make_renderer(64, 64, dir.path);
-    EXPECT_FALSE(r->is_valid());
-    std::string error;
-    EXPECT_FALSE(r->reload_shaders(&error));
-    EXPECT_EQ(error, "WGSL compile failed: sky.wgsl");
-    std::string message = "quiet";
-    EXPECT_FALSE(r->check_hot_reload_shaders(&message));  // the failure at start is not reported again
-    EXPECT_EQ(message, "quiet");
+    for (const RendererSetUp set_up : {RendererSetUp::Now, RendererSetUp::Deferred}) {
+        SCOPED_TRACE(int(set_up));
+        TempDir dir("start");
+        copy_shaders(dir.path);
+        const std::string good = detail::load_text_file(dir.path / "sky.wgsl");
+        write_file(dir.path / "sky.wgsl", "this is not wgsl");
+        auto r = make_renderer(64, 64, dir.path, WGPUTextureFormat_BGRA8Unorm, set_up);
+        EXPECT_FALSE(r->finish_set_up());  // the deferred one meets the broken file here
+        EXPECT_FALSE(r->set_up_pending());
+        EXPECT_FALSE(r->is_valid());
+        std::string error;
+        EXPECT_FALSE(r->reload_shaders(&error));
+        EXPECT_EQ(error, "WGSL compile failed: sky.wgsl");
+        std::string message = "quiet";
+        EXPECT_FALSE(r->check_hot_reload_shaders(&message));  // the failure at start is not reported again
+        EXPECT_EQ(message, "quiet");
 
-    write_file(dir.path / "sky.wgsl", good);
-    touch(dir.path / "sky.wgsl");
-    EXPECT_TRUE(r->check_hot_reload_shaders(&message));
-    EXPECT_EQ(message, "WGSL Shaders Hot-Reloaded (#1)");
-    ASSERT_TRUE(r->is_valid());
-    EXPECT_NE(r->offscreen_color_view(), nullptr);
+        write_file(dir.path / "sky.wgsl", good);
+        touch(dir.path / "sky.wgsl");
+        EXPECT_TRUE(r->check_hot_reload_shaders(&message));
+        EXPECT_EQ(message, "WGSL Shaders Hot-Reloaded (#1)");
+        ASSERT_TRUE(r->is_valid());
+        EXPECT_NE(r->offscreen_color_view(), nullptr);
+        Scene scene;
+        const Frame f = draw(*r, scene, ViewportCamera{});
+        EXPECT_EQ(f.width, 64u);
+    }
+}
+
+/// A flat 4 x 4 texture set of one albedo colour.
+PbrTextureSet flat_texture_set(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    PbrTextureSet set;
+    set.width = set.height = 4;
+    for (int i = 0; i < 16; ++i) {
+        set.albedo.insert(set.albedo.end(), {r, g, b, 255});
+        set.normal.insert(set.normal.end(), {128, 128, 255, 255});
+        set.orm.insert(set.orm.end(), {255, 200, 0, 255});
+    }
+    return set;
+}
+
+TEST_F(RendererSetup, ADeferredSetUpDrawsNothingUntilItRunsThenTheSamePicturesAsOneRunAtOnce) {
+    // A lit ground under a cube, both in the texture of a start-up texture's name that the host replaced.
     Scene scene;
-    const Frame f = draw(*r, scene, ViewportCamera{});
-    EXPECT_EQ(f.width, 64u);
+    scene.environment.time_of_day_hours = 15.25f;
+    scene.environment.fog_density = 0.0f;
+    MaterialPbr turf;
+    turf.texture_id = "football_turf";
+    add_mesh(scene, MeshKind::Plane, {0, 0, 0}, {30, 1, 30}, turf, "Ground");
+    add_mesh(scene, MeshKind::Cube, {0, 1, 0}, {2, 2, 2}, turf, "Box");
+    const ViewportCamera cam = camera_at({0.5, 0, 0.5}, 11.0f, 0.55f, 0.75f);
+    const PbrTextureSet red = flat_texture_set(230, 20, 20);
+
+    auto at_once = make_renderer(96, 64);
+    ASSERT_TRUE(at_once->is_valid());
+    EXPECT_FALSE(at_once->set_up_pending());
+    at_once->upload_pbr_texture("football_turf", red);
+
+    auto deferred = make_renderer(64, 64, source_shaders(), WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
+    EXPECT_TRUE(deferred->set_up_pending());
+    EXPECT_FALSE(deferred->is_valid());
+    EXPECT_EQ(deferred->offscreen_color_view(), nullptr);
+    // Before its set-up it takes sizes, uploads and settings, and draws or captures nothing.
+    EXPECT_TRUE(deferred->ensure_size(96, 64));
+    deferred->upload_pbr_texture("football_turf", red);
+    deferred->render_scene(scene, *registry_, cam, DVec3{}, std::nullopt, ShadingMode::Pbr, nullptr);
+    EXPECT_EQ(deferred->stats.draws, 0u);
+    TempDir dir("deferred");
+    std::string error;
+    EXPECT_FALSE(deferred->save_viewport_png(dir.path / "x.png", nullptr, nullptr, &error));
+    EXPECT_EQ(error, "Renderer is not initialized");
+
+    EXPECT_TRUE(deferred->finish_set_up());
+    EXPECT_FALSE(deferred->set_up_pending());
+    const TextureViewHandle target = deferred->offscreen_color_view();
+    EXPECT_NE(target, nullptr);
+    EXPECT_TRUE(deferred->finish_set_up());  // once only: the same target
+    EXPECT_EQ(deferred->offscreen_color_view(), target);
+
+    for (WgpuRenderer* r : {at_once.get(), deferred.get()}) r->film_grain = 0.0f;
+    const Frame a = draw(*at_once, scene, cam);
+    const Frame b = draw(*deferred, scene, cam);
+    EXPECT_EQ(b.width, 96u);
+    EXPECT_EQ(b.height, 64u);
+    EXPECT_EQ(deferred->stats.draws, 2u);
+    EXPECT_TRUE(deferred->stats.shadows_active);
+    EXPECT_TRUE(a.rgba == b.rgba) << "the deferred set-up draws another picture";
+    // The host's red turf, not the start-up green one.
+    const std::uint8_t* ground = b.at(8, 60);
+    EXPECT_GT(int(ground[0]), int(ground[1]) + 40) << int(ground[0]) << "," << int(ground[1]) << "," << int(ground[2]);
+}
+
+TEST_F(RendererSetup, ADeferredSetUpChecksNoShaderFileAndAReloadRunsIt) {
+    TempDir dir("deferred_reload");
+    copy_shaders(dir.path);
+    auto r = make_renderer(64, 64, dir.path, WGPUTextureFormat_BGRA8Unorm, RendererSetUp::Deferred);
+    touch(dir.path / "post.wgsl");
+    std::string message = "quiet";
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));
+    EXPECT_EQ(message, "quiet");
+    EXPECT_TRUE(r->set_up_pending());
+
+    std::string error;
+    EXPECT_TRUE(r->reload_shaders(&error)) << error;
+    EXPECT_FALSE(r->set_up_pending());
+    EXPECT_TRUE(r->is_valid());
+    EXPECT_EQ(r->stats.shader_reloads, 1u);
+    EXPECT_FALSE(r->check_hot_reload_shaders(&message));  // the files it read are not new to it
+    EXPECT_EQ(message, "quiet");
+    Scene scene;
+    EXPECT_EQ(draw(*r, scene, ViewportCamera{}).width, 64u);
 }
 
 TEST_F(RendererSetup, SavedPngReadsBackWithTheTargetSizeAndPixels) {
