@@ -92,6 +92,8 @@ bool sync_push_jov_workspace(EditorState& state) {
     if (state.features.replay.playing) ws.replay_moment.playback_speed = state.features.replay.speed;
     if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
     sync_momentum_from_studio_analytics(state.features);
+    // The labs whose group record is their director's config write the config as it is now.
+    capture_workspace_labs(state.features.directors, ws);
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;

@@ -17,7 +17,6 @@ namespace quor::editor {
 namespace {
 
 using Director = jov::CupReplayBridgeChoreoDirector;
-using Snapshot = jov::CupReplayBridgeChoreoWorkspaceSnapshot;
 
 constexpr struct {
     std::string_view header = "TARIHI WAVE 119 \xC2\xB7 120K+ SUB-1K \xE2\x98\x85 \xC2\xB7 74. Alt Sekme \xE2\x80\x94 Kupa "
@@ -55,28 +54,6 @@ CupReplayTabState& cup_replay_tab_state() {
     return state;
 }
 
-void sync_crbc_to_workspace(const CupReplayLab& lab) {
-    const jov::CupReplayBridgeChoreoConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.cup_team_count = Director::normalize_cup_team_count(c.cup_team_count);
-    s.cup_human_count = Director::normalize_cup_human_count(c.human_player_count);
-    s.cup_preview_mode = c.competition_format;
-    s.cup_featured_rating = Director::clamp_cup_rating(static_cast<double>(c.p1_team_rating));
-    s.replay_stinger_mode = c.stinger_mode;
-    s.replay_foul_enabled = c.foul_replay_enabled;
-    s.replay_halftime_enabled = c.halftime_card_enabled;
-    s.replay_cut_style = std::clamp(c.restart_cut_style, 0, 2);
-    s.bridge_online_lockstep = c.online_lockstep_lock;
-    s.bridge_fl_authority = c.fl_authority_lock;
-    s.bridge_sliding_version = Director::normalize_sliding_tackle_version(c.sliding_tackle_version);
-    s.bridge_joint_tuning = c.joint_tuning_active;
-    s.choreo_ease = c.choreo_ease;
-    s.choreo_ball_mode = c.choreo_ball_mode;
-    s.choreo_left_foot_mirror = c.choreo_left_foot_mirror;
-    s.choreo_phase_disabled = c.choreo_phase_disabled;
-}
-
 std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
     const jov::CrbcCupSetupSummary c = d.active_cup_summary();
     const jov::CrbcReplaySummary r = d.active_replay_summary();
@@ -106,40 +83,40 @@ void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, st
     const auto& ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_crbc_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 std::int32_t cycle_cup_size(const CupReplayLab& lab, CupReplayTabState& tab) {
     const std::int32_t count = lab.director.cycle_cup_team_count();
-    sync_crbc_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, "\xE2\x9C\x93 Kupa takim sayisi guncellendi", " -> " + std::to_string(count) + " takim");
     return count;
 }
 
 std::int32_t advance_cut_style(const CupReplayLab& lab, CupReplayTabState& tab) {
     const std::int32_t style = lab.director.advance_restart_cut_style();
-    sync_crbc_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, "\xE2\x9C\x93 Yeniden baslama kesme stili", " -> #" + std::to_string(style));
     return style;
 }
 
 bool toggle_left_foot_mirror(const CupReplayLab& lab, CupReplayTabState& tab) {
     const bool on = lab.director.toggle_choreo_left_foot_mirror();
-    sync_crbc_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, on ? "\xE2\x9C\x93 Sol ayak aynalama ACIK" : "\xE2\x9C\x93 Sol ayak aynalama KAPALI", "");
     return on;
 }
 
 std::size_t stage_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    sync_crbc_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, "\xE2\x9C\x93 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi", "");
     return placed;
 }
 
 bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link) {
-    sync_crbc_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     const jov::CupReplayBridgeChoreoAuditReport audit = lab.director.run_audit();
     const bool saved = link.push_workspace ? link.push_workspace() : false;
     report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCRBC1 OK" : "! QUORCRBC1 UYARI",

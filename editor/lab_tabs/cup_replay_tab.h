@@ -19,17 +19,17 @@ class Scene;
 
 namespace quor::jov {
 class CupReplayBridgeChoreoDirector;
-struct CupReplayBridgeChoreoWorkspaceSnapshot;
+struct CupReplayBridgeChoreoConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
 struct LabTabContext;
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct CupReplayLab {
     jov::CupReplayBridgeChoreoDirector& director;
-    jov::CupReplayBridgeChoreoWorkspaceSnapshot& snapshot;
+    jov::CupReplayBridgeChoreoConfig& record;
 };
 
 /// The note the status line shows until the first action.
@@ -40,15 +40,16 @@ struct CupReplayTabState {
 };
 CupReplayTabState& cup_replay_tab_state();
 
-/// Copies the seventeen settings into the group through the director's normalisers (team count 4/8/16/32, humans
-/// 1..4, rating 1..100, sliding version 1 or 2) and the cut style held to 0..2.
-void sync_crbc_to_workspace(const CupReplayLab& lab);
 /// The two summary lines under the table, from the director's summaries now.
 std::array<std::string, 2> cup_replay_summary_lines(const jov::CupReplayBridgeChoreoDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
 std::optional<std::size_t> cup_replay_current_preset(const jov::CupReplayBridgeChoreoDirector& director);
 
 void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, std::size_t row);
+// Each action below copies the config into the group record (lab::copy_config) after it acted; the group
+// holds the team count, humans and sliding version normalised, the rating and cut style held to their ranges
+// (the config's rows).
+
 /// The cup size on (4, 8, 16, 32, back to 4), the copy, the count reported; the count.
 std::int32_t cycle_cup_size(const CupReplayLab& lab, CupReplayTabState& tab);
 /// The restart cut style on (0, 1, 2, back to 0), the copy, the style reported; the style.

@@ -1,6 +1,5 @@
 #include "editor/lab_tabs/trophies_media_tab.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,26 +15,13 @@ namespace quor::editor {
 namespace {
 
 using Director = jov::TrophiesFinancesFriendlyMediaDirector;
-using Snapshot = jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
+using Config = jov::TrophiesFinancesFriendlyMediaConfig;
 
 constexpr std::string_view kCommand = "apply_trophies_finances_friendly_media";
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"trophiesUnlocked", &Snapshot::trophies_unlocked},
-    {"financesSeasonGross", &Snapshot::finances_season_gross},
-    {"friendlyStatus", &Snapshot::friendly_status},
-    {"mediaChapterId", &Snapshot::media_chapter_id},
-    {"mediaFanReputation", &Snapshot::media_fan_reputation},
-};
-
-constexpr std::string_view kChapters[] = {"ch1_street",       "ch2_scout",        "ch3_academy",
-                                          "ch4_senior_debut", "ch5_league_glory", "ch6_national"};
-constexpr std::string_view kPosts[] = {"post_focus", "post_celebration", "post_night_training"};
-
 constexpr lab::TextCombo<Director> kCombos[] = {
-    {"Hikaye Bolumu", [](Director& d) -> std::string& { return d.config.media_chapter_id; }, kChapters, 4},
-    {"RodOzovi Gonderi", [](Director& d) -> std::string& { return d.config.fan_post_id; }, kPosts, 1},
+    {"Hikaye Bolumu", [](Director& d) -> std::string& { return d.config.media_chapter_id; }, jov::kMediaChapterIds, 4},
+    {"RodOzovi Gonderi", [](Director& d) -> std::string& { return d.config.fan_post_id; }, jov::kFanPostIds, 1},
 };
 
 constexpr struct {
@@ -74,31 +60,9 @@ TrophiesMediaTabState& trophies_media_tab_state() {
 
 std::span<const lab::TextCombo<Director>> trophies_media_combos() { return kCombos; }
 
-void sync_tffm_to_workspace(const TrophiesMediaLab& lab) {
-    const jov::TrophiesFinancesFriendlyMediaConfig& c = lab.director.config;
-    // The low bound first, then the high one.
-    const auto held = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); };
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.trophies_unlocked = held(c.trophies_unlocked, 0, 7);
-    s.trophies_milestones = held(c.milestone_badges, 0, 8);
-    s.trophies_ballon_dor_rank = held(c.ballon_dor_rank, 1, 5);
-    s.trophies_afterlife_path = c.afterlife_path;
-    s.finances_season_gross = held(c.season_gross, 0, 50000000);
-    s.finances_op_due = held(c.season_expense_2, 0, 50000000);
-    s.finances_sim_locked = c.server_tour_lock;
-    s.finances_op_waiting = c.expense_409_pending;
-    s.friendly_status = Director::normalize_friendly_status(c.friendly_status);
-    s.friendly_role = Director::normalize_friendly_role(c.friendly_role);
-    s.friendly_entry_fee = held(c.friendly_entry_fee, 0, 10000);
-    s.friendly_http_status = held(c.friendly_status_code, 200, 599);
-    s.media_chapter_id = c.media_chapter_id;
-    s.media_fan_reputation = held(c.fan_reputation, 0, 100);
-    s.media_post_id = c.fan_post_id;
-    s.media_doc_premiered = c.doc_premiere;
+std::string trophies_media_payload(const Config& record) {
+    return lab::rows_payload(jov::kTrophiesFinancesFriendlyMediaConfigFields, record);
 }
-
-std::string trophies_media_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> trophies_media_summary_lines(const Director& d) {
     const jov::TrophiesSummary t = d.active_trophies_summary();
@@ -125,13 +89,13 @@ void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabSt
     const auto& ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_tffm_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const bool added = lab.director.unlock_next_trophy();
-    sync_tffm_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, added ? "\xE2\x9C\x93 Yeni kupa muzeye eklendi" : "\xE2\x9C\x93 Tum 7 kupa zaten acik",
            " " + std::to_string(lab.director.config.trophies_unlocked) + "/7");
     return added;
@@ -139,7 +103,7 @@ bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabS
 
 bool toggle_trophies_media_lock(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const bool locked = lab.director.toggle_finances_sim_lock();
-    sync_tffm_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, locked ? "\xE2\x9C\x93 Finans bilet duzenleme KILITLENDI" : "\xE2\x9C\x93 Finans bilet duzenleme ACILDI",
            "");
     return locked;
@@ -147,7 +111,7 @@ bool toggle_trophies_media_lock(const TrophiesMediaLab& lab, TrophiesMediaTabSta
 
 std::int32_t publish_trophies_media_post(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const std::int32_t gain = lab.director.publish_fan_pulse_post();
-    sync_tffm_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     report(tab, "\xE2\x9C\x93 RodOzovi gonderisi paylasildi",
            " +" + std::to_string(gain) + " takipci \xC2\xB7 sevgi=" + std::to_string(lab.director.config.fan_reputation) +
                "%");
@@ -163,7 +127,7 @@ std::size_t stage_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabSt
 lab::LabSendOutcome send_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab,
                                         const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_tffm_to_workspace(lab); }, [&] { return trophies_media_payload(lab.snapshot); });
+        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); }, [&] { return trophies_media_payload(lab.record); });
     lab::set_table_send_status(tab.status,
                                " DUDUDER_IZIVOVEZO_V1.trophiesFinancesFriendlyMedia + " + std::string(kCommand) + " gonderildi",
                                sent);
@@ -172,8 +136,11 @@ lab::LabSendOutcome send_trophies_media(const TrophiesMediaLab& lab, TrophiesMed
 
 std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_tffm_to_workspace(lab); },
-        [&] { return lab.snapshot.build_trophies_finances_friendly_media_route(); });
+        link, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] {
+            return jov::build_trophies_finances_friendly_media_route(
+                jov::group_form(jov::kTrophiesFinancesFriendlyMediaConfigFields, lab.record));
+        });
     lab::set_table_route_status(tab.status, route);
     return route;
 }

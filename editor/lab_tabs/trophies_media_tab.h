@@ -20,17 +20,17 @@ class Scene;
 
 namespace quor::jov {
 class TrophiesFinancesFriendlyMediaDirector;
-struct TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
+struct TrophiesFinancesFriendlyMediaConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
 struct LabTabContext;
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct TrophiesMediaLab {
     jov::TrophiesFinancesFriendlyMediaDirector& director;
-    jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot& snapshot;
+    jov::TrophiesFinancesFriendlyMediaConfig& record;
 };
 
 /// The note the status line shows until the first action.
@@ -41,11 +41,11 @@ struct TrophiesMediaTabState {
 };
 TrophiesMediaTabState& trophies_media_tab_state();
 
-/// Copies the settings into the group: numbers held to the group's ranges (low bound first), the friendly's
-/// status and role through the director's normalisers; the director is left as it is.
-void sync_tffm_to_workspace(const TrophiesMediaLab& lab);
-/// The payload of "apply_trophies_finances_friendly_media" from the group: six values.
-std::string trophies_media_payload(const jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot& snapshot);
+// The copy step is lab::copy_config (the record takes the config whole); the group holds the numbers within
+// their ranges and the friendly's status and role normalised (the config's rows).
+
+/// The payload of "apply_trophies_finances_friendly_media": the six rows marked for it, as the group writes them.
+std::string trophies_media_payload(const jov::TrophiesFinancesFriendlyMediaConfig& record);
 /// The two summary lines under the table, from the director's summaries now.
 std::array<std::string, 2> trophies_media_summary_lines(const jov::TrophiesFinancesFriendlyMediaDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.

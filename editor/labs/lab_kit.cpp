@@ -117,6 +117,17 @@ std::string build_payload(std::span<const PayloadEntry> entries) {
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+PayloadValue payload_value(const jov::GroupValue& value) {
+    return std::visit(
+        [](const auto& v) -> PayloadValue {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::uint64_t>)
+                return static_cast<std::int64_t>(v);  // written from a 32-bit field: always fits
+            else
+                return v;
+        },
+        value);
+}
+
 std::string escape_single_quoted(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);

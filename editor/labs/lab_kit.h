@@ -18,6 +18,7 @@
 
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/common/field_table.h"
 
 namespace quor {
 class Scene;
@@ -443,5 +444,26 @@ LabSendOutcome send_column_lab(const ColumnLabSteps& steps, LabStatus& status, c
 bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);
 /// Open button: copy, show the group's route; the route is reported and returned.
 std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang);
+
+// --- the labs whose workspace group record is their director's config ------------------------------------
+
+/// The copy step of such a lab: the record takes the director's config whole (no field list); the config's
+/// rows hold or normalise what the group keeps when it is written.
+template <class Director>
+void copy_config(const Director& director, typename Director::ConfigType& record) {
+    record = director.config;
+}
+
+/// A value as its group writes it, as a payload value (an unsigned number as an integer).
+PayloadValue payload_value(const jov::GroupValue& value);
+
+/// The payload of the rows marked for it (`in_payload`), under their group keys, each as the group writes it.
+template <class Table, class Record>
+std::string rows_payload(const Table& rows, const Record& record) {
+    std::vector<PayloadEntry> entries;
+    for (const jov::Field<Record>& row : rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+    return build_payload(entries);
+}
 
 }  // namespace quor::editor::lab

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
@@ -128,6 +129,46 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> d
             f.name, [record, f](JovProjectWorkspace& w) { f.perturb(w.*record); },
             [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
                 return f.reached(w.*record, director_of<D>(labs, shared, director));
+            }});
+    }
+    return row;
+}
+
+/// A field moved away from the value it holds (for the probes of a config-held lab).
+void nudge_value(jov::FieldValue value) {
+    std::visit(
+        [](auto field) {
+            if constexpr (!std::is_same_v<decltype(field), std::monostate>) nudge(*field);
+        },
+        value);
+}
+
+/// A lab whose workspace group record is its director's config: the pull applies the record's preset, then the
+/// config takes every row of its field table that the pull takes back (no field list here); the push copies the
+/// config into the record whole.
+template <class D, class Base>
+WorkspaceLabRow config_lab(std::string_view group, typename D::ConfigType Base::*record,
+                           DirectorMember<D> director = registered<D>) {
+    using C = typename D::ConfigType;
+    WorkspaceLabRow row;
+    row.group = group;
+    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, FootballDirectors& directors) {
+        records.*record = document.*record;
+        const C& r = records.*record;
+        D& d = director_of<D>(directors, director);
+        if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
+        jov::take_group_fields(D::kConfigFields, r, d.config);
+    };
+    row.capture = [=](const FootballDirectors& directors, JovProjectWorkspace& records) {
+        records.*record = director_of<D>(directors, director).config;
+    };
+    for (const jov::Field<C>& f : D::kConfigFields) {
+        if (!jov::taken_back(f)) continue;
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_value(jov::field_value(f, w.*record)); },
+            [record, director, f](const JovProjectWorkspace& w, const FootballDirectors& ds) {
+                C& config = const_cast<C&>(director_of<D>(ds, director).config);
+                return jov::equal_values(jov::field_value(f, config), jov::field_value(f, const_cast<C&>(w.*record)));
             }});
     }
     return row;
@@ -1024,50 +1065,10 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("penalty_opponent_score", &R::penalty_opponent_score, &C::opponent_score),
              cfg<R, D>("penalty_sudden_death", &R::penalty_sudden_death, &C::sudden_death)}));
     }
-    {
-        using R = TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
-        using D = TrophiesFinancesFriendlyMediaDirector;
-        using C = TrophiesFinancesFriendlyMediaConfig;
-        // The finances' due, lock and wait are the finance summary's results, not settings.
-        rows.push_back(lab<R>(
-            "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, registered<jov::TrophiesFinancesFriendlyMediaDirector>, preset_id<R, D>(),
-            {cfg<R, D>("trophies_unlocked", &R::trophies_unlocked, &C::trophies_unlocked),
-             cfg<R, D>("trophies_milestones", &R::trophies_milestones, &C::milestone_badges),
-             cfg<R, D>("trophies_ballon_dor_rank", &R::trophies_ballon_dor_rank, &C::ballon_dor_rank),
-             cfg<R, D>("trophies_afterlife_path", &R::trophies_afterlife_path, &C::afterlife_path),
-             cfg<R, D>("finances_season_gross", &R::finances_season_gross, &C::season_gross),
-             cfg<R, D>("friendly_status", &R::friendly_status, &C::friendly_status),
-             cfg<R, D>("friendly_role", &R::friendly_role, &C::friendly_role),
-             cfg<R, D>("friendly_entry_fee", &R::friendly_entry_fee, &C::friendly_entry_fee),
-             cfg<R, D>("friendly_http_status", &R::friendly_http_status, &C::friendly_status_code),
-             cfg<R, D>("media_chapter_id", &R::media_chapter_id, &C::media_chapter_id),
-             cfg<R, D>("media_fan_reputation", &R::media_fan_reputation, &C::fan_reputation),
-             cfg<R, D>("media_post_id", &R::media_post_id, &C::fan_post_id),
-             cfg<R, D>("media_doc_premiered", &R::media_doc_premiered, &C::doc_premiere)}));
-    }
-    {
-        using R = CupReplayBridgeChoreoWorkspaceSnapshot;
-        using D = CupReplayBridgeChoreoDirector;
-        using C = CupReplayBridgeChoreoConfig;
-        rows.push_back(lab<R>(
-            "cupReplayBridgeChoreo", &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, registered<jov::CupReplayBridgeChoreoDirector>, preset_id<R, D>(),
-            {cfg<R, D>("cup_team_count", &R::cup_team_count, &C::cup_team_count),
-             cfg<R, D>("cup_human_count", &R::cup_human_count, &C::human_player_count),
-             cfg<R, D>("cup_preview_mode", &R::cup_preview_mode, &C::competition_format),
-             cfg<R, D>("cup_featured_rating", &R::cup_featured_rating, &C::p1_team_rating),
-             cfg<R, D>("replay_stinger_mode", &R::replay_stinger_mode, &C::stinger_mode),
-             cfg<R, D>("replay_foul_enabled", &R::replay_foul_enabled, &C::foul_replay_enabled),
-             cfg<R, D>("replay_halftime_enabled", &R::replay_halftime_enabled, &C::halftime_card_enabled),
-             cfg<R, D>("replay_cut_style", &R::replay_cut_style, &C::restart_cut_style),
-             cfg<R, D>("bridge_online_lockstep", &R::bridge_online_lockstep, &C::online_lockstep_lock),
-             cfg<R, D>("bridge_fl_authority", &R::bridge_fl_authority, &C::fl_authority_lock),
-             cfg<R, D>("bridge_sliding_version", &R::bridge_sliding_version, &C::sliding_tackle_version),
-             cfg<R, D>("bridge_joint_tuning", &R::bridge_joint_tuning, &C::joint_tuning_active),
-             cfg<R, D>("choreo_ease", &R::choreo_ease, &C::choreo_ease),
-             cfg<R, D>("choreo_ball_mode", &R::choreo_ball_mode, &C::choreo_ball_mode),
-             cfg<R, D>("choreo_left_foot_mirror", &R::choreo_left_foot_mirror, &C::choreo_left_foot_mirror),
-             cfg<R, D>("choreo_phase_disabled", &R::choreo_phase_disabled, &C::choreo_phase_disabled)}));
-    }
+    rows.push_back(config_lab<TrophiesFinancesFriendlyMediaDirector>(
+        "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media));
+    rows.push_back(config_lab<CupReplayBridgeChoreoDirector>("cupReplayBridgeChoreo",
+                                                             &MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo));
     return rows;
 }
 
@@ -1081,6 +1082,11 @@ std::span<const WorkspaceLabRow> workspace_lab_rows() {
 void apply_workspace_labs(const JovProjectWorkspace& document, JovProjectWorkspace& records,
                           LabSet& labs, SharedDirectors& shared) {
     for (const WorkspaceLabRow& row : workspace_lab_rows()) row.apply(document, records, labs, shared);
+}
+
+void capture_workspace_labs(const FootballDirectors& directors, JovProjectWorkspace& records) {
+    for (const WorkspaceLabRow& row : workspace_lab_rows())
+        if (row.capture) row.capture(directors, records);
 }
 
 }  // namespace quor::editor

@@ -1,6 +1,8 @@
 // The labs' settings taken back from a workspace document: one table of labs, each naming its workspace group,
 // its director, the preset it applies and the record fields (with their conversions) that then override the
-// preset in the director's configuration. The pull walks the table in the document's group order.
+// preset in the director's configuration. The pull walks the table in the document's group order. A lab whose
+// group record is its director's config needs no field list: its config's field table says which rows the pull
+// takes, and the push copies the config into the record whole.
 #pragma once
 
 #include <functional>
@@ -31,6 +33,8 @@ struct WorkspaceLabRow {
                        SharedDirectors& shared)>
         apply;
     std::vector<WorkspaceLabFieldProbe> fields;
+    /// For a lab whose group record is its director's config: the record takes the config (none otherwise).
+    std::function<void(const FootballDirectors& directors, jov::JovProjectWorkspace& records)> capture;
 };
 
 /// Every lab whose settings a pull applies, in the document's group order.
@@ -39,5 +43,9 @@ std::span<const WorkspaceLabRow> workspace_lab_rows();
 /// Runs every row of the table: records and directors take the document's lab settings.
 void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProjectWorkspace& records, LabSet& labs,
                           SharedDirectors& shared);
+
+/// Every lab whose group record is its director's config takes the config as it is now (the push's step, so
+/// that a written group always reflects its config).
+void capture_workspace_labs(const FootballDirectors& directors, jov::JovProjectWorkspace& records);
 
 }  // namespace quor::editor

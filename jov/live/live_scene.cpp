@@ -30,7 +30,7 @@ void for_each_player_slot(Scene& scene, int per_side, Fn&& fn) {
     }
 }
 
-FieldDesc field(std::string name, FieldKind kind, FieldValue def, const char* en, const char* tr,
+FieldDesc field(std::string name, FieldKind kind, quor::FieldValue def, const char* en, const char* tr,
                 std::vector<std::string> options = {}) {
     FieldDesc f;
     f.name = std::move(name);

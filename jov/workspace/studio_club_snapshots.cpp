@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 namespace {

@@ -1,6 +1,9 @@
-// Field rows of the workspace document's groups: one row per field of a snapshot record (its JSON key, the
-// member and the rule a reader holds it to). The group's writer and its reader both walk the same rows, so a
-// key, a range or a word list is named once for both directions.
+// Field rows of the workspace document's groups whose record is a snapshot of its own: one row per field (its
+// JSON key, the member and the rule a reader holds it to; the rules are jov/rules/common/field_rules.h). The
+// group's writer and its reader both walk the same rows, so a key, a range or a word list is named once for both
+// directions. A lab whose config is itself its group record needs none of this: the config's field table
+// (jov/rules/common/field_table.h) carries each row's group key and rules, and `group<&Owner::member, kTable>`
+// below makes its entry.
 //
 //   using R = PetLabSnapshot;
 //   constexpr GroupField<R> kPetFields[] = {
@@ -16,140 +19,19 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov::detail {
-
-/// How a reader takes one field from its group (and, for 32-bit floats, what a writer puts for a value that
-/// is not finite).
-enum class ReadRule : std::uint8_t {
-    kWord,               ///< a text the validator accepts, stored as given
-    kWholeText,          ///< a text of lo..hi bytes, taken whole
-    kFreeText,           ///< any text cut to hi bytes on a character boundary, stored when not empty
-    kFreeTextOrEmpty,    ///< the same, the empty text stored too
-    kIdentifier,         ///< a text cut to 48 bytes of ASCII letters, digits, "-" and "_"
-    kCutChecked,         ///< a text cut to its first hi bytes, stored when the validator accepts the cut
-    kHexColor,           ///< "#" and six hexadecimal digits, stored as given
-    kHexColorLowered,    ///< "#" and six hexadecimal digits, stored in lower case
-    kLetters,            ///< exactly hi ASCII letters, stored lower-cased
-    kTextThrough,        ///< any text through the row's normaliser, stored when the result is not empty
-    kTextThroughKeyed,   ///< the same with a normaliser that also takes the key
-    kSwitch,             ///< a JSON boolean
-    kTruncated,          ///< any number cut toward zero, held to lo..hi
-    kRounded,            ///< any number rounded half away from zero, held to lo..hi
-    kTruncatedChoice,    ///< any number cut toward zero, stored when one of the row's choices
-    kTruncatedThrough,   ///< any number cut toward zero, stored through the row's map
-    kRoundedThrough,     ///< any number rounded half away from zero, stored through the row's map
-    kTruncatedIf,        ///< any number cut toward zero, stored when the row's check accepts it
-    kWrapped,            ///< an integer's low 32 bits as signed (a fraction cut and saturated), held to lo..hi
-    kStep,               ///< any number rounded half away from zero, its low 32 bits as signed, held to lo..hi
-    kUnsigned,           ///< an unsigned integer's low 32 bits, held to lo..hi
-    kUnsignedChoice,     ///< an unsigned integer's low 32 bits when one of the row's choices, else lo
-    kFraction,           ///< any number as a float held to lo..hi, a non-finite one going to lo
-    kSignedFraction,     ///< the same, but an infinity goes to the bound of its sign
-    kFloatIf,            ///< any number as a float, stored when the row's check accepts it
-    kSeed,               ///< an unsigned integer's low 32 bits, 0 and 1 both stored as 1
-    kFixed,              ///< not read: the field always takes lo
-    kByGroup,            ///< not read by the row: the group's finish step reads it
-};
-
-/// One rule with its bounds and helpers; which members count depends on the kind.
-struct FieldRule {
-    ReadRule kind = ReadRule::kWord;
-    double lo = 0.0;  ///< lower bound (number kinds), least bytes (kWholeText), fixed value (kFixed)
-    double hi = 0.0;  ///< upper bound (number kinds), most bytes (text kinds), letter count (kLetters)
-    /// What a 32-bit float that is not finite is written as (kFraction: lo; kSignedFraction: by sign).
-    float written_if_not_finite = 0.0f;
-    TextValidator valid = nullptr;
-    std::string (*text_through)(std::string_view) = nullptr;
-    std::string (*keyed_text_through)(std::string_view key, std::string_view text) = nullptr;
-    int (*whole_through)(int) = nullptr;
-    bool (*whole_if)(int) = nullptr;
-    bool (*float_if)(float) = nullptr;
-    std::span<const int> choices{};
-};
-
-/// A rule for a member of type T (the row maker checks the pairing at compile time).
-template <class T>
-struct Rule {
-    FieldRule rule;
-};
-
-constexpr Rule<std::string> word(TextValidator valid) { return {{.kind = ReadRule::kWord, .valid = valid}}; }
-constexpr Rule<std::string> whole_text(std::size_t min_bytes, std::size_t max_bytes) {
-    return {{.kind = ReadRule::kWholeText, .lo = double(min_bytes), .hi = double(max_bytes)}};
-}
-constexpr Rule<std::string> free_text(std::size_t max_bytes) {
-    return {{.kind = ReadRule::kFreeText, .hi = double(max_bytes)}};
-}
-constexpr Rule<std::string> free_text_or_empty(std::size_t max_bytes) {
-    return {{.kind = ReadRule::kFreeTextOrEmpty, .hi = double(max_bytes)}};
-}
-constexpr Rule<std::string> identifier() { return {{.kind = ReadRule::kIdentifier}}; }
-constexpr Rule<std::string> cut_checked(std::size_t max_bytes, TextValidator valid) {
-    return {{.kind = ReadRule::kCutChecked, .hi = double(max_bytes), .valid = valid}};
-}
-constexpr Rule<std::string> hex_color() { return {{.kind = ReadRule::kHexColor}}; }
-constexpr Rule<std::string> hex_color_lowered() { return {{.kind = ReadRule::kHexColorLowered}}; }
-constexpr Rule<std::string> letters(std::size_t count) { return {{.kind = ReadRule::kLetters, .hi = double(count)}}; }
-constexpr Rule<std::string> text_through(std::string (*normalise)(std::string_view)) {
-    return {{.kind = ReadRule::kTextThrough, .text_through = normalise}};
-}
-constexpr Rule<std::string> text_through_keyed(std::string (*normalise)(std::string_view key, std::string_view text)) {
-    return {{.kind = ReadRule::kTextThroughKeyed, .keyed_text_through = normalise}};
-}
-constexpr Rule<bool> on_off() { return {{.kind = ReadRule::kSwitch}}; }
-constexpr Rule<int> truncated(int lo, int hi) { return {{.kind = ReadRule::kTruncated, .lo = double(lo), .hi = double(hi)}}; }
-constexpr Rule<int> rounded(int lo, int hi) { return {{.kind = ReadRule::kRounded, .lo = double(lo), .hi = double(hi)}}; }
-/// Any number rounded half away from zero and saturated to int (a finish step holds it).
-constexpr Rule<int> rounded_any() {
-    return rounded(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
-constexpr Rule<int> truncated_choice(std::span<const int> choices) {
-    return {{.kind = ReadRule::kTruncatedChoice, .choices = choices}};
-}
-constexpr Rule<int> truncated_through(int (*map)(int)) {
-    return {{.kind = ReadRule::kTruncatedThrough, .whole_through = map}};
-}
-constexpr Rule<int> rounded_through(int (*map)(int)) { return {{.kind = ReadRule::kRoundedThrough, .whole_through = map}}; }
-/// A format version of 1 or 2: 2 or more gives 2, anything lower 1.
-int one_or_two(int version);
-constexpr Rule<int> truncated_if(bool (*check)(int)) { return {{.kind = ReadRule::kTruncatedIf, .whole_if = check}}; }
-constexpr Rule<int> wrapped(int lo, int hi) { return {{.kind = ReadRule::kWrapped, .lo = double(lo), .hi = double(hi)}}; }
-constexpr Rule<int> step(int lo, int hi) { return {{.kind = ReadRule::kStep, .lo = double(lo), .hi = double(hi)}}; }
-constexpr Rule<std::uint32_t> unsigned_range(std::uint32_t lo, std::uint32_t hi) {
-    return {{.kind = ReadRule::kUnsigned, .lo = double(lo), .hi = double(hi)}};
-}
-constexpr Rule<std::uint32_t> unsigned_choice(std::span<const int> choices, std::uint32_t otherwise) {
-    return {{.kind = ReadRule::kUnsignedChoice, .lo = double(otherwise), .choices = choices}};
-}
-/// Written with a non-finite value as lo, the value its reader stores for it.
-constexpr Rule<float> fraction(float lo, float hi) {
-    return {{.kind = ReadRule::kFraction, .lo = lo, .hi = hi, .written_if_not_finite = lo}};
-}
-/// Written with NaN and -inf as lo, +inf as hi.
-constexpr Rule<float> signed_fraction(float lo, float hi) {
-    return {{.kind = ReadRule::kSignedFraction, .lo = lo, .hi = hi}};
-}
-constexpr Rule<float> float_if(bool (*check)(float), float written_if_not_finite) {
-    return {{.kind = ReadRule::kFloatIf, .written_if_not_finite = written_if_not_finite, .float_if = check}};
-}
-constexpr Rule<std::uint32_t> seed() { return {{.kind = ReadRule::kSeed}}; }
-constexpr Rule<int> fixed(int value) { return {{.kind = ReadRule::kFixed, .lo = double(value)}}; }
-/// A row the group's finish step reads; a float is written with a non-finite value as `written_if_not_finite`.
-template <class T>
-constexpr Rule<T> read_by_group(float written_if_not_finite = 0.0f) {
-    return {{.kind = ReadRule::kByGroup, .written_if_not_finite = written_if_not_finite}};
-}
 
 /// The member a row refers to.
 template <class R>
@@ -176,18 +58,9 @@ struct GroupRows {
     void (*start)(const nlohmann::json& group, R& record) = nullptr;  ///< e.g. a named profile replacing the record
 };
 
-/// One field's value seen through its type (for the non-template workers).
-using FieldRef = std::variant<std::string*, bool*, int*, float*, std::uint32_t*>;
-
-/// Puts the value under its key in the group object, as its rule writes it.
-void write_field(nlohmann::json& group, std::string_view key, const FieldRule& rule, FieldRef value);
-/// Reads the key from the group object into the value, by its rule (nothing changes when the key is missing
-/// or the value is refused).
-void read_field(const nlohmann::json& group, std::string_view key, const FieldRule& rule, FieldRef value);
-
 template <class R>
-FieldRef field_ref(const GroupField<R>& row, R& record) {
-    return std::visit([&](auto member) -> FieldRef { return &(record.*member); }, row.member);
+FieldValue field_ref(const GroupField<R>& row, R& record) {
+    return std::visit([&](auto member) -> FieldValue { return &(record.*member); }, row.member);
 }
 
 /// Fills the (object) group with every row of the record.
@@ -213,12 +86,21 @@ struct GroupEntry {
     void (*read)(const nlohmann::json& group, Owner& owner);
 };
 
-/// The entry of the record `Member` of its owner, described by `Rows`.
+/// The entry of the record `Member` of its owner, described by `Rows`: its GroupRows, or the field table of a
+/// config that is its own group record (the rows with a group key, see field_table.h).
 template <auto Member, auto& Rows>
 constexpr auto group(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
-    return GroupEntry<Owner>{key, [](const Owner& owner, nlohmann::json& g) { write_rows(Rows, owner.*Member, g); },
-                             [](const nlohmann::json& g, Owner& owner) { read_rows(Rows, g, owner.*Member); }};
+    using Record = typename field_detail::member_traits<decltype(Member)>::value;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(Rows)>, GroupRows<Record>>) {
+        return GroupEntry<Owner>{key,
+                                 [](const Owner& owner, nlohmann::json& g) { write_rows(Rows, owner.*Member, g); },
+                                 [](const nlohmann::json& g, Owner& owner) { read_rows(Rows, g, owner.*Member); }};
+    } else {
+        return GroupEntry<Owner>{
+            key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(Rows, owner.*Member, g); },
+            [](const nlohmann::json& g, Owner& owner) { read_group_fields(Rows, g, owner.*Member); }};
+    }
 }
 
 /// The entry of the record `Member` of its owner, written and read by hand.

@@ -2,11 +2,12 @@
 #include "engine/core/text_util.h"
 
 #include <algorithm>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
 #include "jov/workspace_groups/group_fields.h"
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -23,8 +24,6 @@ bool is_squad_position_code(std::string_view code) {
     if (code.size() < 2 || code.size() > 3) return false;
     return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
-
-bool is_cup_team_count(int count) { return count == 4 || count == 8 || count == 16 || count == 32; }
 
 // The groups' field rows, fields in record order.
 
@@ -146,59 +145,15 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace contract_hair_launch_penalty
 
-namespace trophies_finances_friendly_media {
-using R = TrophiesFinancesFriendlyMediaWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("trophiesUnlocked", &R::trophies_unlocked, truncated(0, 7)),
-    field("trophiesMilestones", &R::trophies_milestones, truncated(0, 8)),
-    field("trophiesBallonDorRank", &R::trophies_ballon_dor_rank, truncated(1, 5)),
-    field("trophiesAfterlifePath", &R::trophies_afterlife_path, word(&R::is_valid_afterlife_path)),
-    field("financesSeasonGross", &R::finances_season_gross, truncated(0, 50000000)),
-    field("financesOpDue", &R::finances_op_due, truncated(0, 50000000)),
-    field("financesSimLocked", &R::finances_sim_locked, on_off()),
-    field("financesOpWaiting", &R::finances_op_waiting, on_off()),
-    field("friendlyStatus", &R::friendly_status, word(&R::is_valid_friendly_status)),
-    field("friendlyRole", &R::friendly_role, word(&R::is_valid_friendly_role)),
-    field("friendlyEntryFee", &R::friendly_entry_fee, truncated(0, 10000)),
-    field("friendlyHttpStatus", &R::friendly_http_status, truncated(200, 599)),
-    field("mediaChapterId", &R::media_chapter_id, word(&R::is_valid_chapter_id)),
-    field("mediaFanReputation", &R::media_fan_reputation, truncated(0, 100)),
-    field("mediaPostId", &R::media_post_id, word(&R::is_valid_post_id)),
-    field("mediaDocPremiered", &R::media_doc_premiered, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace trophies_finances_friendly_media
-
-namespace cup_replay_bridge_choreo {
-using R = CupReplayBridgeChoreoWorkspaceSnapshot;
-constexpr int kCupTeamCountChoices[] = {4, 8, 16, 32};
-constexpr int kBridgeSlidingVersionChoices[] = {1, 2};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("cupTeamCount", &R::cup_team_count, truncated_choice(kCupTeamCountChoices)),
-    field("cupHumanCount", &R::cup_human_count, truncated(1, 4)),
-    field("cupPreviewMode", &R::cup_preview_mode, word(&R::is_valid_preview_mode)),
-    field("cupFeaturedRating", &R::cup_featured_rating, truncated(1, 100)),
-    field("replayStingerMode", &R::replay_stinger_mode, word(&R::is_valid_stinger_mode)),
-    field("replayFoulEnabled", &R::replay_foul_enabled, on_off()),
-    field("replayHalftimeEnabled", &R::replay_halftime_enabled, on_off()),
-    field("replayCutStyle", &R::replay_cut_style, truncated(0, 2)),
-    field("bridgeOnlineLockstep", &R::bridge_online_lockstep, on_off()),
-    field("bridgeFlAuthority", &R::bridge_fl_authority, on_off()),
-    field("bridgeSlidingVersion", &R::bridge_sliding_version, truncated_choice(kBridgeSlidingVersionChoices)),
-    field("bridgeJointTuning", &R::bridge_joint_tuning, on_off()),
-    field("choreoEase", &R::choreo_ease, word(&R::is_valid_choreo_ease)),
-    field("choreoBallMode", &R::choreo_ball_mode, word(&R::is_valid_choreo_ball_mode)),
-    field("choreoLeftFootMirror", &R::choreo_left_foot_mirror, on_off()),
-    field("choreoPhaseDisabled", &R::choreo_phase_disabled, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace cup_replay_bridge_choreo
-
 /// The value when valid, else the fallback, as it is (every candidate is a fixed word).
 std::string_view menu_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
     return valid(value) ? std::string_view(value) : fallback;
+}
+
+/// The value when it is one of the words, else the fallback, as it is (every candidate is a fixed word).
+std::string menu_route_word(const std::string& value, std::span<const std::string_view> words,
+                            std::string_view fallback) {
+    return std::string(std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback);
 }
 
 /// The value when valid, else the fallback, percent-encoded.
@@ -391,77 +346,42 @@ std::string ContractHairLaunchPenaltyWorkspaceSnapshot::build_contract_hair_laun
 
 // --- trophies, finances, friendly and media ----------------------------------------------------------------
 
-bool TrophiesFinancesFriendlyMediaWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"trophies-finances-friendly-media-ok", "finances-sim-lock-409-friendly-terminal-422",
-                       "friendly-retryable-429-draw-refund-academy", "trophies-complete-hof-doc-premiere-national"});
-}
-bool TrophiesFinancesFriendlyMediaWorkspaceSnapshot::is_valid_afterlife_path(std::string_view path) {
-    return one_of(path, {"none", "pundit", "manager", "academy", "director"});
-}
-bool TrophiesFinancesFriendlyMediaWorkspaceSnapshot::is_valid_friendly_status(std::string_view status) {
-    return one_of(status, {"open", "ready", "waiting", "settled", "expired", "cancelled", "in_progress"});
-}
-bool TrophiesFinancesFriendlyMediaWorkspaceSnapshot::is_valid_friendly_role(std::string_view role) {
-    return one_of(role, {"host", "none", "guest", "challenger"});
-}
-bool TrophiesFinancesFriendlyMediaWorkspaceSnapshot::is_valid_chapter_id(std::string_view id) {
-    return one_of(id, {"ch1_street", "ch2_scout", "ch3_academy", "ch4_senior_debut", "ch5_league_glory",
-                       "ch6_national"});
-}
-bool TrophiesFinancesFriendlyMediaWorkspaceSnapshot::is_valid_post_id(std::string_view id) {
-    return one_of(id, {"post_focus", "post_celebration", "post_night_training"});
-}
-std::string TrophiesFinancesFriendlyMediaWorkspaceSnapshot::build_trophies_finances_friendly_media_route() const {
-    if (preset_id == "finances-sim-lock-409-friendly-terminal-422")
+std::string build_trophies_finances_friendly_media_route(const TrophiesFinancesFriendlyMediaConfig& group) {
+    const TrophiesFinancesFriendlyMediaConfig& g = group;
+    if (g.preset_id == "finances-sim-lock-409-friendly-terminal-422")
         return std::string("index.html#career-finances?from=studio&tffm=1&locked=") +
-               (finances_sim_locked || finances_op_waiting ? "1" : "0");
-    if (preset_id == "trophies-complete-hof-doc-premiere-national")
+               (g.server_tour_lock || g.expense_409_pending ? "1" : "0");
+    if (g.preset_id == "trophies-complete-hof-doc-premiere-national")
         return "index.html#football-life?view=media&tffm=1&chapter=" +
-               std::string(menu_route_word(media_chapter_id, &is_valid_chapter_id, "ch5_league_glory")) +
-               "&rep=" + menu_route_number(media_fan_reputation, 0, 100);
-    if (preset_id == "friendly-retryable-429-draw-refund-academy")
+               menu_route_word(g.media_chapter_id, kMediaChapterIds, "ch5_league_glory") +
+               "&rep=" + menu_route_number(g.fan_reputation, 0, 100);
+    if (g.preset_id == "friendly-retryable-429-draw-refund-academy")
         return "index.html#career-online?from=studio&tffm=1&status=" +
-               std::string(menu_route_word(friendly_status, &is_valid_friendly_status, "in_progress")) +
-               "&fee=" + menu_route_number(friendly_entry_fee, 0, 10000);
-    return "index.html#football-life?view=trophies&tffm=1&trophies=" + menu_route_number(trophies_unlocked, 0, 7) +
-           "&rank=" + menu_route_number(trophies_ballon_dor_rank, 1, 5);
+               menu_route_word(g.friendly_status, kFriendlyStatuses, "in_progress") +
+               "&fee=" + menu_route_number(g.friendly_entry_fee, 0, 10000);
+    return "index.html#football-life?view=trophies&tffm=1&trophies=" + menu_route_number(g.trophies_unlocked, 0, 7) +
+           "&rank=" + menu_route_number(g.ballon_dor_rank, 1, 5);
 }
 
 // --- cup, replay, bridge and choreography ------------------------------------------------------------------
 
-bool CupReplayBridgeChoreoWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked",
-                       "cup-groups-fl-authority-stinger-off-choreo-disabled",
-                       "cup-league-14w-qa-halftime-override-choreo-explicit"});
-}
-bool CupReplayBridgeChoreoWorkspaceSnapshot::is_valid_preview_mode(std::string_view mode) {
-    return one_of(mode, {"bracket", "groups", "league"});
-}
-bool CupReplayBridgeChoreoWorkspaceSnapshot::is_valid_stinger_mode(std::string_view mode) {
-    return one_of(mode, {"off", "auto", "curtain"});
-}
-bool CupReplayBridgeChoreoWorkspaceSnapshot::is_valid_choreo_ease(std::string_view ease) {
-    return one_of(ease, {"out", "linear", "smooth"});
-}
-bool CupReplayBridgeChoreoWorkspaceSnapshot::is_valid_choreo_ball_mode(std::string_view mode) {
-    return one_of(mode, {"free", "head", "hands", "chest", "ground", "hand_r", "hand_l", "foot_r", "foot_l",
-                         "both_hands"});
-}
-std::string CupReplayBridgeChoreoWorkspaceSnapshot::build_cup_replay_bridge_choreo_route() const {
-    const std::string teams = std::to_string(is_cup_team_count(cup_team_count) ? cup_team_count : 16);
-    if (preset_id == "cup-32-pad-limit-online-lockstep-blocked")
+std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConfig& group) {
+    const CupReplayBridgeChoreoConfig& g = group;
+    const std::string teams = std::to_string(is_cup_team_count(g.cup_team_count) ? g.cup_team_count : 16);
+    if (g.preset_id == "cup-32-pad-limit-online-lockstep-blocked")
         return "index.html#game?from=studio&crbc=1&set-piece-stinger=" +
-               std::string(menu_route_word(replay_stinger_mode, &is_valid_stinger_mode, "auto")) +
-               "&slide=v" + (bridge_sliding_version == 1 ? "1" : "2");
-    if (preset_id == "cup-groups-fl-authority-stinger-off-choreo-disabled")
+               menu_route_word(g.stinger_mode, kRestartStingerModes, "auto") +
+               "&slide=v" + (g.sliding_tackle_version == 1 ? "1" : "2");
+    if (g.preset_id == "cup-groups-fl-authority-stinger-off-choreo-disabled")
         return "choreoedit.html?from=studio&crbc=1&ball=" +
-               std::string(menu_route_word(choreo_ball_mode, &is_valid_choreo_ball_mode, "hand_r")) +
-               "&ease=" + std::string(menu_route_word(choreo_ease, &is_valid_choreo_ease, "smooth"));
-    if (preset_id == "cup-league-14w-qa-halftime-override-choreo-explicit")
+               menu_route_word(g.choreo_ball_mode, kChoreoRunnerBallModes, "hand_r") +
+               "&ease=" + menu_route_word(g.choreo_ease, kChoreoRunnerEases, "smooth");
+    if (g.preset_id == "cup-league-14w-qa-halftime-override-choreo-explicit")
         return "index.html#league?from=studio&crbc=1&teams=" + teams + "&halftime=" +
-               (replay_halftime_enabled ? "1" : "0");
-    return "index.html#cup?from=studio&crbc=1&teams=" + teams + "&humans=" + menu_route_number(cup_human_count, 1, 4) +
-           "&mode=" + std::string(menu_route_word(cup_preview_mode, &is_valid_preview_mode, "bracket"));
+               (g.halftime_card_enabled ? "1" : "0");
+    return "index.html#cup?from=studio&crbc=1&teams=" + teams + "&humans=" +
+           menu_route_number(g.human_player_count, 1, 4) +
+           "&mode=" + menu_route_word(g.competition_format, kCupCompetitionFormats, "bracket");
 }
 
 namespace detail {
@@ -472,8 +392,8 @@ constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] 
     group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
     group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
     group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
-    group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, trophies_finances_friendly_media::kRows>("trophiesFinancesFriendlyMedia"),
-    group<&MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, cup_replay_bridge_choreo::kRows>("cupReplayBridgeChoreo"),
+    group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia"),
+    group<&MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo"),
 };
 
 void write_menu_hub_club_screen_groups(json& document, const MenuHubClubScreenLabWorkspaces& records) {

@@ -1,13 +1,17 @@
-// Snapshot records of the seven menu, hub and club-screen labs and their workspace groups. Whole
-// numbers are cut toward zero before their clamp or set test; the two fractions of these labs are held to their
-// range with an infinity going to the bound of its sign. Each record carries static validators and a route
-// builder giving the web game's relative address of its lab.
+// Records of the seven menu, hub and club-screen labs and their workspace groups. Whole numbers are cut toward
+// zero before their clamp or set test; the two fractions of these labs are held to their range with an infinity
+// going to the bound of its sign. Five labs keep a snapshot record of their own, with static validators and a
+// route builder giving the web game's relative address of its lab; the trophies and the cup labs hold their
+// director's config itself, read and written through the config's field table, with free route builders.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 
 namespace quor::jov {
 
@@ -170,68 +174,15 @@ struct ContractHairLaunchPenaltyWorkspaceSnapshot {
     bool operator==(const ContractHairLaunchPenaltyWorkspaceSnapshot&) const = default;
 };
 
-/// Trophy cabinet, career finances, online friendly and fan media lab.
-struct TrophiesFinancesFriendlyMediaWorkspaceSnapshot {
-    std::string preset_id = "trophies-finances-friendly-media-ok";
-    int trophies_unlocked = 5;
-    int trophies_milestones = 6;
-    int trophies_ballon_dor_rank = 2;
-    std::string trophies_afterlife_path = "manager";
-    int finances_season_gross = 92000;
-    int finances_op_due = 19000;
-    bool finances_sim_locked = false;
-    bool finances_op_waiting = false;
-    std::string friendly_status = "in_progress";
-    std::string friendly_role = "host";
-    int friendly_entry_fee = 50;
-    int friendly_http_status = 200;
-    std::string media_chapter_id = "ch5_league_glory";
-    int media_fan_reputation = 72;
-    std::string media_post_id = "post_celebration";
-    bool media_doc_premiered = false;
+/// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
+/// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
+/// value outside what the group accepts gives the page's default.
+std::string build_trophies_finances_friendly_media_route(const TrophiesFinancesFriendlyMediaConfig& group);
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_afterlife_path(std::string_view path);
-    static bool is_valid_friendly_status(std::string_view status);
-    static bool is_valid_friendly_role(std::string_view role);
-    static bool is_valid_chapter_id(std::string_view id);
-    static bool is_valid_post_id(std::string_view id);
-    /// The finances, media, online or trophies page, chosen by the preset.
-    std::string build_trophies_finances_friendly_media_route() const;
-
-    bool operator==(const TrophiesFinancesFriendlyMediaWorkspaceSnapshot&) const = default;
-};
-
-/// Cup set-up, replay presentation, engine bridge and choreography timing lab.
-struct CupReplayBridgeChoreoWorkspaceSnapshot {
-    std::string preset_id = "cup-replay-bridge-choreo-ok";
-    int cup_team_count = 16;  ///< 4, 8, 16 or 32
-    int cup_human_count = 2;
-    std::string cup_preview_mode = "bracket";
-    int cup_featured_rating = 87;
-    std::string replay_stinger_mode = "auto";
-    bool replay_foul_enabled = true;
-    bool replay_halftime_enabled = true;
-    int replay_cut_style = 1;
-    bool bridge_online_lockstep = false;
-    bool bridge_fl_authority = false;
-    int bridge_sliding_version = 2;  ///< 1 or 2
-    bool bridge_joint_tuning = true;
-    std::string choreo_ease = "smooth";
-    std::string choreo_ball_mode = "hand_r";
-    bool choreo_left_foot_mirror = false;
-    bool choreo_phase_disabled = false;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_preview_mode(std::string_view mode);
-    static bool is_valid_stinger_mode(std::string_view mode);
-    static bool is_valid_choreo_ease(std::string_view ease);
-    static bool is_valid_choreo_ball_mode(std::string_view mode);
-    /// The match, choreography editor, league or cup page, chosen by the preset.
-    std::string build_cup_replay_bridge_choreo_route() const;
-
-    bool operator==(const CupReplayBridgeChoreoWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the cup, replay, bridge and choreography lab for its config as the group holds it
+/// (`group_form` of the config's table): the match, choreography editor, league or cup page, chosen by the
+/// preset; a value outside what the group accepts gives the page's default.
+std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConfig& group);
 
 /// The seven records, as the workspace document holds them.
 struct MenuHubClubScreenLabWorkspaces {
@@ -240,8 +191,12 @@ struct MenuHubClubScreenLabWorkspaces {
     MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
     PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;
     ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;
-    TrophiesFinancesFriendlyMediaWorkspaceSnapshot trophies_finances_friendly_media;
-    CupReplayBridgeChoreoWorkspaceSnapshot cup_replay_bridge_choreo;
+    // The two records that are their director's config start as their groups hold the default config (the
+    // friendly's "started" and "home" as "in_progress" and "host"), so a fresh document reads back equal.
+    TrophiesFinancesFriendlyMediaConfig trophies_finances_friendly_media =
+        group_form(kTrophiesFinancesFriendlyMediaConfigFields, TrophiesFinancesFriendlyMediaConfig{});
+    CupReplayBridgeChoreoConfig cup_replay_bridge_choreo =
+        group_form(kCupReplayBridgeChoreoConfigFields, CupReplayBridgeChoreoConfig{});
 
     bool operator==(const MenuHubClubScreenLabWorkspaces&) const = default;
 };

@@ -8,7 +8,7 @@
 
 #include "jov/rules/presentation_labs/club_code.h"
 #include "jov/workspace_groups/group_fields.h"
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 namespace {

@@ -16,6 +16,8 @@
 #include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/workspace_bridge.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/workspace/workspace_file.h"
 #include "tests/editor/editor_test_home.h"
 #include "tests/editor/loopback_http.h"
@@ -354,7 +356,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.match_loop_lab_pause.fixed_frame_ms = 8;
     doc.audio_control_palette.accent_hex = "#ff0000";
     doc.gamepad_friendly_settlement.online_friendly = true;
-    doc.cup_replay_bridge_choreo.cup_human_count = 3;
+    doc.cup_replay_bridge_choreo.human_player_count = 3;
     doc.milestones_tactics_boot_probe.tactics_player_stat = 91;
     doc.calendar_replay.season = 1;
     doc.calendar_replay.total_matchdays = 34;
@@ -448,6 +450,46 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     fs::remove(file);
     ASSERT_TRUE(sync_push_jov_workspace(state));
     EXPECT_EQ(file_text(), first);
+}
+
+// A lab whose group record is its director's config: the push writes the config as it is now (no tab action
+// copied it), through the rows' write rules; the pull applies the record's preset and takes back every row the
+// config's table takes, never one it marks not taken.
+TEST_F(WorkspaceBridgeTest, ThePushWritesEachConfigHeldLabAsItsConfigIsAndThePullTakesOnlyTakenRows) {
+    auto& cup = state.features.directors.get<jov::CupReplayBridgeChoreoDirector>().config;
+    auto& trophies = state.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>().config;
+    cup.cup_team_count = 12;
+    cup.human_player_count = 7;
+    cup.p1_team_rating = 150;
+    cup.max_gamepad_count = 3;  // not in the group
+    trophies.friendly_status = "finished";
+    trophies.season_gross = 60000000;
+    trophies.server_tour_lock = true;
+    trophies.season_expense_2 = -4;
+    ASSERT_TRUE(sync_push_jov_workspace(state));
+    std::ifstream in(file);
+    const nlohmann::json written = nlohmann::json::parse(in);
+    const nlohmann::json& c = written["cupReplayBridgeChoreo"];
+    EXPECT_EQ(c["cupTeamCount"], 8);
+    EXPECT_EQ(c["cupHumanCount"], 1);
+    EXPECT_EQ(c["cupFeaturedRating"], 100);
+    EXPECT_FALSE(c.contains("maxGamepadCount"));
+    const nlohmann::json& t = written["trophiesFinancesFriendlyMedia"];
+    EXPECT_EQ(t["friendlyStatus"], "settled");
+    EXPECT_EQ(t["financesSeasonGross"], 50000000);
+    EXPECT_EQ(t["financesSimLocked"], true);
+    EXPECT_EQ(t["financesOpDue"], 0);
+
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
+    EXPECT_EQ(cup.cup_team_count, 8);
+    EXPECT_EQ(cup.human_player_count, 1);
+    EXPECT_EQ(cup.p1_team_rating, 100);
+    EXPECT_EQ(cup.max_gamepad_count, 4);  // the preset's
+    EXPECT_EQ(trophies.friendly_status, "settled");
+    EXPECT_EQ(trophies.season_gross, 50000000);
+    EXPECT_FALSE(trophies.server_tour_lock);      // not taken: the preset's
+    EXPECT_EQ(trophies.season_expense_2, 19000);  // not taken: the preset's
+    EXPECT_TRUE(state.features.jov_workspace.trophies_finances_friendly_media.server_tour_lock);  // the record keeps it
 }
 
 }  // namespace

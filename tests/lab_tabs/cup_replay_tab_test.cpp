@@ -1,11 +1,14 @@
 // The cup, replay, bridge and choreography tab headless: the cup size and cut style cycles, the mirror's messages,
-// the copy's normalisers, controls that wait for an action, the audit-and-save verdict apart from the save, the
-// stage text and the preset highlight.
+// the written group's normalisers over the config as it is (no action needed), the actions' copy, the
+// audit-and-save verdict apart from the save, the stage text and the preset highlight.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/features/workspace_lab_settings.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
@@ -26,8 +29,14 @@ public:
                             state.features.jov_workspace.cup_replay_bridge_choreo};
     }
     jov::CupReplayBridgeChoreoConfig& config() { return lab().director.config; }
-    jov::CupReplayBridgeChoreoWorkspaceSnapshot& group() { return state.features.jov_workspace.cup_replay_bridge_choreo; }
+    jov::CupReplayBridgeChoreoConfig& group() { return state.features.jov_workspace.cup_replay_bridge_choreo; }
     std::string& status() { return cup_replay_tab_state().status.text; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace document = state.features.jov_workspace;
+        capture_workspace_labs(state.features.directors, document);
+        return nlohmann::json::parse(document.to_json_pretty())["cupReplayBridgeChoreo"];
+    }
 };
 
 TEST_F(CupReplayTab, CupSizeAndCutStyleCycleAndTheMirrorAlternates) {
@@ -53,7 +62,10 @@ TEST_F(CupReplayTab, CupSizeAndCutStyleCycleAndTheMirrorAlternates) {
     EXPECT_EQ(status(), "✓ Sol ayak aynalama KAPALI [09:05:03]");
 }
 
-TEST_F(CupReplayTab, TheCopyNormalisesAndControlsWaitForAnAction) {
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules:
+// the cup size, humans and sliding version normalised, the rating and cut style held to their ranges; a slider
+// moved without a button is written too. An action copies the config into the record whole.
+TEST_F(CupReplayTab, TheWrittenGroupHoldsTheConfigThroughItsWriteRules) {
     struct Row {
         std::int32_t teams, humans, rating, sliding, cut;
         std::int32_t teams_after, humans_after, rating_after, sliding_after, cut_after;
@@ -65,17 +77,19 @@ TEST_F(CupReplayTab, TheCopyNormalisesAndControlsWaitForAnAction) {
         config().p1_team_rating = row.rating;
         config().sliding_tackle_version = row.sliding;
         config().restart_cut_style = row.cut;
-        sync_crbc_to_workspace(lab());
-        EXPECT_EQ(group().cup_team_count, row.teams_after);
-        EXPECT_EQ(group().cup_human_count, row.humans_after);
-        EXPECT_EQ(group().cup_featured_rating, row.rating_after);
-        EXPECT_EQ(group().bridge_sliding_version, row.sliding_after);
-        EXPECT_EQ(group().replay_cut_style, row.cut_after);
+        const nlohmann::json written = written_group();
+        EXPECT_EQ(written["cupTeamCount"], row.teams_after);
+        EXPECT_EQ(written["cupHumanCount"], row.humans_after);
+        EXPECT_EQ(written["cupFeaturedRating"], row.rating_after);
+        EXPECT_EQ(written["bridgeSlidingVersion"], row.sliding_after);
+        EXPECT_EQ(written["replayCutStyle"], row.cut_after);
+        // The settings keep what they were given.
+        EXPECT_EQ(config().cup_team_count, row.teams);
     }
     config().p1_team_rating = 55;  // a slider moved, no button
-    EXPECT_EQ(group().cup_featured_rating, 1);
+    EXPECT_EQ(written_group()["cupFeaturedRating"], 55);
     const std::size_t placed = stage_cup_replay(lab(), cup_replay_tab_state(), state.document.scene);
-    EXPECT_EQ(group().cup_featured_rating, 55);  // the stage copies too
+    EXPECT_EQ(group(), config());  // the stage copies the config whole
     EXPECT_EQ(status(), "✓ 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi [09:05:03]");
 }
 

@@ -1465,9 +1465,9 @@ TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->trophies_finances_friendly_media.finances_season_gross, 50000000);
+    EXPECT_EQ(saved->trophies_finances_friendly_media.season_gross, 50000000);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_trophies_finances_friendly_media",
-                                                                            trophies_media_payload(lab.snapshot)}));
+                                                                            trophies_media_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {

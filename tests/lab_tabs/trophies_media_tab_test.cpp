@@ -1,11 +1,15 @@
-// The trophies, finances, friendlies and media tab headless: the ready note, the copy's clamps and normalisers,
-// controls that leave the group until an action copies, the unlock, lock, post, stage, send, route and audit
-// messages, combo fallbacks, the preset highlight and the payload's key order.
+// The trophies, finances, friendlies and media tab headless: the ready note, the written group's clamps and
+// normalisers over the config as it is (no action needed), the send's copy and payload, the route over the group's
+// form, the unlock, lock, post, stage, send, route and audit messages, combo fallbacks, the preset highlight and the
+// payload's key order.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/features/workspace_lab_settings.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
@@ -27,10 +31,19 @@ public:
                                 state.features.jov_workspace.trophies_finances_friendly_media};
     }
     jov::TrophiesFinancesFriendlyMediaConfig& config() { return lab().director.config; }
-    jov::TrophiesFinancesFriendlyMediaWorkspaceSnapshot& group() {
-        return state.features.jov_workspace.trophies_finances_friendly_media;
-    }
+    jov::TrophiesFinancesFriendlyMediaConfig& group() { return state.features.jov_workspace.trophies_finances_friendly_media; }
     std::string& status() { return trophies_media_tab_state().status.text; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace document = state.features.jov_workspace;
+        capture_workspace_labs(state.features.directors, document);
+        return nlohmann::json::parse(document.to_json_pretty())["trophiesFinancesFriendlyMedia"];
+    }
+    /// The route the open button shows for the record: over the record as the group holds it.
+    std::string group_route() {
+        return jov::build_trophies_finances_friendly_media_route(
+            jov::group_form(jov::kTrophiesFinancesFriendlyMediaConfigFields, group()));
+    }
 };
 
 TEST_F(TrophiesMediaTab, TheReadyNoteShowsInFullBeforeAnyAction) {
@@ -41,7 +54,8 @@ TEST_F(TrophiesMediaTab, TheReadyNoteShowsInFullBeforeAnyAction) {
     EXPECT_EQ(line->colour, (lab::LabColour{0.38f, 0.92f, 0.62f, 1.0f}));
 }
 
-TEST_F(TrophiesMediaTab, TheCopyHoldsNumbersToTheGroupsRangesAndNormalisesTheFriendly) {
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules.
+TEST_F(TrophiesMediaTab, TheWrittenGroupHoldsNumbersToTheirRangesAndNormalisesTheFriendly) {
     struct Numbers {
         std::int32_t gross, http, trophies, rank, fee, love;
         std::int32_t gross_after, http_after, trophies_after, rank_after, fee_after, love_after;
@@ -58,13 +72,13 @@ TEST_F(TrophiesMediaTab, TheCopyHoldsNumbersToTheGroupsRangesAndNormalisesTheFri
         config().ballon_dor_rank = r.rank;
         config().friendly_entry_fee = r.fee;
         config().fan_reputation = r.love;
-        sync_tffm_to_workspace(lab());
-        EXPECT_EQ(group().finances_season_gross, r.gross_after);
-        EXPECT_EQ(group().friendly_http_status, r.http_after);
-        EXPECT_EQ(group().trophies_unlocked, r.trophies_after);
-        EXPECT_EQ(group().trophies_ballon_dor_rank, r.rank_after);
-        EXPECT_EQ(group().friendly_entry_fee, r.fee_after);
-        EXPECT_EQ(group().media_fan_reputation, r.love_after);
+        const nlohmann::json written = written_group();
+        EXPECT_EQ(written["financesSeasonGross"], r.gross_after);
+        EXPECT_EQ(written["friendlyHttpStatus"], r.http_after);
+        EXPECT_EQ(written["trophiesUnlocked"], r.trophies_after);
+        EXPECT_EQ(written["trophiesBallonDorRank"], r.rank_after);
+        EXPECT_EQ(written["friendlyEntryFee"], r.fee_after);
+        EXPECT_EQ(written["mediaFanReputation"], r.love_after);
         // The settings keep what they were given.
         EXPECT_EQ(config().season_gross, r.gross);
     }
@@ -80,27 +94,29 @@ TEST_F(TrophiesMediaTab, TheCopyHoldsNumbersToTheGroupsRangesAndNormalisesTheFri
     for (const Friendly& f : friendlies) {
         config().friendly_status = f.status;
         config().friendly_role = f.role;
-        sync_tffm_to_workspace(lab());
-        EXPECT_EQ(group().friendly_status, f.status_after) << f.status;
-        EXPECT_EQ(group().friendly_role, f.role_after) << f.role;
+        const nlohmann::json written = written_group();
+        EXPECT_EQ(written["friendlyStatus"], f.status_after) << f.status;
+        EXPECT_EQ(written["friendlyRole"], f.role_after) << f.role;
     }
     config().season_expense_2 = 70000000;
     config().expense_409_pending = true;
     config().server_tour_lock = true;
-    sync_tffm_to_workspace(lab());
-    EXPECT_EQ(group().finances_op_due, 50000000);
-    EXPECT_TRUE(group().finances_op_waiting);
-    EXPECT_TRUE(group().finances_sim_locked);
+    const nlohmann::json written = written_group();
+    EXPECT_EQ(written["financesOpDue"], 50000000);
+    EXPECT_EQ(written["financesOpWaiting"], true);
+    EXPECT_EQ(written["financesSimLocked"], true);
 }
 
-TEST_F(TrophiesMediaTab, ControlsLeaveTheGroupUntilAnActionCopiesFirst) {
-    sync_tffm_to_workspace(lab());
+// A slider moved without a button reaches the written group at once; the send copies the config into the record
+// before its payload reads the rows.
+TEST_F(TrophiesMediaTab, TheWrittenGroupFollowsTheControlsAndTheSendCopiesFirst) {
     config().season_gross = 250000;  // a slider moved, no button
-    EXPECT_EQ(group().finances_season_gross, 92000);
+    EXPECT_EQ(written_group()["financesSeasonGross"], 250000);
+    EXPECT_EQ(group().season_gross, 92000);  // the record itself waits for an action or the push
     EXPECT_NE(trophies_media_summary_lines(lab().director)[0].find("net=$"), std::string::npos);
     RecordedLink rec;
     send_trophies_media(lab(), trophies_media_tab_state(), rec.link());
-    EXPECT_EQ(group().finances_season_gross, 250000);
+    EXPECT_EQ(group(), config());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_trophies_finances_friendly_media");
     EXPECT_EQ(rec.commands[0].second,
@@ -118,9 +134,14 @@ TEST_F(TrophiesMediaTab, ControlsLeaveTheGroupUntilAnActionCopiesFirst) {
 
     config().preset_id = "trophies-complete-hof-doc-premiere-national";
     const std::string route = open_trophies_media(lab(), trophies_media_tab_state(), rec.link());
-    EXPECT_EQ(route, group().build_trophies_finances_friendly_media_route());
+    EXPECT_EQ(route, group_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
+    // The route reads the status as the group holds it: the preset's "pending" as "waiting".
+    press_trophies_media_preset(lab(), trophies_media_tab_state(), 2);
+    EXPECT_EQ(config().friendly_status, "pending");
+    EXPECT_EQ(open_trophies_media(lab(), trophies_media_tab_state(), rec.link()),
+              "index.html#career-online?from=studio&tffm=1&status=waiting&fee=100");
 }
 
 TEST_F(TrophiesMediaTab, UnlockLockAndPostReportTheirResults) {
@@ -137,14 +158,14 @@ TEST_F(TrophiesMediaTab, UnlockLockAndPostReportTheirResults) {
     config().server_tour_lock = false;
     EXPECT_TRUE(toggle_trophies_media_lock(lab(), trophies_media_tab_state()));
     EXPECT_EQ(status(), "✓ Finans bilet duzenleme KILITLENDI [09:05:03]");
-    EXPECT_TRUE(group().finances_sim_locked);
+    EXPECT_TRUE(group().server_tour_lock);
     EXPECT_FALSE(toggle_trophies_media_lock(lab(), trophies_media_tab_state()));
     EXPECT_EQ(status(), "✓ Finans bilet duzenleme ACILDI [09:05:03]");
 
     const std::int32_t gain = publish_trophies_media_post(lab(), trophies_media_tab_state());
     EXPECT_EQ(status(), "✓ RodOzovi gonderisi paylasildi [09:05:03] +" + std::to_string(gain) +
                             " takipci · sevgi=" + std::to_string(config().fan_reputation) + "%");
-    EXPECT_EQ(group().media_fan_reputation, config().fan_reputation);
+    EXPECT_EQ(group().fan_reputation, config().fan_reputation);
 }
 
 TEST_F(TrophiesMediaTab, StageAuditPresetsAndCombosTakeTheirOwnRules) {

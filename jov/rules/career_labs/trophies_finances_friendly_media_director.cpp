@@ -37,10 +37,6 @@ const std::array<TrophiesFinancesFriendlyMediaConfig, 4>& tffm_presets() {
 
 bool tffm_is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool tffm_one_of(std::string_view text, std::initializer_list<std::string_view> words) {
-    return std::find(words.begin(), words.end(), text) != words.end();
-}
-
 }  // namespace
 
 std::span<const TrophiesFinancesFriendlyMediaConfig> TrophiesFinancesFriendlyMediaDirector::preset_rows() {
@@ -67,23 +63,6 @@ double TrophiesFinancesFriendlyMediaDirector::normalize_expense_share_pct(double
     if (!std::isfinite(share) || !(share > 0.0)) return 0.0;
     const double pct = share <= 1.0 ? share * 100.0 : share;
     return std::min(pct, 100.0);
-}
-
-std::string TrophiesFinancesFriendlyMediaDirector::normalize_friendly_status(std::string_view text) {
-    const std::string s = to_lower_ascii(text);
-    if (s == "started" || s == "playing") return "in_progress";
-    if (s == "finished" || s == "completed") return "settled";
-    if (s == "pending") return "waiting";
-    if (tffm_one_of(s, {"open", "waiting", "ready", "in_progress", "settled", "cancelled", "expired"})) return s;
-    return "waiting";
-}
-
-std::string TrophiesFinancesFriendlyMediaDirector::normalize_friendly_role(std::string_view text) {
-    const std::string s = to_lower_ascii(text);
-    if (s == "home" || s == "creator") return "host";
-    if (s == "away" || s == "opponent") return "guest";
-    if (tffm_one_of(s, {"host", "guest", "challenger"})) return s;
-    return "none";
 }
 
 bool TrophiesFinancesFriendlyMediaDirector::is_definitive_friendly_settlement_error(std::int32_t status_code) {

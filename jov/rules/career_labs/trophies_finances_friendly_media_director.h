@@ -47,9 +47,7 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const TrophiesFinancesFriendlyMediaConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "trophies-finances-friendly-media-ok", "finances-sim-lock-409-friendly-terminal-422",
-        "friendly-retryable-429-draw-refund-academy", "trophies-complete-hof-doc-premiere-national"};
+    static constexpr const auto& kPresetIds = kTrophiesFinancesFriendlyMediaPresetIds;
 
     // Rules.
     /// round(max(done, 0) / total × 100) held to 0..100; 0 for a total below 1.
@@ -61,8 +59,7 @@ public:
     /// A fraction (≤ 1) as a percentage, a larger share as it is, capped at 100; 0 for a non-positive or
     /// non-finite share.
     static double normalize_expense_share_pct(double share);
-    static std::string normalize_friendly_status(std::string_view text);
-    static std::string normalize_friendly_role(std::string_view text);
+    // The friendly's status and role normalisers are the config's (its header).
     /// A 4xx answer other than the retryable 408, 425 and 429.
     static bool is_definitive_friendly_settlement_error(std::int32_t status_code);
     /// round(share held to 0..1 × max(fee, 0)); a non-finite share counts as 0.
@@ -92,7 +89,8 @@ public:
     /// The "QUORTFFM1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The config's snapshot: its field table and tag.
+    /// The config's rows (its snapshot, its workspace group, the pull, the payload, the page's hints) and the
+    /// snapshot's tag.
     static constexpr const auto& kConfigFields = kTrophiesFinancesFriendlyMediaConfigFields;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kSnapshotMagic, 288);
 

@@ -15,6 +15,8 @@ void ByteSnapshotWriter::put(FieldValue value) {
         write_u32(out, **u);
     } else if (auto* d = std::get_if<double*>(&value)) {
         write_f64(out, **d);
+    } else if (auto* f = std::get_if<float*>(&value)) {
+        write_f64(out, static_cast<double>(**f));
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         const std::string_view text(**s);
         write_str(out, text.substr(0, text_cap));
@@ -30,6 +32,7 @@ bool ByteSnapshotReader::get(FieldValue value) {
     if (auto* i = std::get_if<std::int32_t*>(&value)) return read_i32(data, size, pos, **i);
     if (auto* u = std::get_if<std::uint32_t*>(&value)) return read_u32(data, size, pos, **u);
     if (auto* d = std::get_if<double*>(&value)) return read_f64(data, size, pos, **d);
+    if (auto* f = std::get_if<float*>(&value)) return read_f64_as_float(data, size, pos, **f);
     if (auto* s = std::get_if<std::string*>(&value)) {
         std::uint32_t length = 0;
         if (!read_u32(data, size, pos, length)) return false;

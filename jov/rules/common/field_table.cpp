@@ -16,6 +16,11 @@ void hold(const FieldLimits& range, std::span<const std::string_view> spellings,
         const double* def = std::get_if<double*>(&fallback) ? *std::get_if<double*>(&fallback) : nullptr;
         const double non_finite = range.non_finite == NonFinite::kDefault && def ? *def : range.lo;
         **d = clamp_non_finite_to(**d, range.lo, range.hi, non_finite);
+    } else if (auto* f = std::get_if<float*>(&value)) {
+        if (!range.bounded) return;
+        const float* def = std::get_if<float*>(&fallback) ? *std::get_if<float*>(&fallback) : nullptr;
+        const double non_finite = range.non_finite == NonFinite::kDefault && def ? *def : range.lo;
+        **f = static_cast<float>(clamp_non_finite_to(static_cast<double>(**f), range.lo, range.hi, non_finite));
     } else if (auto* i = std::get_if<std::int32_t*>(&value)) {
         if (!range.bounded) return;
         const double v = static_cast<double>(**i);
@@ -43,6 +48,10 @@ void put_json(nlohmann::json& object, std::string_view name, FieldPrint print, F
     } else if (auto* d = std::get_if<double*>(&value)) {
         const double* def = std::get_if<double*>(&fallback) ? *std::get_if<double*>(&fallback) : nullptr;
         object[key] = print == FieldPrint::kFiniteOrDefault && def ? finite_or(**d, *def) : **d;
+    } else if (auto* f = std::get_if<float*>(&value)) {
+        const float* def = std::get_if<float*>(&fallback) ? *std::get_if<float*>(&fallback) : nullptr;
+        const double wide = static_cast<double>(**f);
+        object[key] = print == FieldPrint::kFiniteOrDefault && def ? finite_or(wide, static_cast<double>(*def)) : wide;
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         object[key] = **s;
     }
@@ -55,6 +64,8 @@ void SnapshotWriter::put(FieldValue value) {
         write_u32(out, **u);
     } else if (auto* d = std::get_if<double*>(&value)) {
         write_f64(out, **d);
+    } else if (auto* f = std::get_if<float*>(&value)) {
+        write_f64(out, static_cast<double>(**f));
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         write_str(out, **s);
     }  // booleans go into the flag word (put_flags)
@@ -66,6 +77,7 @@ bool SnapshotReader::get(FieldValue value) {
     if (auto* i = std::get_if<std::int32_t*>(&value)) return read_i32(data, size, pos, **i);
     if (auto* u = std::get_if<std::uint32_t*>(&value)) return read_u32(data, size, pos, **u);
     if (auto* d = std::get_if<double*>(&value)) return read_f64(data, size, pos, **d);
+    if (auto* f = std::get_if<float*>(&value)) return read_f64_as_float(data, size, pos, **f);
     if (auto* s = std::get_if<std::string*>(&value)) return read_str(data, size, pos, **s);
     return true;  // booleans come from the flag word (get_flags)
 }

@@ -1,13 +1,21 @@
-// Field tables of the rule models: one row per field of a config or summary record (its name, the member,
-// the range a reader holds it to, its enum spellings, how it prints, how a snapshot stores it). One table
-// drives the audit document's fields, the binary snapshot's writer and reader, the readers' clamps and the
-// lab and workspace widgets, so a field is declared once in its record and once in its table.
+// Field tables of the rule models: one row per field of a config or summary record. A row carries the field's
+// name in documents, the member, the range a reader holds it to, its enum spellings, how the audit prints it,
+// how a snapshot stores it, and, for a config that is also its lab's workspace group record, the group's side
+// of it (its key there, its read rule, its write rule where the group keeps a normalised form, whether the
+// studio's pull takes it back and whether the lab's payload carries it) and the editor hint a lab page makes
+// its slider, check box or combo from. One table drives the audit document, the binary snapshot, the readers'
+// clamps, the workspace group's writer and reader, the pull, the payload and the widgets, so a field is
+// declared once in its record and once in its table.
 //
-//   struct Lab { std::string preset_id = "a"; bool on = true; double gain = 0.5; };
+//   struct Lab { std::string preset_id = "a"; bool on = true; std::int32_t level = 2; double gain = 0.5; };
+//   constexpr std::string_view kLabPresets[] = {"a", "b"};
 //   inline constexpr jov::Field<Lab> kLabFields[] = {
-//       jov::field<&Lab::preset_id>("presetId"),
-//       jov::field<&Lab::on>("on"),
-//       jov::field<&Lab::gain>("gain", jov::limits(0.0, 1.0)),
+//       jov::field<&Lab::preset_id>("presetId").in_group("presetId", jov::word(kLabPresets)).taken_by_preset(),
+//       jov::field<&Lab::on>("on").in_group("labOn", jov::on_off()).edited(jov::check_box_hint("On", "Acik")),
+//       jov::field<&Lab::level>("level", jov::limits(0, 7))
+//           .in_group("labLevel", jov::truncated_to_limits(), jov::held_to_range()).in_payload(),
+//       jov::field<&Lab::gain>("gain", jov::limits(0.0, 1.0)),  // not in the group
+//       jov::result_row<Lab>("labLoud", [](const Lab& l) -> jov::GroupValue { return l.level > 5; }),
 //   };
 //
 // Presets are `const` rows of the record itself (applying one is an assignment; see preset_table.h).
@@ -24,6 +32,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "jov/rules/common/field_rules.h"
 
 namespace quor::jov {
 
@@ -54,7 +64,7 @@ enum class FieldPrint : std::uint8_t {
 };
 
 /// How a binary snapshot stores a field. By type: texts as u32 length + bytes, int32 as i32, uint32 as u32,
-/// doubles as f64, booleans as the next bit of the record's flag word (in table order, bit 0 first; a table
+/// doubles as f64, 32-bit floats widened to f64 (a reader refuses one beyond the float range), booleans as the next bit of the record's flag word (in table order, bit 0 first; a table
 /// without a flag-word row stores no booleans).
 enum class SnapshotForm : std::uint8_t {
     kByType,     ///< the type's form above
@@ -94,17 +104,131 @@ struct last_member<First, Second, Rest...> : last_member<Second, Rest...> {};
 /// Reference to one member of a record `C` (possibly inside a nested record), by type.
 template <class C>
 using FieldAccess = std::variant<std::monostate, bool& (*)(C&), std::int32_t& (*)(C&), std::uint32_t& (*)(C&),
-                                 double& (*)(C&), std::string& (*)(C&)>;
+                                 double& (*)(C&), std::string& (*)(C&), float& (*)(C&)>;
+
+/// Whether the studio's pull takes a group field back into its director's config.
+enum class GroupPull : std::uint8_t {
+    kTaken,     ///< the config takes the record's value after the preset
+    kPreset,    ///< the preset's id: the pull applies that preset first (the config takes the preset's row)
+    kNotTaken,  ///< written and read, never taken back (what the game shows rather than a setting)
+};
+
+/// A row's side in its lab's workspace group (an empty key: the field is not in the group).
+template <class C>
+struct FieldGroup {
+    std::string_view key;      ///< its key in the group, often another name than the audit document's
+    FieldRule read{};          ///< how the group's reader takes it
+    FieldWrite write{};        ///< how the group's writer puts it
+    GroupPull pull = GroupPull::kTaken;
+    bool payload = false;      ///< the lab's command payload carries it, as the group writes it
+    GroupValue (*result)(const C&) = nullptr;  ///< a result row's value: written from the record, never read
+};
+
+/// The widget a lab page makes for a field.
+enum class EditorWidget : std::uint8_t { kNone, kSlider, kCheckBox, kCombo };
+
+/// How a lab page edits a field: its widget, its label in both languages, a slider's range and value format
+/// (a combo's items are the row's read-rule words).
+struct EditorHint {
+    EditorWidget widget = EditorWidget::kNone;
+    std::string_view en;
+    std::string_view tr;
+    double lo = 0.0;
+    double hi = 0.0;
+    std::string_view format;  ///< printf format of a slider's value ("%d", "%.2f")
+};
+
+/// A slider over lo..hi.
+constexpr EditorHint slider_hint(std::string_view en, std::string_view tr, double lo, double hi,
+                                 std::string_view format = "%d") {
+    return EditorHint{EditorWidget::kSlider, en, tr, lo, hi, format};
+}
+/// A check box.
+constexpr EditorHint check_box_hint(std::string_view en, std::string_view tr) {
+    return EditorHint{EditorWidget::kCheckBox, en, tr, 0.0, 0.0, {}};
+}
+/// A combo over the row's read-rule words.
+constexpr EditorHint combo_hint(std::string_view en, std::string_view tr) {
+    return EditorHint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}};
+}
+
+namespace field_detail {
+/// Never constant: a row maker calls it where a row does not fit, so the table does not compile.
+inline void row_does_not_fit(const char*) {}
+}  // namespace field_detail
 
 /// One row of a field table.
 template <class C>
 struct Field {
     std::string_view name;                        ///< key in documents and widgets
-    FieldAccess<C> access;                        ///< the member (monostate for a flag-word row)
+    FieldAccess<C> access;                        ///< the member (monostate for a flag-word or result row)
     FieldLimits range{};                          ///< what a reader holds a number to
     std::span<const std::string_view> spellings;  ///< accepted words of a text field, the default first
     FieldPrint print = FieldPrint::kPlain;        ///< how the audit document prints it
     SnapshotForm snapshot = SnapshotForm::kByType;
+    FieldGroup<C> group{};                        ///< its side in the lab's workspace group
+    EditorHint hint{};                            ///< how a lab page edits it
+
+    /// The row in its lab's workspace group under `key`, read by `read` (a rule of the member's type; a double
+    /// member takes the float rules and is kept as a 32-bit float there) and written by `write` (held_to_range
+    /// only after a rule with a range). Bounds taken from the row's limits (truncated_to_limits) are filled in
+    /// here. A rule that does not fit the member stops the table from compiling.
+    template <class T>
+    constexpr Field in_group(std::string_view key, Rule<T> read, FieldWrite write = {}) const {
+        Field row = *this;
+        FieldRule rule = read.rule;
+        if (rule.bounds_from_limits) {
+            if (!range.bounded) field_detail::row_does_not_fit("truncated_to_limits needs the row's limits");
+            rule.lo = range.lo;
+            rule.hi = range.hi;
+        }
+        const RuleMember wants = rule_member(rule.kind);
+        const std::size_t member = access.index();  // see FieldAccess: 1 bool … 6 float
+        const bool fits = wants == RuleMember::kAny ||
+                          (wants == RuleMember::kSwitch && member == 1) ||
+                          (wants == RuleMember::kWhole && member == 2) ||
+                          (wants == RuleMember::kUnsigned && member == 3) ||
+                          (wants == RuleMember::kFloat && (member == 4 || member == 6)) ||
+                          (wants == RuleMember::kText && member == 5);
+        if (!fits) field_detail::row_does_not_fit("the read rule does not fit the member's type");
+        const bool ranged = rule.kind == ReadRule::kTruncated || rule.kind == ReadRule::kRounded ||
+                            rule.kind == ReadRule::kWrapped || rule.kind == ReadRule::kStep ||
+                            rule.kind == ReadRule::kUnsigned || rule.kind == ReadRule::kFraction ||
+                            rule.kind == ReadRule::kSignedFraction;
+        const bool write_fits = write.kind == WriteRule::kAsHeld ||
+                                (write.kind == WriteRule::kHeldToRange && ranged && member >= 2 && member != 5) ||
+                                (write.kind == WriteRule::kWholeThrough && member == 2) ||
+                                (write.kind == WriteRule::kTextThrough && member == 5);
+        if (!write_fits) field_detail::row_does_not_fit("the write rule does not fit the member's type");
+        row.group.key = key;
+        row.group.read = rule;
+        row.group.write = write;
+        return row;
+    }
+    /// The row holds the preset id: the pull applies that preset before it takes the other rows.
+    constexpr Field taken_by_preset() const {
+        Field row = *this;
+        row.group.pull = GroupPull::kPreset;
+        return row;
+    }
+    /// The group's value is written and read but never taken back into the config.
+    constexpr Field not_taken() const {
+        Field row = *this;
+        row.group.pull = GroupPull::kNotTaken;
+        return row;
+    }
+    /// The lab's command payload carries the row, as the group writes it.
+    constexpr Field in_payload() const {
+        Field row = *this;
+        row.group.payload = true;
+        return row;
+    }
+    /// How a lab page edits the row.
+    constexpr Field edited(EditorHint editor) const {
+        Field row = *this;
+        row.hint = editor;
+        return row;
+    }
 };
 
 /// A row for the member reached by `Path` from the record (`&C::a` or `&C::inner, &Inner::a`).
@@ -124,8 +248,16 @@ constexpr Field<C> flag_word(std::string_view name = "flags") {
     return Field<C>{name, FieldAccess<C>{}, {}, {}, FieldPrint::kPlain, SnapshotForm::kFlagWord};
 }
 
-/// One field of a record seen through its type (for the non-template writers and readers).
-using FieldValue = std::variant<std::monostate, bool*, std::int32_t*, std::uint32_t*, double*, std::string*>;
+/// A result row of the workspace group: `value` of the record written under `key`, never read, never taken
+/// back, left out of the audit document and the snapshot (what a lab computes rather than takes).
+template <class C>
+constexpr Field<C> result_row(std::string_view key, GroupValue (*value)(const C&)) {
+    Field<C> row{key, FieldAccess<C>{}, {}, {}, FieldPrint::kHidden, SnapshotForm::kNotStored};
+    row.group.key = key;
+    row.group.pull = GroupPull::kNotTaken;
+    row.group.result = value;
+    return row;
+}
 
 /// The value the row refers to in `c`.
 template <class C>
@@ -231,6 +363,71 @@ bool read_snapshot_fields(const Table& table, const std::uint8_t* data, std::siz
         }
     }
     return true;
+}
+
+// The functions below walk a config's rows that are in its lab's workspace group (rows with a group key).
+
+/// Whether the row is in its lab's workspace group.
+template <class C>
+constexpr bool is_group_row(const Field<C>& row) {
+    return !row.group.key.empty();
+}
+
+/// The value the group writes for the row: a result row's value, else the member through its write rule.
+template <class C>
+GroupValue group_value(const Field<C>& row, const C& c) {
+    if (row.group.result) return row.group.result(c);
+    return written_value(row.group.read, row.group.write, field_value(row, const_cast<C&>(c)));
+}
+
+/// Fills the (object) group with every group row of the record, as group_value writes it.
+template <class Table, class C>
+void write_group_fields(const Table& table, const C& c, nlohmann::json& group) {
+    for (const Field<C>& row : table)
+        if (is_group_row(row)) put_group_value(group, row.group.key, group_value(row, c));
+}
+
+/// Reads every group row that has a member from the group object by its read rule (result rows are never
+/// read); a key missing or of another kind leaves its field as it is.
+template <class Table, class C>
+void read_group_fields(const Table& table, const nlohmann::json& group, C& c) {
+    for (const Field<C>& row : table)
+        if (is_group_row(row) && !row.group.result) read_field(group, row.group.key, row.group.read, field_value(row, c));
+}
+
+/// The record as its group holds it: every group row's member replaced by what the group writes for it (the
+/// values a reader of the written group stores). Route builders and checks of what the game sees read this.
+template <class Table, class C>
+C group_form(const Table& table, const C& c) {
+    C held = c;
+    for (const Field<C>& row : table)
+        if (is_group_row(row) && !row.group.result) hold_written(row.group.read, row.group.write, field_value(row, held));
+    return held;
+}
+
+/// Whether the pull takes the row back into the config (a group row with a member, neither the preset nor
+/// marked not taken).
+template <class C>
+constexpr bool taken_back(const Field<C>& row) {
+    return is_group_row(row) && !row.group.result && row.group.pull == GroupPull::kTaken;
+}
+
+/// The preset id the group's preset row holds in the record, null when the table has no such row.
+template <class Table, class C>
+const std::string* group_preset(const Table& table, const C& c) {
+    for (const Field<C>& row : table)
+        if (is_group_row(row) && row.group.pull == GroupPull::kPreset) {
+            const FieldValue value = field_value(row, const_cast<C&>(c));
+            if (const auto* text = std::get_if<std::string*>(&value)) return *text;
+        }
+    return nullptr;
+}
+
+/// `config` takes every row the pull takes back from `record` (see taken_back); the others stay.
+template <class Table, class C>
+void take_group_fields(const Table& table, const C& record, C& config) {
+    for (const Field<C>& row : table)
+        if (taken_back(row)) assign_value(field_value(row, config), field_value(row, const_cast<C&>(record)));
 }
 
 }  // namespace quor::jov

@@ -1,5 +1,6 @@
 #include "jov/rules/common/snapshot_io.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/core/little_endian.h"
@@ -27,6 +28,13 @@ bool read_f64(const std::uint8_t* data, std::size_t size, std::size_t& pos, doub
     out = le::load_f64(data + pos);
     pos += 8;
     return std::isfinite(out);
+}
+
+bool read_f64_as_float(const std::uint8_t* data, std::size_t size, std::size_t& pos, float& out) {
+    double wide = 0.0;
+    if (!read_f64(data, size, pos, wide) || std::fabs(wide) > static_cast<double>(FLT_MAX)) return false;
+    out = static_cast<float>(wide);
+    return true;
 }
 
 bool read_u32(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::uint32_t& out) {

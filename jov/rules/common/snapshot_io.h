@@ -19,6 +19,9 @@ bool read_str(const std::uint8_t* data, std::size_t size, std::size_t& pos, std:
 /// Reads 8 bytes least significant first into `out` and advances pos; false (pos unchanged) when fewer
 /// than 8 remain; false also for a non-finite value, which is stored and consumed all the same.
 bool read_f64(const std::uint8_t* data, std::size_t size, std::size_t& pos, double& out);
+/// Reads an f64 as read_f64 does into a 32-bit float; false also for a value beyond the float range (consumed,
+/// `out` unchanged).
+bool read_f64_as_float(const std::uint8_t* data, std::size_t size, std::size_t& pos, float& out);
 /// Reads a little-endian u32; false (pos and out unchanged) when fewer than 4 bytes remain.
 bool read_u32(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::uint32_t& out);
 /// Reads a little-endian two's-complement i32; false (pos and out unchanged) when fewer than 4 remain.

@@ -41,7 +41,7 @@ CupReplayBridgeChoreoAuditReport CupReplayBridgeChoreoDirector::run_audit() cons
     r.bridge = active_bridge_summary();
     r.choreo = active_choreo_summary();
     const std::int32_t n = r.cup.normalized_team_count;
-    r.all_checks_passed = (n == 4 || n == 8 || n == 16 || n == 32) && r.cup.effective_human_count >= 1 &&
+    r.all_checks_passed = is_cup_team_count(n) && r.cup.effective_human_count >= 1 &&
                           r.cup.effective_human_count <= 4 && r.cup.star_rating >= 1.0 && r.cup.star_rating <= 5.0 &&
                           !r.replay.transition_kind.empty() && r.replay.clamped_banner_ms >= 400 &&
                           r.bridge.clamped_possession_pct >= 0.0 && r.bridge.clamped_possession_pct <= 100.0 &&

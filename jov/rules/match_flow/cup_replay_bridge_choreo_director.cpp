@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 
 namespace quor::jov {
@@ -185,17 +187,16 @@ const std::array<CupReplayBridgeChoreoConfig, 4>& crbc_presets() {
     return rows;
 }
 
-bool is_cup_size(std::int32_t n) { return n == 4 || n == 8 || n == 16 || n == 32; }
+/// The place of a cup size among kCupTeamCounts (0 for the smallest).
+std::size_t cup_size_index(std::int32_t n) {
+    std::size_t i = 0;
+    while (i + 1 < std::size(kCupTeamCounts) && kCupTeamCounts[i] != n) ++i;
+    return i;
+}
 
 }  // namespace
 
 std::span<const CupReplayBridgeChoreoConfig> CupReplayBridgeChoreoDirector::preset_rows() { return crbc_presets(); }
-
-std::int32_t CupReplayBridgeChoreoDirector::normalize_cup_team_count(std::int32_t n) { return is_cup_size(n) ? n : 8; }
-
-std::int32_t CupReplayBridgeChoreoDirector::normalize_cup_human_count(std::int32_t n) {
-    return n >= 1 && n <= 4 ? n : 1;
-}
 
 std::int32_t CupReplayBridgeChoreoDirector::clamp_cup_rating(double rating) {
     if (!std::isfinite(rating)) return 75;
@@ -220,7 +221,7 @@ std::string CupReplayBridgeChoreoDirector::cup_round_label(std::int32_t matches)
 }
 
 std::int32_t CupReplayBridgeChoreoDirector::league_double_round_weeks(std::int32_t teams) {
-    return is_cup_size(teams) ? 2 * teams - 2 : 14;
+    return is_cup_team_count(teams) ? 2 * teams - 2 : 14;
 }
 
 bool CupReplayBridgeChoreoDirector::restart_stinger_enabled(std::string_view mode) { return mode != "off"; }
@@ -254,8 +255,6 @@ double CupReplayBridgeChoreoDirector::normalize_speed_scale(double x) { return s
 double CupReplayBridgeChoreoDirector::normalize_fixed_frame_ms(double x) {
     return std::isfinite(x) && x > 0.0 ? x : 0.0;
 }
-
-std::int32_t CupReplayBridgeChoreoDirector::normalize_sliding_tackle_version(std::int32_t v) { return v == 2 ? 2 : 1; }
 
 double CupReplayBridgeChoreoDirector::clamp_possession_percent(double x) {
     if (!std::isfinite(x)) return 50.0;
@@ -309,8 +308,8 @@ std::string CupReplayBridgeChoreoDirector::resolve_choreo_def_source(bool local_
 }
 
 std::int32_t CupReplayBridgeChoreoDirector::cycle_cup_team_count() {
-    const std::int32_t n = normalize_cup_team_count(config.cup_team_count);
-    const std::int32_t next = n == 32 ? 4 : n * 2;
+    const std::size_t i = cup_size_index(normalize_cup_team_count(config.cup_team_count));
+    const std::int32_t next = kCupTeamCounts[(i + 1) % std::size(kCupTeamCounts)];
     config.cup_team_count = next;
     config.selected_team_count = std::min(config.selected_team_count, next);
     return next;
@@ -335,7 +334,7 @@ CrbcCupSetupSummary CupReplayBridgeChoreoDirector::active_cup_summary() const {
     s.normalized_team_count = n;
     s.effective_human_count = std::min(g, h);
     s.controller_limit_notice = g < h;
-    s.round_count = n == 4 ? 2 : n == 8 ? 3 : n == 16 ? 4 : 5;
+    s.round_count = static_cast<std::int32_t>(cup_size_index(n)) + 2;  // 4 teams play two rounds
     s.first_round_matches = n / 2;
     s.opening_round_label = cup_round_label(n / 2);
     s.league_weeks = c.competition_format == "league" ? 2 * n - 2 : 0;

@@ -45,12 +45,11 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const CupReplayBridgeChoreoConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "cup-replay-bridge-choreo-ok", "cup-32-pad-limit-online-lockstep-blocked",
-        "cup-groups-fl-authority-stinger-off-choreo-disabled", "cup-league-14w-qa-halftime-override-choreo-explicit"};
+    static constexpr const auto& kPresetIds = kCupReplayBridgeChoreoPresetIds;
+    /// The config's rows (its workspace group, the pull, the page's hints; the snapshot is written by hand).
+    static constexpr const auto& kConfigFields = kCupReplayBridgeChoreoConfigFields;
 
-    static std::int32_t normalize_cup_team_count(std::int32_t n);
-    static std::int32_t normalize_cup_human_count(std::int32_t n);
+    // The cup size, human count and sliding version normalisers are the config's (its header).
     /// 75 for a non-finite rating, else rounded half away from zero and held to 1..100.
     static std::int32_t clamp_cup_rating(double rating);
     /// 1.0..5.0 in half steps.
@@ -66,7 +65,6 @@ public:
     static std::int32_t next_restart_cut_style(std::int32_t style);
     static double normalize_speed_scale(double x);
     static double normalize_fixed_frame_ms(double x);
-    static std::int32_t normalize_sliding_tackle_version(std::int32_t v);
     static double clamp_possession_percent(double x);
     static double apply_choreo_ease(double t, std::string_view ease);
     static double compute_choreo_phase_duration(bool disabled, bool explicit_duration, double explicit_sec,
@@ -77,7 +75,7 @@ public:
     static double clamp_choreo_player_y(double y);
     static std::string resolve_choreo_def_source(bool local_storage, bool server, bool builtin);
 
-    /// Steps the team count 4→8→16→32→4, lowering the selected count to it; returns the new count.
+    /// Steps the team count to the next cup size (4→8→16→32→4, an unknown one from 8), lowering the selected count to it; returns the new count.
     std::int32_t cycle_cup_team_count();
     /// Stores the next restart cut style; returns it.
     std::int32_t advance_restart_cut_style();

@@ -8,7 +8,7 @@
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 namespace {
@@ -595,25 +595,25 @@ TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
          "character-studio.html?from=studio&chlp=1&hairTool=cone&brush=6"},
         {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.contract_squad_role = "captain"; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
          "index.html#career-transfers?from=studio&chlp=1&role=star"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.finances_op_waiting = true; return w.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.expense_409_pending = true; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
          "index.html#career-finances?from=studio&tffm=1&locked=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; return w.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
          "index.html#career-finances?from=studio&tffm=1&locked=0"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "friendly-retryable-429-draw-refund-academy"; r.friendly_status = "pending"; r.friendly_entry_fee = 12000; return r.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "friendly-retryable-429-draw-refund-academy"; r.friendly_status = "pending"; r.friendly_entry_fee = 12000; return build_trophies_finances_friendly_media_route(r); },
          "index.html#career-online?from=studio&tffm=1&status=in_progress&fee=10000"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.media_fan_reputation = -3; return r.build_trophies_finances_friendly_media_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.trophies_finances_friendly_media; r.preset_id = "trophies-complete-hof-doc-premiere-national"; r.media_chapter_id = "ch9"; r.fan_reputation = -3; return build_trophies_finances_friendly_media_route(r); },
          "index.html#football-life?view=media&tffm=1&chapter=ch5_league_glory&rep=0"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.cup_human_count = 9; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.cup_team_count = 12; w.cup_replay_bridge_choreo.human_player_count = 9; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#cup?from=studio&crbc=1&teams=16&humans=4&mode=bracket"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.bridge_sliding_version = 1; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 1; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.bridge_sliding_version = 7; return w.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.cup_replay_bridge_choreo.preset_id = "cup-32-pad-limit-online-lockstep-blocked"; w.cup_replay_bridge_choreo.sliding_tackle_version = 7; return build_cup_replay_bridge_choreo_route(w.cup_replay_bridge_choreo); },
          "index.html#game?from=studio&crbc=1&set-piece-stinger=auto&slide=v2"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return r.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-groups-fl-authority-stinger-off-choreo-disabled"; r.choreo_ball_mode = "pocket"; r.choreo_ease = ""; return build_cup_replay_bridge_choreo_route(r); },
          "choreoedit.html?from=studio&crbc=1&ball=hand_r&ease=smooth"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.replay_halftime_enabled = false; return r.build_cup_replay_bridge_choreo_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { auto& r = w.cup_replay_bridge_choreo; r.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit"; r.halftime_card_enabled = false; return build_cup_replay_bridge_choreo_route(r); },
          "index.html#league?from=studio&crbc=1&teams=16&halftime=0"},
     };
     for (const auto& c : cases) {

@@ -103,12 +103,44 @@ CombinedLabGroups late_perturbed() {
     w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
                                            true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
                                            true, "save", 20, 20, true};
-    w.menu_hub_club_screen.trophies_finances_friendly_media = {"trophies-complete-hof-doc-premiere-national", 7, 8, 5, "director",
-                                               50000000, 0, true, true, "expired", "challenger", 10000, 599,
-                                               "ch6_national", 100, "post_night_training", true};
-    w.menu_hub_club_screen.cup_replay_bridge_choreo = {"cup-league-14w-qa-halftime-override-choreo-explicit", 32, 4, "league", 100,
-                                       "curtain", false, false, 2, true, true, 1, false, "linear", "both_hands", true,
-                                       true};
+    // The two labs whose record is their director's config: every group field away from its default, in the form
+    // the group holds it; the config's other fields keep their defaults.
+    TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
+    t.preset_id = "trophies-complete-hof-doc-premiere-national";
+    t.trophies_unlocked = 7;
+    t.milestone_badges = 8;
+    t.ballon_dor_rank = 5;
+    t.afterlife_path = "director";
+    t.season_gross = 50000000;
+    t.season_expense_2 = 0;
+    t.server_tour_lock = true;
+    t.expense_409_pending = true;
+    t.friendly_status = "expired";
+    t.friendly_role = "challenger";
+    t.friendly_entry_fee = 10000;
+    t.friendly_status_code = 599;
+    t.media_chapter_id = "ch6_national";
+    t.fan_reputation = 100;
+    t.fan_post_id = "post_night_training";
+    t.doc_premiere = true;
+    CupReplayBridgeChoreoConfig& c = w.menu_hub_club_screen.cup_replay_bridge_choreo;
+    c.preset_id = "cup-league-14w-qa-halftime-override-choreo-explicit";
+    c.cup_team_count = 32;
+    c.human_player_count = 4;
+    c.competition_format = "league";
+    c.p1_team_rating = 100;
+    c.stinger_mode = "curtain";
+    c.foul_replay_enabled = false;
+    c.halftime_card_enabled = false;
+    c.restart_cut_style = 2;
+    c.online_lockstep_lock = true;
+    c.fl_authority_lock = true;
+    c.sliding_tackle_version = 1;
+    c.joint_tuning_active = false;
+    c.choreo_ease = "linear";
+    c.choreo_ball_mode = "both_hands";
+    c.choreo_left_foot_mirror = true;
+    c.choreo_phase_disabled = true;
     return w;
 }
 
@@ -135,8 +167,10 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
                                w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
                                w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
-                               w.menu_hub_club_screen.trophies_finances_friendly_media.build_trophies_finances_friendly_media_route() +
-                               "\n" + w.menu_hub_club_screen.cup_replay_bridge_choreo.build_cup_replay_bridge_choreo_route() + "\n";
+                               build_trophies_finances_friendly_media_route(group_form(
+                                   kTrophiesFinancesFriendlyMediaConfigFields, w.menu_hub_club_screen.trophies_finances_friendly_media)) +
+                               "\n" + build_cup_replay_bridge_choreo_route(group_form(
+                                   kCupReplayBridgeChoreoConfigFields, w.menu_hub_club_screen.cup_replay_bridge_choreo)) + "\n";
     EXPECT_EQ(routes, group_test::golden("combined_lab_default_routes.txt"));
 }
 

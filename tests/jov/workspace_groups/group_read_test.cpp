@@ -1,6 +1,6 @@
 // The read helpers every workspace group uses: numbers clamped in a wide domain, seeds, switches, texts and
 // the percent encoder.
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 #include <cfloat>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 namespace {

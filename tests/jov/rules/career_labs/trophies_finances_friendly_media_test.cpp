@@ -27,8 +27,8 @@ TEST(TrophiesFinancesFriendlyMediaRules, NormalisersFollowTheirTables) {
         {"CREATOR", "waiting", "host"},   {"challenger", "waiting", "challenger"}, {"Expired", "expired", "none"},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::normalize_friendly_status(r.in), r.status) << r.in;
-        EXPECT_EQ(TrophiesFinancesFriendlyMediaDirector::normalize_friendly_role(r.in), r.role) << r.in;
+        EXPECT_EQ(normalize_friendly_status(r.in), r.status) << r.in;
+        EXPECT_EQ(normalize_friendly_role(r.in), r.role) << r.in;
     }
 }
 

@@ -30,10 +30,10 @@ Director on_preset(std::string_view id) {
 TEST(CupReplayBridgeChoreoRules, CupNumbers) {
     for (const auto& [in, out] : std::initializer_list<std::pair<std::int32_t, std::int32_t>>{
              {12, 8}, {4, 4}, {32, 32}, {0, 8}, {64, 8}})
-        EXPECT_EQ(Director::normalize_cup_team_count(in), out) << in;
+        EXPECT_EQ(normalize_cup_team_count(in), out) << in;
     for (const auto& [in, out] : std::initializer_list<std::pair<std::int32_t, std::int32_t>>{
              {0, 1}, {1, 1}, {4, 4}, {5, 1}})
-        EXPECT_EQ(Director::normalize_cup_human_count(in), out) << in;
+        EXPECT_EQ(normalize_cup_human_count(in), out) << in;
     const struct {
         double in;
         std::int32_t out;
@@ -81,7 +81,7 @@ TEST(CupReplayBridgeChoreoRules, ReplayAndBridge) {
     EXPECT_EQ(Director::normalize_speed_scale(kNan), 1.0);
     EXPECT_EQ(Director::normalize_fixed_frame_ms(-1.0), 0.0);
     EXPECT_EQ(Director::normalize_fixed_frame_ms(kInf), 0.0);
-    EXPECT_EQ(Director::normalize_sliding_tackle_version(9), 1);
+    EXPECT_EQ(normalize_sliding_tackle_version(9), 1);
     EXPECT_EQ(Director::clamp_possession_percent(kNan), 50.0);
     EXPECT_EQ(Director::clamp_possession_percent(112.0), 100.0);
     EXPECT_EQ(Director::clamp_possession_percent(-3.0), 0.0);

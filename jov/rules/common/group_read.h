@@ -1,7 +1,7 @@
-// Readers and writers shared by every lab group of the workspace document: each reader looks one key up in a
-// group object and changes its field only when the value has the field's JSON type, clamping numbers into
-// the field's range in a wide domain first (no overflow for any JSON number). The route builders' percent
-// encoder lives here too.
+// Readers and writers shared by every JSON group the rule models and the workspace document keep: each reader
+// looks one key up in a group object and changes its field only when the value has the field's JSON type,
+// clamping numbers into the field's range in a wide domain first (no overflow for any JSON number). The route
+// builders' percent encoder lives here too.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,8 @@ bool read_truncated_number(const nlohmann::json& group, std::string_view key, in
 /// unchanged) when the key is missing or not a number.
 bool read_float_number(const nlohmann::json& group, std::string_view key, float& value);
 /// Any JSON number as a float: a magnitude beyond the float range (or a non-finite value) gives lo, anything
-/// else is clamped to lo..hi.
-void read_fraction(const nlohmann::json& group, std::string_view key, float& field, float lo, float hi);
+/// else is clamped to lo..hi. Whether it stored (false: the key is missing or not a number).
+bool read_fraction(const nlohmann::json& group, std::string_view key, float& field, float lo, float hi);
 /// An unsigned JSON integer only; its low 32 bits, with 0 and 1 both stored as 1.
 void read_seed(const nlohmann::json& group, std::string_view key, std::uint32_t& field);
 /// A JSON boolean only.
@@ -62,8 +62,9 @@ void read_hex_color_lowered(const nlohmann::json& group, std::string_view key, s
 /// Any JSON number cut toward zero and saturated to int, stored only when it is one of `allowed`.
 void read_truncated_choice(const nlohmann::json& group, std::string_view key, int& field,
                            std::initializer_list<int> allowed);
-/// Any JSON number as a float held to lo..hi, an infinity going to the bound of its sign (NaN to lo).
-void read_signed_fraction(const nlohmann::json& group, std::string_view key, float& field, float lo, float hi);
+/// Any JSON number as a float held to lo..hi, an infinity going to the bound of its sign (NaN to lo). Whether
+/// it stored (false: the key is missing or not a number).
+bool read_signed_fraction(const nlohmann::json& group, std::string_view key, float& field, float lo, float hi);
 
 /// True when `text` is exactly one of `words` (bytes, case and length).
 bool one_of(std::string_view text, std::initializer_list<std::string_view> words);

@@ -1,4 +1,4 @@
-#include "jov/workspace_groups/group_read.h"
+#include "jov/rules/common/group_read.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -111,10 +111,11 @@ bool read_float_number(const json& group, std::string_view key, float& value) {
     return true;
 }
 
-void read_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
+bool read_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
     float value = 0.0f;
-    if (!read_float_number(group, key, value)) return;
+    if (!read_float_number(group, key, value)) return false;
     field = std::isfinite(value) ? std::clamp(value, lo, hi) : lo;
+    return true;
 }
 
 void read_seed(const json& group, std::string_view key, std::uint32_t& field) {
@@ -208,10 +209,11 @@ void read_truncated_choice(const json& group, std::string_view key, int& field, 
         if (a == value) field = value;
 }
 
-void read_signed_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
+bool read_signed_fraction(const json& group, std::string_view key, float& field, float lo, float hi) {
     float value = 0.0f;
-    if (!read_float_number(group, key, value)) return;
+    if (!read_float_number(group, key, value)) return false;
     field = std::isnan(value) ? lo : std::clamp(value, lo, hi);
+    return true;
 }
 
 bool one_of(std::string_view text, std::initializer_list<std::string_view> words) {

@@ -1,0 +1,280 @@
+#include "jov/rules/common/field_rules.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "jov/rules/common/group_read.h"
+
+namespace quor::jov {
+namespace {
+
+using nlohmann::json;
+
+std::size_t bytes(double count) { return static_cast<std::size_t>(count); }
+int whole(double bound) { return static_cast<int>(bound); }
+float single(double bound) { return static_cast<float>(bound); }
+
+const json* find_number(const json& g, std::string_view key) {
+    const auto it = g.find(key);
+    return it != g.end() && it->is_number() ? &*it : nullptr;
+}
+
+/// An integer's low 32 bits as a signed value; a fraction cut toward zero and held to the int32 limits.
+int wrapped_int(const json& v) {
+    if (v.is_number_unsigned()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(v.get<std::uint64_t>()));
+    if (v.is_number_integer())
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v.get<std::int64_t>())));
+    const double d = std::trunc(v.get<double>());
+    return d <= -2147483648.0  ? std::numeric_limits<std::int32_t>::min()
+           : d >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max()
+                               : static_cast<std::int32_t>(d);
+}
+
+/// The number rounded half away from zero to a 64-bit integer (saturating), then its low 32 bits as signed.
+int stepped_int(const json& v) {
+    const double r = std::round(v.get<double>());
+    const std::int64_t n = r >= 9223372036854775807.0    ? std::numeric_limits<std::int64_t>::max()
+                           : r <= -9223372036854775808.0 ? std::numeric_limits<std::int64_t>::min()
+                                                         : static_cast<std::int64_t>(r);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
+}
+
+bool is_listed(std::span<const std::string_view> words, std::string_view text) {
+    return std::find(words.begin(), words.end(), text) != words.end();
+}
+
+void read_text(const json& g, std::string_view key, const FieldRule& rule, std::string& field) {
+    switch (rule.kind) {
+    case ReadRule::kWord:
+        if (rule.valid) {
+            detail::read_enum(g, key, field, rule.valid);
+        } else if (const auto it = g.find(key); it != g.end() && it->is_string()) {
+            const std::string& text = it->get_ref<const std::string&>();
+            if (is_listed(rule.words, text)) field = text;
+        }
+        break;
+    case ReadRule::kWholeText: detail::read_whole_text(g, key, field, bytes(rule.lo), bytes(rule.hi)); break;
+    case ReadRule::kFreeText: detail::read_free_text(g, key, field, bytes(rule.hi)); break;
+    case ReadRule::kFreeTextOrEmpty: detail::read_free_text_or_empty(g, key, field, bytes(rule.hi)); break;
+    case ReadRule::kIdentifier: detail::read_identifier_field(g, key, field); break;
+    case ReadRule::kCutChecked: detail::read_cut_checked(g, key, field, bytes(rule.hi), rule.valid); break;
+    case ReadRule::kHexColor: detail::read_hex_color_field(g, key, field); break;
+    case ReadRule::kHexColorLowered: detail::read_hex_color_lowered(g, key, field); break;
+    case ReadRule::kLetters: detail::read_lowered_letters(g, key, field, bytes(rule.hi)); break;
+    case ReadRule::kTextThrough:
+    case ReadRule::kTextThroughKeyed:
+        if (const auto it = g.find(key); it != g.end() && it->is_string()) {
+            const std::string& text = it->get_ref<const std::string&>();
+            std::string normalised =
+                rule.kind == ReadRule::kTextThrough ? rule.text_through(text) : rule.keyed_text_through(key, text);
+            if (!normalised.empty()) field = std::move(normalised);
+        }
+        break;
+    default: break;
+    }
+}
+
+void read_whole_field(const json& g, std::string_view key, const FieldRule& rule, int& field) {
+    int value = 0;
+    switch (rule.kind) {
+    case ReadRule::kTruncated: detail::read_truncated_int(g, key, field, whole(rule.lo), whole(rule.hi)); break;
+    case ReadRule::kRounded: detail::read_rounded_int(g, key, field, whole(rule.lo), whole(rule.hi)); break;
+    case ReadRule::kTruncatedChoice:
+        if (detail::read_truncated_number(g, key, value))
+            for (const int choice : rule.choices)
+                if (choice == value) field = value;
+        break;
+    case ReadRule::kTruncatedThrough:
+        if (detail::read_truncated_number(g, key, value)) field = rule.whole_through(value);
+        break;
+    case ReadRule::kRoundedThrough:
+        if (detail::read_rounded_number(g, key, value)) field = rule.whole_through(value);
+        break;
+    case ReadRule::kTruncatedIf:
+        if (detail::read_truncated_number(g, key, value) && rule.whole_if(value)) field = value;
+        break;
+    case ReadRule::kWrapped:
+        if (const json* v = find_number(g, key)) field = std::clamp(wrapped_int(*v), whole(rule.lo), whole(rule.hi));
+        break;
+    case ReadRule::kStep:
+        if (const json* v = find_number(g, key)) field = std::clamp(stepped_int(*v), whole(rule.lo), whole(rule.hi));
+        break;
+    case ReadRule::kFixed: field = whole(rule.lo); break;
+    default: break;
+    }
+}
+
+/// The float the rule stores for the key, none when the key is missing or its value refused.
+std::optional<float> read_float_rule(const json& g, std::string_view key, const FieldRule& rule) {
+    float value = 0.0f;
+    switch (rule.kind) {
+    case ReadRule::kFraction:
+        if (detail::read_fraction(g, key, value, single(rule.lo), single(rule.hi))) return value;
+        return std::nullopt;
+    case ReadRule::kSignedFraction:
+        if (detail::read_signed_fraction(g, key, value, single(rule.lo), single(rule.hi))) return value;
+        return std::nullopt;
+    case ReadRule::kFloatIf:
+        if (detail::read_float_number(g, key, value) && rule.float_if(value)) return value;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void read_unsigned_field(const json& g, std::string_view key, const FieldRule& rule, std::uint32_t& field) {
+    const auto it = g.find(key);
+    if (it == g.end() || !it->is_number_unsigned()) return;
+    const auto n = static_cast<std::uint32_t>(it->get<std::uint64_t>());
+    switch (rule.kind) {
+    case ReadRule::kSeed: detail::read_seed(g, key, field); break;
+    case ReadRule::kUnsigned:
+        field = std::clamp(n, static_cast<std::uint32_t>(rule.lo), static_cast<std::uint32_t>(rule.hi));
+        break;
+    case ReadRule::kUnsignedChoice:
+        field = static_cast<std::uint32_t>(rule.lo);
+        for (const int choice : rule.choices)
+            if (static_cast<std::uint32_t>(choice) == n) field = n;
+        break;
+    default: break;
+    }
+}
+
+bool is_float_rule(ReadRule kind) { return rule_member(kind) == RuleMember::kFloat || kind == ReadRule::kByGroup; }
+
+double written_float(const FieldRule& rule, bool held, float value) {
+    if (held && std::isfinite(value)) value = std::min(std::max(value, single(rule.lo)), single(rule.hi));
+    if (rule.kind == ReadRule::kSignedFraction) return detail::finite_within(value, single(rule.lo), single(rule.hi));
+    return detail::finite_or(value, rule.written_if_not_finite);
+}
+
+/// A double as the 32-bit float a float rule keeps it as: out of the float range, an infinity of its sign.
+float narrowed(double value) {
+    constexpr double kFloatEdge = static_cast<double>(FLT_MAX) + 0x1p103;
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(value) >= kFloatEdge)
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+template <class T>
+T held_whole(const FieldRule& rule, T value) {
+    const double v = static_cast<double>(value);
+    return static_cast<T>(std::min(std::max(v, rule.lo), rule.hi));
+}
+
+}  // namespace
+
+GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldValue value) {
+    const bool held = write.kind == WriteRule::kHeldToRange;
+    return std::visit(
+        [&](auto field) -> GroupValue {
+            using P = decltype(field);
+            if constexpr (std::is_same_v<P, std::monostate>) {
+                return std::int64_t{0};
+            } else if constexpr (std::is_same_v<P, std::string*>) {
+                return write.kind == WriteRule::kTextThrough ? write.text(*field) : *field;
+            } else if constexpr (std::is_same_v<P, bool*>) {
+                return *field;
+            } else if constexpr (std::is_same_v<P, std::int32_t*>) {
+                if (write.kind == WriteRule::kWholeThrough) return std::int64_t{write.whole(*field)};
+                return std::int64_t{held ? held_whole(read, *field) : *field};
+            } else if constexpr (std::is_same_v<P, std::uint32_t*>) {
+                return std::uint64_t{held ? held_whole(read, *field) : *field};
+            } else if constexpr (std::is_same_v<P, float*>) {
+                return written_float(read, held, *field);
+            } else {  // a double
+                if (is_float_rule(read.kind)) return written_float(read, held, narrowed(*field));
+                double v = std::isfinite(*field) ? *field : 0.0;
+                if (held) v = std::min(std::max(v, read.lo), read.hi);
+                return v;
+            }
+        },
+        value);
+}
+
+void put_group_value(json& group, std::string_view key, const GroupValue& value) {
+    json& slot = group[std::string(key)];
+    std::visit([&](const auto& v) { slot = v; }, value);
+}
+
+void write_field(json& group, std::string_view key, const FieldRule& rule, FieldValue value) {
+    put_group_value(group, key, written_value(rule, {}, value));
+}
+
+void read_field(const json& group, std::string_view key, const FieldRule& rule, FieldValue value) {
+    if (rule.kind == ReadRule::kByGroup) return;
+    std::visit(
+        [&](auto field) {
+            using P = decltype(field);
+            if constexpr (std::is_same_v<P, std::string*>) {
+                read_text(group, key, rule, *field);
+            } else if constexpr (std::is_same_v<P, bool*>) {
+                detail::read_switch(group, key, *field);  // the only rule of a switch
+            } else if constexpr (std::is_same_v<P, std::int32_t*>) {
+                read_whole_field(group, key, rule, *field);
+            } else if constexpr (std::is_same_v<P, float*>) {
+                if (const auto v = read_float_rule(group, key, rule)) *field = *v;
+            } else if constexpr (std::is_same_v<P, double*>) {
+                if (const auto v = read_float_rule(group, key, rule)) *field = static_cast<double>(*v);
+            } else if constexpr (std::is_same_v<P, std::uint32_t*>) {
+                read_unsigned_field(group, key, rule, *field);
+            }
+        },
+        value);
+}
+
+void hold_written(const FieldRule& read, const FieldWrite& write, FieldValue value) {
+    const GroupValue written = written_value(read, write, value);
+    std::visit(
+        [&](auto field) {
+            using P = decltype(field);
+            if constexpr (std::is_same_v<P, std::string*>) {
+                *field = std::get<std::string>(written);
+            } else if constexpr (std::is_same_v<P, bool*>) {
+                *field = std::get<bool>(written);
+            } else if constexpr (std::is_same_v<P, std::int32_t*>) {
+                *field = static_cast<std::int32_t>(std::get<std::int64_t>(written));
+            } else if constexpr (std::is_same_v<P, std::uint32_t*>) {
+                *field = static_cast<std::uint32_t>(std::get<std::uint64_t>(written));
+            } else if constexpr (std::is_same_v<P, float*>) {
+                *field = static_cast<float>(std::get<double>(written));  // a float widened: exact back
+            } else if constexpr (std::is_same_v<P, double*>) {
+                *field = std::get<double>(written);
+            }
+        },
+        value);
+}
+
+bool assign_value(FieldValue to, FieldValue from) {
+    if (to.index() != from.index() || std::holds_alternative<std::monostate>(to)) return false;
+    std::visit(
+        [&](auto target) {
+            if constexpr (!std::is_same_v<decltype(target), std::monostate>) *target = *std::get<decltype(target)>(from);
+        },
+        to);
+    return true;
+}
+
+bool equal_values(FieldValue a, FieldValue b) {
+    if (a.index() != b.index() || std::holds_alternative<std::monostate>(a)) return false;
+    return std::visit(
+        [&](auto left) {
+            if constexpr (std::is_same_v<decltype(left), std::monostate>)
+                return false;
+            else
+                return *left == *std::get<decltype(left)>(b);
+        },
+        a);
+}
+
+int one_or_two(int version) { return version >= 2 ? 2 : 1; }
+
+}  // namespace quor::jov

@@ -1,0 +1,238 @@
+// Rules of one field of a JSON group: how a reader takes it (a word of a list, a clamped whole number or
+// fraction, a switch, a cut text ...) and how a writer puts it (as held, held to the read rule's range, or
+// through a normaliser where the group keeps a normalised form). The rows of the rule models' field tables
+// (field_table.h) and the workspace groups' older rows (jov/workspace_groups/group_fields.h) carry these rules;
+// the workers below read and write one field through its type, so every row kind shares one reader and writer.
+//
+//   constexpr std::string_view kModes[] = {"calm", "loud"};
+//   word(kModes)                      // a text of the list, stored as given
+//   truncated(0, 7), held_to_range()  // read cut toward zero and held to 0..7; written held to 0..7 too
+//   word(kStates), written_through(&normalise_state)  // the group holds the normalised word
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quor::jov {
+
+/// Validator of a text (a record's static `is_valid_…`); the older rows' word rule, where no list is given.
+using TextCheck = bool (*)(std::string_view);
+
+/// One field of a record seen through its type (for the non-template writers and readers).
+using FieldValue = std::variant<std::monostate, bool*, std::int32_t*, std::uint32_t*, double*, std::string*, float*>;
+
+/// How a reader takes one field from its group (and, for 32-bit floats, what a writer puts for a value that
+/// is not finite).
+enum class ReadRule : std::uint8_t {
+    kWord,               ///< a text of the row's word list (or one its validator accepts), stored as given
+    kWholeText,          ///< a text of lo..hi bytes, taken whole
+    kFreeText,           ///< any text cut to hi bytes on a character boundary, stored when not empty
+    kFreeTextOrEmpty,    ///< the same, the empty text stored too
+    kIdentifier,         ///< a text cut to 48 bytes of ASCII letters, digits, "-" and "_"
+    kCutChecked,         ///< a text cut to its first hi bytes, stored when the validator accepts the cut
+    kHexColor,           ///< "#" and six hexadecimal digits, stored as given
+    kHexColorLowered,    ///< "#" and six hexadecimal digits, stored in lower case
+    kLetters,            ///< exactly hi ASCII letters, stored lower-cased
+    kTextThrough,        ///< any text through the row's normaliser, stored when the result is not empty
+    kTextThroughKeyed,   ///< the same with a normaliser that also takes the key
+    kSwitch,             ///< a JSON boolean
+    kTruncated,          ///< any number cut toward zero, held to lo..hi
+    kRounded,            ///< any number rounded half away from zero, held to lo..hi
+    kTruncatedChoice,    ///< any number cut toward zero, stored when one of the row's choices
+    kTruncatedThrough,   ///< any number cut toward zero, stored through the row's map
+    kRoundedThrough,     ///< any number rounded half away from zero, stored through the row's map
+    kTruncatedIf,        ///< any number cut toward zero, stored when the row's check accepts it
+    kWrapped,            ///< an integer's low 32 bits as signed (a fraction cut and saturated), held to lo..hi
+    kStep,               ///< any number rounded half away from zero, its low 32 bits as signed, held to lo..hi
+    kUnsigned,           ///< an unsigned integer's low 32 bits, held to lo..hi
+    kUnsignedChoice,     ///< an unsigned integer's low 32 bits when one of the row's choices, else lo
+    kFraction,           ///< any number as a float held to lo..hi, a non-finite one going to lo
+    kSignedFraction,     ///< the same, but an infinity goes to the bound of its sign
+    kFloatIf,            ///< any number as a float, stored when the row's check accepts it
+    kSeed,               ///< an unsigned integer's low 32 bits, 0 and 1 both stored as 1
+    kFixed,              ///< not read: the field always takes lo
+    kByGroup,            ///< not read by the row: the group's finish step reads it
+};
+
+/// One rule with its bounds and helpers; which members count depends on the kind.
+struct FieldRule {
+    ReadRule kind = ReadRule::kWord;
+    double lo = 0.0;  ///< lower bound (number kinds), least bytes (kWholeText), fixed value (kFixed)
+    double hi = 0.0;  ///< upper bound (number kinds), most bytes (text kinds), letter count (kLetters)
+    /// What a 32-bit float that is not finite is written as (kFraction: lo; kSignedFraction: by sign).
+    float written_if_not_finite = 0.0f;
+    TextCheck valid = nullptr;
+    std::string (*text_through)(std::string_view) = nullptr;
+    std::string (*keyed_text_through)(std::string_view key, std::string_view text) = nullptr;
+    int (*whole_through)(int) = nullptr;
+    bool (*whole_if)(int) = nullptr;
+    bool (*float_if)(float) = nullptr;
+    std::span<const int> choices{};
+    std::span<const std::string_view> words{};  ///< kWord: the accepted words (when no validator is given)
+    bool bounds_from_limits = false;  ///< lo..hi are the row's own limits (field_table.h fills them in)
+};
+
+/// A rule for a member of type T (the row makers check the pairing at compile time).
+template <class T>
+struct Rule {
+    FieldRule rule;
+};
+
+/// A text of the list, stored exactly as given: the one place the list stands.
+constexpr Rule<std::string> word(std::span<const std::string_view> words) {
+    return {{.kind = ReadRule::kWord, .words = words}};
+}
+/// A text the validator accepts, stored exactly as given.
+constexpr Rule<std::string> word(TextCheck valid) { return {{.kind = ReadRule::kWord, .valid = valid}}; }
+constexpr Rule<std::string> whole_text(std::size_t min_bytes, std::size_t max_bytes) {
+    return {{.kind = ReadRule::kWholeText, .lo = double(min_bytes), .hi = double(max_bytes)}};
+}
+constexpr Rule<std::string> free_text(std::size_t max_bytes) {
+    return {{.kind = ReadRule::kFreeText, .hi = double(max_bytes)}};
+}
+constexpr Rule<std::string> free_text_or_empty(std::size_t max_bytes) {
+    return {{.kind = ReadRule::kFreeTextOrEmpty, .hi = double(max_bytes)}};
+}
+constexpr Rule<std::string> identifier() { return {{.kind = ReadRule::kIdentifier}}; }
+constexpr Rule<std::string> cut_checked(std::size_t max_bytes, TextCheck valid) {
+    return {{.kind = ReadRule::kCutChecked, .hi = double(max_bytes), .valid = valid}};
+}
+constexpr Rule<std::string> hex_color() { return {{.kind = ReadRule::kHexColor}}; }
+constexpr Rule<std::string> hex_color_lowered() { return {{.kind = ReadRule::kHexColorLowered}}; }
+constexpr Rule<std::string> letters(std::size_t count) { return {{.kind = ReadRule::kLetters, .hi = double(count)}}; }
+constexpr Rule<std::string> text_through(std::string (*normalise)(std::string_view)) {
+    return {{.kind = ReadRule::kTextThrough, .text_through = normalise}};
+}
+constexpr Rule<std::string> text_through_keyed(std::string (*normalise)(std::string_view key, std::string_view text)) {
+    return {{.kind = ReadRule::kTextThroughKeyed, .keyed_text_through = normalise}};
+}
+constexpr Rule<bool> on_off() { return {{.kind = ReadRule::kSwitch}}; }
+constexpr Rule<int> truncated(int lo, int hi) { return {{.kind = ReadRule::kTruncated, .lo = double(lo), .hi = double(hi)}}; }
+/// Any number cut toward zero, held to the row's own limits (a field-table row's `limits`, named once for the
+/// snapshot reader's clamp and the group's).
+constexpr Rule<int> truncated_to_limits() { return {{.kind = ReadRule::kTruncated, .bounds_from_limits = true}}; }
+constexpr Rule<int> rounded(int lo, int hi) { return {{.kind = ReadRule::kRounded, .lo = double(lo), .hi = double(hi)}}; }
+/// Any number rounded half away from zero and saturated to int (a finish step holds it).
+constexpr Rule<int> rounded_any() {
+    return rounded(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+constexpr Rule<int> truncated_choice(std::span<const int> choices) {
+    return {{.kind = ReadRule::kTruncatedChoice, .choices = choices}};
+}
+constexpr Rule<int> truncated_through(int (*map)(int)) {
+    return {{.kind = ReadRule::kTruncatedThrough, .whole_through = map}};
+}
+constexpr Rule<int> rounded_through(int (*map)(int)) { return {{.kind = ReadRule::kRoundedThrough, .whole_through = map}}; }
+/// A format version of 1 or 2: 2 or more gives 2, anything lower 1.
+int one_or_two(int version);
+constexpr Rule<int> truncated_if(bool (*check)(int)) { return {{.kind = ReadRule::kTruncatedIf, .whole_if = check}}; }
+constexpr Rule<int> wrapped(int lo, int hi) { return {{.kind = ReadRule::kWrapped, .lo = double(lo), .hi = double(hi)}}; }
+constexpr Rule<int> step(int lo, int hi) { return {{.kind = ReadRule::kStep, .lo = double(lo), .hi = double(hi)}}; }
+constexpr Rule<std::uint32_t> unsigned_range(std::uint32_t lo, std::uint32_t hi) {
+    return {{.kind = ReadRule::kUnsigned, .lo = double(lo), .hi = double(hi)}};
+}
+constexpr Rule<std::uint32_t> unsigned_choice(std::span<const int> choices, std::uint32_t otherwise) {
+    return {{.kind = ReadRule::kUnsignedChoice, .lo = double(otherwise), .choices = choices}};
+}
+/// Written with a non-finite value as lo, the value its reader stores for it.
+constexpr Rule<float> fraction(float lo, float hi) {
+    return {{.kind = ReadRule::kFraction, .lo = lo, .hi = hi, .written_if_not_finite = lo}};
+}
+/// Written with NaN and -inf as lo, +inf as hi.
+constexpr Rule<float> signed_fraction(float lo, float hi) {
+    return {{.kind = ReadRule::kSignedFraction, .lo = lo, .hi = hi}};
+}
+constexpr Rule<float> float_if(bool (*check)(float), float written_if_not_finite) {
+    return {{.kind = ReadRule::kFloatIf, .written_if_not_finite = written_if_not_finite, .float_if = check}};
+}
+constexpr Rule<std::uint32_t> seed() { return {{.kind = ReadRule::kSeed}}; }
+constexpr Rule<int> fixed(int value) { return {{.kind = ReadRule::kFixed, .lo = double(value)}}; }
+/// A row the group's finish step reads; a float is written with a non-finite value as `written_if_not_finite`.
+template <class T>
+constexpr Rule<T> read_by_group(float written_if_not_finite = 0.0f) {
+    return {{.kind = ReadRule::kByGroup, .written_if_not_finite = written_if_not_finite}};
+}
+
+/// The kinds of member a read rule reads into (a double member takes the float rules: see written_value).
+enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny };
+
+/// The kind of member `kind` reads into.
+constexpr RuleMember rule_member(ReadRule kind) {
+    switch (kind) {
+    case ReadRule::kSwitch: return RuleMember::kSwitch;
+    case ReadRule::kTruncated:
+    case ReadRule::kRounded:
+    case ReadRule::kTruncatedChoice:
+    case ReadRule::kTruncatedThrough:
+    case ReadRule::kRoundedThrough:
+    case ReadRule::kTruncatedIf:
+    case ReadRule::kWrapped:
+    case ReadRule::kStep:
+    case ReadRule::kFixed: return RuleMember::kWhole;
+    case ReadRule::kUnsigned:
+    case ReadRule::kUnsignedChoice:
+    case ReadRule::kSeed: return RuleMember::kUnsigned;
+    case ReadRule::kFraction:
+    case ReadRule::kSignedFraction:
+    case ReadRule::kFloatIf: return RuleMember::kFloat;
+    case ReadRule::kByGroup: return RuleMember::kAny;
+    default: return RuleMember::kText;
+    }
+}
+
+// --- writing ----------------------------------------------------------------------------------------------
+
+/// How a group writes a field it keeps in another form than the record's.
+enum class WriteRule : std::uint8_t {
+    kAsHeld,        ///< the member's value (a float widened, a non-finite one as the read rule says)
+    kHeldToRange,   ///< a number held to the read rule's lo..hi, the low bound first
+    kWholeThrough,  ///< a whole number through the row's normaliser
+    kTextThrough,   ///< a text through the row's normaliser
+};
+
+/// One write rule with its normaliser.
+struct FieldWrite {
+    WriteRule kind = WriteRule::kAsHeld;
+    std::int32_t (*whole)(std::int32_t) = nullptr;
+    std::string (*text)(std::string_view) = nullptr;
+};
+
+/// Written held to the read rule's range (the group holds only what its reader would store).
+constexpr FieldWrite held_to_range() { return {.kind = WriteRule::kHeldToRange}; }
+/// Written through the normaliser (the group holds the normalised number).
+constexpr FieldWrite written_through(std::int32_t (*normalise)(std::int32_t)) {
+    return {.kind = WriteRule::kWholeThrough, .whole = normalise};
+}
+/// Written through the normaliser (the group holds the normalised word).
+constexpr FieldWrite written_through(std::string (*normalise)(std::string_view)) {
+    return {.kind = WriteRule::kTextThrough, .text = normalise};
+}
+
+/// A value as a group writes it: a text, a signed or unsigned whole number, a (widened) number or a switch.
+using GroupValue = std::variant<std::string, std::int64_t, std::uint64_t, double, bool>;
+
+/// The value a group writes for the field: its write rule applied; a float, and a double under a float rule, as
+/// a 32-bit float widened, with a value that is not finite written as the read rule says (never null); a
+/// double under no float rule as it is, 0 when it is not finite. Monostate gives the whole number 0.
+GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldValue value);
+/// Puts the value under the key in the (object) group, replacing what was there.
+void put_group_value(nlohmann::json& group, std::string_view key, const GroupValue& value);
+/// Puts the value under its key as its read rule writes it (no write rule).
+void write_field(nlohmann::json& group, std::string_view key, const FieldRule& rule, FieldValue value);
+/// Reads the key from the group object into the value by its rule; nothing changes when the key is missing,
+/// the value is refused, the rule is read by the group (kByGroup) or the value is monostate.
+void read_field(const nlohmann::json& group, std::string_view key, const FieldRule& rule, FieldValue value);
+/// Replaces the value with what its group writes for it, as its reader would store it back.
+void hold_written(const FieldRule& read, const FieldWrite& write, FieldValue value);
+/// Copies `from` into `to` when both refer to members of one type; false (nothing changed) otherwise.
+bool assign_value(FieldValue to, FieldValue from);
+/// Whether both refer to members of one type holding equal values (false for monostate).
+bool equal_values(FieldValue a, FieldValue b);
+
+}  // namespace quor::jov

@@ -1,0 +1,235 @@
+// A config's field rows as its lab's workspace group: group keys apart from the audit names, read rules, write
+// rules that hold or normalise, result rows written and never read, rows the pull takes or leaves, the group's
+// form of a record, 32-bit float members in the audit and the snapshot.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "jov/rules/common/field_table.h"
+
+namespace quor::jov {
+namespace {
+
+using nlohmann::json;
+
+struct GroupLab {
+    std::string preset_id = "calm";
+    std::int32_t level = 2;
+    std::int32_t size = 16;
+    std::string status = "started";
+    bool locked = false;
+    float gain = 0.5f;
+    double tilt = 0.35;
+    std::uint32_t seed = 7;
+    double hidden = 1.5;
+    friend bool operator==(const GroupLab&, const GroupLab&) = default;
+};
+
+constexpr std::string_view kPresets[] = {"calm", "loud"};
+constexpr std::string_view kStatuses[] = {"in_progress", "waiting", "settled"};
+constexpr int kSizes[] = {4, 8, 16};
+
+std::string normalise_status(std::string_view text) {
+    if (text == "started") return "in_progress";
+    for (const std::string_view s : kStatuses)
+        if (s == text) return std::string(text);
+    return "waiting";
+}
+constexpr std::int32_t normalise_size(std::int32_t n) { return n == 4 || n == 8 || n == 16 ? n : 8; }
+
+inline constexpr Field<GroupLab> kGroupLabFields[] = {
+    field<&GroupLab::preset_id>("presetId").in_group("labPreset", word(kPresets)).taken_by_preset().in_payload(),
+    field<&GroupLab::level>("level", limits(0, 7))
+        .in_group("labLevel", truncated_to_limits(), held_to_range())
+        .in_payload()
+        .edited(slider_hint("Level", "Seviye", 0, 7)),
+    field<&GroupLab::size>("size").in_group("labSize", truncated_choice(kSizes), written_through(&normalise_size)),
+    field<&GroupLab::status>("status")
+        .in_group("labStatus", word(kStatuses), written_through(&normalise_status))
+        .in_payload(),
+    field<&GroupLab::locked>("locked").in_group("labLocked", on_off()).not_taken(),
+    field<&GroupLab::gain>("gain", limits(0.0, 1.0)).in_group("labGain", fraction(0.0f, 1.0f)),
+    field<&GroupLab::tilt>("tilt").in_group("labTilt", signed_fraction(-1.0f, 1.0f)),
+    field<&GroupLab::seed>("seed").in_group("labSeed", seed()),
+    field<&GroupLab::hidden>("hidden", limits(1.0, 2.0)),
+    result_row<GroupLab>("labLoud", [](const GroupLab& l) -> GroupValue { return l.level > 5; }),
+};
+
+json written(const GroupLab& lab) {
+    json group = json::object();
+    write_group_fields(kGroupLabFields, lab, group);
+    return group;
+}
+
+TEST(FieldGroup, TheWriterPutsEachGroupRowUnderItsKeyThroughItsWriteRule) {
+    GroupLab lab;
+    lab.level = 9;
+    lab.size = 12;
+    lab.gain = std::numeric_limits<float>::quiet_NaN();
+    lab.seed = 9;
+    const json expected = {{"labGain", 0.0},   {"labLevel", 7},       {"labLocked", false},
+                           {"labLoud", true},  {"labPreset", "calm"}, {"labSeed", 9u},
+                           {"labSize", 8},     {"labStatus", "in_progress"},
+                           {"labTilt", static_cast<double>(0.35f)}};  // a double under a float rule: a float
+    EXPECT_EQ(written(lab), expected);
+    EXPECT_EQ(written(lab).dump(), expected.dump());
+    lab.level = -3;
+    lab.tilt = std::numeric_limits<double>::infinity();
+    lab.status = "lost";
+    const json again = written(lab);
+    EXPECT_EQ(again["labLevel"], 0);
+    EXPECT_EQ(again["labLoud"], false);
+    EXPECT_EQ(again["labTilt"], 1.0);  // +inf to the bound of its sign
+    EXPECT_EQ(again["labStatus"], "waiting");
+}
+
+TEST(FieldGroup, TheReaderTakesEachRowByItsRuleAndNeverAResult) {
+    const struct {
+        const char* key;
+        const char* value;
+        GroupLab expected;
+    } cases[] = {
+        {"labPreset", "\"loud\"", [] { GroupLab l; l.preset_id = "loud"; return l; }()},
+        {"labPreset", "\"Loud\"", GroupLab{}},
+        {"labLevel", "12.9", [] { GroupLab l; l.level = 7; return l; }()},
+        {"labSize", "8.0", [] { GroupLab l; l.size = 8; return l; }()},
+        {"labSize", "12", GroupLab{}},
+        {"labStatus", "\"started\"", GroupLab{}},  // the group holds normalised words only
+        {"labStatus", "\"settled\"", [] { GroupLab l; l.status = "settled"; return l; }()},
+        {"labLocked", "1", GroupLab{}},
+        {"labGain", "1e39", [] { GroupLab l; l.gain = 0.0f; return l; }()},
+        {"labTilt", "-0.25", [] { GroupLab l; l.tilt = static_cast<double>(-0.25f); return l; }()},
+        {"labSeed", "0", [] { GroupLab l; l.seed = 1; return l; }()},
+        {"labLoud", "true", GroupLab{}},
+        {"hidden", "1.75", GroupLab{}},
+    };
+    for (const auto& c : cases) {
+        GroupLab lab;
+        read_group_fields(kGroupLabFields, json{{c.key, json::parse(c.value)}}, lab);
+        EXPECT_EQ(lab, c.expected) << c.key << " given " << c.value;
+    }
+}
+
+TEST(FieldGroup, TheGroupFormIsWhatAReaderOfTheWrittenGroupStores) {
+    GroupLab odd;
+    odd.level = 40;
+    odd.size = 5;
+    odd.status = "finished";
+    odd.gain = -std::numeric_limits<float>::infinity();
+    odd.tilt = 0.1;
+    odd.hidden = 9.0;  // not in the group: kept
+    for (const GroupLab& lab : {GroupLab{}, odd}) {
+        GroupLab read = lab;
+        read_group_fields(kGroupLabFields, written(lab), read);
+        EXPECT_EQ(group_form(kGroupLabFields, lab), read);
+        EXPECT_EQ(written(group_form(kGroupLabFields, lab)), written(lab));
+    }
+    const GroupLab held = group_form(kGroupLabFields, odd);
+    EXPECT_EQ(held.level, 7);
+    EXPECT_EQ(held.size, 8);
+    EXPECT_EQ(held.status, "waiting");
+    EXPECT_EQ(held.gain, 0.0f);
+    EXPECT_EQ(held.tilt, static_cast<double>(0.1f));
+    EXPECT_EQ(held.hidden, 9.0);
+}
+
+TEST(FieldGroup, ThePullTakesTheTakenRowsAndNamesThePresetApart) {
+    GroupLab record;
+    record.preset_id = "loud";
+    record.level = 5;
+    record.size = 4;
+    record.status = "settled";
+    record.locked = true;
+    record.gain = 0.25f;
+    record.tilt = -0.5;
+    record.seed = 99;
+    record.hidden = 1.25;
+    GroupLab config;
+    take_group_fields(kGroupLabFields, record, config);
+    GroupLab expected = record;
+    expected.preset_id = "calm";  // the preset step's
+    expected.locked = false;      // not taken
+    expected.hidden = 1.5;        // not in the group
+    EXPECT_EQ(config, expected);
+    const std::string* preset = group_preset(kGroupLabFields, record);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(*preset, "loud");
+    std::vector<std::string_view> taken;
+    for (const auto& row : kGroupLabFields)
+        if (taken_back(row)) taken.push_back(row.group.key);
+    EXPECT_EQ(taken, (std::vector<std::string_view>{"labLevel", "labSize", "labStatus", "labGain", "labTilt", "labSeed"}));
+}
+
+TEST(FieldGroup, PayloadRowsAndHintsAreTheRowsOwn) {
+    GroupLab lab;
+    lab.level = 11;
+    lab.status = "started";
+    std::vector<std::pair<std::string_view, GroupValue>> payload;
+    for (const auto& row : kGroupLabFields)
+        if (row.group.payload) payload.emplace_back(row.group.key, group_value(row, lab));
+    ASSERT_EQ(payload.size(), 3u);
+    EXPECT_EQ(payload[0].second, GroupValue{std::string("calm")});
+    EXPECT_EQ(payload[1].second, GroupValue{std::int64_t{7}});
+    EXPECT_EQ(payload[2].second, GroupValue{std::string("in_progress")});
+    const EditorHint& hint = kGroupLabFields[1].hint;
+    EXPECT_EQ(hint.widget, EditorWidget::kSlider);
+    EXPECT_EQ(hint.en, "Level");
+    EXPECT_EQ(hint.tr, "Seviye");
+    EXPECT_EQ(hint.hi, 7.0);
+    EXPECT_EQ(hint.format, "%d");
+    EXPECT_EQ(kGroupLabFields[0].hint.widget, EditorWidget::kNone);
+    EXPECT_EQ(kGroupLabFields[1].group.read.hi, 7.0);  // the bounds came from the row's limits
+}
+
+TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {
+    GroupLab lab;
+    lab.gain = 0.1f;
+    json audit = json::object();
+    put_fields(kGroupLabFields, lab, audit);
+    EXPECT_EQ(audit["gain"].dump(), "0.10000000149011612");
+    EXPECT_FALSE(audit.contains("labLoud"));  // a result row is the group's only
+
+    lab.gain = 3.0f;
+    hold_fields(kGroupLabFields, lab);
+    EXPECT_EQ(lab.gain, 1.0f);
+    lab.gain = std::numeric_limits<float>::quiet_NaN();
+    hold_fields(kGroupLabFields, lab);
+    EXPECT_EQ(lab.gain, 0.0f);
+
+    lab.gain = 0.75f;
+    std::vector<std::uint8_t> bytes;
+    write_snapshot_fields(kGroupLabFields, lab, bytes);
+    GroupLab back;
+    std::size_t pos = 0;
+    ASSERT_TRUE(read_snapshot_fields(kGroupLabFields, bytes.data(), bytes.size(), pos, back));
+    EXPECT_EQ(pos, bytes.size());
+    EXPECT_EQ(back.gain, 0.75f);
+
+    // A stored double beyond the float range is refused.
+    GroupLab wide = lab;
+    wide.gain = 0.0f;
+    std::vector<std::uint8_t> huge;
+    write_snapshot_fields(kGroupLabFields, wide, huge);
+    // gain is the sixth stored field: text, three int32, (no flag word: booleans not stored), then gain.
+    const std::size_t gain_at = 4 + lab.preset_id.size() + 4 + 4 + 4 + lab.status.size();
+    const double too_big = 1e39;
+    std::uint64_t raw = 0;
+    std::memcpy(&raw, &too_big, sizeof raw);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(huge[gain_at + i], 0u);  // the stored 0.0 is found where it is overwritten
+        huge[gain_at + i] = static_cast<std::uint8_t>(raw >> (8 * i));
+    }
+    pos = 0;
+    EXPECT_FALSE(read_snapshot_fields(kGroupLabFields, huge.data(), huge.size(), pos, back));
+}
+
+}  // namespace
+}  // namespace quor::jov
