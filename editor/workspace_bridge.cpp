@@ -12,6 +12,7 @@
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/services/renderer_link.h"
 #include "editor/texts/ui_texts.h"
@@ -93,7 +94,7 @@ bool sync_push_jov_workspace(EditorState& state) {
     if (state.features.shootout.active) sync_shootout_snapshot_from_engine(state.features);
     sync_momentum_from_studio_analytics(state.features);
     // The labs whose group record is their director's config write the config as it is now.
-    capture_workspace_labs(state.features.directors, ws);
+    capture_workspace_labs(*state.labs, *state.features.shared, ws);
 
     // The document is built whole from the state: every group, a fresh header.
     jov::JovProjectWorkspace document = ws;

@@ -9,7 +9,8 @@ untie, in any folder), when a library's CMake dependencies disagree with its inc
 never includes), or when the studio state's header (editor/editor_state.h), which some two hundred files include,
 grows heavy: more than 20 #include lines, or a header it reaches through project includes that is a rule-model
 director's (a file name with "director" in it, anything under jov/directors/, or under jov/rules/ but
-jov/rules/common/); the message names the chain of includes.
+jov/rules/common/ and a lab's settings record, `*_config.h`, which the workspace document holds); the message
+names the chain of includes.
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
 areas and the rule models < platform layers < runtime and editor. The editor has sub-floors of its own: the
@@ -68,7 +69,9 @@ def director_header(path):
     """Whether a header is a rule-model director's, which the studio state's header must never reach."""
     if "director" in os.path.basename(path) or path.startswith("jov/directors/"):
         return True
-    return path.startswith("jov/rules/") and not path.startswith("jov/rules/common/")
+    # A lab's settings record is plain data the workspace document holds as its group; the rules stay out.
+    settings = os.path.basename(path).endswith("_config.h")
+    return path.startswith("jov/rules/") and not path.startswith("jov/rules/common/") and not settings
 
 
 def state_header_problems(root):
@@ -414,6 +417,11 @@ def self_test():
         ("the studio state with too many includes",
          {"editor/editor_state.h": "".join(f"#include <h{i}>\n" for i in range(21))}, "",
          "editor/editor_state.h has 21 #include lines (at most 20)"),
+        ("the studio state reaching a lab's settings record through the workspace document",
+         {"editor/editor_state.h": '#include "jov/workspace/doc.h"\n',
+          "jov/workspace/doc.h": '#include "jov/rules/career/season_config.h"\n',
+          "jov/rules/career/season_config.h": '#include "jov/rules/common/kit.h"\n', "jov/rules/common/kit.h": ""}, "",
+         None),
         ("the studio state reaching the rule models' common kit only",
          {"editor/editor_state.h": '#include "jov/rules/common/kit.h"\n#include <vector>\n',
           "jov/rules/common/kit.h": '#include "jov/rules/common/fnv.h"\n', "jov/rules/common/fnv.h": ""}, "", None),

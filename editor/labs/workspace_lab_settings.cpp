@@ -152,22 +152,23 @@ WorkspaceLabRow config_lab(std::string_view group, typename D::ConfigType Base::
     using C = typename D::ConfigType;
     WorkspaceLabRow row;
     row.group = group;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, FootballDirectors& directors) {
+    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
         records.*record = document.*record;
         const C& r = records.*record;
-        D& d = director_of<D>(directors, director);
+        D& d = director_of<D>(labs, shared, director);
         if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
         jov::take_group_fields(D::kConfigFields, r, d.config);
     };
-    row.capture = [=](const FootballDirectors& directors, JovProjectWorkspace& records) {
-        records.*record = director_of<D>(directors, director).config;
+    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
+        records.*record = director_of<D>(labs, shared, director).config;
     };
     for (const jov::Field<C>& f : D::kConfigFields) {
         if (!jov::taken_back(f)) continue;
         row.fields.push_back(WorkspaceLabFieldProbe{
             f.group.key, [record, f](JovProjectWorkspace& w) { nudge_value(jov::field_value(f, w.*record)); },
-            [record, director, f](const JovProjectWorkspace& w, const FootballDirectors& ds) {
-                C& config = const_cast<C&>(director_of<D>(ds, director).config);
+            [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                C& config = const_cast<C&>(director_of<D>(labs, shared, director).config);
                 return jov::equal_values(jov::field_value(f, config), jov::field_value(f, const_cast<C&>(w.*record)));
             }});
     }
@@ -1084,9 +1085,9 @@ void apply_workspace_labs(const JovProjectWorkspace& document, JovProjectWorkspa
     for (const WorkspaceLabRow& row : workspace_lab_rows()) row.apply(document, records, labs, shared);
 }
 
-void capture_workspace_labs(const FootballDirectors& directors, JovProjectWorkspace& records) {
+void capture_workspace_labs(const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
     for (const WorkspaceLabRow& row : workspace_lab_rows())
-        if (row.capture) row.capture(directors, records);
+        if (row.capture) row.capture(labs, shared, records);
 }
 
 }  // namespace quor::editor

@@ -34,7 +34,7 @@ struct WorkspaceLabRow {
         apply;
     std::vector<WorkspaceLabFieldProbe> fields;
     /// For a lab whose group record is its director's config: the record takes the config (none otherwise).
-    std::function<void(const FootballDirectors& directors, jov::JovProjectWorkspace& records)> capture;
+    std::function<void(const LabSet& labs, const SharedDirectors& shared, jov::JovProjectWorkspace& records)> capture;
 };
 
 /// Every lab whose settings a pull applies, in the document's group order.
@@ -46,6 +46,6 @@ void apply_workspace_labs(const jov::JovProjectWorkspace& document, jov::JovProj
 
 /// Every lab whose group record is its director's config takes the config as it is now (the push's step, so
 /// that a written group always reflects its config).
-void capture_workspace_labs(const FootballDirectors& directors, jov::JovProjectWorkspace& records);
+void capture_workspace_labs(const LabSet& labs, const SharedDirectors& shared, jov::JovProjectWorkspace& records);
 
 }  // namespace quor::editor

@@ -456,8 +456,8 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
 // copied it), through the rows' write rules; the pull applies the record's preset and takes back every row the
 // config's table takes, never one it marks not taken.
 TEST_F(WorkspaceBridgeTest, ThePushWritesEachConfigHeldLabAsItsConfigIsAndThePullTakesOnlyTakenRows) {
-    auto& cup = state.features.directors.get<jov::CupReplayBridgeChoreoDirector>().config;
-    auto& trophies = state.features.directors.get<jov::TrophiesFinancesFriendlyMediaDirector>().config;
+    auto& cup = state.labs->director<jov::CupReplayBridgeChoreoDirector>().config;
+    auto& trophies = state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>().config;
     cup.cup_team_count = 12;
     cup.human_player_count = 7;
     cup.p1_team_rating = 150;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/features/workspace_lab_settings.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
@@ -34,7 +34,7 @@ public:
     /// The group as the studio's push writes it now (the push copies every config-held lab first).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace document = state.features.jov_workspace;
-        capture_workspace_labs(state.features.directors, document);
+        capture_workspace_labs(*state.labs, *state.features.shared, document);
         return nlohmann::json::parse(document.to_json_pretty())["cupReplayBridgeChoreo"];
     }
 };

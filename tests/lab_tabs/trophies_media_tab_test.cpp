@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/features/workspace_lab_settings.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
@@ -36,7 +36,7 @@ public:
     /// The group as the studio's push writes it now (the push copies every config-held lab first).
     nlohmann::json written_group() {
         jov::JovProjectWorkspace document = state.features.jov_workspace;
-        capture_workspace_labs(state.features.directors, document);
+        capture_workspace_labs(*state.labs, *state.features.shared, document);
         return nlohmann::json::parse(document.to_json_pretty())["trophiesFinancesFriendlyMedia"];
     }
     /// The route the open button shows for the record: over the record as the group holds it.
