@@ -8,7 +8,9 @@
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/tab_body.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"
 #include "jov/live/live_bridge_state.h"
@@ -17,10 +19,19 @@
 namespace quor::editor {
 namespace {
 
-// A slot's drawing: the page of the studio's module of that lab.
+// A slot's drawing: the page of the studio's module of that lab, built as data and drawn by the studio's page
+// drawer; a lab that still draws itself is called with the tab context.
 template <class Lab>
-void draw_lab_page(LabTabContext& ctx) {
-    ctx.state.labs->get<Lab>().page(ctx);
+void draw_lab_slot(LabTabContext& ctx) {
+    Lab& lab = ctx.state.labs->get<Lab>();
+    if constexpr (requires(LabPageContext& c, lab::LabPage& p) { lab.page(c, p); }) {
+        LabPageContext page_ctx = studio_lab_context(ctx.state, ctx.shell, ctx.renderer, ctx.runner);
+        lab::LabPage page;
+        lab.page(page_ctx, page);
+        if (ctx.draw_page != nullptr) ctx.draw_page(page);  // the actions run here, while the context stands
+    } else {
+        lab.page(ctx);
+    }
 }
 
 // The bar's slots, one per registered lab in its order.
@@ -29,7 +40,7 @@ constexpr auto kSlots = [] {
     std::size_t next = 0;
     for_each_lab([&]<class Lab>() {
         slots[next++] =
-            LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count, &draw_lab_page<Lab>};
+            LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count, &draw_lab_slot<Lab>};
     });
     return slots;
 }();

@@ -229,6 +229,54 @@ void PageItems::text_combo(std::string label, std::string& value, std::span<cons
                   }});
 }
 
+// --- controls from a field's row ----------------------------------------------------------------------------------
+
+void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
+                           Language lang, PageAction after) {
+    if (hint.widget == jov::EditorWidget::kNone) return;
+    std::string label(is_turkish(lang) && !hint.tr.empty() ? hint.tr : hint.en);
+    const std::string format = hint.format.empty() ? std::string() : std::string(hint.format);
+    std::visit(
+        [&](auto field) {
+            using T = std::remove_pointer_t<decltype(field)>;
+            if constexpr (std::is_pointer_v<decltype(field)>) {
+                if (hint.widget == jov::EditorWidget::kCheckBox) {
+                    if constexpr (std::is_same_v<T, bool>) check(std::move(label), *field, std::move(after));
+                } else if (hint.widget == jov::EditorWidget::kSlider) {
+                    const int lo = static_cast<int>(hint.lo), hi = static_cast<int>(hint.hi);
+                    if constexpr (std::is_same_v<T, std::int32_t>) {
+                        slider_int(std::move(label), *field, lo, hi, format.empty() ? "%d" : format, std::move(after));
+                    } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+                        slider_int(
+                            std::move(label), static_cast<int>(std::min<std::uint32_t>(*field, 0x7fffffffu)), lo, hi,
+                            [field, after = std::move(after)](int v) {
+                                *field = static_cast<std::uint32_t>(std::max(v, 0));
+                                if (after) after();
+                            },
+                            format.empty() ? "%d" : format);
+                    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+                        slider(std::move(label), *field, static_cast<float>(hint.lo), static_cast<float>(hint.hi),
+                               format.empty() ? "%.2f" : format, std::move(after));
+                    }
+                } else if (hint.widget == jov::EditorWidget::kCombo) {
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        std::vector<std::string> items(words.begin(), words.end());
+                        std::optional<std::size_t> selected;
+                        for (std::size_t i = 0; i < items.size(); ++i)
+                            if (items[i] == *field) selected = i;
+                        combo(std::move(label), *field, items, selected,
+                              [field, items, after = std::move(after)](std::size_t row) {
+                                  if (row >= items.size()) return;
+                                  *field = items[row];
+                                  if (after) after();
+                              });
+                    }
+                }
+            }
+        },
+        value);
+}
+
 // --- larger items ------------------------------------------------------------------------------------------------
 
 void PageItems::progress(float fraction, std::string overlay) { add(PageProgress{fraction, std::move(overlay)}); }

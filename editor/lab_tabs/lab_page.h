@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,7 @@
 
 #include "editor/labs/lab_kit.h"
 #include "engine/core/math.h"
+#include "jov/rules/common/field_table.h"
 
 namespace quor::editor {
 class DrawSink;
@@ -306,6 +308,26 @@ public:
     /// writes the text only when the user picks an item.
     void text_combo(std::string label, std::string& value, std::span<const std::string_view> items, std::size_t fallback,
                     PageAction after = {});
+
+    // --- controls from a field's row ------------------------------------------------------------------------------
+    /// The control the row's editor hint asks for, over the row's member of `record`, labelled in `lang`: a slider over
+    /// the hint's range (whole numbers for an integer member) in the hint's format, a check box, or a combo over the
+    /// row's read-rule words; nothing for a row without a hint. `after` runs once the member took a new value.
+    template <class C>
+    void control(const jov::Field<C>& row, C& record, Language lang, PageAction after = {}) {
+        control_of(row.hint, jov::field_value(row, record), row.group.read.words, lang, std::move(after));
+    }
+    /// The controls of the rows named `names` (each a row's name in `table`), in the order named.
+    template <class Table, class C>
+    void controls(const Table& table, C& record, Language lang, std::initializer_list<std::string_view> names,
+                  PageAction after = {}) {
+        for (const std::string_view name : names)
+            for (const jov::Field<C>& row : table)
+                if (row.name == name) control(row, record, lang, after);
+    }
+    /// The worker behind `control`, over the member seen through its type.
+    void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
+                    Language lang, PageAction after);
 
     // --- larger items ----------------------------------------------------------------------------------------
     void progress(float fraction, std::string overlay);

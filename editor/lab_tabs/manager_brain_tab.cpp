@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/manager_brain_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/match_manager_director.h"
@@ -132,11 +132,6 @@ lab::ColumnLabSteps manager_brain_steps(const ManagerBrainLab& lab, const Manage
     s.command = kCommand;
     s.reports = &kReports;
     return s;
-}
-
-ManagerBrainTabState& manager_brain_tab_state() {
-    static ManagerBrainTabState state;
-    return state;
 }
 
 std::span<const ManagerScenario> manager_brain_scenarios() { return kScenarios; }
@@ -329,13 +324,10 @@ lab::LabPage manager_brain_page(const ManagerBrainLab& lab, ManagerBrainTabState
     return page;
 }
 
-void labs::ManagerBrainModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const ManagerBrainLab lab{director, s.features.jov_workspace.manager_discipline,
-                              s.features.shared->tactical_plan_v3_director};
-    if (ctx.draw_page)
-        ctx.draw_page(manager_brain_page(lab, manager_brain_tab_state(), lab::studio_live_link(s),
-                                         lab::studio_stage_target(ctx), s.language));
+void labs::ManagerBrainModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const ManagerBrainLab lab{director, ctx.features.jov_workspace.manager_discipline,
+                              ctx.features.shared->tactical_plan_v3_director};
+    page = manager_brain_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

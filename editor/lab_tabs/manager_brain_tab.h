@@ -10,6 +10,7 @@
 
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/manager_brain_lab.h"
 #include "jov/rules/tactics/manager_decision.h"
 
 namespace quor::jov {
@@ -28,17 +29,6 @@ struct ManagerBrainLab {
     jov::ManagerDisciplineWorkspaceSnapshot& snapshot;
     jov::TacticalPlanV3Director& tactics;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct ManagerBrainTabState {
-    lab::LabStatus status;
-    jov::ManagerEvidenceV3 evidence = jov::manager_scenario_preset("chase");
-    jov::ManagerPolicyV3 policy{0.75, 30000, 0.42};
-    bool owner_lock = false;
-    std::size_t starter = 9;  ///< the tenth starter
-    std::size_t bench = 6;    ///< the seventh bench player
-};
-ManagerBrainTabState& manager_brain_tab_state();
 
 /// One scenario button.
 struct ManagerScenario {

@@ -142,5 +142,49 @@ TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
     EXPECT_FALSE(page_status_line(LabStatus{true, ""}).has_value());
 }
 
+// A row's editor hint makes its control: a slider over its range, a check box, a combo over its read rule's words, in
+// the interface language; a row without a hint makes none.
+TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
+    struct Record {
+        std::int32_t humans = 2;
+        double speed = 1.5;
+        bool mirror = false;
+        std::string ease = "smooth";
+        std::int32_t hidden = 7;
+    };
+    static constexpr std::string_view kEases[] = {"linear", "out", "smooth"};
+    static constexpr jov::Field<Record> kRows[] = {
+        jov::field<&Record::humans>("humans").edited(jov::slider_hint("Humans (1-4)", "Insan (1-4)", 1, 4)),
+        jov::field<&Record::speed>("speed").edited(jov::slider_hint("Speed", "Hiz", 0.5, 3.0, "%.1f")),
+        jov::field<&Record::mirror>("mirror").edited(jov::check_box_hint("Mirror", "Ayna")),
+        jov::field<&Record::ease>("ease").in_group("ease", jov::word(kEases)).edited(jov::combo_hint("Ease", "Gecis")),
+        jov::field<&Record::hidden>("hidden"),
+    };
+    Record r;
+    int after = 0;
+    LabPage page;
+    PageItems& s = page.section("one", {});
+    s.controls(kRows, r, Language::Turkish, {"ease", "humans", "speed", "mirror", "hidden"}, [&] { ++after; });
+    ASSERT_EQ(page.sections[0].items.items().size(), 4u);  // the row without a hint makes nothing
+    EXPECT_EQ(testing::label_of(page.sections[0].items.items()[0]), "Gecis");  // in the order named
+    const auto* humans = find_control<PageSlider>(page, "Insan (1-4)");
+    ASSERT_NE(humans, nullptr);
+    EXPECT_TRUE(humans->integer);
+    EXPECT_EQ(humans->lo, 1.0);
+    EXPECT_EQ(humans->hi, 4.0);
+    EXPECT_EQ(find_control<PageSlider>(page, "Hiz")->format, "%.1f");
+    EXPECT_EQ(find_control<PageCombo>(page, "Gecis")->selected, std::optional<std::size_t>(2));
+
+    testing::set_slider(page, "Insan (1-4)", 3);
+    testing::set_slider(page, "Hiz", 2.5);
+    testing::set_check(page, "Ayna", true);
+    testing::pick(page, "Gecis", 0);
+    EXPECT_EQ(r.humans, 3);
+    EXPECT_EQ(r.speed, 2.5);
+    EXPECT_TRUE(r.mirror);
+    EXPECT_EQ(r.ease, "linear");
+    EXPECT_EQ(after, 4);
+}
+
 }  // namespace
 }  // namespace quor::editor::lab

@@ -1,5 +1,6 @@
-// Shared by the lab tab tests: a studio state in English with a fixed lab clock, the tabs' own values reset,
-// and a live-game link that records what a tab sends.
+// Shared by the lab tab tests that still build a studio state: in English with a fixed lab clock and the tabs' own
+// values reset (the recording live-game link is in recorded_link.h; a lab whose module holds its state is tested
+// over lab_page_fixture.h instead).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/labs/lab_kit.h"
+#include "tests/lab_tabs/recorded_link.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
@@ -27,64 +30,11 @@
 
 namespace quor::editor::testing {
 
-/// Whether the text holds the part.
-inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-/// What a recording link saw: each command with its payload, each route, how many saves.
-struct RecordedLink {
-    bool save_ok = true;
-    bool queue_ok = true;  ///< whether the queue takes commands (a started live-game server)
-    bool game_shown = false;  ///< whether the live game is shown, so that page scripts run
-    int saves = 0;
-    std::vector<std::pair<std::string, std::string>> commands;
-    std::vector<std::string> routes;
-    std::vector<std::string> scripts;
-
-    lab::LabLiveLink link() {
-        lab::LabLiveLink l;
-        l.push_workspace = [this] {
-            ++saves;
-            return save_ok;
-        };
-        l.queue_command = [this](std::string_view c, std::string p) { commands.emplace_back(std::string(c), p); };
-        l.offer_command = [this](std::string_view c, std::string p) {
-            if (queue_ok) commands.emplace_back(std::string(c), p);
-            return queue_ok;
-        };
-        l.navigate = [this](std::string_view r) { routes.emplace_back(r); };
-        l.run_page_script = [this](std::string_view script) {
-            if (game_shown) scripts.emplace_back(script);
-            return game_shown;
-        };
-        return l;
-    }
-
-    /// `link()` whose save first raises `revision`, as the studio raises the workspace revision on every save, a
-    /// failed one too.
-    lab::LabLiveLink revision_link(std::uint32_t& revision) {
-        lab::LabLiveLink l = link();
-        l.push_workspace = [this, &revision] {
-            ++revision;
-            ++saves;
-            return save_ok;
-        };
-        return l;
-    }
-
-    /// The one command sent with its payload; a failure, and nothing, unless exactly one was sent.
-    std::pair<std::string, std::string> only_command() const {
-        if (commands.size() == 1) return commands[0];
-        ADD_FAILURE() << commands.size() << " commands sent";
-        return {};
-    }
-};
-
 class LabTabTest : public ::testing::Test {
 protected:
     LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
         state.language = Language::English;
         tactics_v3_tab_state() = TacticsV3TabState{};
-        manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};

@@ -394,7 +394,7 @@ TEST_F(LabTabsLive, TheStorySyncReachesTheFileAndTheWebGameAndAFailedSaveSaysSo)
 }
 
 TEST_F(LabTabsLive, ManagerSubstitutionsAndCardsReachTheWebGame) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = state.labs->get<labs::ManagerBrainModule>().tab;
     press_manager_scenario(manager(), tab, 0, Language::English);
     tab.starter = 1;
     tab.bench = 1;
@@ -521,7 +521,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     ASSERT_EQ(fetched_commands().size(), 1u);
     EXPECT_EQ(fetched_commands()[0].first, "apply_tactics_v3_schema5");
 
-    ManagerBrainTabState& mtab = manager_brain_tab_state();
+    ManagerBrainTabState& mtab = state.labs->get<labs::ManagerBrainModule>().tab;
     EXPECT_FALSE(lab::sync_column_lab(manager_brain_steps(manager(), mtab),
                                       mtab.status, lab::studio_live_link(state), Language::Turkish));
     EXPECT_EQ(mtab.status.text, "[09:05:03] Workspace diske yazılamadı");

@@ -4,23 +4,30 @@
 
 #include <string>
 
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/manager_brain_tab.h"
+#include "editor/labs/manager_brain_lab.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 using testing::contains;
 
-using ManagerBrainTab = LabTabTest;
+class ManagerBrainTab : public testing::LabPageTest {
+protected:
+    labs::ManagerBrainModule& module() { return lab<labs::ManagerBrainModule>(); }
+    ManagerBrainLab manager() {
+        return ManagerBrainLab{module().director, features->jov_workspace.manager_discipline,
+                               features->shared->tactical_plan_v3_director};
+    }
+};
 
 TEST_F(ManagerBrainTab, StartsOnTheStrikerAndTheSeventhBenchPlayer) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     const auto& d = manager().director;
     ASSERT_GT(d.starters.size(), tab.starter);
     ASSERT_GT(d.bench.size(), tab.bench);
@@ -31,7 +38,7 @@ TEST_F(ManagerBrainTab, StartsOnTheStrikerAndTheSeventhBenchPlayer) {
     // With the owner lock on, the striker cannot come off.
     set_manager_owner_lock(manager(), tab, true, Language::English);
     EXPECT_EQ(tab.status.text, "[09:05:03] Owner substitution lock enabled: p10");
-    EXPECT_TRUE(state.features.jov_workspace.manager_discipline.owner_sub_locked);
+    EXPECT_TRUE(features->jov_workspace.manager_discipline.owner_sub_locked);
     EXPECT_FALSE(substitute_manager_player(manager(), tab, Language::English));
     EXPECT_FALSE(tab.status.ok);
     EXPECT_EQ(tab.status.text, "[09:05:03] Substitution blocked: owner_substitution_blocked");
@@ -41,7 +48,7 @@ TEST_F(ManagerBrainTab, StartsOnTheStrikerAndTheSeventhBenchPlayer) {
 }
 
 TEST_F(ManagerBrainTab, AFourthSubstitutionIsRefused) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     for (int done = 1; done <= 3; ++done) {
         tab.starter = static_cast<std::size_t>(done);
         tab.bench = static_cast<std::size_t>(done);
@@ -53,7 +60,7 @@ TEST_F(ManagerBrainTab, AFourthSubstitutionIsRefused) {
     EXPECT_FALSE(substitute_manager_player(manager(), tab, Language::English));
     EXPECT_EQ(tab.status.text, "[09:05:03] Substitution blocked: max_3_subs_reached");
     EXPECT_TRUE(contains(manager_brain_summary(manager().director, Language::English), "Subs: 3/3"));
-    EXPECT_EQ(state.features.jov_workspace.manager_discipline.substitutions_used, 3);
+    EXPECT_EQ(features->jov_workspace.manager_discipline.substitutions_used, 3);
     // The player who came off shows [OUT] on the bench list.
     bool out_marked = false;
     for (std::size_t i = 0; i < manager().director.bench.size(); ++i)
@@ -62,7 +69,7 @@ TEST_F(ManagerBrainTab, AFourthSubstitutionIsRefused) {
 }
 
 TEST_F(ManagerBrainTab, TwoYellowsSendThePlayerOff) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     const auto& d = manager().director;
     const int on_pitch = d.active_on_pitch_count();
     card_manager_player(manager(), tab, false, Language::English);
@@ -71,8 +78,8 @@ TEST_F(ManagerBrainTab, TwoYellowsSendThePlayerOff) {
     EXPECT_TRUE(contains(manager_brain_starter_item(d, tab.starter), " [RED]"));
     EXPECT_EQ(d.active_on_pitch_count(), on_pitch - 1);
     EXPECT_EQ(d.reds, 1);
-    EXPECT_EQ(state.features.jov_workspace.manager_discipline.red_cards, 1);
-    EXPECT_EQ(state.features.jov_workspace.manager_discipline.yellow_cards, d.yellows);
+    EXPECT_EQ(features->jov_workspace.manager_discipline.red_cards, 1);
+    EXPECT_EQ(features->jov_workspace.manager_discipline.yellow_cards, d.yellows);
     EXPECT_TRUE(contains(tab.status.text, "KIRMIZI KART · ")) << tab.status.text;
     EXPECT_TRUE(contains(tab.status.text, "(Quor Athletic FC · İKİNCİ SARI)")) << tab.status.text;
 
@@ -92,19 +99,19 @@ TEST_F(ManagerBrainTab, ConfidenceIsCutToAWholePercent) {
     const std::pair<double, int> rows[] = {{0.829, 82}, {0.8299, 82}, {0.999, 99}, {1.0, 100}, {0.0, 0}, {0.42, 42}};
     for (const auto& [confidence, percent] : rows) EXPECT_EQ(manager_confidence_percent(confidence), percent);
 
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     for (std::size_t row = 0; row < manager_brain_scenarios().size(); ++row) {
         press_manager_scenario(manager(), tab, row, Language::English);
         const jov::ManagerDecisionV3& d = manager().director.last_decision;
         EXPECT_EQ(tab.status.text, "[09:05:03] Evaluated Manager V3 scenario -> " +
                                        std::string(jov::manager_action_v3_label(d.action, false)) + " (" +
                                        std::to_string(manager_confidence_percent(d.confidence)) + "%)");
-        EXPECT_EQ(state.features.jov_workspace.manager_discipline.last_action, jov::manager_action_v3_id(d.action));
+        EXPECT_EQ(features->jov_workspace.manager_discipline.last_action, jov::manager_action_v3_id(d.action));
     }
 }
 
 TEST_F(ManagerBrainTab, ThePeakFatigueFollowsTheMeanUpToOne) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     const std::pair<double, double> rows[] = {{0.0, 0.12}, {0.5, 0.62}, {0.88, 1.0}, {0.95, 1.0}, {1.0, 1.0}};
     for (const auto& [mean, peak] : rows) {
         set_manager_mean_fatigue(tab, mean);
@@ -114,7 +121,7 @@ TEST_F(ManagerBrainTab, ThePeakFatigueFollowsTheMeanUpToOne) {
 }
 
 TEST_F(ManagerBrainTab, EvaluatingTwiceAdvancesTheClockByAMinute) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     const std::uint64_t start = tab.evidence.now_ms;
     evaluate_manager_brain(manager(), tab, Language::English);
     evaluate_manager_brain(manager(), tab, Language::English);
@@ -123,7 +130,7 @@ TEST_F(ManagerBrainTab, EvaluatingTwiceAdvancesTheClockByAMinute) {
 }
 
 TEST_F(ManagerBrainTab, TheSummaryShowsTheClutchClockWhateverTheEvidence) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     tab.evidence.now_ms = 12345;
     EXPECT_EQ(manager_brain_summary(manager().director, Language::English),
               "On Pitch: 11/11 · Subs: 0/3 · Cards: 0Y / 0R · Clutch Clock: 75:45 · Last Decision: " +
@@ -132,7 +139,7 @@ TEST_F(ManagerBrainTab, TheSummaryShowsTheClutchClockWhateverTheEvidence) {
 }
 
 TEST_F(ManagerBrainTab, DecisionsReachTheTacticsPlanOnlyWhenTheyChangeIt) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     manager().director.last_decision = jov::ManagerDecisionV3{};  // hold
     EXPECT_FALSE(apply_manager_to_tactics(manager(), tab, Language::English));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
@@ -146,7 +153,7 @@ TEST_F(ManagerBrainTab, DecisionsReachTheTacticsPlanOnlyWhenTheyChangeIt) {
 }
 
 TEST_F(ManagerBrainTab, TheQuietPauseIsAcquiredThenReleased) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     const auto& pause = manager().director.quiet_pause;
     toggle_manager_quiet_pause(manager(), tab, Language::English);
     EXPECT_TRUE(pause.paused);
@@ -157,7 +164,7 @@ TEST_F(ManagerBrainTab, TheQuietPauseIsAcquiredThenReleased) {
 }
 
 TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
-    ManagerBrainTabState& tab = manager_brain_tab_state();
+    ManagerBrainTabState& tab = module().tab;
     manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;
     RecordedLink rec;
     EXPECT_TRUE(lab::sync_column_lab(manager_brain_steps(manager(), tab), tab.status, rec.link(), Language::English));
@@ -182,13 +189,13 @@ TEST_F(ManagerBrainTab, SyncSendsTheGroupAndOpenShowsTheLiveMatch) {
 }
 
 TEST_F(ManagerBrainTab, StagingColoursTheHomePlayersOnTheStadium) {
-    state.session.live_view = true;
-    ManagerBrainTabState& tab = manager_brain_tab_state();
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    ManagerBrainTabState& tab = module().tab;
+    lab::LabStageTarget target = stage_target();
     const std::size_t updated = lab::stage_column_lab(manager_brain_steps(manager(), tab),
                                                       tab.status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, 2);
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, 2);
+    EXPECT_FALSE(live_view);
     EXPECT_GT(updated, 0u);
     EXPECT_EQ(tab.status.text,
               "[09:05:03] Applied discipline & fatigue to 3D pitch (" + std::to_string(updated) + " HomePlayer)");

@@ -151,7 +151,6 @@ protected:
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
         tactics_v3_tab_state() = TacticsV3TabState{};
-        manager_brain_tab_state() = ManagerBrainTabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FootballLifeSessionTabState{};
@@ -2368,8 +2367,8 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     ManagerBrainLab manager{state_->labs->director<jov::MatchManagerDisciplineDirector>(),
                             state_->features.jov_workspace.manager_discipline,
                             state_->features.shared->tactical_plan_v3_director};
-    card_manager_player(manager, manager_brain_tab_state(), true, Language::English);
-    toggle_manager_quiet_pause(manager, manager_brain_tab_state(), Language::English);
+    card_manager_player(manager, state_->labs->get<labs::ManagerBrainModule>().tab, true, Language::English);
+    toggle_manager_quiet_pause(manager, state_->labs->get<labs::ManagerBrainModule>().tab, Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
     advance_master_host_steps(MasterHostLab{state_->labs->director<jov::MasterHostOrchestratorDirector>(),

@@ -1,0 +1,55 @@
+// What a lab's page is built with: the interface language, the live-game link, the target a stage builds into, the
+// studio's shared status line and its toast, and the studio's parts a page may read and change. The studio builds
+// one for each frame of the game manager (editor/shell/studio_lab_context.h); a test builds one from the parts it
+// needs. A page's actions run before the frame that built it ends, so they may keep the context by reference.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "editor/labs/lab_kit.h"
+#include "editor/texts/ui_texts.h"
+
+namespace quor::editor {
+
+struct FootballFeatures;
+struct ProjectSession;
+struct RendererLink;
+struct StudioDocument;
+struct StudioPlugins;
+struct StudioServices;
+struct ViewportView;
+class ProjectBuildRunner;
+
+struct LabPageContext {
+    /// The football features: the workspace document and its groups, the catalogues, the demo match, the live
+    /// link's state and the shared directors (`features.shared`).
+    FootballFeatures& features;
+    Language language = Language::Turkish;
+    /// The workspace save, the live game's command queue, the embedded view's navigation and page scripts.
+    lab::LabLiveLink link;
+    /// The scene a stage builds into, template loads through the unsaved-changes guard, undo and the unsaved mark.
+    lab::LabStageTarget stage;
+    /// The studio's shared status line as it stood when the page was built, and what writes it (the labs without a
+    /// status line of their own report there).
+    lab::LabStatus studio_status;
+    std::function<void(const lab::LabStatus&)> set_studio_status;
+    /// Shows a toast; none shows nothing.
+    std::function<void(std::string)> toast;
+    // The studio's other parts, for the labs that read them; null where a test builds without them.
+    StudioDocument* document = nullptr;
+    StudioServices* services = nullptr;
+    ViewportView* viewport = nullptr;
+    ProjectSession* session = nullptr;
+    StudioPlugins* plugins = nullptr;
+    const RendererLink* renderer = nullptr;
+    ProjectBuildRunner* runner = nullptr;
+
+    /// Writes the shared status line (through `set_studio_status`) and keeps the copy in step.
+    void report(const lab::LabStatus& status) {
+        studio_status = status;
+        if (set_studio_status) set_studio_status(status);
+    }
+};
+
+}  // namespace quor::editor

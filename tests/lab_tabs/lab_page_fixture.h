@@ -1,0 +1,99 @@
+// Shared by the lab page tests: the labs' modules with the parts their pages act on (the football features with the
+// shared directors, a document whose scene a stage builds into), a fixed lab clock, a recording live-game link, a stage
+// target whose template loads build the template's scene, and the studio's status line and toasts recorded. No studio
+// state: a page is built with `context()` exactly as the studio builds it each frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
+#include "editor/features/shared_directors.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_kit.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/labs/registered_labs.h"
+#include "engine/world/scene_templates.h"
+#include "engine/world/world_streamer.h"
+#include "tests/lab_tabs/recorded_link.h"
+
+namespace quor::editor::testing {
+
+/// Public, so that the case tables' functions over a fixture reach what it holds.
+class LabPageTest : public ::testing::Test {
+public:
+    LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {}
+
+    /// The module of lab M.
+    template <class M>
+    M& lab() {
+        return labs->get<M>();
+    }
+
+    /// The stage target over the document: a template load builds that template's scene (and is counted), the live
+    /// view is `live_view`, undo steps and unsaved marks are counted.
+    lab::LabStageTarget stage_target() {
+        lab::LabStageTarget t;
+        t.current_template = document.current_template;
+        t.load_template = [this](ProjectTemplate tpl) {
+            ++template_loads;
+            document.current_template = static_cast<std::uint8_t>(tpl);
+            document.scene = build_project_template(tpl, streamer);
+        };
+        t.live_view = &live_view;
+        t.scene = [this]() -> Scene& { return document.scene; };
+        t.unsaved_work = [this] { return unsaved_work; };
+        t.ask_to_load = [this](ProjectTemplate tpl) { asked_loads.push_back(tpl); };
+        t.record_undo_step = [this] { ++undo_steps; };
+        t.mark_unsaved = [this] { ++unsaved_marks; };
+        return t;
+    }
+
+    /// The context of a page built now: the language, the recording link and stage target, the status line and
+    /// toasts recorded, the features and the document.
+    LabPageContext context() {
+        LabPageContext ctx{*features};
+        ctx.language = language;
+        ctx.link = recorded.link();
+        ctx.stage = stage_target();
+        ctx.studio_status = studio_status;
+        ctx.set_studio_status = [this](const lab::LabStatus& status) { studio_status = status; };
+        ctx.toast = [this](std::string text) { toasts.push_back(std::move(text)); };
+        ctx.document = &document;
+        return ctx;
+    }
+
+    /// Lab M's page as it is built now. Its context is kept until the next page is built, as the studio keeps a
+    /// frame's context while the page's actions run: press a page's controls before building the next one.
+    template <class M>
+    lab::LabPage page() {
+        page_context = std::make_unique<LabPageContext>(context());
+        lab::LabPage built;
+        lab<M>().page(*page_context, built);
+        return built;
+    }
+
+    lab::ScopedLabClock clock_;
+    Language language = Language::English;
+    std::unique_ptr<FootballFeatures> features = std::make_unique<FootballFeatures>();
+    std::unique_ptr<LabSet> labs = std::make_unique<LabSet>();
+    StudioDocument document;
+    WorldStreamer streamer;
+    RecordedLink recorded;
+    bool live_view = false;
+    bool unsaved_work = false;
+    lab::LabStatus studio_status;
+    std::vector<std::string> toasts;
+    std::vector<ProjectTemplate> asked_loads;
+    int template_loads = 0;
+    int undo_steps = 0;
+    int unsaved_marks = 0;
+    std::unique_ptr<LabPageContext> page_context;
+};
+
+}  // namespace quor::editor::testing
