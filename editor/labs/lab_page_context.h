@@ -22,6 +22,8 @@ struct ViewportView;
 class ProjectBuildRunner;
 
 struct LabPageContext {
+    explicit LabPageContext(FootballFeatures& football) : features(football) {}
+
     /// The football features: the workspace document and its groups, the catalogues, the demo match, the live
     /// link's state and the shared directors (`features.shared`).
     FootballFeatures& features;
