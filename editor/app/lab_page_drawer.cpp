@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -148,12 +149,17 @@ void PageDrawer::canvas(const PageCanvas& c, float room) {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     const CanvasInput input{Vec2{mouse.x, mouse.y}, ImGui::IsItemHovered(), ImGui::IsItemClicked(ImGuiMouseButton_Left),
                             ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left)};
-    if (c.draw) {
+    if (c.draw || c.draw_pointed) {
         ImDrawListSink sink(ImGui::GetWindowDrawList());
         sink.push_clip(place.origin, Vec2{place.origin.x + width, place.origin.y + height});
-        c.draw(sink, place);
+        if (c.draw_pointed)
+            c.draw_pointed(sink, place, input);
+        else
+            c.draw(sink, place);
         sink.pop_clip();
     }
+    if (c.tooltip && input.hovered)
+        if (const std::string tip = c.tooltip(place, input); !tip.empty()) ImGui::SetTooltip("%s", tip.c_str());
     if (c.use && (input.hovered || input.clicked || input.down)) later([use = c.use, place, input] { use(place, input); });
 }
 
@@ -177,6 +183,8 @@ void PageDrawer::table(const PageTable& t) {
         ImGui::PushID(static_cast<int>(r));
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             if (!ImGui::TableNextColumn()) continue;
+            const std::optional<LabColour> colour = i < row.colours.size() ? row.colours[i] : std::nullopt;
+            if (colour) ImGui::PushStyleColor(ImGuiCol_Text, vec(*colour));
             if (i == 0 && row.press) {
                 if (ImGui::Selectable(row.cells[0].c_str(), row.selected, ImGuiSelectableFlags_SpanAllColumns))
                     later(row.press);
@@ -184,6 +192,11 @@ void PageDrawer::table(const PageTable& t) {
             } else {
                 ImGui::TextUnformatted(row.cells[i].c_str());
             }
+            if (colour) ImGui::PopStyleColor();
+        }
+        if (!row.button.empty() && ImGui::TableNextColumn()) {
+            if (ImGui::SmallButton(row.button.c_str())) later(row.button_press);
+            ui::note_item(row.button);
         }
         ImGui::PopID();
     }
@@ -326,9 +339,11 @@ void PageDrawer::item(const PageItem& it) {
                 if (ImGui::Selectable(w.label.c_str(), w.selected)) later(w.press);
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageProgress>) {
+                if (w.colour) ImGui::PushStyleColor(ImGuiCol_PlotHistogram, vec(*w.colour));
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),
                                    ImVec2(it.width != 0.0f ? (it.width < 0.0f ? -FLT_MIN : it.width) : -FLT_MIN, 0.0f),
                                    w.overlay.empty() ? nullptr : w.overlay.c_str());
+                if (w.colour) ImGui::PopStyleColor();
             } else if constexpr (std::is_same_v<W, PageTable>) {
                 table(w);
             } else if constexpr (std::is_same_v<W, PageCanvas>) {

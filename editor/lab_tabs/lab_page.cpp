@@ -155,6 +155,15 @@ void PageItems::text_input(std::string label, std::string hint, std::string& fie
     add(PageTextField{std::move(label), std::move(hint), field, capacity, store_then(field, std::move(after))});
 }
 
+void PageItems::text_input(std::string label, std::string hint, std::string value, std::size_t capacity,
+                           std::function<void(std::string)> change) {
+    add(PageTextField{std::move(label), std::move(hint), std::move(value), capacity, std::move(change)});
+}
+
+void PageItems::colour(std::string label, std::array<float, 3> rgb, std::function<void(std::array<float, 3>)> change) {
+    add(PageColour{std::move(label), rgb, std::move(change)});
+}
+
 void PageItems::colour(std::string label, std::array<float, 3>& rgb, PageAction after) {
     add(PageColour{std::move(label), rgb, store_then(rgb, std::move(after))});
 }
@@ -279,7 +288,9 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, s
 
 // --- larger items ------------------------------------------------------------------------------------------------
 
-void PageItems::progress(float fraction, std::string overlay) { add(PageProgress{fraction, std::move(overlay)}); }
+void PageItems::progress(float fraction, std::string overlay, std::optional<LabColour> colour) {
+    add(PageProgress{fraction, std::move(overlay), colour});
+}
 void PageItems::table(PageTable table) { add(std::move(table)); }
 void PageItems::canvas(PageCanvas canvas) { add(std::move(canvas)); }
 

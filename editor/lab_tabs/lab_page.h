@@ -145,10 +145,11 @@ struct PageSelectable {
     PageAction press;
 };
 
-/// A bar filled to `fraction` (0..1) with a text over it.
+/// A bar filled to `fraction` (0..1) with a text over it, in the toolkit's bar colour unless `colour` is set.
 struct PageProgress {
     float fraction = 0.0f;
     std::string overlay;
+    std::optional<LabColour> colour{};
 };
 
 /// One column of a table: its header, a fixed width, or (width 0) a stretch weight.
@@ -159,11 +160,15 @@ struct PageColumn {
 };
 
 /// One row of a table: its cells as texts; a row with `press` is picked by a click on its first cell, which spans the
-/// row.
+/// row. A cell with a colour in `colours` (same index) is drawn in it; a row with a `button` label ends with that small
+/// button in the next column, running `button_press`.
 struct PageTableRow {
     std::vector<std::string> cells;
     bool selected = false;
     PageAction press;
+    std::vector<std::optional<LabColour>> colours{};
+    std::string button{};
+    PageAction button_press{};
 };
 
 /// A table of texts with row stripes and borders, its header row frozen at the top: `height` high and scrolling
@@ -194,12 +199,16 @@ struct CanvasPlace {
 /// A drawing through the draw interface, `width` × `height` pixels (width 0: the width of its region; a wider
 /// canvas is scaled down to it, keeping its aspect, so a drawing is never cut). `draw` only draws; `use`, when set,
 /// is run after the page is drawn whenever the pointer is over the canvas or its button went down on it.
+/// `draw_pointed`, when set, draws instead of `draw` and also sees this frame's pointer (for what lies under it);
+/// `tooltip`, when set, gives the text shown while the pointer is over the canvas (none while it gives an empty one).
 struct PageCanvas {
     std::string id;
     float width = 0.0f;
     float height = 100.0f;
     std::function<void(DrawSink&, const CanvasPlace&)> draw;
     std::function<void(const CanvasPlace&, const CanvasInput&)> use;
+    std::function<void(DrawSink&, const CanvasPlace&, const CanvasInput&)> draw_pointed{};
+    std::function<std::string(const CanvasPlace&, const CanvasInput&)> tooltip{};
 };
 
 /// A horizontal rule across the region, and a little vertical space.
@@ -286,7 +295,12 @@ public:
     void int_input(std::string label, std::int32_t& field, PageAction after = {});
     void u32_input(std::string label, std::uint32_t& field, PageAction after = {});
     void text_input(std::string label, std::string hint, std::string& field, std::size_t capacity, PageAction after = {});
+    /// A text field over a value: `change` receives each edit (the owner decides what to keep).
+    void text_input(std::string label, std::string hint, std::string value, std::size_t capacity,
+                    std::function<void(std::string)> change);
     void colour(std::string label, std::array<float, 3>& rgb, PageAction after = {});
+    /// A colour editor over a value: `change` receives the colour picked.
+    void colour(std::string label, std::array<float, 3> rgb, std::function<void(std::array<float, 3>)> change);
     void colour(std::string label, float (&rgb)[3], PageAction after = {});
     /// A colour swatch with its picker over a "#RRGGBB" text: a text that is not one shows a very light grey; the
     /// picked colour is written back as "#rrggbb".
@@ -330,7 +344,8 @@ public:
                     Language lang, PageAction after);
 
     // --- larger items ----------------------------------------------------------------------------------------
-    void progress(float fraction, std::string overlay);
+    /// A bar filled to `fraction`, in `colour` when set.
+    void progress(float fraction, std::string overlay, std::optional<LabColour> colour = std::nullopt);
     void table(PageTable table);
     void canvas(PageCanvas canvas);
     /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items.

@@ -5,10 +5,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "editor/features/football_stage.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/texts/ui_texts.h"
+
+namespace quor::jov {
+struct ClubSquad;
+}
 
 namespace quor::editor {
 
@@ -46,6 +52,12 @@ struct LabPageContext {
     StudioPlugins* plugins = nullptr;
     const RendererLink* renderer = nullptr;
     ProjectBuildRunner* runner = nullptr;
+    /// The football operations' parts over the studio (the features, document, services, viewport, live view and the
+    /// studio's whole template load); none where a test builds without them.
+    std::optional<FootballStage> football;
+    /// The studio's club match-up (editor/operations/club_matchup.h): the two squads become the lab's sides and the
+    /// football scene is dressed for them; none does nothing.
+    std::function<void(const jov::ClubSquad& home, const jov::ClubSquad& away)> club_matchup;
 
     /// Writes the shared status line (through `set_studio_status`) and keeps the copy in step.
     void report(const lab::LabStatus& status) {

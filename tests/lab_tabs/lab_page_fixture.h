@@ -1,7 +1,8 @@
 // Shared by the lab page tests: the labs' modules with the parts their pages act on (the football features with the
-// shared directors, a document whose scene a stage builds into), a fixed lab clock, a recording live-game link, a stage
-// target whose template loads build the template's scene, and the studio's status line and toasts recorded. No studio
-// state: a page is built with `context()` exactly as the studio builds it each frame.
+// shared directors, a document whose scene a stage builds into, the engine services, the viewport and the plugins'
+// state), a fixed lab clock, a recording live-game link, a stage target and football stage whose template loads build
+// the template's scene, and the studio's status line, toasts and club match-ups recorded. No studio state: a page is
+// built with `context()` exactly as the studio builds it each frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +14,17 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/services/studio_plugins.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "engine/world/scene_templates.h"
+#include "jov/lab/lab_squads.h"
 #include "engine/world/world_streamer.h"
 #include "tests/lab_tabs/recorded_link.h"
 
@@ -35,16 +41,19 @@ public:
         return labs->get<M>();
     }
 
+    /// A template load: the template's scene built into the document, counted.
+    void load_template(ProjectTemplate tpl) {
+        ++template_loads;
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
+    }
+
     /// The stage target over the document: a template load builds that template's scene (and is counted), the live
     /// view is `live_view`, undo steps and unsaved marks are counted.
     lab::LabStageTarget stage_target() {
         lab::LabStageTarget t;
         t.current_template = document.current_template;
-        t.load_template = [this](ProjectTemplate tpl) {
-            ++template_loads;
-            document.current_template = static_cast<std::uint8_t>(tpl);
-            document.scene = build_project_template(tpl, streamer);
-        };
+        t.load_template = [this](ProjectTemplate tpl) { load_template(tpl); };
         t.live_view = &live_view;
         t.scene = [this]() -> Scene& { return document.scene; };
         t.unsaved_work = [this] { return unsaved_work; };
@@ -65,6 +74,15 @@ public:
         ctx.set_studio_status = [this](const lab::LabStatus& status) { studio_status = status; };
         ctx.toast = [this](std::string text) { toasts.push_back(std::move(text)); };
         ctx.document = &document;
+        ctx.services = services.get();
+        ctx.viewport = &viewport;
+        ctx.plugins = &plugins;
+        ctx.football.emplace(FootballStage{*features, document, *services, viewport, live_view,
+                                           [this](ProjectTemplate tpl, const RendererLink*) { load_template(tpl); },
+                                           [] {}, [](ProjectTemplate) {}});
+        ctx.club_matchup = [this](const jov::ClubSquad& home, const jov::ClubSquad& away) {
+            matchups.push_back(home.name + " vs " + away.name);
+        };
         return ctx;
     }
 
@@ -83,6 +101,9 @@ public:
     std::unique_ptr<FootballFeatures> features = std::make_unique<FootballFeatures>();
     std::unique_ptr<LabSet> labs = std::make_unique<LabSet>();
     StudioDocument document;
+    std::unique_ptr<StudioServices> services = std::make_unique<StudioServices>();
+    ViewportView viewport;
+    StudioPlugins plugins;
     WorldStreamer streamer;
     RecordedLink recorded;
     bool live_view = false;
@@ -90,6 +111,7 @@ public:
     lab::LabStatus studio_status;
     std::vector<std::string> toasts;
     std::vector<ProjectTemplate> asked_loads;
+    std::vector<std::string> matchups;  ///< "<home> vs <away>" of each club match-up asked for
     int template_loads = 0;
     int undo_steps = 0;
     int unsaved_marks = 0;

@@ -119,6 +119,34 @@ TEST(LabPage, PresetsButtonsAndRowsAreFoundByLabelAndSectionsStayWhereTheyWere) 
     EXPECT_EQ(page_lines(page), (std::vector<std::string>{"left", "a line", "right"}));
 }
 
+// A table row may end with a button of its own and colour some of its cells; a bar may have its own colour.
+TEST(LabPage, ATableRowsButtonIsPressedByItsLabelAndBarsAndCellsKeepTheirColours) {
+    std::vector<std::string> pressed;
+    const LabColour gold{1.0f, 0.8f, 0.2f, 1.0f};
+    LabPage page;
+    PageItems& s = page.section("market", {});
+    PageTable market{"m", {{"Player"}, {"OVR"}, {""}}, {}};
+    for (const char* id : {"a", "b"}) {
+        PageTableRow row;
+        row.cells = {std::string("player ") + id, "70"};
+        row.colours = {std::nullopt, gold};
+        row.button = std::string("Draft##") + id;
+        row.button_press = [&pressed, id] { pressed.push_back(std::string("draft ") + id); };
+        market.rows.push_back(std::move(row));
+    }
+    s.table(std::move(market));
+    s.progress(0.4f, "Trust: 40/100", gold);
+    s.progress(0.5f, "plain");
+
+    EXPECT_TRUE(press(page, "Draft##b"));
+    EXPECT_TRUE(press(page, "Draft##a"));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"draft b", "draft a"}));
+    const auto items = page.sections[0].items.items();
+    EXPECT_EQ(std::get<PageTable>(items[0].what).rows[1].colours[1], std::optional(gold));
+    EXPECT_EQ(std::get<PageProgress>(items[1].what).colour, std::optional(gold));
+    EXPECT_FALSE(std::get<PageProgress>(items[2].what).colour.has_value());
+}
+
 TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
     const LabColour ok = kStatusOkColour, failed = kStatusFailColour;
     struct Row {

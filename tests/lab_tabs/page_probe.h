@@ -90,8 +90,8 @@ inline const PageItem* find_item(const LabPage& page, std::string_view label) {
     return found;
 }
 
-/// Presses the preset, action, button, radio, selectable, swatch or table row (by its first cell) labelled
-/// `label`, as a click would; false (and a test failure) when the page has none.
+/// Presses the preset, action, button, radio, selectable, swatch, table row (by its first cell) or table row's button
+/// labelled `label`, as a click would; false (and a test failure) when the page has none.
 inline bool press(const LabPage& page, std::string_view label) {
     for (std::size_t i = 0; i < page.presets.labels.size(); ++i)
         if (page.presets.labels[i] == label) {
@@ -116,9 +116,12 @@ inline bool press(const LabPage& page, std::string_view label) {
                 } else if constexpr (std::is_same_v<W, PageSwatch>) {
                     if (w.id == label || w.tooltip == label) found = true, action = w.press;
                 } else if constexpr (std::is_same_v<W, PageTable>) {
-                    for (const PageTableRow& row : w.rows)
+                    for (const PageTableRow& row : w.rows) {
                         if (!found && row.press && !row.cells.empty() && row.cells.front() == label)
                             found = true, action = row.press;
+                        if (!found && !row.button.empty() && row.button == label)
+                            found = true, action = row.button_press;
+                    }
                 }
             },
             item.what);
@@ -159,6 +162,13 @@ inline void set_text(const LabPage& page, std::string_view label, std::string va
 /// Picks item `row` of the combo labelled `label`.
 inline void pick(const LabPage& page, std::string_view label, std::size_t row) {
     if (const auto* w = find_control<PageCombo>(page, label); w != nullptr && w->pick) w->pick(row);
+}
+
+/// Clicks the canvas with the id `id` at `mouse` as the drawer would, the canvas laid out at `place`: its `use` runs
+/// with the pointer over it and the button gone down this frame.
+inline void click_canvas(const LabPage& page, std::string_view id, const CanvasPlace& place, Vec2 mouse) {
+    if (const auto* c = find_control<PageCanvas>(page, id); c != nullptr && c->use)
+        c->use(place, CanvasInput{mouse, true, true, true});
 }
 
 }  // namespace quor::editor::lab::testing

@@ -156,5 +156,24 @@ TEST_F(LabPageDrawer, ADrawingWiderThanItsRegionIsScaledDownKeepingItsAspect) {
     EXPECT_LT(place.size.x, 250.0f);
 }
 
+// A field's text longer than its buffer is cut before a whole character, never inside one: a typed letter follows the
+// whole characters kept, and the owner's change receives that text.
+TEST_F(LabPageDrawer, ATextFieldCutsALongTextBeforeAWholeCharacterAndATypedLetterFollows) {
+    std::string name = std::string(62, 'a') + "\xC4\xB1" + "b";  // its 64th byte falls inside the dotless i
+    custom = [&] {
+        lab::LabPage page;
+        lab::PageItems& s = page.section("club", {});
+        s.text_input("Club Name", "", name, 64, [&](std::string typed) { name = std::move(typed); });
+        return page;
+    };
+    frame();
+    frame();
+    click(centre_of(items.at("Club Name")));
+    keys({ImGuiKey_End});
+    type("z");
+    EXPECT_EQ(name, std::string(62, 'a') + "z");
+    keys({ImGuiKey_Escape});
+}
+
 }  // namespace
 }  // namespace quor::editor
