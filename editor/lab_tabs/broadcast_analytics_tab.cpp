@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/broadcast_analytics_lab.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/views/viewport_view.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/match/broadcast_stinger.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -93,11 +93,20 @@ constexpr lab::PayloadKey<Broadcast> kMomentKeys[] = {
     {"stingerVariant", &Broadcast::stinger_variant},
 };
 
-Broadcast& broadcast_group(EditorState& state) { return state.features.jov_workspace.broadcast_analytics; }
+Broadcast& broadcast_group(const BroadcastAnalyticsLab& lab) { return lab.features.jov_workspace.broadcast_analytics; }
 
-void report(lab::LabStatus& status, bool ok, std::string text) {
-    status.ok = ok;
-    status.text = std::move(text);
+/// The viewport's broadcast HUD and shot map from the group and the engine (the HUD alone without a viewport).
+void apply_hud(const BroadcastAnalyticsLab& lab) {
+    if (lab.viewport != nullptr) {
+        apply_broadcast_hud_to_viewport(lab.features, *lab.viewport);
+        return;
+    }
+    ViewportView unseen;
+    apply_broadcast_hud_to_viewport(lab.features, unseen);
+}
+
+void show_scene(const BroadcastAnalyticsLab& lab) {
+    if (lab.live_view != nullptr) *lab.live_view = false;
 }
 
 /// "<words> (HH:MM:SS)" style endings: the words, the time, the closing bracket.
@@ -111,11 +120,6 @@ std::string bracketed(std::string_view label, bool chosen) {
 }
 
 }  // namespace
-
-BroadcastAnalyticsTabState& broadcast_analytics_tab_state() {
-    static BroadcastAnalyticsTabState state;
-    return state;
-}
 
 float broadcast_pitch_width(float available) { return std::max(available - 8.0f, 260.0f); }
 
@@ -207,8 +211,7 @@ BroadcastRatingRow broadcast_rating_row(const jov::RatedPlayerLine& line, bool m
                          line.position.c_str(), line.name.c_str(), in.goals, in.assists, in.shots, in.saves)};
 }
 
-std::string broadcast_stinger_header(const EditorState& state, Language lang) {
-    const jov::BroadcastStingerDirector& d = state.features.broadcast_stinger_director;
+std::string broadcast_stinger_header(const jov::BroadcastStingerDirector& d, Language lang) {
     std::uint32_t cuts = 0;
     for (const std::int32_t c : d.transition_counts) cuts += static_cast<std::uint32_t>(std::max(c, 0));
     return lab::format_text("%s (%s \xC2\xB7 %u %s)", pick(kText.stinger_title, lang).data(),
@@ -221,83 +224,85 @@ std::string broadcast_analytics_payload(const Broadcast& b) {
 
 std::string moment_viewer_payload(const Broadcast& b) { return lab::snapshot_payload<Broadcast>(kMomentKeys, b); }
 
-jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalyticsTabState& tab, Vec2 point,
-                                           lab::LabStatus& status, Language lang) {
-    const jov::PitchDimensionsSpec pitch = broadcast_venue_pitch(broadcast_group(state).venue_mode);
+jov::ShotEventRecord record_broadcast_shot(const BroadcastAnalyticsLab& lab, BroadcastAnalyticsTabState& tab,
+                                           Vec2 point, lab::LabStatus& status, Language lang) {
+    const jov::PitchDimensionsSpec pitch = broadcast_venue_pitch(broadcast_group(lab).venue_mode);
     const int side = tab.click_side == 1 ? 1 : 0;
-    const jov::ShotEventRecord shot = state.features.broadcast_analytics_engine.record_shot(
+    const jov::ShotEventRecord shot = lab.features.broadcast_analytics_engine.record_shot(
         side, tab.click_minute, 9, jov::sample_derby_player_name(side, 9), point.x, tab.click_header ? 1.85f : 0.25f,
         point.y, static_cast<std::uint8_t>(std::clamp(tab.click_outcome, 0, 4)), pitch);
     tab.click_minute = std::min(tab.click_minute, 87) + 3;
-    apply_broadcast_hud_to_viewport(state.features, state.viewport);
+    apply_hud(lab);
     const std::string text =
         lab::format_text(pick(kText.shot_recorded, lang).data(), shot.shooter.c_str(), static_cast<double>(shot.xg),
                          static_cast<double>(shot.xgot), std::string(jov::shot_outcome_id(shot.outcome)).c_str(),
                          lab::now_hms().c_str());
-    report(status, true, std::string(detail::utf8_truncate(text, 159)));
+    status = lab::LabStatus{true, std::string(detail::utf8_truncate(text, 159))};
     return shot;
 }
 
-void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, Language lang) {
-    state.features.broadcast_analytics_engine.reset_sample_derby();
-    apply_broadcast_hud_to_viewport(state.features, state.viewport);
-    report(status, true, with_time(kText.reset_done, lang));
+void reset_broadcast_derby(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang) {
+    lab.features.broadcast_analytics_engine.reset_sample_derby();
+    apply_hud(lab);
+    status = lab::LabStatus{true, with_time(kText.reset_done, lang)};
 }
 
-void clear_broadcast_analytics(EditorState& state) {
-    state.features.broadcast_analytics_engine.clear();
-    apply_broadcast_hud_to_viewport(state.features, state.viewport);
+void clear_broadcast_analytics(const BroadcastAnalyticsLab& lab) {
+    lab.features.broadcast_analytics_engine.clear();
+    apply_hud(lab);
 }
 
-void pick_broadcast_stinger_variant(EditorState& state, std::uint8_t variant) {
-    broadcast_group(state).stinger_variant = std::string(jov::stinger_variant_id(variant));
-    state.features.broadcast_stinger_director.use_variant(variant);
+void pick_broadcast_stinger_variant(const BroadcastAnalyticsLab& lab, std::uint8_t variant) {
+    broadcast_group(lab).stinger_variant = std::string(jov::stinger_variant_id(variant));
+    lab.features.broadcast_stinger_director.use_variant(variant);
 }
 
-void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, Language lang) {
-    Broadcast& b = broadcast_group(state);
-    jov::BroadcastStingerDirector& stinger = state.features.broadcast_stinger_director;
+void play_broadcast_stinger(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang) {
+    Broadcast& b = broadcast_group(lab);
+    jov::BroadcastStingerDirector& stinger = lab.features.broadcast_stinger_director;
     if (b.stinger_auto_cycle)
         b.stinger_variant = std::string(jov::stinger_variant_id(stinger.next_variant(b.stinger_variant)));
     else
         stinger.use_variant(jov::stinger_variant_from_id(b.stinger_variant));
     stinger.trigger_cover_then_reveal(static_cast<float>(b.stinger_hold_ms) * 0.001f, 0);
-    state.session.live_view = false;
-    report(status, true,
-           std::string(pick(kText.played, lang)) + b.stinger_variant + " (" + lab::now_hms() + ")");
+    show_scene(lab);
+    status =
+        lab::LabStatus{true, std::string(pick(kText.played, lang)) + b.stinger_variant + " (" + lab::now_hms() + ")"};
 }
 
-void cut_broadcast_stinger(EditorState& state) {
-    jov::BroadcastStingerDirector& stinger = state.features.broadcast_stinger_director;
-    stinger.use_variant(jov::stinger_variant_from_id(broadcast_group(state).stinger_variant));
+void cut_broadcast_stinger(const BroadcastAnalyticsLab& lab) {
+    jov::BroadcastStingerDirector& stinger = lab.features.broadcast_stinger_director;
+    stinger.use_variant(jov::stinger_variant_from_id(broadcast_group(lab).stinger_variant));
     stinger.trigger_instant_cut(2);
-    state.session.live_view = false;
+    show_scene(lab);
 }
 
-void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, Language lang) {
-    apply_broadcast_hud_to_viewport(state.features, state.viewport);
-    state.session.live_view = false;
-    report(status, true, with_time(kText.applied, lang));
+void apply_broadcast_hud(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang) {
+    apply_hud(lab);
+    show_scene(lab);
+    status = lab::LabStatus{true, with_time(kText.applied, lang)};
 }
 
-bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    apply_broadcast_hud_to_viewport(state.features, state.viewport);
-    const Broadcast& b = broadcast_group(state);
-    const bool saved = lab::sync_lab(link, kBroadcastAnalyticsCommand, nullptr, [&] { return broadcast_analytics_payload(b); });
-    report(status, saved,
-           saved ? std::string(pick(kText.pushed, lang)) + b.stinger_variant + " \xC2\xB7 rev " +
-                       std::to_string(state.features.workspace_revision) + " \xC2\xB7 " + lab::now_hms() + ")"
-                 : std::string(pick(kText.push_failed, lang)));
+bool push_broadcast_live(const BroadcastAnalyticsLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                         Language lang) {
+    apply_hud(lab);
+    const Broadcast& b = broadcast_group(lab);
+    const bool saved =
+        lab::sync_lab(link, kBroadcastAnalyticsCommand, nullptr, [&] { return broadcast_analytics_payload(b); });
+    status = lab::LabStatus{saved, saved ? std::string(pick(kText.pushed, lang)) + b.stinger_variant +
+                                               " \xC2\xB7 rev " + std::to_string(lab.features.workspace_revision) +
+                                               " \xC2\xB7 " + lab::now_hms() + ")"
+                                         : std::string(pick(kText.push_failed, lang))};
     return saved;
 }
 
-std::string open_broadcast_moment_viewer(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                         Language lang) {
-    const Broadcast& b = broadcast_group(state);
+std::string open_broadcast_moment_viewer(const BroadcastAnalyticsLab& lab, const lab::LabLiveLink& link,
+                                         lab::LabStatus& status, Language lang) {
+    const Broadcast& b = broadcast_group(lab);
     (void)lab::send_lab(link, kMomentViewerCommand, nullptr, [&] { return moment_viewer_payload(b); });
     const std::string route = b.build_moment_viewer_route();
     if (link.navigate) link.navigate(route);
-    report(status, true, std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")");
+    status = lab::LabStatus{true, std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")"};
     return route;
 }
 
@@ -307,102 +312,120 @@ LabColour unit_colour(Rgba8 c) {
     return LabColour{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
-void draw_pitch_column(EditorState& s, BroadcastAnalyticsTabState& tab, lab::LabStatus& status, Language tr) {
-    jov::BroadcastAnalyticsEngine& engine = s.features.broadcast_analytics_engine;
-    Broadcast& b = broadcast_group(s);
-    const jov::PitchDimensionsSpec pitch = broadcast_venue_pitch(b.venue_mode);
-    lab::ui::coloured_line(broadcast_pitch_header(engine, tr), lab::kCyanHeadingColour);
+/// Runs a rule that reports into a status on the studio's shared line: the line as it stands, the rule, the line
+/// written.
+template <class Rule>
+void on_studio_line(LabPageContext& ctx, Rule rule) {
+    lab::LabStatus status = ctx.studio_status;
+    rule(status);
+    ctx.report(status);
+}
 
-    if (lab::ui::small_button(bracketed(pick(kText.stadium, tr), b.venue_mode == "stadium"))) b.venue_mode = "stadium";
-    lab::ui::same_line();
-    if (lab::ui::small_button(bracketed(pick(kText.halisaha, tr), b.venue_mode == "halisaha"))) b.venue_mode = "halisaha";
-    lab::ui::same_line();
-    if (lab::ui::small_button(bracketed(pick(kText.home, tr), tab.click_side == 0))) tab.click_side = 0;
-    lab::ui::same_line();
-    if (lab::ui::small_button(bracketed(pick(kText.away, tr), tab.click_side == 1))) tab.click_side = 1;
+void pitch_section(LabPageContext& ctx, const BroadcastAnalyticsLab& lab, BroadcastAnalyticsTabState& tab,
+                   lab::LabPage& page, Language tr) {
+    const jov::BroadcastAnalyticsEngine& engine = lab.features.broadcast_analytics_engine;
+    Broadcast& b = broadcast_group(lab);
+    lab::PageItems& s = page.section(broadcast_pitch_header(engine, tr), lab::kCyanHeadingColour);
+    s.small_button(bracketed(pick(kText.stadium, tr), b.venue_mode == "stadium"), [&b] { b.venue_mode = "stadium"; });
+    s.same_line().small_button(bracketed(pick(kText.halisaha, tr), b.venue_mode == "halisaha"),
+                               [&b] { b.venue_mode = "halisaha"; });
+    s.same_line().small_button(bracketed(pick(kText.home, tr), tab.click_side == 0), [&tab] { tab.click_side = 0; });
+    s.same_line().small_button(bracketed(pick(kText.away, tr), tab.click_side == 1), [&tab] { tab.click_side = 1; });
 
     std::vector<std::string> outcomes;
     for (const LabText& o : kText.outcomes) outcomes.emplace_back(pick(o, tr));
     const std::optional<std::size_t> shown =
         tab.click_outcome >= 0 && tab.click_outcome < 5 ? std::optional<std::size_t>(tab.click_outcome) : std::nullopt;
-    if (const auto pressed = lab::ui::small_button_row(outcomes, shown, lab::kChosenButtonColour))
-        tab.click_outcome = static_cast<int>(*pressed);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.header, tr), tab.click_header);
+    s.small_button_row(
+        outcomes, [&tab](std::size_t row) { tab.click_outcome = static_cast<int>(row); }, shown,
+        lab::kChosenButtonColour);
+    s.same_line().check(std::string(pick(kText.header, tr)), tab.click_header);
 
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    const float width = broadcast_pitch_width(ImGui::GetContentRegionAvail().x);
-    const lab::ui::CanvasInput input = lab::ui::canvas_item("##BroadcastShotPitchCanvas", width, kBroadcastPitchHeight);
-    if (input.hovered && input.clicked)
-        record_broadcast_shot(s, tab, broadcast_pitch_point(input.mouse, origin, width, pitch), status, tr);
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_broadcast_shot_pitch(sink, origin, width, pitch, engine.shots); });
+    lab::PageCanvas pitch;
+    pitch.id = "##BroadcastShotPitchCanvas";
+    pitch.height = kBroadcastPitchHeight;
+    pitch.draw = [&engine, venue = b.venue_mode](DrawSink& sink, const lab::CanvasPlace& place) {
+        draw_broadcast_shot_pitch(sink, place.origin, place.size.x, broadcast_venue_pitch(venue), engine.shots);
+    };
+    pitch.use = [&ctx, lab, &tab, tr](const lab::CanvasPlace& place, const lab::CanvasInput& input) {
+        if (!input.hovered || !input.clicked) return;
+        const jov::PitchDimensionsSpec at = broadcast_venue_pitch(broadcast_group(lab).venue_mode);
+        const Vec2 point = broadcast_pitch_point(input.mouse, place.origin, place.size.x, at);
+        on_studio_line(ctx, [&](lab::LabStatus& status) { record_broadcast_shot(lab, tab, point, status, tr); });
+    };
+    s.canvas(std::move(pitch));
 
-    lab::ui::dim_line(pick(kText.tip, tr));
-    lab::ui::plain_line(broadcast_totals_line(engine));
-    lab::ui::dim_line(broadcast_detail_line(engine));
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_broadcast_derby(s, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.clear, tr))) clear_broadcast_analytics(s);
+    s.dim(std::string(pick(kText.tip, tr)));
+    s.line(broadcast_totals_line(engine));
+    s.dim(broadcast_detail_line(engine));
+    s.small_button(std::string(pick(kText.reset, tr)), [&ctx, lab, tr] {
+        on_studio_line(ctx, [&](lab::LabStatus& status) { reset_broadcast_derby(lab, status, tr); });
+    });
+    s.same_line().small_button(std::string(pick(kText.clear, tr)), [lab] { clear_broadcast_analytics(lab); });
 }
 
-void draw_ratings_and_stinger_column(EditorState& s, lab::LabStatus& status, Language tr) {
-    jov::BroadcastAnalyticsEngine& engine = s.features.broadcast_analytics_engine;
-    Broadcast& b = broadcast_group(s);
-    lab::ui::coloured_line(std::string(pick(kText.ratings_title, tr)) + " " + broadcast_mvp_suffix(engine.match_mvp()),
-                           kRatingsHeaderColour);
-    if (lab::ui::begin_child("RatingsTableChild", 0.0f, 108.0f)) {
-        for (std::size_t i = 0; i < engine.lines.size(); ++i) {
-            const BroadcastRatingRow row = broadcast_rating_row(engine.lines[i], i == 0);
-            lab::ui::coloured_line(row.rating, unit_colour(row.colour));
-            lab::ui::same_line();
-            lab::ui::plain_line(row.details);
-        }
+void ratings_and_stinger_section(LabPageContext& ctx, const BroadcastAnalyticsLab& lab, lab::LabPage& page,
+                                 Language tr) {
+    const jov::BroadcastAnalyticsEngine& engine = lab.features.broadcast_analytics_engine;
+    Broadcast& b = broadcast_group(lab);
+    lab::PageItems& s =
+        page.section(std::string(pick(kText.ratings_title, tr)) + " " + broadcast_mvp_suffix(engine.match_mvp()),
+                     kRatingsHeaderColour);
+    lab::PageItems& ratings = s.child("RatingsTableChild", 108.0f);
+    for (std::size_t i = 0; i < engine.lines.size(); ++i) {
+        const BroadcastRatingRow row = broadcast_rating_row(engine.lines[i], i == 0);
+        ratings.coloured(row.rating, unit_colour(row.colour));
+        ratings.same_line().line(row.details);
     }
-    lab::ui::end_child();
 
-    lab::ui::separator();
-    lab::ui::coloured_line(broadcast_stinger_header(s, tr), lab::kCyanHeadingColour);
+    s.separator();
+    s.coloured(broadcast_stinger_header(lab.features.broadcast_stinger_director, tr), lab::kCyanHeadingColour);
     std::vector<std::string> variants;
     std::optional<std::size_t> current;
     for (std::uint8_t v = 0; v < 4; ++v) {
         variants.emplace_back(jov::stinger_variant_id(v));
         if (variants.back() == b.stinger_variant) current = v;
     }
-    if (const auto pressed = lab::ui::small_button_row(variants, current, lab::kChosenButtonColour))
-        pick_broadcast_stinger_variant(s, static_cast<std::uint8_t>(*pressed));
-    lab::ui::item_width(130.0f);
-    lab::ui::slider_int(pick(kText.hold, tr), b.stinger_hold_ms, 0, 600, "%d");
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.auto_cycle, tr), b.stinger_auto_cycle);
-    if (lab::ui::small_button(pick(kText.play, tr), kPlayColour)) play_broadcast_stinger(s, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.cut, tr))) cut_broadcast_stinger(s);
+    s.small_button_row(
+        variants, [lab](std::size_t row) { pick_broadcast_stinger_variant(lab, static_cast<std::uint8_t>(row)); },
+        current, lab::kChosenButtonColour);
+    s.width(130.0f).slider_int(std::string(pick(kText.hold, tr)), b.stinger_hold_ms, 0, 600, "%d");
+    s.same_line().check(std::string(pick(kText.auto_cycle, tr)), b.stinger_auto_cycle);
+    s.small_button(
+        std::string(pick(kText.play, tr)),
+        [&ctx, lab, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { play_broadcast_stinger(lab, status, tr); });
+        },
+        kPlayColour);
+    s.same_line().small_button(std::string(pick(kText.cut, tr)), [lab] { cut_broadcast_stinger(lab); });
 
-    lab::ui::separator();
-    lab::ui::check_box(pick(kText.lower_third, tr), b.show_lower_third);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.ratings_hud, tr), b.show_ratings_hud);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.shot_map, tr), b.show_shot_map);
-    if (lab::ui::small_button(pick(kText.apply, tr))) apply_broadcast_hud(s, status, tr);
-    if (lab::ui::small_button(pick(kText.push, tr), kPushColour)) push_broadcast_live(s, lab::studio_live_link(s), status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.open, tr))) open_broadcast_moment_viewer(s, lab::studio_live_link(s), status, tr);
+    s.separator();
+    s.check(std::string(pick(kText.lower_third, tr)), b.show_lower_third);
+    s.same_line().check(std::string(pick(kText.ratings_hud, tr)), b.show_ratings_hud);
+    s.same_line().check(std::string(pick(kText.shot_map, tr)), b.show_shot_map);
 }
 
 }  // namespace
 
-void labs::BroadcastAnalyticsModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-    lab::ui::begin_columns("JovBroadcastAnalyticsCols");
-    draw_pitch_column(s, broadcast_analytics_tab_state(), status, tr);
-    lab::ui::next_column();
-    draw_ratings_and_stinger_column(s, status, tr);
-    lab::ui::end_columns();
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::BroadcastAnalyticsModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const BroadcastAnalyticsLab lab{ctx.features, ctx.viewport, ctx.stage.live_view};
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured,
+                   lab::kCyanHeadingColour};
+    pitch_section(ctx, lab, tab, page, tr);
+    ratings_and_stinger_section(ctx, lab, page, tr);
+    page.action(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
+        on_studio_line(ctx, [&](lab::LabStatus& status) { apply_broadcast_hud(lab, status, tr); });
+    });
+    page.action(
+        std::string(pick(kText.push, tr)),
+        [&ctx, lab, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { push_broadcast_live(lab, ctx.link, status, tr); });
+        },
+        kPushColour);
+    page.action(std::string(pick(kText.open, tr)), [&ctx, lab, tr] {
+        on_studio_line(ctx, [&](lab::LabStatus& status) { open_broadcast_moment_viewer(lab, ctx.link, status, tr); });
+    });
 }
 
 }  // namespace quor::editor

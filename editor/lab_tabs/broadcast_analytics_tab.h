@@ -1,7 +1,7 @@
 // The broadcast analytics lab tab: a 2D pitch on which a click records a shot with the venue's xG model, the
 // teams' totals and the rated players with the match MVP, the broadcast stinger played over the 3D viewport, the
 // viewport's broadcast HUD, and the push of the broadcast group to the web game ("apply_broadcast_analytics") and
-// its moment viewer. A self-drawn tab: it reports on the studio's status line.
+// its moment viewer. It reports on the studio's shared status line.
 #pragma once
 
 #include <cstdint>
@@ -11,26 +11,28 @@
 #include <string_view>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/labs/broadcast_analytics_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/match/broadcast_analytics.h"
 
 namespace quor::jov {
+class BroadcastStingerDirector;
 struct BroadcastAnalyticsWorkspaceSnapshot;
-}
+}  // namespace quor::jov
 
 namespace quor::editor {
 
-class EditorState;
-struct LabTabContext;
+struct FootballFeatures;
+struct ViewportView;
 
-/// What the next clicked shot is, kept for the life of the process.
-struct BroadcastAnalyticsTabState {
-    std::uint8_t click_side = 0;  ///< 0 home, 1 away
-    bool click_header = false;
-    int click_outcome = 0;  ///< a shot outcome: 0 goal .. 4 off target
-    int click_minute = 74;
+/// What the tab acts on: the football features (the analytics engine, the stinger director, the broadcast group and
+/// HUD, the workspace revision), the viewport whose shot map follows the group and the live game view a 3D action
+/// turns off (either none: left alone).
+struct BroadcastAnalyticsLab {
+    FootballFeatures& features;
+    ViewportView* viewport = nullptr;
+    bool* live_view = nullptr;
 };
-BroadcastAnalyticsTabState& broadcast_analytics_tab_state();
 
 // --- the shot pitch -------------------------------------------------------------------------------------------
 
@@ -72,7 +74,7 @@ struct BroadcastRatingRow {
 };
 BroadcastRatingRow broadcast_rating_row(const jov::RatedPlayerLine& line, bool mvp);
 /// The stinger header: title, phase, the transition count.
-std::string broadcast_stinger_header(const EditorState& state, Language lang);
+std::string broadcast_stinger_header(const jov::BroadcastStingerDirector& stinger, Language lang);
 
 // --- actions -------------------------------------------------------------------------------------------------
 
@@ -85,26 +87,27 @@ std::string moment_viewer_payload(const jov::BroadcastAnalyticsWorkspaceSnapshot
 
 /// A click on the pitch at (x, z) metres: the shot recorded for the chosen side's number 9 with the chosen outcome,
 /// header height and minute (the next one 3 later, 90 at most), the HUD applied; status. Returns the shot.
-jov::ShotEventRecord record_broadcast_shot(EditorState& state, BroadcastAnalyticsTabState& tab, Vec2 point,
-                                           lab::LabStatus& status, Language lang);
+jov::ShotEventRecord record_broadcast_shot(const BroadcastAnalyticsLab& lab, BroadcastAnalyticsTabState& tab,
+                                           Vec2 point, lab::LabStatus& status, Language lang);
 /// Reset button: the sample derby, the HUD applied; status.
-void reset_broadcast_derby(EditorState& state, lab::LabStatus& status, Language lang);
+void reset_broadcast_derby(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang);
 /// Clear button: no shots or players, the HUD applied; the status stays.
-void clear_broadcast_analytics(EditorState& state);
+void clear_broadcast_analytics(const BroadcastAnalyticsLab& lab);
 /// A variant button: the group's variant, and the stinger's while it is idle.
-void pick_broadcast_stinger_variant(EditorState& state, std::uint8_t variant);
+void pick_broadcast_stinger_variant(const BroadcastAnalyticsLab& lab, std::uint8_t variant);
 /// Play button: the variant (the next one other than the group's with auto-cycle), cover then reveal with the
 /// group's hold, the 3D view shown; status.
-void play_broadcast_stinger(EditorState& state, lab::LabStatus& status, Language lang);
+void play_broadcast_stinger(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang);
 /// Instant cut button: the group's variant, covered at once, the 3D view shown; no status.
-void cut_broadcast_stinger(EditorState& state);
+void cut_broadcast_stinger(const BroadcastAnalyticsLab& lab);
 /// Apply button: the HUD applied, the 3D view shown; status.
-void apply_broadcast_hud(EditorState& state, lab::LabStatus& status, Language lang);
+void apply_broadcast_hud(const BroadcastAnalyticsLab& lab, lab::LabStatus& status, Language lang);
 /// Push button: the HUD applied, the workspace saved, the command queued whatever the save did; status (the save's
 /// result). Returns the save's result.
-bool push_broadcast_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
+bool push_broadcast_live(const BroadcastAnalyticsLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
+                         Language lang);
 /// Moment viewer button: the workspace saved, the command queued, the route shown; status. Returns the route.
-std::string open_broadcast_moment_viewer(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                         Language lang);
+std::string open_broadcast_moment_viewer(const BroadcastAnalyticsLab& lab, const lab::LabLiveLink& link,
+                                         lab::LabStatus& status, Language lang);
 
 }  // namespace quor::editor

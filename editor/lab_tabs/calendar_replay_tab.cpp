@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/calendar_replay_lab.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/views/viewport_view.h"
 #include "engine/core/text_util.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
-#include "imgui.h"
 #include "jov/match/replay_recorder.h"
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
@@ -103,106 +104,13 @@ constexpr struct {
 
 std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-void report(lab::LabStatus& status, bool ok, std::string_view message) {
-    lab::set_status(status, lab::kColumnFrame.stamp, ok, message);
-}
-
 /// Poses the scene at the cursor and points the camera there at the angle; nothing without a frame.
 void pose_and_follow(jov::ReplayRecorder& recorder, const ReplayView& view, std::uint8_t angle) {
     if (const std::optional<DVec3> focus = recorder.step_and_apply(0.0f, view.scene))
         follow_replay_camera(view.camera, angle, *focus, recorder.cursor_normalized());
 }
 
-void draw_calendar_column(const CalendarReplayLab& lab, lab::LabStatus& status, Language tr) {
-    lab::ui::coloured_line(calendar_title_text(lab.calendar, tr), kCalendarColour);
-    lab::ui::plain_line(calendar_day_text(lab.calendar, tr));
-    const std::string overlay = calendar_progress_text(lab.calendar, tr);
-    ImGui::ProgressBar(std::clamp(lab.calendar.season_progress_pct() / 100.0f, 0.0f, 1.0f), ImVec2(-1.0f, 18.0f),
-                       overlay.c_str());
-    if (lab::ui::button(pick(kText.plus_one, tr))) advance_calendar_days(lab, 1, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.plus_seven, tr))) advance_calendar_days(lab, 7, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.next_match, tr))) advance_to_next_match(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.next_season, tr))) start_next_season(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.reset, tr))) reset_calendar(lab, status, tr);
-
-    lab::ui::spacing();
-    lab::ui::dim_line(lab::format_text(str(kText.upcoming, tr).c_str(), lab.calendar.pending_offer_count(), 7, 12));
-    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_SizingStretchProp;
-    if (!ImGui::BeginTable("CalendarEventsTbl", 4, flags, ImVec2(0.0f, 165.0f))) return;
-    ImGui::TableSetupColumn(str(kText.date, tr).c_str(), ImGuiTableColumnFlags_WidthFixed, 92.0f);
-    ImGui::TableSetupColumn(str(kText.kind, tr).c_str(), ImGuiTableColumnFlags_WidthFixed, 88.0f);
-    ImGui::TableSetupColumn(str(kText.event_title, tr).c_str(), ImGuiTableColumnFlags_WidthStretch);
-    ImGui::TableSetupColumn(str(kText.in, tr).c_str(), ImGuiTableColumnFlags_WidthFixed, 54.0f);
-    ImGui::TableHeadersRow();
-    for (const CalendarEventRow& row : calendar_event_rows(lab.calendar, tr)) {
-        ImGui::TableNextRow();
-        ImGui::TableSetColumnIndex(0);
-        lab::ui::plain_line(row.when);
-        ImGui::TableSetColumnIndex(1);
-        lab::ui::plain_line(row.kind);
-        ImGui::TableSetColumnIndex(2);
-        lab::ui::plain_line(row.title);
-        ImGui::TableSetColumnIndex(3);
-        if (row.today)
-            lab::ui::coloured_line(row.in, kTodayColour);
-        else
-            lab::ui::plain_line(row.in);
-    }
-    ImGui::EndTable();
-}
-
-void draw_replay_column(const CalendarReplayLab& lab, LabTabContext& ctx, lab::LabStatus& status, Language tr) {
-    EditorState& s = ctx.state;
-    jov::ReplayRecorder& recorder = lab.recorder;
-    const ReplayView view{s.document.scene, s.viewport.camera};
-    lab::ui::coloured_line(pick(kText.replay, tr), kReplayColour);
-    lab::ui::plain_line(replay_state_text(recorder, tr));
-    if (lab::ui::button(pick(kText.capture, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        capture_replay_clip(lab, target, s.viewport.camera, status, tr);
-    }
-    lab::ui::same_line();
-    const bool running = recorder.playing && !recorder.paused;
-    // One id for the button whatever it reads, so that a press that flips its text is not lost.
-    if (lab::ui::button(str(running ? kText.pause : kText.play, tr) + "###ReplayPlayPause"))
-        toggle_replay_playback(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.stop, tr))) stop_replay(lab, status, tr);
-
-    float cursor = recorder.cursor_normalized();
-    lab::ui::item_width(220.0f);
-    if (lab::ui::slider(pick(kText.scrub, tr), cursor, 0.0f, 1.0f, "%.2f")) scrub_replay(lab, view, cursor);
-    float speed = recorder.speed;
-    lab::ui::item_width(160.0f);
-    if (lab::ui::slider(pick(kText.speed, tr), speed, 0.1f, 2.0f, "%.2fx")) set_replay_speed(lab, speed);
-
-    lab::ui::dim_line(pick(kText.angle, tr));
-    for (std::uint8_t a = 0; a <= 4; ++a) {
-        if (a == 1 || a == 2 || a == 4) lab::ui::same_line();
-        if (lab::ui::small_button(jov::replay_camera_angle_label(a, is_turkish(tr)),
-                                  recorder.angle == a ? std::optional(kAngleColour) : std::nullopt))
-            choose_replay_angle(lab, view, a, status, tr);
-    }
-    lab::ui::spacing();
-    if (lab::ui::small_button(pick(kText.add_bookmark, tr))) add_replay_bookmark(lab, status, tr);
-    std::optional<std::size_t> jump;
-    for (std::size_t i = 0; i < recorder.bookmarks.size(); ++i) {
-        if (i % 3 != 0) lab::ui::same_line();
-        if (lab::ui::small_button(replay_bookmark_button_label(recorder, i))) jump = i;
-    }
-    if (jump) jump_to_replay_bookmark(lab, view, *jump, status, tr);
-}
-
 }  // namespace
-
-CalendarReplayTabState& calendar_replay_tab_state() {
-    static CalendarReplayTabState state;
-    return state;
-}
 
 void copy_calendar_replay(const CalendarReplayLab& lab) {
     lab.snapshot.season = lab.calendar.state.season;
@@ -268,7 +176,7 @@ void advance_calendar_days(const CalendarReplayLab& lab, int days, lab::LabStatu
                           str(kText.events, lang) + " · " + std::to_string(dev) + str(kText.dev, lang) + " · " +
                           std::to_string(builds) + str(kText.builds, lang);
     if (league >= 1) message += " · " + std::to_string(league) + str(kText.league, lang);
-    report(status, true, message);
+    lab::set_status(status, lab::StampPlace::Front, true, message);
 }
 
 void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
@@ -279,15 +187,15 @@ void advance_to_next_match(const CalendarReplayLab& lab, lab::LabStatus& status,
 void start_next_season(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const jov::CareerCalendarState state = lab.calendar.begin_next_season();
     copy_calendar_replay(lab);
-    report(status, true,
-           str(kText.started, lang) + std::to_string(state.season) + " (" + state.current_date + ", Gün " +
-               std::to_string(state.elapsed_day) + ")");
+    lab::set_status(status, lab::StampPlace::Front, true,
+                    str(kText.started, lang) + std::to_string(state.season) + " (" + state.current_date + ", Gün " +
+                        std::to_string(state.elapsed_day) + ")");
 }
 
 void reset_calendar(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.calendar.reset(1, 38);
     copy_calendar_replay(lab);
-    report(status, true, pick(kText.was_reset, lang));
+    lab::set_status(status, lab::StampPlace::Front, true, pick(kText.was_reset, lang));
 }
 
 std::string replay_state_text(const jov::ReplayRecorder& recorder, Language lang) {
@@ -314,29 +222,31 @@ std::size_t capture_replay_clip(const CalendarReplayLab& lab, lab::LabStageTarge
         pose_and_follow(lab.recorder, ReplayView{scene, camera}, lab.recorder.angle);
         return frames;
     };
-    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::kColumnFrame.stamp, lang))
+    if (!lab::stage_or_hold(target, ProjectTemplate::FootballStadium, stage, status, lab::StampPlace::Front, lang))
         return 0;
     copy_calendar_replay(lab);
-    report(status, true, str(kText.captured, lang) + std::to_string(frames) + str(kText.captured_end, lang));
+    lab::set_status(status, lab::StampPlace::Front, true,
+                    str(kText.captured, lang) + std::to_string(frames) + str(kText.captured_end, lang));
     return frames;
 }
 
 void toggle_replay_playback(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     if (recorder.frames.size() < 2) {
-        report(status, false, pick(kText.no_clip, lang));
+        lab::set_status(status, lab::StampPlace::Front, false, pick(kText.no_clip, lang));
     } else if (recorder.playing) {
         recorder.paused = !recorder.paused;
-        report(status, true, pick(recorder.paused ? kText.replay_paused : kText.replay_resumed, lang));
+        lab::set_status(status, lab::StampPlace::Front, true,
+                        pick(recorder.paused ? kText.replay_paused : kText.replay_resumed, lang));
     } else {
         recorder.start_replay(recorder.speed, static_cast<float>(recorder.duration_sec()));
-        report(status, true, pick(kText.replay_started, lang));
+        lab::set_status(status, lab::StampPlace::Front, true, pick(kText.replay_started, lang));
     }
 }
 
 void stop_replay(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     lab.recorder.stop_replay();
-    report(status, true, pick(kText.stopped, lang));
+    lab::set_status(status, lab::StampPlace::Front, true, pick(kText.stopped, lang));
 }
 
 void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fraction) {
@@ -366,14 +276,15 @@ void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, s
         pose_and_follow(recorder, view, angle);
     else
         follow_replay_camera(view.camera, angle, kNoClipFocus, recorder.cursor_normalized());
-    report(status, true, str(kText.angle_set, lang) + std::string(jov::replay_camera_angle_label(angle, is_turkish(lang))));
+    lab::set_status(status, lab::StampPlace::Front, true,
+                    str(kText.angle_set, lang) + std::string(jov::replay_camera_angle_label(angle, is_turkish(lang))));
 }
 
 void add_replay_bookmark(const CalendarReplayLab& lab, lab::LabStatus& status, Language lang) {
     const std::size_t k = lab.recorder.bookmarks.size();
     const std::size_t n = lab.recorder.add_bookmark("custom", str(kText.moment, lang) + std::to_string(k + 1),
                                                     lab.recorder.angle);
-    report(status, true, str(kText.bookmark_added, lang) + std::to_string(n) + ")");
+    lab::set_status(status, lab::StampPlace::Front, true, str(kText.bookmark_added, lang) + std::to_string(n) + ")");
 }
 
 void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& view, std::size_t index,
@@ -383,7 +294,7 @@ void jump_to_replay_bookmark(const CalendarReplayLab& lab, const ReplayView& vie
     recorder.paused = true;
     const jov::ReplayBookmark bookmark = recorder.bookmarks[index];
     pose_and_follow(recorder, view, bookmark.angle);
-    report(status, true, str(kText.jumped, lang) + bookmark.label);
+    lab::set_status(status, lab::StampPlace::Front, true, str(kText.jumped, lang) + bookmark.label);
 }
 
 std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, std::size_t index) {
@@ -406,7 +317,7 @@ bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& 
                           Language lang) {
     const bool saved = lab::sync_lab(link, kCalendarReplayCommand, [&] { copy_calendar_replay(lab); },
                                      [&] { return calendar_replay_payload(lab.snapshot); });
-    report(status, saved, pick(saved ? kText.synced : kText.sync_failed, lang));
+    lab::set_status(status, lab::StampPlace::Front, saved, pick(saved ? kText.synced : kText.sync_failed, lang));
     return saved;
 }
 
@@ -429,38 +340,110 @@ std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab:
         payload = lab::build_payload(entries);
     }
     if (link.queue_command) link.queue_command("open_calendar_replay_screen", std::move(payload));
-    report(status, true, str(kText.opened, lang) + route);
+    lab::set_status(status, lab::StampPlace::Front, true, str(kText.opened, lang) + route);
     return route;
 }
 
-void labs::CalendarReplayModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
+namespace {
+
+constexpr float kEventsHeight = 165.0f;
+
+/// The scene and camera the replay plays on, while the context has both.
+std::optional<ReplayView> replay_view(const LabPageContext& ctx) {
+    if (ctx.document == nullptr || ctx.viewport == nullptr) return std::nullopt;
+    return ReplayView{ctx.document->scene, ctx.viewport->camera};
+}
+
+void calendar_section(const CalendarReplayLab& lab, CalendarReplayTabState& tab, lab::LabPage& page, Language tr) {
+    lab::PageItems& s = page.section(calendar_title_text(lab.calendar, tr), kCalendarColour);
+    s.line(calendar_day_text(lab.calendar, tr));
+    s.progress(std::clamp(lab.calendar.season_progress_pct() / 100.0f, 0.0f, 1.0f),
+               calendar_progress_text(lab.calendar, tr));
+    s.button(str(kText.plus_one, tr), [lab, &tab, tr] { advance_calendar_days(lab, 1, tab.status, tr); });
+    s.same_line().button(str(kText.plus_seven, tr), [lab, &tab, tr] { advance_calendar_days(lab, 7, tab.status, tr); });
+    s.same_line().button(str(kText.next_match, tr), [lab, &tab, tr] { advance_to_next_match(lab, tab.status, tr); });
+    s.same_line().button(str(kText.next_season, tr), [lab, &tab, tr] { start_next_season(lab, tab.status, tr); });
+    s.same_line().button(str(kText.reset, tr), [lab, &tab, tr] { reset_calendar(lab, tab.status, tr); });
+
+    s.spacing();
+    s.dim(lab::format_text(str(kText.upcoming, tr).c_str(), lab.calendar.pending_offer_count(), 7, 12));
+    lab::PageTable events{"CalendarEventsTbl",
+                          {{str(kText.date, tr), 92.0f},
+                           {str(kText.kind, tr), 88.0f},
+                           {str(kText.event_title, tr), 0.0f, 1.0f},
+                           {str(kText.in, tr), 54.0f}},
+                          {}};
+    events.height = kEventsHeight;
+    for (const CalendarEventRow& row : calendar_event_rows(lab.calendar, tr)) {
+        lab::PageTableRow cells;
+        cells.cells = {row.when, row.kind, row.title, row.in};
+        if (row.today) cells.colours = {std::nullopt, std::nullopt, std::nullopt, kTodayColour};
+        events.rows.push_back(std::move(cells));
+    }
+    s.table(std::move(events));
+}
+
+void replay_section(LabPageContext& ctx, const CalendarReplayLab& lab, CalendarReplayTabState& tab, lab::LabPage& page,
+                    Language tr) {
+    jov::ReplayRecorder& recorder = lab.recorder;
+    lab::PageItems& s = page.section(str(kText.replay, tr), kReplayColour);
+    s.line(replay_state_text(recorder, tr));
+    s.button(str(kText.capture, tr), [&ctx, lab, &tab, tr] {
+        if (ctx.viewport != nullptr) capture_replay_clip(lab, ctx.stage, ctx.viewport->camera, tab.status, tr);
+    });
+    const bool running = recorder.playing && !recorder.paused;
+    // One id for the button whatever it reads, so that a press that flips its text is not lost.
+    s.same_line().button(str(running ? kText.pause : kText.play, tr) + "###ReplayPlayPause",
+                         [lab, &tab, tr] { toggle_replay_playback(lab, tab.status, tr); });
+    s.same_line().button(str(kText.stop, tr), [lab, &tab, tr] { stop_replay(lab, tab.status, tr); });
+
+    s.width(220.0f).slider(str(kText.scrub, tr), recorder.cursor_normalized(), 0.0f, 1.0f, [&ctx, lab](float cursor) {
+        if (const auto view = replay_view(ctx)) scrub_replay(lab, *view, cursor);
+    });
+    s.width(160.0f).slider(
+        str(kText.speed, tr), recorder.speed, 0.1f, 2.0f, [lab](float speed) { set_replay_speed(lab, speed); },
+        "%.2fx");
+
+    s.dim(str(kText.angle, tr));
+    for (std::uint8_t a = 0; a <= 4; ++a) {
+        if (a == 1 || a == 2 || a == 4) s.same_line();
+        s.small_button(
+            std::string(jov::replay_camera_angle_label(a, is_turkish(tr))),
+            [&ctx, lab, &tab, a, tr] {
+                if (const auto view = replay_view(ctx)) choose_replay_angle(lab, *view, a, tab.status, tr);
+            },
+            recorder.angle == a ? std::optional(kAngleColour) : std::nullopt);
+    }
+    s.spacing();
+    s.small_button(str(kText.add_bookmark, tr), [lab, &tab, tr] { add_replay_bookmark(lab, tab.status, tr); });
+    for (std::size_t i = 0; i < recorder.bookmarks.size(); ++i) {
+        if (i % 3 != 0) s.same_line();
+        s.small_button(replay_bookmark_button_label(recorder, i), [&ctx, lab, &tab, i, tr] {
+            if (const auto view = replay_view(ctx)) jump_to_replay_bookmark(lab, *view, i, tab.status, tr);
+        });
+    }
+}
+
+}  // namespace
+
+void labs::CalendarReplayModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     SharedDirectors& d = *f.shared;
     const CalendarReplayLab lab{d.career_calendar,        f.replay,          f.jov_workspace.calendar_replay,
                                 d.player_development,     f.jov_workspace.player_development,
                                 d.stadium_architect_director, d.career_match_sim};
-    lab::LabStatus& status = calendar_replay_tab_state().status;
-
-    lab::ui::coloured_line(pick(kText.title, tr), kTitleColour);
-    lab::ui::dim_line(pick(kText.intro, tr));
-    lab::ui::status(status, lab::kColumnFrame.layout);
-    lab::ui::separator();
-    lab::ui::begin_columns("JovCalendarReplayCols");
-    draw_calendar_column(lab, status, tr);
-    lab::ui::next_column();
-    draw_replay_column(lab, ctx, status, tr);
-
-    lab::ui::separator();
-    if (lab::ui::button(pick(lab::kSyncLabel, tr))) sync_calendar_replay(lab, lab::studio_live_link(s), status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.calendar_screen, tr)))
-        open_calendar_replay_screen(lab, lab::studio_live_link(s), "calendar", status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.moment_screen, tr)))
-        open_calendar_replay_screen(lab, lab::studio_live_link(s), "moment", status, tr);
-    lab::ui::end_columns();
+    page.header = {str(kText.title, tr), lab::LineStyle::Coloured, kTitleColour};
+    page.summary.push_back({str(kText.intro, tr), lab::LineStyle::Dim, {}});
+    page.status = tab.status;
+    calendar_section(lab, tab, page, tr);
+    replay_section(ctx, lab, tab, page, tr);
+    page.action(str(lab::kSyncLabel, tr),
+                [&ctx, lab, this, tr] { sync_calendar_replay(lab, ctx.link, tab.status, tr); });
+    page.action(str(kText.calendar_screen, tr),
+                [&ctx, lab, this, tr] { open_calendar_replay_screen(lab, ctx.link, "calendar", tab.status, tr); });
+    page.action(str(kText.moment_screen, tr),
+                [&ctx, lab, this, tr] { open_calendar_replay_screen(lab, ctx.link, "moment", tab.status, tr); });
 }
 
 }  // namespace quor::editor

@@ -3,7 +3,7 @@
 // league's matchdays, and the upcoming events. Right, a five-angle replay studio on the studio scene: a scripted
 // goal clip captured into the studio's replay recorder, played, paused, stopped, scrubbed and slowed, the broadcast
 // camera angle, and bookmarks. Under both, the "calendarReplay" group's sync and the web game's calendar or moment
-// screen. A column tab with its own status line.
+// screen. The lab has a status line of its own.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/labs/calendar_replay_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "engine/core/math.h"
 
@@ -31,14 +32,6 @@ struct PlayerDevelopmentWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The tab's status, kept for the life of the process.
-struct CalendarReplayTabState {
-    lab::LabStatus status;
-};
-CalendarReplayTabState& calendar_replay_tab_state();
 
 /// What the tab acts on: the calendar, the replay recorder and the workspace group, and the directors a day advance
 /// steps (development with its settings, the stadium construction queue, the league).

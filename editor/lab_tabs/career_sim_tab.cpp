@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_sim_lab.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
@@ -73,47 +71,6 @@ constexpr struct {
 std::string str(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
 lab::LabStatus ok_status(std::string text) { return lab::LabStatus{true, std::move(text)}; }
-
-void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
-
-/// The picker of one side: its label dimmed, then the five identities, the current one highlighted.
-void draw_identity_picker(std::string_view label, std::string& identity, std::string_view prefix, Language tr) {
-    lab::ui::dim_line(std::string(label) + ":");
-    for (int v = 0; v <= 4; ++v) {
-        const auto value = static_cast<CareerTacticalIdentity>(v);
-        lab::ui::same_line();
-        const bool current = identity == jov::tactical_identity_id(value);
-        if (lab::ui::small_button(career_identity_button_label(value, prefix, tr),
-                                  current ? std::optional(kPickColour) : std::nullopt))
-            identity = jov::tactical_identity_id(value);
-    }
-}
-
-void draw_standings(const jov::CareerMatchSimDirector& sim, Language tr) {
-    lab::ui::begin_child("CareerStandingsChild", 0.0f, 168.0f);
-    if (ImGui::BeginTable("CareerStandingsTbl", 6, ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerV)) {
-        ImGui::TableSetupColumn("#", ImGuiTableColumnFlags_WidthFixed, 18.0f);
-        ImGui::TableSetupColumn(str(kText.club, tr).c_str(), ImGuiTableColumnFlags_WidthStretch);
-        ImGui::TableSetupColumn("O", ImGuiTableColumnFlags_WidthFixed, 22.0f);
-        ImGui::TableSetupColumn("G/B/M", ImGuiTableColumnFlags_WidthFixed, 48.0f);
-        ImGui::TableSetupColumn("Av", ImGuiTableColumnFlags_WidthFixed, 28.0f);
-        ImGui::TableSetupColumn("P", ImGuiTableColumnFlags_WidthFixed, 26.0f);
-        ImGui::TableHeadersRow();
-        for (std::size_t row = 0; row < sim.standings.size(); ++row) {
-            const std::vector<std::string> cells = career_standing_cells(sim, row);
-            ImGui::TableNextRow();
-            for (int c = 0; c < 6; ++c) {
-                ImGui::TableSetColumnIndex(c);
-                if (c == 5)
-                    lab::ui::coloured_line(cells[5], kPointsColour);
-                else
-                    lab::ui::plain_line(cells[static_cast<std::size_t>(c)]);
-            }
-        }
-        ImGui::EndTable();
-    }
-    lab::ui::end_child();
-}
 
 }  // namespace
 
@@ -263,54 +220,93 @@ lab::LabStatus open_career_screen(const CareerSimLab& lab, const lab::LabLiveLin
         screen == "fixtures" ? kText.opened_fixtures : kText.opened_table, lang);
 }
 
-void labs::CareerSimModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
+namespace {
+
+constexpr float kStandingsHeight = 168.0f;
+
+/// The picker of one side: its label dimmed, then the five identities, the current one highlighted.
+void identity_picker(lab::PageItems& s, std::string_view label, std::string& identity, std::string_view prefix,
+                     Language tr) {
+    s.dim(std::string(label) + ":");
+    for (int v = 0; v <= 4; ++v) {
+        const auto value = static_cast<CareerTacticalIdentity>(v);
+        const bool current = identity == jov::tactical_identity_id(value);
+        s.same_line().small_button(
+            career_identity_button_label(value, prefix, tr),
+            [&identity, value] { identity = jov::tactical_identity_id(value); },
+            current ? std::optional(kPickColour) : std::nullopt);
+    }
+}
+
+void league_section(LabPageContext& ctx, const CareerSimLab& lab, lab::LabPage& page, Language tr) {
+    lab::PageItems& s = page.section(career_sim_title(lab.sim, tr), kTitleColour);
+    for (int level = 1; level <= 5; ++level) {
+        if (level > 1) s.same_line();
+        s.small_button(
+            lab::format_text("Lig %d##DivBtn%d", level, level),
+            [&ctx, lab, level, tr] { ctx.report(press_career_division(lab, level, tr)); },
+            lab.sim.division == level ? std::optional(kPickColour) : std::nullopt);
+    }
+    s.small_button(
+        str(kText.sim_one, tr), [&ctx, lab, tr] { ctx.report(sim_career_matchday(lab, tr)); }, kSimColour);
+    s.same_line().small_button(str(kText.sim_five, tr),
+                               [&ctx, lab, tr] { ctx.report(sim_career_five_matchdays(lab, tr)); });
+    s.same_line().small_button(str(kText.reset, tr), [&ctx, lab, tr] { ctx.report(reset_career_season(lab, tr)); });
+
+    lab::PageTable standings{
+        "CareerStandingsTbl",
+        {{"#", 18.0f}, {str(kText.club, tr), 0.0f, 1.0f}, {"O", 22.0f}, {"G/B/M", 48.0f}, {"Av", 28.0f}, {"P", 26.0f}},
+        {}};
+    standings.height = kStandingsHeight;
+    for (std::size_t row = 0; row < lab.sim.standings.size(); ++row) {
+        lab::PageTableRow cells;
+        cells.cells = career_standing_cells(lab.sim, row);
+        cells.colours.assign(5, std::nullopt);
+        cells.colours.push_back(kPointsColour);
+        standings.rows.push_back(std::move(cells));
+    }
+    s.table(std::move(standings));
+}
+
+void derby_section(LabPageContext& ctx, const CareerSimLab& lab, lab::LabPage& page, Language tr) {
+    lab::PageItems& s = page.section(str(kText.identity_title, tr), kIdentityTitleColour);
+    identity_picker(s, pick(kText.home, tr), lab.snapshot.home_identity, "HId", tr);
+    identity_picker(s, pick(kText.away, tr), lab.snapshot.away_identity, "AId", tr);
+    s.small_button(str(kText.derby, tr), [&ctx, lab, tr] { ctx.report(run_career_derby(lab, tr)); });
+    if (!lab.sim.reports.empty())
+        for (const CareerReportLine& line :
+             career_report_lines(lab.sim.reports.front(), lab.sim.receipts.receipts.size(), tr)) {
+            if (line.colour)
+                s.coloured(line.text, *line.colour);
+            else if (line.dim)
+                s.dim(line.text);
+            else
+                s.line(line.text);
+        }
+}
+
+}  // namespace
+
+void labs::CareerSimModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     const CareerSimLab lab{f.shared->career_match_sim, f.shared->club_management, f.jov_workspace.career_sim,
                            f.jov_workspace.venue_preset, f.broadcast_hud.lower_third_text};
-
-    lab::ui::begin_columns("JovCareerSimCols");
-    lab::ui::coloured_line(career_sim_title(lab.sim, tr), kTitleColour);
-    for (int level = 1; level <= 5; ++level) {
-        if (level > 1) lab::ui::same_line();
-        const std::string label = lab::format_text("Lig %d##DivBtn%d", level, level);
-        if (lab::ui::small_button(label, lab.sim.division == level ? std::optional(kPickColour) : std::nullopt))
-            report(ctx, press_career_division(lab, level, tr));
-    }
-    if (lab::ui::small_button(pick(kText.sim_one, tr), kSimColour)) report(ctx, sim_career_matchday(lab, tr));
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.sim_five, tr))) report(ctx, sim_career_five_matchdays(lab, tr));
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) report(ctx, reset_career_season(lab, tr));
-    draw_standings(lab.sim, tr);
-
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.identity_title, tr), kIdentityTitleColour);
-    draw_identity_picker(pick(kText.home, tr), lab.snapshot.home_identity, "HId", tr);
-    draw_identity_picker(pick(kText.away, tr), lab.snapshot.away_identity, "AId", tr);
-    if (lab::ui::small_button(pick(kText.derby, tr))) report(ctx, run_career_derby(lab, tr));
-    if (!lab.sim.reports.empty())
-        for (const CareerReportLine& line : career_report_lines(lab.sim.reports.front(), lab.sim.receipts.receipts.size(), tr)) {
-            if (line.colour)
-                lab::ui::coloured_line(line.text, *line.colour);
-            else if (line.dim)
-                lab::ui::dim_line(line.text);
-            else
-                lab::ui::plain_line(line.text);
-        }
-
-    lab::ui::separator();
-    if (lab::ui::small_button(pick(kText.push, tr), kPickColour)) {
-        report(ctx, push_career_sim(lab, lab::studio_live_link(s), [&f] { return f.workspace_revision; }, tr));
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.league_table, tr)))
-        report(ctx, open_career_screen(lab, lab::studio_live_link(s), "league-table", tr));
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.fixtures, tr)))
-        report(ctx, open_career_screen(lab, lab::studio_live_link(s), "fixtures", tr));
-    lab::ui::end_columns();
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kTitleColour};
+    league_section(ctx, lab, page, tr);
+    derby_section(ctx, lab, page, tr);
+    page.action(
+        str(kText.push, tr),
+        [&ctx, lab, tr] {
+            FootballFeatures& features = ctx.features;
+            ctx.report(push_career_sim(
+                lab, ctx.link, [&features] { return features.workspace_revision; }, tr));
+        },
+        kPickColour);
+    page.action(str(kText.league_table, tr),
+                [&ctx, lab, tr] { ctx.report(open_career_screen(lab, ctx.link, "league-table", tr)); });
+    page.action(str(kText.fixtures, tr),
+                [&ctx, lab, tr] { ctx.report(open_career_screen(lab, ctx.link, "fixtures", tr)); });
 }
 
 }  // namespace quor::editor

@@ -1,8 +1,8 @@
 // The career league simulator tab (sub-tab 25): the five-division season of the career simulator with its league
 // table filled matchday by matchday, a quick derby between the venue's two clubs from their tactical identities
 // (the home side with the club staff's bonuses) with its match report, and the buttons that push the career
-// simulation settings to the web game and open its league table or fixtures. A self-drawn tab: it reports on
-// the studio's shared status line.
+// simulation settings to the web game and open its league table or fixtures. It reports on the studio's shared
+// status line.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,6 @@ enum class CareerTacticalIdentity : std::uint8_t;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
 
 /// What the tab acts on: the season simulator, the club's staff (read), the workspace group, the venue's two club
 /// names (read) and the broadcast banner the derby writes.

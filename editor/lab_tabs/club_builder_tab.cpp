@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/club_builder_lab.h"
-#include "editor/operations/club_matchup.h"
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
-#include "imgui.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/workspace/studio_club_snapshots.h"
@@ -105,7 +103,13 @@ constexpr LabColour kContrastColour{0.40f, 0.94f, 0.65f, 1.0f};
 constexpr LabColour kStoreColour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr LabColour kMarketColour{0.38f, 0.92f, 0.68f, 1.0f};
 
-constexpr lab::ui::TableColumn kMarketColumns[] = {
+/// A market column: its header, a fixed width or (width 0) a stretch weight.
+struct MarketColumn {
+    LabText header;
+    float width = 0.0f;
+    float weight = 0.0f;
+};
+constexpr MarketColumn kMarketColumns[] = {
     {{"Player", "Oyuncu"}, 0.0f, 1.0f}, {{"Role", "Mevki"}, 42.0f}, {{"OVR", ""}, 34.0f},
     {{"Price", "Fiyat"}, 62.0f},        {{"", ""}, 54.0f},
 };
@@ -113,10 +117,6 @@ constexpr float kMarketHeight = 155.0f;
 /// Bytes of the name and code fields, the terminating zero included.
 constexpr std::size_t kNameBytes = 64;
 constexpr std::size_t kCodeBytes = 8;
-
-void report(ClubBuilderTabState& tab, bool ok, std::string_view message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
-}
 
 jov::BuilderMarketSort market_sort(std::int32_t index) {
     return static_cast<jov::BuilderMarketSort>(std::clamp(index, 0, 2));
@@ -128,111 +128,7 @@ std::string_view role_filter(std::int32_t index) {
 
 Vec3 vec_of(const std::array<float, 3>& rgb) { return Vec3{rgb[0], rgb[1], rgb[2]}; }
 
-/// A text field over a copy of the director's text; the director takes a typed text that is not empty.
-void director_text_field(std::string_view label, std::string& field, std::size_t bytes, float width) {
-    std::string typed = field;
-    lab::ui::item_width(width);
-    if (lab::ui::text_input(label, "", typed, bytes)) edit_club_builder_text(field, typed);
-}
-
-void draw_identity(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const LabTabContext& ctx, Language tr) {
-    jov::ClubIdentitySettings& id = lab.director.identity;
-    lab::ui::coloured_line(pick(kText.identity, tr), kIdentityColour);
-    director_text_field(pick(kText.name, tr), id.club_name, kNameBytes, 220.0f);
-    lab::ui::same_line();
-    director_text_field(pick(kText.code, tr), id.club_code, kCodeBytes, 60.0f);
-
-    const std::string* colours[] = {&id.home_shirt_hex, &id.home_shorts_hex, &id.away_shirt_hex};
-    for (std::size_t i = 0; i < std::size(colours); ++i) {
-        if (i > 0) lab::ui::same_line();
-        std::array<float, 3> rgb = builder_colour_channels(*colours[i]);
-        float edit[3] = {rgb[0], rgb[1], rgb[2]};
-        if (lab::ui::colour_edit(pick(kText.colours[i], tr), edit))
-            edit_club_builder_colour(lab, i, {edit[0], edit[1], edit[2]});
-    }
-    const lab::StatusLine clash = club_builder_clash_line(lab.director, tr);
-    lab::ui::coloured_line(clash.text, clash.colour);
-
-    if (lab::ui::button(pick(kText.apply, tr))) {
-        ClubIdentityStage stage = club_identity_stage(ctx);
-        apply_club_identity_3d(lab, tab, stage, tr);
-    }
-}
-
-void draw_store(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language tr) {
-    lab::ui::spacing();
-    lab::ui::column_separator();
-    lab::ui::coloured_line(lab::format_text(pick(kText.store, tr).data(), lab.director.approved_credits,
-                                            lab.director.credit_orders),
-                           kStoreColour);
-    for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
-        const std::string line =
-            lab::format_text(kText.pack_line, is_turkish(tr) ? pack.name_tr : pack.name_en, pack.credits, pack.bonus_credits,
-                             pack.display_price);
-        ImGui::BulletText("%s", line.c_str());
-        lab::ui::same_line();
-        if (lab::ui::small_button(std::string(pick(kText.claim, tr)) + "##" + pack.id))
-            claim_club_builder_pack(lab, tab, pack.id, tr);
-    }
-}
-
-void draw_market(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language tr) {
-    const Director& d = lab.director;
-    lab::ui::coloured_line(lab::format_text(pick(kText.market, tr).data(), d.owned_ids.size(), jov::kBuilderSquadCap,
-                                            d.owned_avg_overall()),
-                           kMarketColour);
-    lab::ui::plain_line(lab::format_text(pick(kText.budget, tr).data(), d.available_budget(), d.committed_spend(),
-                                         d.starting_budget));
-
-    const std::vector<std::string> roles(kRoles, kRoles + std::size(kRoles));
-    std::size_t role = static_cast<std::size_t>(std::clamp<std::int32_t>(tab.role, 0, std::size(kRoles) - 1));
-    lab::ui::item_width(90.0f);
-    if (lab::ui::combo(pick(kText.role, tr), roles[role], roles, role)) tab.role = static_cast<std::int32_t>(role);
-    lab::ui::same_line();
-    const std::array<std::string, 3> sort_labels = club_builder_sort_labels(tr);
-    std::size_t sort = static_cast<std::size_t>(market_sort(tab.sort));
-    lab::ui::item_width(120.0f);
-    if (lab::ui::combo(pick(kText.sort, tr), sort_labels[sort], sort_labels, sort))
-        tab.sort = static_cast<std::int32_t>(sort);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_club_builder_draft(lab, tab, tr);
-
-    // The list is taken before the rows draw: a draft shows in it from the next frame.
-    const std::vector<jov::BuilderMarketPlayer> shown = d.filtered_market(role_filter(tab.role), market_sort(tab.sort));
-    if (!lab::ui::begin_fixed_table("BuilderMarketTbl", kMarketColumns, tr, kMarketHeight)) return;
-    const std::string draft(pick(kText.draft, tr));
-    std::optional<std::string> pressed;
-    for (const jov::BuilderMarketPlayer& p : shown) {
-        const std::string cells[] = {lab::format_text("%s (%d)", p.name.c_str(), p.age), p.position,
-                                     std::to_string(p.overall), std::to_string(p.price) + "€"};
-        ImGui::TableNextRow();
-        for (const std::string& cell : cells) {
-            ImGui::TableNextColumn();
-            lab::ui::plain_line(cell);
-        }
-        ImGui::TableNextColumn();
-        if (lab::ui::small_button(draft + "##" + p.id)) pressed = p.id;
-    }
-    lab::ui::end_table();
-    if (pressed) draft_club_builder_player(lab, tab, *pressed, tr);
-}
-
-void draw_live_buttons(const ClubBuilderLab& lab, ClubBuilderTabState& tab, EditorState& state, Language tr) {
-    lab::ui::column_separator();
-    if (lab::ui::button(pick(lab::kSyncLabel, tr))) sync_club_builder(lab, tab, lab::studio_live_link(state), tr);
-    for (const ScreenButton& b : kScreens) {
-        lab::ui::same_line();
-        if (lab::ui::button(pick(b.label, tr)))
-            open_club_builder_screen(lab, tab, lab::studio_live_link(state), b.screen, tr);
-    }
-}
-
 }  // namespace
-
-ClubBuilderTabState& club_builder_tab_state() {
-    static ClubBuilderTabState state;
-    return state;
-}
 
 std::span<const std::string_view> club_builder_roles() { return kRoles; }
 
@@ -287,15 +183,13 @@ lab::StatusLine club_builder_clash_line(const Director& director, Language lang)
             kContrastColour};
 }
 
-ClubIdentityStage club_identity_stage(const LabTabContext& ctx) {
-    EditorState& state = ctx.state;
-    const RendererLink* renderer = ctx.renderer;
-    FootballFeatures& f = state.features;
+ClubIdentityStage club_identity_stage(LabPageContext& ctx) {
+    FootballFeatures& f = ctx.features;
     return ClubIdentityStage{f.jov_workspace.club_override, f.lab_home_squad,
-                             [&state, &f, renderer] {
-                                 apply_jov_club_matchup(state, f.lab_home_squad, f.lab_away_squad, renderer);
+                             [&ctx, &f] {
+                                 if (ctx.club_matchup) ctx.club_matchup(f.lab_home_squad, f.lab_away_squad);
                              },
-                             lab::studio_stage_target(ctx)};
+                             ctx.stage};
 }
 
 bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab, ClubIdentityStage& stage,
@@ -304,7 +198,7 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     if (lab::stage_needs_template(stage.target.current_template) && stage.target.unsaved_work &&
         stage.target.unsaved_work()) {
         if (stage.target.ask_to_load) stage.target.ask_to_load(ProjectTemplate::FootballStadium);
-        report(tab, false, pick(lab::kStageHeld, lang));
+        lab::set_status(tab.status, lab::StampPlace::Front, false, pick(lab::kStageHeld, lang));
         return false;
     }
     const jov::ClubIdentitySettings& id = lab.director.identity;
@@ -322,9 +216,9 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     if (stage.matchup) stage.matchup();
     if (stage.target.live_view != nullptr) *stage.target.live_view = false;
     copy_club_builder(lab);
-    report(tab, true,
-           std::string(pick(kText.applied, lang)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
-               id.third_shirt_hex + ")");
+    lab::set_status(tab.status, lab::StampPlace::Front, true,
+                    std::string(pick(kText.applied, lang)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
+                        id.third_shirt_hex + ")");
     return true;
 }
 
@@ -332,7 +226,8 @@ int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
                             Language lang) {
     const int added = lab.director.claim_credit_package(pack_id);
     copy_club_builder(lab);
-    report(tab, added > 0, std::string(pick(kText.claimed, lang)) + std::to_string(added));
+    lab::set_status(tab.status, lab::StampPlace::Front, added > 0,
+                    std::string(pick(kText.claimed, lang)) + std::to_string(added));
     return added;
 }
 
@@ -342,17 +237,18 @@ bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& t
     const bool drafted = lab.director.select_player(player_id);
     copy_club_builder(lab);
     if (drafted && player)
-        report(tab, true,
-               std::string(pick(kText.drafted, lang)) + player->name + " (-" + std::to_string(player->price) + "€)");
+        lab::set_status(
+            tab.status, lab::StampPlace::Front, true,
+            std::string(pick(kText.drafted, lang)) + player->name + " (-" + std::to_string(player->price) + "€)");
     else
-        report(tab, false, pick(kText.refused, lang));
+        lab::set_status(tab.status, lab::StampPlace::Front, false, pick(kText.refused, lang));
     return drafted;
 }
 
 void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language lang) {
     lab.director.reset_default_draft(kResetBudget);
     copy_club_builder(lab);
-    report(tab, true, pick(kText.reset_done, lang));
+    lab::set_status(tab.status, lab::StampPlace::Front, true, pick(kText.reset_done, lang));
 }
 
 bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
@@ -361,7 +257,7 @@ bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, cons
         lab::send_lab(link, "apply_club_builder", [&lab] { copy_club_builder(lab); },
                       [&lab] { return club_builder_payload(lab.snapshot); });
     const lab::LabStatus said = lab::sync_report(outcome, kText.synced, lang, kText.sync_failed);
-    report(tab, said.ok, said.text);
+    lab::set_status(tab.status, lab::StampPlace::Front, said.ok, said.text);
     return outcome.saved;
 }
 
@@ -374,28 +270,103 @@ std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabSt
     const std::string route = lab::open_lab_route(link, copy, [&] { return lab.snapshot.build_club_builder_route(); });
     const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
+    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
-void labs::BuilderStoreModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    ClubBuilderTabState& tab = club_builder_tab_state();
-    const ClubBuilderLab lab{s.features.shared->club_builder_director, s.features.jov_workspace.club_builder};
+namespace {
 
-    lab::ui::coloured_line(pick(kText.title, tr), kTitleColour);
-    lab::ui::dim_line(pick(kText.source, tr));
-    lab::ui::status(tab.status, lab::LabLayout::Columns);
-    lab::ui::separator();
+void identity_section(LabPageContext& ctx, const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::LabPage& page,
+                      Language tr) {
+    jov::ClubIdentitySettings& id = lab.director.identity;
+    lab::PageItems& s = page.section(std::string(pick(kText.identity, tr)), kIdentityColour);
+    // The fields show the director's texts; it takes a typed text unless it is empty.
+    s.width(220.0f).text_input(std::string(pick(kText.name, tr)), "", id.club_name, kNameBytes,
+                               [&id](std::string typed) { edit_club_builder_text(id.club_name, typed); });
+    s.same_line().width(60.0f).text_input(std::string(pick(kText.code, tr)), "", id.club_code, kCodeBytes,
+                                          [&id](std::string typed) { edit_club_builder_text(id.club_code, typed); });
+    const std::string* colours[] = {&id.home_shirt_hex, &id.home_shorts_hex, &id.away_shirt_hex};
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        if (i > 0) s.same_line();
+        s.colour(std::string(pick(kText.colours[i], tr)), builder_colour_channels(*colours[i]),
+                 [lab, i](std::array<float, 3> rgb) { edit_club_builder_colour(lab, i, rgb); });
+    }
+    const lab::StatusLine clash = club_builder_clash_line(lab.director, tr);
+    s.coloured(clash.text, clash.colour);
+    s.button(std::string(pick(kText.apply, tr)), [&ctx, lab, &tab, tr] {
+        ClubIdentityStage stage = club_identity_stage(ctx);
+        apply_club_identity_3d(lab, tab, stage, tr);
+    });
+}
 
-    lab::ui::begin_columns("JovClubBuilderCols");
-    draw_identity(lab, tab, ctx, tr);
-    draw_store(lab, tab, tr);
-    lab::ui::next_column();
-    draw_market(lab, tab, tr);
-    draw_live_buttons(lab, tab, s, tr);
-    lab::ui::end_columns();
+void store_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::LabPage& page, Language tr) {
+    lab::PageItems& s = page.section(
+        lab::format_text(pick(kText.store, tr).data(), lab.director.approved_credits, lab.director.credit_orders),
+        kStoreColour);
+    for (const jov::StoreCreditPackage& pack : jov::all_store_credit_packages()) {
+        s.line("\xE2\x80\xA2 " + lab::format_text(kText.pack_line, is_turkish(tr) ? pack.name_tr : pack.name_en,
+                                                  pack.credits, pack.bonus_credits, pack.display_price));
+        s.same_line().small_button(
+            std::string(pick(kText.claim, tr)) + "##" + pack.id,
+            [lab, &tab, id = std::string(pack.id), tr] { claim_club_builder_pack(lab, tab, id, tr); });
+    }
+}
+
+void market_section(const ClubBuilderLab& lab, ClubBuilderTabState& tab, lab::LabPage& page, Language tr) {
+    const Director& d = lab.director;
+    lab::PageItems& s = page.section(lab::format_text(pick(kText.market, tr).data(), d.owned_ids.size(),
+                                                      jov::kBuilderSquadCap, d.owned_avg_overall()),
+                                     kMarketColour);
+    s.line(
+        lab::format_text(pick(kText.budget, tr).data(), d.available_budget(), d.committed_spend(), d.starting_budget));
+
+    const std::size_t role = static_cast<std::size_t>(std::clamp<std::int32_t>(tab.role, 0, std::size(kRoles) - 1));
+    s.width(90.0f).combo(std::string(pick(kText.role, tr)), std::string(kRoles[role]),
+                         std::vector<std::string>(kRoles, kRoles + std::size(kRoles)), role,
+                         [&tab](std::size_t row) { tab.role = static_cast<std::int32_t>(row); });
+    const std::array<std::string, 3> sort_labels = club_builder_sort_labels(tr);
+    const std::size_t sort = static_cast<std::size_t>(market_sort(tab.sort));
+    s.same_line().width(120.0f).combo(std::string(pick(kText.sort, tr)), sort_labels[sort],
+                                      std::vector<std::string>(sort_labels.begin(), sort_labels.end()), sort,
+                                      [&tab](std::size_t row) { tab.sort = static_cast<std::int32_t>(row); });
+    s.same_line().small_button(std::string(pick(kText.reset, tr)),
+                               [lab, &tab, tr] { reset_club_builder_draft(lab, tab, tr); });
+
+    lab::PageTable market{"BuilderMarketTbl", {}, {}};
+    for (const MarketColumn& c : kMarketColumns)
+        market.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    market.height = kMarketHeight;
+    const std::string draft(pick(kText.draft, tr));
+    for (const jov::BuilderMarketPlayer& p : d.filtered_market(role_filter(tab.role), market_sort(tab.sort))) {
+        lab::PageTableRow row;
+        row.cells = {lab::format_text("%s (%d)", p.name.c_str(), p.age), p.position, std::to_string(p.overall),
+                     std::to_string(p.price) + "€"};
+        row.button = draft + "##" + p.id;
+        row.button_press = [lab, &tab, id = p.id, tr] { draft_club_builder_player(lab, tab, id, tr); };
+        market.rows.push_back(std::move(row));
+    }
+    s.table(std::move(market));
+}
+
+}  // namespace
+
+void labs::BuilderStoreModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const ClubBuilderLab lab{ctx.features.shared->club_builder_director, ctx.features.jov_workspace.club_builder};
+    page.header = {std::string(pick(kText.title, tr)), lab::LineStyle::Coloured, kTitleColour};
+    lab::PageLine& source = page.summary.emplace_back();
+    source.text = pick(kText.source, tr);
+    source.style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    identity_section(ctx, lab, tab, page, tr);
+    store_section(lab, tab, page, tr);
+    market_section(lab, tab, page, tr);
+    page.action(std::string(pick(lab::kSyncLabel, tr)),
+                [&ctx, lab, this, tr] { sync_club_builder(lab, tab, ctx.link, tr); });
+    for (const ScreenButton& b : kScreens)
+        page.action(std::string(pick(b.label, tr)), [&ctx, lab, this, screen = b.screen, tr] {
+            open_club_builder_screen(lab, tab, ctx.link, screen, tr);
+        });
 }
 
 }  // namespace quor::editor

@@ -2,8 +2,8 @@
 // guard and the automatic third kit, the club identity dressed on the 3D stadium's home side, the in-game credit
 // packs (game currency only: claiming one adds its credits to the draft budget, nothing is paid anywhere), the
 // starter squad draft market within the budget and the 32-player cap, the "clubBuilder" workspace group with the
-// "apply_club_builder" command, and the builder, store and settings screens of the web game. Column layout of the
-// lab kit; edits of the names and colours reach the group with the next button press.
+// "apply_club_builder" command, and the builder, store and settings screens of the web game. The lab has a status
+// line of its own; edits of the names and colours reach the group with the next button press.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/club_builder_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -25,21 +26,11 @@ struct ClubSquad;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct ClubBuilderLab {
     jov::ClubBuilderDirector& director;
     jov::ClubBuilderWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct ClubBuilderTabState {
-    lab::LabStatus status;
-    std::int32_t role = 0;  ///< row of `club_builder_roles()`
-    std::int32_t sort = 0;  ///< 0 OVR (high), 1 price (low), 2 age (young)
-};
-ClubBuilderTabState& club_builder_tab_state();
 
 /// The role filter's items: "ALL", "GK", "DEF", "MID", "FWD".
 std::span<const std::string_view> club_builder_roles();
@@ -74,9 +65,9 @@ struct ClubIdentityStage {
     std::function<void()> matchup;
     lab::LabStageTarget target;
 };
-/// The identity step over the studio: its override and squads, the club match-up with the renderer, the stage
-/// target with the unsaved-changes guard.
-ClubIdentityStage club_identity_stage(const LabTabContext& ctx);
+/// The identity step over the page's context: the studio's override and squads, its club match-up, the stage target
+/// with the unsaved-changes guard.
+ClubIdentityStage club_identity_stage(LabPageContext& ctx);
 
 /// The identity button: the override and the home squad take the club's name, code and colours, the match-up
 /// dresses the stadium (loaded unless a football venue is), the live view goes off, the copy runs and the

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "editor/features/club_economy.h"
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/club_economy_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/rules/club/club_finances.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
@@ -123,22 +122,12 @@ std::string buffered(std::size_t buffer_bytes, const char* format, Values... val
 
 std::string text(const LabText& t, Language lang) { return std::string(pick(t, lang)); }
 
-void report(lab::LabStatus& status, bool ok, std::string message) {
-    status.ok = ok;
-    status.text = std::move(message);
-}
-
 int role_cap(std::string_view role_id) {
     const jov::StaffRoleDef* role = jov::find_staff_role(role_id);
     return role != nullptr ? role->max_headcount : 1;
 }
 
 }  // namespace
-
-ClubEconomyTabState& club_economy_tab_state() {
-    static ClubEconomyTabState state;
-    return state;
-}
 
 // --- staff --------------------------------------------------------------------------------------------------
 
@@ -187,27 +176,27 @@ bool hire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language
     const int cap = role_cap(role);
     const StaffHireTerms terms = staff_hire_terms(lab.group.division_level);
     if (lab.staff.hire_staff(role, terms.rating, terms.level)) {
-        report(status, true,
-               text(kText.hired, lang) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
-                   std::to_string(cap) + " · " + lab::now_hms() + ")");
+        status = lab::LabStatus{true, text(kText.hired, lang) + role + " (" +
+                                          std::to_string(lab.staff.assigned_count(role)) + "/" + std::to_string(cap) +
+                                          " · " + lab::now_hms() + ")"};
         return true;
     }
-    report(status, false,
-           text(kText.cap_reached, lang) + role + " (" + std::to_string(lab.staff.assigned_count(role)) + "/" +
-               std::to_string(cap) + ")");
+    status =
+        lab::LabStatus{false, text(kText.cap_reached, lang) + role + " (" +
+                                  std::to_string(lab.staff.assigned_count(role)) + "/" + std::to_string(cap) + ")"};
     return false;
 }
 
 bool fire_focus_role(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     const std::string& role = lab.group.focus_role_id;
     if (!lab.staff.fire_last_in_role(role)) return false;
-    report(status, true, text(kText.fired, lang) + role + " (" + lab::now_hms() + ")");
+    status = lab::LabStatus{true, text(kText.fired, lang) + role + " (" + lab::now_hms() + ")"};
     return true;
 }
 
 void reset_club_starter_staff(const ClubEconomyLab& lab, lab::LabStatus& status, Language lang) {
     lab.staff.reset_starter_staff();
-    report(status, true, text(kText.reset_done, lang) + lab::now_hms() + ")");
+    status = lab::LabStatus{true, text(kText.reset_done, lang) + lab::now_hms() + ")"};
 }
 
 std::string staff_negotiation_header(std::string_view focus_role_id, Language lang) {
@@ -283,12 +272,12 @@ lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& d, Language lan
                            d.net >= 0 ? kAcceptedColour : kRejectedColour};
 }
 
-std::size_t sync_attendance_to_crowd(EditorState& state, const RendererLink* renderer, double frame_fill,
+std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererLink* renderer, double frame_fill,
                                      lab::LabStatus& status, Language lang) {
-    const std::size_t n = apply_club_economy_attendance_3d(football_stage(state), renderer);
-    state.session.live_view = false;
-    report(status, true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n,
-                                  lab::now_hms().c_str()));
+    const std::size_t n = apply_club_economy_attendance_3d(stage, renderer);
+    stage.live_view = false;
+    status = lab::LabStatus{
+        true, buffered(144, pick(kText.crowd_synced, lang).data(), frame_fill * 100.0, n, lab::now_hms().c_str())};
     return n;
 }
 
@@ -336,7 +325,7 @@ bool push_club_economy(const Group& group, const lab::LabLiveLink& link, const s
                                         : text(kText.push_failed, lang);
     // A command the live game's queue refused is no push either.
     if (!outcome.queued) message += pick(lab::kNotQueued, lang);
-    report(status, outcome.saved && outcome.queued, std::move(message));
+    status = lab::LabStatus{outcome.saved && outcome.queued, std::move(message)};
     return outcome.saved;
 }
 
@@ -347,65 +336,63 @@ std::string open_club_career_screen(Group& group, const lab::LabLiveLink& link, 
     const std::string route = group.build_career_screen_route();
     lab::queue_lab_command(link, kCareerScreenCommand, career_screen_payload(group));
     if (link.navigate) link.navigate(route);
-    report(status, true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")");
+    status = lab::LabStatus{true, text(kText.screen_opened, lang) + route + " (" + lab::now_hms() + ")"};
     return route;
 }
 
-// --- drawing ------------------------------------------------------------------------------------------------
+// --- the page ---------------------------------------------------------------------------------------------
 
 namespace {
 
-void draw_staff_column(const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab::LabStatus& status, Language tr) {
-    Group& g = lab.group;
-    lab::ui::coloured_line(club_staff_header(lab.staff, tr), kStaffTitleColour);
+/// Runs a rule that reports into a status on the studio's shared line, from the line as it stands.
+template <class Rule>
+void on_studio_line(LabPageContext& ctx, Rule rule) {
+    lab::LabStatus status = ctx.studio_status;
+    rule(status);
+    ctx.report(status);
+}
 
+void staff_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab, lab::LabPage& page,
+                   Language tr) {
+    Group& g = lab.group;
+    lab::PageItems& s = page.section(club_staff_header(lab.staff, tr), kStaffTitleColour);
     const auto departments = jov::all_staff_departments();
     for (std::size_t i = 0; i < departments.size(); ++i) {
-        if (i % 3 != 0) lab::ui::same_line();
+        if (i % 3 != 0) s.same_line();
         const jov::StaffDepartmentDef& dept = departments[i];
-        const std::optional<LabColour> fill =
-            g.active_department == dept.id ? std::optional<LabColour>(kChosenColour) : std::nullopt;
-        if (lab::ui::small_button(
-                staff_department_button_label(dept, lab.staff.department_staff_count(dept.id), tr), fill))
-            press_staff_department(g, dept.id);
+        s.small_button(
+            staff_department_button_label(dept, lab.staff.department_staff_count(dept.id), tr),
+            [&g, id = std::string(dept.id)] { press_staff_department(g, id); },
+            g.active_department == dept.id ? std::optional<LabColour>(kChosenColour) : std::nullopt);
     }
 
     const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest(g.active_department);
-    lab::ui::dim_line(staff_forest_summary(forest, tr));
-    if (lab::ui::begin_child("StaffOrgTreeChild", 0.0f, 138.0f)) {
-        for (std::size_t i = 0; i < forest.nodes.size(); ++i) {
-            const jov::StaffHierarchyNode& node = forest.nodes[i];
-            ImGui::PushID(static_cast<int>(i));
-            if (lab::ui::selectable(staff_org_row(node, lab.staff.assigned_count(node.role_id), tr),
-                                    node.role_id == g.focus_role_id))
-                g.focus_role_id = node.role_id;
-            ImGui::PopID();
-        }
-    }
-    lab::ui::end_child();
+    s.dim(staff_forest_summary(forest, tr));
+    lab::PageItems& chart = s.child("StaffOrgTreeChild", 138.0f);
+    for (const jov::StaffHierarchyNode& node : forest.nodes)
+        chart.selectable(staff_org_row(node, lab.staff.assigned_count(node.role_id), tr) + "##" + node.role_id,
+                         node.role_id == g.focus_role_id, [&g, id = node.role_id] { g.focus_role_id = id; });
 
-    if (lab::ui::small_button(pick(kText.hire, tr), kHireColour)) hire_focus_role(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.fire, tr))) fire_focus_role(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_club_starter_staff(lab, status, tr);
-    lab::ui::column_separator();
+    s.small_button(
+        text(kText.hire, tr),
+        [&ctx, lab, tr] { on_studio_line(ctx, [&](lab::LabStatus& status) { hire_focus_role(lab, status, tr); }); },
+        kHireColour);
+    s.same_line().small_button(text(kText.fire, tr), [&ctx, lab, tr] {
+        on_studio_line(ctx, [&](lab::LabStatus& status) { fire_focus_role(lab, status, tr); });
+    });
+    s.same_line().small_button(text(kText.reset, tr), [&ctx, lab, tr] {
+        on_studio_line(ctx, [&](lab::LabStatus& status) { reset_club_starter_staff(lab, status, tr); });
+    });
+    s.separator();
 
-    lab::ui::coloured_line(staff_negotiation_header(g.focus_role_id, tr), kNegotiationColour);
-    lab::ui::item_width(120.0f);
-    lab::ui::slider_int(pick(kText.salary, tr), tab.contract_salary_percent, 85, 125, "%d");
-    lab::ui::same_line();
-    lab::ui::item_width(120.0f);
-    lab::ui::slider_int(pick(kText.signing, tr), tab.contract_signing_percent, 0, 150, "%d");
+    s.coloured(staff_negotiation_header(g.focus_role_id, tr), kNegotiationColour);
+    s.width(120.0f).slider_int(text(kText.salary, tr), tab.contract_salary_percent, 85, 125, "%d");
+    s.same_line().width(120.0f).slider_int(text(kText.signing, tr), tab.contract_signing_percent, 0, 150, "%d");
     const lab::StatusLine verdict = staff_verdict_line(staff_negotiation(lab, tab), tr);
-    lab::ui::coloured_line(verdict.text, verdict.colour);
-    lab::ui::column_separator();
-
-    for (const StaffEffectBar& bar : staff_effect_bars(lab.staff, tr)) {
-        ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(bar.colour.r, bar.colour.g, bar.colour.b, bar.colour.a));
-        ImGui::ProgressBar(bar.fraction, ImVec2(-1.0f, 13.0f), bar.overlay.c_str());
-        ImGui::PopStyleColor();
-    }
+    s.coloured(verdict.text, verdict.colour);
+    s.separator();
+    for (const StaffEffectBar& bar : staff_effect_bars(lab.staff, tr))
+        s.progress(bar.fraction, bar.overlay, bar.colour);
 }
 
 struct SettingSlider {
@@ -428,70 +415,67 @@ constexpr SettingBox kSettingBoxes[] = {
     {&Texts::sponsorships, &Group::has_sponsorships}, {&Texts::youth_center, &Group::has_youth_center},
 };
 
-void draw_economy_column(const LabTabContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab,
-                         lab::LabStatus& status, Language tr) {
+/// The economy section; returns this frame's matchday, whose net the push reports.
+jov::MatchFinanceResult economy_section(LabPageContext& ctx, const ClubEconomyLab& lab, ClubEconomyTabState& tab,
+                                        lab::LabPage& page, Language tr) {
     Group& g = lab.group;
-    lab::ui::coloured_line(pick(kText.expenses_title, tr), kExpensesTitleColour);
+    lab::PageItems& s = page.section(text(kText.expenses_title, tr), kExpensesTitleColour);
     for (std::size_t i = 0; i < std::size(kSettingSliders); ++i) {
-        if (i % 2 != 0) lab::ui::same_line();
-        const SettingSlider& s = kSettingSliders[i];
-        lab::ui::item_width(115.0f);
-        lab::ui::slider_int(pick(kText.*s.label, tr), g.*s.field, s.lo, s.hi, "%d");
+        if (i % 2 != 0) s.same_line();
+        const SettingSlider& slider = kSettingSliders[i];
+        s.width(115.0f).slider_int(text(kText.*slider.label, tr), g.*slider.field, slider.lo, slider.hi, "%d");
     }
     for (std::size_t i = 0; i < std::size(kSettingBoxes); ++i) {
-        if (i % 3 != 0) lab::ui::same_line();
-        lab::ui::check_box(pick(kText.*kSettingBoxes[i].label, tr), g.*kSettingBoxes[i].field);
+        if (i % 3 != 0) s.same_line();
+        s.check(text(kText.*kSettingBoxes[i].label, tr), g.*kSettingBoxes[i].field);
     }
 
     const jov::OperatingExpenseProjection projection = jov::project_operating_expenses(club_expense_input(g, lab.staff));
-    lab::ui::coloured_line(operating_expense_line(projection, tr), kExpenseLineColour);
-    if (lab::ui::begin_child("OpexBreakdownChild", 0.0f, 92.0f))
-        for (const std::string& row : operating_expense_rows(projection, tr)) lab::ui::plain_line(row);
-    lab::ui::end_child();
-    lab::ui::column_separator();
+    s.coloured(operating_expense_line(projection, tr), kExpenseLineColour);
+    lab::PageItems& breakdown = s.child("OpexBreakdownChild", 92.0f);
+    for (const std::string& row : operating_expense_rows(projection, tr)) breakdown.line(row);
+    s.separator();
 
-    const int shown_mode = tab.sim_result_mode;  // a press changes the highlight from the next frame on
     for (int mode = 0; mode < 3; ++mode) {
-        if (mode > 0) lab::ui::same_line();
-        const std::optional<LabColour> fill = shown_mode == mode ? std::optional<LabColour>(kChosenColour) : std::nullopt;
-        if (lab::ui::small_button(pick(kText.*kResults[mode], tr), fill)) tab.sim_result_mode = mode;
+        if (mode > 0) s.same_line();
+        s.small_button(
+            text(kText.*kResults[mode], tr), [&tab, mode] { tab.sim_result_mode = mode; },
+            tab.sim_result_mode == mode ? std::optional<LabColour>(kChosenColour) : std::nullopt);
     }
-
     const jov::MatchFinanceResult day = club_matchday(lab, tab.sim_result_mode);
-    lab::ui::plain_line(matchday_attendance_line(day, tr));
+    s.line(matchday_attendance_line(day, tr));
     const lab::StatusLine net = matchday_net_line(day, tr);
-    lab::ui::coloured_line(net.text, net.colour);
-
-    if (lab::ui::small_button(pick(kText.crowd, tr)))
-        sync_attendance_to_crowd(ctx.state, ctx.renderer, day.occupancy, status, tr);
-    lab::ui::column_separator();
-
-    const lab::LabLiveLink link = lab::studio_live_link(ctx.state);
-    if (lab::ui::button(pick(kText.push, tr), kPushColour))
-        push_club_economy(g, link, ctx.state.features.workspace_revision, day.net, status, tr);
-    for (const CareerScreen& screen : kCareerScreens) {
-        lab::ui::same_line();
-        if (lab::ui::button(pick(screen.label, tr))) open_club_career_screen(g, link, screen.key, status, tr);
-    }
+    s.coloured(net.text, net.colour);
+    s.small_button(text(kText.crowd, tr), [&ctx, fill = day.occupancy, tr] {
+        if (!ctx.football) return;
+        on_studio_line(ctx, [&](lab::LabStatus& status) {
+            sync_attendance_to_crowd(*ctx.football, ctx.renderer, fill, status, tr);
+        });
+    });
+    return day;
 }
 
 }  // namespace
 
-void labs::ClubEconomyModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    ClubEconomyTabState& tab = club_economy_tab_state();
-    const ClubEconomyLab lab{s.features.shared->club_management, s.features.jov_workspace.club_economy};
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-
-    lab::ui::begin_columns("JovClubEconomyCols", 2);
-    draw_staff_column(lab, tab, status, tr);
-    lab::ui::next_column();
-    draw_economy_column(ctx, lab, tab, status, tr);
-    lab::ui::end_columns();
-
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::ClubEconomyModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const ClubEconomyLab lab{ctx.features.shared->club_management, ctx.features.jov_workspace.club_economy};
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kStaffTitleColour};
+    staff_section(ctx, lab, tab, page, tr);
+    const jov::MatchFinanceResult day = economy_section(ctx, lab, tab, page, tr);
+    page.action(
+        text(kText.push, tr),
+        [&ctx, lab, net = day.net, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) {
+                push_club_economy(lab.group, ctx.link, ctx.features.workspace_revision, net, status, tr);
+            });
+        },
+        kPushColour);
+    for (const CareerScreen& screen : kCareerScreens)
+        page.action(text(screen.label, tr), [&ctx, lab, key = screen.key, tr] {
+            on_studio_line(
+                ctx, [&](lab::LabStatus& status) { open_club_career_screen(lab.group, ctx.link, key, status, tr); });
+        });
 }
 
 }  // namespace quor::editor

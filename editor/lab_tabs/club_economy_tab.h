@@ -2,8 +2,7 @@
 // departments with hiring and dismissal, a contract negotiation preview for the focused role and the staff's effect
 // bonuses; the nine running-cost categories projected from the economy group; one simulated home matchday with its
 // profit and loss, its attendance carried into the 3D stadium crowd; the "apply_club_economy" push and three career
-// screens of the web game. A self-drawn tab: it edits the economy group directly and reports on the studio's
-// status line.
+// screens of the web game. It edits the economy group directly and reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/labs/club_economy_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -28,17 +28,8 @@ struct StaffHierarchyNode;
 
 namespace quor::editor {
 
-class EditorState;
+struct FootballStage;
 struct RendererLink;
-struct LabTabContext;
-
-/// The tab's own values for the life of the process (never saved).
-struct ClubEconomyTabState {
-    int contract_salary_percent = 100;  ///< the offer's salary as a percentage of the demand, 85..125
-    int contract_signing_percent = 100;  ///< the offer's signing bonus as a percentage of the demand, 0..150
-    int sim_result_mode = 0;             ///< the simulated matchday: 0 win (2-1), 1 draw (1-1), 2 loss (0-2)
-};
-ClubEconomyTabState& club_economy_tab_state();
 
 /// What the staff actions act on: the club's hired staff and the economy group.
 struct ClubEconomyLab {
@@ -113,7 +104,7 @@ lab::StatusLine matchday_net_line(const jov::MatchFinanceResult& day, Language l
 
 /// "Sync Attendance to 3D Crowd": the crowd filled to a home win's attendance on the football stadium, the 3D view
 /// shown; reported with this frame's fill (not held) and the figures placed, which are returned.
-std::size_t sync_attendance_to_crowd(EditorState& state, const RendererLink* renderer, double frame_fill,
+std::size_t sync_attendance_to_crowd(const FootballStage& stage, const RendererLink* renderer, double frame_fill,
                                      lab::LabStatus& status, Language lang);
 
 // --- the web game -------------------------------------------------------------------------------------------

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <cstdint>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/development_budget_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/services/renderer_link.h"
+#include "editor/services/studio_plugins.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "engine/core/text_util.h"
 #include "engine/render/camera.h"
-#include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -114,11 +117,6 @@ std::string timed(std::string_view words) { return lab::stamped(lab::StampPlace:
 std::string cut(const std::string& text, std::size_t bytes) { return std::string(detail::utf8_truncate(text, bytes)); }
 
 }  // namespace
-
-DevelopmentTabState& development_tab_state() {
-    static DevelopmentTabState state;
-    return state;
-}
 
 DevelopmentClubInputs development_club_inputs(const jov::ClubManagementDirector& club) {
     return DevelopmentClubInputs{club.aggregated_effect_bonus("playerDevelopment"),
@@ -290,125 +288,125 @@ lab::LabStatus open_training_screen(const DevelopmentLab& lab, const lab::LabLiv
         link, "open_training_screen", screen, [&lab] { return lab.snapshot.build_training_route(); }, shown->opened, tr);
 }
 
-// --- drawing -----------------------------------------------------------------------------------------------------
+// --- the page ---------------------------------------------------------------------------------------------------
 
 namespace {
 
-void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
+/// The audit's scene, camera and kept result while the context has them all.
+std::optional<RenderBudgetTarget> render_budget_target(const LabPageContext& ctx) {
+    if (ctx.document == nullptr || ctx.services == nullptr || ctx.viewport == nullptr || ctx.plugins == nullptr)
+        return std::nullopt;
+    return RenderBudgetTarget{ctx.document->scene, ctx.services->assets, ctx.viewport->camera,
+                              ctx.services->world_streamer.origin.origin, ctx.plugins->last_render_budget};
+}
 
-void draw_player(LabTabContext& ctx, const DevelopmentLab& lab, DevelopmentTabState& tab, Language tr) {
+void player_part(LabPageContext& ctx, const DevelopmentLab& lab, DevelopmentTabState& tab, lab::PageItems& s,
+                 Language tr) {
     const auto& slots = lab.dev.slots;
     tab.sel_idx = held_development_selection(tab.sel_idx, slots.size());
     const auto sel = static_cast<std::size_t>(tab.sel_idx);
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (i > 0) lab::ui::same_line();
-        if (lab::ui::small_button(development_player_button_label(slots[i], i),
-                                  i == sel ? std::optional(kChosenColour) : std::nullopt))
-            tab.sel_idx = static_cast<std::int32_t>(i);
+        if (i > 0) s.same_line();
+        s.small_button(
+            development_player_button_label(slots[i], i), [&tab, i] { tab.sel_idx = static_cast<std::int32_t>(i); },
+            i == sel ? std::optional(kChosenColour) : std::nullopt);
     }
     const jov::SquadDevelopmentSlot& slot = slots[sel];
-    lab::ui::plain_line(development_player_line(slot, tr));
+    s.line(development_player_line(slot, tr));
 
     const DevelopmentClubInputs club = development_club_inputs(lab.club);
     const jov::DevCoachProfile coach = development_coach_profile(club.development_coaches, lab.snapshot.coach_temperament);
     const jov::DailyDevelopmentRate rate =
         jov::compute_daily_development_rate(development_rate_input(slot, lab.snapshot, club.development_bonus, coach));
-    ImGui::ProgressBar(static_cast<float>(slot.progress / 100.0), ImVec2(-1.0f, 14.0f),
-                       development_rate_overlay(slot.progress, rate, tr).c_str());
+    s.progress(static_cast<float>(slot.progress / 100.0), development_rate_overlay(slot.progress, rate, tr));
 
-    lab::ui::dim_line(str(kText.focus, tr) + ":");
+    s.dim(str(kText.focus, tr) + ":");
     for (int f = 0; f <= 3; ++f) {
-        lab::ui::same_line();
         const auto focus = static_cast<DevelopmentFocus>(f);
-        if (lab::ui::small_button(is_turkish(tr) ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
-                                  slot.focus == focus ? std::optional(kChosenColour) : std::nullopt))
-            press_development_focus(lab, sel, f);
+        s.same_line().small_button(
+            is_turkish(tr) ? jov::development_focus_label_tr(focus) : jov::development_focus_label_en(focus),
+            [lab, sel, f] { press_development_focus(lab, sel, f); },
+            slot.focus == focus ? std::optional(kChosenColour) : std::nullopt);
     }
-    lab::ui::dim_line(str(kText.intensity, tr) + ":");
+    s.dim(str(kText.intensity, tr) + ":");
     for (int i = 0; i <= 3; ++i) {
-        lab::ui::same_line();
         const auto intensity = static_cast<TrainingIntensity>(i);
-        if (lab::ui::small_button(
-                is_turkish(tr) ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
-                slot.intensity == intensity ? std::optional(kChosenColour) : std::nullopt))
-            press_development_intensity(lab, sel, i);
+        s.same_line().small_button(
+            is_turkish(tr) ? jov::training_intensity_label_tr(intensity) : jov::training_intensity_label_en(intensity),
+            [lab, sel, i] { press_development_intensity(lab, sel, i); },
+            slot.intensity == intensity ? std::optional(kChosenColour) : std::nullopt);
     }
-    lab::ui::check_box(pick(kText.training_ground, tr), lab.snapshot.has_training_ground);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.gym, tr), lab.snapshot.has_gym);
-    lab::ui::dim_line(development_wellbeing_line(slot, tr));
+    s.check(str(kText.training_ground, tr), lab.snapshot.has_training_ground);
+    s.same_line().check(str(kText.gym, tr), lab.snapshot.has_gym);
+    s.dim(development_wellbeing_line(slot, tr));
 
-    if (lab::ui::button(pick(kText.camp, tr), kCampColour)) report(ctx, run_development_camp(lab, tr));
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.win, tr)))
-        report(ctx, apply_development_match(lab, sel, jov::MatchOutcomeKind::Win, tr));
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.loss, tr)))
-        report(ctx, apply_development_match(lab, sel, jov::MatchOutcomeKind::Loss, tr));
-
-    // The camp may have raised a concern: read the flag afresh.
-    if (sel < lab.dev.slots.size() && lab.dev.slots[sel].workload_concern) {
-        lab::ui::coloured_line(pick(kText.concern, tr), kConcernColour);
+    s.button(
+        str(kText.camp, tr), [&ctx, lab, tr] { ctx.report(run_development_camp(lab, tr)); }, kCampColour);
+    s.same_line().button(str(kText.win, tr), [&ctx, lab, sel, tr] {
+        ctx.report(apply_development_match(lab, sel, jov::MatchOutcomeKind::Win, tr));
+    });
+    s.same_line().button(str(kText.loss, tr), [&ctx, lab, sel, tr] {
+        ctx.report(apply_development_match(lab, sel, jov::MatchOutcomeKind::Loss, tr));
+    });
+    if (slot.workload_concern) {
+        s.coloured(str(kText.concern, tr), kConcernColour);
         for (std::size_t b = 0; b < std::size(kConcernButtons); ++b) {
-            if (b > 0) lab::ui::same_line();
-            if (lab::ui::small_button(pick(kConcernButtons[b].label, tr)))
-                report(ctx, resolve_development_concern(lab, sel, kConcernButtons[b].action, tr));
+            if (b > 0) s.same_line();
+            s.small_button(str(kConcernButtons[b].label, tr), [&ctx, lab, sel, action = kConcernButtons[b].action, tr] {
+                ctx.report(resolve_development_concern(lab, sel, action, tr));
+            });
         }
     }
 }
 
-void draw_gpu(LabTabContext& ctx, const DevelopmentLab& lab, Language tr) {
-    EditorState& s = ctx.state;
-    lab::ui::coloured_line(pick(kText.gpu_title, tr), kGpuTitleColour);
-    if (lab::ui::slider(pick(kText.lod_bias, tr), lab.render.lod_bias, 0.4f, 2.2f, "%.2fx")) store_render_lod_bias(lab);
-    if (lab::ui::button(pick(kText.audit, tr), kAuditColour)) {
-        const RenderBudgetTarget target{s.document.scene, s.services.assets, s.viewport.camera,
-                                        s.services.world_streamer.origin.origin, s.plugins.last_render_budget};
-        report(ctx, audit_render_budget_3d(target, lab.render, tr));
-    }
-    if (s.plugins.last_render_budget) {
-        for (const RenderBudgetLine& line : render_budget_lines(*s.plugins.last_render_budget, tr)) {
+void gpu_section(LabPageContext& ctx, const DevelopmentLab& lab, lab::LabPage& page, Language tr) {
+    lab::PageItems& s = page.section(str(kText.gpu_title, tr), kGpuTitleColour);
+    s.slider(str(kText.lod_bias, tr), lab.render.lod_bias, 0.4f, 2.2f, "%.2fx", [lab] { store_render_lod_bias(lab); });
+    s.button(
+        str(kText.audit, tr),
+        [&ctx, lab, tr] {
+            if (const auto target = render_budget_target(ctx))
+                ctx.report(audit_render_budget_3d(*target, lab.render, tr));
+        },
+        kAuditColour);
+    if (ctx.plugins != nullptr && ctx.plugins->last_render_budget) {
+        for (const RenderBudgetLine& line : render_budget_lines(*ctx.plugins->last_render_budget, tr)) {
             if (line.dim)
-                lab::ui::dim_line(line.text);
+                s.dim(line.text);
             else if (line.colour)
-                lab::ui::coloured_line(line.text, *line.colour);
+                s.coloured(line.text, *line.colour);
             else
-                lab::ui::plain_line(line.text);
+                s.line(line.text);
         }
     } else {
-        lab::ui::dim_line(pick(kText.audit_hint, tr));
-    }
-
-    lab::ui::column_separator();
-    if (lab::ui::button(pick(kText.push, tr), kCampColour)) {
-        FootballFeatures& f = s.features;
-        report(ctx, push_player_development(lab, lab::studio_live_link(s), [&f] { return f.workspace_revision; }, tr));
-    }
-    for (const TrainingScreen& screen : kScreens) {
-        lab::ui::same_line();
-        if (lab::ui::button(pick(screen.label, tr)))
-            report(ctx, open_training_screen(lab, lab::studio_live_link(s), screen.screen, tr));
+        s.dim(str(kText.audit_hint, tr));
     }
 }
 
 }  // namespace
 
-void labs::DevelopmentModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
-    DevelopmentTabState& tab = development_tab_state();
+void labs::DevelopmentModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     RenderSettings& render =
         ctx.renderer != nullptr && ctx.renderer->settings != nullptr ? *ctx.renderer->settings : tab.headless_render;
     const DevelopmentLab lab{f.shared->player_development, f.shared->club_management,
                              f.jov_workspace.player_development, render};
-
-    lab::ui::begin_columns("JovDevBudgetCols");
-    lab::ui::coloured_line(development_header(lab.dev, tr), kDevTitleColour);
-    if (!lab.dev.slots.empty()) draw_player(ctx, lab, tab, tr);
-    lab::ui::next_column();
-    draw_gpu(ctx, lab, tr);
-    lab::ui::end_columns();
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kDevTitleColour};
+    lab::PageItems& player = page.section(development_header(lab.dev, tr), kDevTitleColour);
+    if (!lab.dev.slots.empty()) player_part(ctx, lab, tab, player, tr);
+    gpu_section(ctx, lab, page, tr);
+    page.action(
+        str(kText.push, tr),
+        [&ctx, lab, tr] {
+            FootballFeatures& features = ctx.features;
+            ctx.report(push_player_development(
+                lab, ctx.link, [&features] { return features.workspace_revision; }, tr));
+        },
+        kCampColour);
+    for (const TrainingScreen& screen : kScreens)
+        page.action(str(screen.label, tr),
+                    [&ctx, lab, key = screen.screen, tr] { ctx.report(open_training_screen(lab, ctx.link, key, tr)); });
 }
 
 }  // namespace quor::editor

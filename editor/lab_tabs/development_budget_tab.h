@@ -3,7 +3,7 @@
 // estimated daily rate, a 14-day camp, a 90-minute win or loss, and the player's workload concern resolved); on the
 // right the studio's GPU budget tool (the renderer's level-of-detail bias and a render budget audit of the scene with
 // its grade). Both go to the web game with one push, "apply_player_development"; "open_training_screen" opens the
-// career training or development screen. A self-drawn tab: it reports on the studio's shared status line.
+// career training or development screen. It reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/labs/development_budget_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "engine/core/math.h"
 #include "engine/render/render_budget.h"
@@ -32,16 +33,6 @@ struct PlayerDevelopmentWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The tab's own values for the life of the process (never saved).
-struct DevelopmentTabState {
-    std::int32_t sel_idx = 0;  ///< the selected player of the development squad
-    /// The level-of-detail bias and viewport size the tab edits and reads while the studio runs without a renderer.
-    RenderSettings headless_render;
-};
-DevelopmentTabState& development_tab_state();
 
 /// What the tab acts on: the development director, the club's staff (read), the group and the renderer's settings.
 struct DevelopmentLab {

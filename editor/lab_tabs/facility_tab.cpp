@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
 #include "engine/world/facility_campus.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -92,19 +92,14 @@ Rgba8 room_colour(std::uint32_t hex, std::uint8_t alpha) {
 
 std::string_view room_label(const FacilityRoomSpec& room, Language lang) { return is_turkish(lang) ? room.label_tr : room.label_en; }
 
-void report(lab::LabStatus& status, bool ok, std::string text) {
-    status.ok = ok;
-    status.text = std::move(text);
-}
-
 std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
 jov::FacilityCampusWorkspaceSnapshot& campus_of(const FacilityLab& lab) {
-    return lab.state.features.jov_workspace.facility_campus;
+    return lab.stage.features.jov_workspace.facility_campus;
 }
 
 void load_campus_unless_shown(const FacilityLab& lab) {
-    if (!facility_campus_loaded(lab.state)) load_club_facility_campus_3d(football_stage(lab.state), nullptr);
+    if (!facility_campus_loaded(lab.stage.document)) load_club_facility_campus_3d(lab.stage, nullptr);
 }
 
 }  // namespace
@@ -219,8 +214,8 @@ std::string facility_campus_payload(const jov::FacilityCampusWorkspaceSnapshot& 
     return lab::build_payload(entries);
 }
 
-bool facility_campus_loaded(const EditorState& state) {
-    return state.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
+bool facility_campus_loaded(const StudioDocument& document) {
+    return document.current_template == static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
 }
 
 void press_facility_floor(const FacilityLab& lab, int floor) {
@@ -231,13 +226,13 @@ void press_facility_floor(const FacilityLab& lab, int floor) {
 }
 
 void recut_facility_campus(const FacilityLab& lab) {
-    if (!facility_campus_loaded(lab.state)) return;
+    if (!facility_campus_loaded(lab.stage.document)) return;
     const jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
-    apply_facility_floor_cutaway(lab.state.document.scene, c.cutaway_floor, c.show_roof);
+    apply_facility_floor_cutaway(lab.stage.document.scene, c.cutaway_floor, c.show_roof);
 }
 
 void rebuild_facility_campus(const FacilityLab& lab) {
-    if (facility_campus_loaded(lab.state)) load_club_facility_campus_3d(football_stage(lab.state), nullptr);
+    if (facility_campus_loaded(lab.stage.document)) load_club_facility_campus_3d(lab.stage, nullptr);
 }
 
 void press_facility_office_tier(const FacilityLab& lab, std::string_view tier) {
@@ -249,16 +244,17 @@ bool click_facility_room(const FacilityLab& lab, std::string_view room_id, lab::
     const std::optional<FacilityRoomSpec> room = find_facility_room(room_id);
     if (!room) return false;
     load_campus_unless_shown(lab);
-    fly_to_facility_room_3d(football_stage(lab.state), room_id);
-    report(status, true, end_stamped(std::string(pick(kText.flew, lang)) + std::string(room_label(*room, lang))));
+    fly_to_facility_room_3d(lab.stage, room_id);
+    status =
+        lab::LabStatus{true, end_stamped(std::string(pick(kText.flew, lang)) + std::string(room_label(*room, lang)))};
     return true;
 }
 
 void load_facility_campus(const FacilityLab& lab, lab::LabStatus& status, Language lang) {
-    load_club_facility_campus_3d(football_stage(lab.state), nullptr);
-    report(status, true,
-           std::string(pick(kText.loaded, lang)) + std::to_string(lab.state.document.scene.entities.size()) +
-               std::string(pick(kText.entities, lang)) + lab::now_hms() + ")");
+    load_club_facility_campus_3d(lab.stage, nullptr);
+    status = lab::LabStatus{true, std::string(pick(kText.loaded, lang)) +
+                                      std::to_string(lab.stage.document.scene.entities.size()) +
+                                      std::string(pick(kText.entities, lang)) + lab::now_hms() + ")"};
 }
 
 std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
@@ -270,9 +266,10 @@ std::uint64_t spawn_facility_prop(const FacilityLab& lab, std::size_t index, lab
     const float z = room ? room->center_z : 9.5f;
     const int floor = room ? room->floor : c.active_floor;
     const std::uint64_t id =
-        spawn_facility_furniture_prop(lab.state.document.scene, kProps[index].prop, floor, Vec3{x, 0.0f, z});
-    lab.state.select_single(id);
-    report(status, true, end_stamped(std::string(pick(kText.spawned, lang)) + std::string(pick(kProps[index].label, lang))));
+        spawn_facility_furniture_prop(lab.stage.document.scene, kProps[index].prop, floor, Vec3{x, 0.0f, z});
+    select_single(lab.stage.document, id);
+    status = lab::LabStatus{
+        true, end_stamped(std::string(pick(kText.spawned, lang)) + std::string(pick(kProps[index].label, lang)))};
     return id;
 }
 
@@ -285,7 +282,8 @@ std::string open_facility_tour(const FacilityLab& lab, const lab::LabLiveLink& l
     if (link.offer_command) link.offer_command(kFacilityTourCommand, payload);
     else if (link.queue_command) link.queue_command(kFacilityTourCommand, payload);
     if (link.navigate) link.navigate(route);
-    report(status, true, end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, lang)) + route));
+    status =
+        lab::LabStatus{true, end_stamped(std::string(pick(minigame ? kText.deep_linked : kText.toured, lang)) + route)};
     return route;
 }
 
@@ -294,97 +292,140 @@ bool sync_facility_campus(const FacilityLab& lab, const lab::LabLiveLink& link, 
         lab::send_lab(link, kFacilityCampusCommand, nullptr, [&] { return facility_campus_payload(campus_of(lab)); });
     std::string text(pick(outcome.saved ? kText.synced : kText.sync_failed, lang));
     if (!outcome.queued) text += pick(lab::kNotQueued, lang);
-    report(status, outcome.saved && outcome.queued, end_stamped(std::move(text)));
+    status = lab::LabStatus{outcome.saved && outcome.queued, end_stamped(std::move(text))};
     return outcome.saved;
 }
 
 namespace {
 
-/// The minigame combo: the preview by `facility_minigame_preview`, the station whose full id is stored selected.
-void minigame_combo(jov::FacilityCampusWorkspaceSnapshot& c, Language tr) {
-    ImGui::SetNextItemWidth(-1.0f);
-    const std::string label(pick(kText.minigame, tr));
-    const bool open = ImGui::BeginCombo(label.c_str(), facility_minigame_preview(c.active_minigame_id, tr).c_str());
-    lab::ui::note_item(label);
-    if (!open) return;
-    for (const FacilityMinigameSpec& game : all_facility_minigames()) {
-        const bool selected = game.id == c.active_minigame_id;
-        if (lab::ui::selectable(is_turkish(tr) ? game.label_tr : game.label_en, selected)) c.active_minigame_id = std::string(game.id);
-        if (selected) ImGui::SetItemDefaultFocus();
+/// Runs a rule that reports into a status on the studio's shared line, from the line as it stands.
+template <class Rule>
+void on_studio_line(LabPageContext& ctx, Rule rule) {
+    lab::LabStatus status = ctx.studio_status;
+    rule(status);
+    ctx.report(status);
+}
+
+/// The room of the floor plan under the pointer, if any.
+std::optional<FacilityRoomSpec> room_under(const jov::FacilityCampusWorkspaceSnapshot& c, const lab::CanvasPlace& place,
+                                           const lab::CanvasInput& input) {
+    if (!input.hovered) return std::nullopt;
+    const std::vector<FacilityRoomSpec> rooms = facility_rooms_on_floor(c.active_floor);
+    const std::optional<std::size_t> at =
+        facility_room_at(FacilityPlan{place.origin, place.size.x}, rooms, input.mouse);
+    if (!at) return std::nullopt;
+    return rooms[*at];
+}
+
+void plan_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& page, Language tr) {
+    jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    lab::PageItems& s = page.section(std::string(pick(kText.plan_heading, tr)), kPlanHeadingColour);
+    for (std::size_t i = 0; i < std::size(kFloors); ++i) {
+        if (i > 0) s.same_line();
+        s.small_button(
+            std::string(pick(kFloors[i].label, tr)),
+            [lab, floor = kFloors[i].floor] { press_facility_floor(lab, floor); },
+            kFloors[i].floor == c.active_floor ? std::optional<LabColour>(kFloorHighlight) : std::nullopt);
     }
-    ImGui::EndCombo();
+
+    lab::PageCanvas plan;
+    plan.id = "##FacilityFloorplanCanvas";
+    plan.height = kFacilityPlanHeight;
+    plan.draw_pointed = [&c, tr](DrawSink& sink, const lab::CanvasPlace& place, const lab::CanvasInput& input) {
+        const FacilityPlan at{place.origin, place.size.x};
+        const std::vector<FacilityRoomSpec> rooms = facility_rooms_on_floor(c.active_floor);
+        const std::optional<std::size_t> hovered =
+            input.hovered ? facility_room_at(at, rooms, input.mouse) : std::nullopt;
+        draw_facility_floor_plan(sink, at, rooms, c.focus_room_id, hovered, tr);
+    };
+    plan.tooltip = [&c, tr](const lab::CanvasPlace& place, const lab::CanvasInput& input) {
+        const std::optional<FacilityRoomSpec> room = room_under(c, place, input);
+        return room ? facility_room_tooltip(*room, tr) : std::string();
+    };
+    plan.use = [&ctx, lab, &c, tr](const lab::CanvasPlace& place, const lab::CanvasInput& input) {
+        if (!input.clicked) return;
+        if (const std::optional<FacilityRoomSpec> room = room_under(c, place, input))
+            on_studio_line(ctx, [&](lab::LabStatus& status) { click_facility_room(lab, room->id, status, tr); });
+    };
+    s.canvas(std::move(plan));
+
+    s.width(115.0f).slider_int(std::string(pick(kText.unlocked, tr)), c.unlocked_floors, 1, 4, "%d",
+                               [lab] { rebuild_facility_campus(lab); });
+    s.same_line().width(115.0f).slider_int(std::string(pick(kText.cutaway, tr)), c.cutaway_floor, 0, 4, "%d",
+                                           [lab] { recut_facility_campus(lab); });
+    s.check(std::string(pick(kText.roof, tr)), c.show_roof, [lab] { recut_facility_campus(lab); });
+    s.same_line().check(std::string(pick(kText.pitch, tr)), c.include_training_pitch,
+                        [lab] { rebuild_facility_campus(lab); });
+
+    s.dim(std::string(pick(kText.tier, tr)) + ":");
+    for (const std::string_view tier : kTiers)
+        s.same_line().small_button(
+            std::string(tier), [lab, tier] { press_facility_office_tier(lab, tier); },
+            tier == c.president_office_tier ? std::optional<LabColour>(kTierHighlight) : std::nullopt);
+    s.button(
+        std::string(pick(kText.load, tr)),
+        [&ctx, lab, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { load_facility_campus(lab, status, tr); });
+        },
+        kLoadColour, true);
+    s.dim(std::string(pick(kText.spawn, tr)) + ":");
+    for (std::size_t i = 0; i < std::size(kProps); ++i)
+        s.same_line().small_button(std::string(pick(kProps[i].label, tr)), [&ctx, lab, i, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { spawn_facility_prop(lab, i, status, tr); });
+        });
+}
+
+void games_section(LabPageContext& ctx, const FacilityLab& lab, lab::LabPage& page, Language tr) {
+    jov::FacilityCampusWorkspaceSnapshot& c = campus_of(lab);
+    lab::PageItems& s = page.section(std::string(pick(kText.games_heading, tr)), kGamesHeadingColour);
+    // The preview by `facility_minigame_preview`, the station whose full id is stored selected.
+    std::vector<std::string> games;
+    std::vector<std::string> ids;
+    std::optional<std::size_t> selected;
+    for (const FacilityMinigameSpec& game : all_facility_minigames()) {
+        if (game.id == c.active_minigame_id) selected = games.size();
+        games.emplace_back(is_turkish(tr) ? game.label_tr : game.label_en);
+        ids.emplace_back(game.id);
+    }
+    s.width(-1.0f).combo(std::string(pick(kText.minigame, tr)), facility_minigame_preview(c.active_minigame_id, tr),
+                         std::move(games), selected, [&c, ids](std::size_t row) {
+                             if (row < ids.size()) c.active_minigame_id = ids[row];
+                         });
+    s.button(
+        std::string(pick(kText.tour, tr)),
+        [&ctx, lab, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { open_facility_tour(lab, ctx.link, false, status, tr); });
+        },
+        kTourColour, true);
+    s.button(
+        std::string(pick(kText.deep_link, tr)),
+        [&ctx, lab, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { open_facility_tour(lab, ctx.link, true, status, tr); });
+        },
+        std::nullopt, true);
+    s.button(
+        std::string(pick(kText.sync, tr)),
+        [&ctx, lab, tr] {
+            on_studio_line(ctx, [&](lab::LabStatus& status) { sync_facility_campus(lab, ctx.link, status, tr); });
+        },
+        std::nullopt, true);
+    s.separator();
+    s.dim(lab::format_text("%s (12 · 100.000€ %s):", std::string(pick(kText.upgrades, tr)).c_str(),
+                           std::string(pick(kText.budget, tr)).c_str()));
+    lab::PageItems& upgrades = s.child("FacilityUpgradesList", 138.0f);
+    for (const CareerFacilityUpgradeSpec& u : all_career_facility_upgrades())
+        upgrades.coloured(facility_upgrade_line(u, tr), facility_upgrade_colour(u.category));
 }
 
 }  // namespace
 
-void labs::FacilityModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    const FacilityLab lab{s};
-    jov::FacilityCampusWorkspaceSnapshot& c = s.features.jov_workspace.facility_campus;
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-
-    lab::ui::begin_columns("JovFacilityCols");
-    lab::ui::coloured_line(pick(kText.plan_heading, tr), kPlanHeadingColour);
-    for (std::size_t i = 0; i < std::size(kFloors); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const std::optional<LabColour> highlight =
-            kFloors[i].floor == c.active_floor ? std::optional<LabColour>(kFloorHighlight) : std::nullopt;
-        if (lab::ui::small_button(pick(kFloors[i].label, tr), highlight)) press_facility_floor(lab, kFloors[i].floor);
-    }
-
-    const FacilityPlan plan{lab::ui::cursor_screen_pos(), facility_plan_width(ImGui::GetContentRegionAvail().x)};
-    const lab::ui::CanvasInput pointer = lab::ui::canvas_item("##FacilityFloorplanCanvas", plan.width, kFacilityPlanHeight);
-    const std::vector<FacilityRoomSpec> rooms = facility_rooms_on_floor(c.active_floor);
-    const std::optional<std::size_t> hovered =
-        pointer.hovered ? facility_room_at(plan, rooms, pointer.mouse) : std::nullopt;
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_facility_floor_plan(sink, plan, rooms, c.focus_room_id, hovered, tr); });
-    if (hovered) {
-        ImGui::SetTooltip("%s", facility_room_tooltip(rooms[*hovered], tr).c_str());
-        if (pointer.clicked) click_facility_room(lab, rooms[*hovered].id, status, tr);
-    }
-
-    lab::ui::item_width(115.0f);
-    if (lab::ui::slider_int(pick(kText.unlocked, tr), c.unlocked_floors, 1, 4)) rebuild_facility_campus(lab);
-    lab::ui::same_line();
-    lab::ui::item_width(115.0f);
-    if (lab::ui::slider_int(pick(kText.cutaway, tr), c.cutaway_floor, 0, 4)) recut_facility_campus(lab);
-    if (lab::ui::check_box(pick(kText.roof, tr), c.show_roof)) recut_facility_campus(lab);
-    lab::ui::same_line();
-    if (lab::ui::check_box(pick(kText.pitch, tr), c.include_training_pitch)) rebuild_facility_campus(lab);
-
-    lab::ui::dim_line(std::string(pick(kText.tier, tr)) + ":");
-    for (const std::string_view tier : kTiers) {
-        lab::ui::same_line();
-        const std::optional<LabColour> highlight =
-            tier == c.president_office_tier ? std::optional<LabColour>(kTierHighlight) : std::nullopt;
-        if (lab::ui::small_button(tier, highlight)) press_facility_office_tier(lab, tier);
-    }
-    if (lab::ui::button(pick(kText.load, tr), kLoadColour, true)) load_facility_campus(lab, status, tr);
-    lab::ui::dim_line(std::string(pick(kText.spawn, tr)) + ":");
-    for (std::size_t i = 0; i < std::size(kProps); ++i) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kProps[i].label, tr))) spawn_facility_prop(lab, i, status, tr);
-    }
-
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.games_heading, tr), kGamesHeadingColour);
-    minigame_combo(c, tr);
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-    if (lab::ui::button(pick(kText.tour, tr), kTourColour, true)) open_facility_tour(lab, link, false, status, tr);
-    if (lab::ui::button(pick(kText.deep_link, tr), std::nullopt, true)) open_facility_tour(lab, link, true, status, tr);
-    if (lab::ui::button(pick(kText.sync, tr), std::nullopt, true)) sync_facility_campus(lab, link, status, tr);
-    lab::ui::separator();
-    lab::ui::dim_line(lab::format_text("%s (12 · 100.000€ %s):", std::string(pick(kText.upgrades, tr)).c_str(),
-                                       std::string(pick(kText.budget, tr)).c_str()));
-    lab::ui::begin_child("FacilityUpgradesList", 0.0f, 138.0f);
-    for (const CareerFacilityUpgradeSpec& u : all_career_facility_upgrades())
-        lab::ui::coloured_line(facility_upgrade_line(u, tr), facility_upgrade_colour(u.category));
-    lab::ui::end_child();
-    lab::ui::end_columns();
-
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::FacilityModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kPlanHeadingColour};
+    if (!ctx.football) return;  // the studio's football stage is what the lab acts on
+    const FacilityLab lab{*ctx.football};
+    plan_section(ctx, lab, page, tr);
+    games_section(ctx, lab, page, tr);
 }
 
 }  // namespace quor::editor

@@ -2,7 +2,7 @@
 // clickable floor plan (a room click flies the camera there), the campus options that rebuild or cut the campus
 // in the scene, furniture placed in the focused room, the lounge minigame, the career facility upgrades, and the
 // buttons that open the web game's facility tour and send the settings ("open_facility_tour",
-// "apply_facility_campus"). A self-drawn tab: it reports on the studio's status line.
+// "apply_facility_campus"). It reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>
@@ -26,12 +26,13 @@ struct FacilityCampusWorkspaceSnapshot;
 
 namespace quor::editor {
 
-class EditorState;
-struct LabTabContext;
+struct FootballStage;
+struct StudioDocument;
 
-/// What the tab acts on: the studio state (its facility group, kit colours, scene, camera and selection).
+/// What the tab acts on: the football stage (the facility group and kit colours in its features, the scene and
+/// selection of its document, the viewport's camera).
 struct FacilityLab {
-    EditorState& state;
+    const FootballStage& stage;
 };
 
 /// One button of the floor row: its label and the floor it shows.
@@ -112,7 +113,7 @@ std::string facility_campus_payload(const jov::FacilityCampusWorkspaceSnapshot& 
 // --- actions ----------------------------------------------------------------------------------------------------
 
 /// Whether the campus is the loaded template.
-bool facility_campus_loaded(const EditorState& state);
+bool facility_campus_loaded(const StudioDocument& document);
 /// Floor button: the floor becomes the active and cutaway floor, cut in the scene when the campus is loaded.
 void press_facility_floor(const FacilityLab& lab, int floor);
 /// The cutaway floor or the roof switch changed: cut the scene again when the campus is loaded.

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/football_life_lab.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/rules/career/player_rpg.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
@@ -116,104 +114,6 @@ void follow_story(const FootballLifeLab& lab) {
     lab.snapshot.fan_reputation = lab.story.fan_reputation;
     lab.snapshot.team_chemistry = lab.story.team_chemistry;
     lab.snapshot.player_morale = lab.story.player_morale;
-}
-
-void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::set_studio_status(ctx.shell, status.ok, status.text); }
-
-void draw_story_column(const FootballLifeLab& lab, LabTabContext& ctx, Language tr) {
-    jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
-    lab::ui::coloured_line(story_title_text(lab.story, tr), kTitleColour);
-    const auto chapters = jov::StoryCampaignDirector::all_chapters();
-    for (std::size_t i = 0; i < chapters.size(); ++i) {
-        if (i != 0 && i != 3) lab::ui::same_line();
-        const std::string label = str(kText.chapter, tr) + " " + std::to_string(chapters[i].number);
-        if (lab::ui::small_button(label, snap.chapter_id == chapters[i].id ? std::optional(kPickColour) : std::nullopt))
-            choose_story_chapter(snap, chapters[i].id);
-    }
-    if (const auto line = story_chapter_line(snap, tr)) lab::ui::coloured_line(*line, kChapterColour);
-
-    lab::ui::begin_child("StoryEpisodesChild", 0.0f, 108.0f);
-    std::optional<std::string> picked;
-    for (const StoryEpisodeRow& row : story_episode_rows(lab, tr)) {
-        ImGui::PushID(row.id.c_str());
-        if (lab::ui::selectable(row.label, row.selected)) picked = row.id;
-        ImGui::PopID();
-    }
-    lab::ui::end_child();
-    if (picked) snap.episode_id = *picked;
-
-    if (lab::ui::small_button(pick(kText.complete, tr), kCompleteColour))
-        if (const auto status = complete_story_episode(lab, tr)) report(ctx, *status);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_story(lab);
-
-    lab::ui::dim_line(str(kText.tone, tr) + ":");
-    for (std::size_t i = 0; i < std::size(kTones); ++i) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kTones[i].label, tr))) report(ctx, record_story_tone(lab, i, tr));
-    }
-    for (const StoryMeter& meter : story_meters(snap, tr)) {
-        ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(meter.colour.r, meter.colour.g, meter.colour.b, meter.colour.a));
-        const std::string overlay = meter.label + ": " + std::to_string(meter.value) + "/100";
-        ImGui::ProgressBar(static_cast<float>(meter.value) / 100.0f, ImVec2(-1.0f, 14.0f), overlay.c_str());
-        ImGui::PopStyleColor();
-    }
-    lab::ui::dim_line(lab::format_text("%s (%zu/7):", str(kText.cabinet, tr).c_str(), lab.story.unlocked_trophy_count()));
-    for (const lab::StatusLine& line : story_trophy_lines(lab.story, tr)) lab::ui::coloured_line(line.text, line.colour);
-}
-
-void draw_physique_column(const FootballLifeLab& lab, LabTabContext& ctx, Language tr) {
-    jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
-    jov::PlayerRpgProfile& profile = lab.story.rpg;
-    lab::ui::coloured_line(pick(kText.physique, tr), kPhysiqueTitleColour);
-    lab::ui::item_width(130.0f);
-    bool changed = lab::ui::slider_int(pick(kText.height, tr), snap.height_cm, 168, 198);
-    hold_story_weight(snap);
-    const auto [lo, hi] = jov::physique_weight_range_for_height(snap.height_cm);
-    lab::ui::same_line();
-    lab::ui::item_width(130.0f);
-    changed |= lab::ui::slider_int(pick(kText.weight, tr), snap.weight_kg, lo, hi);
-    if (changed) {
-        profile.height_cm = snap.height_cm;
-        profile.weight_kg = snap.weight_kg;
-    }
-    lab::ui::plain_line(physique_summary_text(snap, profile));
-    lab::ui::dim_line(physique_stat_text(snap, profile));
-    if (lab::ui::small_button(pick(kText.apply, tr))) {
-        apply_football_life_physique(lab);
-        report(ctx, physique_applied_status(snap, tr));
-    }
-
-    lab::ui::separator();
-    for (std::size_t i = 0; i < std::size(kFocuses); ++i) {
-        if (i > 0) lab::ui::same_line();
-        if (lab::ui::small_button(pick(kFocuses[i].label, tr),
-                                  snap.training_focus == kFocuses[i].id ? std::optional(kPickColour) : std::nullopt))
-            snap.training_focus = std::string(kFocuses[i].id);
-    }
-    if (lab::ui::check_box(pick(kText.coach, tr), snap.has_coach)) profile.has_coach = snap.has_coach;
-    lab::ui::same_line();
-    if (lab::ui::check_box(pick(kText.doctor, tr), snap.has_doctor)) profile.has_physician = snap.has_doctor;
-    if (lab::ui::small_button(pick(kText.train, tr))) report(ctx, run_story_training(lab, tr));
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.rest, tr))) profile.rest_recovery(25);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.month, tr))) profile.monthly_stat_gains = 0;
-    lab::ui::dim_line(story_training_line(lab.story, tr));
-    for (std::size_t i = 0; i < std::size(kFocuses); ++i) {
-        const float mastery = static_cast<float>(profile.mastery.by_focus(kFocuses[i].id));
-        ImGui::ProgressBar(std::clamp(mastery / 100.0f, 0.0f, 1.0f), ImVec2(-1.0f, 13.0f),
-                           story_mastery_overlay(lab, i, tr).c_str());
-    }
-
-    lab::ui::spacing();
-    const lab::LabLiveLink link = lab::studio_live_link(ctx.state);
-    if (lab::ui::button(pick(kText.open, tr), kOpenColour, true)) {
-        lab::LabStatus status;
-        open_football_life(lab, link, status, tr);
-        report(ctx, status);
-    }
-    if (lab::ui::button(pick(kText.sync, tr), std::nullopt, true)) report(ctx, sync_football_life(lab, link, tr));
 }
 
 }  // namespace
@@ -403,16 +303,104 @@ lab::LabStatus sync_football_life(const FootballLifeLab& lab, const lab::LabLive
     return ok_status(str(kText.synced, lang) + lab::now_hms() + ")");
 }
 
-void labs::FootballLifeModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
+namespace {
+
+void story_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabPage& page, Language tr) {
+    jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
+    lab::PageItems& s = page.section(story_title_text(lab.story, tr), kTitleColour);
+    const auto chapters = jov::StoryCampaignDirector::all_chapters();
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        if (i != 0 && i != 3) s.same_line();
+        s.small_button(
+            str(kText.chapter, tr) + " " + std::to_string(chapters[i].number),
+            [&snap, id = std::string(chapters[i].id)] { choose_story_chapter(snap, id); },
+            snap.chapter_id == chapters[i].id ? std::optional(kPickColour) : std::nullopt);
+    }
+    if (const auto line = story_chapter_line(snap, tr)) s.coloured(*line, kChapterColour);
+
+    lab::PageItems& episodes = s.child("StoryEpisodesChild", 108.0f);
+    for (const StoryEpisodeRow& row : story_episode_rows(lab, tr))
+        episodes.selectable(row.label, row.selected, [&snap, id = row.id] { snap.episode_id = id; });
+
+    s.small_button(
+        str(kText.complete, tr),
+        [&ctx, lab, tr] {
+            if (const auto status = complete_story_episode(lab, tr)) ctx.report(*status);
+        },
+        kCompleteColour);
+    s.same_line().small_button(str(kText.reset, tr), [lab] { reset_story(lab); });
+
+    s.dim(str(kText.tone, tr) + ":");
+    for (std::size_t i = 0; i < std::size(kTones); ++i)
+        s.same_line().small_button(str(kTones[i].label, tr),
+                                   [&ctx, lab, i, tr] { ctx.report(record_story_tone(lab, i, tr)); });
+    for (const StoryMeter& meter : story_meters(snap, tr))
+        s.progress(static_cast<float>(meter.value) / 100.0f, meter.label + ": " + std::to_string(meter.value) + "/100",
+                   meter.colour);
+    s.dim(lab::format_text("%s (%zu/7):", str(kText.cabinet, tr).c_str(), lab.story.unlocked_trophy_count()));
+    for (const lab::StatusLine& line : story_trophy_lines(lab.story, tr)) s.coloured(line.text, line.colour);
+}
+
+void physique_section(LabPageContext& ctx, const FootballLifeLab& lab, lab::LabPage& page, Language tr) {
+    jov::ZuzadereViviWorkspaceSnapshot& snap = lab.snapshot;
+    jov::PlayerRpgProfile& profile = lab.story.rpg;
+    lab::PageItems& s = page.section(str(kText.physique, tr), kPhysiqueTitleColour);
+    // The weight is held within the range of the height as the page is built, and again when the height moves, so
+    // that the profile takes the held weight with the height.
+    hold_story_weight(snap);
+    const auto to_profile = [&snap, &profile] {
+        hold_story_weight(snap);
+        profile.height_cm = snap.height_cm;
+        profile.weight_kg = snap.weight_kg;
+    };
+    const auto [lo, hi] = jov::physique_weight_range_for_height(snap.height_cm);
+    s.width(130.0f).slider_int(str(kText.height, tr), snap.height_cm, 168, 198, "%d", to_profile);
+    s.same_line().width(130.0f).slider_int(str(kText.weight, tr), snap.weight_kg, lo, hi, "%d", to_profile);
+    s.line(physique_summary_text(snap, profile));
+    s.dim(physique_stat_text(snap, profile));
+    s.small_button(str(kText.apply, tr), [&ctx, lab, tr] {
+        apply_football_life_physique(lab);
+        ctx.report(physique_applied_status(lab.snapshot, tr));
+    });
+
+    s.separator();
+    for (std::size_t i = 0; i < std::size(kFocuses); ++i) {
+        if (i > 0) s.same_line();
+        s.small_button(
+            str(kFocuses[i].label, tr), [&snap, id = std::string(kFocuses[i].id)] { snap.training_focus = id; },
+            snap.training_focus == kFocuses[i].id ? std::optional(kPickColour) : std::nullopt);
+    }
+    s.check(str(kText.coach, tr), snap.has_coach, [&snap, &profile] { profile.has_coach = snap.has_coach; });
+    s.same_line().check(str(kText.doctor, tr), snap.has_doctor,
+                        [&snap, &profile] { profile.has_physician = snap.has_doctor; });
+    s.small_button(str(kText.train, tr), [&ctx, lab, tr] { ctx.report(run_story_training(lab, tr)); });
+    s.same_line().small_button(str(kText.rest, tr), [&profile] { profile.rest_recovery(25); });
+    s.same_line().small_button(str(kText.month, tr), [&profile] { profile.monthly_stat_gains = 0; });
+    s.dim(story_training_line(lab.story, tr));
+    for (std::size_t i = 0; i < std::size(kFocuses); ++i) {
+        const float mastery = static_cast<float>(profile.mastery.by_focus(kFocuses[i].id));
+        s.progress(std::clamp(mastery / 100.0f, 0.0f, 1.0f), story_mastery_overlay(lab, i, tr));
+    }
+}
+
+}  // namespace
+
+void labs::FootballLifeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     const FootballLifeLab lab{f.shared->story_campaign, f.jov_workspace.football_life, f.jov_workspace.character_studio};
-    lab::ui::begin_columns("JovZuzadereViviCols");
-    draw_story_column(lab, ctx, tr);
-    lab::ui::next_column();
-    draw_physique_column(lab, ctx, tr);
-    lab::ui::end_columns();
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kTitleColour};
+    story_section(ctx, lab, page, tr);
+    physique_section(ctx, lab, page, tr);
+    page.action(
+        str(kText.open, tr),
+        [&ctx, lab, tr] {
+            lab::LabStatus status;
+            open_football_life(lab, ctx.link, status, tr);
+            ctx.report(status);
+        },
+        kOpenColour);
+    page.action(str(kText.sync, tr), [&ctx, lab, tr] { ctx.report(sync_football_life(lab, ctx.link, tr)); });
 }
 
 }  // namespace quor::editor

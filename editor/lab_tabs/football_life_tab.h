@@ -1,8 +1,8 @@
 // The Zuzadere Vivi story tab (sub-tab 17). Left, the story campaign: chapters, episodes, dialogue tones,
 // relationship meters and the trophy cabinet. Right, the hero's integer physique rules (height, weight, body-mass
 // index and the stat deltas they give), the physique on the 3D hero player, and the monthly mastery training. Under
-// both, the story screen of the web game and the "apply_football_life" push. A self-drawn tab: it reports on
-// the studio's shared status line.
+// both, the story screen of the web game and the "apply_football_life" push. It reports on the studio's shared
+// status line.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,6 @@ struct CharacterAppearanceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
 
 /// What the tab edits: the story director (with the hero's profile), the workspace group and the character
 /// appearance the physique writes.

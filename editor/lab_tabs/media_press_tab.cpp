@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <span>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/media_press_lab.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/staff_roles.h"
@@ -102,11 +101,6 @@ const char* category_label(NotificationCategory category, Language lang) {
 int clamp_percent(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 100)); }
 
 }  // namespace
-
-MediaPressTabState& media_press_tab_state() {
-    static MediaPressTabState state;
-    return state;
-}
 
 int media_comms_quality(double bonus) {
     // Held before the cast: a bonus far outside the staff's range must not overflow the integer.
@@ -305,151 +299,128 @@ lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLin
         link, "open_media_screen", screen, [&lab] { return lab.snapshot.build_media_route(); }, shown->opened, tr);
 }
 
-// --- drawing -----------------------------------------------------------------------------------------------------
+// --- the page ----------------------------------------------------------------------------------------------------
 
 namespace {
 
-void report(LabTabContext& ctx, const lab::LabStatus& status) { lab::report_studio_status(ctx, status, false); }
-
-void wrapped_line(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
-
-void draw_social(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, Language tr) {
+void social_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, lab::LabPage& page,
+                    Language tr) {
     const MediaComms comms = media_comms(lab.club);
-    lab::ui::coloured_line(media_header(lab.media, tr), kSocialTitleColour);
-    lab::ui::dim_line(media_reach_line(lab.media, comms, tr));
+    lab::PageItems& s = page.section(media_header(lab.media, tr), kSocialTitleColour);
+    s.dim(media_reach_line(lab.media, comms, tr));
     for (int type = 0; type <= 3; ++type) {
-        if (type > 0) lab::ui::same_line();
-        const std::optional<LabColour> fill = tab.selected_post_type == type ? std::optional(kChosenColour) : std::nullopt;
-        if (lab::ui::small_button(post_type_label(static_cast<SocialPostType>(type), tr), fill))
-            press_media_post_type(tab, lab.snapshot, type);
+        if (type > 0) s.same_line();
+        s.small_button(
+            post_type_label(static_cast<SocialPostType>(type), tr),
+            [&tab, &snapshot = lab.snapshot, type] { press_media_post_type(tab, snapshot, type); },
+            tab.selected_post_type == type ? std::optional(kChosenColour) : std::nullopt);
     }
-    lab::ui::item_width(ImGui::GetContentRegionAvail().x - 120.0f);
-    lab::ui::text_input("##SocialCaption", "", tab.post_caption, kMediaCaptionBytes);
-    lab::ui::same_line();
-    lab::ui::check_box("Viral", tab.post_viral);
-    if (lab::ui::button(pick(kText.publish, tr), kPublishColour)) report(ctx, publish_media_post(lab, tab, tr));
+    s.text_input("##SocialCaption", "", tab.post_caption, kMediaCaptionBytes);
+    s.same_line().check("Viral", tab.post_viral);
+    s.button(
+        str(kText.publish, tr), [&ctx, lab, &tab, tr] { ctx.report(publish_media_post(lab, tab, tr)); },
+        kPublishColour);
 
-    if (lab::ui::begin_child("SocialPostsChild", 0.0f, 94.0f)) {
-        for (const jov::SocialMediaPost& post : lab.media.posts) {
-            const std::vector<std::string> lines = media_post_lines(post, tr);
-            lab::ui::coloured_line(lines[0], kPostHeadColour);
-            wrapped_line(lines[1]);
-            lab::ui::dim_line(lines[2]);
-            lab::ui::separator();
-        }
+    lab::PageItems& feed = s.child("SocialPostsChild", 94.0f);
+    for (const jov::SocialMediaPost& post : lab.media.posts) {
+        const std::vector<std::string> lines = media_post_lines(post, tr);
+        feed.coloured(lines[0], kPostHeadColour);
+        feed.line(lines[1]);
+        feed.dim(lines[2]);
+        feed.separator();
     }
-    lab::ui::end_child();
 }
 
-void draw_inbox(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, Language tr) {
-    lab::ui::column_separator();
-    lab::ui::coloured_line(media_inbox_header(lab.media, tr), kInboxTitleColour);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.mark_all, tr))) report(ctx, mark_all_media_notifications_read(lab, tr));
-
+void inbox_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, lab::LabPage& page,
+                   Language tr) {
+    lab::PageItems& s = page.section(media_inbox_header(lab.media, tr), kInboxTitleColour);
+    s.small_button(str(kText.mark_all, tr),
+                   [&ctx, lab, tr] { ctx.report(mark_all_media_notifications_read(lab, tr)); });
     for (int filter = -1; filter <= 6; ++filter) {
-        if (filter != -1 && filter != 3) lab::ui::same_line();  // two lines of four
-        const std::optional<LabColour> fill =
-            tab.notification_filter == filter ? std::optional(kChosenColour) : std::nullopt;
-        const std::string label = filter < 0 ? str(kText.all, tr)
-                                             : category_label(static_cast<NotificationCategory>(filter), tr);
-        if (lab::ui::small_button(label, fill)) press_notification_filter(tab, lab.snapshot, filter);
+        if (filter != -1 && filter != 3) s.same_line();  // two lines of four
+        const std::string label =
+            filter < 0 ? str(kText.all, tr) : category_label(static_cast<NotificationCategory>(filter), tr);
+        s.small_button(
+            label, [&tab, &snapshot = lab.snapshot, filter] { press_notification_filter(tab, snapshot, filter); },
+            tab.notification_filter == filter ? std::optional(kChosenColour) : std::nullopt);
     }
-
-    if (lab::ui::begin_child("ClubNotifChild", 0.0f, 84.0f)) {
-        // Marking one read changes only its flag, so the rows stay valid while the list is drawn.
-        for (const jov::ClubNotificationItem* n : filtered_notifications(lab.media, tab.notification_filter)) {
-            ImGui::PushID(static_cast<int>(n->id));
-            if (!n->read) {
-                if (lab::ui::small_button("●")) mark_media_notification_read(lab, n->id);
-                lab::ui::same_line();
-            }
-            const lab::StatusLine title = notification_title_line(*n, tr);
-            lab::ui::coloured_line(title.text, title.colour);
-            lab::ui::dim_line("  " + n->body);
-            ImGui::PopID();
+    lab::PageItems& list = s.child("ClubNotifChild", 84.0f);
+    for (const jov::ClubNotificationItem* n : filtered_notifications(lab.media, tab.notification_filter)) {
+        if (!n->read) {
+            list.small_button("●##" + std::to_string(n->id),
+                              [lab, id = n->id] { mark_media_notification_read(lab, id); });
+            list.same_line();
         }
+        const lab::StatusLine title = notification_title_line(*n, tr);
+        list.coloured(title.text, title.colour);
+        list.dim("  " + n->body);
     }
-    lab::ui::end_child();
 }
 
-void draw_press(LabTabContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, Language tr) {
+void press_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTabState& tab, lab::LabPage& page,
+                   Language tr) {
     const jov::PressQuestion& q = shown_press_question(tab.press_question_index);
-    lab::ui::coloured_line(press_header(q, tr), kPressTitleColour);
-    lab::ui::same_line();
-    if (lab::ui::small_button(press_switch_label(tab.press_question_index, tr))) switch_press_question(tab);
-    wrapped_line("\"" + std::string(is_turkish(tr) ? q.question_tr : q.question_en) + "\"");
+    lab::PageItems& s = page.section(press_header(q, tr), kPressTitleColour);
+    s.small_button(std::string(press_switch_label(tab.press_question_index, tr)),
+                   [&tab] { switch_press_question(tab); });
+    s.line("\"" + std::string(is_turkish(tr) ? q.question_tr : q.question_en) + "\"");
     for (const jov::PressAnswerOption& a : q.answers) {
-        ImGui::PushID(a.id);
-        if (lab::ui::small_button(is_turkish(tr) ? a.label_tr : a.label_en)) {
-            if (const auto status = answer_media_press(lab, q.id, a.tone, tr)) report(ctx, *status);
-        }
-        lab::ui::same_line();
-        lab::ui::dim_line(press_answer_deltas(a.chemistry_delta, a.trust_delta, a.reputation_delta, a.morale_delta));
-        ImGui::PopID();
+        s.small_button(is_turkish(tr) ? a.label_tr : a.label_en,
+                       [&ctx, lab, id = std::string(q.id), tone = a.tone, tr] {
+                           if (const auto status = answer_media_press(lab, id, tone, tr)) ctx.report(*status);
+                       });
+        s.same_line().dim(press_answer_deltas(a.chemistry_delta, a.trust_delta, a.reputation_delta, a.morale_delta));
     }
 }
 
-void draw_sponsors(LabTabContext& ctx, const MediaPressLab& lab, Language tr) {
-    lab::ui::column_separator();
-    lab::ui::coloured_line(sponsorship_header(lab, tr), kSponsorTitleColour);
-    if (lab::ui::begin_child("SponsorshipDealsChild", 0.0f, 114.0f)) {
-        for (const jov::SponsorshipDeal& deal : jov::all_sponsorship_deals()) {
-            ImGui::PushID(deal.id);
-            switch (sponsor_button(lab, deal)) {
-                case SponsorButton::Signed:
-                    lab::ui::small_button(pick(kText.signed_button, tr), kSignedColour);  // pressing it does nothing
-                    break;
-                case SponsorButton::Sign:
-                    if (lab::ui::small_button(pick(kText.sign, tr), kChosenColour))
-                        report(ctx, sign_media_sponsorship(lab, deal, tr));
-                    break;
-                case SponsorButton::Locked:
-                    if (lab::ui::small_button(pick(kText.locked, tr))) report(ctx, sign_media_sponsorship(lab, deal, tr));
-                    break;
-            }
-            lab::ui::same_line();
-            lab::ui::plain_line(sponsorship_deal_line(deal));
-            ImGui::PopID();
+void sponsors_section(LabPageContext& ctx, const MediaPressLab& lab, lab::LabPage& page, Language tr) {
+    lab::PageItems& s = page.section(sponsorship_header(lab, tr), kSponsorTitleColour);
+    lab::PageItems& deals = s.child("SponsorshipDealsChild", 114.0f);
+    for (const jov::SponsorshipDeal& deal : jov::all_sponsorship_deals()) {
+        const std::string id = std::string("##") + deal.id;
+        const auto sign = [&ctx, lab, &deal, tr] { ctx.report(sign_media_sponsorship(lab, deal, tr)); };
+        // The deal's line, then its button: where the button no longer fits beside it, it goes under its own deal.
+        deals.line(sponsorship_deal_line(deal));
+        deals.same_line();
+        switch (sponsor_button(lab, deal)) {
+            case SponsorButton::Signed:
+                deals.small_button(str(kText.signed_button, tr) + id, {}, kSignedColour);  // pressing it does nothing
+                break;
+            case SponsorButton::Sign:
+                deals.small_button(str(kText.sign, tr) + id, sign, kChosenColour);
+                break;
+            case SponsorButton::Locked:
+                deals.small_button(str(kText.locked, tr) + id, sign);
+                break;
         }
-    }
-    lab::ui::end_child();
-}
-
-void draw_actions(LabTabContext& ctx, const MediaPressLab& lab, Language tr) {
-    EditorState& s = ctx.state;
-    lab::ui::column_separator();
-    if (lab::ui::button(pick(kText.push, tr), kPublishColour)) {
-        FootballFeatures& f = s.features;
-        report(ctx, push_media_press(lab, lab::studio_live_link(s), [&f] { return f.workspace_revision; }, tr));
-    }
-    for (const MediaScreen& screen : kScreens) {
-        lab::ui::same_line();
-        if (lab::ui::button(pick(screen.label, tr)))
-            report(ctx, open_media_screen(lab, lab::studio_live_link(s), screen.screen, tr));
     }
 }
 
 }  // namespace
 
-void labs::MediaPressModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
+void labs::MediaPressModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     const MediaPressLab lab{f.shared->club_media_press_director, f.shared->club_management,
                             f.jov_workspace.media_press,           f.jov_workspace.football_life,
                             f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                             f.broadcast_hud.lower_third_text};
-    MediaPressTabState& tab = media_press_tab_state();
-
-    lab::ui::begin_columns("JovMediaPressCols");
-    draw_social(ctx, lab, tab, tr);
-    draw_inbox(ctx, lab, tab, tr);
-    lab::ui::next_column();
-    draw_press(ctx, lab, tab, tr);
-    draw_sponsors(ctx, lab, tr);
-    draw_actions(ctx, lab, tr);
-    lab::ui::end_columns();
+    page.header = {std::string(is_turkish(tr) ? place.tr : place.en), lab::LineStyle::Coloured, kSocialTitleColour};
+    social_section(ctx, lab, tab, page, tr);
+    inbox_section(ctx, lab, tab, page, tr);
+    press_section(ctx, lab, tab, page, tr);
+    sponsors_section(ctx, lab, page, tr);
+    page.action(
+        str(kText.push, tr),
+        [&ctx, lab, tr] {
+            FootballFeatures& features = ctx.features;
+            ctx.report(push_media_press(
+                lab, ctx.link, [&features] { return features.workspace_revision; }, tr));
+        },
+        kPublishColour);
+    for (const MediaScreen& screen : kScreens)
+        page.action(str(screen.label, tr),
+                    [&ctx, lab, key = screen.screen, tr] { ctx.report(open_media_screen(lab, ctx.link, key, tr)); });
 }
 
 }  // namespace quor::editor

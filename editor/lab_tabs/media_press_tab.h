@@ -2,7 +2,7 @@
 // broadcast lower-third), the notification inbox with its seven categories, the press conference whose answers move
 // the story's relationship values and re-seed the story campaign, and the five sponsorship deals gated by
 // reputation and story chapter; the media state pushed to the web game as "apply_media_press" and its two media
-// screens opened with "open_media_screen". A self-drawn tab: it reports on the studio's shared status line.
+// screens opened with "open_media_screen". It reports on the studio's shared status line.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/media_press_lab.h"
 
 namespace quor::jov {
 class ClubMediaPressDirector;
@@ -29,18 +30,6 @@ enum class PressAnswerTone : std::uint8_t;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The tab's own values for the life of the process (never saved).
-struct MediaPressTabState {
-    std::int32_t selected_post_type = 0;  ///< 0..3
-    std::string post_caption = "Derbi galibiyetiyle taraftarımızı coşturduk! #JOV2027";
-    bool post_viral = false;
-    std::int32_t notification_filter = -1;  ///< -1 for all, else a category 0..6
-    std::int32_t press_question_index = 1;  ///< above 0: the second question, else the first
-};
-MediaPressTabState& media_press_tab_state();
 
 /// The caption field's buffer, its terminating zero included.
 inline constexpr std::size_t kMediaCaptionBytes = 140;

@@ -3,12 +3,20 @@
 
 #include "editor/labs/lab_module.h"
 
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+}  // namespace quor::editor
+
 namespace quor::editor::labs {
 
 struct CareerSimModule {
     static constexpr LabPlace place{25, "Career League Simulator", "Kariyer Lig Simülatörü"};
-    /// Draws the page (editor/lab_tabs/career_sim_tab.cpp).
-    void page(LabTabContext& ctx);
+    /// Builds the page (editor/lab_tabs/career_sim_tab.cpp) over the shared career simulator: it reports on the
+    /// studio's shared status line.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -1,14 +1,34 @@
-// The club builder and store lab as a module: its place in the bar and its page.
+// The club builder and store lab as a module: its place in the bar, its status line and market filters, and its
+// page.
 #pragma once
 
+#include <cstdint>
+
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct ClubBuilderTabState {
+    lab::LabStatus status;
+    std::int32_t role = 0;  ///< row of `club_builder_roles()`
+    std::int32_t sort = 0;  ///< 0 OVR (high), 1 price (low), 2 age (young)
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
 struct BuilderStoreModule {
     static constexpr LabPlace place{27, "Club Builder & Store", "Takım Kurucu & Mağaza"};
-    /// Draws the page (editor/lab_tabs/club_builder_tab.cpp).
-    void page(LabTabContext& ctx);
+    ClubBuilderTabState tab;
+    /// Builds the page (editor/lab_tabs/club_builder_tab.cpp) over the shared club builder director.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -3,12 +3,20 @@
 
 #include "editor/labs/lab_module.h"
 
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+}  // namespace quor::editor
+
 namespace quor::editor::labs {
 
 struct FacilityModule {
     static constexpr LabPlace place{16, "Facility & 3D Campus", "Tesis & 3B Kampüs"};
-    /// Draws the page (editor/lab_tabs/facility_tab.cpp).
-    void page(LabTabContext& ctx);
+    /// Builds the page (editor/lab_tabs/facility_tab.cpp) over the facility group and the studio's football stage: it
+    /// reports on the studio's shared status line.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -3,12 +3,20 @@
 
 #include "editor/labs/lab_module.h"
 
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+}  // namespace quor::editor
+
 namespace quor::editor::labs {
 
 struct FootballLifeModule {
     static constexpr LabPlace place{17, "Zuzadere Vivi & Story", "Zuzadere Vivi & Hikaye"};
-    /// Draws the page (editor/lab_tabs/football_life_tab.cpp).
-    void page(LabTabContext& ctx);
+    /// Builds the page (editor/lab_tabs/football_life_tab.cpp) over the shared story campaign: it reports on the
+    /// studio's shared status line.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

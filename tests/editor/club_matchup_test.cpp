@@ -7,6 +7,8 @@
 
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
+#include "editor/shell/studio_lab_context.h"
+#include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 
@@ -101,6 +103,26 @@ TEST(ClubMatchup, KeepsTheLoadedStadiumAndOnlyItsFirstElevenPlayers) {
     apply_jov_club_matchup(state, home, away, nullptr);
     EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::BlankSandbox));
     EXPECT_EQ(state.features.lab_home_squad.name, away.name);
+}
+
+// A lab page's club match-up and football stage are the studio's: the match-up loads the stadium and dresses both
+// sides, the stage reaches the studio's own parts.
+TEST(ClubMatchup, ALabPagesMatchupAndFootballStageAreTheStudios) {
+    EditorState state;
+    state.load_template(ProjectTemplate::BlankSandbox);
+    StudioShell shell;
+    const LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
+    ASSERT_TRUE(ctx.club_matchup);
+    const jov::ClubSquad home = jov::ClubSquad::fc_corvana_5star();
+    const jov::ClubSquad away = jov::ClubSquad::lowmere_1star();
+    ctx.club_matchup(home, away);
+    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    expect_dressed(tagged(state, "HomePlayer"), home);
+    expect_dressed(tagged(state, "AwayPlayer"), away);
+    ASSERT_TRUE(ctx.football.has_value());
+    EXPECT_EQ(&ctx.football->document, &state.document);
+    EXPECT_EQ(&ctx.football->viewport, &state.viewport);
+    EXPECT_EQ(&ctx.football->live_view, &state.session.live_view);
 }
 
 }  // namespace

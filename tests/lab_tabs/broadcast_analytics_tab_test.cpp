@@ -1,6 +1,5 @@
-// The broadcast analytics lab tab headless: the venue pitch and the click mapping, the drawn shot pitch, the
-// totals and ratings texts, and its buttons on a real studio state (shots, minutes, HUD, stinger, status, payloads,
-// routes).
+// The broadcast analytics lab headless: the venue pitch and the click mapping, the drawn shot pitch, the totals and
+// ratings texts, and its buttons' rules over the lab's parts (shots, minutes, HUD, stinger, status, payloads, routes).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,21 +8,20 @@
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "jov/match/broadcast_stinger.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class BroadcastTab : public LabTabTest {
+class BroadcastTab : public testing::LabPageTest {
 public:
-    BroadcastTab() { broadcast_analytics_tab_state() = BroadcastAnalyticsTabState{}; }
-    jov::BroadcastAnalyticsEngine& engine() { return state.features.broadcast_analytics_engine; }
-    jov::BroadcastAnalyticsWorkspaceSnapshot& group() { return state.features.jov_workspace.broadcast_analytics; }
-    jov::BroadcastStingerDirector& stinger() { return state.features.broadcast_stinger_director; }
-    BroadcastAnalyticsTabState& tab() { return broadcast_analytics_tab_state(); }
+    jov::BroadcastAnalyticsEngine& engine() { return features->broadcast_analytics_engine; }
+    jov::BroadcastAnalyticsWorkspaceSnapshot& group() { return features->jov_workspace.broadcast_analytics; }
+    jov::BroadcastStingerDirector& stinger() { return features->broadcast_stinger_director; }
+    BroadcastAnalyticsTabState& tab() { return lab<labs::BroadcastAnalyticsModule>().tab; }
+    BroadcastAnalyticsLab parts() { return BroadcastAnalyticsLab{*features, &viewport, &live_view}; }
 
     lab::LabStatus status_;
 };
@@ -190,7 +188,8 @@ TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) 
     tab().click_side = 1;
     tab().click_header = true;
     tab().click_outcome = 0;
-    const jov::ShotEventRecord first = record_broadcast_shot(state, tab(), Vec2{-40.0f, 3.0f}, status_, Language::English);
+    const jov::ShotEventRecord first =
+        record_broadcast_shot(parts(), tab(), Vec2{-40.0f, 3.0f}, status_, Language::English);
     EXPECT_EQ(first.shooter, "Batu Selvi");
     EXPECT_EQ(first.team, 1);
     EXPECT_EQ(first.shirt, 9u);
@@ -202,13 +201,14 @@ TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) 
                                              static_cast<double>(first.xg), static_cast<double>(first.xgot)));
     // The HUD followed: group xG and the scoreboard.
     EXPECT_EQ(group().away_xg, engine().away.xg);
-    EXPECT_EQ(state.features.match_score.away, 1);
+    EXPECT_EQ(features->match_score.away, 1);
 
     tab().click_side = 0;
     tab().click_header = false;
     tab().click_outcome = 4;
     std::vector<int> minutes{first.minute};
-    for (int i = 0; i < 7; ++i) minutes.push_back(record_broadcast_shot(state, tab(), Vec2{30.0f, 0.0f}, status_, Language::Turkish).minute);
+    for (int i = 0; i < 7; ++i)
+        minutes.push_back(record_broadcast_shot(parts(), tab(), Vec2{30.0f, 0.0f}, status_, Language::Turkish).minute);
     EXPECT_EQ(minutes, (std::vector<int>{74, 77, 80, 83, 86, 89, 90, 90}));
     EXPECT_EQ(engine().shots.back().shooter, "Kerem Aydal");
     EXPECT_EQ(engine().shots.back().height_m, 0.25f);
@@ -217,22 +217,22 @@ TEST_F(BroadcastTab, ClickedShotsTakeTheSidesStrikerTheChoicesAndMinutesUpTo90) 
 }
 
 TEST_F(BroadcastTab, ResetAndClearReapplyTheHudAndClearKeepsTheLastMvpInTheBanner) {
-    reset_broadcast_derby(state, status_, Language::English);
+    reset_broadcast_derby(parts(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Reset derby analytics sample (09:05:03)");
     ASSERT_TRUE(engine().match_mvp().has_value());
     const std::string mvp = engine().match_mvp()->name;
     EXPECT_EQ(group().mvp_name, mvp);
-    EXPECT_EQ(state.features.match_score.home, 2);
+    EXPECT_EQ(features->match_score.home, 2);
 
     status_.text = "earlier";
-    clear_broadcast_analytics(state);
+    clear_broadcast_analytics(parts());
     EXPECT_EQ(status_.text, "earlier");  // the clear reports nothing
     EXPECT_TRUE(engine().lines.empty());
     EXPECT_EQ(broadcast_mvp_suffix(engine().match_mvp()), "");
     EXPECT_EQ(group().mvp_name, mvp);
-    EXPECT_NE(state.features.broadcast_hud.lower_third_text.find("MVP: " + mvp + " ("), std::string::npos);
-    EXPECT_EQ(state.features.match_score.home, 0);
-    EXPECT_EQ(state.features.match_score.away, 0);
+    EXPECT_NE(features->broadcast_hud.lower_third_text.find("MVP: " + mvp + " ("), std::string::npos);
+    EXPECT_EQ(features->match_score.home, 0);
+    EXPECT_EQ(features->match_score.away, 0);
     EXPECT_EQ(group().home_xg, 0.0f);
 }
 
@@ -255,36 +255,37 @@ TEST_F(BroadcastTab, TheStingerButtonsPickVariantsPlayCutAndShowTheScene) {
         group().stinger_variant = r.variant;
         group().stinger_auto_cycle = r.auto_cycle;
         group().stinger_hold_ms = 250;
-        state.session.live_view = true;
-        play_broadcast_stinger(state, status_, Language::English);
+        live_view = true;
+        play_broadcast_stinger(parts(), status_, Language::English);
         EXPECT_EQ(group().stinger_variant, r.played) << r.variant;
         EXPECT_EQ(stinger().active_variant, r.shown) << r.variant;
         EXPECT_EQ(stinger().phase, static_cast<std::uint8_t>(jov::StingerPhase::Cover));
         EXPECT_FLOAT_EQ(stinger().hold_sec, 0.25f);
         EXPECT_EQ(stinger().transition_counts[0], 1);
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(status_.text, std::string("✓ Triggered broadcast stinger: ") + r.played + " (09:05:03)");
     }
     // A variant picked while the stinger runs changes the group only; idle, the stinger too.
-    pick_broadcast_stinger_variant(state, 3);
+    pick_broadcast_stinger_variant(parts(), 3);
     EXPECT_EQ(group().stinger_variant, "diamond");
     EXPECT_EQ(stinger().active_variant, 2);
     stinger().reset_idle();
-    pick_broadcast_stinger_variant(state, 1);
+    pick_broadcast_stinger_variant(parts(), 1);
     EXPECT_EQ(stinger().active_variant, 1);
 
     // The instant cut starts covered, counts kind 2 and writes no status.
     status_.text = "earlier";
-    state.session.live_view = true;
+    live_view = true;
     group().stinger_variant = "shutter";
-    cut_broadcast_stinger(state);
+    cut_broadcast_stinger(parts());
     EXPECT_EQ(stinger().cover_alpha(), 1.0f);
     EXPECT_EQ(stinger().active_variant, 2);
     EXPECT_EQ(stinger().transition_counts[2], 1);
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(status_.text, "earlier");
-    EXPECT_EQ(broadcast_stinger_header(state, Language::English), "3. Broadcast Stinger Director (cover · 2 cuts)");
-    EXPECT_EQ(broadcast_stinger_header(state, Language::Turkish), "3. Yayın Stinger Perde Yönetmeni (cover · 2 geçiş)");
+    EXPECT_EQ(broadcast_stinger_header(stinger(), Language::English), "3. Broadcast Stinger Director (cover · 2 cuts)");
+    EXPECT_EQ(broadcast_stinger_header(stinger(), Language::Turkish),
+              "3. Yayın Stinger Perde Yönetmeni (cover · 2 geçiş)");
 }
 
 TEST_F(BroadcastTab, PayloadsHoldTheGroupsKeysInOrderWithWidenedFloats) {
@@ -302,11 +303,11 @@ TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRou
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        const bool saved = push_broadcast_live(state, rec.link(), status_, Language::English);
+        const bool saved = push_broadcast_live(parts(), rec.link(), status_, Language::English);
         EXPECT_EQ(saved, save_ok);
         EXPECT_EQ(status_.ok, save_ok);
         EXPECT_EQ(status_.text, save_ok ? "✓ Pushed broadcast analytics live (slash · rev " +
-                                              std::to_string(state.features.workspace_revision) + " · 09:05:03)"
+                                              std::to_string(features->workspace_revision) + " · 09:05:03)"
                                         : std::string("✗ Workspace write failed"));
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_broadcast_analytics");
@@ -314,13 +315,13 @@ TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRou
         EXPECT_EQ(group().home_xg, engine().home.xg);
         EXPECT_EQ(rec.commands[0].second, broadcast_analytics_payload(group()));
     }
-    push_broadcast_live(state, RecordedLink{}.link(), status_, Language::Turkish);
+    push_broadcast_live(parts(), RecordedLink{}.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text.rfind("✓ Yayın analitiği canlı oyuna gönderildi (slash · rev ", 0), 0u);
 
     RecordedLink rec;
     rec.save_ok = false;
     group().stinger_variant = "shutter";
-    const std::string route = open_broadcast_moment_viewer(state, rec.link(), status_, Language::English);
+    const std::string route = open_broadcast_moment_viewer(parts(), rec.link(), status_, Language::English);
     EXPECT_EQ(route, "moment.html?stinger=shutter&ratings=1");
     EXPECT_EQ(rec.saves, 1);
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
@@ -330,7 +331,7 @@ TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRou
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(status_.text, "✓ Opened Moment Viewer: moment.html?stinger=shutter&ratings=1 (09:05:03)");
 
-    apply_broadcast_hud(state, status_, Language::Turkish);
+    apply_broadcast_hud(parts(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 3B Yayın HUD ve Skor Tabelası güncellendi (09:05:03)");
 }
 

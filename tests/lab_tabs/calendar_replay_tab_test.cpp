@@ -8,7 +8,6 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
@@ -17,24 +16,23 @@
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_development.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class CalendarReplayTab : public testing::LabTabTest {
+class CalendarReplayTab : public testing::LabPageTest {
 protected:
-    CalendarReplayTab() { calendar_replay_tab_state() = CalendarReplayTabState{}; }
     CalendarReplayLab lab() {
-        FootballFeatures& f = state.features;
+        FootballFeatures& f = *features;
         return CalendarReplayLab{f.shared->career_calendar,     f.replay, f.jov_workspace.calendar_replay,
                                  f.shared->player_development, f.jov_workspace.player_development,
                                  f.shared->stadium_architect_director, f.shared->career_match_sim};
     }
-    ReplayView view() { return ReplayView{state.document.scene, state.viewport.camera}; }
-    jov::CareerCalendarDirector& calendar() { return state.features.shared->career_calendar; }
-    jov::ReplayRecorder& recorder() { return state.features.replay; }
-    jov::CalendarReplayWorkspaceSnapshot& group() { return state.features.jov_workspace.calendar_replay; }
+    ReplayView view() { return ReplayView{document.scene, viewport.camera}; }
+    jov::CareerCalendarDirector& calendar() { return features->shared->career_calendar; }
+    jov::ReplayRecorder& recorder() { return features->replay; }
+    jov::CalendarReplayWorkspaceSnapshot& group() { return features->jov_workspace.calendar_replay; }
     lab::LabStatus status;
 };
 
@@ -65,12 +63,12 @@ TEST_F(CalendarReplayTab, ADayAdvanceStepsDevelopmentBuildsAndOneLeagueMatchdayP
         SCOPED_TRACE(row.days);
         jov::CareerCalendarDirector twin = calendar();
         const jov::CalendarAdvanceResult expected = twin.advance_days(row.days);
-        const int league_before = state.features.shared->career_match_sim.matchday;
-        const int dev_days_before = state.features.shared->player_development.days_simulated;
+        const int league_before = features->shared->career_match_sim.matchday;
+        const int dev_days_before = features->shared->player_development.days_simulated;
         advance_calendar_days(lab(), row.days, status, Language::English);
         EXPECT_EQ(calendar().state.current_date, expected.current_date);
-        EXPECT_EQ(state.features.shared->career_match_sim.matchday - league_before, expected.matchdays_advanced);
-        EXPECT_EQ(state.features.shared->player_development.days_simulated - dev_days_before, expected.days_advanced);
+        EXPECT_EQ(features->shared->career_match_sim.matchday - league_before, expected.matchdays_advanced);
+        EXPECT_EQ(features->shared->player_development.days_simulated - dev_days_before, expected.days_advanced);
         EXPECT_EQ(group().elapsed_days, calendar().state.elapsed_day);
         const std::string head = "[09:05:03] Calendar +" + std::to_string(expected.days_advanced) + "d -> " +
                                  expected.current_date + " · " + std::to_string(expected.events_resolved) + " events · ";
@@ -133,7 +131,7 @@ TEST_F(CalendarReplayTab, PlayNeedsAClipAndAnAngleWithoutOnePosesTheCameraAround
     EXPECT_FALSE(recorder().playing);
 
     choose_replay_angle(lab(), view(), 2, status, Language::English);
-    const ViewportCamera& cam = state.viewport.camera;
+    const ViewportCamera& cam = viewport.camera;
     EXPECT_EQ(cam.distance, 54.0f);
     EXPECT_EQ(cam.yaw, 0.0f);
     EXPECT_EQ(cam.pitch, 0.88f);
@@ -145,12 +143,12 @@ TEST_F(CalendarReplayTab, PlayNeedsAClipAndAnAngleWithoutOnePosesTheCameraAround
 }
 
 TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResumesScrubsAndStops) {
-    state.load_template(ProjectTemplate::BlankSandbox);
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t frames = capture_replay_clip(lab(), target, state.viewport.camera, status, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    load_template(ProjectTemplate::BlankSandbox);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
+    const std::size_t frames = capture_replay_clip(lab(), target, viewport.camera, status, Language::English);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(frames, 121u);
     EXPECT_EQ(recorder().frames.size(), 121u);
     EXPECT_EQ(recorder().bookmarks.size(), 3u);
@@ -188,9 +186,9 @@ TEST_F(CalendarReplayTab, CaptureBuildsTheClipOnTheStadiumAndPlaybackPausesResum
 }
 
 TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJumpChangesNothing) {
-    state.load_template(ProjectTemplate::FootballStadium);
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    capture_replay_clip(lab(), target, state.viewport.camera, status, Language::English);
+    load_template(ProjectTemplate::FootballStadium);
+    lab::LabStageTarget target = stage_target();
+    capture_replay_clip(lab(), target, viewport.camera, status, Language::English);
     for (int i = 0; i < 22; ++i) add_replay_bookmark(lab(), status, Language::English);
     EXPECT_EQ(recorder().bookmarks.size(), 24u);
     EXPECT_EQ(status.text, "[09:05:03] Added bookmark (#24)");
@@ -210,7 +208,7 @@ TEST_F(CalendarReplayTab, BookmarksKeepTheNewest24UnderDistinctIdsAndARefusedJum
     jump_to_replay_bookmark(lab(), view(), 5, status, Language::English);
     EXPECT_TRUE(recorder().paused);
     EXPECT_EQ(status.text, "[09:05:03] Jumped to bookmark: " + recorder().bookmarks[5].label);
-    EXPECT_EQ(state.viewport.camera.fov_deg, 50.0f);  // the spider cam of that bookmark
+    EXPECT_EQ(viewport.camera.fov_deg, 50.0f);  // the spider cam of that bookmark
 }
 
 TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {

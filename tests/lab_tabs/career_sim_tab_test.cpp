@@ -11,14 +11,14 @@
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using jov::CareerTacticalIdentity;
 
-class CareerSimTab : public testing::LabTabTest {
+class CareerSimTab : public testing::LabPageTest {
 protected:
     CareerSimLab lab() { return CareerSimLab{sim, club, snapshot, venue, banner}; }
     jov::CareerMatchSimDirector sim;

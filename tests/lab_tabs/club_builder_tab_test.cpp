@@ -1,7 +1,7 @@
 // The club builder and store tab headless: the clash guard and readable text colour, the colour editors' texts and
 // the automatic third kit, name and code edits that wait for a button, the four credit packs, the draft within the
 // budget and the 32-player cap, the reset, the payload's sorted keys, sync whatever the save did, the screen
-// buttons that never save, and the identity dressed on a real studio's stadium behind the unsaved-changes guard.
+// buttons that never save, and the identity handed to the club match-up behind the unsaved-changes guard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,31 +12,27 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_builder_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
 #include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class ClubBuilderTab : public LabTabTest {
+class ClubBuilderTab : public testing::LabPageTest {
 public:
-    ClubBuilderTab() { club_builder_tab_state() = ClubBuilderTabState{}; }
     ClubBuilderLab lab() {
-        return ClubBuilderLab{state.features.shared->club_builder_director, state.features.jov_workspace.club_builder};
+        return ClubBuilderLab{features->shared->club_builder_director, features->jov_workspace.club_builder};
     }
-    jov::ClubBuilderDirector& director() { return state.features.shared->club_builder_director; }
+    jov::ClubBuilderDirector& director() { return features->shared->club_builder_director; }
     jov::ClubIdentitySettings& identity() { return director().identity; }
-    jov::ClubBuilderWorkspaceSnapshot& group() { return state.features.jov_workspace.club_builder; }
-    ClubBuilderTabState& tab() { return club_builder_tab_state(); }
+    jov::ClubBuilderWorkspaceSnapshot& group() { return features->jov_workspace.club_builder; }
+    ClubBuilderTabState& tab() { return LabPageTest::lab<labs::BuilderStoreModule>().tab; }
     lab::LabStatus& status() { return tab().status; }
 };
 
@@ -352,46 +348,45 @@ TEST_F(ClubBuilderTab, ScreenButtonsOpenTheirRouteQueueTheScreenAndNeverSave) {
     }
 }
 
-TEST_F(ClubBuilderTab, TheIdentityDressesTheStadiumsHomeSideOrWaitsForTheGuard) {
+TEST_F(ClubBuilderTab, TheIdentityGoesToTheClubMatchupOrWaitsForTheGuard) {
     struct Row {
         ProjectTemplate loaded;
         bool dirty;
         bool applied;
-        ProjectTemplate after;
     };
-    const Row rows[] = {{ProjectTemplate::OpenWorldCity, false, true, ProjectTemplate::FootballStadium},
-                        {ProjectTemplate::FootballStadium, false, true, ProjectTemplate::FootballStadium},
-                        {ProjectTemplate::FiveVsFiveCage, true, true, ProjectTemplate::FiveVsFiveCage},
-                        {ProjectTemplate::BlankSandbox, true, false, ProjectTemplate::BlankSandbox}};
+    const Row rows[] = {{ProjectTemplate::OpenWorldCity, false, true},
+                        {ProjectTemplate::FootballStadium, false, true},
+                        {ProjectTemplate::FiveVsFiveCage, true, true},
+                        {ProjectTemplate::BlankSandbox, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.loaded));
-        state.features.jov_workspace.club_override = jov::ClubOverrideSnapshot{};
+        features->jov_workspace.club_override = jov::ClubOverrideSnapshot{};
         group() = jov::ClubBuilderWorkspaceSnapshot{};
-        state.features.lab_home_squad = jov::ClubSquad::castelmar_5star();
-        state.load_template(row.loaded, nullptr);
-        state.document.scene_dirty = row.dirty;
-        state.session.live_view = true;
+        features->lab_home_squad = jov::ClubSquad::castelmar_5star();
+        document.current_template = static_cast<std::uint8_t>(row.loaded);
+        unsaved_work = row.dirty;
+        live_view = true;
+        matchups.clear();
+        asked_loads.clear();
         edit_club_builder_text(identity().club_name, "Kuzey Yıldızı SK");
         edit_club_builder_text(identity().club_code, "KYS");
         edit_club_builder_colour(lab(), 0, {0.0f, 0.0f, 1.0f});
         edit_club_builder_colour(lab(), 1, {1.0f, 1.0f, 1.0f});
         const std::string third = identity().third_shirt_hex;
-        StudioShell shell;
-        const LabTabContext ctx{state, shell, nullptr, nullptr};
+        LabPageContext ctx = context();
         ClubIdentityStage stage = club_identity_stage(ctx);
         EXPECT_EQ(apply_club_identity_3d(lab(), tab(), stage, Language::English), row.applied);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        const jov::ClubOverrideSnapshot& o = state.features.jov_workspace.club_override;
-        const jov::ClubSquad& home = state.features.lab_home_squad;
+        const jov::ClubOverrideSnapshot& o = features->jov_workspace.club_override;
+        const jov::ClubSquad& home = features->lab_home_squad;
         if (!row.applied) {
             EXPECT_EQ(o, jov::ClubOverrideSnapshot{});
             EXPECT_EQ(home.name, jov::ClubSquad::castelmar_5star().name);
-            EXPECT_TRUE(state.session.live_view);
+            EXPECT_TRUE(live_view);
+            EXPECT_TRUE(matchups.empty());
             EXPECT_FALSE(status().ok);
             EXPECT_EQ(status().text, "[09:05:03] Save or discard scene changes first");
-            EXPECT_TRUE(state.modals.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
-            EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
-            EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
+            // The guard asks, and loads the stadium when told to.
+            EXPECT_EQ(asked_loads, (std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium}));
             EXPECT_EQ(group(), jov::ClubBuilderWorkspaceSnapshot{});
             continue;
         }
@@ -405,23 +400,15 @@ TEST_F(ClubBuilderTab, TheIdentityDressesTheStadiumsHomeSideOrWaitsForTheGuard) 
         EXPECT_EQ(home.kit_color, (Vec3{0.0f, 0.0f, 1.0f}));
         const auto third_rgb = jov::ClubOverrideSnapshot::hex_to_rgb01(third);
         EXPECT_EQ(home.gk_kit_color, (Vec3{third_rgb[0], third_rgb[1], third_rgb[2]}));
-        EXPECT_FALSE(state.session.live_view);
-        // The home side's outfield players wear the shirt and carry the code.
-        int dressed = 0;
-        for (const Entity& e : state.document.scene.entities) {
-            if (e.tag != "HomePlayer" || e.name.rfind("KYS #", 0) != 0) continue;
-            ++dressed;
-            const Rgba& c = e.material.base_color;
-            const bool keeper = c[0] == third_rgb[0] && c[1] == third_rgb[1] && c[2] == third_rgb[2];
-            const bool outfield = c[0] == 0.0f && c[1] == 0.0f && c[2] == 1.0f;
-            EXPECT_TRUE(keeper || outfield) << e.name;
-        }
-        EXPECT_GT(dressed, 1);
+        EXPECT_FALSE(live_view);
+        // The match-up dresses the scene for the club and the studio's away side (tests/editor/club_matchup_test.cpp).
+        EXPECT_EQ(matchups, (std::vector<std::string>{"Kuzey Yıldızı SK vs " + features->lab_away_squad.name}));
+        EXPECT_TRUE(asked_loads.empty());
         EXPECT_EQ(group().club_name, "Kuzey Yıldızı SK");  // the copy ran
         EXPECT_EQ(group().third_shirt_hex, third);
         EXPECT_TRUE(status().ok);
-        EXPECT_EQ(status().text, "[09:05:03] Applied club identity in 3D: Kuzey Yıldızı SK (#0000ff / 3rd " + third + ")");
-        EXPECT_FALSE(state.modals.show_unsaved_guard);
+        EXPECT_EQ(status().text,
+                  "[09:05:03] Applied club identity in 3D: Kuzey Yıldızı SK (#0000ff / 3rd " + third + ")");
     }
 }
 

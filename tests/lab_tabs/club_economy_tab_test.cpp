@@ -19,19 +19,17 @@
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class ClubEconomyTab : public LabTabTest {
+class ClubEconomyTab : public testing::LabPageTest {
 public:
-    ClubEconomyTab() { club_economy_tab_state() = ClubEconomyTabState{}; }
-    jov::ClubEconomyWorkspaceSnapshot& group() { return state.features.jov_workspace.club_economy; }
-    jov::ClubManagementDirector& staff() { return state.features.shared->club_management; }
+    jov::ClubEconomyWorkspaceSnapshot& group() { return features->jov_workspace.club_economy; }
+    jov::ClubManagementDirector& staff() { return features->shared->club_management; }
     ClubEconomyLab lab() { return ClubEconomyLab{staff(), group()}; }
 
     lab::LabStatus status_{true, "earlier"};
@@ -380,15 +378,17 @@ TEST_F(ClubEconomyTab, TheCrowdDensityIsHeldWhileTheMessageShowsTheFrameFill) {
     const Stage stages[] = {{ProjectTemplate::FiveVsFiveCage, false, "✓ Synced 3D stadium crowd: 20% ("},
                             {ProjectTemplate::FootballStadium, true, "✓ 3B tribün doluluğu güncellendi: 20% ("}};
     for (const Stage& stage : stages) {
-        state.load_template(stage.loaded, nullptr);
-        state.session.live_view = true;
+        load_template(stage.loaded);
+        live_view = true;
         group().stadium_capacity = 2000;
         group().ticket_price = 40;
         const double win_fill = jov::simulate_match_finances(club_matchday_input(group(), staff(), 2, 1)).occupancy;
-        const std::size_t n = sync_attendance_to_crowd(state, nullptr, 0.20, status_, language_of(stage.turkish));
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-        EXPECT_FALSE(state.session.live_view);
-        EXPECT_FLOAT_EQ(state.features.jov_workspace.crowd_tifo.density, club_crowd_density(win_fill));
+        const LabPageContext ctx = context();
+        const std::size_t n =
+            sync_attendance_to_crowd(*ctx.football, nullptr, 0.20, status_, language_of(stage.turkish));
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_FALSE(live_view);
+        EXPECT_FLOAT_EQ(features->jov_workspace.crowd_tifo.density, club_crowd_density(win_fill));
         EXPECT_GT(n, 0u);
         EXPECT_TRUE(status_.ok);
         EXPECT_EQ(status_.text, std::string(stage.opening) + std::to_string(n) +
@@ -413,7 +413,7 @@ TEST_F(ClubEconomyTab, PayloadsListTheirKeysInByteOrder) {
 // the message, red for a failed save or a refused command.
 TEST_F(ClubEconomyTab, ClubPushesQueueWhateverTheSaveDidAndReportTheRevisionAfterIt) {
     group().division_level = 2;
-    jov::TransferScoutWorkspaceSnapshot& transfer = state.features.jov_workspace.transfer_scout;
+    jov::TransferScoutWorkspaceSnapshot& transfer = features->jov_workspace.transfer_scout;
     transfer.scout_role_id = "regional-scout";
     using Push = std::function<bool(const lab::LabLiveLink&, const std::uint32_t&, lab::LabStatus&, bool)>;
     struct Tab {
@@ -465,7 +465,7 @@ TEST_F(ClubEconomyTab, ClubScreenButtonsStoreQueueOpenAndReportWhateverTheSaveDi
     group().active_department = "medical";
     group().focus_role_id = "club-doctor";
     group().division_level = 4;
-    jov::TransferScoutWorkspaceSnapshot& transfer = state.features.jov_workspace.transfer_scout;
+    jov::TransferScoutWorkspaceSnapshot& transfer = features->jov_workspace.transfer_scout;
     transfer.scout_role_id = "youth-scout";
     struct Row {
         bool economy;

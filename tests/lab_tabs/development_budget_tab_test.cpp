@@ -14,7 +14,7 @@
 #include "engine/scene/scene.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -36,10 +36,9 @@ bool whole_utf8(const std::string& text) {
     return true;
 }
 
-class DevelopmentTab : public testing::LabTabTest {
+class DevelopmentTab : public testing::LabPageTest {
 protected:
     DevelopmentTab() {
-        development_tab_state() = DevelopmentTabState{};
         while (club.fire_last_in_role("individual-development-coach")) {
         }
     }

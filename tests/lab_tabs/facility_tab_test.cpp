@@ -1,6 +1,6 @@
-// The facility lab tab headless: the floor plan's mapping, hit test and drawing into a recording sink, its texts
-// and payloads, and its buttons on a real studio state (campus loads and rebuilds, cutaways, the flight, the
-// furniture, the tour and the sync with what the link saw).
+// The facility lab headless: the floor plan's mapping, hit test and drawing into a recording sink, its texts and
+// payloads, and its buttons' rules over the lab's football stage (campus loads and rebuilds, cutaways, the flight,
+// the furniture, the tour and the sync with what the link saw).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,32 +11,32 @@
 #include "engine/world/facility_campus.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
 constexpr std::uint8_t kCampus = static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus);
 
-class FacilityTab : public LabTabTest {
+class FacilityTab : public testing::LabPageTest {
 public:
-    FacilityLab lab() { return FacilityLab{state}; }
-    jov::FacilityCampusWorkspaceSnapshot& campus() { return state.features.jov_workspace.facility_campus; }
+    FacilityLab lab() { return FacilityLab{*stage_context_.football}; }
+    jov::FacilityCampusWorkspaceSnapshot& campus() { return features->jov_workspace.facility_campus; }
     bool roof_shown() const {
-        for (const Entity& e : state.document.scene.entities)
+        for (const Entity& e : document.scene.entities)
             if (e.tag == "FacilityRoof" && e.visible) return true;
         return false;
     }
     bool floor_shown(int floor) const {
         const std::string tag = "FacilityFloor" + std::to_string(floor);
-        for (const Entity& e : state.document.scene.entities)
+        for (const Entity& e : document.scene.entities)
             if (e.tag == tag && e.visible) return true;
         return false;
     }
 
+    LabPageContext stage_context_ = context();  ///< its football stage over the fixture's parts
     lab::LabStatus status_;
 };
 
@@ -236,15 +236,15 @@ TEST_F(FacilityTab, ThePayloadsCarryTheirKeysInByteOrder) {
 
 TEST_F(FacilityTab, FloorsCutawaysAndRebuildsReachTheSceneOnlyWhenTheCampusShows) {
     // Without the campus only the group changes.
-    state.load_template(ProjectTemplate::FootballStadium);
-    const std::size_t stadium = state.document.scene.entities.size();
+    load_template(ProjectTemplate::FootballStadium);
+    const std::size_t stadium = document.scene.entities.size();
     press_facility_floor(lab(), 3);
     press_facility_office_tier(lab(), "ultra");
     EXPECT_EQ(campus().active_floor, 3);
     EXPECT_EQ(campus().cutaway_floor, 3);
     EXPECT_EQ(campus().president_office_tier, "ultra");
-    EXPECT_EQ(state.document.scene.entities.size(), stadium);
-    EXPECT_NE(state.document.current_template, kCampus);
+    EXPECT_EQ(document.scene.entities.size(), stadium);
+    EXPECT_NE(document.current_template, kCampus);
 
     struct Row {
         int floor;
@@ -262,11 +262,11 @@ TEST_F(FacilityTab, FloorsCutawaysAndRebuildsReachTheSceneOnlyWhenTheCampusShows
     }
     // A rebuild replaces the scene: a placed prop is gone afterwards.
     const std::uint64_t prop = spawn_facility_prop(lab(), 0, status_, Language::English);
-    ASSERT_NE(state.document.scene.get(prop), nullptr);
-    const std::size_t with_prop = state.document.scene.entities.size();
+    ASSERT_NE(document.scene.get(prop), nullptr);
+    const std::size_t with_prop = document.scene.entities.size();
     press_facility_office_tier(lab(), "basic");
     EXPECT_EQ(campus().president_office_tier, "basic");
-    EXPECT_LT(state.document.scene.entities.size(), with_prop);
+    EXPECT_LT(document.scene.entities.size(), with_prop);
     // The cutaway slider's floor is taken as it is.
     campus().cutaway_floor = 0;
     campus().show_roof = false;
@@ -286,11 +286,11 @@ TEST_F(FacilityTab, ARoomClickLoadsTheCampusFirstAndQuotesTheLabelInTheStudioLan
         {true, "owner-office", "✓ 3B kamera odaya uçtu: Başkanlık Ofisi / Odanız (09:05:03)"},
     };
     for (const Row& row : rows) {
-        state.load_template(ProjectTemplate::FootballStadium);
+        load_template(ProjectTemplate::FootballStadium);
         ASSERT_TRUE(click_facility_room(lab(), row.room, status_, language_of(row.tr)));
-        EXPECT_EQ(state.document.current_template, kCampus);
+        EXPECT_EQ(document.current_template, kCampus);
         EXPECT_EQ(campus().focus_room_id, row.room);
-        EXPECT_TRUE(state.viewport.camera_flight.active);
+        EXPECT_TRUE(viewport.camera_flight.active);
         EXPECT_EQ(status_.text, row.message);
         EXPECT_TRUE(status_.ok);
     }
@@ -302,10 +302,10 @@ TEST_F(FacilityTab, ARoomClickLoadsTheCampusFirstAndQuotesTheLabelInTheStudioLan
 TEST_F(FacilityTab, LoadAndFurnitureReportAndPlaceInTheFocusRoomOrTheLobby) {
     load_facility_campus(lab(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Loaded 4-story 33-room 3D club campus (" +
-                                std::to_string(state.document.scene.entities.size()) + " entities · 09:05:03)");
+                                std::to_string(document.scene.entities.size()) + " entities · 09:05:03)");
     load_facility_campus(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 4-katlı 33 odalı 3B kulüp kampüsü yüklendi (" +
-                                std::to_string(state.document.scene.entities.size()) + " varlık · 09:05:03)");
+                                std::to_string(document.scene.entities.size()) + " varlık · 09:05:03)");
 
     struct Row {
         const char* focus;
@@ -323,18 +323,18 @@ TEST_F(FacilityTab, LoadAndFurnitureReportAndPlaceInTheFocusRoomOrTheLobby) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.focus);
         // From another template the campus is loaded first.
-        state.load_template(ProjectTemplate::FootballStadium);
+        load_template(ProjectTemplate::FootballStadium);
         campus().focus_room_id = row.focus;
         campus().active_floor = row.active_floor;
         const std::uint64_t id = spawn_facility_prop(lab(), row.button, status_, Language::English);
-        EXPECT_EQ(state.document.current_template, kCampus);
-        const Entity* prop = state.document.scene.get(id);
+        EXPECT_EQ(document.current_template, kCampus);
+        const Entity* prop = document.scene.get(id);
         ASSERT_NE(prop, nullptr);
         EXPECT_FLOAT_EQ(static_cast<float>(prop->transform.position.x), row.x);
         EXPECT_FLOAT_EQ(static_cast<float>(prop->transform.position.z), row.z);
         EXPECT_EQ(prop->tag, "FacilityFloor" + std::to_string(row.floor));
-        EXPECT_EQ(state.document.selected_entity, id);
-        EXPECT_EQ(state.document.multi_selection, std::vector<std::uint64_t>{id});
+        EXPECT_EQ(document.selected_entity, id);
+        EXPECT_EQ(document.multi_selection, std::vector<std::uint64_t>{id});
         EXPECT_EQ(status_.text, row.message);
     }
     EXPECT_EQ(spawn_facility_prop(lab(), 5, status_, Language::English), 0u);  // past the buttons

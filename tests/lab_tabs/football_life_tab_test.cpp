@@ -11,12 +11,12 @@
 #include "jov/rules/career/story_campaign.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class FootballLifeTab : public testing::LabTabTest {
+class FootballLifeTab : public testing::LabPageTest {
 protected:
     FootballLifeLab lab() { return FootballLifeLab{story, snapshot, appearance}; }
     jov::StoryCampaignDirector story;

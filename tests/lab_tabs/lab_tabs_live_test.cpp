@@ -57,6 +57,7 @@
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_context.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
@@ -460,11 +461,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_club_builder",
          [&] {
-             claim_club_builder_pack(builder, club_builder_tab_state(), "club-pack", Language::English);
-             draft_club_builder_player(builder, club_builder_tab_state(), "bld-mid-1", Language::English);
+             claim_club_builder_pack(builder, state.labs->get<labs::BuilderStoreModule>().tab, "club-pack", Language::English);
+             draft_club_builder_player(builder, state.labs->get<labs::BuilderStoreModule>().tab, "bld-mid-1", Language::English);
              edit_club_builder_text(shared.club_builder_director.identity.club_name, "Kuzey Yıldızı SK");
          },
-         [&] { return sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English); },
+         [&] { return sync_club_builder(builder, state.labs->get<labs::BuilderStoreModule>().tab, lab::studio_live_link(state), Language::English); },
          [&] { return club_builder_payload(w.club_builder); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.club_builder == w.club_builder && f.club_builder.club_name == "Kuzey Yıldızı SK" &&
@@ -493,9 +494,10 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
     edit_club_builder_text(d.identity.club_code, "KSK");
     edit_club_builder_colour(builder, 0, {0.0f, 0.2f, 0.6f});
     edit_club_builder_colour(builder, 1, {1.0f, 1.0f, 1.0f});
-    ClubIdentityStage stage = club_identity_stage(LabTabContext{state, shell, nullptr, nullptr});
-    ASSERT_TRUE(apply_club_identity_3d(builder, club_builder_tab_state(), stage, Language::English));
-    ASSERT_TRUE(sync_club_builder(builder, club_builder_tab_state(), lab::studio_live_link(state), Language::English));
+    LabPageContext ctx = studio_lab_context(state, shell, nullptr, nullptr);
+    ClubIdentityStage stage = club_identity_stage(ctx);
+    ASSERT_TRUE(apply_club_identity_3d(builder, state.labs->get<labs::BuilderStoreModule>().tab, stage, Language::English));
+    ASSERT_TRUE(sync_club_builder(builder, state.labs->get<labs::BuilderStoreModule>().tab, lab::studio_live_link(state), Language::English));
     // The push writes the override again from the home squad: the saved one is still the club's.
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
@@ -1120,10 +1122,12 @@ TEST_F(LabTabsLive, TheBroadcastPushAndMomentViewerReachTheFileAndTheWebGame) {
     group.lower_third_headline = "DERBY 'NIGHT' \"LIVE\"";
     state.features.broadcast_analytics_engine.clear();
     lab::LabStatus status;
-    EXPECT_TRUE(push_broadcast_live(state, lab::studio_live_link(state), status, Language::English));
+    const BroadcastAnalyticsLab broadcast{state.features, &state.viewport, &state.session.live_view};
+    EXPECT_TRUE(push_broadcast_live(broadcast, lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Pushed broadcast analytics live (split · rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
-    const std::string route = open_broadcast_moment_viewer(state, lab::studio_live_link(state), status, Language::English);
+    const std::string route =
+        open_broadcast_moment_viewer(broadcast, lab::studio_live_link(state), status, Language::English);
     EXPECT_EQ(state.session.live_route, route);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
@@ -1195,7 +1199,7 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
     campus.president_office_tier = "ultra";
     campus.focus_room_id = "gym";
     lab::LabStatus status;
-    ASSERT_TRUE(sync_facility_campus(FacilityLab{state}, lab::studio_live_link(state), status, Language::English));
+    ASSERT_TRUE(sync_facility_campus(FacilityLab{football_stage(state)}, lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Synced facility campus settings to QuorJOV (09:05:03)");
     auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());

@@ -13,17 +13,16 @@
 #include "jov/rules/club/club_media.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using jov::PressAnswerTone;
 
-class MediaPressTab : public testing::LabTabTest {
+class MediaPressTab : public testing::LabPageTest {
 protected:
     MediaPressTab() {
-        media_press_tab_state() = MediaPressTabState{};
         while (club.fire_last_in_role("community-manager")) {
         }
     }

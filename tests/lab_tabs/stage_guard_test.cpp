@@ -65,7 +65,6 @@ protected:
         fl_session_tab_state() = FootballLifeSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
-        calendar_replay_tab_state() = CalendarReplayTabState{};
     }
 
     /// The scene as a user left it: a venue (or not), an entity of their own, unsaved, the live game shown.

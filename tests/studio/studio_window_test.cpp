@@ -52,6 +52,7 @@
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_context.h"
 #include "editor/lab_tabs/media_press_tab.h"
 #include "jov/rules/club/club_media.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
@@ -1152,7 +1153,7 @@ TEST_F(StudioWindow, TheMediaLabShowsItsFeedPressRoomAndDeals) {
                                     f.jov_workspace.media_press,           f.jov_workspace.football_life,
                                     f.shared->story_campaign,            f.jov_workspace.broadcast_analytics,
                                     f.broadcast_hud.lower_third_text};
-            publish_media_post(lab, media_press_tab_state(), Language::English);
+            publish_media_post(lab, s.labs->get<labs::MediaPressModule>().tab, Language::English);
             answer_media_press(lab, "q_title_race", jov::PressAnswerTone::Ambitious, Language::English);
             sign_media_sponsorship(lab, jov::all_sponsorship_deals()[0], Language::English);
         } else if (probe.frame == 30) {
@@ -1229,8 +1230,9 @@ TEST_F(StudioWindow, TheClubEconomyLabHiresAndFillsTheStadiumCrowd) {
             lab.group.focus_role_id = "physiotherapist";
             lab::LabStatus status;
             hire_focus_role(lab, status, Language::English);
-            club_economy_tab_state().sim_result_mode = 2;
-            fans = sync_attendance_to_crowd(s, nullptr, club_matchday(lab, 2).occupancy, status, Language::English);
+            s.labs->get<labs::ClubEconomyModule>().tab.sim_result_mode = 2;
+            fans = sync_attendance_to_crowd(football_stage(s), nullptr, club_matchday(lab, 2).occupancy, status,
+                                            Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
             physios = s.features.shared->club_management.assigned_count("physiotherapist");
@@ -1469,8 +1471,9 @@ TEST_F(StudioWindow, TheFacilityLabFliesToTheLoungeOverItsFloorPlan) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_facility_campus_lab").has_value());
             lab::LabStatus lab_status;
-            press_facility_floor(FacilityLab{s}, 1);
-            click_facility_room(FacilityLab{s}, "lower-player-lounge", lab_status, Language::English);
+            const FootballStage stage = football_stage(s);
+            press_facility_floor(FacilityLab{stage}, 1);
+            click_facility_room(FacilityLab{stage}, "lower-player-lounge", lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1509,15 +1512,17 @@ TEST_F(StudioWindow, TheBroadcastLabsStingerCoversTheViewportImage) {
             s.load_template(ProjectTemplate::FootballStadium, nullptr);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_broadcast_analytics_lab").has_value());
             lab::LabStatus lab_status;
-            apply_broadcast_hud(s, lab_status, Language::English);
-            pick_broadcast_stinger_variant(s, 3);
+            const BroadcastAnalyticsLab broadcast{s.features, &s.viewport, &s.session.live_view};
+            apply_broadcast_hud(broadcast, lab_status, Language::English);
+            pick_broadcast_stinger_variant(broadcast, 3);
             s.features.jov_workspace.broadcast_analytics.stinger_auto_cycle = false;
             s.features.jov_workspace.broadcast_analytics.stinger_hold_ms = 600;
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 30) {
             lab::LabStatus lab_status;
-            play_broadcast_stinger(s, lab_status, Language::English);
+            play_broadcast_stinger(BroadcastAnalyticsLab{s.features, &s.viewport, &s.session.live_view}, lab_status,
+                                   Language::English);
             s.features.broadcast_stinger_director.hold_sec = 2.0f;  // held long enough to be captured
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
@@ -1632,16 +1637,17 @@ TEST_F(StudioWindow, TheClubBuilderLabDressesTheHomeSideOverTheStadium) {
             s.load_template(ProjectTemplate::FootballStadium);
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_builder_store_lab").has_value());
         } else if (probe.frame == 10) {
-            claim_club_builder_pack(lab, club_builder_tab_state(), "pro-pack", Language::English);
-            draft_club_builder_player(lab, club_builder_tab_state(), "bld-mid-1", Language::English);
+            claim_club_builder_pack(lab, s.labs->get<labs::BuilderStoreModule>().tab, "pro-pack", Language::English);
+            draft_club_builder_player(lab, s.labs->get<labs::BuilderStoreModule>().tab, "bld-mid-1", Language::English);
             edit_club_builder_text(lab.director.identity.club_name, "Kuzey Yildizi SK");
             edit_club_builder_text(lab.director.identity.club_code, "KYS");
             edit_club_builder_colour(lab, 0, {0.05f, 0.25f, 0.75f});
-            ClubIdentityStage stage = club_identity_stage(LabTabContext{s, *probe.shell, nullptr, nullptr});
-            apply_club_identity_3d(lab, club_builder_tab_state(), stage, Language::English);
+            LabPageContext ctx = studio_lab_context(s, *probe.shell, nullptr, nullptr);
+            ClubIdentityStage stage = club_identity_stage(ctx);
+            apply_club_identity_3d(lab, s.labs->get<labs::BuilderStoreModule>().tab, stage, Language::English);
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = club_builder_tab_state().status.text;
+            status = s.labs->get<labs::BuilderStoreModule>().tab.status.text;
             home_name = s.features.lab_home_squad.name;
             const Shot shot = grab_root();
             if (shot.width > 0) {

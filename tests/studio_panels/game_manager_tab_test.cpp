@@ -174,10 +174,8 @@ protected:
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
-        club_economy_tab_state() = ClubEconomyTabState{};
         transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
-        club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
@@ -194,9 +192,6 @@ protected:
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
-        calendar_replay_tab_state() = CalendarReplayTabState{};
-        media_press_tab_state() = MediaPressTabState{};
-        development_tab_state() = DevelopmentTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -560,54 +555,6 @@ TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
-}
-
-TEST_F(GameManagerTabFrames, TheBroadcastTabRecordsClickedShotsPlaysTheStingerAndPushes) {
-    broadcast_analytics_tab_state() = BroadcastAnalyticsTabState{};
-    auto& engine = state_->features.broadcast_analytics_engine;
-    const auto& group = state_->features.jov_workspace.broadcast_analytics;
-    expect_opens_in_both_languages(18, "###JovBroadcastAnalyticsTab", 20);
-    // The small pitch, the away side and a save; a click at the canvas's left edge is the pitch's left end.
-    click(widget("Halı Saha 44x24m"));
-    EXPECT_EQ(group.venue_mode, "halisaha");
-    click(widget("← Away"));
-    click(widget("Saved"));
-    frame();
-    const std::size_t shots = engine.shots.size();
-    const ImVec2 canvas = widget("##BroadcastShotPitchCanvas");
-    const lab::ui::LedgerItem* item = nullptr;
-    for (const auto& i : items_)
-        if (i.label == "##BroadcastShotPitchCanvas") item = &i;
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->y1 - item->y0, kBroadcastPitchHeight);
-    click(ImVec2(item->x0 + 0.5f, canvas.y));
-    ASSERT_EQ(engine.shots.size(), shots + 1);
-    EXPECT_EQ(engine.shots.back().team, 1);
-    EXPECT_EQ(engine.shots.back().outcome, 1);
-    EXPECT_NEAR(engine.shots.back().x, -22.0f, 0.2f);
-    EXPECT_EQ(engine.shots.back().minute, 74);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Shot recorded (Batu Selvi): xG ", 0), 0u) << shell_.build_status;
-    EXPECT_EQ(group.away_xg, engine.away.xg);
-
-    state_->session.live_view = true;
-    click(widget("🎬 Play Stinger on 3D Viewport"));
-    EXPECT_EQ(state_->features.broadcast_stinger_director.phase, static_cast<std::uint8_t>(jov::StingerPhase::Cover));
-    EXPECT_FALSE(state_->session.live_view);
-    click(widget("Lower-Third Banner"));
-    EXPECT_FALSE(group.show_lower_third);
-    EXPECT_TRUE(state_->features.broadcast_hud.show_lower_third);  // the switch alone leaves the viewport
-    click(widget("📺 Apply to 3D Broadcast HUD"));
-    EXPECT_FALSE(state_->features.broadcast_hud.show_lower_third);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D Broadcast HUD & Scorebug (", 0), 0u);
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("⚡ Push Live to QuorJOV"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    click(widget("Clear"));
-    EXPECT_TRUE(engine.shots.empty());
-    // Emptied, with the stinger still running, the tab draws cleanly in both languages.
-    expect_draws_cleanly_in_both_languages("###JovBroadcastAnalyticsTab");
 }
 
 TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
@@ -1766,268 +1713,14 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsScreens) {
-    jov::CareerMatchSimDirector& sim = state_->features.shared->career_match_sim;
-    jov::CareerSimWorkspaceSnapshot& group = state_->features.jov_workspace.career_sim;
-    const auto drawn = [this](const std::string& label) {
-        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
-    };
-    state_->plugins.requested_game_manager_subtab = 24;
-    frames_until_taken();
-    click(widget("Lig 4##DivBtn4"));
-    EXPECT_EQ(sim.division, 4);
-    EXPECT_EQ(group.division_level, 4);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Reset division: JOV Regional League (", 0), 0u) << shell_.build_status;
-    click(widget("▶ Sim 1 Matchday (4 Matches)"));
-    EXPECT_EQ(sim.matchday, 1);
-    click(widget("⏩ +5 Matchdays"));
-    EXPECT_EQ(group.matchday, 6);
-    click(widget("Counter-Attack##HId3"));
-    EXPECT_EQ(group.home_identity, "counter");
-    click(widget("Direct Play##AId4"));
-    EXPECT_EQ(group.away_identity, "direct");
-    EXPECT_FALSE(drawn("⚠ Match Injury"));
-    click(widget("⚡ Quick Derby Sim (Poisson + 30 Metrics)"));
-    ASSERT_FALSE(sim.reports.empty());
-    EXPECT_EQ(state_->features.broadcast_hud.lower_third_text, career_derby_banner(sim.reports.front()));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Derby sim: ", 0), 0u) << shell_.build_status;
-    click(widget("📅 Fixtures"));
-    EXPECT_EQ(group.target_screen, "fixtures");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Fixtures: index.html#career-fixtures (", 0), 0u) << shell_.build_status;
-    click(widget("⚡ Push Career Sim Live"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed career sim live (rev ", 0), 0u) << shell_.build_status;
-    click(widget("↺ Reset Season"));
-    EXPECT_EQ(sim.matchday, 0);
-    EXPECT_EQ(sim.division, 4);
-
-    state_->language = Language::Turkish;
-    frame();
-    click(widget("Kontra Atak##AId3"));  // the same ids in Turkish
-    EXPECT_EQ(group.away_identity, "counter");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheMediaTabsRightColumnStartsAtTheTopInAShortPanel) {
+TEST_F(GameManagerTabFrames, TheMediaTabsSecondSectionStartsAtTheTopInAShortPanel) {
     window_height_ = 260.0f;  // the feed, the inbox and their child regions reach below the panel
     state_->plugins.requested_game_manager_subtab = 22;
     frames_until_taken();
-    // The press room's switch sits on the header line, above the post type row of the left column.
-    EXPECT_LT(widget("← Breakout Q").y, widget("Match Result").y);
-    EXPECT_LT(widget("Step by Step").y, widget("📢 Publish & Push to 3D Lower-Third").y);
+    // The inbox stands beside the social studio, its first button above the post type row.
+    EXPECT_LT(widget("✓ Mark All Read").y, widget("Match Result").y);
+    EXPECT_GT(widget("✓ Mark All Read").x, widget("Match Result").x + 200.0f);
     EXPECT_TRUE(balanced_);
-}
-
-TEST_F(GameManagerTabFrames, TheMediaTabPublishesAnswersSignsFiltersAndPushes) {
-    FootballFeatures& f = state_->features;
-    jov::MediaPressWorkspaceSnapshot& group = f.jov_workspace.media_press;
-    jov::ZuzadereViviWorkspaceSnapshot& story = f.jov_workspace.football_life;
-    story.fan_reputation = 10;
-    story.chapter_id = "ch1_street";
-    state_->plugins.requested_game_manager_subtab = 22;
-    frames_until_taken();
-    click(widget("Official Announcement"));
-    EXPECT_EQ(group.post_type, "announcement");
-    click(widget("📢 Publish & Push to 3D Lower-Third"));
-    EXPECT_EQ(f.broadcast_hud.lower_third_text, "Derbi galibiyetiyle taraftarımızı coşturduk! #JOV2027");
-    EXPECT_EQ(f.jov_workspace.broadcast_analytics.lower_third_headline, f.broadcast_hud.lower_third_text);
-    EXPECT_EQ(f.shared->club_media_press_director.posts.front().type, jov::SocialPostType::Announcement);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Post published: +", 0), 0u) << shell_.build_status;
-
-    click(widget("← Breakout Q"));
-    EXPECT_EQ(media_press_tab_state().press_question_index, 0);
-    const int trust = story.coach_trust;
-    click(widget("Focus on the Team"));
-    EXPECT_EQ(group.press_tone, "humble");
-    EXPECT_EQ(story.coach_trust, trust + 5);
-    EXPECT_EQ(f.shared->story_campaign.coach_trust, story.coach_trust);
-    EXPECT_EQ(f.broadcast_hud.lower_third_text, "Kaan: 'VICTORY BELONGS TO THE TEAM, NOT JUST ME!'");
-
-    click(widget("Locked"));  // the first locked deal needs reputation 40
-    EXPECT_FALSE(shell_.build_status_ok);
-    EXPECT_EQ(shell_.build_status.rfind("⚠ Need Rep ≥ 40 & ch2_scout (", 0), 0u) << shell_.build_status;
-    click(widget("Sign"));
-    EXPECT_TRUE(f.shared->club_media_press_director.is_sponsorship_signed("torvex_speed"));
-    EXPECT_EQ(group.weekly_sponsorship_income, 350);
-
-    click(widget("Finance"));
-    EXPECT_EQ(group.notif_category, "finance");
-    EXPECT_EQ(media_press_tab_state().notification_filter, 4);
-    click(widget("✓ Mark All Read"));
-    EXPECT_EQ(group.unread_notifications, 0);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Marked notifications read: ", 0), 0u) << shell_.build_status;
-    click(widget("⚡ Push Media & Press Live"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed media & press live (rev ", 0), 0u) << shell_.build_status;
-    click(widget("📱 Career Social"));
-    EXPECT_EQ(group.target_screen, "social");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Social Feed: index.html#career-social (", 0), 0u) << shell_.build_status;
-
-    state_->language = Language::Turkish;
-    frame();
-    click(widget("Kilitli"));
-    EXPECT_EQ(shell_.build_status.rfind("⚠ Yetersiz şöhret veya bölüm: Rep ≥ 40 & ch2_scout (", 0), 0u)
-        << shell_.build_status;
-    click(widget("Tümü##Notif"));
-    EXPECT_EQ(group.notif_category, "all");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheDevelopmentTabTrainsResolvesAConcernAuditsAndPushes) {
-    FootballFeatures& f = state_->features;
-    jov::PlayerDevelopmentDirector& dev = f.shared->player_development;
-    jov::PlayerDevelopmentWorkspaceSnapshot& group = f.jov_workspace.player_development;
-    state_->plugins.requested_game_manager_subtab = 23;
-    frames_until_taken();
-    ASSERT_TRUE(dev.slots[1].workload_concern);
-    click(widget(development_player_button_label(dev.slots[1], 1)));
-    EXPECT_EQ(development_tab_state().sel_idx, 1);
-    click(widget("Defense"));
-    EXPECT_EQ(dev.slots[1].focus, jov::DevelopmentFocus::Defense);
-    EXPECT_EQ(group.focus, "defense");
-    click(widget("Rest"));
-    EXPECT_EQ(dev.slots[1].intensity, jov::TrainingIntensity::Rest);
-    EXPECT_EQ(group.intensity, "rest");
-    const bool gym = group.has_gym;
-    click(widget("Gym (+12% Physical)"));
-    EXPECT_EQ(group.has_gym, !gym);
-
-    click(widget("👁 Monitor"));
-    EXPECT_FALSE(dev.slots[1].workload_concern);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Monitoring player: ", 0), 0u) << shell_.build_status;
-    click(widget("▶ +14 Days Training Camp"));
-    EXPECT_EQ(dev.days_simulated, 14);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated +14d camp · Breakthroughs: ", 0), 0u) << shell_.build_status;
-    click(widget("⚽ Match Win (90')"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 90' Win deltas (", 0), 0u) << shell_.build_status;
-
-    EXPECT_FALSE(state_->plugins.last_render_budget.has_value());
-    click(widget("📊 Audit Active 3D Scene Render Budget"));
-    ASSERT_TRUE(state_->plugins.last_render_budget.has_value());
-    EXPECT_EQ(shell_.build_status.rfind("✓ Render Budget [", 0), 0u) << shell_.build_status;
-    click(widget("⚡ Push Dev & LOD Live"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed development & LOD live (rev ", 0), 0u) << shell_.build_status;
-    EXPECT_EQ(group.render_lod_bias, development_tab_state().headless_render.lod_bias);
-    click(widget("📈 Development"));
-    EXPECT_EQ(group.target_screen, "development");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Development: index.html#career-development (", 0), 0u)
-        << shell_.build_status;
-
-    state_->language = Language::Turkish;
-    frame();
-    click(widget("Hafif"));
-    EXPECT_EQ(group.intensity, "light");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-
-    // The squad shrinks below the selection: the last player is selected; an empty squad leaves the GPU column.
-    development_tab_state().sel_idx = 3;
-    dev.slots.resize(2);
-    frame();
-    EXPECT_EQ(development_tab_state().sel_idx, 1);
-    dev.slots.clear();
-    state_->plugins.last_render_budget.reset();
-    frame();
-    click(widget("📊 Aktif 3B Sahne Render Bütçesini Denetle"));
-    EXPECT_TRUE(state_->plugins.last_render_budget.has_value());
-    EXPECT_TRUE(balanced_);
-}
-
-TEST_F(GameManagerTabFrames, TheCalendarAdvancesAndTheReplayCapturesPlaysAndBookmarks) {
-    jov::CareerCalendarDirector& calendar = state_->features.shared->career_calendar;
-    jov::ReplayRecorder& replay = state_->features.replay;
-    const auto count = [this](const std::string& prefix) {
-        return std::count_if(items_.begin(), items_.end(),
-                             [&](const lab::ui::LedgerItem& i) { return i.label.rfind(prefix, 0) == 0; });
-    };
-    replay.clear();
-    state_->plugins.requested_game_manager_subtab = 25;
-    frames_until_taken();
-    click(widget("Reset"));
-    EXPECT_EQ(calendar.state.elapsed_day, 0);
-    click(widget("+7 Days (1 Round)"));
-    EXPECT_EQ(calendar.state.elapsed_day, 7);
-    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.elapsed_days, 7);
-    click(widget("+1 Day"));
-    EXPECT_EQ(calendar.state.elapsed_day, 8);
-
-    click(widget("Play###ReplayPlayPause"));
-    EXPECT_FALSE(replay.playing);  // nothing captured yet
-    click(widget("Capture 4s 3D Goal Clip"));
-    EXPECT_EQ(replay.frames.size(), 121u);
-    EXPECT_TRUE(replay.playing);
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(count("Moment #"), 0);  // the clip's own three bookmarks
-    EXPECT_EQ(static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) {
-                  return i.label.find("##bm") != std::string::npos;
-              })),
-              replay.bookmarks.size());
-    click(widget("Pause###ReplayPlayPause"));
-    EXPECT_TRUE(replay.paused);
-    click(widget("+ Add Bookmark"));
-    EXPECT_EQ(count("Moment #4##bm3"), 1);
-    click(widget("Spider Cam"));
-    EXPECT_EQ(replay.angle, 4);
-    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.replay_angle, "spider_cam");
-    click(widget("Moment #4##bm3"));
-    EXPECT_TRUE(replay.paused);
-    click(widget("Stop"));
-    EXPECT_FALSE(replay.playing);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_EQ(calendar_replay_tab_state().status.text, "[" + lab::now_hms() + "] Synced Calendar & Replay settings to live game.");
-    click(widget("Moment Viewer (moment.html)"));
-    EXPECT_EQ(state_->features.jov_workspace.calendar_replay.target_screen, "moment");
-
-    state_->language = Language::Turkish;
-    frame();
-    click(widget("Sıfırla"));
-    EXPECT_EQ(calendar.state.elapsed_day, 0);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheStoryTabWalksChaptersEpisodesTonesPhysiqueAndTraining) {
-    jov::StoryCampaignDirector& story = state_->features.shared->story_campaign;
-    jov::ZuzadereViviWorkspaceSnapshot& group = state_->features.jov_workspace.football_life;
-    state_->plugins.requested_game_manager_subtab = 16;
-    frames_until_taken();
-    click(widget("Ch 2"));
-    EXPECT_EQ(group.chapter_id, "ch2_scout");
-    EXPECT_EQ(group.episode_id, "ep_2_1_trials_day");
-    click(widget("○ #06 [Clutch] 1v1 Keeper Trial Finish (+300 XP)"));
-    EXPECT_EQ(group.episode_id, "ep_2_2_one_on_one_trial");
-    click(widget("✓ Complete Episode"));
-    EXPECT_TRUE(story.is_episode_completed("ep_2_2_one_on_one_trial"));
-    EXPECT_EQ(group.episode_id, "ep_2_3_acceptance_call");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Completed episode · Trophies: 0/7 (", 0), 0u) << shell_.build_status;
-    click(widget("Tactical"));
-    EXPECT_EQ(story.choices.count("ep_2_3_acceptance_call_tactical"), 1u);
-    EXPECT_EQ(group.coach_trust, story.coach_trust);
-
-    group.weight_kg = 120;  // pulled into the height's range by the next frame
-    frame();
-    EXPECT_EQ(group.weight_kg, 87);
-    click(widget("🧍 Apply Physique to 3D Hero"));
-    EXPECT_EQ(state_->features.jov_workspace.character_studio.height_m, 1.8f);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D hero physique: 180cm / 87kg (BMI 26.8 · ", 0), 0u)
-        << shell_.build_status;
-    click(widget("Pace"));
-    EXPECT_EQ(group.training_focus, "pace");
-    click(widget("Personal Coach (+30 Mastery)"));
-    EXPECT_TRUE(story.rpg.has_coach);
-    click(widget("🏋 Run Training"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Trained (pace): +", 0), 0u) << shell_.build_status;
-    click(widget("↗ Sync Zuzadere Vivi State Live"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Pushed Zuzadere Vivi workspace to QuorJOV (", 0), 0u) << shell_.build_status;
-    click(widget("Reset"));
-    EXPECT_EQ(group.episode_id, "ep_1_1_street_kickoff");
-
-    state_->language = Language::Turkish;
-    frame();
-    click(widget("Bölüm 6"));
-    EXPECT_EQ(group.chapter_id, "ch6_national_pride");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
@@ -2105,50 +1798,6 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     }
 }
 
-TEST_F(GameManagerTabFrames, TheFacilityTabsPlanFloorsFurnitureAndMinigameAnswerTheMouse) {
-    camera_emblem_tab_state() = CameraEmblemTabState{};
-    state_->load_template(ProjectTemplate::FootballStadium);
-    state_->plugins.requested_game_manager_subtab = 15;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFacilityTab"));
-    auto& campus = state_->features.jov_workspace.facility_campus;
-    click(widget("1st (4+2 Terraces)"));
-    EXPECT_EQ(campus.active_floor, 1);
-    EXPECT_EQ(campus.cutaway_floor, 1);
-    // A click on the lounge in the plan loads the campus and flies there.
-    const lab::ui::LedgerItem* canvas = nullptr;
-    for (const lab::ui::LedgerItem& item : items_)
-        if (item.label == "##FacilityFloorplanCanvas") canvas = &item;
-    ASSERT_NE(canvas, nullptr);
-    const FacilityPlan plan{Vec2{canvas->x0, canvas->y0}, canvas->x1 - canvas->x0};
-    EXPECT_EQ(canvas->y1 - canvas->y0, kFacilityPlanHeight);
-    const PlanRect lounge = facility_room_rect(plan, *find_facility_room("lower-player-lounge"));
-    click(ImVec2((lounge.min.x + lounge.max.x) * 0.5f, (lounge.min.y + lounge.max.y) * 0.5f));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
-    EXPECT_EQ(campus.focus_room_id, "lower-player-lounge");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Flew 3D camera to room: Player Games Lounge (", 0), 0u) << shell_.build_status;
-
-    click(widget("Sofa"));
-    ASSERT_TRUE(state_->document.selected_entity.has_value());
-    EXPECT_EQ(state_->document.scene.get(*state_->document.selected_entity)->tag, "FacilityFloor1");
-    click(widget("ultra"));
-    EXPECT_EQ(campus.president_office_tier, "ultra");
-    click(widget("Lounge Minigame (11)"));
-    click(widget("Billiards"));
-    EXPECT_EQ(campus.active_minigame_id, "lower-lounge-billiards");
-    click(widget("🏢 Load 4-Story 3D Club Campus (WebGPU)"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Loaded 4-story 33-room 3D club campus (", 0), 0u);
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovFacilityTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-        EXPECT_GT(widgets_, 20u);
-    }
-}
-
 TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector) {
     camera_emblem_tab_state() = CameraEmblemTabState{};
     state_->plugins.requested_game_manager_subtab = 41;
@@ -2192,36 +1841,6 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
     EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
     expect_drawn_cleanly({21});
-}
-
-TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 17;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovClubEconTab"));
-    // The right column starts at the top beside the staff, not below the left column's separators.
-    EXPECT_LT(widget("Division").y, widget("+ Hire Role").y);
-    auto& staff = state_->features.shared->club_management;
-    auto& group = state_->features.jov_workspace.club_economy;
-    const jov::StaffDepartmentDef& medical = jov::all_staff_departments()[2];
-    click(widget(staff_department_button_label(medical, staff.department_staff_count("medical"), Language::English)));
-    EXPECT_EQ(group.active_department, "medical");
-    EXPECT_EQ(group.focus_role_id, "club-doctor");
-    frame();
-    const jov::StaffHierarchyForest forest = jov::build_builtin_staff_department_forest("medical");
-    ASSERT_GE(forest.nodes.size(), 2u);
-    const jov::StaffHierarchyNode& second = forest.nodes[1];
-    click(widget(staff_org_row(second, staff.assigned_count(second.role_id), Language::English)));
-    EXPECT_EQ(group.focus_role_id, second.role_id);
-    const int before = staff.assigned_count(second.role_id);
-    click(widget("+ Hire Role"));
-    EXPECT_EQ(staff.assigned_count(second.role_id), before + 1);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Hired staff: " + second.role_id + " (", 0), 0u) << shell_.build_status;
-    EXPECT_TRUE(shell_.build_status_ok);
-    click(widget("Loss (0-2)"));
-    EXPECT_EQ(club_economy_tab_state().sim_result_mode, 2);
-    click(widget("Reset Starter"));
-    EXPECT_EQ(staff.members.size(), 7u);
-    expect_drawn_cleanly({17});
 }
 
 TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnswerTheMouse) {
@@ -2452,65 +2071,6 @@ TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirector
         << career_ops_tab_state().status.text;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
-}
-
-// The club builder tab: a claim, a draft from the market table, the role filter, the reset, the screen and sync
-// buttons and the identity button answer the mouse; a typed name over a long text never keeps half a character.
-TEST_F(GameManagerTabFrames, TheClubBuilderTabsPacksDraftsFilterScreensAndIdentityAnswerTheMouse) {
-    jov::ClubBuilderDirector& director = state_->features.shared->club_builder_director;
-    const jov::ClubBuilderWorkspaceSnapshot& group = state_->features.jov_workspace.club_builder;
-    const ClubBuilderTabState& tab = club_builder_tab_state();
-    for (const bool tr : {false, true}) {
-        state_->language = language_of(tr);
-        state_->plugins.requested_game_manager_subtab = 26;
-        frames_until_taken();
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_);
-        EXPECT_TRUE(tab.status.text.empty());  // no status line before the first action
-    }
-    state_->language = Language::English;
-    frame();
-    click(widget("Claim##legend-pack"));
-    EXPECT_EQ(director.approved_credits, 440000);
-    EXPECT_EQ(director.credit_orders, 1);
-    EXPECT_NE(tab.status.text.find("Claimed credit package: +440000"), std::string::npos) << tab.status.text;
-    click(widget("Draft##bld-mid-1"));
-    EXPECT_TRUE(director.is_owned("bld-mid-1"));
-    EXPECT_EQ(group.owned_count, 5);
-    frame();
-    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "Draft##bld-mid-1");  // left the list
-    click(widget("Role"));
-    click(widget("GK"));
-    EXPECT_EQ(tab.role, 1);
-    frame();
-    std::size_t rows = 0;
-    for (const lab::ui::LedgerItem& item : items_) rows += item.label.rfind("Draft##", 0) == 0;
-    EXPECT_EQ(rows, 1u);  // "bld-gk-1": the other keeper is owned
-    click(widget("Store (#career-store)"));
-    EXPECT_EQ(group.target_screen, "store");
-    EXPECT_EQ(tab.status.text.substr(11), "Opened live route: index.html#career-store");
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_NE(tab.status.text.find("Synced Club Builder & Store state to live game."), std::string::npos)
-        << tab.status.text;
-    click(widget("Reset Draft"));
-    EXPECT_EQ(director.approved_credits, 0);
-    EXPECT_EQ(group.owned_count, 4);
-
-    // A name whose 64th byte falls inside a character: the field keeps the whole ones, a typed letter follows.
-    director.identity.club_name = std::string(62, 'a') + "\xC4\xB1" + "b";
-    frame();
-    click(widget("Club Name"));
-    keys({ImGuiKey_End});
-    type("z");
-    EXPECT_EQ(director.identity.club_name, std::string(62, 'a') + "z");
-    keys({ImGuiKey_Escape});
-
-    click(widget("Apply Club Identity to 3D Squad"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(state_->features.lab_home_squad.name, director.identity.club_name);
-    EXPECT_EQ(state_->features.jov_workspace.club_override.primary_hex, director.identity.home_shirt_hex);
-    EXPECT_NE(tab.status.text.find("Applied club identity in 3D: "), std::string::npos) << tab.status.text;
-    expect_draws_cleanly_in_both_languages("###JovBuilderStoreTab");
 }
 
 // Over unsaved scene work away from a football venue, each tab's button that would load the stadium hands the load
