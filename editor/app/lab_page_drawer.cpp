@@ -193,7 +193,10 @@ void PageDrawer::table(const PageTable& t) {
 void PageDrawer::group(const PageGroup& g) {
     switch (g.kind) {
         case GroupKind::Child:
-            if (ImGui::BeginChild(g.id.c_str(), ImVec2(0.0f, g.height), ImGuiChildFlags_Border)) items(g.parts.front());
+            if (ImGui::BeginChild(g.id.c_str(), ImVec2(0.0f, g.height), ImGuiChildFlags_Border)) {
+                items(g.parts.front());
+                if (g.follow_end) ImGui::SetScrollHereY(1.0f);
+            }
             ImGui::EndChild();
             return;
         case GroupKind::Collapsing: {
@@ -382,9 +385,13 @@ void PageDrawer::sections(const std::deque<PageSection>& all) {
 void PageDrawer::page(const LabPage& p) {
     if (!p.header.text.empty()) line(p.header);
     for (const PageLine& l : p.summary) line(l);
+    bool top = !p.header.text.empty() || !p.summary.empty();
     if (p.status)
-        if (const auto status = page_status_line(*p.status)) line(PageLine{status->text, LineStyle::Coloured, status->colour});
-    ImGui::Separator();
+        if (const auto status = page_status_line(*p.status)) {
+            line(PageLine{status->text, LineStyle::Coloured, status->colour});
+            top = true;
+        }
+    if (top) ImGui::Separator();
     if (!p.presets.labels.empty()) {
         ImGui::PushID("##presets");
         for (std::size_t i = 0; i < p.presets.labels.size(); ++i) {

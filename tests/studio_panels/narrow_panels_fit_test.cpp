@@ -494,8 +494,8 @@ ImGuiWindow* open_tab_body() {
 /// Opens each tab of the dock in turn at 250 px in both languages: its recorded items (buttons, fields, pictures)
 /// lie inside the tab's body, and nothing it lays out or draws runs past the body's edges (no line of text, no
 /// widget, no picture, no table column's content) nor is any text cut across inside its frame. Tables clip their
-/// own columns: text cut at a column's edge inside the region is the table's to show. The Game Manager's lab pages
-/// are laid out by the labs' own kit and left out of the text and layout checks.
+/// own columns: text cut at a column's edge inside the region is the table's to show. The Game Manager shows its first
+/// cockpit page, laid out by the one page drawer.
 void NarrowDock::check_every_tab() {
     frame();
     frame();
@@ -524,7 +524,6 @@ void NarrowDock::check_every_tab() {
             }
             expect_inside(items, content_span(*body), where);
             checked += items.size();
-            if (tools_dock_state().open_tab == ToolTab::JovGameManager) continue;
             std::set<std::string> past, cut;
             page_through(open_tab_body, [&](const ImGuiWindow& w) {
                 past.merge(past_the_edge(w, *glyphs_));
@@ -536,7 +535,7 @@ void NarrowDock::check_every_tab() {
         }
     }
     EXPECT_GT(checked, 200u);
-    EXPECT_EQ(looked, 40u);
+    EXPECT_EQ(looked, 42u);
 }
 
 // Over an empty scene with nothing going on.
