@@ -433,9 +433,7 @@ constexpr auto kLabDraws = [] {
 /// A line of text in `colour`, wrapped at the edge of the region.
 void wrapped_line(const std::string& text, LabColour colour) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(colour.r, colour.g, colour.b, colour.a));
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.c_str());
-    ImGui::PopTextWrapPos();
+    wrapped_text(text);
     ImGui::PopStyleColor();
 }
 

@@ -66,9 +66,7 @@ private:
 void PageDrawer::line(const PageLine& l) {
     if (l.style == LineStyle::Coloured) ImGui::PushStyleColor(ImGuiCol_Text, vec(l.colour));
     if (l.style == LineStyle::Dim) ImGui::BeginDisabled();
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(l.text.data(), l.text.data() + l.text.size());
-    ImGui::PopTextWrapPos();
+    wrapped_text(l.text);  // at spaces only, so that a number is never split across lines
     if (l.style == LineStyle::Dim) ImGui::EndDisabled();
     if (l.style == LineStyle::Coloured) ImGui::PopStyleColor();
 }
