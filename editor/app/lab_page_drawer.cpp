@@ -125,7 +125,9 @@ float PageDrawer::width_of(const PageItem& item) const {
 
 std::string PageDrawer::field_label(const std::string& label, const PageItem& item) {
     if (item.width != 0.0f) ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : item.width);
-    if (item.same_line) return label;  // on a line with others the label stays beside its field
+    // Kept on the line of the item before it (it fits there), the label stays beside its field; a field that started a
+    // line of its own takes the rule of every field.
+    if (item.same_line && ImGui::GetCurrentWindow()->DC.IsSameLine) return label;
     return label_beside_or_above(label.c_str());
 }
 
