@@ -97,6 +97,8 @@ std::string fit_checkbox_label(const char* label, float room) {
     return fit_item_label(label, room, ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
 }
 
+std::string fit_selectable_label(const char* label, float room) { return fit_item_label(label, room, 0.0f); }
+
 void fit_field_width(float wanted, const char* label) {
     const float label_width = ImGui::CalcTextSize(label, nullptr, true).x;
     const float room = ImGui::GetContentRegionAvail().x - (label_width > 0.0f ? label_width + ImGui::GetStyle().ItemInnerSpacing.x : 0.0f);

@@ -33,6 +33,8 @@ void wrap_if_past_edge(float width);
 std::string fit_button_label(const char* label, float room);
 /// The same for a checkbox's label.
 std::string fit_checkbox_label(const char* label, float room);
+/// The same for a selectable row's label.
+std::string fit_selectable_label(const char* label, float room);
 /// Sets the next field's width to `wanted`, or less so that the field and its label end inside the region.
 void fit_field_width(float wanted, const char* label);
 /// A tooltip with the whole visible text of `label` while the last item, drawn as `shown`, is hovered and

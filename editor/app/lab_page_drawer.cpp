@@ -31,6 +31,8 @@ ImVec4 vec(LabColour c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
 /// The least width of one column of a page's column group; a narrower region stacks them.
 constexpr float kColumnMinWidth = 240.0f;
+/// The least width of a table's stretching column before the table scrolls sideways.
+constexpr float kStretchColumnMinWidth = 80.0f;
 
 /// Draws one page and keeps what its widgets asked for until the page is drawn.
 class PageDrawer {
@@ -168,7 +170,14 @@ void PageDrawer::table(const PageTable& t) {
     if (t.resizable) flags |= ImGuiTableFlags_Resizable;
     const float height = t.height > 0.0f ? t.height : std::max(ImGui::GetContentRegionAvail().y, t.min_height);
     const int count = std::max<int>(1, static_cast<int>(t.columns.size()));
-    if (!ImGui::BeginTable(t.id.c_str(), count, flags, ImVec2(-FLT_MIN, height))) return;
+    // A table whose fixed columns (and the least width of its stretching ones) are wider than its region scrolls
+    // sideways at that width instead of squeezing its columns past their texts.
+    const float cell = 2.0f * ImGui::GetStyle().CellPadding.x + 1.0f;
+    float inner = 0.0f;
+    for (const PageColumn& c : t.columns) inner += (c.width > 0.0f ? c.width : kStretchColumnMinWidth) + cell;
+    if (inner > ImGui::GetContentRegionAvail().x) flags |= ImGuiTableFlags_ScrollX;
+    else inner = 0.0f;
+    if (!ImGui::BeginTable(t.id.c_str(), count, flags, ImVec2(-FLT_MIN, height), inner)) return;
     ImGui::TableSetupScrollFreeze(0, 1);
     for (const PageColumn& c : t.columns) {
         if (c.width > 0.0f)
@@ -310,8 +319,23 @@ void PageDrawer::item(const PageItem& it) {
                 // A longer text is cut before a whole character, never inside one.
                 const std::string_view kept = jov::utf8_cut(w.value, buffer.size() - 1);
                 kept.copy(buffer.data(), kept.size());
+                // A value wider than its frame is shown shortened with "..." (its whole text in a tooltip) until the
+                // field is edited, when it scrolls as the user types.
+                const ImGuiStyle& style = ImGui::GetStyle();
+                const float room = ImGui::CalcItemWidth() - 2.0f * style.FramePadding.x;
+                const bool editing = ImGui::GetActiveID() == ImGui::GetID(label.c_str());
+                const std::string shown = editing ? std::string(kept) : fit_text(kept, room);
+                const bool shortened = shown != kept;
+                if (shortened) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
                 if (ImGui::InputTextWithHint(label.c_str(), w.hint.c_str(), buffer.data(), buffer.size()) && w.change)
                     later([f = w.change, text = std::string(buffer.data())] { f(text); });
+                if (shortened) {
+                    ImGui::PopStyleColor();
+                    const ImVec2 at = ImGui::GetItemRectMin();
+                    ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + style.FramePadding.x, at.y + style.FramePadding.y),
+                                                        ImGui::GetColorU32(ImGuiCol_Text), shown.c_str());
+                    if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", w.value.c_str());
+                }
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageCombo>) {
                 const std::string label = field_label(w.label, it);
@@ -339,13 +363,22 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.tooltip);
                 if (!w.tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", w.tooltip.c_str());
             } else if constexpr (std::is_same_v<W, PageSelectable>) {
-                if (ImGui::Selectable(w.label.c_str(), w.selected)) later(w.press);
+                // A row too long for its region is shortened with "...", its whole text in a tooltip.
+                const std::string shown = fit_selectable_label(w.label.c_str(), ImGui::GetContentRegionAvail().x);
+                if (ImGui::Selectable(shown.c_str(), w.selected)) later(w.press);
                 ui::note_item(w.label);
+                tooltip_when_shortened(shown, w.label.c_str());
             } else if constexpr (std::is_same_v<W, PageProgress>) {
                 if (w.colour) ImGui::PushStyleColor(ImGuiCol_PlotHistogram, vec(*w.colour));
+                const float bar = it.width > 0.0f ? std::min(it.width, ImGui::GetContentRegionAvail().x)
+                                                  : ImGui::GetContentRegionAvail().x;
+                // The text over the bar is shortened with "..." to the bar, its whole text in a tooltip then.
+                const std::string shown = fit_text(w.overlay, bar - 2.0f * ImGui::GetStyle().ItemInnerSpacing.x);
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),
                                    ImVec2(it.width != 0.0f ? (it.width < 0.0f ? -FLT_MIN : it.width) : -FLT_MIN, 0.0f),
-                                   w.overlay.empty() ? nullptr : w.overlay.c_str());
+                                   w.overlay.empty() ? nullptr : shown.c_str());
+                if (shown != w.overlay && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip))
+                    ImGui::SetTooltip("%s", w.overlay.c_str());
                 if (w.colour) ImGui::PopStyleColor();
             } else if constexpr (std::is_same_v<W, PageTable>) {
                 table(w);

@@ -157,7 +157,10 @@ void draw_facility_floor_plan(DrawSink& sink, const FacilityPlan& plan, std::spa
     sink.rect_filled(facility_plan_point(plan, -31.0f, -2.5f), facility_plan_point(plan, 31.0f, 2.5f), kCorridor, 0.0f);
     const Vec2 stair = facility_plan_point(plan, 31.0f, -3.0f);
     sink.rect_filled(stair, facility_plan_point(plan, 44.0f, 3.0f), kStairAnnex, 0.0f);
-    sink.text(Vec2{stair.x + 3.0f, stair.y + 4.0f}, kPlanInk, pick(kText.stair, lang));
+    // The annex's label beside its left edge, moved left where it would run past the plan's right edge.
+    const std::string_view stair_label = pick(kText.stair, lang);
+    const float stair_x = std::max(o.x + 3.0f, std::min(stair.x + 3.0f, o.x + plan.width - 3.0f - sink.text_size(stair_label).x));
+    sink.text(Vec2{stair_x, stair.y + 4.0f}, kPlanInk, stair_label);
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const FacilityRoomSpec& room = rooms[i];
         const PlanRect r = facility_room_rect(plan, room);

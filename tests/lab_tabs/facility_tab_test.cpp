@@ -101,7 +101,18 @@ TEST_F(FacilityTab, ThePlanDrawsFocusHoverAndRestAndLabelsOnlyWideRooms) {
     EXPECT_EQ(fills[2].colour, (Rgba8{90, 120, 155, 160}));  // the stair annex
     const DrawCommand* stair = sink.find_text("STAIR");
     ASSERT_NE(stair, nullptr);
-    EXPECT_EQ(stair->points[0], (Vec2{fills[2].points[0].x + 3.0f, fills[2].points[0].y + 4.0f}));
+    // Beside the annex's left edge, moved left so that it ends 3 px inside the plan's right edge.
+    EXPECT_LT(108.0f - 3.0f - sink.text_size("STAIR").x, fills[2].points[0].x + 3.0f);
+    EXPECT_EQ(stair->points[0], (Vec2{108.0f - 3.0f - sink.text_size("STAIR").x, fills[2].points[0].y + 4.0f}));
+    {  // a plan wide enough keeps it 3 px inside the annex
+        RecordingDrawSink wide;
+        draw_facility_floor_plan(wide, FacilityPlan{Vec2{0.0f, 0.0f}, 400.0f}, rooms, "", std::nullopt, Language::English);
+        const auto wide_fills = wide.of(DrawOp::RectFilled);
+        ASSERT_GE(wide_fills.size(), 3u);
+        ASSERT_NE(wide.find_text("STAIR"), nullptr);
+        EXPECT_EQ(wide.find_text("STAIR")->points[0],
+                  (Vec2{wide_fills[2].points[0].x + 3.0f, wide_fills[2].points[0].y + 4.0f}));
+    }
 
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         const DrawCommand& fill = fills[3 + i];

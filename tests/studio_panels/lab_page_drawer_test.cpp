@@ -175,5 +175,39 @@ TEST_F(LabPageDrawer, ATextFieldCutsALongTextBeforeAWholeCharacterAndATypedLette
     keys({ImGuiKey_Escape});
 }
 
+// At the dock's narrowest a row too long for its region is shortened (and still picked by a click), so the page is laid
+// out no wider than its window; a table whose fixed columns do not fit scrolls sideways, one that fits does not.
+TEST_F(LabPageDrawer, AtTheNarrowestLongRowsAreShortenedAndATooWideTableScrollsSideways) {
+    width = 250.0f;
+    bool picked = false;
+    custom = [&] {
+        lab::LabPage page;
+        lab::PageItems& s = page.section("episodes", {});
+        s.selectable("#01 [Dialogue] First Pass, Old Friends And A Very Long Title##ep1", false, [&] { picked = true; });
+        s.progress(0.5f, "Season progress: 50% (182 days of the season gone by)");
+        lab::PageTableRow wide_row, narrow_row;
+        wide_row.cells = {"2026-01-05", "Match", "Derby", "+0"};
+        narrow_row.cells = {"1", "2"};
+        s.table(lab::PageTable{"##wide", {{"Date", 92.0f}, {"Kind", 88.0f}, {"Title", 0.0f, 1.0f}, {"In", 54.0f}},
+                               {wide_row}, 80.0f});
+        s.table(lab::PageTable{"##narrow", {{"A", 30.0f}, {"B", 0.0f, 1.0f}}, {narrow_row}, 80.0f});
+        return page;
+    };
+    frame();
+    frame();
+    EXPECT_LE(ImGui::FindWindowByName("Lab")->DC.CursorMaxPos.x, content_right + 0.5f);
+    click(centre_of(items.at("#01 [Dialogue] First Pass, Old Friends And A Very Long Title##ep1")));
+    EXPECT_TRUE(picked);
+    bool wide = false, narrow = false;
+    for (int i = 0; i < ImGui::GetCurrentContext()->Tables.GetMapSize(); ++i)
+        if (const ImGuiTable* t = ImGui::GetCurrentContext()->Tables.TryGetMapData(i)) {
+            const bool sideways = (t->Flags & ImGuiTableFlags_ScrollX) != 0;
+            if (t->ColumnsCount == 4) wide = sideways;
+            if (t->ColumnsCount == 2) narrow = sideways;
+        }
+    EXPECT_TRUE(wide);
+    EXPECT_FALSE(narrow);
+}
+
 }  // namespace
 }  // namespace quor::editor
