@@ -38,8 +38,6 @@ protected:
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
-        mind_manager_tab_state() = MindManagerTabState{};
-        training_teamai_tab_state() = TrainingTeamAiTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
     }
 

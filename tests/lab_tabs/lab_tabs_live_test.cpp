@@ -795,9 +795,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_mind_manager_tactical",
          [&](const lab::LabLiveLink& link) {
-             press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, Language::English);
+             press_mind_manager_preset(mind_manager(), state.labs->get<labs::MindManagerTacticalModule>().tab, 3, Language::English);
              return lab::sync_column_lab(mind_manager_steps(mind_manager()),
-                                         mind_manager_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::MindManagerTacticalModule>().tab.status, link, Language::English);
          },
          [&] { return mind_manager_payload(w.mind_manager_tactical); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -805,9 +805,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
-             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, Language::English);
+             press_training_teamai_preset(training(), state.labs->get<labs::TrainingTeamaiFlModule>().tab, 2, Language::English);
              return lab::sync_column_lab(training_teamai_steps(training()),
-                                         training_teamai_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::TrainingTeamaiFlModule>().tab.status, link, Language::English);
          },
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1280,27 +1280,27 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_gfx_anim_tactical_audio",
          [&] {
              const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
-             lab::press_column_preset(gata_steps(gata), gata_tab_state().status, 2, Language::English);
+             lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
-                                         gata_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return gata_payload(w.gfx_anim_tactical_audio); },
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
              const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
-             lab::press_column_preset(ssmp_steps(ssmp), ssmp_tab_state().status, 3, Language::English);
+             lab::press_column_preset(ssmp_steps(ssmp), state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, 3, Language::English);
              return lab::sync_column_lab(ssmp_steps(ssmp),
-                                         ssmp_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
              const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
-             lab::press_column_preset(ccng_steps(ccng), ccng_tab_state().status, 2, Language::English);
+             lab::press_column_preset(ccng_steps(ccng), state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(ccng_steps(ccng),
-                                         ccng_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return ccng_payload(w.crowd_char_net_globe); },
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},

@@ -1,9 +1,202 @@
-// The page cases of this family of labs (see page_cases.h); a lab's case names the lab, presses and sets its page's
-// controls through the probe and checks what follows.
+// The page cases of the presentation and runtime/host labs (see page_cases.h); a lab's case names the lab, presses
+// and sets its page's controls through the probe and checks what follows.
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/career_dev_sim_staff_tab.h"
+#include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
+#include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/labs/career_dev_sim_staff_lab.h"
+#include "editor/labs/crowd_char_net_globe_lab.h"
+#include "editor/labs/gfx_anim_tactical_audio_lab.h"
+#include "editor/labs/mind_manager_lab.h"
+#include "editor/labs/sound_stadium_mud_pet_lab.h"
+#include "editor/labs/training_teamai_lab.h"
+#include "engine/world/scene_templates.h"
+#include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/page_cases.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor::testing {
+namespace {
 
-std::span<const PageCase> presentation_runtime_page_cases() { return {}; }
+using lab::testing::page_lines;
+using lab::testing::press;
+using lab::testing::set_check;
+using lab::testing::set_slider;
+
+void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
+    using Module = labs::CareerDevSimStaffModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.career_dev_sim_staff;
+    // Nothing reported before the first action; the header, the summary and both sections' lines are shown.
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].rfind("WAVE 103 (SUB-TAB 58) — Career Development", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], career_dev_sim_staff_summary(m.director));
+    EXPECT_EQ(lines[3], career_dev_sim_staff_left_line(m.director));
+    // A preset reaches the director and the group and is reported.
+    press(t.page<Module>(), "medical-recovery-headroom");
+    EXPECT_EQ(m.director.config.preset_id, "medical-recovery-headroom");
+    EXPECT_EQ(group.preset_id, "medical-recovery-headroom");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 103 preset: medical-recovery-headroom");
+    // A slider moves the director, and the group follows at once.
+    set_slider(t.page<Module>(), "Uncoached Days (0..60)", 37);
+    EXPECT_EQ(m.director.config.uncoached_days, 37);
+    EXPECT_EQ(group.uncoached_days, 37);
+    set_slider(t.page<Module>(), "Attack-Defense Delta", 2.3);
+    EXPECT_EQ(m.director.config.attack_defense_delta, double(2.3f));
+    // The stage loads the stadium as one undo step and builds the rig's twelve boxes.
+    press(t.page<Module>(), "Stage 3D Career Dev, Sim & Staff Rig");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(t.undo_steps, 1);
+    EXPECT_EQ(m.tab.status.text,
+              "[09:05:03] Staged 3D dev-rate tower, sim shots/rating obelisk, staff/severance vault & headroom meter "
+              "(12 objs)");
+    // Sync sends the group's payload; open shows the club route.
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(t.recorded.only_command(),
+              (std::pair<std::string, std::string>{"apply_career_dev_sim_staff", career_dev_sim_staff_payload(group)}));
+    press(t.page<Module>(), "Open Wave 103 Club/Staff Route");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0].rfind("index.html#career-club?from=studio&cdss=1&focus=", 0), 0u);
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Opened route: " + t.recorded.routes[0]);
+    // In Turkish, the Turkish labels.
+    t.language = Language::Turkish;
+    EXPECT_NE(lab::testing::find_control<lab::PageSlider>(t.page<Module>(), "Oyuncu Yaşı (15..45)"), nullptr);
+}
+
+void mind_manager_rebase_schema_and_route(LabPageTest& t) {
+    using Module = labs::MindManagerTacticalModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.mind_manager_tactical;
+    press(t.page<Module>(), "schema3-to-5-rebase");
+    EXPECT_EQ(group.plan_revision, 9);
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 100 preset: schema3-to-5-rebase");
+    // The source schema at its top: no more upgrade, the revision goes out as it is.
+    set_slider(t.page<Module>(), "Source Schema (3..5)", 5);
+    EXPECT_EQ(m.director.config.source_schema, 5);
+    EXPECT_EQ(group.source_schema, 5);
+    EXPECT_EQ(group.plan_revision, 7);
+    set_slider(t.page<Module>(), "Active XI Avg Fatigue", 0.8);
+    EXPECT_EQ(m.director.config.squad_fatigue, double(0.8f));
+    press(t.page<Module>(), "Open Wave 100 Match Route");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0].rfind("index.html#game?from=studio&centennial=1", 0), 0u) << t.recorded.routes[0];
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Opened route: " + t.recorded.routes[0]);
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    EXPECT_EQ(lines[1], mind_manager_summary(m.director));
+    EXPECT_EQ(lines[2], "✓ [09:05:03] Opened route: " + t.recorded.routes[0]);
+}
+
+void training_teamai_lock_and_knobs(LabPageTest& t) {
+    using Module = labs::TrainingTeamaiFlModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.training_team_ai_fl;
+    press(t.page<Module>(), "freekick-teamai-offside-trap");
+    EXPECT_EQ(group.station_id, "freekick");
+    EXPECT_FALSE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
+    // The lock reaches the director and the group at once: the fixed frame drops to 0.
+    set_check(t.page<Module>(), "FL Runtime Authority Lock (FF=0ms)", true);
+    EXPECT_TRUE(m.director.config.authority_locked);
+    EXPECT_TRUE(group.authority_locked);
+    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
+    set_slider(t.page<Module>(), "60s Possession", -1.0);
+    EXPECT_EQ(m.director.config.possession_balance_60s, -1.0);
+    set_slider(t.page<Module>(), "Shot Input Buffer (ms)", 420);
+    EXPECT_EQ(group.shot_input_buffer_ms, 420);
+    press(t.page<Module>(), "Stage 3D Training, TeamAI & FL Rig");
+    EXPECT_EQ(t.template_loads, 1);
+    EXPECT_TRUE(contains(m.tab.status.text, "(12 objs)")) << m.tab.status.text;
+}
+
+void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
+    using Module = labs::GfxAnimTacticalAudioModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio;
+    const bool cancel = m.director.config.var_cancel_active;
+    set_check(t.page<Module>(), "VAR Offside Goal Chain Cancel", !cancel);
+    EXPECT_EQ(m.director.config.var_cancel_active, !cancel);
+    EXPECT_EQ(group.var_cancel_active, !cancel);
+    press(t.page<Module>(), "classic-low-fallback");
+    EXPECT_EQ(group.preset_id, "classic-low-fallback");
+    set_slider(t.page<Module>(), "Announcer Priority (1..10)", 7);
+    EXPECT_EQ(m.director.config.priority, 7);
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(t.recorded.only_command(),
+              (std::pair<std::string, std::string>{"apply_gfx_anim_tactical_audio", gata_payload(group)}));
+    // Under the status line, each section's heading over its line.
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], "✓ [09:05:03] Synced Wave 102 (Sub-Tab 57) to live QuorJOV");
+    EXPECT_EQ(lines[4], gata_left_line(m.director));
+    EXPECT_EQ(lines[6], gata_right_line(m.director));
+}
+
+void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
+    using Module = labs::SoundStadiumMudPetModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.sound_stadium_mud_pet;
+    const bool muted = m.director.config.runtime_muted;
+    set_check(t.page<Module>(), "Runtime Muted", !muted);
+    EXPECT_EQ(m.director.config.runtime_muted, !muted);
+    EXPECT_EQ(group.runtime_muted, !muted);
+    // The loyalty slider shows the loyalty cut to a whole number and stores the whole number it is moved to.
+    m.director.config.pet_loyalty = 77.6;
+    const lab::LabPage p = t.page<Module>();
+    const auto* loyalty = lab::testing::find_control<lab::PageSlider>(p, "Pet Loyalty (0..100)");
+    ASSERT_NE(loyalty, nullptr);
+    EXPECT_EQ(loyalty->value, 77.0);
+    EXPECT_TRUE(loyalty->integer);
+    EXPECT_EQ(m.director.config.pet_loyalty, 77.6);  // building the page moves nothing
+    set_slider(p, "Pet Loyalty (0..100)", 40);
+    EXPECT_EQ(m.director.config.pet_loyalty, 40.0);
+    EXPECT_EQ(group.pet_loyalty, m.director.active_facility_pet_summary().loyalty);
+    press(t.page<Module>(), "extreme-mud-ducked-var");
+    EXPECT_EQ(group.preset_id, "extreme-mud-ducked-var");
+    press(t.page<Module>(), "Open Wave 104 Stadium/Pitch Route");
+    EXPECT_EQ(t.recorded.routes.size(), 1u);
+}
+
+void crowd_globe_text_boxes_and_stage(LabPageTest& t) {
+    using Module = labs::CrowdCharNetGlobeModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.crowd_char_net_globe;
+    // The torn net box stores the scrap architecture, and unticked the broadcast tower.
+    const bool torn = ccng_torn_net_ticked(m.director.config);
+    set_check(t.page<Module>(), "Torn Scrap Net (5 Holes)", !torn);
+    EXPECT_EQ(m.director.config.goal_architecture, torn ? "broadcast-tower" : "neighborhood-scrap");
+    EXPECT_EQ(group.damaged_net, !torn);
+    set_check(t.page<Module>(), "Crowd V2 Single Atlas (256x128)", false);
+    EXPECT_EQ(m.director.config.crowd_style, "v1");
+    EXPECT_EQ(group.crowd_style, "v1");
+    set_check(t.page<Module>(), "HD 2048x128 LED Hoardings", false);
+    EXPECT_FALSE(group.ad_boards_hd);
+    set_slider(t.page<Module>(), "Back Shirt Number (1..99)", 23);
+    EXPECT_EQ(group.shirt_number, 23);
+    press(t.page<Module>(), "retro-aframe-tokyo-globe");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 106 preset: retro-aframe-tokyo-globe");
+    press(t.page<Module>(), "Stage 3D Crowd Atlas, UV4 Kit, Goal Net & Globe");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(contains(m.tab.status.text, "Staged 3D Crowd v2 atlas")) << m.tab.status.text;
+}
+
+constexpr PageCase kPresentationRuntimeCases[] = {
+    {"career dev, sim & staff: presets, sliders, stage, sync and open", career_dev_sim_staff_presets_sliders_and_actions},
+    {"mind & manager: the rebase preset, the source schema and the match route", mind_manager_rebase_schema_and_route},
+    {"training & team AI: the freekick preset, the authority lock and the knobs", training_teamai_lock_and_knobs},
+    {"graphics & announcer: the VAR cancel box, a preset and sync", gfx_anim_var_cancel_and_preset},
+    {"sound, stadium, mud & pet: the mute box and the whole-number loyalty", sound_stadium_mute_loyalty_and_sync},
+    {"crowd, net & globe: the two text boxes, a slider, a preset and the stage", crowd_globe_text_boxes_and_stage},
+};
+
+}  // namespace
+
+std::span<const PageCase> presentation_runtime_page_cases() { return kPresentationRuntimeCases; }
 
 }  // namespace quor::editor::testing

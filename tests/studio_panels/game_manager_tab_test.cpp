@@ -160,8 +160,6 @@ protected:
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
-        mind_manager_tab_state() = MindManagerTabState{};
-        training_teamai_tab_state() = TrainingTeamAiTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
@@ -179,7 +177,6 @@ protected:
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
-        career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
@@ -921,27 +918,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
     }
 }
 
-TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 54;
-    frames_until_taken();
-    click(widget("schema3-to-5-rebase"));
-    const auto& director = state_->labs->director<jov::MindManagerTacticalAdapterDirector>();
-    const auto& group = state_->features.jov_workspace.mind_manager_tactical;
-    EXPECT_EQ(group.plan_revision, 9);
-    // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
-    const ImVec2 schema = widget_left("Source Schema (3..5)");
-    drag(schema, ImVec2(schema.x + 400.0f, schema.y));
-    EXPECT_EQ(director.config.source_schema, 5);
-    EXPECT_EQ(group.source_schema, 5);
-    EXPECT_EQ(group.plan_revision, 7);
-    click(widget("Open Wave 100 Match Route"));
-    EXPECT_NE(mind_manager_tab_state().status.text.find("Opened route: index.html#game?from=studio&centennial=1"),
-              std::string::npos);
-    frame();
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyResults) {
     state_->plugins.requested_game_manager_subtab = 59;
     frames_until_taken();
@@ -975,27 +951,6 @@ TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyRe
               std::string::npos);
     click(widget("Open Wave 105 FL/Online Route"));
     EXPECT_EQ(state_->session.live_route.rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 55;
-    frames_until_taken();
-    click(widget("freekick-teamai-offside-trap"));
-    const auto& director = state_->labs->director<jov::TrainingTeamAiFlReplayDirector>();
-    const auto& group = state_->features.jov_workspace.training_team_ai_fl;
-    EXPECT_EQ(group.station_id, "freekick");
-    EXPECT_FALSE(group.authority_locked);
-    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
-    click(widget("FL Runtime Authority Lock (FF=0ms)"));
-    EXPECT_TRUE(director.config.authority_locked);
-    EXPECT_TRUE(group.authority_locked);
-    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
-    const ImVec2 possession = widget_left("60s Possession");
-    drag(possession, ImVec2(possession.x - 100.0f, possession.y));
-    EXPECT_EQ(director.config.possession_balance_60s, -1.0);
-    frame();
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2315,38 +2270,9 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     expect_drawn_cleanly({39, 47});
 }
 
-TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
-    gata_tab_state() = GraphicsAnimTacticalAudioTabState{};
-    ssmp_tab_state() = SoundStadiumMudPetTabState{};
-    ccng_tab_state() = CrowdCharNetGlobeTabState{};
+TEST_F(GameManagerTabFrames, TheTableTabAnswersTheMouseInBothLanguages) {
     fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{};
     LabSet& labs = *state_->labs;
-    auto& w = state_->features.jov_workspace;
-    state_->plugins.requested_game_manager_subtab = 56;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovGataTab"));
-    click(widget("VAR Offside Goal Chain Cancel"));
-    EXPECT_EQ(labs.director<jov::GraphicsAnimTacticalAudioDirector>().config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
-    click(widget("classic-low-fallback"));
-    EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
-
-    state_->plugins.requested_game_manager_subtab = 58;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
-    const bool muted = labs.director<jov::SoundStadiumMudPetDirector>().config.runtime_muted;
-    click(widget("Runtime Muted"));
-    EXPECT_NE(labs.director<jov::SoundStadiumMudPetDirector>().config.runtime_muted, muted);
-    EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
-
-    state_->plugins.requested_game_manager_subtab = 60;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
-    const bool torn = labs.director<jov::CrowdCharNetGlobeDirector>().config.goal_architecture == "neighborhood-scrap";
-    click(widget("Torn Scrap Net (5 Holes)"));
-    EXPECT_EQ(labs.director<jov::CrowdCharNetGlobeDirector>().config.goal_architecture,
-              torn ? "broadcast-tower" : "neighborhood-scrap");
-    EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
-
     state_->plugins.requested_game_manager_subtab = 68;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
@@ -2356,7 +2282,7 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
     click(widget("Kurucuda 1 Oyuncu Sec"));
     EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
-    expect_drawn_cleanly({56, 58, 60, 68});
+    expect_drawn_cleanly({68});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
@@ -2388,12 +2314,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, Language::English);
-    press_mind_manager_preset(MindManagerLab{state_->labs->director<jov::MindManagerTacticalAdapterDirector>(),
-                                             state_->features.jov_workspace.mind_manager_tactical},
-                              mind_manager_tab_state(), 3, Language::English);
-    press_training_teamai_preset(TrainingTeamAiLab{state_->labs->director<jov::TrainingTeamAiFlReplayDirector>(),
-                                                   state_->features.jov_workspace.training_team_ai_fl},
-                                 training_teamai_tab_state(), 3, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, Language::Turkish);
@@ -2412,7 +2332,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
