@@ -541,7 +541,7 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     const FootballLifeSessionLab lab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            state.features.jov_workspace.zuzadere_vivi_online_session};
-    FootballLifeSessionTabState& tab = fl_session_tab_state();
+    FootballLifeSessionTabState& tab = state.labs->get<labs::FootballLifeOnlineSessionModule>().tab;
     tab = FootballLifeSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
     lab.director.config.peer_rtt_ms = 190;
@@ -563,7 +563,7 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     const RouteMenuPadLab lab{state.labs->director<jov::RouteMenuPadDialogueDirector>(),
                               state.features.jov_workspace.route_menu_pad_dialogue};
-    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
+    RouteMenuPadTabState& tab = state.labs->get<labs::RouteMenuPadDialogueModule>().tab;
     tab = RouteMenuPadTabState{};
     press_route_menu_pad_preset(lab, tab, 1, Language::English);  // "street-3v3-live-pad-test"
     set_route_menu_pad_slots(lab, 4);
@@ -622,7 +622,7 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
     const LiveMatchRuntimeLab lab{state.labs->director<jov::LiveMatchRuntimeDirector>(),
                                   state.features.jov_workspace.live_match_runtime};
-    LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
+    LiveMatchRuntimeTabState& tab = state.labs->get<labs::LiveMatchRuntimeModule>().tab;
     tab = LiveMatchRuntimeTabState{};
     press_live_match_runtime_preset(lab, tab, 2, Language::English);  // "fl-v3-journal-owner-locked"
     lab.director.config.tutorial_completed_steps = 12;  // a slider edit after the preset

@@ -5,19 +5,26 @@
 
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/labs/career_dev_sim_staff_lab.h"
 #include "editor/labs/crowd_char_net_globe_lab.h"
+#include "editor/labs/football_life_session_lab.h"
 #include "editor/labs/gfx_anim_tactical_audio_lab.h"
+#include "editor/labs/live_match_runtime_lab.h"
 #include "editor/labs/mind_manager_lab.h"
+#include "editor/labs/route_menu_pad_lab.h"
 #include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "editor/labs/training_teamai_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
+#include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
 
@@ -186,6 +193,96 @@ void crowd_globe_text_boxes_and_stage(LabPageTest& t) {
     EXPECT_TRUE(contains(m.tab.status.text, "Staged 3D Crowd v2 atlas")) << m.tab.status.text;
 }
 
+void fl_session_preset_forbidden_flag_sync_and_route(LabPageTest& t) {
+    using Module = labs::FootballLifeOnlineSessionModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.zuzadere_vivi_online_session;
+    EXPECT_TRUE(m.tab.status.text.empty());  // no line before the first action
+    EXPECT_EQ(t.page<Module>().presets.labels.size(), 4u);
+    press(t.page<Module>(), "cas-supersede-import-race");
+    EXPECT_EQ(m.director.config.preset_id, "cas-supersede-import-race");
+    EXPECT_EQ(group.preset_id, "cas-supersede-import-race");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 105 preset: cas-supersede-import-race");
+    // A control change copies the results at once.
+    const bool route_valid = group.live_route_valid;
+    set_check(t.page<Module>(), "Forbidden Flag (assertLiveRoute)", true);
+    EXPECT_TRUE(m.director.config.live_route_forbidden);
+    EXPECT_FALSE(group.live_route_valid);
+    set_check(t.page<Module>(), "Forbidden Flag (assertLiveRoute)", false);
+    EXPECT_EQ(group.live_route_valid, route_valid);
+    set_slider(t.page<Module>(), "Peer RTT (ms)", 120);
+    EXPECT_EQ(group.peer_rtt_ms, 120);
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV");
+    EXPECT_EQ(t.recorded.only_command().first, "apply_football_life_online_session");
+    press(t.page<Module>(), "Open Wave 105 FL/Online Route");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0].rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
+    press(t.page<Module>(), "Stage 3D FL Vault, Authority, CAS & Online Barrier");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+}
+
+void live_match_runtime_lock_steps_phase_and_presets(LabPageTest& t) {
+    using Module = labs::LiveMatchRuntimeModule;
+    Module& m = t.lab<Module>();
+    const auto& c = m.director.config;
+    const auto& group = t.features->jov_workspace.live_match_runtime;
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    EXPECT_EQ(lines[2], "Built-in Live Match Presets:");  // the caption under the summary
+    set_check(t.page<Module>(), "FL Owner Sub Protection", true);
+    EXPECT_TRUE(c.fl_owner_sub_blocked);
+    EXPECT_TRUE(group.fl_owner_sub_blocked);
+    const int subs = group.substitutions_used;
+    press(t.page<Module>(), "Queue W12 Sub (#10->#23)");
+    EXPECT_FALSE(m.tab.status.ok);
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] ✗ Blocked: Zuzadere Vivi owner cannot be subbed.");
+    EXPECT_EQ(group.substitutions_used, subs);
+    set_check(t.page<Module>(), "FL Owner Sub Protection", false);
+    press(t.page<Module>(), "Queue W12 Sub (#10->#23)");
+    EXPECT_TRUE(m.tab.status.ok);
+    EXPECT_EQ(group.substitutions_used, subs + 1);
+    const int step = c.match_step;
+    press(t.page<Module>(), "Advance +50 Steps (Cadence)");
+    press(t.page<Module>(), "Advance +50 Steps (Cadence)");
+    EXPECT_EQ(group.match_step, step + 100);
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Match step: " + std::to_string(step + 100));
+    set_slider(t.page<Module>(), "Match Phase (0..3)", 3);
+    EXPECT_EQ(group.match_phase, 3);
+    press(t.page<Module>(), "inside-goal-shake-celebration");
+    EXPECT_EQ(group.preset_id, "inside-goal-shake-celebration");
+    EXPECT_EQ(t.page<Module>().presets.current, live_match_runtime_current_preset(m.director));
+    press(t.page<Module>(), "Stage in 3D Scene (12 Entities)");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "Run Audit (QUORLMRT1)");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] ✓ QUORLMRT1 audit passed (3,780 lines ported).");
+    press(t.page<Module>(), "Open Route in QuorJOV");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0], group.build_live_match_runtime_route());
+}
+
+void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {
+    using Module = labs::RouteMenuPadDialogueModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.route_menu_pad_dialogue;
+    press(t.page<Module>(), "R1 Next Section");
+    EXPECT_EQ(group.menu_section, "competitions");
+    press(t.page<Module>(), "cup-knockout-4pad-swap");
+    EXPECT_EQ(m.director.config.preset_id, "cup-knockout-4pad-swap");
+    EXPECT_EQ(group.preset_id, "cup-knockout-4pad-swap");
+    set_slider(t.page<Module>(), "Active Slot Count", 1);
+    EXPECT_EQ(group.gamepad_slot_count, 1);
+    press(t.page<Module>(), "Run Audit (QUORRMPD1)");
+    EXPECT_TRUE(contains(m.tab.status.text, "✓ QUORRMPD1 audit passed")) << m.tab.status.text;
+    press(t.page<Module>(), "Sync Live to QuorJOV");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_EQ(t.recorded.only_command().first, "apply_route_menu_pad_dialogue");
+    press(t.page<Module>(), "Open Route in QuorJOV");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_route_menu_pad_dialogue_route()});
+    press(t.page<Module>(), "Stage in 3D Scene (12 Entities)");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+}
+
 constexpr PageCase kPresentationRuntimeCases[] = {
     {"career dev, sim & staff: presets, sliders, stage, sync and open", career_dev_sim_staff_presets_sliders_and_actions},
     {"mind & manager: the rebase preset, the source schema and the match route", mind_manager_rebase_schema_and_route},
@@ -193,6 +290,11 @@ constexpr PageCase kPresentationRuntimeCases[] = {
     {"graphics & announcer: the VAR cancel box, a preset and sync", gfx_anim_var_cancel_and_preset},
     {"sound, stadium, mud & pet: the mute box and the whole-number loyalty", sound_stadium_mute_loyalty_and_sync},
     {"crowd, net & globe: the two text boxes, a slider, a preset and the stage", crowd_globe_text_boxes_and_stage},
+    {"session: a preset, the forbidden flag, sync, the route and the stage", fl_session_preset_forbidden_flag_sync_and_route},
+    {"live match runtime: the owner lock, the steps, the phase, presets and actions",
+     live_match_runtime_lock_steps_phase_and_presets},
+    {"route, menu & pad: the section step, a preset, the slots, the audit and the actions",
+     route_menu_pad_section_preset_audit_and_actions},
 };
 
 }  // namespace

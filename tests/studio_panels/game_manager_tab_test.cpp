@@ -153,8 +153,6 @@ protected:
         tactics_v3_tab_state() = TacticsV3TabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
-        fl_session_tab_state() = FootballLifeSessionTabState{};
-        route_menu_pad_tab_state() = RouteMenuPadTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
@@ -169,7 +167,6 @@ protected:
         street_match_tab_state() = StreetMatchTabState{};
         match_labs_tab_state() = MatchLabsTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
-        live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         club_economy_tab_state() = ClubEconomyTabState{};
@@ -918,43 +915,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
     }
 }
 
-TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyResults) {
-    state_->plugins.requested_game_manager_subtab = 59;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFlosTab"));
-    float row_y = -1.0f;
-    for (const std::string_view id : jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds) {
-        const ImVec2 at = widget(std::string(id));
-        if (row_y < 0.0f) row_y = at.y;
-        EXPECT_EQ(at.y, row_y) << id;  // one line, whatever the current preset
-    }
-    EXPECT_EQ(widget("Stage 3D FL Vault, Authority, CAS & Online Barrier").y, row_y);
-    EXPECT_TRUE(fl_session_tab_state().status.text.empty());
-
-    const auto& d = state_->labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>();
-    const auto& group = state_->features.jov_workspace.zuzadere_vivi_online_session;
-    click(widget("cas-supersede-import-race"));
-    EXPECT_EQ(d.config.preset_id, "cas-supersede-import-race");
-    EXPECT_EQ(group.preset_id, "cas-supersede-import-race");
-    const bool route_valid = group.live_route_valid;
-    click(widget("Forbidden Flag (assertLiveRoute)"));  // a control change copies the results at once
-    EXPECT_TRUE(d.config.live_route_forbidden);
-    EXPECT_FALSE(group.live_route_valid);
-    click(widget("Forbidden Flag (assertLiveRoute)"));
-    EXPECT_EQ(group.live_route_valid, route_valid);
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_NE(fl_session_tab_state().status.text.find("Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV"),
-              std::string::npos);
-    click(widget("Open Wave 105 FL/Online Route"));
-    EXPECT_EQ(state_->session.live_route.rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
     state_->plugins.requested_game_manager_subtab = 38;
     frames_until_taken();
@@ -1267,41 +1227,6 @@ TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapI
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 62;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovLmrtTab"));
-    const auto& c = state_->labs->director<jov::LiveMatchRuntimeDirector>().config;
-    const auto& group = state_->features.jov_workspace.live_match_runtime;
-    click(widget("FL Owner Sub Protection"));
-    EXPECT_TRUE(c.fl_owner_sub_blocked);
-    EXPECT_TRUE(group.fl_owner_sub_blocked);
-    const int subs = group.substitutions_used;
-    click(widget("Queue W12 Sub (#10->#23)"));
-    EXPECT_FALSE(live_match_runtime_tab_state().status.ok);
-    EXPECT_EQ(group.substitutions_used, subs);
-    click(widget("FL Owner Sub Protection"));
-    click(widget("Queue W12 Sub (#10->#23)"));
-    EXPECT_TRUE(live_match_runtime_tab_state().status.ok);
-    EXPECT_EQ(group.substitutions_used, subs + 1);
-    const int step = c.match_step;
-    click(widget("Advance +50 Steps (Cadence)"));
-    click(widget("Advance +50 Steps (Cadence)"));
-    EXPECT_EQ(group.match_step, step + 100);
-    EXPECT_EQ(live_match_runtime_tab_state().status.text, "[" + lab::now_hms() + "] Match step: " + std::to_string(step + 100));
-    const ImVec2 phase = widget_left("Match Phase (0..3)");
-    drag(phase, ImVec2(phase.x + 900.0f, phase.y));
-    EXPECT_EQ(group.match_phase, 3);
-    click(widget("inside-goal-shake-celebration"));
-    EXPECT_EQ(group.preset_id, "inside-goal-shake-celebration");
-    click(widget("Stage in 3D Scene (12 Entities)"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Route in QuorJOV"));
-    EXPECT_EQ(state_->session.live_route.rfind("index.html#", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTheGroup) {
     state_->plugins.requested_game_manager_subtab = 50;
     frames_until_taken();
@@ -1335,38 +1260,6 @@ TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTh
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     click(widget("Open Handoff / Authority Route"));
     EXPECT_EQ(state_->session.live_route, group.build_match_handoff_auth_route());
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
-    state_->plugins.requested_game_manager_subtab = 61;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovRmpdTab"));
-    const auto& d = state_->labs->director<jov::RouteMenuPadDialogueDirector>();
-    const auto& group = state_->features.jov_workspace.route_menu_pad_dialogue;
-    click(widget("R1 Next Section"));
-    EXPECT_EQ(group.menu_section, "competitions");
-    for (const char* heading : {"1. SPA Route & Tournament Deep-Link Controller",
-                                "2. 3-Section Home Menu & Character Carousel",
-                                "3. Multi-Slot Gamepad Atomic Swap & Live Test",
-                                "4. Facility Staff Dialogue FSM & Contract/Termination"})
-        click(widget(heading));
-    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "R1 Next Section");  // all closed
-
-    click(widget("cup-knockout-4pad-swap"));
-    EXPECT_EQ(d.config.preset_id, "cup-knockout-4pad-swap");
-    EXPECT_EQ(group.preset_id, "cup-knockout-4pad-swap");
-    click(widget("Run Audit (QUORRMPD1)"));
-    EXPECT_NE(route_menu_pad_tab_state().status.text.find("✓ QUORRMPD1 audit passed"), std::string::npos);
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync Live to QuorJOV"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    click(widget("Open Route in QuorJOV"));
-    EXPECT_EQ(state_->session.live_route, group.build_route_menu_pad_dialogue_route());
-    click(widget("Stage in 3D Scene (12 Entities)"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2301,12 +2194,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                             state_->features.jov_workspace.master_host_orchestrator},
                               master_host_tab_state());
     state_->labs->director<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
-    press_fl_session_preset(FootballLifeSessionLab{state_->labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                                         state_->features.jov_workspace.zuzadere_vivi_online_session},
-                            fl_session_tab_state(), 3, Language::English);
-    swap_route_menu_pad(RouteMenuPadLab{state_->labs->director<jov::RouteMenuPadDialogueDirector>(),
-                                        state_->features.jov_workspace.route_menu_pad_dialogue},
-                        route_menu_pad_tab_state(), Language::Turkish);
     state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
@@ -2332,7 +2219,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 19, 69, 7, 9, 24, 25, 16,
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 65, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
