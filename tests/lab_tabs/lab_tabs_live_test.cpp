@@ -603,7 +603,7 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
     const MatchLoopLab lab{state.labs->director<jov::MatchLoopLabPauseDirector>(),
                            state.features.jov_workspace.match_loop_lab_pause};
-    MatchLoopTabState& tab = match_loop_tab_state();
+    MatchLoopTabState& tab = state.labs->get<labs::MatchLoopLabPauseModule>().tab;
     tab = MatchLoopTabState{};
     press_match_loop_preset(lab, tab, 3);  // "kit-lab-split-keyboard-replay"
     lab.director.config.tick_loop.fixed_frame_ms = 8.9;  // a slider edit after the preset
@@ -639,7 +639,7 @@ TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = state.labs->get<labs::MasterHostOrchestratorModule>().tab;
     press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
     master_host().director.config.football_life.position = "CMF";  // a combo pick after the preset
     const lab::LabSendOutcome sent = send_master_host(master_host(), tab, lab::studio_live_link(state));

@@ -1,23 +1,32 @@
 // The page cases of the presentation and runtime/host labs (see page_cases.h); a lab's case names the lab, presses
 // and sets its page's controls through the probe and checks what follows.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
+#include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
+#include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
+#include "editor/lab_tabs/master_host_tab.h"
+#include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/labs/career_dev_sim_staff_lab.h"
+#include "editor/labs/career_tactics_lab.h"
 #include "editor/labs/crowd_char_net_globe_lab.h"
+#include "editor/labs/devtools_diag_lab.h"
 #include "editor/labs/football_life_session_lab.h"
 #include "editor/labs/gfx_anim_tactical_audio_lab.h"
 #include "editor/labs/live_match_runtime_lab.h"
+#include "editor/labs/master_host_lab.h"
+#include "editor/labs/match_loop_lab.h"
 #include "editor/labs/mind_manager_lab.h"
 #include "editor/labs/route_menu_pad_lab.h"
 #include "editor/labs/sound_stadium_mud_pet_lab.h"
@@ -31,7 +40,9 @@
 namespace quor::editor::testing {
 namespace {
 
+using lab::testing::find_control;
 using lab::testing::page_lines;
+using lab::testing::pick;
 using lab::testing::press;
 using lab::testing::set_check;
 using lab::testing::set_slider;
@@ -283,6 +294,132 @@ void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
+/// Whether the page has a control labelled `label`.
+bool presentation_runtime_page_has(const lab::LabPage& page, const std::string& label) {
+    const std::vector<std::string> labels = lab::testing::page_labels(page);
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+void master_host_controls_wait_and_buttons_copy(LabPageTest& t) {
+    using Module = labs::MasterHostOrchestratorModule;
+    Module& m = t.lab<Module>();
+    const auto& d = m.director;
+    const auto& group = t.features->jov_workspace.master_host_orchestrator;
+    EXPECT_EQ(page_lines(t.page<Module>())[2], kMasterHostReadyNote);  // nothing pressed yet
+    press(t.page<Module>(), "online-lockstep-career-401");
+    EXPECT_EQ(d.config.preset_id, "online-lockstep-career-401");
+    EXPECT_EQ(group.career_sync_http_status, 401);
+    EXPECT_EQ(t.page<Module>().presets.current, master_host_current_preset(d));
+    press(t.page<Module>(), "+200 Training Steps");
+    EXPECT_EQ(d.config.native_step, 1600);
+    EXPECT_EQ(group.native_step, 1600);
+    set_check(t.page<Module>(), "Online League Pyramid", false);  // a control writes the director only
+    EXPECT_FALSE(d.config.career_online_pyramid);
+    EXPECT_TRUE(group.career_online_pyramid);
+    pick(t.page<Module>(), "FL Position", 4);
+    EXPECT_EQ(d.config.football_life.position, "CMF");
+    // The stage builds into whatever scene is loaded and copies nothing.
+    const std::uint8_t template_before = t.document.current_template;
+    press(t.page<Module>(), "3B Sahneye Kur (12 Nesne)");
+    EXPECT_EQ(t.document.current_template, template_before);
+    EXPECT_EQ(t.template_loads, 0);
+    EXPECT_EQ(m.tab.status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMasterHostOrchestrator3D (12 nesne)");
+    EXPECT_TRUE(group.career_online_pyramid);
+    press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_FALSE(group.career_online_pyramid);
+    EXPECT_EQ(group.fl_position, "CMF");
+    EXPECT_EQ(t.recorded.only_command(),
+              (std::pair<std::string, std::string>{"apply_master_host_orchestrator", master_host_payload(group)}));
+    press(t.page<Module>(), "QUORMHO1 Denetimi Kos");
+    EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMHO1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
+    press(t.page<Module>(), "Canli JOV Rotasini Ac");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_master_host_orchestrator_route()});
+    EXPECT_EQ(page_lines(t.page<Module>()).back(), master_host_summary_lines(d)[2]);
+}
+
+void match_loop_controls_wait_and_a_typed_cap_is_kept(LabPageTest& t) {
+    using Module = labs::MatchLoopLabPauseModule;
+    Module& m = t.lab<Module>();
+    const auto& c = m.director.config;
+    const auto& group = t.features->jov_workspace.match_loop_lab_pause;
+    EXPECT_EQ(m.tab.status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
+    // A cap typed past the slider's range is stored as typed; only the route holds it.
+    const lab::LabPage p = t.page<Module>();
+    const auto* cap = find_control<lab::PageSlider>(p, "Max FPS Cap");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap->typed_free);
+    set_slider(p, "Max FPS Cap", 200);
+    EXPECT_EQ(c.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.max_fps, 120);  // no copy yet
+    set_slider(t.page<Module>(), "Compositor Delta (ms)", 65.0);
+    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
+    EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
+    pick(t.page<Module>(), "Keyboard Mode", 1);
+    EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
+    EXPECT_EQ(group.keyboard_mode, "single");
+    press(t.page<Module>(), "Canli JOV Rotasini Ac");
+    EXPECT_EQ(group.max_fps, 200);
+    EXPECT_EQ(group.keyboard_mode, "split");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120"});
+    press(t.page<Module>(), "Step 144Hz Frame (+6.94ms)");
+    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
+    EXPECT_EQ(m.tab.status.text.rfind("✓ 144Hz kare islendi [", 0), 0u) << m.tab.status.text;
+    press(t.page<Module>(), "Capture Split-Right Shoot Bind");
+    EXPECT_TRUE(group.pause_menu_open);
+    press(t.page<Module>(), "QUORMLLP1 Denetimi Kos");
+    EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
+    press(t.page<Module>(), "native-role-profile-ab-lab");
+    EXPECT_EQ(group.preset_id, "native-role-profile-ab-lab");
+}
+
+void devtools_mirror_follows_at_once_and_the_frame_step_copies(LabPageTest& t) {
+    using Module = labs::DevtoolsDiagAnimEditorModule;
+    Module& m = t.lab<Module>();
+    jov::DevtoolsDiagAnimEditorConfig& c = m.director.config;
+    c.tuning.mirrored_view = true;
+    (void)t.page<Module>();
+    EXPECT_TRUE(c.editor_mirrored_view);  // the clip editor follows as the page is built
+    set_check(t.page<Module>(), "Mirrored View (L<->R Swap)", false);
+    EXPECT_FALSE(c.tuning.mirrored_view);
+    EXPECT_FALSE(c.editor_mirrored_view);
+    set_check(t.page<Module>(), "Symmetry Pair Write", true);
+    EXPECT_TRUE(c.editor_symmetry_write);
+    pick(t.page<Module>(), "Defense Audit Phase", 1);
+    EXPECT_EQ(c.defense_phase, 1);
+    EXPECT_EQ(c.sample_phase, 1);
+    const int frame = c.current_frame;
+    press(t.page<Module>(), "Kare Ilerlet (+1 Wrap)");
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.editor_current_frame, (frame + 1) % c.frame_count);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_target_phase, 1);
+    press(t.page<Module>(), "QUORDDAE1 Denetimi Kos");
+    EXPECT_EQ(m.tab.status.text.rfind("✓ QUORDDAE1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
+}
+
+void career_tactics_hides_the_injury_days_and_counts_substitutions(LabPageTest& t) {
+    using Module = labs::CareerTacticsFlTrainingModule;
+    Module& m = t.lab<Module>();
+    jov::CareerTacticsFlTrainingConfig& c = m.director.config;
+    EXPECT_EQ(m.tab.status.text, kCareerTacticsReadyNote);
+    c.loan_active_injury = true;
+    c.injury_days = 75;
+    EXPECT_TRUE(presentation_runtime_page_has(t.page<Module>(), "Sakatlik Suresi (Gun)"));
+    set_check(t.page<Module>(), "Kiralik Aktif Sakatlik (>=60g Bloke)", false);
+    EXPECT_FALSE(presentation_runtime_page_has(t.page<Module>(), "Sakatlik Suresi (Gun)"));
+    EXPECT_EQ(c.injury_days, 75);
+    c.is_pre_game = false;
+    c.subs_used = 1;
+    press(t.page<Module>(), "Oyuncu Degisikligi +1");
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.subs_used, 2);
+    EXPECT_EQ(m.tab.status.text, "✓ Degisiklik kaydedildi [09:05:03] toplam=2");
+    pick(t.page<Module>(), "Taktik Dizilisi", 2);
+    EXPECT_EQ(c.formation, "3-5-2");
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.formation, "4-3-3");  // waits for an action
+    press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(t.recorded.only_command().first, "apply_career_tactics_fl_training");
+}
+
 constexpr PageCase kPresentationRuntimeCases[] = {
     {"career dev, sim & staff: presets, sliders, stage, sync and open", career_dev_sim_staff_presets_sliders_and_actions},
     {"mind & manager: the rebase preset, the source schema and the match route", mind_manager_rebase_schema_and_route},
@@ -295,6 +432,11 @@ constexpr PageCase kPresentationRuntimeCases[] = {
      live_match_runtime_lock_steps_phase_and_presets},
     {"route, menu & pad: the section step, a preset, the slots, the audit and the actions",
      route_menu_pad_section_preset_audit_and_actions},
+    {"master host: the controls write the director, the buttons and actions copy", master_host_controls_wait_and_buttons_copy},
+    {"match loop: the controls wait for a button, a typed cap is kept", match_loop_controls_wait_and_a_typed_cap_is_kept},
+    {"dev tools: the mirror follows at once, the frame step copies", devtools_mirror_follows_at_once_and_the_frame_step_copies},
+    {"career tactics: the injury days only with the injury, the substitution count",
+     career_tactics_hides_the_injury_days_and_counts_substitutions},
 };
 
 }  // namespace

@@ -152,7 +152,6 @@ protected:
         state_ = english_state_with_empty_scene();
         tactics_v3_tab_state() = TacticsV3TabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
-        master_host_tab_state() = MasterHostTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
@@ -166,7 +165,6 @@ protected:
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
         match_labs_tab_state() = MatchLabsTabState{};
-        match_loop_tab_state() = MatchLoopTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         club_economy_tab_state() = ClubEconomyTabState{};
@@ -179,8 +177,6 @@ protected:
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
-        devtools_diag_tab_state() = DevtoolsDiagTabState{};
-        career_tactics_tab_state() = CareerTacticsTabState{};
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
         phone_locker_tab_state() = PhoneLockerTabState{};
         contract_hair_tab_state() = ContractHairTabState{};
@@ -696,41 +692,6 @@ TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReac
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
-    state_->plugins.requested_game_manager_subtab = 65;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
-    EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
-    const auto& d = state_->labs->director<jov::MasterHostOrchestratorDirector>();
-    const auto& group = state_->features.jov_workspace.master_host_orchestrator;
-
-    click(widget("online-lockstep-career-401"));
-    EXPECT_EQ(d.config.preset_id, "online-lockstep-career-401");
-    EXPECT_EQ(group.career_sync_http_status, 401);
-    click(widget("+200 Training Steps"));
-    EXPECT_EQ(d.config.native_step, 1600);
-    EXPECT_EQ(group.native_step, 1600);
-    click(widget("Online League Pyramid"));  // a control writes the director only
-    EXPECT_FALSE(d.config.career_online_pyramid);
-    EXPECT_TRUE(group.career_online_pyramid);
-
-    const std::uint8_t template_before = state_->document.current_template;
-    click(widget("3B Sahneye Kur (12 Nesne)"));
-    EXPECT_EQ(state_->document.current_template, template_before);
-    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ 3B WebGPU sahnesi kuruldu [", 0), 0u);
-    EXPECT_TRUE(group.career_online_pyramid);  // staging copies nothing
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Canli Oyuna Gonder (Workspace + Komut)"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_FALSE(group.career_online_pyramid);
-    click(widget("QUORMHO1 Denetimi Kos"));
-    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ QUORMHO1 GECTI [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
     auto& d = state_->labs->director<jov::MatchRealismReplayHapticsDirector>();
     d.probe_shot_x = 93.3;
@@ -1183,46 +1144,6 @@ TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     click(widget("Open Native Match Lab"));
     EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=role-profile&phase=defense");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapIsKept) {
-    state_->plugins.requested_game_manager_subtab = 63;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMllpTab"));
-    const auto& c = state_->labs->director<jov::MatchLoopLabPauseDirector>().config;
-    const auto& group = state_->features.jov_workspace.match_loop_lab_pause;
-    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
-    // Ctrl+click types into the cap: stored as typed, and only the route holds it.
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, true); });
-    click(widget("Max FPS Cap"));
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
-    type("200");
-    keys({ImGuiKey_Enter});
-    EXPECT_EQ(c.tick_loop.max_fps, 200);
-    EXPECT_EQ(group.max_fps, 120);  // no copy yet
-    const ImVec2 delta = widget_left("Compositor Delta (ms)");
-    drag(delta, ImVec2(delta.x + 900.0f, delta.y));
-    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
-    EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
-    click(widget("Keyboard Mode"));
-    click(widget("split"));
-    EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
-    EXPECT_EQ(group.keyboard_mode, "single");
-    click(widget("Canli JOV Rotasini Ac"));
-    EXPECT_EQ(group.max_fps, 200);
-    EXPECT_EQ(group.keyboard_mode, "split");
-    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120");
-    click(widget("Step 144Hz Frame (+6.94ms)"));
-    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
-    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ 144Hz kare islendi [", 0), 0u);
-    click(widget("Capture Split-Right Shoot Bind"));
-    EXPECT_TRUE(group.pause_menu_open);
-    click(widget("QUORMLLP1 Denetimi Kos"));
-    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
-    click(widget("native-role-profile-ab-lab"));
-    EXPECT_EQ(group.preset_id, "native-role-profile-ab-lab");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2190,10 +2111,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, state_->labs->get<labs::ManagerBrainModule>().tab, Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    advance_master_host_steps(MasterHostLab{state_->labs->director<jov::MasterHostOrchestratorDirector>(),
-                                            state_->features.jov_workspace.master_host_orchestrator},
-                              master_host_tab_state());
-    state_->labs->director<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
     state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
@@ -2219,7 +2136,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 65, 19, 69, 7, 9, 24, 25, 16,
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
@@ -2451,49 +2368,6 @@ TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
     click(widget("Phone Locale (4)"));
     click(widget("es"));
     EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The dev-tools tab: unticking the mirrored view clears the clip editor's flag in the same frame, without a button,
-// and the frame step reaches the group.
-TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameStepCopies) {
-    jov::DevtoolsDiagAnimEditorDirector& director = state_->labs->director<jov::DevtoolsDiagAnimEditorDirector>();
-    director.config.tuning.mirrored_view = true;
-    state_->plugins.requested_game_manager_subtab = 64;
-    frames_until_taken();
-    EXPECT_TRUE(director.config.editor_mirrored_view);
-    click(widget("Mirrored View (L<->R Swap)"));
-    EXPECT_FALSE(director.config.tuning.mirrored_view);
-    EXPECT_FALSE(director.config.editor_mirrored_view);
-    const int frame = director.config.current_frame;
-    click(widget("Kare Ilerlet (+1 Wrap)"));
-    EXPECT_EQ(state_->features.jov_workspace.devtools_diag_anim_editor.editor_current_frame,
-              (frame + 1) % director.config.frame_count);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The career tactics tab: the injury-days slider shows only with the injury ticked and keeps its value while hidden;
-// the substitution button reaches the group.
-TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSubstitutions) {
-    jov::CareerTacticsFlTrainingDirector& director = state_->labs->director<jov::CareerTacticsFlTrainingDirector>();
-    director.config.loan_active_injury = true;
-    director.config.injury_days = 75;
-    state_->plugins.requested_game_manager_subtab = 66;
-    frames_until_taken();
-    const auto drawn = [this](const std::string& label) {
-        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
-    };
-    EXPECT_TRUE(drawn("Sakatlik Suresi (Gun)"));
-    click(widget("Kiralik Aktif Sakatlik (>=60g Bloke)"));
-    frame();
-    EXPECT_FALSE(drawn("Sakatlik Suresi (Gun)"));
-    EXPECT_EQ(director.config.injury_days, 75);
-    director.config.is_pre_game = false;
-    director.config.subs_used = 1;
-    click(widget("Oyuncu Degisikligi +1"));
-    EXPECT_EQ(state_->features.jov_workspace.career_tactics_fl_training.subs_used, 2);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
