@@ -127,7 +127,9 @@ float PageDrawer::width_of(const PageItem& item) const {
 }
 
 std::string PageDrawer::field_label(const std::string& label, const PageItem& item) {
-    if (item.width != 0.0f) ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : item.width);
+    // A field asked wider than the room left takes the room: the dock may be narrower than the page was made for.
+    if (item.width != 0.0f)
+        ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : std::min(item.width, ImGui::GetContentRegionAvail().x));
     // Kept on the line of the item before it (it fits there), the label stays beside its field; a field that started a
     // line of its own takes the rule of every field.
     if (item.same_line && ImGui::GetCurrentWindow()->DC.IsSameLine) return label;
@@ -375,8 +377,7 @@ void PageDrawer::item(const PageItem& it) {
                 // The text over the bar is shortened with "..." to the bar, its whole text in a tooltip then.
                 const std::string shown = fit_text(w.overlay, bar - 2.0f * ImGui::GetStyle().ItemInnerSpacing.x);
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),
-                                   ImVec2(it.width != 0.0f ? (it.width < 0.0f ? -FLT_MIN : it.width) : -FLT_MIN, 0.0f),
-                                   w.overlay.empty() ? nullptr : shown.c_str());
+                                   ImVec2(it.width > 0.0f ? bar : -FLT_MIN, 0.0f), w.overlay.empty() ? nullptr : shown.c_str());
                 if (shown != w.overlay && ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip))
                     ImGui::SetTooltip("%s", w.overlay.c_str());
                 if (w.colour) ImGui::PopStyleColor();

@@ -236,12 +236,10 @@ std::vector<ImRect> tab_bar_rects() {
     return out;
 }
 
-/// Whether a line of text lies in one of `bars`.
+/// Whether a line of text lies in one of `bars` (its tabs scrolled out of view lie on either side of it).
 bool in_tab_bar(const std::vector<DrawnGlyph>& line, const std::vector<ImRect>& bars) {
     const float middle = (line.front().min.y + line.front().max.y) * 0.5f;
-    return std::any_of(bars.begin(), bars.end(), [&](const ImRect& r) {
-        return middle >= r.Min.y && middle <= r.Max.y && line.front().min.x >= r.Min.x - 0.5f;
-    });
+    return std::any_of(bars.begin(), bars.end(), [&](const ImRect& r) { return middle >= r.Min.y && middle <= r.Max.y; });
 }
 
 std::set<std::string> past_the_edge(const ImGuiWindow& root, const GlyphIndex& index) {
