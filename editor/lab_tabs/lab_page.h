@@ -29,6 +29,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -309,6 +311,27 @@ public:
     void text_combo(std::string label, std::string& value, std::span<const std::string_view> items, std::size_t fallback,
                     PageAction after = {});
 
+    /// A slider for each row of a table over a record's inputs (whole numbers for an integer member), each `pixels`
+    /// wide (0: the toolkit's default), labelled in `lang`; `after` runs once a member took a new value.
+    template <class Inputs>
+    void sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, Language lang, float pixels = 0.0f,
+                 const PageAction& after = {}) {
+        for (const LabSlider<Inputs>& row : rows) {
+            if (pixels > 0.0f) width(pixels);
+            std::visit(
+                [&](auto member) {
+                    auto& value = inputs.*member;
+                    std::string label(pick(row.label, lang));
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+                        slider(std::move(label), value, row.lo, row.hi, row.format, after);
+                    else
+                        slider_int(std::move(label), value, static_cast<int>(row.lo), static_cast<int>(row.hi),
+                                   row.format, after);
+                },
+                row.field);
+        }
+    }
+
     // --- controls from a field's row ------------------------------------------------------------------------------
     /// The control the row's editor hint asks for, over the row's member of `record`, labelled in `lang`: a slider over
     /// the hint's range (whole numbers for an integer member) in the hint's format, a check box, or a combo over the
@@ -331,6 +354,10 @@ public:
 
     // --- larger items ----------------------------------------------------------------------------------------
     void progress(float fraction, std::string overlay);
+    /// A histogram of `values` over lo..hi (each bar held to that range), `height` pixels high and as wide as its
+    /// region, with the overlay centred at its top: a canvas in the studio's frame and bar colours.
+    void histogram(std::string id, std::span<const float> values, float lo, float hi, std::string overlay,
+                   float height);
     void table(PageTable table);
     void canvas(PageCanvas canvas);
     /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items.
@@ -390,6 +417,22 @@ struct LabPage {
     /// A button of the action row.
     void action(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt);
 };
+
+/// The labels of the action row the table labs share, before each lab's own audit button.
+inline constexpr std::string_view kTableStageLabel = "3B Sahneye Kur (12 Nesne)";
+inline constexpr std::string_view kTableSendLabel = "Canli Oyuna Gonder (Workspace + Komut)";
+inline constexpr std::string_view kTableOpenLabel = "Canli JOV Rotasini Ac";
+
+/// What the table labs' action row does: stage, send, open, then the lab's audit under its own label.
+struct TableActionRow {
+    PageAction stage;
+    PageAction send;
+    PageAction open;
+    std::string audit_label;
+    PageAction audit;
+};
+/// Adds the table labs' action row to the page's actions, in that order.
+void add_table_actions(LabPage& page, TableActionRow row);
 
 /// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
 using DrawPage = std::size_t (*)(const LabPage& page);
