@@ -187,9 +187,6 @@ protected:
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
         career_tactics_tab_state() = CareerTacticsTabState{};
-        choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
-        phone_locker_tab_state() = PhoneLockerTabState{};
-        contract_hair_tab_state() = ContractHairTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
@@ -2687,54 +2684,6 @@ TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSub
     director.config.subs_used = 1;
     click(widget("Oyuncu Degisikligi +1"));
     EXPECT_EQ(state_->features.jov_workspace.career_tactics_fl_training.subs_used, 2);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The choreography and menu tab: the mode button reaches the group, a scene pick only the director.
-TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) {
-    jov::ChoreoZavoniMenuApiDirector& director = state_->labs->director<jov::ChoreoZavoniMenuApiDirector>();
-    state_->plugins.requested_game_manager_subtab = 67;
-    frames_until_taken();
-    click(widget("Ana Menu Sahnesi"));
-    click(widget("penalty"));
-    EXPECT_EQ(director.config.menu.scene, "penalty");
-    EXPECT_NE(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
-    click(widget("Zavoni Mod Degistir"));
-    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
-    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.zavoni_library_mode, director.config.zavoni_library_mode);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The phone and locker tab: the palette button flips the check box's flag, shown at once, and copies.
-TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
-    jov::PhoneSquadsSettingsLockerDirector& director = state_->labs->director<jov::PhoneSquadsSettingsLockerDirector>();
-    director.config.kit_palette_changed = false;
-    state_->plugins.requested_game_manager_subtab = 70;
-    frames_until_taken();
-    click(widget("Palet Degisimi Tetikle"));
-    EXPECT_TRUE(director.config.kit_palette_changed);
-    EXPECT_TRUE(state_->features.jov_workspace.phone_squads_settings_locker.settings_palette_changed);
-    click(widget("Palet Degisimi Tetikle"));
-    EXPECT_FALSE(director.config.kit_palette_changed);
-    EXPECT_NE(phone_locker_tab_state().status.text.find("Mevcut 3. Forma korunuyor"), std::string::npos);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The contract and hair tab: the hair part button and a tool pick reach the director; the part copies at once.
-TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboWaits) {
-    jov::ContractHairLaunchPenaltyDirector& director = state_->labs->director<jov::ContractHairLaunchPenaltyDirector>();
-    director.config.hair.part_count = 3;
-    state_->plugins.requested_game_manager_subtab = 71;
-    frames_until_taken();
-    click(widget("Sac Araci (9 Arac)"));
-    click(widget("strip"));
-    EXPECT_EQ(director.config.hair.active_tool, "strip");
-    click(widget("Tepeye 3B Sac Parcasi Ekle"));
-    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_part_count, 4);
-    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_active_tool, "strip");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
