@@ -318,9 +318,10 @@ void PageItems::histogram(std::string id, std::span<const float> shown, float lo
 void PageItems::table(PageTable table) { add(std::move(table)); }
 void PageItems::canvas(PageCanvas canvas) { add(std::move(canvas)); }
 
-PageItems& PageItems::child(std::string id, float height) {
+PageItems& PageItems::child(std::string id, float height, bool follow_end) {
     PageGroup& g = group(GroupKind::Child, std::move(id), 1);
     g.height = height;
+    g.follow_end = follow_end;
     return g.parts.front();
 }
 
