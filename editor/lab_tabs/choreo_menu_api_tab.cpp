@@ -187,10 +187,12 @@ lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
 
     for (const std::string& line : choreo_menu_api_summary_lines(d)) page.results.line(line);
 
-    lab::add_table_actions(page, {[lab, &tab, target] { stage_choreo_menu_api(lab, tab, target.scene()); },
-                                  [lab, &tab, link] { send_choreo_menu_api(lab, tab, link); },
-                                  [lab, &tab, link] { open_choreo_menu_api(lab, tab, link); }, std::string(kText.audit),
-                                  [lab, &tab] { audit_choreo_menu_api(lab, tab); }});
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_choreo_menu_api(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_choreo_menu_api(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_choreo_menu_api(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_choreo_menu_api(lab, tab); });
     return page;
 }
 

@@ -222,10 +222,12 @@ lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState
 
     for (const std::string& line : contract_hair_summary_lines(d)) page.results.line(line);
 
-    lab::add_table_actions(page, {[lab, &tab, target] { stage_contract_hair(lab, tab, target.scene()); },
-                                  [lab, &tab, link] { send_contract_hair(lab, tab, link); },
-                                  [lab, &tab, link] { open_contract_hair(lab, tab, link); }, std::string(kText.audit),
-                                  [lab, &tab] { audit_contract_hair(lab, tab); }});
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_contract_hair(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_contract_hair(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_contract_hair(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_contract_hair(lab, tab); });
     return page;
 }
 

@@ -203,10 +203,12 @@ lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& t
 
     for (const std::string& line : phone_locker_summary_lines(d)) page.results.line(line);
 
-    lab::add_table_actions(page, {[lab, &tab, target] { stage_phone_locker(lab, tab, target.scene()); },
-                                  [lab, &tab, link] { send_phone_locker(lab, tab, link); },
-                                  [lab, &tab, link] { open_phone_locker(lab, tab, link); }, std::string(kText.audit),
-                                  [lab, &tab] { audit_phone_locker(lab, tab); }});
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_phone_locker(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_phone_locker(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_phone_locker(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_phone_locker(lab, tab); });
     return page;
 }
 

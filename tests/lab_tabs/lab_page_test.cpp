@@ -9,7 +9,9 @@
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "engine/scene/scene.h"
 #include "tests/lab_tabs/page_probe.h"
+#include "tests/lab_tabs/recorded_link.h"
 
 namespace quor::editor::lab {
 namespace {
@@ -18,6 +20,7 @@ using testing::find_control;
 using testing::page_labels;
 using testing::page_lines;
 using testing::press;
+using quor::editor::testing::contains;
 
 TEST(LabPage, BoundControlsChangeTheirFieldOnlyWhenTheirChangeRunsAndThenFollowUp) {
     struct Fields {
@@ -121,22 +124,6 @@ TEST(LabPage, PresetsButtonsAndRowsAreFoundByLabelAndSectionsStayWhereTheyWere) 
     EXPECT_EQ(page_lines(page), (std::vector<std::string>{"left", "a line", "right"}));
 }
 
-TEST(LabPage, TheTableLabsActionRowIsStageSendOpenThenTheLabsAudit) {
-    std::vector<std::string> pressed;
-    LabPage page;
-    page.action("Before", [&] { pressed.push_back("before"); });
-    add_table_actions(page,
-                      {[&] { pressed.push_back("stage"); }, [&] { pressed.push_back("send"); },
-                       [&] { pressed.push_back("open"); }, "QUORX1 Denetimi Kos", [&] { pressed.push_back("audit"); }});
-    std::vector<std::string> labels;
-    for (const PageButton& b : page.actions) labels.push_back(b.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Before", "3B Sahneye Kur (12 Nesne)",
-                                                "Canli Oyuna Gonder (Workspace + Komut)", "Canli JOV Rotasini Ac",
-                                                "QUORX1 Denetimi Kos"}));
-    for (auto it = labels.rbegin(); it != labels.rend(); ++it) press(page, *it);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"audit", "open", "send", "stage", "before"}));
-}
-
 TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
     const LabColour ok = kStatusOkColour, failed = kStatusFailColour;
     struct Row {
@@ -158,40 +145,6 @@ TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
         EXPECT_EQ(line->colour, row.colour) << row.text;
     }
     EXPECT_FALSE(page_status_line(LabStatus{true, ""}).has_value());
-}
-
-// A table of sliders over a record's inputs: an integer member gets a whole-number slider, a double one a slider over
-// its 32-bit copy, each at the width asked for and labelled in the language; the follow-up runs after each change.
-TEST(LabPage, ASliderTableMakesOneSliderPerRowOverItsMember) {
-    struct Inputs {
-        std::int32_t count = 3;
-        double gain = 0.1;
-    };
-    static constexpr LabSlider<Inputs> kRows[] = {
-        {{"Count (1..5)", "Sayi (1..5)"}, &Inputs::count, 1, 5, "%d"},
-        {{"Gain", "Kazanc"}, &Inputs::gain, 0.0f, 2.0f, "%.2fx"},
-    };
-    Inputs in;
-    int after = 0;
-    LabPage page;
-    page.section("one", {}).sliders<Inputs>(kRows, in, Language::Turkish, 165.0f, [&] { ++after; });
-    const auto items = page.sections[0].items.items();
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].width, 165.0f);
-    EXPECT_EQ(items[1].width, 165.0f);
-    const auto& count = std::get<PageSlider>(items[0].what);
-    const auto& gain = std::get<PageSlider>(items[1].what);
-    EXPECT_EQ(count.label, "Sayi (1..5)");
-    EXPECT_TRUE(count.integer);
-    EXPECT_EQ(count.hi, 5.0);
-    EXPECT_FALSE(gain.integer);
-    EXPECT_EQ(gain.value, double(0.1f));
-    EXPECT_EQ(gain.format, "%.2fx");
-    testing::set_slider(page, "Sayi (1..5)", 4);
-    testing::set_slider(page, "Kazanc", 1.5);
-    EXPECT_EQ(in.count, 4);
-    EXPECT_EQ(in.gain, 1.5);
-    EXPECT_EQ(after, 2);
 }
 
 // A histogram is a canvas as wide as its region: the frame, one bar per value held to lo..hi from the bottom (none for
@@ -292,6 +245,85 @@ TEST(LabPage, ARowsComboShowsItsFallbackForAValueOutsideItsWords) {
     EXPECT_EQ(r.chapter, "ch9_moon");  // kept until a pick
     testing::pick(page, "Chapter", 2);
     EXPECT_EQ(r.chapter, "ch3");
+}
+
+// A slider table makes its sliders in order, at its width, in the interface language: an integer field as whole
+// numbers, a double through its 32-bit copy; the follow-up runs after each.
+TEST(LabPage, ASliderTableMakesItsSlidersOverTheRecord) {
+    struct Record {
+        std::int32_t age = 19;
+        double delta = 0.1;
+    };
+    static constexpr LabSlider<Record> kRows[] = {
+        {{"Age", "Yas"}, &Record::age, 15, 45, "%d"},
+        {{"Delta", "Fark"}, &Record::delta, -15.0f, 15.0f, "%+.1f"},
+    };
+    Record r;
+    int after = 0;
+    LabPage page;
+    page.section("one", {}).sliders<Record>(kRows, r, Language::Turkish, 165.0f, [&] { ++after; });
+    const auto items = page.sections[0].items.items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].width, 165.0f);
+    EXPECT_EQ(items[1].width, 165.0f);
+    const auto* age = find_control<PageSlider>(page, "Yas");
+    ASSERT_NE(age, nullptr);
+    EXPECT_TRUE(age->integer);
+    EXPECT_EQ(age->lo, 15.0);
+    EXPECT_EQ(age->hi, 45.0);
+    EXPECT_EQ(find_control<PageSlider>(page, "Fark")->value, double(0.1f));
+    EXPECT_EQ(find_control<PageSlider>(page, "Fark")->format, "%+.1f");
+    testing::set_slider(page, "Yas", 33);
+    testing::set_slider(page, "Fark", 2.3);
+    EXPECT_EQ(r.age, 33);
+    EXPECT_EQ(r.delta, double(2.3f));
+    EXPECT_EQ(after, 2);
+}
+
+// A column lab's frame: header, summary, status, a button per preset id and the stage, sync and open actions over
+// the column steps; the steps, the target and the link are copied into the actions, the status is the lab's own.
+TEST(LabPage, AColumnPageCarriesItsPresetsAndItsThreeActionsOverTheSteps) {
+    static constexpr std::string_view kIds[] = {"calm", "storm"};
+    static constexpr ColumnReports kReports{{"Applied: ", "Uygulandi: "}, {"Staged (", "Kuruldu ("}, {"Synced", "Esitlendi"},
+                                            kSyncFailed, {"Opened ", "Acildi "}};
+    std::vector<std::string> done;
+    std::string preset;
+    ColumnLabSteps steps;
+    steps.apply_preset = [&](std::string_view id) { preset = std::string(id); };
+    steps.copy = [&] { done.push_back("copy"); };
+    steps.stage = [&](Scene&) { done.push_back("stage"); return std::size_t{3}; };
+    steps.payload = [] { return std::string("{}"); };
+    steps.route = [] { return std::string("index.html#lab"); };
+    steps.command = "apply_lab";
+    steps.reports = &kReports;
+    steps.presets = kIds;
+    LabStatus status;
+    Scene scene;
+    LabStageTarget target;
+    target.current_template = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+    target.scene = [&]() -> Scene& { return scene; };
+    quor::editor::testing::RecordedLink rec;
+    LabPage page;
+    column_page(page, {"Lab", {1, 0, 0, 1}, "sum", "Stage", "Sync", "Open"}, steps, status, target, rec.link(),
+                Language::English);
+    EXPECT_EQ(page.header.text, "Lab");
+    ASSERT_EQ(page.summary.size(), 1u);
+    EXPECT_EQ(page.summary[0].colour, kSummaryColour);
+    EXPECT_EQ(page.presets.labels, (std::vector<std::string>{"calm", "storm"}));
+    EXPECT_EQ(page_labels(page), (std::vector<std::string>{"calm", "storm", "Stage", "Sync", "Open"}));
+    EXPECT_FALSE(page_status_line(*page.status).has_value());  // nothing to say before the first action
+
+    press(page, "storm");
+    EXPECT_EQ(preset, "storm");
+    EXPECT_TRUE(contains(status.text, "Applied: storm")) << status.text;
+    press(page, "Stage");
+    EXPECT_TRUE(contains(status.text, "Staged (3 objs)")) << status.text;
+    press(page, "Sync");
+    EXPECT_EQ(rec.commands, (std::vector<std::pair<std::string, std::string>>{{"apply_lab", "{}"}}));
+    EXPECT_TRUE(contains(status.text, "Synced")) << status.text;
+    press(page, "Open");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{"index.html#lab"});
+    EXPECT_EQ(done, (std::vector<std::string>{"copy", "stage", "copy", "copy", "copy"}));
 }
 
 }  // namespace
