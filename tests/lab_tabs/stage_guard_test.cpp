@@ -59,7 +59,6 @@ protected:
         realism_replay_tab_state() = RealismReplayTabState{};
         audio_palette_tab_state() = AudioPaletteTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
-        anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         fl_session_tab_state() = FootballLifeSessionTabState{};
@@ -125,6 +124,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const AudioPaletteLab palette{labs.director<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
     const AnimTuningLab rig{labs.director<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
+    AnimTuningTabState& rig_tab = labs.get<labs::AnimTuningModule>().tab;
     const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
     const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
@@ -143,9 +143,9 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
          [&](lab::LabStageTarget& t) { lab::stage_column_lab(gamepad_settlement_steps(gamepad),
                                                              gamepad_settlement_tab_state().status, t, Language::English); },
          [] { return gamepad_settlement_tab_state().status; }, text},
-        {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, anim_tuning_tab_state()),
-                                                                    anim_tuning_tab_state().status, t, Language::English); },
-         [] { return anim_tuning_tab_state().status; }, text},
+        {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, rig_tab), rig_tab.status, t,
+                                                                    Language::English); },
+         [&] { return rig_tab.status; }, text},
         {"character motion",
          [&](lab::LabStageTarget& t) { lab::stage_column_lab(character_motion_steps(motion),
                                                              character_motion_tab_state().status, t, Language::English); },
@@ -303,7 +303,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          },
          1},
         {"rig restage", ProjectTemplate::FootballStadium,
-         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, anim_tuning_tab_state(), t); }, 0},
+         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, labs.get<labs::AnimTuningModule>().tab, t); }, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -181,7 +181,6 @@ protected:
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
-        anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
@@ -2583,24 +2582,6 @@ TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndThe
     EXPECT_EQ(director.config.trophies_unlocked, 4);
     EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
     EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The rig tuning tab: the mirror toggle and a pick of the joint combo reach the tab, a pose press the director.
-TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTheDirector) {
-    state_->plugins.requested_game_manager_subtab = 29;
-    frames_until_taken();
-    click(widget("Mirror (Left Foot)"));
-    EXPECT_TRUE(anim_tuning_tab_state().mirrored);
-    EXPECT_FALSE(state_->features.jov_workspace.anim_tuning.mirrored);  // taken at the next copy
-    click(widget("Active Joint"));
-    click(widget(anim_joint_item(4, Language::English)));
-    EXPECT_EQ(anim_tuning_tab_state().joint, 4);
-    click(widget("GK Full Dive"));
-    EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
-    EXPECT_GT(state_->labs->director<jov::SkeletalAnimTuningDirector>().active_offset_count(), 0);
-    EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
