@@ -3,8 +3,10 @@
 #include <string>
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
+#include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/anim_tuning_lab.h"
+#include "editor/labs/character_motion_lab.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -47,9 +49,33 @@ void anim_tuning_toggles_joint_and_pose(LabPageTest& t) {
     EXPECT_EQ(group.ai_motion_class, 9);
 }
 
+// A keeper archetype pick and an aerial kind button set their modes in the group; the chosen kind is highlighted.
+void character_motion_kinds_and_archetype_set_the_mode(LabPageTest& t) {
+    using Module = labs::CharacterMotionModule;
+    const auto& group = t.features->jov_workspace.character_motion_morph;
+    lab::testing::pick(t.page<Module>(), "GK Archetype (8)", 7);  // high_parry
+    EXPECT_EQ(group.mode, "gk_dive_ik");
+    EXPECT_EQ(group.gk_archetype, "high_parry");
+    press(t.page<Module>(), "scissor");
+    EXPECT_EQ(group.mode, "aerial_strike");
+    EXPECT_EQ(group.aerial_kind, "scissor");
+    const lab::LabPage p = t.page<Module>();
+    EXPECT_TRUE(lab::testing::find_control<lab::PageButton>(p, "scissor")->highlight.has_value());
+    EXPECT_FALSE(lab::testing::find_control<lab::PageButton>(p, "volley")->highlight.has_value());
+    // A facial slider goes through the rig (held to -1..1) into the group.
+    lab::testing::set_slider(p, "smile (#106)", 0.75);
+    EXPECT_FLOAT_EQ(group.smile_weight, 0.75f);
+    // The target state combo stores the id picked and the group follows.
+    lab::testing::pick(t.page<Module>(), "Target State", 4);
+    EXPECT_EQ(t.lab<Module>().director.config.state, "jump_header");
+    EXPECT_EQ(group.anim_state, "jump_header");
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
+    {"character motion: an archetype, an aerial kind, a facial weight and the target state",
+     character_motion_kinds_and_archetype_set_the_mode},
 };
 
 }  // namespace

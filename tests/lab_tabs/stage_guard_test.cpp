@@ -59,7 +59,6 @@ protected:
         realism_replay_tab_state() = RealismReplayTabState{};
         audio_palette_tab_state() = AudioPaletteTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
-        character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         fl_session_tab_state() = FootballLifeSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
@@ -148,8 +147,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
          [&] { return rig_tab.status; }, text},
         {"character motion",
          [&](lab::LabStageTarget& t) { lab::stage_column_lab(character_motion_steps(motion),
-                                                             character_motion_tab_state().status, t, Language::English); },
-         [] { return character_motion_tab_state().status; }, text},
+                                                             labs.get<labs::CharacterMotionModule>().tab.status, t, Language::English); },
+         [&] { return labs.get<labs::CharacterMotionModule>().tab.status; }, text},
         {"morale", [&](lab::LabStageTarget& t) { lab::stage_column_lab(morale_tutorial_steps(morale),
                                                                        morale_tutorial_tab_state().status, t, Language::English); },
          [] { return morale_tutorial_tab_state().status; }, text},
@@ -287,7 +286,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          1},
         {"motion on the cage", ProjectTemplate::FiveVsFiveCage,
          [&](lab::LabStageTarget& t) {
-             lab::stage_column_lab(character_motion_steps(motion), character_motion_tab_state().status, t,
+             lab::stage_column_lab(character_motion_steps(motion), labs.get<labs::CharacterMotionModule>().tab.status, t,
                                    Language::English);
          },
          1},

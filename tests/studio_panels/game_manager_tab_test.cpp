@@ -181,7 +181,6 @@ protected:
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
-        character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
@@ -2582,21 +2581,6 @@ TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndThe
     EXPECT_EQ(director.config.trophies_unlocked, 4);
     EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
     EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The character motion tab: an aerial kind button and a keeper archetype pick set their modes in the group.
-TEST_F(GameManagerTabFrames, TheCharacterTabsKindButtonsAndArchetypeComboSetTheMode) {
-    state_->plugins.requested_game_manager_subtab = 34;
-    frames_until_taken();
-    click(widget("GK Archetype (8)"));
-    click(widget("high_parry"));
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "gk_dive_ik");
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.gk_archetype, "high_parry");
-    click(widget("scissor##aerial"));
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "aerial_strike");
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.aerial_kind, "scissor");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
