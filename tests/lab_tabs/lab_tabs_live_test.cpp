@@ -916,7 +916,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const MatchLabsLab labs{state.labs->director<jov::MatchLabsDiagnosticsDirector>(),
                                      state.features.jov_workspace.match_labs};
-             MatchLabsTabState& tab = match_labs_tab_state();
+             MatchLabsTabState& tab = state.labs->get<labs::MatchLabsModule>().tab;
              tab = MatchLabsTabState{};
              lab::press_column_preset(match_labs_steps(labs), tab.status, 2, Language::English);  // "goalkeeper-press"
              choose_match_labs_preset(labs, tab, 8, Language::English);  // "Kaleci · süpürücü"

@@ -1,12 +1,18 @@
 // The page cases of the career labs of the match and squad (see page_cases.h); a lab's case names the lab, presses and
 // sets its page's controls through the probe and checks what follows.
 #include <string>
+#include <vector>
+
+#include "engine/world/scene_templates.h"
+#include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/character_motion_lab.h"
+#include "editor/labs/match_labs_lab.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -71,11 +77,54 @@ void character_motion_kinds_and_archetype_set_the_mode(LabPageTest& t) {
     EXPECT_EQ(group.anim_state, "jump_header");
 }
 
+// The audit case and the run context each have a "wide" button, and both answer; the lab kinds, the defensive mode,
+// the measured slot, a gameplay preset picked by name and the keeper line reach the director and the group; the stage
+// loads the stadium and the open shows the role-profile route.
+void match_labs_both_wide_buttons_and_the_controls(LabPageTest& t) {
+    using Module = labs::MatchLabsModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.match_labs;
+    press(t.page<Module>(), "counter##case");
+    press(t.page<Module>(), "central##ctx");
+    EXPECT_EQ(group.audit_case, "counter");
+    EXPECT_EQ(group.run_context, "central");
+    press(t.page<Module>(), "wide##ctx");
+    EXPECT_EQ(m.director.run_context, jov::TacticalRunContext::Wide);
+    EXPECT_EQ(group.run_context, "wide");
+    EXPECT_EQ(group.audit_case, "counter");
+    press(t.page<Module>(), "wide##case");
+    EXPECT_EQ(group.audit_case, "wide");
+    press(t.page<Module>(), "role-profile");
+    EXPECT_EQ(group.lab_kind, "role-profile");
+    EXPECT_EQ(t.page<Module>().presets.current, 1u);  // the active kind is highlighted
+    lab::testing::set_check(t.page<Module>(), "Defense Role-Profile Mode (counter-outlet)", true);
+    EXPECT_TRUE(group.role_profile_defensive);
+    lab::testing::set_slider(t.page<Module>(), "Measured Slot (0-10)", 0);
+    EXPECT_EQ(m.tab.measured_slot, 0);
+    const lab::LabPage shown = t.page<Module>();
+    const lab::PageCombo* presets = lab::testing::find_control<lab::PageCombo>(shown, "Gameplay Preset (10)");
+    ASSERT_NE(presets, nullptr);
+    std::size_t quick = presets->items.size();
+    for (std::size_t i = 0; i < presets->items.size(); ++i)
+        if (presets->items[i] == "Hızlı tepki") quick = i;
+    lab::testing::pick(shown, "Gameplay Preset (10)", quick);
+    EXPECT_EQ(group.gameplay_preset, "Hızlı tepki");
+    lab::testing::set_slider(t.page<Module>(), "GK Line Distance Bias", 2.0);
+    EXPECT_EQ(m.director.gk_line_distance_bias, 2.0);
+    EXPECT_EQ(group.gk_line_distance_bias, 2.0f);
+    press(t.page<Module>(), "Stage Lab in 3D");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "Open Native Match Lab");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"cppmatch.html?lab=role-profile&phase=defense"});
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
     {"character motion: an archetype, an aerial kind, a facial weight and the target state",
      character_motion_kinds_and_archetype_set_the_mode},
+    {"match labs: both wide buttons, the lab kinds, the role mode, the slot, a gameplay preset, stage and open",
+     match_labs_both_wide_buttons_and_the_controls},
 };
 
 }  // namespace

@@ -169,7 +169,6 @@ protected:
         pad_trace_tab_state() = PadTraceTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
-        match_labs_tab_state() = MatchLabsTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
@@ -1227,45 +1226,6 @@ TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirector
     EXPECT_EQ(state_->session.live_route,
               "index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&mode=player&offside=0&"
               "throwIns=1");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
-    state_->plugins.requested_game_manager_subtab = 32;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMatchLabsTab"));
-    const auto& d = state_->labs->director<jov::MatchLabsDiagnosticsDirector>();
-    const auto& group = state_->features.jov_workspace.match_labs;
-    click(widget("counter##case"));
-    click(widget("central##ctx"));
-    EXPECT_EQ(group.audit_case, "counter");
-    EXPECT_EQ(group.run_context, "central");
-    // The run context's "wide" answers although the audit case row also has one.
-    click(widget("wide##ctx"));
-    EXPECT_EQ(d.run_context, jov::TacticalRunContext::Wide);
-    EXPECT_EQ(group.run_context, "wide");
-    EXPECT_EQ(group.audit_case, "counter");
-    click(widget("wide##case"));
-    EXPECT_EQ(group.audit_case, "wide");
-    click(widget("role-profile"));
-    EXPECT_EQ(group.lab_kind, "role-profile");
-    click(widget("Defense Role-Profile Mode (counter-outlet)"));
-    EXPECT_TRUE(group.role_profile_defensive);
-    const ImVec2 slot = widget_left("Measured Slot (0-10)");
-    drag(slot, ImVec2(slot.x - 300.0f, slot.y));
-    EXPECT_EQ(match_labs_tab_state().measured_slot, 0);
-    click(widget("Gameplay Preset (10)"));
-    click(widget("Hızlı tepki"));
-    EXPECT_EQ(group.gameplay_preset, "Hızlı tepki");
-    const ImVec2 gk = widget_left("GK Line Distance Bias");
-    drag(gk, ImVec2(gk.x + 600.0f, gk.y));
-    EXPECT_EQ(d.gk_line_distance_bias, 2.0);
-    EXPECT_EQ(group.gk_line_distance_bias, 2.0f);
-    click(widget("Stage Lab in 3D"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Native Match Lab"));
-    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
