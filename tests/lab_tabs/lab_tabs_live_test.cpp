@@ -846,10 +846,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayStyleAdapterLab adapter{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                                state.features.jov_workspace.play_style_adapter};
-             press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, Language::English);
-             choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, Language::English);
-             return lab::sync_column_lab(playstyle_adapter_steps(adapter, playstyle_adapter_tab_state()),
-                                         playstyle_adapter_tab_state().status, link, Language::English);
+             press_adapter_formation(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 2, Language::English);
+             choose_adapter_playing_style(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 0, Language::English);
+             return lab::sync_column_lab(playstyle_adapter_steps(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab),
+                                         state.labs->get<labs::PlaystyleAdapterModule>().tab.status, link, Language::English);
          },
          [&] { return playstyle_adapter_payload(w.play_style_adapter); },
          [&](const jov::JovProjectWorkspace& f) {

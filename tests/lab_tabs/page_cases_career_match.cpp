@@ -5,6 +5,7 @@
 
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/tactics/play_styles.h"
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
@@ -13,6 +14,7 @@
 #include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/character_motion_lab.h"
 #include "editor/labs/match_labs_lab.h"
+#include "editor/labs/playstyle_adapter_lab.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -118,6 +120,40 @@ void match_labs_both_wide_buttons_and_the_controls(LabPageTest& t) {
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"cppmatch.html?lab=role-profile&phase=defense"});
 }
 
+// A formation, a play style box (Turkish names with the English category) on the focused player, the squad button and
+// the squad route.
+void playstyle_adapter_formation_boxes_squad_and_route(LabPageTest& t) {
+    using Module = labs::PlaystyleAdapterModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.play_style_adapter;
+    EXPECT_EQ(m.tab.focus, 6u);
+    press(t.page<Module>(), "4-4-2");
+    EXPECT_EQ(m.director.formation, "4-4-2");
+    EXPECT_EQ(group.formation, "4-4-2");
+    EXPECT_EQ(m.tab.status.text.find("Updated adapter formation (3-CB preserved): 4-4-2"), 11u);
+    EXPECT_EQ(t.page<Module>().presets.current, 1u);
+
+    t.language = Language::Turkish;
+    const jov::PlayStyleDef& style = jov::all_play_styles()[0];
+    const std::size_t before = m.director.squad[6].play_styles.size();
+    lab::testing::set_check(t.page<Module>(), std::string(style.label_tr) + " [" + style.category + "]", true);
+    EXPECT_NE(m.director.squad[6].play_styles.size(), before);
+    EXPECT_EQ(group.active_play_style_count, static_cast<int>(m.director.squad[6].play_styles.size()));
+    EXPECT_TRUE(contains(m.tab.status.text, style.name)) << m.tab.status.text;
+
+    press(t.page<Module>(), "3B Stadyum Kadrosuna Uygula");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(contains(m.tab.status.text, "(11 HomePlayer)")) << m.tab.status.text;
+    press(t.page<Module>(), "Kadro Ekranında Aç");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#career-squad?formation=4-4-2"});
+    // The lineup table lists the eleven slots.
+    const lab::LabPage p = t.page<Module>();
+    const lab::PageTable* lineup = lab::testing::find_control<lab::PageTable>(p, "AffinityTbl");
+    ASSERT_NE(lineup, nullptr);
+    EXPECT_EQ(lineup->rows.size(), 11u);
+    EXPECT_EQ(lineup->columns[1].header, "Oyuncu");
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
@@ -125,6 +161,8 @@ constexpr PageCase kCareerMatchCases[] = {
      character_motion_kinds_and_archetype_set_the_mode},
     {"match labs: both wide buttons, the lab kinds, the role mode, the slot, a gameplay preset, stage and open",
      match_labs_both_wide_buttons_and_the_controls},
+    {"playstyle adapter: a formation, a play style box in Turkish, the squad button and the route",
+     playstyle_adapter_formation_boxes_squad_and_route},
 };
 
 }  // namespace

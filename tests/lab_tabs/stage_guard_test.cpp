@@ -62,7 +62,6 @@ protected:
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         fl_session_tab_state() = FootballLifeSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
-        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
     }
 
@@ -129,6 +128,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
     const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
+    PlayStyleAdapterTabState& adapter_tab = labs.get<labs::PlaystyleAdapterModule>().tab;
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({
@@ -161,8 +161,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
         {"manager", [&](lab::LabStageTarget& t) { lab::stage_column_lab(manager_brain_steps(manager(), state.labs->get<labs::ManagerBrainModule>().tab),
                                                                         state.labs->get<labs::ManagerBrainModule>().tab.status, t, Language::English); },
          [&] { return state.labs->get<labs::ManagerBrainModule>().tab.status; }, text},
-        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, playstyle_adapter_tab_state(), t, Language::English); },
-         [] { return playstyle_adapter_tab_state().status; }, text},
+        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, adapter_tab, t, Language::English); },
+         [&] { return adapter_tab.status; }, text},
         {"tactics v3",
          [&](lab::LabStageTarget& t) {
              stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack, Language::English);

@@ -164,7 +164,6 @@ protected:
         training_teamai_tab_state() = TrainingTeamAiTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
-        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
@@ -1062,37 +1061,6 @@ TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClick
     click(widget("Open PlayerMotor Lab"));
     EXPECT_EQ(state_->session.live_route.rfind("playermotor.html?preset=close-control-pivot&dribble=", 0), 0u)
         << state_->session.live_route;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 31;
-    frames_until_taken();
-    const auto& director = state_->labs->director<jov::PlayerPlayStyleAdapterDirector>();
-    const auto& group = state_->features.jov_workspace.play_style_adapter;
-    EXPECT_EQ(playstyle_adapter_tab_state().focus, 6u);
-    click(widget("4-4-2"));
-    EXPECT_EQ(director.formation, "4-4-2");
-    EXPECT_EQ(group.formation, "4-4-2");
-    EXPECT_EQ(playstyle_adapter_tab_state().status.text.find("Updated adapter formation (3-CB preserved): 4-4-2"), 11u);
-
-    // The boxes read Turkish names with the English category; a click toggles the style on the focused player.
-    state_->language = language_of(true);
-    frame();
-    const jov::PlayStyleDef& style = jov::all_play_styles()[0];
-    const std::size_t before = director.squad[6].play_styles.size();
-    click(widget(std::string(style.label_tr) + " [" + style.category + "]"));
-    EXPECT_NE(director.squad[6].play_styles.size(), before);
-    EXPECT_EQ(group.active_play_style_count, static_cast<int>(director.squad[6].play_styles.size()));
-    EXPECT_NE(playstyle_adapter_tab_state().status.text.find(style.name), std::string::npos);
-
-    click(widget("3B Stadyum Kadrosuna Uygula"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_NE(playstyle_adapter_tab_state().status.text.find("(11 HomePlayer)"), std::string::npos)
-        << playstyle_adapter_tab_state().status.text;
-    click(widget("Kadro Ekranında Aç"));
-    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?formation=4-4-2");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2360,7 +2328,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                               player_motor_tab_state(), 1, Language::English);
     state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
-    playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
+    state_->labs->get<labs::PlaystyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
     press_coach_coverage_preset(CoachCoverageLab{state_->labs->director<jov::CoachCoverageExplainDirector>(),
                                                  state_->features.jov_workspace.coach_coverage},
                                 coach_coverage_tab_state(), 3, Language::Turkish);
