@@ -885,7 +885,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SetPieceProbeLab setpiece{state.labs->director<jov::SetPieceKickProbeDirector>(),
                                              state.features.jov_workspace.set_piece_probe};
-             SetPieceProbeTabState& tab = setpiece_probe_tab_state();
+             SetPieceProbeTabState& tab = state.labs->get<labs::SetpieceProbeModule>().tab;
              tab = SetPieceProbeTabState{};
              lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
              press_setpiece_preset(setpiece, tab, target, 1, Language::English);  // "corner"

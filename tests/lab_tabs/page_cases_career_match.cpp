@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/tactics/play_styles.h"
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
@@ -15,6 +17,7 @@
 #include "editor/labs/character_motion_lab.h"
 #include "editor/labs/match_labs_lab.h"
 #include "editor/labs/playstyle_adapter_lab.h"
+#include "editor/labs/setpiece_probe_lab.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -154,6 +157,47 @@ void playstyle_adapter_formation_boxes_squad_and_route(LabPageTest& t) {
     EXPECT_EQ(lineup->columns[1].header, "Oyuncu");
 }
 
+// On the 5v5 cage a preset and a slider stage the arc again as they go, without a template load; the typed contact
+// frame and the mirrored foot reach the probe and the group; the open shows the corner's route.
+void setpiece_probe_restages_on_the_venue_and_probes(LabPageTest& t) {
+    using Module = labs::SetpieceProbeModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.set_piece_probe;
+    t.document.current_template = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+    t.document.scene = build_project_template(ProjectTemplate::FiveVsFiveCage, t.streamer);
+    const auto arc_end = [&]() -> const Entity* {
+        for (const Entity& e : t.document.scene.entities)
+            if (e.name == "SetPieceArc_23") return &e;
+        return nullptr;
+    };
+    EXPECT_EQ(arc_end(), nullptr);  // nothing staged by building the page alone
+    press(t.page<Module>(), "Corner (4)");
+    EXPECT_EQ(group.kind, "corner");
+    ASSERT_NE(arc_end(), nullptr);
+    EXPECT_EQ(arc_end()->transform.position, m.director.compute_arc().samples[23]);
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    lab::testing::set_slider(t.page<Module>(), "Sidespin (rad/s)", 60.0);
+    EXPECT_EQ(m.director.config.sidespin_rad_s, 60.0);
+    EXPECT_EQ(group.sidespin_rad_s, 60.0f);
+    EXPECT_EQ(arc_end()->transform.position, m.director.compute_arc().samples[23]);
+    EXPECT_EQ(t.template_loads, 0);
+
+    lab::testing::set_number(t.page<Module>(), "Contact Frame", 3);
+    EXPECT_EQ(m.tab.contact_frame, 3);
+    lab::testing::set_number(t.page<Module>(), "Contact Frame", -8);  // held to 0..
+    EXPECT_EQ(m.tab.contact_frame, 0);
+    lab::testing::set_number(t.page<Module>(), "Contact Frame", 3);
+    lab::testing::set_check(t.page<Module>(), "Mirrored (Right Support)", true);
+    EXPECT_TRUE(m.tab.mirrored);
+    press(t.page<Module>(), "Verify 13-Frame Sole Probe (<=3mm)");
+    EXPECT_EQ(m.director.probe.first_frame, 0);
+    EXPECT_EQ(m.director.probe.last_frame, 12);
+    EXPECT_TRUE(contains(m.tab.status.text, "✓ Support sole [0..12] (right)")) << m.tab.status.text;
+    EXPECT_EQ(group.contact_frame, 3);
+    press(t.page<Module>(), "Open Native Set-Piece Lab");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"cppmatch.html?lab=set-piece&kind=corner"});
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
@@ -163,6 +207,8 @@ constexpr PageCase kCareerMatchCases[] = {
      match_labs_both_wide_buttons_and_the_controls},
     {"playstyle adapter: a formation, a play style box in Turkish, the squad button and the route",
      playstyle_adapter_formation_boxes_squad_and_route},
+    {"set-piece probe: restaged on the cage by a preset and a slider, the typed contact frame, the foot and the probe",
+     setpiece_probe_restages_on_the_venue_and_probes},
 };
 
 }  // namespace

@@ -1279,8 +1279,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              apply_adapter_squad({s.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
-                                 playstyle_adapter_tab_state(), t, Language::English);
-             return playstyle_adapter_tab_state().status.text;
+                                 s.labs->get<labs::PlaystyleAdapterModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlaystyleAdapterModule>().tab.status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
@@ -1353,7 +1353,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             const SetPieceProbeLab lab{s.labs->director<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, Language::English);  // "corner"
+            press_setpiece_preset(lab, s.labs->get<labs::SetpieceProbeModule>().tab, target, 1, Language::English);  // "corner"
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             template_after = s.document.current_template;

@@ -166,7 +166,6 @@ protected:
         player_motor_tab_state() = PlayerMotorTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
-        setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
@@ -1122,47 +1121,6 @@ TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
     EXPECT_TRUE(config.seat1_has_pad);
     click(widget("Maç / Gerçekçilik Rotasını Aç"));
     EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedContactFrame) {
-    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
-    state_->plugins.requested_game_manager_subtab = 30;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovSetPieceProbeTab"));
-    const auto& d = state_->labs->director<jov::SetPieceKickProbeDirector>();
-    const auto& group = state_->features.jov_workspace.set_piece_probe;
-    const auto arc_end = [&]() -> const Entity* {
-        for (const Entity& e : state_->document.scene.entities)
-            if (e.name == "SetPieceArc_23") return &e;
-        return nullptr;
-    };
-    EXPECT_EQ(arc_end(), nullptr);  // nothing staged by drawing alone
-    click(widget("Corner (4)"));
-    EXPECT_EQ(group.kind, "corner");
-    ASSERT_NE(arc_end(), nullptr);
-    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    // Dragging the spin past its right end restages the arc on the cage as it goes.
-    const ImVec2 spin = widget_left("Sidespin (rad/s)");
-    drag(spin, ImVec2(spin.x + 900.0f, spin.y));
-    EXPECT_EQ(d.config.sidespin_rad_s, 60.0);
-    EXPECT_EQ(group.sidespin_rad_s, 60.0f);
-    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
-
-    click(widget_left("Contact Frame"));
-    type("3");
-    EXPECT_EQ(setpiece_probe_tab_state().contact_frame, 3);
-    click(widget("Mirrored (Right Support)"));
-    EXPECT_TRUE(setpiece_probe_tab_state().mirrored);
-    click(widget("Verify 13-Frame Sole Probe (<=3mm)"));
-    EXPECT_EQ(d.probe.first_frame, 0);
-    EXPECT_EQ(d.probe.last_frame, 12);
-    EXPECT_NE(setpiece_probe_tab_state().status.text.find("✓ Support sole [0..12] (right)"), std::string::npos);
-    EXPECT_EQ(group.contact_frame, 3);
-    click(widget("Open Native Set-Piece Lab"));
-    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=set-piece&kind=corner");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
