@@ -901,7 +901,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const StreetMatchLab street{state.labs->director<jov::StreetMatchSurfaceDirector>(),
                                          state.features.jov_workspace.street_match};
-             StreetMatchTabState& tab = street_match_tab_state();
+             StreetMatchTabState& tab = state.labs->get<labs::StreetMatchModule>().tab;
              tab = StreetMatchTabState{};
              lab::press_column_preset(street_match_steps(street), tab.status, 2, Language::English);  // "muddy"
              set_street_side_size(street, 2);

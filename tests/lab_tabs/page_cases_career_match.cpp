@@ -18,6 +18,7 @@
 #include "editor/labs/match_labs_lab.h"
 #include "editor/labs/playstyle_adapter_lab.h"
 #include "editor/labs/setpiece_probe_lab.h"
+#include "editor/labs/street_match_lab.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -198,6 +199,40 @@ void setpiece_probe_restages_on_the_venue_and_probes(LabPageTest& t) {
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"cppmatch.html?lab=set-piece&kind=corner"});
 }
 
+// A preset, the side size, the throw-ins, a goal size and a pitch condition reach the director and the group; the
+// stage builds the formation on the cage; the open shows the setup route of what was set.
+void street_match_controls_combos_stage_and_route(LabPageTest& t) {
+    using Module = labs::StreetMatchModule;
+    Module& m = t.lab<Module>();
+    const auto& c = m.director.config;
+    const auto& group = t.features->jov_workspace.street_match;
+    press(t.page<Module>(), "futsal");
+    EXPECT_EQ(group.venue_id, "street-cage");
+    lab::testing::set_slider(t.page<Module>(), "Outfield / Side (1-6)", 1);
+    EXPECT_EQ(c.side_size_outfield, 1);
+    EXPECT_EQ(group.side_size, 1);
+    lab::testing::set_check(t.page<Module>(), "Throw-Ins (Off = Wall Rebound)", true);
+    EXPECT_TRUE(group.throw_ins);
+    press(t.page<Module>(), "full");
+    EXPECT_EQ(group.goal_size, "full");
+    const lab::LabPage shown = t.page<Module>();
+    const lab::PageCombo* pitch = lab::testing::find_control<lab::PageCombo>(shown, "Pitch Condition (7)");
+    ASSERT_NE(pitch, nullptr);
+    std::size_t muddy = pitch->items.size();
+    for (std::size_t i = 0; i < pitch->items.size(); ++i)
+        if (pitch->items[i] == "muddy-extreme") muddy = i;
+    lab::testing::pick(shown, "Pitch Condition (7)", muddy);
+    EXPECT_EQ(c.pitch_condition, "muddy-extreme");
+    EXPECT_EQ(group.pitch_condition, "muddy-extreme");
+    press(t.page<Module>(), "Stage in 3D Halı Saha");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_TRUE(contains(m.tab.status.text, " entities)")) << m.tab.status.text;
+    press(t.page<Module>(), "Open Street Setup");
+    EXPECT_EQ(t.recorded.routes,
+              std::vector<std::string>{"index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&"
+                                       "mode=player&offside=0&throwIns=1"});
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
@@ -209,6 +244,8 @@ constexpr PageCase kCareerMatchCases[] = {
      playstyle_adapter_formation_boxes_squad_and_route},
     {"set-piece probe: restaged on the cage by a preset and a slider, the typed contact frame, the foot and the probe",
      setpiece_probe_restages_on_the_venue_and_probes},
+    {"street match: a preset, the side size, the throw-ins, a goal size, a pitch condition, stage and the route",
+     street_match_controls_combos_stage_and_route},
 };
 
 }  // namespace

@@ -166,7 +166,6 @@ protected:
         player_motor_tab_state() = PlayerMotorTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
-        street_match_tab_state() = StreetMatchTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
@@ -1121,37 +1120,6 @@ TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
     EXPECT_TRUE(config.seat1_has_pad);
     click(widget("Maç / Gerçekçilik Rotasını Aç"));
     EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirectorTheGroupAndTheScene) {
-    state_->plugins.requested_game_manager_subtab = 33;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovStreetMatchTab"));
-    const auto& c = state_->labs->director<jov::StreetMatchSurfaceDirector>().config;
-    const auto& group = state_->features.jov_workspace.street_match;
-    click(widget("futsal"));
-    EXPECT_EQ(group.venue_id, "street-cage");
-    const ImVec2 side = widget_left("Outfield / Side (1-6)");
-    drag(side, ImVec2(side.x - 300.0f, side.y));
-    EXPECT_EQ(c.side_size_outfield, 1);
-    EXPECT_EQ(group.side_size, 1);
-    click(widget("Throw-Ins (Off = Wall Rebound)"));
-    EXPECT_TRUE(group.throw_ins);
-    click(widget("full"));
-    EXPECT_EQ(group.goal_size, "full");
-    click(widget("Pitch Condition (7)"));
-    click(widget("muddy-extreme"));
-    EXPECT_EQ(c.pitch_condition, "muddy-extreme");
-    EXPECT_EQ(group.pitch_condition, "muddy-extreme");
-    click(widget("Stage in 3D Halı Saha"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    EXPECT_NE(street_match_tab_state().status.text.find(" entities)"), std::string::npos);
-    click(widget("Open Street Setup"));
-    EXPECT_EQ(state_->session.live_route,
-              "index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&mode=player&offside=0&"
-              "throwIns=1");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
