@@ -196,7 +196,7 @@ protected:
 };
 
 TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     press_tactics_v3_preset(tactics(), tab, 1, Language::English);  // Gegenpress
     jov::TacticalPlanV3Director& director = tactics().director;
     const jov::TacticalTeamInstructionV3* tempo = jov::find_tactical_team_instruction_v3("tempo");
@@ -512,7 +512,7 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     block_workspace(true);
 
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     EXPECT_FALSE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
                                       tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
@@ -531,7 +531,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
 
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     state.features.live_server.stop();
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     EXPECT_TRUE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_TRUE(tab.status.ok);

@@ -8,9 +8,11 @@
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/tactics/play_styles.h"
+#include "jov/rules/tactics/tactical_plan_director.h"
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
+#include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/labs/anim_tuning_lab.h"
@@ -19,6 +21,7 @@
 #include "editor/labs/playstyle_adapter_lab.h"
 #include "editor/labs/setpiece_probe_lab.h"
 #include "editor/labs/street_match_lab.h"
+#include "editor/labs/tactics_v3_lab.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -233,6 +236,42 @@ void street_match_controls_combos_stage_and_route(LabPageTest& t) {
                                        "mode=player&offside=0&throwIns=1"});
 }
 
+// A preset reaches the shared plan director and names itself in the group; a moment button, a slot row, an
+// instruction value (kept apart from the same value of the other rows) and the duty combo act on the plan; the sync
+// saves the workspace.
+void tactics_v3_preset_moment_slot_instruction_and_sync(LabPageTest& t) {
+    using Module = labs::TacticsV3Module;
+    Module& m = t.lab<Module>();
+    const auto& director = t.features->shared->tactical_plan_v3_director;
+    const auto& group = t.features->jov_workspace.tactics_plan_v3;
+    press(t.page<Module>(), "Gegenpress");
+    EXPECT_EQ(group.preset_id, "gegenpress");
+    jov::TacticalPlanV3Director gegenpress;
+    gegenpress.apply_tactical_preset("gegenpress");
+    EXPECT_EQ(director.instruction_values, gegenpress.instruction_values);
+    EXPECT_TRUE(contains(m.tab.status.text, "Loaded Tactics V3 preset: Gegenpress")) << m.tab.status.text;
+
+    press(t.page<Module>(), "Settled Defence");
+    EXPECT_EQ(m.tab.moment, jov::TacticalMacroMomentV3::SettledDefence);
+    EXPECT_EQ(group.active_moment, "settled-defence");
+
+    press(t.page<Module>(), "slot-03");
+    EXPECT_EQ(m.tab.selected_slot, 2u);
+    EXPECT_TRUE(contains(t.page<Module>().sections.front().heading, "(Selected: slot-03)"));
+    lab::testing::pick(t.page<Module>(), "Duty", 0);
+    EXPECT_EQ(director.slots[2].duty, jov::TacticalDutyV3::Defend);
+    const std::string tempo = director.team_instruction_value("tempo") == "fast" ? "patient" : "fast";
+    press(t.page<Module>(), tempo + "##tempo");
+    EXPECT_EQ(director.team_instruction_value("tempo"), tempo);
+    EXPECT_EQ(group.tempo, tempo);
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] tempo = " + tempo);
+
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_EQ(t.recorded.only_command().first, "apply_tactics_v3_schema5");
+    EXPECT_TRUE(contains(m.tab.status.text, "Synced Tactics V3 Schema-5 to live game.")) << m.tab.status.text;
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
@@ -246,6 +285,8 @@ constexpr PageCase kCareerMatchCases[] = {
      setpiece_probe_restages_on_the_venue_and_probes},
     {"street match: a preset, the side size, the throw-ins, a goal size, a pitch condition, stage and the route",
      street_match_controls_combos_stage_and_route},
+    {"tactics v3: a preset, a moment, a slot, its duty, an instruction value and sync",
+     tactics_v3_preset_moment_slot_instruction_and_sync},
 };
 
 }  // namespace

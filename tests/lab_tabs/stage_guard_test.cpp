@@ -165,9 +165,9 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
          [&] { return adapter_tab.status; }, text},
         {"tactics v3",
          [&](lab::LabStageTarget& t) {
-             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack, Language::English);
+             stage_tactics_v3(tactics(), state.labs->get<labs::TacticsV3Module>().tab, t, jov::TacticalMacroMomentV3::SettledAttack, Language::English);
          },
-         [] { return tactics_v3_tab_state().status; }, text},
+         [&] { return state.labs->get<labs::TacticsV3Module>().tab.status; }, text},
     });
     // The message follows the language.
     leave_scene(ProjectTemplate::OpenWorldCity);
@@ -297,7 +297,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          1},
         {"tactics v3", ProjectTemplate::FootballStadium,
          [&](lab::LabStageTarget& t) {
-             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack,
+             stage_tactics_v3(tactics(), state.labs->get<labs::TacticsV3Module>().tab, t, jov::TacticalMacroMomentV3::SettledAttack,
                               Language::English);
          },
          1},

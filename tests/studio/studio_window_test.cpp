@@ -860,10 +860,10 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.shared->tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
-                                    tactics_v3_tab_state(), 1, Language::English);
+                                    s.labs->get<labs::TacticsV3Module>().tab, 1, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = tactics_v3_tab_state().status.text;
+            status = s.labs->get<labs::TacticsV3Module>().tab.status.text;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_game_manager_test.png";

@@ -150,7 +150,6 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        tactics_v3_tab_state() = TacticsV3TabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         fl_session_tab_state() = FootballLifeSessionTabState{};
@@ -400,25 +399,6 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
 }
 
 TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) {
-    state_->plugins.requested_game_manager_subtab = 27;
-    frames_until_taken();
-    click(widget("Gegenpress"));
-    EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.preset_id, "gegenpress");
-    jov::TacticalPlanV3Director gegenpress;
-    gegenpress.apply_tactical_preset("gegenpress");
-    EXPECT_EQ(state_->features.shared->tactical_plan_v3_director.instruction_values, gegenpress.instruction_values);
-    EXPECT_NE(tactics_v3_tab_state().status.text.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos);
-
-    click(widget("Settled Defence"));
-    EXPECT_EQ(tactics_v3_tab_state().moment, jov::TacticalMacroMomentV3::SettledDefence);
-    EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.active_moment, "settled-defence");
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_NE(tactics_v3_tab_state().status.text.find("Synced Tactics V3 Schema-5 to live game."), std::string::npos);
-
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
     click(widget("Yellow Card"));
@@ -2215,7 +2195,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
                          state_->features.jov_workspace.tactics_plan_v3};
-    press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, Language::English);
+    press_tactics_v3_preset(tactics, state_->labs->get<labs::TacticsV3Module>().tab, 3, Language::English);
     ManagerBrainLab manager{state_->labs->director<jov::MatchManagerDisciplineDirector>(),
                             state_->features.jov_workspace.manager_discipline,
                             state_->features.shared->tactical_plan_v3_director};
