@@ -16,6 +16,7 @@ struct FootballFeatures;
 struct ProjectSession;
 struct RendererLink;
 struct StudioDocument;
+struct StudioGameplay;
 struct StudioPlugins;
 struct StudioServices;
 struct ViewportView;
@@ -46,6 +47,8 @@ struct LabPageContext {
     StudioPlugins* plugins = nullptr;
     const RendererLink* renderer = nullptr;
     ProjectBuildRunner* runner = nullptr;
+    /// The play-mode gameplay modules (the snapshot packer of the loopback test among them).
+    StudioGameplay* gameplay = nullptr;
 
     /// Writes the shared status line (through `set_studio_status`) and keeps the copy in step.
     void report(const lab::LabStatus& status) {

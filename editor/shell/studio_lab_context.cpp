@@ -27,6 +27,7 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.plugins = &state.plugins;
     ctx.renderer = renderer;
     ctx.runner = runner;
+    ctx.gameplay = &state.gameplay;
     return ctx;
 }
 

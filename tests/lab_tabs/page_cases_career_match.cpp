@@ -1,11 +1,13 @@
 // The page cases of the career labs of the match and squad (see page_cases.h); a lab's case names the lab, presses and
 // sets its page's controls through the probe and checks what follows.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/rules/tactics/play_styles.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
@@ -15,9 +17,11 @@
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/services/studio_gameplay.h"
 #include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/character_motion_lab.h"
 #include "editor/labs/match_labs_lab.h"
+#include "editor/labs/netcode_lab.h"
 #include "editor/labs/playstyle_adapter_lab.h"
 #include "editor/labs/setpiece_probe_lab.h"
 #include "editor/labs/street_match_lab.h"
@@ -272,6 +276,66 @@ void tactics_v3_preset_moment_slot_instruction_and_sync(LabPageTest& t) {
     EXPECT_TRUE(contains(m.tab.status.text, "Synced Tactics V3 Schema-5 to live game.")) << m.tab.status.text;
 }
 
+// Every report goes to the studio's status line: a preset, a burst (the counter moves on), the lobby's bracketed
+// choice under a fixed id, the pause machine's four buttons, the latency probe's route, the push with the workspace
+// revision, and the loopback test over the studio's packer (with its toast).
+void netcode_bursts_lobby_pause_probe_push_and_loopback(LabPageTest& t) {
+    using Module = labs::NetcodeModule;
+    Module& m = t.lab<Module>();
+    jov::OnlineNetcodeWorkspaceSnapshot& n = t.features->jov_workspace.online_netcode;
+    const jov::OnlineTacticalPauseDirector& pause = t.features->shared->online_tactical_pause_director;
+    EXPECT_FALSE(t.page<Module>().status.has_value());  // no status line of its own
+    press(t.page<Module>(), "4G Mobile (88ms)");
+    EXPECT_EQ(n.impairment_preset, "mobile_4g");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Simulated network preset: 4G Mobile (88ms) (", 0), 0u) << t.studio_status.text;
+    EXPECT_EQ(lab::testing::find_control<lab::PageCanvas>(t.page<Module>(), "##RttSparkline")->height, 66.0f);
+
+    press(t.page<Module>(), "▶ Run 250-Frame (5s) Lockstep Burst");
+    EXPECT_EQ(m.tab.frame_counter, 1700);
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Lockstep burst: Median ", 0), 0u) << t.studio_status.text;
+
+    const auto labels = [&] { return lab::testing::page_labels(t.page<Module>()); };
+    const auto has = [](const std::vector<std::string>& all, const std::string& label) {
+        return std::find(all.begin(), all.end(), label) != all.end();
+    };
+    EXPECT_TRUE(has(labels(), "[Relay/ICE]###lobby0"));
+    press(t.page<Module>(), "Direct LAN###lobby1");
+    EXPECT_EQ(n.network_scope, "direct-lan");
+    EXPECT_TRUE(has(labels(), "[Direct LAN]###lobby1"));
+    EXPECT_TRUE(has(labels(), "Relay/ICE###lobby0"));
+
+    press(t.page<Module>(), "1. Request Pause");
+    EXPECT_EQ(t.studio_status.text, "✓ Tactical pause queued (enters on next stoppage)");
+    press(t.page<Module>(), "2. Enter Pause (30s)");
+    EXPECT_EQ(pause.phase, jov::TacticalPausePhase::Paused);
+    press(t.page<Module>(), "3. Commit Both");
+    EXPECT_EQ(pause.phase, jov::TacticalPausePhase::Resuming);
+    press(t.page<Module>(), "4. Resume");
+    EXPECT_EQ(pause.phase, jov::TacticalPausePhase::Idle);
+
+    n.target_screen = "career-online";
+    press(t.page<Module>(), "🧪 Open Latency Probe");
+    EXPECT_EQ(n.target_screen, "latency");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"online-latency.html"});
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Opened latency lab: online-latency.html (", 0), 0u) << t.studio_status.text;
+    press(t.page<Module>(), "⚡ Push Netcode Config Live");
+    EXPECT_TRUE(contains(t.studio_status.text, "mobile_4g · rev " + std::to_string(t.features->workspace_revision)))
+        << t.studio_status.text;
+
+    // Without the studio's gameplay parts the loopback button does nothing; with them it runs over the scene.
+    press(t.page<Module>(), "📡 QUORNET1 Delta Loopback");
+    EXPECT_TRUE(t.toasts.empty());
+    StudioGameplay gameplay;
+    LabPageContext ctx = t.context();
+    ctx.gameplay = &gameplay;
+    lab::LabPage page;
+    m.page(ctx, page);
+    press(page, "📡 QUORNET1 Delta Loopback");
+    ASSERT_EQ(t.toasts.size(), 1u);
+    EXPECT_EQ(t.toasts[0].rfind("QUORNET1 PASS | Full: ", 0), 0u) << t.toasts[0];
+    EXPECT_EQ(t.studio_status.text.rfind("✓ QUORNET1 Delta CRC32: ", 0), 0u) << t.studio_status.text;
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
@@ -287,6 +351,8 @@ constexpr PageCase kCareerMatchCases[] = {
      street_match_controls_combos_stage_and_route},
     {"tactics v3: a preset, a moment, a slot, its duty, an instruction value and sync",
      tactics_v3_preset_moment_slot_instruction_and_sync},
+    {"netcode: a preset, a burst, the lobby, the pause machine, the probe, the push and the loopback",
+     netcode_bursts_lobby_pause_probe_push_and_loopback},
 };
 
 }  // namespace

@@ -73,7 +73,6 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
-#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
@@ -1858,50 +1857,6 @@ TEST_F(GameManagerTabFrames, TheStoryTabWalksChaptersEpisodesTonesPhysiqueAndTra
     frame();
     click(widget("Bölüm 6"));
     EXPECT_EQ(group.chapter_id, "ch6_national_pride");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
-    jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
-    const auto drawn = [this](const std::string& label) {
-        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
-    };
-    state_->plugins.requested_game_manager_subtab = 19;
-    frames_until_taken();
-    click(widget("4G Mobile (88ms)"));
-    EXPECT_EQ(n.impairment_preset, "mobile_4g");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated network preset: 4G Mobile (88ms) (", 0), 0u) << shell_.build_status;
-
-    click(widget("▶ Run 250-Frame (5s) Lockstep Burst"));
-    EXPECT_EQ(netcode_tab_state().frame_counter, 1700);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Lockstep burst: Median ", 0), 0u) << shell_.build_status;
-
-    EXPECT_TRUE(drawn("[Relay/ICE]###lobby0"));
-    click(widget("Direct LAN###lobby1"));
-    EXPECT_EQ(n.network_scope, "direct-lan");
-    frame();
-    EXPECT_TRUE(drawn("[Direct LAN]###lobby1"));
-    EXPECT_TRUE(drawn("Relay/ICE###lobby0"));
-
-    click(widget("1. Request Pause"));
-    EXPECT_EQ(shell_.build_status, "✓ Tactical pause queued (enters on next stoppage)");
-    click(widget("2. Enter Pause (30s)"));
-    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Paused);
-    click(widget("3. Commit Both"));
-    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Resuming);
-    click(widget("4. Resume"));
-    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Idle);
-
-    n.target_screen = "career-online";
-    click(widget("🧪 Open Latency Probe"));
-    EXPECT_EQ(n.target_screen, "latency");
-    EXPECT_EQ(state_->session.live_route, "online-latency.html");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened latency lab: online-latency.html (", 0), 0u) << shell_.build_status;
-    click(widget("⚡ Push Netcode Config Live"));
-    EXPECT_NE(shell_.build_status.find("mobile_4g · rev " + std::to_string(state_->features.workspace_revision)),
-              std::string::npos)
-        << shell_.build_status;
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
