@@ -251,8 +251,9 @@ void draw_netcode_sparkline(DrawSink& sink, const lab::CanvasPlace& place, const
         points.push_back(Vec2{lo.x + step * static_cast<float>(i), hi.y - held * place.size.y});
     }
     sink.polyline(points, kPlotLineColour, false, 1.0f);
+    // Centred; an overlay wider than the plot starts at its left edge, so its beginning stays readable.
     const Vec2 size = sink.text_size(overlay);
-    sink.text(Vec2{lo.x + (place.size.x - size.x) * 0.5f, lo.y + 2.0f}, kPlotTextColour, overlay);
+    sink.text(Vec2{lo.x + std::max(0.0f, (place.size.x - size.x) * 0.5f), lo.y + 2.0f}, kPlotTextColour, overlay);
 }
 
 lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLiveLink& link,

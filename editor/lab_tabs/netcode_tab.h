@@ -78,7 +78,8 @@ lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link
                                    Language lang);
 
 /// The round-trip plot of the last burst: the frame, the samples as one line scaled from 0 to the larger of 1.15 × the
-/// maximum and 120 ms, and the overlay text centred at the top; nothing for a burst without samples.
+/// maximum and 120 ms, and the overlay text centred at the top (from the left edge when wider than the plot); nothing
+/// for a burst without samples.
 void draw_netcode_sparkline(DrawSink& sink, const lab::CanvasPlace& place, const std::vector<float>& samples,
                             float max_ms, std::string_view overlay);
 /// The page (header: the lab's name): the lockstep section (presets, impairment controls, the burst and loopback

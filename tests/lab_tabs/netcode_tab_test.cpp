@@ -272,8 +272,17 @@ TEST_F(NetcodeTab, ThePlotScalesTheSamplesToItsPlaceAndDrawsNothingWithoutThem) 
         EXPECT_FLOAT_EQ(points[1].y, 86.0f - std::min(60.0f / row.top, 1.0f) * 66.0f);
         EXPECT_FLOAT_EQ(points[3].y, 20.0f);  // past the top: held to the frame
         ASSERT_EQ(sink.count(DrawOp::Text), 1u);
-        EXPECT_EQ(sink.of(DrawOp::Text).front().text, "Med: 1.0ms");
+        const DrawCommand text = sink.of(DrawOp::Text).front();
+        EXPECT_EQ(text.text, "Med: 1.0ms");
+        ASSERT_EQ(text.points.size(), 1u);
+        EXPECT_FLOAT_EQ(text.points[0].x, 125.0f);  // 70 px wide, centred in 300
+        EXPECT_FLOAT_EQ(text.points[0].y, 22.0f);
     }
+    // An overlay wider than the plot (50 characters of 7 px in 300) starts at its left edge.
+    sink.clear();
+    draw_netcode_sparkline(sink, place, {1.0f, 2.0f}, 2.0f, std::string(50, 'x'));
+    ASSERT_EQ(sink.count(DrawOp::Text), 1u);
+    EXPECT_FLOAT_EQ(sink.of(DrawOp::Text).front().points.at(0).x, 10.0f);
 }
 
 }  // namespace
