@@ -241,9 +241,10 @@ lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, co
     table.id = "TacticsV3SlotsTbl";
     table.columns = {{std::string(pick(kText.slot_col, tr)), 56.0f, 0.0f},
                      {std::string(pick(kText.player_col, tr)), 68.0f, 0.0f},
-                     {std::string(pick(kText.archetype_col, tr)), 0.0f, 1.0f},
+                     {std::string(pick(kText.archetype_col, tr)), 150.0f, 0.0f},
                      {std::string(pick(kText.duty_col, tr)), 56.0f, 0.0f}};
     table.height = 155.0f;
+    table.scroll_sideways = true;  // the archetypes' names are long: a narrow dock scrolls the table
     for (std::size_t i = 0; i < director.slots.size(); ++i) {
         const jov::TacticalSlotV3& s = director.slots[i];
         table.rows.push_back({{s.slot_id, s.player_label, tactics_v3_archetype_label(s.archetype, tr),
