@@ -104,26 +104,7 @@ void EditorState::open_active_dialogue() {
     play_sound(SfxPreset::GlassUiClick, 0.7f);
 }
 
-void EditorState::run_loopback_net_sync_test() {
-    gameplay.net_packer.last_sent = NetSentStates{};
-    gameplay.net_packer.sequence = 0;
-    const std::vector<std::uint8_t> full = gameplay.net_packer.pack_delta(document.scene, 0.02f, true);
-    const std::vector<std::uint8_t> delta = gameplay.net_packer.pack_delta(document.scene, 0.02f, false);
-    const bool ok = gameplay.net_packer.apply_snapshot(delta, document.scene, 1.0f);
-    const std::uint64_t full_bytes = gameplay.net_packer.last_full_bytes;
-    const std::uint64_t delta_bytes = gameplay.net_packer.last_bytes;
-    double saved = 0.0;
-    if (full_bytes != 0) {
-        const double ratio = static_cast<double>(delta_bytes) / static_cast<double>(full_bytes);
-        if (ratio < 1.0) saved = (1.0 - ratio) * 100.0;
-    }
-    (void)full;
-    char text[160];
-    std::snprintf(text, sizeof text, "QUORNET1 %s | Full: %zu B -> Delta: %zu B (%.1f%% saved, CRC OK)",
-                  ok ? "PASS" : "FAIL", static_cast<std::size_t>(full_bytes), static_cast<std::size_t>(delta_bytes),
-                  saved);
-    toast(text);
-}
+void EditorState::run_loopback_net_sync_test() { toast(run_net_loopback_test(gameplay.net_packer, document.scene)); }
 
 void EditorState::run_scene_health_audit() {
     document.scene_audit = audit_scene_health(document.scene, services.assets);

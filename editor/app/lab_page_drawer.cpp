@@ -170,6 +170,7 @@ void PageDrawer::canvas(const PageCanvas& c, float room) {
 void PageDrawer::table(const PageTable& t) {
     ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
     if (t.resizable) flags |= ImGuiTableFlags_Resizable;
+    if (t.scroll_sideways) flags |= ImGuiTableFlags_ScrollX;
     const float height = t.height > 0.0f ? t.height : std::max(ImGui::GetContentRegionAvail().y, t.min_height);
     const int count = std::max<int>(1, static_cast<int>(t.columns.size()));
     // A table whose fixed columns (and the least width of its stretching ones) are wider than its region scrolls

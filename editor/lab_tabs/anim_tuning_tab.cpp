@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/anim_tuning_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/rig_tables.h"
@@ -112,11 +112,6 @@ lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuning
     return s;
 }
 
-AnimTuningTabState& anim_tuning_tab_state() {
-    static AnimTuningTabState state;
-    return state;
-}
-
 std::span<const AnimPose> anim_tuning_poses() { return kPoses; }
 
 void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
@@ -210,72 +205,83 @@ void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Languag
     report(tab, true, pick(kText.focused, lang));
 }
 
-void labs::AnimTuningModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    AnimTuningTabState& tab = anim_tuning_tab_state();
-    const AnimTuningLab lab{director, s.features.jov_workspace.anim_tuning};
+lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
+                              const lab::LabStageTarget& target, Language tr) {
     Director& d = lab.director;
-    lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({anim_tuning_summary(d, tab, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.status = tab.status;
+    for (const AnimPose& pose : kPoses) page.presets.labels.emplace_back(pick(pose.label, tr));
+    page.presets.pick = [lab, &tab, target = target, tr](std::size_t row) mutable {
+        press_anim_pose(lab, tab, target, row, tr);
+    };
 
-    std::vector<std::string> poses;
-    for (const AnimPose& pose : kPoses) poses.emplace_back(pick(pose.label, tr));
-    const lab::StatusLine summary[] = {{anim_tuning_summary(d, tab, tr), kSummaryColour}};
-    const lab::ui::ColumnTop top =
-        lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status, poses,
-                            pick(kText.mannequin, tr));
-    if (top.preset) press_anim_pose(lab, tab, target, *top.preset, tr);
-    if (top.stage) lab::stage_column_lab(anim_tuning_steps(lab, tab), tab.status, target, tr);
-
-    lab::ui::begin_columns("JovAnimTuningCols");
-    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    lab::ui::check_box(pick(kText.symmetry, tr), tab.symmetry);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.mirror, tr), tab.mirrored);
-    std::vector<std::string> joints;
-    for (int j = 0; j < jov::kRigJointCount; ++j) joints.push_back(anim_joint_item(j, tr));
-    std::size_t joint = tab.joint >= 0 && tab.joint < jov::kRigJointCount ? static_cast<std::size_t>(tab.joint) : joints.size();
-    lab::ui::item_width(210.0f);
-    if (lab::ui::combo(pick(kText.joint, tr), jov::skeleton_joint_short_label(tab.joint, is_turkish(tr)), joints, joint))
-        tab.joint = static_cast<int>(joint);
+    lab::PageItems& joints = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    joints.check(std::string(pick(kText.symmetry, tr)), tab.symmetry);
+    joints.same_line().check(std::string(pick(kText.mirror, tr)), tab.mirrored);
+    std::vector<std::string> items;
+    for (int j = 0; j < jov::kRigJointCount; ++j) items.push_back(anim_joint_item(j, tr));
+    const std::optional<std::size_t> joint =
+        tab.joint >= 0 && tab.joint < jov::kRigJointCount ? std::optional(static_cast<std::size_t>(tab.joint)) : std::nullopt;
+    joints.width(210.0f).combo(std::string(pick(kText.joint, tr)),
+                               std::string(jov::skeleton_joint_short_label(tab.joint, is_turkish(tr))), std::move(items),
+                               joint, [&tab](std::size_t row) { tab.joint = static_cast<int>(row); });
     const std::array<double, 3> shown = anim_axis_values(d, tab);
-    for (int axis = 0; axis < 3; ++axis) {
-        double value = shown[static_cast<std::size_t>(axis)];
-        if (lab::ui::slider(kText.axes[axis], value, -1.0f, 1.0f, "%.2f")) edit_anim_axis(lab, tab, target, axis, value);
-    }
-    if (lab::ui::small_button(pick(kText.undo, tr))) undo_anim_edit(lab, tab, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.redo, tr))) redo_anim_edit(lab, tab, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_anim_neutral(lab, tab, tr);
+    for (int axis = 0; axis < 3; ++axis)
+        joints.slider(std::string(kText.axes[axis]), static_cast<float>(shown[static_cast<std::size_t>(axis)]), -1.0f, 1.0f,
+                      [lab, &tab, target = target, axis](float value) mutable {
+                          edit_anim_axis(lab, tab, target, axis, value);
+                      });
+    joints.small_button(std::string(pick(kText.undo, tr)), [lab, &tab, tr] { undo_anim_edit(lab, tab, tr); });
+    joints.same_line().small_button(std::string(pick(kText.redo, tr)), [lab, &tab, tr] { redo_anim_edit(lab, tab, tr); });
+    joints.same_line().small_button(std::string(pick(kText.reset, tr)), [lab, &tab, tr] { reset_anim_neutral(lab, tab, tr); });
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    if (lab::ui::slider(pick(kText.phase, tr), tab.phase, 0.0f, 1.0f, "%.2f")) refresh_anim_mannequin(lab, tab, target);
-    jov::TuningWindowRange window = d.state.window;
-    bool window_moved = lab::ui::slider(pick(kText.window_start, tr), window.start, 0.0f, 0.95f, "%.2f");
-    window_moved = lab::ui::slider(pick(kText.window_end, tr), window.end, 0.05f, 1.0f, "%.2f") || window_moved;
-    window_moved = lab::ui::slider(pick(kText.feather, tr), window.fade, 0.0f, 0.3f, "%.2f") || window_moved;
-    if (window_moved) set_anim_window(lab, tab, window);
-    lab::ui::item_width(72.0f);
-    lab::ui::int_input(pick(kText.touch, tr), tab.touch_frame);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.focus, tr))) focus_anim_touch(lab, tab, tr);
-    lab::ui::check_box(pick(kText.ai_motion, tr), d.state.ai_motion_enabled);
-    if (lab::ui::slider(pick(kText.ai_amount, tr), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f")) copy_anim_tuning(lab, tab);
+    lab::PageItems& envelope = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    envelope.slider(std::string(pick(kText.phase, tr)), tab.phase, 0.0f, 1.0f, "%.2f",
+                    [lab, &tab, target = target]() mutable { refresh_anim_mannequin(lab, tab, target); });
+    // Each window slider hands the director the whole window with its own bound moved.
+    const auto window_slider = [&](const LabText& label, double jov::TuningWindowRange::*bound, float lo, float hi) {
+        envelope.slider(std::string(pick(label, tr)), static_cast<float>(d.state.window.*bound), lo, hi,
+                        [lab, &tab, bound](float value) {
+                            jov::TuningWindowRange window = lab.director.state.window;
+                            window.*bound = value;
+                            set_anim_window(lab, tab, window);
+                        });
+    };
+    window_slider(kText.window_start, &jov::TuningWindowRange::start, 0.0f, 0.95f);
+    window_slider(kText.window_end, &jov::TuningWindowRange::end, 0.05f, 1.0f);
+    window_slider(kText.feather, &jov::TuningWindowRange::fade, 0.0f, 0.3f);
+    envelope.width(72.0f).int_input(std::string(pick(kText.touch, tr)), tab.touch_frame);
+    envelope.same_line().small_button(std::string(pick(kText.focus, tr)), [lab, &tab, tr] { focus_anim_touch(lab, tab, tr); });
+    envelope.check(std::string(pick(kText.ai_motion, tr)), d.state.ai_motion_enabled);
+    envelope.slider(std::string(pick(kText.ai_amount, tr)), d.state.ai_motion_amount, 0.0f, 1.0f, "%.2f",
+                    [lab, &tab] { copy_anim_tuning(lab, tab); });
     std::vector<std::string> classes;
     for (int c = 1; c <= 13; ++c) classes.emplace_back(jov::ai_motion_class_label(c, is_turkish(tr)));
     const int current = d.state.ai_motion_class;
-    std::size_t picked = current >= 1 && current <= 13 ? static_cast<std::size_t>(current - 1) : classes.size();
-    lab::ui::item_width(220.0f);
-    if (lab::ui::combo(pick(kText.ai_class, tr), jov::ai_motion_class_label(current, is_turkish(tr)), classes, picked)) {
-        d.state.ai_motion_class = static_cast<int>(picked) + 1;
-        copy_anim_tuning(lab, tab);
-    }
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    lab::ui::end_columns();
-    if (bottom.sync) lab::sync_column_lab(anim_tuning_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(anim_tuning_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
+    const std::optional<std::size_t> picked =
+        current >= 1 && current <= 13 ? std::optional(static_cast<std::size_t>(current - 1)) : std::nullopt;
+    envelope.width(220.0f).combo(std::string(pick(kText.ai_class, tr)),
+                                 std::string(jov::ai_motion_class_label(current, is_turkish(tr))), std::move(classes), picked,
+                                 [lab, &tab](std::size_t row) {
+                                     lab.director.state.ai_motion_class = static_cast<int>(row) + 1;
+                                     copy_anim_tuning(lab, tab);
+                                 });
+
+    page.action(std::string(pick(kText.mannequin, tr)), [lab, &tab, target = target, tr]() mutable {
+        lab::stage_column_lab(anim_tuning_steps(lab, tab), tab.status, target, tr);
+    });
+    page.action(std::string(pick(lab::kSyncLabel, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(anim_tuning_steps(lab, tab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)),
+                [lab, &tab, link, tr] { lab::open_column_lab(anim_tuning_steps(lab, tab), tab.status, link, tr); });
+    return page;
+}
+
+void labs::AnimTuningModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = anim_tuning_page(AnimTuningLab{director, ctx.features.jov_workspace.anim_tuning}, tab, ctx.link, ctx.stage,
+                            ctx.language);
 }
 
 }  // namespace quor::editor

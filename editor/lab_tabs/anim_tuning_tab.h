@@ -2,7 +2,7 @@
 // symmetry, a mirrored (left-foot) view and 32-deep undo and redo, four pose presets, the tuning window over the
 // clip phase with touch-frame focus, the AI micro-motion settings, a 14-marker mannequin in the 3D scene on a
 // football venue, the workspace's animation tuning group, the "apply_anim_tuning" command and the animation editor
-// page. Column layout of the lab kit.
+// page. Its page is built as data (editor/lab_tabs/lab_page.h).
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -21,24 +23,11 @@ struct TuningWindowRange;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct AnimTuningLab {
     jov::SkeletalAnimTuningDirector& director;
     jov::AnimTuningWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct AnimTuningTabState {
-    lab::LabStatus status;
-    bool symmetry = true;   ///< an edit of a left or right joint also writes its partner
-    bool mirrored = false;  ///< the skeleton viewed and edited as a left-footed player's
-    int joint = 8;          ///< the joint the axis sliders edit (the left shoulder at first)
-    float phase = 0.5f;     ///< clip phase of the pose and the envelope; shown unclamped
-    int touch_frame = 24;   ///< frame of a 60-frame clip the window focuses on
-};
-AnimTuningTabState& anim_tuning_tab_state();
 
 /// One pose preset: its id and its label in both languages.
 struct AnimPose {
@@ -81,5 +70,10 @@ void set_anim_window(const AnimTuningLab& lab, const AnimTuningTabState& tab, co
 /// "Focus Touch": the window around the touch frame of a 60-frame clip (an undo entry), the clip phase set to the
 /// frame / 59 without a clamp, the copy, the report.
 void focus_anim_touch(const AnimTuningLab& lab, AnimTuningTabState& tab, Language lang);
+
+/// The page: the poses as presets, the joint section (toggles, joint, axes, history), the envelope and AI motion
+/// section, then the mannequin stage, sync and open actions.
+lab::LabPage anim_tuning_page(const AnimTuningLab& lab, AnimTuningTabState& tab, const lab::LabLiveLink& link,
+                              const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

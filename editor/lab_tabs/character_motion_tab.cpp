@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/character_motion_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/animation_state_policy.h"
@@ -90,15 +90,6 @@ constexpr int kMorphChannels = 122;
 constexpr float kActiveWeight = 0.005f;
 constexpr double kPalmGapM = 0.135;
 
-/// A combo over fixed ids that shows the current value; the id chosen this frame, if any.
-std::optional<std::string_view> id_combo(std::string_view label, std::string_view current,
-                                         std::span<const std::string_view> items, float width) {
-    lab::ui::item_width(width);
-    const std::optional<std::size_t> row = lab::ui::choice_combo(label, current, items);
-    if (!row || *row >= items.size()) return std::nullopt;
-    return items[*row];
-}
-
 }  // namespace
 
 lab::ColumnLabSteps character_motion_steps(const CharacterMotionLab& lab) {
@@ -112,11 +103,6 @@ lab::ColumnLabSteps character_motion_steps(const CharacterMotionLab& lab) {
     s.reports = &kReports;
     s.presets = kPresets;
     return s;
-}
-
-CharacterMotionTabState& character_motion_tab_state() {
-    static CharacterMotionTabState state;
-    return state;
 }
 
 std::span<const std::string_view> character_motion_presets() { return kPresets; }
@@ -209,69 +195,72 @@ void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel,
     copy_character_motion(lab);
 }
 
-void labs::CharacterMotionModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CharacterMotionTabState& tab = character_motion_tab_state();
-    const CharacterMotionLab lab{director, s.features.jov_workspace.character_motion_morph};
+lab::LabPage character_motion_page(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
+                                   const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
     Director& d = lab.director;
     jov::CharacterMotionMorphConfig& c = d.config;
-    // Taken before the controls draw: an edit shows in them from the next frame.
-    const float fade = character_motion_fade(d);
-    const std::string aerial_line = character_motion_aerial_line(d);
-    const lab::StatusLine summary[] = {{character_motion_summary(d, tr), kSummaryColour}};
-    const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) lab::press_column_preset(character_motion_steps(lab), tab.status, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(character_motion_steps(lab), tab.status, target, tr);
-    }
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({character_motion_summary(d, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.status = tab.status;
+    page.presets.labels.assign(std::begin(kPresets), std::end(kPresets));
+    page.presets.pick = [lab, &tab, tr](std::size_t row) {
+        lab::press_column_preset(character_motion_steps(lab), tab.status, row, tr);
+    };
+    // A combo over fixed ids: the id picked goes into the field, then the copy.
+    const auto id_combo = [lab](lab::PageItems& items, std::string label, std::string& field,
+                                std::span<const std::string_view> ids, float width) {
+        items.width(width).choice_combo(std::move(label), field, ids, [lab, &field, ids](std::size_t row) {
+            if (row >= ids.size()) return;
+            field = std::string(ids[row]);
+            copy_character_motion(lab);
+        });
+    };
+    const auto copy = [lab] { copy_character_motion(lab); };
 
-    lab::ui::begin_columns("JovCharMotionCols");
-    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (const auto from = id_combo(pick(kText.from, tr), c.from_state, kFromStates, 175.0f)) {
-        c.from_state = std::string(*from);
-        copy_character_motion(lab);
-    }
-    if (const auto state = id_combo(pick(kText.target, tr), c.state, kTargetStates, 175.0f)) {
-        c.state = std::string(*state);
-        copy_character_motion(lab);
-    }
-    if (lab::ui::check_box(pick(kText.once, tr), c.once)) copy_character_motion(lab);
-    lab::ui::dim_line(character_motion_state_line(d, fade));
-    lab::ui::separator();
+    lab::PageItems& motion = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    id_combo(motion, std::string(pick(kText.from, tr)), c.from_state, kFromStates, 175.0f);
+    id_combo(motion, std::string(pick(kText.target, tr)), c.state, kTargetStates, 175.0f);
+    motion.check(std::string(pick(kText.once, tr)), c.once, copy);
+    motion.dim(character_motion_state_line(d, character_motion_fade(d)));
+    motion.separator();
     for (std::size_t i = 0; i < std::size(kAerialKinds); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const std::optional<lab::LabColour> highlight =
-            c.aerial_kind == kAerialKinds[i] ? std::optional<lab::LabColour>(kAerialColour) : std::nullopt;
-        // Two presets share their names with kinds: the kinds' buttons take their own ids.
-        if (lab::ui::small_button(std::string(kAerialKinds[i]) + "##aerial", highlight))
-            choose_aerial_kind(lab, kAerialKinds[i]);
+        const std::string_view kind = kAerialKinds[i];
+        if (i > 0) motion.same_line();
+        motion.small_button(std::string(kind), [lab, kind] { choose_aerial_kind(lab, kind); },
+                            c.aerial_kind == kind ? std::optional<lab::LabColour>(kAerialColour) : std::nullopt);
     }
-    lab::ui::item_width(185.0f);
-    if (lab::ui::slider(pick(kText.progress, tr), c.strike_progress, 0.0f, 1.0f, "%.2f")) copy_character_motion(lab);
-    lab::ui::item_width(185.0f);
-    if (lab::ui::slider(pick(kText.power, tr), c.strike_power, 0.35f, 1.0f, "%.2f")) copy_character_motion(lab);
-    lab::ui::dim_line(aerial_line);
+    motion.width(185.0f).slider(std::string(pick(kText.progress, tr)), c.strike_progress, 0.0f, 1.0f, "%.2f", copy);
+    motion.width(185.0f).slider(std::string(pick(kText.power, tr)), c.strike_power, 0.35f, 1.0f, "%.2f", copy);
+    motion.dim(character_motion_aerial_line(d));
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    if (const auto archetype = id_combo(pick(kText.archetype, tr), c.gk_archetype, kArchetypes, 185.0f))
-        choose_gk_archetype(lab, *archetype);
-    if (const auto phase = id_combo(pick(kText.phase, tr), c.gk_phase, kPhases, 185.0f)) choose_gk_phase(lab, *phase);
-    lab::ui::dim_line(character_motion_keeper_line(d));
-    lab::ui::separator();
-    for (const FacialSlider& slider : kFacial) {
-        float weight = d.facial.get_channel(slider.channel);
-        lab::ui::item_width(175.0f);
-        if (lab::ui::slider(slider.label, weight, -1.0f, 1.0f, "%.2f")) set_facial_channel(lab, slider.channel, weight);
-    }
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    lab::ui::end_columns();
-    if (bottom.sync) lab::sync_column_lab(character_motion_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(character_motion_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    lab::PageItems& keeper = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    keeper.width(185.0f).choice_combo(std::string(pick(kText.archetype, tr)), c.gk_archetype, kArchetypes,
+                                      [lab](std::size_t row) {
+                                          if (row < std::size(kArchetypes)) choose_gk_archetype(lab, kArchetypes[row]);
+                                      });
+    keeper.width(185.0f).choice_combo(std::string(pick(kText.phase, tr)), c.gk_phase, kPhases, [lab](std::size_t row) {
+        if (row < std::size(kPhases)) choose_gk_phase(lab, kPhases[row]);
+    });
+    keeper.dim(character_motion_keeper_line(d));
+    keeper.separator();
+    for (const FacialSlider& slider : kFacial)
+        keeper.width(175.0f).slider(std::string(slider.label), d.facial.get_channel(slider.channel), -1.0f, 1.0f,
+                                    [lab, channel = slider.channel](float weight) { set_facial_channel(lab, channel, weight); });
+
+    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
+        lab::stage_column_lab(character_motion_steps(lab), tab.status, target, tr);
+    });
+    page.action(std::string(pick(lab::kSyncLabel, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(character_motion_steps(lab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)),
+                [lab, &tab, link, tr] { lab::open_column_lab(character_motion_steps(lab), tab.status, link, tr); });
+    return page;
+}
+
+void labs::CharacterMotionModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = character_motion_page(CharacterMotionLab{director, ctx.features.jov_workspace.character_motion_morph}, tab,
+                                 ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,8 @@
 // The character motion lab tab: the animation state change (cross-fade, time scale, hold, one-shot lock, clip
 // range), the five aerial strike kinds, the goalkeeper archetypes and dive phases with the lead-arm IK readout and
 // three facial morph channels of the character motion director; the pose and IK target staged in the 3D scene, the
-// workspace group, the "apply_character_motion_morph" command and the character studio page. Column layout.
+// workspace group, the "apply_character_motion_morph" command and the character studio page. Its page is built as
+// data (editor/lab_tabs/lab_page.h).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/character_motion_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +21,11 @@ struct CharacterMotionMorphWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CharacterMotionLab {
     jov::CharacterMotionMorphDirector& director;
     jov::CharacterMotionMorphWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct CharacterMotionTabState {
-    lab::LabStatus status;
-};
-CharacterMotionTabState& character_motion_tab_state();
 
 /// The fixed lists the tab draws: presets, from states, target states, aerial kinds, keeper archetypes and phases.
 std::span<const std::string_view> character_motion_presets();
@@ -68,5 +63,10 @@ void choose_gk_archetype(const CharacterMotionLab& lab, std::string_view archety
 void choose_gk_phase(const CharacterMotionLab& lab, std::string_view phase);
 /// A facial slider moved: the rig holds the weight to -1..1, then the copy.
 void set_facial_channel(const CharacterMotionLab& lab, std::string_view channel, float weight);
+
+/// The page: the presets, the state and aerial section, the keeper and morph section, then the stage, sync and open
+/// actions. The lines under the controls show the director as it was when the page was built.
+lab::LabPage character_motion_page(const CharacterMotionLab& lab, CharacterMotionTabState& tab,
+                                   const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -181,6 +181,8 @@ struct PageTable {
     float height = 0.0f;
     float min_height = 120.0f;
     bool resizable = false;
+    /// Scrolls sideways when its fixed columns are wider than its region (a narrow dock) instead of running past it.
+    bool scroll_sideways = false;
 };
 
 /// The pointer over a canvas this frame, in screen pixels.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/match_labs_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
@@ -124,11 +124,6 @@ lab::ColumnLabSteps match_labs_steps(const MatchLabsLab& lab) {
     return s;
 }
 
-MatchLabsTabState& match_labs_tab_state() {
-    static MatchLabsTabState state;
-    return state;
-}
-
 std::span<const std::string_view> match_lab_kind_slugs() { return lab_kind_slugs(); }
 
 void copy_match_labs(const MatchLabsLab& lab) {
@@ -205,61 +200,58 @@ void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, s
 
 void change_match_labs_input(const MatchLabsLab& lab) { copy_match_labs(lab); }
 
-void labs::MatchLabsModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    MatchLabsTabState& tab = match_labs_tab_state();
-    const MatchLabsLab lab{director, s.features.jov_workspace.match_labs};
+lab::LabPage match_labs_page(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language tr) {
     MatchLabsDiagnosticsDirector& d = lab.director;
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({match_labs_summary(d, tab.measured_slot, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.status = tab.status;
+    page.presets.labels.assign(lab_kind_slugs().begin(), lab_kind_slugs().end());
+    page.presets.current = static_cast<std::size_t>(d.lab_kind);
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_match_lab_kind(lab, tab, row, tr); };
+    const auto copy = [lab] { change_match_labs_input(lab); };
 
-    const lab::StatusLine summary[] = {{match_labs_summary(d, tab.measured_slot, tr), kSummaryColour}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
-    const std::vector<std::string> kinds(lab_kind_slugs().begin(), lab_kind_slugs().end());
-    if (const auto row = lab::ui::small_button_row(kinds, static_cast<std::size_t>(d.lab_kind), kLabKindColour))
-        lab::press_column_preset(match_labs_steps(lab), tab.status, *row, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.stage, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(match_labs_steps(lab), tab.status, target, tr);
-    }
+    lab::PageItems& audit = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    audit.small_button_row(row_labels(kAuditCases, case_slug, "case"),
+                           [lab, &tab, tr](std::size_t row) { press_match_labs_case(lab, tab, row, tr); },
+                           static_cast<std::size_t>(d.audit_case), kCaseColour);
+    audit.small_button_row(row_labels(kRunContexts, context_slug, "ctx"),
+                           [lab, &tab, tr](std::size_t row) { press_match_labs_context(lab, tab, row, tr); },
+                           static_cast<std::size_t>(d.run_context), kContextColour);
+    audit.check(std::string(pick(kText.defensive, tr)), d.role_profile_defensive, copy);
+    audit.width(kSliderWidth).slider_int(std::string(pick(kText.players_in_box, tr)), d.players_in_box, 1, 10, "%d", copy);
+    audit.width(kSliderWidth).slider_int(std::string(pick(kText.speed, tr)), d.target_speed, 1, 24, "%d", copy);
+    audit.width(kSliderWidth).slider_int(std::string(pick(kText.slot, tr)), tab.measured_slot, 0, 10);
+    audit.dim(match_labs_measurement_line(d, tab.measured_slot));
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovMatchLabsCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (const auto row = lab::ui::small_button_row(row_labels(kAuditCases, case_slug, "case"),
-                                                   static_cast<std::size_t>(d.audit_case), kCaseColour))
-        press_match_labs_case(lab, tab, *row, tr);
-    if (const auto row = lab::ui::small_button_row(row_labels(kRunContexts, context_slug, "ctx"),
-                                                   static_cast<std::size_t>(d.run_context), kContextColour))
-        press_match_labs_context(lab, tab, *row, tr);
-    bool changed = lab::ui::check_box(pick(kText.defensive, tr), d.role_profile_defensive);
-    lab::ui::item_width(kSliderWidth);
-    changed |= lab::ui::slider_int(pick(kText.players_in_box, tr), d.players_in_box, 1, 10);
-    lab::ui::item_width(kSliderWidth);
-    changed |= lab::ui::slider_int(pick(kText.speed, tr), d.target_speed, 1, 24);
-    if (changed) change_match_labs_input(lab);
-    lab::ui::item_width(kSliderWidth);
-    lab::ui::slider_int(pick(kText.slot, tr), tab.measured_slot, 0, 10);
-    lab::ui::dim_line(match_labs_measurement_line(d, tab.measured_slot));
-
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::PageItems& gameplay = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     std::vector<std::string> names;
-    std::size_t selected = jov::all_gameplay_lab_presets().size();
+    std::optional<std::size_t> selected;
     for (const jov::GameplayLabPreset& p : jov::all_gameplay_lab_presets()) {
         if (p.label == d.gameplay_preset) selected = names.size();
         names.emplace_back(p.label);
     }
-    lab::ui::item_width(kPresetWidth);
-    if (lab::ui::combo(pick(kText.preset, tr), d.gameplay_preset, names, selected))
-        choose_match_labs_preset(lab, tab, selected, tr);
-    lab::ui::item_width(kGkLineWidth);
-    if (lab::ui::slider(pick(kText.gk_line, tr), d.gk_line_distance_bias, -2.0f, 2.0f, "%.2f"))
-        change_match_labs_input(lab);
-    lab::ui::dim_line(match_labs_input_line(d));
-    lab::ui::dim_line(match_labs_keeper_line(d));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(match_labs_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(match_labs_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    gameplay.width(kPresetWidth).combo(std::string(pick(kText.preset, tr)), d.gameplay_preset, std::move(names), selected,
+                                       [lab, &tab, tr](std::size_t row) { choose_match_labs_preset(lab, tab, row, tr); });
+    gameplay.width(kGkLineWidth).slider(std::string(pick(kText.gk_line, tr)), d.gk_line_distance_bias, -2.0f, 2.0f, "%.2f",
+                                        copy);
+    gameplay.dim(match_labs_input_line(d));
+    gameplay.dim(match_labs_keeper_line(d));
+
+    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
+        lab::stage_column_lab(match_labs_steps(lab), tab.status, target, tr);
+    });
+    page.action(std::string(pick(kText.sync, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(match_labs_steps(lab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)),
+                [lab, &tab, link, tr] { lab::open_column_lab(match_labs_steps(lab), tab.status, link, tr); });
+    return page;
+}
+
+void labs::MatchLabsModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = match_labs_page(MatchLabsLab{director, ctx.features.jov_workspace.match_labs}, tab, ctx.link, ctx.stage,
+                           ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The match labs, role and phase A/B lab tab: the five native match labs, the tactical audit case and run
 // context, the defensive role-profile mode and its A/B measurement, the ten gameplay lab presets with their shot,
 // input and keeper contract, the lab markers staged in the stadium, its workspace group and the
-// "apply_match_labs" command. Column layout of the lab kit.
+// "apply_match_labs" command. Its page is built as data (editor/lab_tabs/lab_page.h).
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/match_labs_lab.h"
 
 namespace quor::jov {
 class MatchLabsDiagnosticsDirector;
@@ -19,20 +21,11 @@ struct MatchLabsWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MatchLabsLab {
     jov::MatchLabsDiagnosticsDirector& director;
     jov::MatchLabsWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct MatchLabsTabState {
-    lab::LabStatus status;
-    std::int32_t measured_slot = 8;  ///< the slot the role-profile measurement is run for; never copied or sent
-};
-MatchLabsTabState& match_labs_tab_state();
 
 /// The lab kinds' slugs in the order of their buttons.
 std::span<const std::string_view> match_lab_kind_slugs();
@@ -66,5 +59,10 @@ void press_match_labs_context(const MatchLabsLab& lab, MatchLabsTabState& tab, s
 void choose_match_labs_preset(const MatchLabsLab& lab, MatchLabsTabState& tab, std::size_t row, Language lang);
 /// A control bound to a director field changed: the copy.
 void change_match_labs_input(const MatchLabsLab& lab);
+
+/// The page: the lab kinds as presets (the active one highlighted), the audit and role section, the gameplay preset
+/// and keeper section, then the stage, sync and open actions.
+lab::LabPage match_labs_page(const MatchLabsLab& lab, MatchLabsTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

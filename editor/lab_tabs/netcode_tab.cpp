@@ -1,17 +1,22 @@
 #include "editor/lab_tabs/netcode_tab.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/netcode_lab.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/services/studio_gameplay.h"
 #include "engine/gameplay/net_snapshot.h"
-#include "imgui.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -105,117 +110,12 @@ const char* grade_label(jov::NetworkQualityGrade grade, Language lang) {
 
 std::string text_of(const LabText& text, Language lang) { return std::string(pick(text, lang)); }
 
-// --- drawing ---------------------------------------------------------------------------------------------------
-
-void draw_lockstep_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab, StudioShell& shell, Language tr) {
-    OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
-    lab::ui::coloured_line(lab::format_text("%s (%s · %dHz)", text_of(kText.heading1, tr).c_str(),
-                                            "jov-career-lockstep/2", 50),
-                           kSection1Colour);
-    const auto presets = jov::all_net_impairment_presets();
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (i % 3 != 0) lab::ui::same_line();
-        const jov::NetImpairmentPreset& p = presets[i];
-        if (lab::ui::small_button(is_turkish(tr) ? p.label_tr : p.label_en,
-                                  n.impairment_preset == p.id ? std::optional(kPresetColour) : std::nullopt)) {
-            const lab::LabStatus st = press_netcode_preset(lab, p, tr);
-            lab::set_studio_status(shell, st.ok, st.text);
-        }
-    }
-
-    bool impairment = false, other = false;
-    lab::ui::item_width(135.0f);
-    impairment |= lab::ui::slider(pick(kText.rtt, tr), n.base_rtt_ms, 0.0f, 350.0f, "%.0f");
-    lab::ui::same_line();
-    lab::ui::item_width(135.0f);
-    impairment |= lab::ui::slider(pick(kText.jitter, tr), n.jitter_ms, 0.0f, 100.0f, "%.1f");
-    lab::ui::item_width(135.0f);
-    impairment |= lab::ui::slider(pick(kText.loss, tr), n.packet_loss_pct, 0.0f, 20.0f, "%.1f%%");
-    lab::ui::same_line();
-    lab::ui::item_width(135.0f);
-    other |= lab::ui::slider_int(pick(kText.delay, tr), n.input_delay_frames, 1, 6,
-                                 input_delay_format(n.input_delay_frames).c_str());
-    other |= lab::ui::check_box(pick(kText.clock, tr), n.clock_sync_enabled);
-    if (impairment || other) netcode_control_changed(lab, impairment);
-
-    if (lab::ui::small_button(pick(kText.run, tr), kRunColour)) {
-        const lab::LabStatus st = run_netcode_burst(lab, tab, tr);
-        lab::set_studio_status(shell, st.ok, st.text);
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button("📡 QUORNET1 Delta Loopback")) {
-        s.run_loopback_net_sync_test();
-        const lab::LabStatus st = netcode_loopback_status(s.gameplay.net_packer, tr);
-        lab::set_studio_status(shell, st.ok, st.text);
-    }
-
-    const jov::LockstepBurstReport& last = lab.simulator.last;
-    if (!lab.simulator.samples.empty()) {
-        const std::string overlay =
-            lab::format_text("Med: %.1fms · P95: %.1fms · Max: %.1fms (%s)", static_cast<double>(last.latency.median_ms),
-                             static_cast<double>(last.latency.p95_ms), static_cast<double>(last.latency.max_ms),
-                             grade_label(last.grade, tr));
-        ImGui::PlotLines("##RttSparkline", lab.simulator.samples.data(), static_cast<int>(lab.simulator.samples.size()),
-                         0, overlay.c_str(), 0.0f, std::max(1.15f * last.latency.max_ms, 120.0f), ImVec2(-1.0f, 66.0f));
-    }
-    const lab::StatusLine grade = netcode_grade_line(last, tr);
-    lab::ui::coloured_line(grade.text, grade.colour);
-    lab::ui::dim_line(lab::format_text("Peer Limits: %dB msg · %d msg/s · HB %dms · Silence %dms · Stale %dms", 65536,
-                                       400, 2000, 12000, 15000));
-}
-
-void draw_lobby_section(EditorState& s, NetcodeLab& lab, NetcodeTabState& tab, StudioShell& shell, Language tr) {
-    OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
-    lab::ui::coloured_line(lab::format_text("%s (%s)", text_of(kText.heading2, tr).c_str(), "jov-tactical-pause/1"),
-                           kSection2Colour);
-    for (std::size_t i = 0; i < std::size(kLobby); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const LobbyChoice& c = kLobby[i];
-        // The id stays the same whether or not the label is bracketed.
-        const std::string label = lobby_label(pick(c.label, tr), n.*c.field == c.value) + "###lobby" + std::to_string(i);
-        if (lab::ui::small_button(label)) n.*c.field = std::string(c.value);
-    }
-    lab::ui::separator();
-    lab::ui::plain_line(netcode_pause_line(lab.pause, tr));
-    lab::ui::item_width(160.0f);
-    lab::ui::slider_int(pick(kText.payload, tr), tab.payload_kib, 4, 72);
-    lab::ui::same_line();
-    const lab::StatusLine payload = netcode_payload_line(tab.payload_kib);
-    lab::ui::coloured_line(payload.text, payload.colour);
-
-    if (lab::ui::small_button(pick(kText.request, tr))) {
-        const lab::LabStatus st = request_netcode_pause(lab, tr);
-        lab::set_studio_status(shell, st.ok, st.text);
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.enter, tr))) lab.pause.enter_safe_stoppage(tab.frame_counter);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.commit, tr))) {
-        const lab::LabStatus st = commit_netcode_tactics(lab, tab.payload_kib, tr);
-        lab::set_studio_status(shell, st.ok, st.text);
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.resume, tr))) lab.pause.tick_ms(1000);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) lab.pause.reset();
-    lab::ui::separator();
-
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-    std::optional<lab::LabStatus> st;
-    if (lab::ui::small_button(pick(kText.push, tr), kRunColour)) st = push_netcode_live(lab, link, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.probe, tr))) st = open_netcode_screen(lab, link, "latency", tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.career, tr))) st = open_netcode_screen(lab, link, "career-online", tr);
-    if (st) lab::set_studio_status(shell, st->ok, st->text);
-}
+constexpr Rgba8 kPlotFrameColour{41, 74, 122, 138};
+constexpr Rgba8 kPlotLineColour{156, 156, 156, 255};
+constexpr Rgba8 kPlotTextColour{255, 255, 255, 255};
+constexpr float kPlotHeight = 66.0f;
 
 }  // namespace
-
-NetcodeTabState& netcode_tab_state() {
-    static NetcodeTabState state;
-    return state;
-}
 
 jov::NetImpairmentConfig netcode_burst_config(const OnlineNetcodeWorkspaceSnapshot& n, std::uint32_t seed) {
     jov::NetImpairmentConfig c;
@@ -337,17 +237,124 @@ lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link
     return lab::LabStatus{true, text_of(opened, lang) + route + " (" + lab::now_hms() + ")"};
 }
 
-void labs::NetcodeModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    NetcodeTabState& tab = netcode_tab_state();
-    NetcodeLab lab{s.features.jov_workspace.online_netcode, s.features.shared->lockstep_netcode_simulator,
-                   s.features.shared->online_tactical_pause_director, s.features.workspace_revision};
-    lab::ui::begin_columns("JovNetcodeLabCols");
-    draw_lockstep_section(s, lab, tab, ctx.shell, tr);
-    lab::ui::next_column();
-    draw_lobby_section(s, lab, tab, ctx.shell, tr);
-    lab::ui::end_columns();
+void draw_netcode_sparkline(DrawSink& sink, const lab::CanvasPlace& place, const std::vector<float>& samples,
+                            float max_ms, std::string_view overlay) {
+    if (samples.empty()) return;
+    const Vec2 lo = place.origin, hi{place.origin.x + place.size.x, place.origin.y + place.size.y};
+    sink.rect_filled(lo, hi, kPlotFrameColour, 0.0f);
+    const float top = std::max(1.15f * max_ms, 120.0f);
+    std::vector<Vec2> points;
+    points.reserve(samples.size());
+    const float step = samples.size() > 1 ? place.size.x / static_cast<float>(samples.size() - 1) : 0.0f;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float held = std::clamp(samples[i] / top, 0.0f, 1.0f);
+        points.push_back(Vec2{lo.x + step * static_cast<float>(i), hi.y - held * place.size.y});
+    }
+    sink.polyline(points, kPlotLineColour, false, 1.0f);
+    // Centred; an overlay wider than the plot starts at its left edge, so its beginning stays readable.
+    const Vec2 size = sink.text_size(overlay);
+    sink.text(Vec2{lo.x + std::max(0.0f, (place.size.x - size.x) * 0.5f), lo.y + 2.0f}, kPlotTextColour, overlay);
+}
+
+lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLiveLink& link,
+                          std::function<void(const lab::LabStatus&)> report, std::function<void()> loopback,
+                          Language tr) {
+    OnlineNetcodeWorkspaceSnapshot& n = lab.snapshot;
+    lab::LabPage page;
+    page.header = {std::string(pick(LabText{labs::NetcodeModule::place.en, labs::NetcodeModule::place.tr}, tr)),
+                   lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    const auto said = [report](const lab::LabStatus& st) {
+        if (report) report(st);
+    };
+
+    lab::PageItems& lockstep = page.section(
+        lab::format_text("%s (%s · %dHz)", text_of(kText.heading1, tr).c_str(), "jov-career-lockstep/2", 50),
+        kSection1Colour);
+    const auto presets = jov::all_net_impairment_presets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (i % 3 != 0) lockstep.same_line();
+        const jov::NetImpairmentPreset& p = presets[i];
+        lockstep.small_button(is_turkish(tr) ? p.label_tr : p.label_en,
+                              [lab, &p, said, tr]() mutable { said(press_netcode_preset(lab, p, tr)); },
+                              n.impairment_preset == p.id ? std::optional(kPresetColour) : std::nullopt);
+    }
+    const lab::PageAction impaired = [lab]() mutable { netcode_control_changed(lab, true); };
+    const lab::PageAction other = [lab]() mutable { netcode_control_changed(lab, false); };
+    lockstep.width(135.0f).slider(std::string(pick(kText.rtt, tr)), n.base_rtt_ms, 0.0f, 350.0f, "%.0f", impaired);
+    lockstep.same_line().width(135.0f).slider(std::string(pick(kText.jitter, tr)), n.jitter_ms, 0.0f, 100.0f, "%.1f",
+                                              impaired);
+    lockstep.width(135.0f).slider(std::string(pick(kText.loss, tr)), n.packet_loss_pct, 0.0f, 20.0f, "%.1f%%", impaired);
+    lockstep.same_line().width(135.0f).slider_int(std::string(pick(kText.delay, tr)), n.input_delay_frames, 1, 6,
+                                                  input_delay_format(n.input_delay_frames), other);
+    lockstep.check(std::string(pick(kText.clock, tr)), n.clock_sync_enabled, other);
+    lockstep.small_button(std::string(pick(kText.run, tr)),
+                          [lab, &tab, said, tr]() mutable { said(run_netcode_burst(lab, tab, tr)); }, kRunColour);
+    lockstep.same_line().small_button("📡 QUORNET1 Delta Loopback", [loopback] {
+        if (loopback) loopback();
+    });
+    const jov::LockstepBurstReport& last = lab.simulator.last;
+    if (!lab.simulator.samples.empty()) {
+        const std::string overlay =
+            lab::format_text("Med: %.1fms · P95: %.1fms · Max: %.1fms (%s)", static_cast<double>(last.latency.median_ms),
+                             static_cast<double>(last.latency.p95_ms), static_cast<double>(last.latency.max_ms),
+                             grade_label(last.grade, tr));
+        lockstep.canvas({"##RttSparkline", 0.0f, kPlotHeight,
+                         [samples = lab.simulator.samples, max_ms = last.latency.max_ms, overlay](
+                             DrawSink& sink, const lab::CanvasPlace& place) {
+                             draw_netcode_sparkline(sink, place, samples, max_ms, overlay);
+                         },
+                         {}});
+    }
+    const lab::StatusLine grade = netcode_grade_line(last, tr);
+    lockstep.coloured(grade.text, grade.colour);
+    lockstep.dim(lab::format_text("Peer Limits: %dB msg · %d msg/s · HB %dms · Silence %dms · Stale %dms", 65536, 400,
+                                  2000, 12000, 15000));
+
+    lab::PageItems& lobby = page.section(
+        lab::format_text("%s (%s)", text_of(kText.heading2, tr).c_str(), "jov-tactical-pause/1"), kSection2Colour);
+    for (std::size_t i = 0; i < std::size(kLobby); ++i) {
+        if (i > 0) lobby.same_line();
+        const LobbyChoice& c = kLobby[i];
+        // The id stays the same whether or not the label is bracketed.
+        lobby.small_button(lobby_label(pick(c.label, tr), n.*c.field == c.value) + "###lobby" + std::to_string(i),
+                           [&n, &c] { n.*c.field = std::string(c.value); });
+    }
+    lobby.separator();
+    lobby.line(netcode_pause_line(lab.pause, tr));
+    lobby.width(160.0f).slider_int(std::string(pick(kText.payload, tr)), tab.payload_kib, 4, 72);
+    const lab::StatusLine payload = netcode_payload_line(tab.payload_kib);
+    lobby.same_line().coloured(payload.text, payload.colour);
+    lobby.small_button(std::string(pick(kText.request, tr)),
+                       [lab, said, tr]() mutable { said(request_netcode_pause(lab, tr)); });
+    lobby.same_line().small_button(std::string(pick(kText.enter, tr)),
+                                   [lab, &tab] { lab.pause.enter_safe_stoppage(tab.frame_counter); });
+    lobby.same_line().small_button(std::string(pick(kText.commit, tr)), [lab, &tab, said, tr]() mutable {
+        said(commit_netcode_tactics(lab, tab.payload_kib, tr));
+    });
+    lobby.same_line().small_button(std::string(pick(kText.resume, tr)), [lab] { lab.pause.tick_ms(1000); });
+    lobby.same_line().small_button(std::string(pick(kText.reset, tr)), [lab] { lab.pause.reset(); });
+
+    page.action(std::string(pick(kText.push, tr)), [lab, link, said, tr]() mutable { said(push_netcode_live(lab, link, tr)); },
+                kRunColour);
+    page.action(std::string(pick(kText.probe, tr)),
+                [lab, link, said, tr]() mutable { said(open_netcode_screen(lab, link, "latency", tr)); });
+    page.action(std::string(pick(kText.career, tr)),
+                [lab, link, said, tr]() mutable { said(open_netcode_screen(lab, link, "career-online", tr)); });
+    return page;
+}
+
+void labs::NetcodeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const NetcodeLab lab{ctx.features.jov_workspace.online_netcode, ctx.features.shared->lockstep_netcode_simulator,
+                         ctx.features.shared->online_tactical_pause_director, ctx.features.workspace_revision};
+    const Language tr = ctx.language;
+    std::function<void()> loopback;
+    if (ctx.gameplay != nullptr && ctx.document != nullptr)
+        loopback = [&ctx, tr] {
+            const std::string text = run_net_loopback_test(ctx.gameplay->net_packer, ctx.document->scene);
+            if (ctx.toast) ctx.toast(text);
+            ctx.report(netcode_loopback_status(ctx.gameplay->net_packer, tr));
+        };
+    page = netcode_page(lab, tab, ctx.link, [&ctx](const lab::LabStatus& st) { ctx.report(st); }, std::move(loopback), tr);
 }
 
 }  // namespace quor::editor

@@ -1,17 +1,24 @@
 // The netcode, latency and lobby tab (sub-tab 20): lockstep bursts under network impairment with their round-trip
 // plot and grade, the snapshot loopback test, the online lobby's scope, control and side, the online tactical
 // pause machine, the push of the settings to the running game and the game's latency probe and online lobby.
-// Every report goes to the studio's shared status line.
+// Every report goes to the studio's shared status line. Its page is built as data (editor/lab_tabs/lab_page.h).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/netcode_lab.h"
 
 namespace quor {
 class NetSnapshotPacker;
+}
+namespace quor::editor {
+class DrawSink;
 }
 namespace quor::jov {
 class LockstepNetcodeSimulator;
@@ -23,15 +30,6 @@ struct OnlineNetcodeWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// Values that live for the process and are never saved.
-struct NetcodeTabState {
-    int frame_counter = 1450;  ///< added to the seed of each manual burst, +250 a burst; the pause's stoppage frame
-    int payload_kib = 26;      ///< the tactics change "3. Commit Both" sends
-};
-NetcodeTabState& netcode_tab_state();
 
 inline constexpr std::uint32_t kNetcodeBurstSeed = 2027065;
 inline constexpr int kNetcodeBurstFrames = 250;
@@ -78,5 +76,17 @@ lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, 
 /// screen's route; "✓ Opened latency lab: <route> (time)" or "✓ Opened Online Career lobby: …".
 lab::LabStatus open_netcode_screen(NetcodeLab& lab, const lab::LabLiveLink& link, std::string_view target,
                                    Language lang);
+
+/// The round-trip plot of the last burst: the frame, the samples as one line scaled from 0 to the larger of 1.15 × the
+/// maximum and 120 ms, and the overlay text centred at the top (from the left edge when wider than the plot); nothing
+/// for a burst without samples.
+void draw_netcode_sparkline(DrawSink& sink, const lab::CanvasPlace& place, const std::vector<float>& samples,
+                            float max_ms, std::string_view overlay);
+/// The page (header: the lab's name): the lockstep section (presets, impairment controls, the burst and loopback
+/// buttons, the plot, the grade and the peer limits) and the lobby and pause section, then the push and the two
+/// screens as actions; every report goes to the studio's status line through `report`.
+lab::LabPage netcode_page(NetcodeLab lab, NetcodeTabState& tab, const lab::LabLiveLink& link,
+                          std::function<void(const lab::LabStatus&)> report, std::function<void()> loopback,
+                          Language lang);
 
 }  // namespace quor::editor

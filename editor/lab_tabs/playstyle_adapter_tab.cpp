@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/playstyle_adapter_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/appearance_colours.h"
@@ -37,7 +37,13 @@ constexpr lab::PayloadKey<Snapshot> kPayload[] = {
 constexpr std::string_view kNoPlayingStyle = "Creative Playmaker";
 constexpr std::string_view kNoPlayStyle = "Dead Ball";
 
-constexpr lab::ui::TableColumn kLineupColumns[] = {
+/// One column of the lineup table: its header in both languages, a fixed width, or (width 0) a stretch weight.
+struct LineupColumn {
+    LabText header;
+    float width = 0.0f;
+    float weight = 0.0f;
+};
+constexpr LineupColumn kLineupColumns[] = {
     {{"Slot", ""}, 44.0f, 0.0f},
     {{"Player", "Oyuncu"}, 0.0f, 1.0f},
     {{"Pos", ""}, 42.0f, 0.0f},
@@ -110,11 +116,6 @@ lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, cons
     s.command = "apply_playstyle_adapter";
     s.reports = &kReports;
     return s;
-}
-
-PlayStyleAdapterTabState& playstyle_adapter_tab_state() {
-    static PlayStyleAdapterTabState state;
-    return state;
 }
 
 const SquadAdapterPlayer* focus_adapter_player(const PlayerPlayStyleAdapterDirector& d, PlayStyleAdapterTabState& tab) {
@@ -261,91 +262,73 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
     report(tab, true, id + (on ? " +ON" : " -OFF"));
 }
 
-namespace {
-
-/// The first column's player and playing style combos, the play style boxes and the profile line.
-void draw_player_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, const SquadAdapterPlayer& p,
-                         const PlayStyleFocusView& view, Language tr) {
+lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
+                                    const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
     const PlayerPlayStyleAdapterDirector& d = lab.director;
+    const SquadAdapterPlayer* focused = focus_adapter_player(d, tab);
+    static const SquadAdapterPlayer kNobody;
+    const SquadAdapterPlayer& p = focused != nullptr ? *focused : kNobody;
+    const PlayStyleFocusView view = evaluate_playstyle_focus(p);
+
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({playstyle_adapter_summary(d, p, view, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.status = tab.status;
+    page.presets.labels.assign(kAdapterFormations.begin(), kAdapterFormations.end());
+    const std::size_t current = lab::shown_item(d.formation, kAdapterFormations, kAdapterFormations.size());
+    if (current < kAdapterFormations.size()) page.presets.current = current;
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_adapter_formation(lab, tab, row, tr); };
+
+    lab::PageItems& player = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     std::vector<std::string> players;
     for (const SquadAdapterPlayer& member : d.squad) players.push_back(player_label(member));
-    std::size_t focus = tab.focus;
-    lab::ui::item_width(kComboWidth);
-    if (lab::ui::combo(pick(kText.player, tr), p.display_name, players, focus)) choose_adapter_player(lab, tab, focus);
-
+    player.width(kComboWidth).combo(std::string(pick(kText.player, tr)), p.display_name, std::move(players),
+                                    focused != nullptr ? std::optional(tab.focus) : std::nullopt,
+                                    [lab, &tab](std::size_t row) { choose_adapter_player(lab, tab, row); });
     const auto styles = jov::all_playing_styles();
-    const std::vector<std::string> items = playing_style_items(tr);
-    std::size_t chosen = p.playing_style.empty() ? 0 : items.size();
+    std::optional<std::size_t> chosen;
+    if (p.playing_style.empty()) chosen = 0;
     for (std::size_t k = 0; k < styles.size(); ++k)
         if (p.playing_style == styles[k].name) chosen = k + 1;
-    lab::ui::item_width(kComboWidth);
-    if (lab::ui::combo(pick(kText.playing_style, tr), playing_style_preview(p, tr), items, chosen))
-        choose_adapter_playing_style(lab, tab, chosen, tr);
-
-    lab::ui::begin_child("PlayStyles30Scroll", 0.0f, kStylesHeight);
+    player.width(kComboWidth).combo(std::string(pick(kText.playing_style, tr)), playing_style_preview(p, tr),
+                                    playing_style_items(tr), chosen,
+                                    [lab, &tab, tr](std::size_t row) { choose_adapter_playing_style(lab, tab, row, tr); });
+    lab::PageItems& boxes = player.child("PlayStyles30Scroll", kStylesHeight);
     const auto play_styles = jov::all_play_styles();
     for (std::size_t k = 0; k < play_styles.size(); ++k) {
-        const jov::PlayStyleDef& def = play_styles[k];
-        bool held = std::find(p.play_styles.begin(), p.play_styles.end(), def.name) != p.play_styles.end();
-        if (lab::ui::check_box(play_style_box_label(def, tr), held)) toggle_adapter_play_style(lab, tab, k);
+        const bool held = std::find(p.play_styles.begin(), p.play_styles.end(), play_styles[k].name) != p.play_styles.end();
+        boxes.check(play_style_box_label(play_styles[k], tr), held,
+                    [lab, &tab, k](bool) { toggle_adapter_play_style(lab, tab, k); });
     }
-    lab::ui::end_child();
-    lab::ui::dim_line(playstyle_profile_line(view.profile));
+    player.dim(playstyle_profile_line(view.profile));
+
+    lab::PageItems& lineup = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    lab::PageTable table;
+    table.id = "AffinityTbl";
+    for (const LineupColumn& c : kLineupColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    for (const jov::SquadSlotAssignment& a : d.solve_current_lineup())
+        table.rows.push_back({{a.slot_role, a.display_name, a.position, std::to_string(a.cost)}, false, {}});
+    table.height = kLineupHeight;
+    lineup.table(std::move(table));
+    lineup.colour(std::string(pick(kText.skin, tr)), tab.skin);
+    lineup.same_line().dim(skin_atlas_line(tab.skin));
+    lineup.colour(std::string(pick(kText.kit, tr)), tab.kit);
+    lineup.same_line().dim(kit_text_line(tab.kit));
+
+    page.action(std::string(pick(kText.squad, tr)),
+                [lab, &tab, target = target, tr]() mutable { apply_adapter_squad(lab, tab, target, tr); });
+    page.action(std::string(pick(lab::kSyncLabel, tr)), [lab, &tab, link, tr] {
+        lab::sync_column_lab(playstyle_adapter_steps(lab, tab), tab.status, link, tr);
+    });
+    page.action(std::string(pick(kText.open, tr)), [lab, &tab, link, tr] {
+        lab::open_column_lab(playstyle_adapter_steps(lab, tab), tab.status, link, tr);
+    });
+    return page;
 }
 
-/// The second column's lineup table and appearance atlas.
-void draw_lineup_section(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, Language tr) {
-    if (lab::ui::begin_fixed_table("AffinityTbl", kLineupColumns, tr, kLineupHeight)) {
-        for (const jov::SquadSlotAssignment& a : lab.director.solve_current_lineup()) {
-            const std::string cells[] = {a.slot_role, a.display_name, a.position, std::to_string(a.cost)};
-            lab::ui::text_row(cells);
-        }
-        lab::ui::end_table();
-    }
-    lab::ui::colour_swatch_edit(pick(kText.skin, tr), tab.skin);
-    lab::ui::same_line();
-    lab::ui::dim_line(skin_atlas_line(tab.skin));
-    lab::ui::colour_swatch_edit(pick(kText.kit, tr), tab.kit);
-    lab::ui::same_line();
-    lab::ui::dim_line(kit_text_line(tab.kit));
-}
-
-}  // namespace
-
-void labs::PlaystyleAdapterModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    PlayStyleAdapterTabState& tab = playstyle_adapter_tab_state();
-    const PlayStyleAdapterLab lab{director, s.features.jov_workspace.play_style_adapter};
-    const SquadAdapterPlayer* focused = focus_adapter_player(lab.director, tab);
-    static const SquadAdapterPlayer kNobody;
-    const SquadAdapterPlayer player = focused != nullptr ? *focused : kNobody;  // as it stood when the draw began
-    const PlayStyleFocusView view = evaluate_playstyle_focus(player);
-
-    const lab::StatusLine summary[] = {{playstyle_adapter_summary(lab.director, player, view, tr), kSummaryColour}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
-    const std::vector<std::string> formations(kAdapterFormations.begin(), kAdapterFormations.end());
-    const std::size_t current = lab::shown_item(lab.director.formation, kAdapterFormations, kAdapterFormations.size());
-    const auto pressed = lab::ui::small_button_row(
-        formations, current < formations.size() ? std::optional<std::size_t>(current) : std::nullopt,
-        kFormationHighlight);
-    lab::ui::same_line();
-    const bool squad = lab::ui::small_button(pick(kText.squad, tr));
-    if (pressed) press_adapter_formation(lab, tab, *pressed, tr);
-    if (squad) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        apply_adapter_squad(lab, tab, target, tr);
-    }
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovPlayStyleAdapterCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    draw_player_section(lab, tab, player, view, tr);
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    draw_lineup_section(lab, tab, tr);
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(playstyle_adapter_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(playstyle_adapter_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+void labs::PlaystyleAdapterModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = playstyle_adapter_page(PlayStyleAdapterLab{director, ctx.features.jov_workspace.play_style_adapter}, tab,
+                                  ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

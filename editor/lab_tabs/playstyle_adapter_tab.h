@@ -1,8 +1,8 @@
 // The play styles and affinity adapter lab tab: the formation of the adapter director, one focused squad player's
 // play styles and playing style with their effect on a sample attribute profile, the greedy affinity lineup, the
 // appearance atlas (skin tier, nearest hair colour, readable kit text), the home players of the 3D scene moved onto
-// the lineup, its workspace group and the "apply_playstyle_adapter" command. Column layout of the lab kit, with a
-// formation row for presets and a squad button for the stage.
+// the lineup, its workspace group and the "apply_playstyle_adapter" command. Its page is built as data
+// (editor/lab_tabs/lab_page.h), with the formations for presets and a squad button for the stage.
 #pragma once
 
 #include <array>
@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/playstyle_adapter_lab.h"
 #include "jov/rules/tactics/play_styles.h"
 
 namespace quor::jov {
@@ -23,27 +25,16 @@ struct SquadAdapterPlayer;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct PlayStyleAdapterLab {
     jov::PlayerPlayStyleAdapterDirector& director;
     jov::PlayStyleAdapterWorkspaceSnapshot& snapshot;
 };
 
-/// The tab's own values for the life of the process (never saved).
-struct PlayStyleAdapterTabState {
-    lab::LabStatus status;
-    std::size_t focus = 6;  ///< the focused squad player
-    std::array<float, 3> skin{0.78f, 0.61f, 0.53f};
-    std::array<float, 3> kit{0.95f, 0.96f, 0.98f};
-};
-PlayStyleAdapterTabState& playstyle_adapter_tab_state();
-
 /// The formation row's ids, in order.
 inline constexpr std::array<std::string_view, 3> kAdapterFormations = {"4-3-3", "4-4-2", "3-5-2"};
 
-/// The focused player of this draw: an index past the squad falls back to the first player (kept in the tab).
+/// The focused player of this page: an index past the squad falls back to the first player (kept in the tab).
 /// Null only for an empty squad.
 const jov::SquadAdapterPlayer* focus_adapter_player(const jov::PlayerPlayStyleAdapterDirector& director,
                                                     PlayStyleAdapterTabState& tab);
@@ -100,5 +91,11 @@ void toggle_adapter_play_style(const PlayStyleAdapterLab& lab, PlayStyleAdapterT
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, const PlayStyleAdapterTabState& tab);
+
+/// The page: the formations as presets (the current one highlighted), the player section (player, playing style, the
+/// thirty play style boxes, the profile line), the lineup and appearance section, then the squad, sync and open
+/// actions; the summary and the lines show the focused player as it was when the page was built.
+lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab,
+                                    const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

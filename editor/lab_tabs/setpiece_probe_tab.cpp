@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/setpiece_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
@@ -110,11 +112,6 @@ lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetP
     return s;
 }
 
-SetPieceProbeTabState& setpiece_probe_tab_state() {
-    static SetPieceProbeTabState state;
-    return state;
-}
-
 std::span<const LabText> setpiece_probe_preset_labels() { return kPresetLabels; }
 std::span<const lab::LabSlider<Config>> setpiece_probe_sliders() { return kSliders; }
 
@@ -191,51 +188,58 @@ void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState&
     lab::set_status(tab.status, lab::kColumnFrame.stamp, p.verified, message);
 }
 
-void labs::SetpieceProbeModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    SetPieceProbeTabState& tab = setpiece_probe_tab_state();
-    const SetPieceProbeLab lab{director, s.features.jov_workspace.set_piece_probe};
+lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language tr) {
     jov::SetPieceKickProbeDirector& d = lab.director;
-
     const jov::SetPieceArcSolution arc = d.compute_arc();
-    const lab::StatusLine summary[] = {setpiece_probe_summary(arc, tr)};
-    std::vector<std::string> presets;
-    for (const LabText& label : kPresetLabels) presets.emplace_back(pick(label, tr));
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        press_setpiece_preset(lab, tab, target, *top.preset, tr);
-    }
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(setpiece_probe_steps(lab, tab), tab.status, target, tr);
-    }
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    const lab::StatusLine summary = setpiece_probe_summary(arc, tr);
+    page.summary.push_back({summary.text, lab::LineStyle::Coloured, summary.colour});
+    page.status = tab.status;
+    for (const LabText& label : kPresetLabels) page.presets.labels.emplace_back(pick(label, tr));
+    page.presets.pick = [lab, &tab, target = target, tr](std::size_t row) mutable {
+        press_setpiece_preset(lab, tab, target, row, tr);
+    };
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovSetPieceProbeCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (lab::ui::sliders<Config>(kSliders, d.config, tr, 0.0f)) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        change_setpiece_config(lab, tab, target);
-    }
+    lab::PageItems& ballistics = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    const lab::PageAction changed = [lab, &tab, target = target]() mutable { change_setpiece_config(lab, tab, target); };
+    for (const lab::LabSlider<Config>& row : kSliders)
+        std::visit(
+            [&](auto member) {
+                auto& value = d.config.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+                    ballistics.slider(std::string(pick(row.label, tr)), value, row.lo, row.hi, row.format, changed);
+                else
+                    ballistics.slider_int(std::string(pick(row.label, tr)), value, static_cast<int>(row.lo),
+                                          static_cast<int>(row.hi), row.format, changed);
+            },
+            row.field);
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    lab::ui::dim_line(setpiece_goal_plane_line(arc, tr));
-    lab::ui::dim_line(setpiece_peak_line(arc, d, tr));
-    lab::ui::column_separator();
-    lab::ui::item_width(kContactWidth);
-    std::int32_t frame = tab.contact_frame;
-    if (lab::ui::int_input(pick(kText.contact, tr), frame)) set_setpiece_contact_frame(tab, frame);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.mirrored, tr), tab.mirrored);
-    if (lab::ui::small_button(pick(kText.verify, tr))) verify_setpiece_support(lab, tab, tr);
+    lab::PageItems& probe = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    probe.dim(setpiece_goal_plane_line(arc, tr));
+    probe.dim(setpiece_peak_line(arc, d, tr));
+    probe.separator();
+    probe.width(kContactWidth).int_input(std::string(pick(kText.contact, tr)), tab.contact_frame,
+                                         [&tab] { set_setpiece_contact_frame(tab, tab.contact_frame); });
+    probe.same_line().check(std::string(pick(kText.mirrored, tr)), tab.mirrored);
+    probe.small_button(std::string(pick(kText.verify, tr)), [lab, &tab, tr] { verify_setpiece_support(lab, tab, tr); });
     const lab::StatusLine result = setpiece_probe_result_line(d.probe);
-    lab::ui::coloured_line(result.text, result.colour);
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(setpiece_probe_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(setpiece_probe_steps(lab, tab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    probe.coloured(result.text, result.colour);
+
+    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
+        lab::stage_column_lab(setpiece_probe_steps(lab, tab), tab.status, target, tr);
+    });
+    page.action(std::string(pick(kText.sync, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(setpiece_probe_steps(lab, tab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)),
+                [lab, &tab, link, tr] { lab::open_column_lab(setpiece_probe_steps(lab, tab), tab.status, link, tr); });
+    return page;
+}
+
+void labs::SetpieceProbeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = setpiece_probe_page(SetPieceProbeLab{director, ctx.features.jov_workspace.set_piece_probe}, tab, ctx.link,
+                               ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

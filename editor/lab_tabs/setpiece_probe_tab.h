@@ -1,6 +1,7 @@
 // The set-piece and kick probe lab tab: the ballistic flight of a dead-ball kick over the 9.15 m wall with its
 // spin, the 13-frame support-sole probe of the kick clip, the arc and wall staged in the stadium (and following the
-// sliders live there), its workspace group and the "apply_setpiece_probe" command. Column layout of the lab kit.
+// sliders live there), its workspace group and the "apply_setpiece_probe" command. Its page is built as data
+// (editor/lab_tabs/lab_page.h).
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,9 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/setpiece_probe_lab.h"
 
 namespace quor::jov {
 class SetPieceKickProbeDirector;
@@ -20,21 +23,11 @@ struct SetPieceProbeWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct SetPieceProbeLab {
     jov::SetPieceKickProbeDirector& director;
     jov::SetPieceProbeWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct SetPieceProbeTabState {
-    lab::LabStatus status;
-    std::int32_t contact_frame = 24;  ///< frame of the kick clip where the foot meets the ball
-    bool mirrored = false;            ///< the right foot supports
-};
-SetPieceProbeTabState& setpiece_probe_tab_state();
 
 /// Highest contact frame the tab takes; a typed value is held to 0..this.
 inline constexpr std::int32_t kMaxSetPieceContactFrame = 100000;
@@ -64,7 +57,7 @@ lab::StatusLine setpiece_probe_result_line(const jov::KickProbeSupportWindow& pr
 /// a football venue is loaded (nothing is loaded), the id is reported.
 void press_setpiece_preset(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, lab::LabStageTarget& target,
                            std::size_t row, Language lang);
-/// One or more sliders moved this frame: one copy, and the arc and wall staged again when a venue is loaded.
+/// A slider moved: the copy, and the arc and wall staged again when a venue is loaded.
 void change_setpiece_config(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab,
                             lab::LabStageTarget& target);
 /// The contact frame field changed to `value`: held to 0..kMaxSetPieceContactFrame (no copy).
@@ -74,5 +67,10 @@ void set_setpiece_contact_frame(SetPieceProbeTabState& tab, std::int32_t value);
 lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetPieceProbeTabState& tab);
 /// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
 void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang);
+
+/// The page: the presets, the ballistics section (its eight sliders), the probe section (the arc's lines, the contact
+/// frame, the foot, the verify button and its result), then the stage, sync and open actions.
+lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -1,11 +1,12 @@
 #include "editor/lab_tabs/street_match_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/street_match_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
@@ -105,11 +106,6 @@ lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab) {
     return s;
 }
 
-StreetMatchTabState& street_match_tab_state() {
-    static StreetMatchTabState state;
-    return state;
-}
-
 std::span<const std::string_view> street_goal_sizes() { return kGoalSizes; }
 
 std::vector<std::string> street_physics_items(StreetPhysics which, Language lang) {
@@ -205,43 +201,34 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     return placed;
 }
 
-void labs::StreetMatchModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    StreetMatchTabState& tab = street_match_tab_state();
-    const StreetMatchLab lab{director, s.features.jov_workspace.street_match};
+lab::LabPage street_match_page(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
+                               const lab::LabStageTarget& target, Language tr) {
     jov::StreetMatchConfigState& c = lab.director.config;
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({street_match_summary(lab.director, tr), lab::LineStyle::Coloured, kSummaryColour});
+    page.status = tab.status;
+    page.presets.labels.assign(jov::kStreetMatchPresetNames.begin(), jov::kStreetMatchPresetNames.end());
+    page.presets.pick = [lab, &tab, tr](std::size_t row) {
+        lab::press_column_preset(street_match_steps(lab), tab.status, row, tr);
+    };
+    const auto copy = [lab] { change_street_input(lab); };
 
-    const lab::StatusLine summary[] = {{street_match_summary(lab.director, tr), kSummaryColour}};
-    const std::vector<std::string> presets(jov::kStreetMatchPresetNames.begin(), jov::kStreetMatchPresetNames.end());
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) lab::press_column_preset(street_match_steps(lab), tab.status, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_street_match(lab, tab, target, tr);
-    }
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovStreetMatchCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    lab::ui::item_width(kSideSizeWidth);
-    int side = c.side_size_outfield;
-    if (lab::ui::slider_int(pick(kText.side_size, tr), side, 1, 6, "%d")) set_street_side_size(lab, side);
-    if (lab::ui::check_box(pick(kText.goalkeeper, tr), c.goalkeeper_enabled)) change_street_input(lab);
-    lab::ui::same_line();
-    if (lab::ui::check_box(pick(kText.life_player, tr), c.use_football_life_player)) change_street_input(lab);
-    if (lab::ui::check_box(pick(kText.offside, tr), c.offside)) change_street_input(lab);
-    lab::ui::same_line();
-    if (lab::ui::check_box(pick(kText.throw_ins, tr), c.throw_ins)) change_street_input(lab);
+    lab::PageItems& format = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    format.width(kSideSizeWidth).slider_int(std::string(pick(kText.side_size, tr)), c.side_size_outfield, 1, 6,
+                                            [lab](int side) { set_street_side_size(lab, side); });
+    format.check(std::string(pick(kText.goalkeeper, tr)), c.goalkeeper_enabled, copy);
+    format.same_line().check(std::string(pick(kText.life_player, tr)), c.use_football_life_player, copy);
+    format.check(std::string(pick(kText.offside, tr)), c.offside, copy);
+    format.same_line().check(std::string(pick(kText.throw_ins, tr)), c.throw_ins, copy);
     const std::vector<std::string> goal_sizes(std::begin(kGoalSizes), std::end(kGoalSizes));
     const std::size_t current = lab::shown_item(c.goal_size, kGoalSizes, goal_sizes.size());
-    if (const auto row = lab::ui::small_button_row(
-            goal_sizes, current < goal_sizes.size() ? std::optional<std::size_t>(current) : std::nullopt,
-            kGoalSizeColour))
-        choose_street_goal_size(lab, *row);
-    lab::ui::dim_line(street_control_line(lab.director, tr));
+    format.small_button_row(goal_sizes, [lab](std::size_t row) { choose_street_goal_size(lab, row); },
+                            current < goal_sizes.size() ? std::optional<std::size_t>(current) : std::nullopt,
+                            kGoalSizeColour);
+    format.dim(street_control_line(lab.director, tr));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::PageItems& physics = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     const struct {
         StreetPhysics which;
         const LabText* label;
@@ -251,18 +238,27 @@ void labs::StreetMatchModule::page(LabTabContext& ctx) {
     for (const auto& combo : combos) {
         const std::string& value = physics_field(c, combo.which);
         const std::vector<std::string> ids = street_physics_items(combo.which, Language::English);
-        std::size_t selected = ids.size();
+        std::optional<std::size_t> selected;
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (ids[i] == value) selected = i;
-        lab::ui::item_width(kComboWidth);
-        if (lab::ui::combo(pick(*combo.label, tr), value, street_physics_items(combo.which, tr), selected))
-            choose_street_physics(lab, combo.which, selected);
+        physics.width(kComboWidth).combo(std::string(pick(*combo.label, tr)), value, street_physics_items(combo.which, tr),
+                                         selected,
+                                         [lab, which = combo.which](std::size_t row) { choose_street_physics(lab, which, row); });
     }
-    lab::ui::dim_line(street_physics_line(lab.director));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(street_match_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(street_match_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    physics.dim(street_physics_line(lab.director));
+
+    page.action(std::string(pick(kText.stage, tr)),
+                [lab, &tab, target = target, tr]() mutable { stage_street_match(lab, tab, target, tr); });
+    page.action(std::string(pick(kText.sync, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(street_match_steps(lab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)),
+                [lab, &tab, link, tr] { lab::open_column_lab(street_match_steps(lab), tab.status, link, tr); });
+    return page;
+}
+
+void labs::StreetMatchModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = street_match_page(StreetMatchLab{director, ctx.features.jov_workspace.street_match}, tab, ctx.link, ctx.stage,
+                             ctx.language);
 }
 
 }  // namespace quor::editor

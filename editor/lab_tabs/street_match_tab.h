@@ -1,6 +1,7 @@
 // The street match and surface physics lab tab: the small-sided format, venue and cage rules, the ball × pitch ×
 // weather physics, the street formation staged on the venue it needs (the stadium for "street-stadium", else the
-// 5v5 cage), its workspace group and the "apply_street_match" command. Column layout of the lab kit.
+// 5v5 cage), its workspace group and the "apply_street_match" command. Its page is built as data
+// (editor/lab_tabs/lab_page.h).
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/street_match_lab.h"
 
 namespace quor::jov {
 class StreetMatchSurfaceDirector;
@@ -19,19 +22,11 @@ struct StreetMatchWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct StreetMatchLab {
     jov::StreetMatchSurfaceDirector& director;
     jov::StreetMatchWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct StreetMatchTabState {
-    lab::LabStatus status;
-};
-StreetMatchTabState& street_match_tab_state();
 
 /// The goal sizes of the button row, in order.
 std::span<const std::string_view> street_goal_sizes();
@@ -70,5 +65,9 @@ void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::
 /// when that is the wanted template), the copy; how many entities were placed.
 std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
                                Language lang);
+
+/// The page: the presets, the format and rules section, the physics section, then the stage, sync and open actions.
+lab::LabPage street_match_page(const StreetMatchLab& lab, StreetMatchTabState& tab, const lab::LabLiveLink& link,
+                               const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/tactics_v3_lab.h"
 #include "engine/scene/staging_plan.h"
-#include "imgui.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -113,62 +112,6 @@ std::string format2(std::string_view format, double a, double b, double c, doubl
     return buf;
 }
 
-// --- the tab's own widgets: the slot table and the instruction rows -------------------------------------------
-
-/// The slot table; the slot clicked, if any.
-std::optional<std::size_t> draw_tactics_v3_slot_table(const jov::TacticalPlanV3Director& director, std::size_t selected,
-                                                      Language tr) {
-    std::optional<std::size_t> picked;
-    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY;
-    if (!ImGui::BeginTable("TacticsV3SlotsTbl", 4, flags, ImVec2(0.0f, 155.0f))) return picked;
-    ImGui::TableSetupColumn(std::string(pick(kText.slot_col, tr)).c_str(), ImGuiTableColumnFlags_WidthFixed, 56.0f);
-    ImGui::TableSetupColumn(std::string(pick(kText.player_col, tr)).c_str(), ImGuiTableColumnFlags_WidthFixed, 68.0f);
-    ImGui::TableSetupColumn(std::string(pick(kText.archetype_col, tr)).c_str(), ImGuiTableColumnFlags_WidthStretch);
-    ImGui::TableSetupColumn(std::string(pick(kText.duty_col, tr)).c_str(), ImGuiTableColumnFlags_WidthFixed, 56.0f);
-    ImGui::TableHeadersRow();
-    for (std::size_t i = 0; i < director.slots.size(); ++i) {
-        const jov::TacticalSlotV3& slot = director.slots[i];
-        ImGui::TableNextRow();
-        ImGui::TableSetColumnIndex(0);
-        if (ImGui::Selectable(slot.slot_id.c_str(), i == selected, ImGuiSelectableFlags_SpanAllColumns)) picked = i;
-        lab::ui::note_item();
-        ImGui::TableSetColumnIndex(1);
-        ImGui::TextUnformatted(slot.player_label.c_str());
-        ImGui::TableSetColumnIndex(2);
-        ImGui::TextUnformatted(tactics_v3_archetype_label(slot.archetype, tr).c_str());
-        ImGui::TableSetColumnIndex(3);
-        ImGui::TextUnformatted(std::string(jov::tactical_duty_id(slot.duty)).c_str());
-    }
-    ImGui::EndTable();
-    return picked;
-}
-
-/// The instruction rows; the key and value pressed, if any.
-std::optional<std::pair<std::string, std::string>> draw_tactics_v3_instructions(
-    const jov::TacticalPlanV3Director& director, Language tr, lab::LabColour current) {
-    std::optional<std::pair<std::string, std::string>> pressed;
-    ImGui::BeginChild("TacticsV3InstScroll", ImVec2(-1.0f, 125.0f), true);
-    const jov::TacticalTeamInstructionV3* rows = jov::all_tactical_team_instructions_v3();
-    for (std::size_t i = 0; i < jov::kTacticalInstructionCount; ++i) {
-        const jov::TacticalTeamInstructionV3& row = rows[i];
-        const std::string value = director.team_instruction_value(row.key);
-        ImGui::PushID(static_cast<int>(i));
-        const float left = ImGui::GetCursorPosX();
-        ImGui::AlignTextToFramePadding();
-        ImGui::Text("%-19s", std::string(is_turkish(tr) ? row.label_tr : row.label_en).c_str());
-        ImGui::SameLine(left + 155.0f);
-        for (std::size_t v = 0; v < row.value_count; ++v) {
-            if (v > 0) ImGui::SameLine();
-            const bool is_current = row.values[v] == value;
-            if (lab::ui::small_button(row.values[v], is_current ? std::optional<lab::LabColour>(current) : std::nullopt))
-                pressed = std::make_pair(std::string(row.key), std::string(row.values[v]));
-        }
-        ImGui::PopID();
-    }
-    ImGui::EndChild();
-    return pressed;
-}
-
 }  // namespace
 
 lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
@@ -179,11 +122,6 @@ lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3Tab
     s.command = kCommand;
     s.reports = &kReports;
     return s;
-}
-
-TacticsV3TabState& tactics_v3_tab_state() {
-    static TacticsV3TabState state;
-    return state;
 }
 
 std::span<const TacticsV3Preset> tactics_v3_presets() { return kPresets; }
@@ -272,69 +210,103 @@ TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& direct
     return TacticsV3PlanLine{director.plan_name + " · " + v.summary, v.valid};
 }
 
-void labs::TacticsV3Module::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    TacticsV3TabState& tab = tactics_v3_tab_state();
-    const TacticsV3Lab lab{s.features.shared->tactical_plan_v3_director, s.features.jov_workspace.tactics_plan_v3};
+lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language tr) {
     jov::TacticalPlanV3Director& director = lab.director;
     const TacticsV3PlanLine plan = tactics_v3_plan_line(director);
-    const TacticalMacroMomentV3 moment = tab.moment;  // this draw's moment, for the stage and the principles
-    lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    const TacticalMacroMomentV3 moment = tab.moment;  // this page's moment, for the stage and the principles
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
+    page.summary.push_back({plan.text, lab::LineStyle::Coloured, plan.valid ? kValidColour : kInvalidColour});
+    page.status = tab.status;
+    for (const auto& p : kPresets) page.presets.labels.emplace_back(pick(p.label, tr));
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_tactics_v3_preset(lab, tab, row, tr); };
 
-    const lab::StatusLine summary[] = {{plan.text, plan.valid ? kValidColour : kInvalidColour}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
-
-    std::vector<std::string> preset_labels;
-    for (const auto& p : kPresets) preset_labels.emplace_back(pick(p.label, tr));
-    if (const auto row = lab::ui::preset_row(lab::kColumnFrame, preset_labels)) press_tactics_v3_preset(lab, tab, *row, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.stage, tr))) stage_tactics_v3(lab, tab, target, moment, tr);
-
+    const std::size_t slot = selected_slot(lab, tab);
+    lab::PageItems& slots = page.section(std::string(pick(kText.section1, tr)) + director.slots[slot].slot_id + ")",
+                                         lab::kFirstHeadingColour);
     std::vector<std::string> moment_labels;
     std::optional<std::size_t> active;
     for (std::size_t i = 0; i < std::size(kMoments); ++i) {
         moment_labels.emplace_back(jov::tactical_macro_moment_label(kMoments[i], is_turkish(tr)));
         if (kMoments[i] == tab.moment) active = i;
     }
-    if (const auto m = lab::ui::small_button_row(moment_labels, active, kActiveMomentColour))
-        choose_tactics_v3_moment(lab, tab, target, kMoments[*m], tr);
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovTacticsV3Cols");
-    const std::size_t slot = selected_slot(lab, tab);
-    sections.section(std::string(pick(kText.section1, tr)) + director.slots[slot].slot_id + ")", lab::kFirstHeadingColour);
-    if (const auto picked = draw_tactics_v3_slot_table(director, slot, tr)) tab.selected_slot = *picked;
+    slots.small_button_row(
+        moment_labels,
+        [lab, &tab, target = target, tr](std::size_t row) mutable {
+            if (row < std::size(kMoments)) choose_tactics_v3_moment(lab, tab, target, kMoments[row], tr);
+        },
+        active, kActiveMomentColour);
+    lab::PageTable table;
+    table.id = "TacticsV3SlotsTbl";
+    table.columns = {{std::string(pick(kText.slot_col, tr)), 56.0f, 0.0f},
+                     {std::string(pick(kText.player_col, tr)), 68.0f, 0.0f},
+                     {std::string(pick(kText.archetype_col, tr)), 150.0f, 0.0f},
+                     {std::string(pick(kText.duty_col, tr)), 56.0f, 0.0f}};
+    table.height = 155.0f;
+    table.scroll_sideways = true;  // the archetypes' names are long: a narrow dock scrolls the table
+    for (std::size_t i = 0; i < director.slots.size(); ++i) {
+        const jov::TacticalSlotV3& s = director.slots[i];
+        table.rows.push_back({{s.slot_id, s.player_label, tactics_v3_archetype_label(s.archetype, tr),
+                               std::string(jov::tactical_duty_id(s.duty))},
+                              i == slot,
+                              [&tab, i] { tab.selected_slot = i; }});
+    }
+    slots.table(std::move(table));
 
     const jov::TacticalRoleArchetypeV3* archetypes = jov::all_tactical_role_archetypes_v3();
     std::vector<std::string> archetype_labels;
     std::size_t chosen = 0;
     for (std::size_t i = 0; i < jov::kTacticalArchetypeCount; ++i) {
         archetype_labels.emplace_back(is_turkish(tr) ? archetypes[i].label_tr : archetypes[i].label_en);
-        if (archetypes[i].id == director.slots[tab.selected_slot].archetype) chosen = i;
+        if (archetypes[i].id == director.slots[slot].archetype) chosen = i;
     }
-    lab::ui::item_width(210.0f);
-    if (lab::ui::combo(pick(kText.archetype_combo, tr), archetype_labels[chosen], archetype_labels, chosen))
-        choose_tactics_v3_archetype(lab, tab, archetypes[chosen].id);
-    lab::ui::same_line();
-    std::vector<std::string> duty_labels(std::begin(kDuties), std::end(kDuties));
-    std::size_t duty = static_cast<std::size_t>(director.slots[tab.selected_slot].duty);
-    lab::ui::item_width(95.0f);
-    if (lab::ui::combo(pick(kText.duty_col, tr), jov::tactical_duty_id(director.slots[tab.selected_slot].duty),
-                       duty_labels, duty))
-        choose_tactics_v3_duty(lab, tab, jov::tactical_duty_from_id(kDuties[duty]));
+    std::string shown = archetype_labels[chosen];
+    slots.width(210.0f).combo(std::string(pick(kText.archetype_combo, tr)), std::move(shown), std::move(archetype_labels),
+                              chosen, [lab, &tab, archetypes](std::size_t row) {
+                                  if (row < jov::kTacticalArchetypeCount)
+                                      choose_tactics_v3_archetype(lab, tab, archetypes[row].id);
+                              });
+    slots.same_line().width(95.0f).choice_combo(std::string(pick(kText.duty_col, tr)),
+                                                jov::tactical_duty_id(director.slots[slot].duty), kDuties,
+                                                [lab, &tab](std::size_t row) {
+                                                    if (row < std::size(kDuties))
+                                                        choose_tactics_v3_duty(lab, tab, jov::tactical_duty_from_id(kDuties[row]));
+                                                });
 
-    sections.section(pick(kText.section2, tr), kSection2Colour);
-    if (const auto pressed = draw_tactics_v3_instructions(director, tr, kCurrentValueColour))
-        press_tactics_v3_instruction(lab, tab, pressed->first, pressed->second);
+    lab::PageItems& team = page.section(std::string(pick(kText.section2, tr)), kSection2Colour);
+    lab::PageItems& instructions = team.child("TacticsV3InstScroll", 125.0f);
+    const jov::TacticalTeamInstructionV3* rows = jov::all_tactical_team_instructions_v3();
+    for (std::size_t i = 0; i < jov::kTacticalInstructionCount; ++i) {
+        const jov::TacticalTeamInstructionV3& row = rows[i];
+        const std::string value = director.team_instruction_value(row.key);
+        instructions.line(lab::format_text("%-19s", std::string(is_turkish(tr) ? row.label_tr : row.label_en).c_str()));
+        for (std::size_t v = 0; v < row.value_count; ++v) {
+            // The values repeat from row to row: each button is kept apart under its instruction's key.
+            const std::string_view key = row.key, choice = row.values[v];
+            instructions.same_line().small_button(
+                std::string(choice) + "##" + std::string(key),
+                [lab, &tab, key, choice] { press_tactics_v3_instruction(lab, tab, key, choice); },
+                choice == value ? std::optional<lab::LabColour>(kCurrentValueColour) : std::nullopt);
+        }
+    }
     const jov::TacticalMomentPrinciplesV3 p = director.compiled_principles(moment);
-    lab::ui::plain_line(format2(pick(kText.principles1, tr), p.width, p.depth, p.compactness, p.tempo, p.directness));
-    lab::ui::plain_line(format2(pick(kText.principles2, tr), p.press, p.support, p.risk, p.rest_defence));
-    lab::ui::separator();
-    if (lab::ui::button(pick(kText.sync, tr))) lab::sync_column_lab(tactics_v3_steps(lab, tab), tab.status, link, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) open_tactics_v3(lab, tab, link, tr);
-    sections.end();
+    team.line(format2(pick(kText.principles1, tr), p.width, p.depth, p.compactness, p.tempo, p.directness));
+    team.line(format2(pick(kText.principles2, tr), p.press, p.support, p.risk, p.rest_defence));
+
+    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, moment, tr]() mutable {
+        stage_tactics_v3(lab, tab, target, moment, tr);
+    });
+    page.action(std::string(pick(kText.sync, tr)),
+                [lab, &tab, link, tr] { lab::sync_column_lab(tactics_v3_steps(lab, tab), tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)), [lab, &tab, link, tr] { open_tactics_v3(lab, tab, link, tr); });
+    return page;
+}
+
+void labs::TacticsV3Module::page(LabPageContext& ctx, lab::LabPage& page) {
+    page = tactics_v3_page(TacticsV3Lab{ctx.features.shared->tactical_plan_v3_director,
+                                        ctx.features.jov_workspace.tactics_plan_v3},
+                           tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

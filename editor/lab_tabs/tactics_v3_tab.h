@@ -1,6 +1,7 @@
 // The tactics V3 lab tab: the schema-5 plan of the tactical plan director (eleven slots with archetype and
 // duty, fourteen team instructions, four macro moments), its workspace group and the "apply_tactics_v3_schema5"
-// command. Column layout of the lab kit; the actions below are what its buttons and controls call.
+// command. Its page is built as data (editor/lab_tabs/lab_page.h); the actions below are what its buttons and
+// controls call.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/tactics_v3_lab.h"
 #include "jov/rules/tactics/tactical_plan_catalogue.h"
 
 namespace quor::jov {
@@ -18,21 +21,11 @@ struct TacticsPlanV3Schema5Snapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct TacticsV3Lab {
     jov::TacticalPlanV3Director& director;
     jov::TacticsPlanV3Schema5Snapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct TacticsV3TabState {
-    lab::LabStatus status;
-    std::size_t selected_slot = 9;  ///< the tenth slot
-    jov::TacticalMacroMomentV3 moment = jov::TacticalMacroMomentV3::SettledAttack;
-};
-TacticsV3TabState& tactics_v3_tab_state();
 
 /// One preset button: the director's preset id and its label.
 struct TacticsV3Preset {
@@ -79,5 +72,11 @@ struct TacticsV3PlanLine {
     bool valid = true;
 };
 TacticsV3PlanLine tactics_v3_plan_line(const jov::TacticalPlanV3Director& director);
+
+/// The page: the presets, the moment row and the slot table with its archetype and duty combos, the instruction rows
+/// and the compiled principles of the moment, then the stage (in the moment the page was built with), sync and open
+/// actions.
+lab::LabPage tactics_v3_page(const TacticsV3Lab& lab, TacticsV3TabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -22,6 +22,7 @@ struct FootballFeatures;
 struct ProjectSession;
 struct RendererLink;
 struct StudioDocument;
+struct StudioGameplay;
 struct StudioPlugins;
 struct StudioServices;
 struct ViewportView;
@@ -61,6 +62,8 @@ struct LabPageContext {
     /// The studio's club match-up (editor/operations/club_matchup.h): the two squads become the lab's sides and the
     /// football scene is dressed for them; none does nothing.
     std::function<void(const jov::ClubSquad& home, const jov::ClubSquad& away)> club_matchup;
+    /// The play-mode gameplay modules (the snapshot packer of the loopback test among them).
+    StudioGameplay* gameplay = nullptr;
 
     /// Writes the shared status line (through `set_studio_status`) and keeps the copy in step.
     void report(const lab::LabStatus& status) {

@@ -1,8 +1,26 @@
-// The match labs, role and phase A/B lab as a module: its place in the bar, the director it tunes and its page.
+// The match labs, role and phase A/B lab as a module: its place in the bar, the director it tunes, its tab state and
+// its page.
 #pragma once
 
+#include <cstdint>
+
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved): its status line and the measured slot.
+struct MatchLabsTabState {
+    lab::LabStatus status;
+    std::int32_t measured_slot = 8;  ///< the slot the role-profile measurement is run for; never copied or sent
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -11,8 +29,9 @@ struct MatchLabsModule {
     using Director = jov::MatchLabsDiagnosticsDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/match_labs_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    MatchLabsTabState tab;
+    /// Builds the page (editor/lab_tabs/match_labs_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -1,8 +1,32 @@
 #include "editor/services/studio_gameplay.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/audio/wav.h"
+#include "engine/scene/scene.h"
 
 namespace quor::editor {
+
+std::string run_net_loopback_test(NetSnapshotPacker& packer, Scene& scene) {
+    packer.last_sent = NetSentStates{};
+    packer.sequence = 0;
+    packer.pack_delta(scene, 0.02f, true);
+    const std::vector<std::uint8_t> delta = packer.pack_delta(scene, 0.02f, false);
+    const bool ok = packer.apply_snapshot(delta, scene, 1.0f);
+    const std::uint64_t full_bytes = packer.last_full_bytes;
+    const std::uint64_t delta_bytes = packer.last_bytes;
+    double saved = 0.0;
+    if (full_bytes != 0) {
+        const double ratio = static_cast<double>(delta_bytes) / static_cast<double>(full_bytes);
+        if (ratio < 1.0) saved = (1.0 - ratio) * 100.0;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "QUORNET1 %s | Full: %zu B -> Delta: %zu B (%.1f%% saved, CRC OK)",
+                  ok ? "PASS" : "FAIL", static_cast<std::size_t>(full_bytes), static_cast<std::size_t>(delta_bytes),
+                  saved);
+    return text;
+}
 
 std::vector<WeatherStep> default_weather_schedule() {
     return {

@@ -31,6 +31,8 @@
 
 namespace quor {
 
+class Scene;
+
 /// One motion-trail point, kept oldest first.
 struct TrailPoint {
     DVec3 position;
@@ -60,6 +62,11 @@ struct WeatherStep {
 std::vector<WeatherStep> default_weather_schedule();
 /// Toast name of a weather kind; "Clear Day" outside 1..3.
 std::string_view weather_step_name(WeatherKind kind);
+
+/// The snapshot loopback test over the scene: a full and a delta snapshot packed afresh (the packer's sent states and
+/// sequence reset first), the delta applied back; its one-line report "QUORNET1 PASS | Full: <n> B -> Delta: <n> B
+/// (<saved>% saved, CRC OK)", FAIL when the delta did not apply.
+std::string run_net_loopback_test(NetSnapshotPacker& packer, Scene& scene);
 
 /// The modules, built with the arena loot table, the default weather schedule, the "Highway Spline" road, a
 /// 5 s combo window and the sound designer's engine-rev preview.

@@ -33,6 +33,7 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.club_matchup = [&state, renderer](const jov::ClubSquad& home, const jov::ClubSquad& away) {
         apply_jov_club_matchup(state, home, away, renderer);
     };
+    ctx.gameplay = &state.gameplay;
     return ctx;
 }
 

@@ -8,32 +8,29 @@
 #include <vector>
 
 #include "editor/lab_tabs/anim_tuning_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/anim_tuning_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class AnimTuningTab : public LabTabTest {
+class AnimTuningTab : public testing::LabPageTest {
 public:
     AnimTuningTab() {
-        anim_tuning_tab_state() = AnimTuningTabState{};
-        state.load_template(ProjectTemplate::OpenWorldCity);
+        document.current_template = static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity);
+        document.scene = build_project_template(ProjectTemplate::OpenWorldCity, streamer);
     }
-    AnimTuningLab lab() {
-        return AnimTuningLab{state.labs->director<jov::SkeletalAnimTuningDirector>(), state.features.jov_workspace.anim_tuning};
-    }
-    jov::SkeletalAnimTuningDirector& director() { return state.labs->director<jov::SkeletalAnimTuningDirector>(); }
-    AnimTuningTabState& tab() { return anim_tuning_tab_state(); }
-    lab::LabStageTarget target() { return lab::studio_stage_target(state, nullptr); }
+    labs::AnimTuningModule& module() { return lab<labs::AnimTuningModule>(); }
+    AnimTuningLab rig() { return AnimTuningLab{module().director, features->jov_workspace.anim_tuning}; }
+    jov::SkeletalAnimTuningDirector& director() { return module().director; }
+    AnimTuningTabState& tab() { return module().tab; }
+    lab::LabStageTarget target() { return stage_target(); }
 };
 
 TEST_F(AnimTuningTab, TheMirroredViewShowsAndEditsThePartnerWithRollAndYawNegated) {
@@ -47,7 +44,7 @@ TEST_F(AnimTuningTab, TheMirroredViewShowsAndEditsThePartnerWithRollAndYawNegate
     EXPECT_DOUBLE_EQ(shown[1], -0.2);
     EXPECT_DOUBLE_EQ(shown[2], -0.3);
     lab::LabStageTarget t = target();
-    edit_anim_axis(lab(), tab(), t, 1, 0.4);
+    edit_anim_axis(rig(), tab(), t, 1, 0.4);
     EXPECT_DOUBLE_EQ(anim_axis_values(director(), tab())[1], 0.4);
     EXPECT_DOUBLE_EQ(director().state.joint_offsets[3][1], -0.4);  // stored on the right thigh, as seen mirrored
     EXPECT_EQ(director().state.joint_offsets[2], (std::array<double, 3>{0.0, 0.0, 0.0}));
@@ -62,24 +59,24 @@ TEST_F(AnimTuningTab, TheMirroredViewShowsAndEditsThePartnerWithRollAndYawNegate
         tab().symmetry = row.symmetry;
         tab().joint = 8;  // L Shoulder
         lab::LabStageTarget again = target();
-        edit_anim_axis(lab(), tab(), again, 1, 0.3);
+        edit_anim_axis(rig(), tab(), again, 1, 0.3);
         EXPECT_DOUBLE_EQ(director().state.joint_offsets[8][1], 0.3);
         EXPECT_DOUBLE_EQ(director().state.joint_offsets[9][1], row.partner_roll);
-        EXPECT_EQ(state.features.jov_workspace.anim_tuning.active_offsets, row.symmetry ? 2 : 1);
-        EXPECT_EQ(state.features.jov_workspace.anim_tuning.symmetry, row.symmetry);
+        EXPECT_EQ(features->jov_workspace.anim_tuning.active_offsets, row.symmetry ? 2 : 1);
+        EXPECT_EQ(features->jov_workspace.anim_tuning.symmetry, row.symmetry);
     }
 }
 
 TEST_F(AnimTuningTab, AFortyFrameDragKeeps32UndoEntriesAndResetEmptiesBoth) {
     lab::LabStageTarget t = target();
-    for (int frame = 0; frame < 40; ++frame) edit_anim_axis(lab(), tab(), t, 0, 0.01 * frame);
+    for (int frame = 0; frame < 40; ++frame) edit_anim_axis(rig(), tab(), t, 0, 0.01 * frame);
     EXPECT_EQ(director().undo_history.size(), 32u);
     EXPECT_NE(anim_tuning_summary(director(), tab(), Language::English).find("Undo/Redo: 32/0 (Max 32)"), std::string::npos);
-    EXPECT_TRUE(undo_anim_edit(lab(), tab(), Language::English));
+    EXPECT_TRUE(undo_anim_edit(rig(), tab(), Language::English));
     EXPECT_EQ(tab().status.text, "[09:05:03] Undid last joint edit");
-    EXPECT_TRUE(redo_anim_edit(lab(), tab(), Language::Turkish));
+    EXPECT_TRUE(redo_anim_edit(rig(), tab(), Language::Turkish));
     EXPECT_EQ(tab().status.text, "[09:05:03] Eklem değişikliği ileri alındı");
-    reset_anim_neutral(lab(), tab(), Language::English);
+    reset_anim_neutral(rig(), tab(), Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Reset all 13 joints to neutral");
     EXPECT_NE(anim_tuning_summary(director(), tab(), Language::English).find("Undo/Redo: 0/0"), std::string::npos);
     EXPECT_NE(anim_tuning_summary(director(), tab(), Language::Turkish).find("Geri Al/İleri Al: 0/0 (Maks 32)"), std::string::npos);
@@ -92,7 +89,7 @@ TEST_F(AnimTuningTab, AFortyFrameDragKeeps32UndoEntriesAndResetEmptiesBoth) {
                           Empty{false, true, "[09:05:03] Geri alınacak kayıt yok"},
                           Empty{true, false, "[09:05:03] Redo stack empty"},
                           Empty{true, true, "[09:05:03] İleri alınacak kayıt yok"}}) {
-        EXPECT_FALSE(e.redo ? redo_anim_edit(lab(), tab(), language_of(e.turkish)) : undo_anim_edit(lab(), tab(), language_of(e.turkish)));
+        EXPECT_FALSE(e.redo ? redo_anim_edit(rig(), tab(), language_of(e.turkish)) : undo_anim_edit(rig(), tab(), language_of(e.turkish)));
         EXPECT_FALSE(tab().status.ok);
         EXPECT_EQ(tab().status.text, e.text);
         EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text.substr(0, 1), "!");
@@ -108,50 +105,50 @@ TEST_F(AnimTuningTab, TouchFramesSetThePhaseUnclampedWhileThePoseStaysFinite) {
                           Row{100, 100.0f / 59.0f}, Row{1000000, 1000000.0f / 59.0f}}) {
         SCOPED_TRACE(row.frame);
         tab().touch_frame = row.frame;
-        focus_anim_touch(lab(), tab(), Language::English);
+        focus_anim_touch(rig(), tab(), Language::English);
         EXPECT_FLOAT_EQ(tab().phase, row.phase);
         EXPECT_EQ(tab().status.text, "[09:05:03] Focused envelope window on touch frame (±0.10, feather 0.04)");
         for (const auto& pose : director().solve_world_joint_positions(tab().phase, true, DVec3{}))
             EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.position.z));
         const std::string summary = anim_tuning_summary(director(), tab(), Language::English);
         EXPECT_EQ(summary.find("nan"), std::string::npos) << summary;
-        EXPECT_EQ(state.features.jov_workspace.anim_tuning.window_start, static_cast<float>(director().state.window.start));
+        EXPECT_EQ(features->jov_workspace.anim_tuning.window_start, static_cast<float>(director().state.window.start));
     }
     EXPECT_EQ(director().undo_history.size(), 6u);  // each focus records one entry
 }
 
 TEST_F(AnimTuningTab, TheMannequinFollowsOnlyOnAFootballVenue) {
-    const std::size_t city = state.document.scene.entities.size();
+    const std::size_t city = document.scene.entities.size();
     lab::LabStageTarget t = target();
-    press_anim_pose(lab(), tab(), t, 1, Language::Turkish);
+    press_anim_pose(rig(), tab(), t, 1, Language::Turkish);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B İskelet pozu uygulandı: Şut Gerilimi");
-    EXPECT_EQ(state.document.scene.entities.size(), city);  // no venue: the scene is untouched
+    EXPECT_EQ(document.scene.entities.size(), city);  // no venue: the scene is untouched
     lab::LabStageTarget edit = target();
-    edit_anim_axis(lab(), tab(), edit, 2, 0.5);
-    EXPECT_EQ(state.document.scene.entities.size(), city);
+    edit_anim_axis(rig(), tab(), edit, 2, 0.5);
+    EXPECT_EQ(document.scene.entities.size(), city);
 
-    state.session.live_view = true;
+    live_view = true;
     lab::LabStageTarget spawn = target();
-    EXPECT_EQ(lab::stage_column_lab(anim_tuning_steps(lab(), tab()), tab().status, spawn, Language::Turkish), 14u);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(lab::stage_column_lab(anim_tuning_steps(rig(), tab()), tab().status, spawn, Language::Turkish), 14u);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(tab().status.text, "[09:05:03] 14 eklemli 3B FK mankeni merkez dairede güncellendi (14 joints)");
-    const std::size_t staged = state.document.scene.entities.size();
+    const std::size_t staged = document.scene.entities.size();
     lab::LabStageTarget venue = target();
-    press_anim_pose(lab(), tab(), venue, 3, Language::English);
+    press_anim_pose(rig(), tab(), venue, 3, Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied 3D Skeleton pose: Sprint Drive");
-    EXPECT_EQ(state.document.scene.entities.size(), staged);  // the markers replaced, not added
-    EXPECT_EQ(refresh_anim_mannequin(lab(), tab(), venue), 14u);
+    EXPECT_EQ(document.scene.entities.size(), staged);  // the markers replaced, not added
+    EXPECT_EQ(refresh_anim_mannequin(rig(), tab(), venue), 14u);
 }
 
 TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys) {
-    jov::AnimTuningWorkspaceSnapshot& group = state.features.jov_workspace.anim_tuning;
+    jov::AnimTuningWorkspaceSnapshot& group = features->jov_workspace.anim_tuning;
     group.clip_path = "dribble/cut_left.anim";
     group.speed = 1.5f;
     director().state.ai_motion_class = 9;
     director().state.ai_motion_amount = 0.15;
     tab().mirrored = true;
-    copy_anim_tuning(lab(), tab());
+    copy_anim_tuning(rig(), tab());
     EXPECT_EQ(group.clip_path, "dribble/cut_left.anim");
     EXPECT_FLOAT_EQ(group.speed, 1.5f);
     EXPECT_TRUE(group.mirrored);
@@ -173,7 +170,7 @@ TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys
     for (const bool save_ok : {true, false}) {
         RecordedLink rec;
         rec.save_ok = save_ok;
-        EXPECT_EQ(lab::sync_column_lab(anim_tuning_steps(lab(), tab()),
+        EXPECT_EQ(lab::sync_column_lab(anim_tuning_steps(rig(), tab()),
                                        tab().status, rec.link(), Language::English), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(group)}));
@@ -181,7 +178,7 @@ TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys
                                              : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = lab::open_column_lab(anim_tuning_steps(lab(), tab()),
+    const std::string route = lab::open_column_lab(anim_tuning_steps(rig(), tab()),
                                                    tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, group.build_anim_editor_route());
     EXPECT_EQ(route.rfind("cppanimedit.html", 0), 0u) << route;

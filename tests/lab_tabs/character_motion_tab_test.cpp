@@ -7,44 +7,46 @@
 #include <vector>
 
 #include "editor/lab_tabs/character_motion_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/character_motion_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class CharacterMotionTab : public LabTabTest {
+class CharacterMotionTab : public testing::LabPageTest {
 public:
-    CharacterMotionTab() { character_motion_tab_state() = CharacterMotionTabState{}; }
-    CharacterMotionLab lab() {
-        return CharacterMotionLab{state.labs->director<jov::CharacterMotionMorphDirector>(),
-                                  state.features.jov_workspace.character_motion_morph};
+    labs::CharacterMotionModule& module() { return lab<labs::CharacterMotionModule>(); }
+    CharacterMotionLab motion() {
+        return CharacterMotionLab{module().director, features->jov_workspace.character_motion_morph};
     }
-    jov::CharacterMotionMorphDirector& director() { return state.labs->director<jov::CharacterMotionMorphDirector>(); }
-    jov::CharacterMotionMorphWorkspaceSnapshot& group() { return state.features.jov_workspace.character_motion_morph; }
-    lab::LabStatus& status() { return character_motion_tab_state().status; }
+    jov::CharacterMotionMorphDirector& director() { return module().director; }
+    jov::CharacterMotionMorphWorkspaceSnapshot& group() { return features->jov_workspace.character_motion_morph; }
+    lab::LabStatus& status() { return module().tab.status; }
+    /// The template's scene in the document, as a template load leaves it.
+    void load(ProjectTemplate tpl) {
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
+    }
 };
 
 TEST_F(CharacterMotionTab, EachChoiceLeavesItsModeAndTheGroupFollows) {
     director().config.mode = "facial_morph";
-    choose_gk_phase(lab(), "land");
+    choose_gk_phase(motion(), "land");
     EXPECT_EQ(group().mode, "facial_morph");
     EXPECT_EQ(group().gk_phase, "land");
-    choose_gk_archetype(lab(), "smother");
+    choose_gk_archetype(motion(), "smother");
     EXPECT_EQ(group().mode, "gk_dive_ik");
     EXPECT_EQ(group().gk_archetype, "smother");
-    choose_gk_phase(lab(), "recover");
+    choose_gk_phase(motion(), "recover");
     EXPECT_EQ(group().mode, "gk_dive_ik");
     for (const std::string_view kind : character_motion_aerial_kinds()) {
-        choose_aerial_kind(lab(), kind);
+        choose_aerial_kind(motion(), kind);
         EXPECT_EQ(group().mode, "aerial_strike");
         EXPECT_EQ(group().aerial_kind, kind);
     }
@@ -62,15 +64,15 @@ TEST_F(CharacterMotionTab, FacialWeightsAreHeldByTheRigAndCountFromTheThreshold)
         float typed, stored;
     };
     for (const Row row : {Row{2.5f, 1.0f}, Row{-7.0f, -1.0f}, Row{0.3f, 0.3f}}) {
-        set_facial_channel(lab(), "smile", row.typed);
+        set_facial_channel(motion(), "smile", row.typed);
         EXPECT_FLOAT_EQ(director().facial.get_channel("smile"), row.stored);
         EXPECT_FLOAT_EQ(group().smile_weight, row.stored);
     }
-    set_facial_channel(lab(), "mouthOpen", 0.0f);
+    set_facial_channel(motion(), "mouthOpen", 0.0f);
     const int base = director().facial.active_channel_count(0.005f);
-    set_facial_channel(lab(), "mouthOpen", 0.004f);
+    set_facial_channel(motion(), "mouthOpen", 0.004f);
     EXPECT_EQ(director().facial.active_channel_count(0.005f), base);
-    set_facial_channel(lab(), "mouthOpen", 0.006f);
+    set_facial_channel(motion(), "mouthOpen", 0.006f);
     EXPECT_EQ(director().facial.active_channel_count(0.005f), base + 1);
     EXPECT_NE(character_motion_summary(director(), Language::English).find("(" + std::to_string(base + 1) + "/122 active)"),
               std::string::npos)
@@ -78,7 +80,7 @@ TEST_F(CharacterMotionTab, FacialWeightsAreHeldByTheRigAndCountFromTheThreshold)
     EXPECT_EQ(character_motion_summary(director(), Language::Turkish).rfind("Morph v23 (", 0), 0u);
     // The jaw width is the rig's only: the group has no place for it.
     const jov::CharacterMotionMorphWorkspaceSnapshot before = group();
-    set_facial_channel(lab(), "jawWidth", 0.8f);
+    set_facial_channel(motion(), "jawWidth", 0.8f);
     EXPECT_EQ(group(), before);
 }
 
@@ -104,20 +106,20 @@ TEST_F(CharacterMotionTab, StagingKeepsEitherFootballVenueAndPresetsReportTheirI
     };
     for (const Row row : {Row{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true},
                           Row{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium, false}}) {
-        state.load_template(row.before);
-        state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t placed = lab::stage_column_lab(character_motion_steps(lab()),
-                                                         character_motion_tab_state().status, target, language_of(row.turkish));
+        load(row.before);
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
+        const std::size_t placed = lab::stage_column_lab(character_motion_steps(motion()),
+                                                         status(), target, language_of(row.turkish));
         EXPECT_GT(placed, 0u);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(status().text, (row.turkish ? "[09:05:03] 3B sahada prosedürel poz + GK IK hedefi kuruldu ("
                                               : "[09:05:03] Staged 3D procedural pose + GK IK target (") +
                                      std::to_string(placed) + " parts)");
     }
     for (std::size_t row = 0; row < character_motion_presets().size(); ++row) {
-        lab::press_column_preset(character_motion_steps(lab()), character_motion_tab_state().status, row, language_of(row == 2));
+        lab::press_column_preset(character_motion_steps(motion()), status(), row, language_of(row == 2));
         const std::string id(character_motion_presets()[row]);
         EXPECT_EQ(status().text, (row == 2 ? "[09:05:03] Karakter hareket/morph şablonu uygulandı: "
                                            : "[09:05:03] Applied character motion preset: ") +
@@ -127,7 +129,7 @@ TEST_F(CharacterMotionTab, StagingKeepsEitherFootballVenueAndPresetsReportTheirI
 }
 
 TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTheSaveDid) {
-    copy_character_motion(lab());
+    copy_character_motion(motion());
     const std::string payload = character_motion_payload(group());
     const char* keys[] = {"aerialKind", "aerialPower", "aerialProgress", "animOnce", "animState",       "fromAnimState",
                           "gkArchetype", "gkPhase",    "gkProgress",     "mode",     "morphPreset",     "mouthOpenWeight",
@@ -144,8 +146,8 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
         RecordedLink rec;
         rec.save_ok = save_ok;
         director().config.strike_power = 0.5f;
-        EXPECT_EQ(lab::sync_column_lab(character_motion_steps(lab()),
-                                       character_motion_tab_state().status, rec.link(), Language::English), save_ok);
+        EXPECT_EQ(lab::sync_column_lab(character_motion_steps(motion()),
+                                       status(), rec.link(), Language::English), save_ok);
         EXPECT_FLOAT_EQ(group().aerial_power, 0.5f);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0],
@@ -154,8 +156,8 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
                                          : "[09:05:03] Failed to save workspace");
     }
     RecordedLink rec;
-    const std::string route = lab::open_column_lab(character_motion_steps(lab()),
-                                                   character_motion_tab_state().status, rec.link(), Language::Turkish);
+    const std::string route = lab::open_column_lab(character_motion_steps(motion()),
+                                                   status(), rec.link(), Language::Turkish);
     EXPECT_EQ(route, group().build_character_motion_route());
     EXPECT_EQ(status().text, "[09:05:03] Karakter Stüdyosu açıldı: " + route);
 }

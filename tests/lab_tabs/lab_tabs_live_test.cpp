@@ -197,7 +197,7 @@ protected:
 };
 
 TEST_F(LabTabsLive, TacticsPresetAndEditReachTheFileAndTheWebGame) {
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     press_tactics_v3_preset(tactics(), tab, 1, Language::English);  // Gegenpress
     jov::TacticalPlanV3Director& director = tactics().director;
     const jov::TacticalTeamInstructionV3* tempo = jov::find_tactical_team_instruction_v3("tempo");
@@ -514,7 +514,7 @@ TEST_F(LabTabsLive, TheClubIdentityDressedIn3DIsTheOverrideTheSyncSaves) {
 TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     block_workspace(true);
 
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     EXPECT_FALSE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
                                       tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
@@ -533,7 +533,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
 
 TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
     state.features.live_server.stop();
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     EXPECT_TRUE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_TRUE(tab.status.ok);
@@ -848,10 +848,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayStyleAdapterLab adapter{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                                state.features.jov_workspace.play_style_adapter};
-             press_adapter_formation(adapter, playstyle_adapter_tab_state(), 2, Language::English);
-             choose_adapter_playing_style(adapter, playstyle_adapter_tab_state(), 0, Language::English);
-             return lab::sync_column_lab(playstyle_adapter_steps(adapter, playstyle_adapter_tab_state()),
-                                         playstyle_adapter_tab_state().status, link, Language::English);
+             press_adapter_formation(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 2, Language::English);
+             choose_adapter_playing_style(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab, 0, Language::English);
+             return lab::sync_column_lab(playstyle_adapter_steps(adapter, state.labs->get<labs::PlaystyleAdapterModule>().tab),
+                                         state.labs->get<labs::PlaystyleAdapterModule>().tab.status, link, Language::English);
          },
          [&] { return playstyle_adapter_payload(w.play_style_adapter); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -887,7 +887,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SetPieceProbeLab setpiece{state.labs->director<jov::SetPieceKickProbeDirector>(),
                                              state.features.jov_workspace.set_piece_probe};
-             SetPieceProbeTabState& tab = setpiece_probe_tab_state();
+             SetPieceProbeTabState& tab = state.labs->get<labs::SetpieceProbeModule>().tab;
              tab = SetPieceProbeTabState{};
              lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
              press_setpiece_preset(setpiece, tab, target, 1, Language::English);  // "corner"
@@ -903,7 +903,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const StreetMatchLab street{state.labs->director<jov::StreetMatchSurfaceDirector>(),
                                          state.features.jov_workspace.street_match};
-             StreetMatchTabState& tab = street_match_tab_state();
+             StreetMatchTabState& tab = state.labs->get<labs::StreetMatchModule>().tab;
              tab = StreetMatchTabState{};
              lab::press_column_preset(street_match_steps(street), tab.status, 2, Language::English);  // "muddy"
              set_street_side_size(street, 2);
@@ -918,7 +918,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const MatchLabsLab labs{state.labs->director<jov::MatchLabsDiagnosticsDirector>(),
                                      state.features.jov_workspace.match_labs};
-             MatchLabsTabState& tab = match_labs_tab_state();
+             MatchLabsTabState& tab = state.labs->get<labs::MatchLabsModule>().tab;
              tab = MatchLabsTabState{};
              lab::press_column_preset(match_labs_steps(labs), tab.status, 2, Language::English);  // "goalkeeper-press"
              choose_match_labs_preset(labs, tab, 8, Language::English);  // "Kaleci · süpürücü"

@@ -7,13 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_labs_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/match_labs_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -21,17 +20,18 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class MatchLabsTab : public testing::LabTabTest {
+class MatchLabsTab : public testing::LabPageTest {
 protected:
-    MatchLabsTab() { match_labs_tab_state() = MatchLabsTabState{}; }
-
-    MatchLabsLab lab() {
-        return MatchLabsLab{state.labs->director<jov::MatchLabsDiagnosticsDirector>(),
-                            state.features.jov_workspace.match_labs};
+    labs::MatchLabsModule& module() { return LabPageTest::lab<labs::MatchLabsModule>(); }
+    MatchLabsLab lab() { return MatchLabsLab{module().director, features->jov_workspace.match_labs}; }
+    /// The template's scene in the document, as a template load leaves it.
+    void load(ProjectTemplate tpl) {
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
     }
-    jov::MatchLabsDiagnosticsDirector& director() { return state.labs->director<jov::MatchLabsDiagnosticsDirector>(); }
-    const jov::MatchLabsWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_labs; }
-    MatchLabsTabState& tab() { return match_labs_tab_state(); }
+    jov::MatchLabsDiagnosticsDirector& director() { return module().director; }
+    const jov::MatchLabsWorkspaceSnapshot& group() const { return features->jov_workspace.match_labs; }
+    MatchLabsTabState& tab() { return module().tab; }
 };
 
 TEST_F(MatchLabsTab, TheSummaryCountsRegulationStepsByAuditSpeedAndTheGateIsReadyInEveryContext) {
@@ -173,13 +173,13 @@ TEST_F(MatchLabsTab, ThePayloadWidensTheKeeperLineBiasAndKeepsItsNineKeysInByteO
 
 TEST_F(MatchLabsTab, StageSyncAndOpen) {
     for (const bool tr : {false, true}) {
-        state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
-        state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        load(ProjectTemplate::OpenWorldCity);
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(match_labs_steps(lab()),
                                                          tab().status, target, language_of(tr));
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_FALSE(live_view);
         EXPECT_GT(placed, 0u);
         EXPECT_EQ(tab().status.text, (tr ? "[09:05:03] 3B stadyumda teşhis laboratuvarı sahnelendi ("
                                          : "[09:05:03] Staged diagnostic lab in 3D stadium (") +

@@ -1,6 +1,6 @@
 // The netcode, latency and lobby tab's rules: presets and controls with their bursts and seeds, the run button's
 // seed and counter, the loopback report, the texts of the grade, pause and payload lines, the lobby labels, the
-// pause machine's buttons, the payload, the push and the two screen openers.
+// pause machine's buttons, the payload, the push, the two screen openers and the round-trip plot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,19 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/netcode_tab.h"
+#include "editor/labs/netcode_lab.h"
 #include "engine/gameplay/net_snapshot.h"
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class NetcodeTab : public testing::LabTabTest {
+class NetcodeTab : public testing::LabPageTest {
 protected:
-    NetcodeTab() { netcode_tab_state() = NetcodeTabState{}; }
+    NetcodeTabState& tab() { return LabPageTest::lab<labs::NetcodeModule>().tab; }
     NetcodeLab lab() { return NetcodeLab{snapshot, simulator, pause, revision}; }
 
     /// What a fresh simulator reports for the snapshot's values and the seed.
@@ -78,7 +80,7 @@ TEST_F(NetcodeTab, OnlyTheImpairmentControlsMakeThePresetCustom) {
 }
 
 TEST_F(NetcodeTab, TheRunButtonSeedsWithTheFrameCounterAndACriticalBurstIsNotOk) {
-    NetcodeTabState& tab = netcode_tab_state();
+    NetcodeTabState& tab = this->tab();
     NetcodeLab l = lab();
     for (const int counter : {1450, 1700}) {
         EXPECT_EQ(tab.frame_counter, counter);
@@ -160,7 +162,7 @@ TEST_F(NetcodeTab, ThePauseButtonsWalkTheMachine) {
     s = request_netcode_pause(l, Language::Turkish);  // already queued
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.text, "⚠ Mola şu an istenemiyor (hak bitti veya aktif)");
-    ASSERT_TRUE(pause.enter_safe_stoppage(netcode_tab_state().frame_counter));
+    ASSERT_TRUE(pause.enter_safe_stoppage(tab().frame_counter));
     EXPECT_EQ(netcode_pause_line(pause, Language::Turkish), "Mola Durumu: paused · Kalan Hak: Ev 2/3 · Dep 3/3 · Süre: 30.0s");
     s = commit_netcode_tactics(l, 59, Language::English);  // 60416 bytes: over the limit
     EXPECT_FALSE(s.ok);
@@ -248,6 +250,39 @@ TEST_F(NetcodeTab, TheScreenOpenersSetTheTargetQueueItAndOpenItsRoute) {
     }
     // The probe leaves the target at "latency": the next push sends it.
     EXPECT_EQ(nlohmann::json::parse(netcode_payload(snapshot))["targetScreen"], "latency");
+}
+
+TEST_F(NetcodeTab, ThePlotScalesTheSamplesToItsPlaceAndDrawsNothingWithoutThem) {
+    RecordingDrawSink sink;
+    const lab::CanvasPlace place{Vec2{10.0f, 20.0f}, Vec2{300.0f, 66.0f}};
+    draw_netcode_sparkline(sink, place, {}, 240.0f, "none");
+    EXPECT_TRUE(sink.commands().empty());
+    struct Row {
+        float max_ms;
+        float top;  ///< the value drawn at the top of the plot
+    };
+    for (const Row row : {Row{240.0f, 276.0f}, Row{50.0f, 120.0f}}) {
+        sink.clear();
+        draw_netcode_sparkline(sink, place, {0.0f, 60.0f, 120.0f, 500.0f}, row.max_ms, "Med: 1.0ms");
+        ASSERT_EQ(sink.count(DrawOp::Polyline), 1u);
+        const std::vector<Vec2> points = sink.of(DrawOp::Polyline).front().points;
+        ASSERT_EQ(points.size(), 4u);
+        for (std::size_t i = 0; i < points.size(); ++i) EXPECT_FLOAT_EQ(points[i].x, 10.0f + 100.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(points[0].y, 86.0f);
+        EXPECT_FLOAT_EQ(points[1].y, 86.0f - std::min(60.0f / row.top, 1.0f) * 66.0f);
+        EXPECT_FLOAT_EQ(points[3].y, 20.0f);  // past the top: held to the frame
+        ASSERT_EQ(sink.count(DrawOp::Text), 1u);
+        const DrawCommand text = sink.of(DrawOp::Text).front();
+        EXPECT_EQ(text.text, "Med: 1.0ms");
+        ASSERT_EQ(text.points.size(), 1u);
+        EXPECT_FLOAT_EQ(text.points[0].x, 125.0f);  // 70 px wide, centred in 300
+        EXPECT_FLOAT_EQ(text.points[0].y, 22.0f);
+    }
+    // An overlay wider than the plot (50 characters of 7 px in 300) starts at its left edge.
+    sink.clear();
+    draw_netcode_sparkline(sink, place, {1.0f, 2.0f}, 2.0f, std::string(50, 'x'));
+    ASSERT_EQ(sink.count(DrawOp::Text), 1u);
+    EXPECT_FLOAT_EQ(sink.of(DrawOp::Text).front().points.at(0).x, 10.0f);
 }
 
 }  // namespace

@@ -9,14 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/playstyle_adapter_lab.h"
 #include "engine/scene/scene.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -24,16 +23,13 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class PlayStyleAdapterTab : public testing::LabTabTest {
+class PlayStyleAdapterTab : public testing::LabPageTest {
 protected:
-    PlayStyleAdapterTab() { playstyle_adapter_tab_state() = PlayStyleAdapterTabState{}; }
-    PlayStyleAdapterLab lab() {
-        return PlayStyleAdapterLab{state.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
-                                   state.features.jov_workspace.play_style_adapter};
-    }
+    labs::PlaystyleAdapterModule& module() { return LabPageTest::lab<labs::PlaystyleAdapterModule>(); }
+    PlayStyleAdapterLab lab() { return PlayStyleAdapterLab{module().director, features->jov_workspace.play_style_adapter}; }
     jov::PlayerPlayStyleAdapterDirector& director() { return lab().director; }
     jov::PlayStyleAdapterWorkspaceSnapshot& group() { return lab().snapshot; }
-    PlayStyleAdapterTabState& tab() { return playstyle_adapter_tab_state(); }
+    PlayStyleAdapterTabState& tab() { return module().tab; }
 };
 
 TEST_F(PlayStyleAdapterTab, TheSeventhPlayerIsFocusedUntilTheSquadIsTooShort) {
@@ -169,11 +165,11 @@ TEST_F(PlayStyleAdapterTab, FormationsAreReportedEvenWhenAlreadyHeld) {
 }
 
 TEST_F(PlayStyleAdapterTab, TheSquadButtonCountsTheHomePlayersItMoved) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t moved = apply_adapter_squad(lab(), tab(), target, Language::Turkish);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(moved, 11u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Adaptör dizilişi & PlayStyle yıldız aurası 3B sahaya işlendi (11 HomePlayer)");
 

@@ -5,17 +5,16 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/setpiece_probe_tab.h"
-#include "editor/labs/registered_labs.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/labs/setpiece_probe_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -23,20 +22,21 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class SetPieceProbeTab : public testing::LabTabTest {
+class SetPieceProbeTab : public testing::LabPageTest {
 protected:
-    SetPieceProbeTab() { setpiece_probe_tab_state() = SetPieceProbeTabState{}; }
-
-    SetPieceProbeLab lab() {
-        return SetPieceProbeLab{state.labs->director<jov::SetPieceKickProbeDirector>(),
-                                state.features.jov_workspace.set_piece_probe};
+    labs::SetpieceProbeModule& module() { return LabPageTest::lab<labs::SetpieceProbeModule>(); }
+    SetPieceProbeLab lab() { return SetPieceProbeLab{module().director, features->jov_workspace.set_piece_probe}; }
+    /// The template's scene in the document, as a template load leaves it.
+    void load(ProjectTemplate tpl) {
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
     }
-    jov::SetPieceKickProbeDirector& director() { return state.labs->director<jov::SetPieceKickProbeDirector>(); }
-    const jov::SetPieceProbeWorkspaceSnapshot& group() const { return state.features.jov_workspace.set_piece_probe; }
-    SetPieceProbeTabState& tab() { return setpiece_probe_tab_state(); }
+    jov::SetPieceKickProbeDirector& director() { return module().director; }
+    const jov::SetPieceProbeWorkspaceSnapshot& group() const { return features->jov_workspace.set_piece_probe; }
+    SetPieceProbeTabState& tab() { return module().tab; }
 
     const Entity* named(const std::string& name) const {
-        for (const Entity& e : state.document.scene.entities)
+        for (const Entity& e : document.scene.entities)
             if (e.name == name) return &e;
         return nullptr;
     }
@@ -64,23 +64,23 @@ TEST_F(SetPieceProbeTab, APresetReStagesTheArcOnlyOnAFootballVenueAndNeverLoadsO
         {ProjectTemplate::FootballStadium, 3, false, "goal-kick", true, "[09:05:03] Loaded set-piece preset: goal-kick"},
     };
     for (const Row& row : rows) {
-        state.load_template(row.loaded, nullptr);
-        state.session.live_view = true;
+        load(row.loaded);
+        live_view = true;
         template_loads = 0;
-        lab::LabStageTarget t = counting_stage_target();
+        lab::LabStageTarget t = stage_target();
         press_setpiece_preset(lab(), tab(), t, row.row, language_of(row.turkish));
         EXPECT_EQ(group().kind, row.kind);
         EXPECT_EQ(group().wall_band, jov::wall_band_id(director().compute_arc().wall_band)) << row.kind;
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_TRUE(tab().status.ok);
         EXPECT_EQ(template_loads, 0) << row.kind;
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.loaded));
-        EXPECT_TRUE(state.session.live_view) << row.kind;  // the re-stage leaves the live view alone
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.loaded));
+        EXPECT_TRUE(live_view) << row.kind;  // the re-stage leaves the live view alone
         EXPECT_EQ(arc_follows_director(), row.staged) << row.kind;
     }
     // A row past the buttons changes nothing.
     const jov::SetPieceProbeWorkspaceSnapshot before = group();
-    lab::LabStageTarget t = counting_stage_target();
+    lab::LabStageTarget t = stage_target();
     press_setpiece_preset(lab(), tab(), t, 6, Language::English);
     EXPECT_EQ(group(), before);
 }
@@ -92,11 +92,11 @@ TEST_F(SetPieceProbeTab, SliderChangesReStageOnEveryChangeOnlyWithAVenueLoaded) 
     };
     for (const Row row : {Row{ProjectTemplate::FiveVsFiveCage, true}, Row{ProjectTemplate::FootballStadium, true},
                           Row{ProjectTemplate::OpenWorldCity, false}}) {
-        state.load_template(row.loaded, nullptr);
+        load(row.loaded);
         template_loads = 0;
         for (const double spin : {-60.0, 0.0, 44.5}) {
             director().config.sidespin_rad_s = spin;
-            lab::LabStageTarget t = counting_stage_target();
+            lab::LabStageTarget t = stage_target();
             change_setpiece_config(lab(), tab(), t);
             EXPECT_EQ(group().sidespin_rad_s, static_cast<float>(spin));
             EXPECT_EQ(arc_follows_director(), row.staged) << spin;
@@ -199,11 +199,11 @@ TEST_F(SetPieceProbeTab, TheSummaryIsGreenOnlyOnTargetAndSaysWhetherTheWallIsCle
 }
 
 TEST_F(SetPieceProbeTab, ThePayloadCarriesTheNineKeysInByteOrderAndEveryCopyClearsTheHold) {
-    state.features.jov_workspace.set_piece_probe.hold = true;  // as a workspace pull may leave it
+    features->jov_workspace.set_piece_probe.hold = true;  // as a workspace pull may leave it
     set_setpiece_contact_frame(tab(), 31);
     director().config.attacks_positive_x = false;
     director().config.launch_speed_mps = 0.1;
-    lab::LabStageTarget t = counting_stage_target();
+    lab::LabStageTarget t = stage_target();
     change_setpiece_config(lab(), tab(), t);
     EXPECT_FALSE(group().hold);
     const std::string band(jov::wall_band_id(director().compute_arc().wall_band));
@@ -214,8 +214,8 @@ TEST_F(SetPieceProbeTab, ThePayloadCarriesTheNineKeysInByteOrderAndEveryCopyClea
 }
 
 TEST_F(SetPieceProbeTab, SyncAfterACornerSendsTheArcsBandAndTheRouteHasNoWall) {
-    state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
-    lab::LabStageTarget t = counting_stage_target();
+    load(ProjectTemplate::OpenWorldCity);
+    lab::LabStageTarget t = stage_target();
     press_setpiece_preset(lab(), tab(), t, 1, Language::English);
     RecordedLink rec;
     ASSERT_TRUE(lab::sync_column_lab(setpiece_probe_steps(lab(), tab()), tab().status, rec.link(), Language::English));
@@ -276,15 +276,15 @@ TEST_F(SetPieceProbeTab, StageLoadsTheStadiumFromTheCityAndCountsTheArcAndWall) 
     const Row rows[] = {{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium, false, 1},
                         {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true, 0}};
     for (const Row& row : rows) {
-        state.load_template(row.before, nullptr);
-        state.session.live_view = true;
+        load(row.before);
+        live_view = true;
         template_loads = 0;
-        lab::LabStageTarget t = counting_stage_target();
+        lab::LabStageTarget t = stage_target();
         const std::size_t placed = lab::stage_column_lab(setpiece_probe_steps(lab(), tab()),
                                                          tab().status, t, language_of(row.turkish));
         EXPECT_EQ(template_loads, row.loads);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_TRUE(arc_follows_director());
         EXPECT_GE(placed, 24u + 4u);  // the arc and the free kick's four wall players at least
         EXPECT_EQ(tab().status.text,
@@ -310,25 +310,22 @@ TEST_F(SetPieceProbeTab, AStageThatWouldLoadOverUnsavedWorkAsksTheGuardAndStages
         {ProjectTemplate::OpenWorldCity, false, false, true, ""},
     };
     for (const Row& row : rows) {
-        StudioShell shell;
-        state.modals.show_unsaved_guard = false;  // the guard's modal of the row before is answered
-        state.load_template(row.loaded, nullptr);
-        state.document.scene_dirty = row.dirty;
-        state.session.live_view = true;
-        const LabTabContext ctx{state, shell, nullptr, nullptr};
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        asked_loads.clear();  // the guard's question of the row before is answered
+        load(row.loaded);
+        unsaved_work = row.dirty;
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
         lab::stage_column_lab(setpiece_probe_steps(lab(), tab()), tab().status, target, language_of(row.turkish));
         EXPECT_EQ(arc_follows_director(), row.staged);
-        EXPECT_EQ(state.session.live_view, !row.staged);
+        EXPECT_EQ(live_view, !row.staged);
         EXPECT_EQ(tab().status.ok, row.staged);
         if (!row.staged) {
             EXPECT_EQ(tab().status.text, row.status);
-            EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.loaded));
-            EXPECT_TRUE(state.modals.show_unsaved_guard);  // the guard asks, and loads the stadium when told to
-            EXPECT_EQ(shell.guard.pending_action, PendingDirtyAction::LoadTemplate);
-            EXPECT_EQ(shell.guard.pending_template, ProjectTemplate::FootballStadium);
+            EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.loaded));
+            // The guard is asked for the stadium (it asks, and loads it when told to).
+            EXPECT_EQ(asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
         } else {
-            EXPECT_FALSE(state.modals.show_unsaved_guard);
+            EXPECT_TRUE(asked_loads.empty());
         }
     }
 }

@@ -59,10 +59,7 @@ protected:
         realism_replay_tab_state() = RealismReplayTabState{};
         audio_palette_tab_state() = AudioPaletteTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
-        anim_tuning_tab_state() = AnimTuningTabState{};
-        character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
-        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
     }
 
     /// The scene as a user left it: a venue (or not), an entity of their own, unsaved, the live game shown.
@@ -122,11 +119,13 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const AudioPaletteLab palette{labs.director<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
     const AnimTuningLab rig{labs.director<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
+    AnimTuningTabState& rig_tab = labs.get<labs::AnimTuningModule>().tab;
     const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
     const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
     const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
+    PlayStyleAdapterTabState& adapter_tab = labs.get<labs::PlaystyleAdapterModule>().tab;
     const std::string held = std::string("[09:05:03] ") + kHeld;
     const char* text = held.c_str();
     expect_guarded({
@@ -140,13 +139,13 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
          [&](lab::LabStageTarget& t) { lab::stage_column_lab(gamepad_settlement_steps(gamepad),
                                                              gamepad_settlement_tab_state().status, t, Language::English); },
          [] { return gamepad_settlement_tab_state().status; }, text},
-        {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, anim_tuning_tab_state()),
-                                                                    anim_tuning_tab_state().status, t, Language::English); },
-         [] { return anim_tuning_tab_state().status; }, text},
+        {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, rig_tab), rig_tab.status, t,
+                                                                    Language::English); },
+         [&] { return rig_tab.status; }, text},
         {"character motion",
          [&](lab::LabStageTarget& t) { lab::stage_column_lab(character_motion_steps(motion),
-                                                             character_motion_tab_state().status, t, Language::English); },
-         [] { return character_motion_tab_state().status; }, text},
+                                                             labs.get<labs::CharacterMotionModule>().tab.status, t, Language::English); },
+         [&] { return labs.get<labs::CharacterMotionModule>().tab.status; }, text},
         {"morale", [&](lab::LabStageTarget& t) { lab::stage_column_lab(morale_tutorial_steps(morale),
                                                                        morale_tutorial_tab_state().status, t, Language::English); },
          [] { return morale_tutorial_tab_state().status; }, text},
@@ -159,13 +158,13 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
         {"manager", [&](lab::LabStageTarget& t) { lab::stage_column_lab(manager_brain_steps(manager(), state.labs->get<labs::ManagerBrainModule>().tab),
                                                                         state.labs->get<labs::ManagerBrainModule>().tab.status, t, Language::English); },
          [&] { return state.labs->get<labs::ManagerBrainModule>().tab.status; }, text},
-        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, playstyle_adapter_tab_state(), t, Language::English); },
-         [] { return playstyle_adapter_tab_state().status; }, text},
+        {"adapter", [&](lab::LabStageTarget& t) { apply_adapter_squad(adapter, adapter_tab, t, Language::English); },
+         [&] { return adapter_tab.status; }, text},
         {"tactics v3",
          [&](lab::LabStageTarget& t) {
-             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack, Language::English);
+             stage_tactics_v3(tactics(), state.labs->get<labs::TacticsV3Module>().tab, t, jov::TacticalMacroMomentV3::SettledAttack, Language::English);
          },
-         [] { return tactics_v3_tab_state().status; }, text},
+         [&] { return state.labs->get<labs::TacticsV3Module>().tab.status; }, text},
     });
     // The message follows the language.
     leave_scene(ProjectTemplate::OpenWorldCity);
@@ -284,7 +283,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          1},
         {"motion on the cage", ProjectTemplate::FiveVsFiveCage,
          [&](lab::LabStageTarget& t) {
-             lab::stage_column_lab(character_motion_steps(motion), character_motion_tab_state().status, t,
+             lab::stage_column_lab(character_motion_steps(motion), labs.get<labs::CharacterMotionModule>().tab.status, t,
                                    Language::English);
          },
          1},
@@ -295,12 +294,12 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          1},
         {"tactics v3", ProjectTemplate::FootballStadium,
          [&](lab::LabStageTarget& t) {
-             stage_tactics_v3(tactics(), tactics_v3_tab_state(), t, jov::TacticalMacroMomentV3::SettledAttack,
+             stage_tactics_v3(tactics(), state.labs->get<labs::TacticsV3Module>().tab, t, jov::TacticalMacroMomentV3::SettledAttack,
                               Language::English);
          },
          1},
         {"rig restage", ProjectTemplate::FootballStadium,
-         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, anim_tuning_tab_state(), t); }, 0},
+         [&](lab::LabStageTarget& t) { refresh_anim_mannequin(rig, labs.get<labs::AnimTuningModule>().tab, t); }, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,13 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/street_match_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/street_match_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -20,18 +19,18 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class StreetMatchTab : public testing::LabTabTest {
+class StreetMatchTab : public testing::LabPageTest {
 protected:
-    StreetMatchTab() { street_match_tab_state() = StreetMatchTabState{}; }
-
-    StreetMatchLab lab() {
-        return StreetMatchLab{state.labs->director<jov::StreetMatchSurfaceDirector>(),
-                              state.features.jov_workspace.street_match};
+    labs::StreetMatchModule& module() { return LabPageTest::lab<labs::StreetMatchModule>(); }
+    StreetMatchLab lab() { return StreetMatchLab{module().director, features->jov_workspace.street_match}; }
+    /// The template's scene in the document, as a template load leaves it.
+    void load(ProjectTemplate tpl) {
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
     }
-    jov::StreetMatchSurfaceDirector& director() { return state.labs->director<jov::StreetMatchSurfaceDirector>(); }
-    const jov::StreetMatchWorkspaceSnapshot& group() const { return state.features.jov_workspace.street_match; }
-    StreetMatchTabState& tab() { return street_match_tab_state(); }
-
+    jov::StreetMatchSurfaceDirector& director() { return module().director; }
+    const jov::StreetMatchWorkspaceSnapshot& group() const { return features->jov_workspace.street_match; }
+    StreetMatchTabState& tab() { return module().tab; }
 };
 
 TEST_F(StreetMatchTab, PresetsSetTheFormatAndPhysicsAndTheGroupFollowsAtOnce) {
@@ -160,16 +159,16 @@ TEST_F(StreetMatchTab, StagingLoadsExactlyTheVenueTheFormatNeeds) {
         {ProjectTemplate::OpenWorldCity, 2, ProjectTemplate::FiveVsFiveCage, 1, true},  // muddy: turf court
     };
     for (const Row& row : rows) {
-        state.load_template(row.before, nullptr);
-        state.session.live_view = true;
+        load(row.before);
+        live_view = true;
         lab::press_column_preset(street_match_steps(lab()), tab().status, row.preset, Language::English);
         template_loads = 0;
-        lab::LabStageTarget t = counting_stage_target();
+        lab::LabStageTarget t = stage_target();
         const std::size_t placed = stage_street_match(lab(), tab(), t, language_of(row.turkish));
         EXPECT_EQ(template_loads, row.loads) << row.preset;
         EXPECT_EQ(street_stage_template(director()), row.after);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_GT(placed, 0u);
         EXPECT_EQ(tab().status.text, (row.turkish ? "[09:05:03] 3B arenada sokak dizilişi konumlandırıldı ("
                                                   : "[09:05:03] Staged street formation in 3D arena (") +

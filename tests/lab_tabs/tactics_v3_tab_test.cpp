@@ -4,15 +4,17 @@
 
 #include <string>
 
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/shared_directors.h"
+#include "editor/lab_tabs/tactics_v3_tab.h"
+#include "editor/labs/tactics_v3_lab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 using jov::TacticalMacroMomentV3;
 
@@ -34,10 +36,20 @@ std::vector<std::string> scene_print(const Scene& scene) {
     return out;
 }
 
-using TacticsV3Tab = LabTabTest;
+class TacticsV3Tab : public testing::LabPageTest {
+protected:
+    TacticsV3Tab() {
+        // As the studio starts: the open-world city.
+        document.current_template = static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity);
+        document.scene = build_project_template(ProjectTemplate::OpenWorldCity, streamer);
+    }
+    TacticsV3Lab tactics() {
+        return TacticsV3Lab{features->shared->tactical_plan_v3_director, features->jov_workspace.tactics_plan_v3};
+    }
+};
 
 TEST_F(TacticsV3Tab, StartsOnTheTenthSlotAndSettledAttackWithNoStatus) {
-    const TacticsV3TabState& tab = tactics_v3_tab_state();
+    const TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
     EXPECT_EQ(tactics().director.slots[tab.selected_slot].slot_id, "slot-10");
     EXPECT_EQ(tab.moment, TacticalMacroMomentV3::SettledAttack);
     EXPECT_FALSE(lab::status_line(tab.status, lab::LabLayout::Columns).has_value());
@@ -57,9 +69,9 @@ TEST_F(TacticsV3Tab, APresetReportsItsLabelAndNamesItsIdInTheGroup) {
         {0, false, "balanced", "[09:05:03] Loaded Tactics V3 preset: Balanced 4-3-3"},
     };
     for (const Row& row : rows) {
-        TacticsV3TabState& tab = tactics_v3_tab_state();
+        TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
         press_tactics_v3_preset(tactics(), tab, row.row, language_of(row.turkish));
-        const auto& s = state.features.jov_workspace.tactics_plan_v3;
+        const auto& s = features->jov_workspace.tactics_plan_v3;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(tab.status.text, row.status);
         // The press reached the director and the copy followed it.
@@ -73,7 +85,7 @@ TEST_F(TacticsV3Tab, APresetReportsItsLabelAndNamesItsIdInTheGroup) {
 }
 
 TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
     press_tactics_v3_preset(tactics(), tab, 1, Language::English);
     const std::string tempo = other_value(tactics().director, "tempo");
     press_tactics_v3_instruction(tactics(), tab, "tempo", tempo);
@@ -81,7 +93,7 @@ TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
 
     RecordedLink rec;
     EXPECT_TRUE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab), tab.status, rec.link(), Language::English));
-    const auto& s = state.features.jov_workspace.tactics_plan_v3;
+    const auto& s = features->jov_workspace.tactics_plan_v3;
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_tactics_v3_schema5");
     EXPECT_EQ(rec.commands[0].second,
@@ -103,45 +115,45 @@ TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
 }
 
 TEST_F(TacticsV3Tab, AMomentAwayFromAFootballVenueChangesTheGroupButNotTheScene) {
-    ASSERT_EQ(state.document.current_template, 0);  // the open-world city
-    const auto before = scene_print(state.document.scene);
-    TacticsV3TabState& tab = tactics_v3_tab_state();
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    ASSERT_EQ(document.current_template, 0);  // the open-world city
+    const auto before = scene_print(document.scene);
+    TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
+    lab::LabStageTarget target = stage_target();
     choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::DefensiveTransition, Language::English);
     EXPECT_EQ(tab.moment, TacticalMacroMomentV3::DefensiveTransition);
-    EXPECT_EQ(state.features.jov_workspace.tactics_plan_v3.active_moment, "defensive-transition");
-    EXPECT_EQ(scene_print(state.document.scene), before);
-    EXPECT_EQ(state.document.current_template, 0);
+    EXPECT_EQ(features->jov_workspace.tactics_plan_v3.active_moment, "defensive-transition");
+    EXPECT_EQ(scene_print(document.scene), before);
+    EXPECT_EQ(document.current_template, 0);
     EXPECT_EQ(tab.status.text, "[09:05:03] Active Macro Moment & 3D morphed: Defensive Transition");
 }
 
 TEST_F(TacticsV3Tab, StagingFromTheCityLoadsTheStadiumAndMovesTheHomePlayers) {
-    state.session.live_view = true;
-    TacticsV3TabState& tab = tactics_v3_tab_state();
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
+    lab::LabStageTarget target = stage_target();
     stage_tactics_v3(tactics(), tab, target, TacticalMacroMomentV3::SettledAttack, Language::English);
-    EXPECT_EQ(state.document.current_template, 2);
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, 2);
+    EXPECT_FALSE(live_view);
     std::size_t home_players = 0;
-    for (const Entity& e : state.document.scene.entities) home_players += e.tag == "HomePlayer";
+    for (const Entity& e : document.scene.entities) home_players += e.tag == "HomePlayer";
     ASSERT_GT(home_players, 0u);
     const std::size_t moved = std::min<std::size_t>(home_players, 11);
     EXPECT_EQ(tab.status.text, "[09:05:03] Morphed 3D players (" + std::to_string(moved) + " · Settled Attack)");
 
     // On the stadium a moment button morphs the players into the moment's shape.
-    const auto settled = scene_print(state.document.scene);
-    target = lab::studio_stage_target(state, nullptr);
+    const auto settled = scene_print(document.scene);
+    target = stage_target();
     choose_tactics_v3_moment(tactics(), tab, target, TacticalMacroMomentV3::SettledDefence, Language::Turkish);
-    EXPECT_NE(scene_print(state.document.scene), settled);
+    EXPECT_NE(scene_print(document.scene), settled);
     EXPECT_EQ(tab.status.text, "[09:05:03] Makro An seçildi & 3B saha güncellendi: Yerleşik Savunma");
 }
 
 TEST_F(TacticsV3Tab, SlotEditsReportAndCopyTheSelectedSlotsArchetype) {
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
     const jov::TacticalRoleArchetypeV3* first = jov::all_tactical_role_archetypes_v3();
     choose_tactics_v3_archetype(tactics(), tab, first[1].id);
     EXPECT_EQ(tactics().director.slots[9].archetype, first[1].id);
-    EXPECT_EQ(state.features.jov_workspace.tactics_plan_v3.focus_archetype, first[1].id);
+    EXPECT_EQ(features->jov_workspace.tactics_plan_v3.focus_archetype, first[1].id);
     EXPECT_EQ(tab.status.text, "[09:05:03] slot-10 -> " + std::string(first[1].id));
 
     const std::string before = tab.status.text;
@@ -163,7 +175,7 @@ TEST_F(TacticsV3Tab, ArchetypeLabelsFallBackToTheRawId) {
 }
 
 TEST_F(TacticsV3Tab, OpenNavigatesToTheSquadScreenAndAsksForIt) {
-    TacticsV3TabState& tab = tactics_v3_tab_state();
+    TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
     press_tactics_v3_preset(tactics(), tab, 2, Language::English);
     RecordedLink rec;
     const std::string route = open_tactics_v3(tactics(), tab, rec.link(), Language::English);

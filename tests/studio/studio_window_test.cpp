@@ -861,10 +861,10 @@ TEST_F(StudioWindow, TheTacticsLabOpensInTheGameManagerOnItsPluginCommand) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_tactics_v3_lab").has_value());
             press_tactics_v3_preset({s.features.shared->tactical_plan_v3_director,
                                      s.features.jov_workspace.tactics_plan_v3},
-                                    tactics_v3_tab_state(), 1, Language::English);
+                                    s.labs->get<labs::TacticsV3Module>().tab, 1, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            status = tactics_v3_tab_state().status.text;
+            status = s.labs->get<labs::TacticsV3Module>().tab.status.text;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_game_manager_test.png";
@@ -1281,8 +1281,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              apply_adapter_squad({s.labs->director<jov::PlayerPlayStyleAdapterDirector>(),
                                   s.features.jov_workspace.play_style_adapter},
-                                 playstyle_adapter_tab_state(), t, Language::English);
-             return playstyle_adapter_tab_state().status.text;
+                                 s.labs->get<labs::PlaystyleAdapterModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlaystyleAdapterModule>().tab.status.text;
          }},
         {"open_coach_coverage_lab", "studio_coach_coverage_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
@@ -1355,7 +1355,7 @@ TEST_F(StudioWindow, TheSetPieceProbeStagesItsArcInTheStadiumBehindTheTab) {
             const SetPieceProbeLab lab{s.labs->director<jov::SetPieceKickProbeDirector>(),
                                        s.features.jov_workspace.set_piece_probe};
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            press_setpiece_preset(lab, setpiece_probe_tab_state(), target, 1, Language::English);  // "corner"
+            press_setpiece_preset(lab, s.labs->get<labs::SetpieceProbeModule>().tab, target, 1, Language::English);  // "corner"
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             template_after = s.document.current_template;

@@ -72,7 +72,6 @@
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
-#include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
@@ -147,7 +146,6 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        tactics_v3_tab_state() = TacticsV3TabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
@@ -156,20 +154,14 @@ protected:
         ball_training_tab_state() = BallTrainingTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
-        playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
-        setpiece_probe_tab_state() = SetPieceProbeTabState{};
-        street_match_tab_state() = StreetMatchTabState{};
-        match_labs_tab_state() = MatchLabsTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
-        anim_tuning_tab_state() = AnimTuningTabState{};
-        character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
@@ -384,25 +376,6 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
 }
 
 TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) {
-    state_->plugins.requested_game_manager_subtab = 27;
-    frames_until_taken();
-    click(widget("Gegenpress"));
-    EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.preset_id, "gegenpress");
-    jov::TacticalPlanV3Director gegenpress;
-    gegenpress.apply_tactical_preset("gegenpress");
-    EXPECT_EQ(state_->features.shared->tactical_plan_v3_director.instruction_values, gegenpress.instruction_values);
-    EXPECT_NE(tactics_v3_tab_state().status.text.find("Loaded Tactics V3 preset: Gegenpress"), std::string::npos);
-
-    click(widget("Settled Defence"));
-    EXPECT_EQ(tactics_v3_tab_state().moment, jov::TacticalMacroMomentV3::SettledDefence);
-    EXPECT_EQ(state_->features.jov_workspace.tactics_plan_v3.active_moment, "settled-defence");
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_NE(tactics_v3_tab_state().status.text.find("Synced Tactics V3 Schema-5 to live game."), std::string::npos);
-
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
     click(widget("Yellow Card"));
@@ -885,37 +858,6 @@ TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClick
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 31;
-    frames_until_taken();
-    const auto& director = state_->labs->director<jov::PlayerPlayStyleAdapterDirector>();
-    const auto& group = state_->features.jov_workspace.play_style_adapter;
-    EXPECT_EQ(playstyle_adapter_tab_state().focus, 6u);
-    click(widget("4-4-2"));
-    EXPECT_EQ(director.formation, "4-4-2");
-    EXPECT_EQ(group.formation, "4-4-2");
-    EXPECT_EQ(playstyle_adapter_tab_state().status.text.find("Updated adapter formation (3-CB preserved): 4-4-2"), 11u);
-
-    // The boxes read Turkish names with the English category; a click toggles the style on the focused player.
-    state_->language = language_of(true);
-    frame();
-    const jov::PlayStyleDef& style = jov::all_play_styles()[0];
-    const std::size_t before = director.squad[6].play_styles.size();
-    click(widget(std::string(style.label_tr) + " [" + style.category + "]"));
-    EXPECT_NE(director.squad[6].play_styles.size(), before);
-    EXPECT_EQ(group.active_play_style_count, static_cast<int>(director.squad[6].play_styles.size()));
-    EXPECT_NE(playstyle_adapter_tab_state().status.text.find(style.name), std::string::npos);
-
-    click(widget("3B Stadyum Kadrosuna Uygula"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_NE(playstyle_adapter_tab_state().status.text.find("(11 HomePlayer)"), std::string::npos)
-        << playstyle_adapter_tab_state().status.text;
-    click(widget("Kadro Ekranında Aç"));
-    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?formation=4-4-2");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     state_->plugins.requested_game_manager_subtab = 36;
     frames_until_taken();
@@ -973,117 +915,6 @@ TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
     EXPECT_TRUE(config.seat1_has_pad);
     click(widget("Maç / Gerçekçilik Rotasını Aç"));
     EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheSetPieceTabReStagesOnTheVenueAndProbesTheTypedContactFrame) {
-    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
-    state_->plugins.requested_game_manager_subtab = 30;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovSetPieceProbeTab"));
-    const auto& d = state_->labs->director<jov::SetPieceKickProbeDirector>();
-    const auto& group = state_->features.jov_workspace.set_piece_probe;
-    const auto arc_end = [&]() -> const Entity* {
-        for (const Entity& e : state_->document.scene.entities)
-            if (e.name == "SetPieceArc_23") return &e;
-        return nullptr;
-    };
-    EXPECT_EQ(arc_end(), nullptr);  // nothing staged by drawing alone
-    click(widget("Corner (4)"));
-    EXPECT_EQ(group.kind, "corner");
-    ASSERT_NE(arc_end(), nullptr);
-    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    // Dragging the spin past its right end restages the arc on the cage as it goes.
-    const ImVec2 spin = widget_left("Sidespin (rad/s)");
-    drag(spin, ImVec2(spin.x + 900.0f, spin.y));
-    EXPECT_EQ(d.config.sidespin_rad_s, 60.0);
-    EXPECT_EQ(group.sidespin_rad_s, 60.0f);
-    EXPECT_EQ(arc_end()->transform.position, d.compute_arc().samples[23]);
-
-    click(widget_left("Contact Frame"));
-    type("3");
-    EXPECT_EQ(setpiece_probe_tab_state().contact_frame, 3);
-    click(widget("Mirrored (Right Support)"));
-    EXPECT_TRUE(setpiece_probe_tab_state().mirrored);
-    click(widget("Verify 13-Frame Sole Probe (<=3mm)"));
-    EXPECT_EQ(d.probe.first_frame, 0);
-    EXPECT_EQ(d.probe.last_frame, 12);
-    EXPECT_NE(setpiece_probe_tab_state().status.text.find("✓ Support sole [0..12] (right)"), std::string::npos);
-    EXPECT_EQ(group.contact_frame, 3);
-    click(widget("Open Native Set-Piece Lab"));
-    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=set-piece&kind=corner");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheStreetTabsControlsCombosAndStageReachTheDirectorTheGroupAndTheScene) {
-    state_->plugins.requested_game_manager_subtab = 33;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovStreetMatchTab"));
-    const auto& c = state_->labs->director<jov::StreetMatchSurfaceDirector>().config;
-    const auto& group = state_->features.jov_workspace.street_match;
-    click(widget("futsal"));
-    EXPECT_EQ(group.venue_id, "street-cage");
-    const ImVec2 side = widget_left("Outfield / Side (1-6)");
-    drag(side, ImVec2(side.x - 300.0f, side.y));
-    EXPECT_EQ(c.side_size_outfield, 1);
-    EXPECT_EQ(group.side_size, 1);
-    click(widget("Throw-Ins (Off = Wall Rebound)"));
-    EXPECT_TRUE(group.throw_ins);
-    click(widget("full"));
-    EXPECT_EQ(group.goal_size, "full");
-    click(widget("Pitch Condition (7)"));
-    click(widget("muddy-extreme"));
-    EXPECT_EQ(c.pitch_condition, "muddy-extreme");
-    EXPECT_EQ(group.pitch_condition, "muddy-extreme");
-    click(widget("Stage in 3D Halı Saha"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    EXPECT_NE(street_match_tab_state().status.text.find(" entities)"), std::string::npos);
-    click(widget("Open Street Setup"));
-    EXPECT_EQ(state_->session.live_route,
-              "index.html#street?step=setup&size=1&gk=1&venue=street-cage&goalSize=full&mode=player&offside=0&"
-              "throwIns=1");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
-    state_->plugins.requested_game_manager_subtab = 32;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMatchLabsTab"));
-    const auto& d = state_->labs->director<jov::MatchLabsDiagnosticsDirector>();
-    const auto& group = state_->features.jov_workspace.match_labs;
-    click(widget("counter##case"));
-    click(widget("central##ctx"));
-    EXPECT_EQ(group.audit_case, "counter");
-    EXPECT_EQ(group.run_context, "central");
-    // The run context's "wide" answers although the audit case row also has one.
-    click(widget("wide##ctx"));
-    EXPECT_EQ(d.run_context, jov::TacticalRunContext::Wide);
-    EXPECT_EQ(group.run_context, "wide");
-    EXPECT_EQ(group.audit_case, "counter");
-    click(widget("wide##case"));
-    EXPECT_EQ(group.audit_case, "wide");
-    click(widget("role-profile"));
-    EXPECT_EQ(group.lab_kind, "role-profile");
-    click(widget("Defense Role-Profile Mode (counter-outlet)"));
-    EXPECT_TRUE(group.role_profile_defensive);
-    const ImVec2 slot = widget_left("Measured Slot (0-10)");
-    drag(slot, ImVec2(slot.x - 300.0f, slot.y));
-    EXPECT_EQ(match_labs_tab_state().measured_slot, 0);
-    click(widget("Gameplay Preset (10)"));
-    click(widget("Hızlı tepki"));
-    EXPECT_EQ(group.gameplay_preset, "Hızlı tepki");
-    const ImVec2 gk = widget_left("GK Line Distance Bias");
-    drag(gk, ImVec2(gk.x + 600.0f, gk.y));
-    EXPECT_EQ(d.gk_line_distance_bias, 2.0);
-    EXPECT_EQ(group.gk_line_distance_bias, 2.0f);
-    click(widget("Stage Lab in 3D"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Native Match Lab"));
-    EXPECT_EQ(state_->session.live_route, "cppmatch.html?lab=role-profile&phase=defense");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -1485,50 +1316,6 @@ TEST_F(GameManagerTabFrames, TheMediaTabsSecondSectionStartsAtTheTopInAShortPane
     EXPECT_TRUE(balanced_);
 }
 
-TEST_F(GameManagerTabFrames, TheNetcodeTabRunsBurstsChoosesTheLobbyAndOpensTheProbe) {
-    jov::OnlineNetcodeWorkspaceSnapshot& n = state_->features.jov_workspace.online_netcode;
-    const auto drawn = [this](const std::string& label) {
-        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
-    };
-    state_->plugins.requested_game_manager_subtab = 19;
-    frames_until_taken();
-    click(widget("4G Mobile (88ms)"));
-    EXPECT_EQ(n.impairment_preset, "mobile_4g");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Simulated network preset: 4G Mobile (88ms) (", 0), 0u) << shell_.build_status;
-
-    click(widget("▶ Run 250-Frame (5s) Lockstep Burst"));
-    EXPECT_EQ(netcode_tab_state().frame_counter, 1700);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Lockstep burst: Median ", 0), 0u) << shell_.build_status;
-
-    EXPECT_TRUE(drawn("[Relay/ICE]###lobby0"));
-    click(widget("Direct LAN###lobby1"));
-    EXPECT_EQ(n.network_scope, "direct-lan");
-    frame();
-    EXPECT_TRUE(drawn("[Direct LAN]###lobby1"));
-    EXPECT_TRUE(drawn("Relay/ICE###lobby0"));
-
-    click(widget("1. Request Pause"));
-    EXPECT_EQ(shell_.build_status, "✓ Tactical pause queued (enters on next stoppage)");
-    click(widget("2. Enter Pause (30s)"));
-    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Paused);
-    click(widget("3. Commit Both"));
-    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Resuming);
-    click(widget("4. Resume"));
-    EXPECT_EQ(state_->features.shared->online_tactical_pause_director.phase, jov::TacticalPausePhase::Idle);
-
-    n.target_screen = "career-online";
-    click(widget("🧪 Open Latency Probe"));
-    EXPECT_EQ(n.target_screen, "latency");
-    EXPECT_EQ(state_->session.live_route, "online-latency.html");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened latency lab: online-latency.html (", 0), 0u) << shell_.build_status;
-    click(widget("⚡ Push Netcode Config Live"));
-    EXPECT_NE(shell_.build_status.find("mobile_4g · rev " + std::to_string(state_->features.workspace_revision)),
-              std::string::npos)
-        << shell_.build_status;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheLanguageSwitchKeepsTheSelectedLabTab) {
     state_->plugins.requested_game_manager_subtab = 28;
     frames_until_taken();
@@ -1710,7 +1497,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
                          state_->features.jov_workspace.tactics_plan_v3};
-    press_tactics_v3_preset(tactics, tactics_v3_tab_state(), 3, Language::English);
+    press_tactics_v3_preset(tactics, state_->labs->get<labs::TacticsV3Module>().tab, 3, Language::English);
     ManagerBrainLab manager{state_->labs->director<jov::MatchManagerDisciplineDirector>(),
                             state_->features.jov_workspace.manager_discipline,
                             state_->features.shared->tactical_plan_v3_director};
@@ -1733,7 +1520,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                               player_motor_tab_state(), 1, Language::English);
     state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
-    playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
+    state_->labs->get<labs::PlaystyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
     press_coach_coverage_preset(CoachCoverageLab{state_->labs->director<jov::CoachCoverageExplainDirector>(),
                                                  state_->features.jov_workspace.coach_coverage},
                                 coach_coverage_tab_state(), 3, Language::Turkish);
@@ -1855,39 +1642,6 @@ TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndThe
     EXPECT_EQ(director.config.trophies_unlocked, 4);
     EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
     EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The rig tuning tab: the mirror toggle and a pick of the joint combo reach the tab, a pose press the director.
-TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTheDirector) {
-    state_->plugins.requested_game_manager_subtab = 29;
-    frames_until_taken();
-    click(widget("Mirror (Left Foot)"));
-    EXPECT_TRUE(anim_tuning_tab_state().mirrored);
-    EXPECT_FALSE(state_->features.jov_workspace.anim_tuning.mirrored);  // taken at the next copy
-    click(widget("Active Joint"));
-    click(widget(anim_joint_item(4, Language::English)));
-    EXPECT_EQ(anim_tuning_tab_state().joint, 4);
-    click(widget("GK Full Dive"));
-    EXPECT_TRUE(state_->features.jov_workspace.anim_tuning.mirrored);
-    EXPECT_GT(state_->labs->director<jov::SkeletalAnimTuningDirector>().active_offset_count(), 0);
-    EXPECT_NE(anim_tuning_tab_state().status.text.find("Applied 3D Skeleton pose: GK Full Dive"), std::string::npos);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The character motion tab: an aerial kind button and a keeper archetype pick set their modes in the group.
-TEST_F(GameManagerTabFrames, TheCharacterTabsKindButtonsAndArchetypeComboSetTheMode) {
-    state_->plugins.requested_game_manager_subtab = 34;
-    frames_until_taken();
-    click(widget("GK Archetype (8)"));
-    click(widget("high_parry"));
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "gk_dive_ik");
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.gk_archetype, "high_parry");
-    click(widget("scissor##aerial"));
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "aerial_strike");
-    EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.aerial_kind, "scissor");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
