@@ -315,6 +315,23 @@ void LabPage::action(std::string label, PageAction press, std::optional<LabColou
     actions.push_back(PageButton{std::move(label), std::move(press), highlight, false, false});
 }
 
+void column_page_steps(LabPage& page, const std::function<ColumnLabSteps()>& steps, LabStatus& status,
+                       const LabLiveLink& link, const LabStageTarget& target, std::string stage, std::string open,
+                       Language lang) {
+    if (!steps) return;
+    const std::span<const std::string_view> presets = steps().presets;
+    if (!presets.empty()) {
+        page.presets.labels.assign(presets.begin(), presets.end());
+        page.presets.pick = [steps, &status, lang](std::size_t row) { press_column_preset(steps(), status, row, lang); };
+    }
+    page.action(std::move(stage), [steps, &status, target = target, lang]() mutable {
+        stage_column_lab(steps(), status, target, lang);
+    });
+    page.action(std::string(pick(kSyncLabel, lang)),
+                [steps, &status, link, lang] { sync_column_lab(steps(), status, link, lang); });
+    page.action(std::move(open), [steps, &status, link, lang] { open_column_lab(steps(), status, link, lang); });
+}
+
 std::optional<StatusLine> page_status_line(const LabStatus& status) {
     if (status.text.empty()) return std::nullopt;
     const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;

@@ -329,6 +329,29 @@ public:
     void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
                     Language lang, PageAction after);
 
+    // --- controls from a table of inputs ---------------------------------------------------------------------------
+    /// A slider per row of a table of inputs (lab_kit.h's LabSlider), each `pixels` wide (0: the toolkit's default),
+    /// labelled in `lang`: whole numbers over an integer field, a double through its 32-bit copy; `after` runs once a
+    /// row's field took a new value.
+    template <class Inputs>
+    void sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, Language lang, float pixels = 0.0f,
+                 PageAction after = {}) {
+        for (const LabSlider<Inputs>& row : rows) {
+            if (pixels > 0.0f) width(pixels);
+            std::visit(
+                [&](auto member) {
+                    auto& value = inputs.*member;
+                    std::string label(pick(row.label, lang));
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+                        slider(std::move(label), value, row.lo, row.hi, row.format, after);
+                    else
+                        slider_int(std::move(label), value, static_cast<int>(row.lo), static_cast<int>(row.hi),
+                                   row.format, after);
+                },
+                row.field);
+        }
+    }
+
     // --- larger items ----------------------------------------------------------------------------------------
     void progress(float fraction, std::string overlay);
     void table(PageTable table);
@@ -390,6 +413,16 @@ struct LabPage {
     /// A button of the action row.
     void action(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt);
 };
+
+/// The buttons of a lab on the kit's column steps (lab_kit.h), each run over steps made afresh by `steps` (so that
+/// they reach the lab's parts through what `steps` holds, never through the builder's locals): the preset buttons of
+/// the steps' preset ids when they have some (`press_column_preset`; a lab that presses its presets otherwise fills
+/// `page.presets` itself), then the actions stage (`stage_column_lab` into a copy of `target`, labelled `stage`), sync
+/// (`sync_column_lab`, the kit's sync label) and open (`open_column_lab`, labelled `open`), each reporting into
+/// `status`, which must outlive the page.
+void column_page_steps(LabPage& page, const std::function<ColumnLabSteps()>& steps, LabStatus& status,
+                       const LabLiveLink& link, const LabStageTarget& target, std::string stage, std::string open,
+                       Language lang);
 
 /// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
 using DrawPage = std::size_t (*)(const LabPage& page);

@@ -1220,7 +1220,7 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
     LabSet& labs = *state.labs;
-    facility_mind_tab_state() = FacilityMindTabState{};
+    FacilityMindTabState& mind_tab = labs.get<labs::FacilityMindModule>().tab;
     facility_decor_tab_state() = FacilityDecorTabState{};
     const FacilityMindLab mind{labs.director<jov::FacilityMindBusinessFocusDirector>(), w.facility_mind_focus};
     const FacilityDecorLab decor{labs.director<jov::FacilityDecorLineupGuardDirector>(), w.facility_decor_lineup};
@@ -1233,9 +1233,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_facility_mind_focus",
          [&] {
-             lab::press_column_preset(facility_mind_steps(mind), facility_mind_tab_state().status, 2, Language::English);
-             return lab::sync_column_lab(facility_mind_steps(mind),
-                                         facility_mind_tab_state().status, lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(facility_mind_steps(mind), mind_tab.status, 2, Language::English);
+             return lab::sync_column_lab(facility_mind_steps(mind), mind_tab.status, lab::studio_live_link(state),
+                                         Language::English);
          },
          [&] { return facility_mind_payload(w.facility_mind_focus); },
          [&](const jov::JovProjectWorkspace& f) {

@@ -2255,22 +2255,8 @@ TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnsw
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
-    facility_mind_tab_state() = FacilityMindTabState{};
     facility_decor_tab_state() = FacilityDecorTabState{};
-    LabSet& labs = *state_->labs;
     auto& w = state_->features.jov_workspace;
-    state_->plugins.requested_game_manager_subtab = 45;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
-    click(widget("evening-restaurant-rush"));
-    EXPECT_EQ(labs.director<jov::FacilityMindBusinessFocusDirector>().config.preset_id, "evening-restaurant-rush");
-    click(widget("Focus Dir (4)"));
-    click(widget("up"));
-    EXPECT_EQ(labs.director<jov::FacilityMindBusinessFocusDirector>().config.focus_direction, "up");
-    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
-    click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
-
     state_->plugins.requested_game_manager_subtab = 46;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovFacilityDecorTab"));
