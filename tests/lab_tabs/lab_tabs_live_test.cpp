@@ -1255,10 +1255,10 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_goal_net_physics_atmosphere",
          [&] {
              const GoalNetPhysicsLab net{labs.director<jov::GoalNetPhysicsAtmosphereDirector>(), w.goal_net_physics};
-             goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-             lab::press_column_preset(goal_net_physics_steps(net, goal_net_physics_tab_state()), goal_net_physics_tab_state().status, 1, Language::English);
-             return lab::sync_column_lab(goal_net_physics_steps(net, goal_net_physics_tab_state()),
-                                         goal_net_physics_tab_state().status, lab::studio_live_link(state), Language::English);
+             GoalNetPhysicsTabState& tab = labs.get<labs::GoalNetPhysicsModule>().tab;
+             lab::press_column_preset(goal_net_physics_steps(net, tab), tab.status, 1, Language::English);
+             return lab::sync_column_lab(goal_net_physics_steps(net, tab), tab.status, lab::studio_live_link(state),
+                                         Language::English);
          },
          [&] { return goal_net_physics_payload(w.goal_net_physics); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1267,10 +1267,10 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_match_broadcast_offside",
          [&] {
              const MatchBroadcastLab broadcast{labs.director<jov::MatchBroadcastOffsideTurfDirector>(), w.match_broadcast_offside};
-             match_broadcast_tab_state() = MatchBroadcastTabState{};
-             lab::press_column_preset(match_broadcast_steps(broadcast), match_broadcast_tab_state().status, 3, Language::English);
-             return lab::sync_column_lab(match_broadcast_steps(broadcast),
-                                         match_broadcast_tab_state().status, lab::studio_live_link(state), Language::English);
+             MatchBroadcastTabState& tab = labs.get<labs::MatchBroadcastModule>().tab;
+             lab::press_column_preset(match_broadcast_steps(broadcast), tab.status, 3, Language::English);
+             return lab::sync_column_lab(match_broadcast_steps(broadcast), tab.status, lab::studio_live_link(state),
+                                         Language::English);
          },
          [&] { return match_broadcast_payload(w.match_broadcast_offside); },
          [&](const jov::JovProjectWorkspace& f) {

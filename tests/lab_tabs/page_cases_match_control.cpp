@@ -2,8 +2,11 @@
 // sets its page's controls through the probe and checks what follows.
 #include <string>
 
+#include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_mind_lab.h"
+#include "editor/labs/goal_net_physics_lab.h"
+#include "editor/labs/match_broadcast_lab.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -62,8 +65,69 @@ void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{w.facility_mind_focus.build_facility_mind_route()});
 }
 
+void goal_net_first_page_simulates_and_picks_follow_their_rule(LabPageTest& t) {
+    using Module = labs::GoalNetPhysicsModule;
+    Module& m = t.lab<Module>();
+    EXPECT_FALSE(m.tab.impact.has_value());
+    const lab::LabPage first = t.page<Module>();  // the first page simulates the impact
+    ASSERT_TRUE(m.tab.impact.has_value());
+    const jov::GoalNetImpactTelemetry impact = *m.tab.impact;
+    // The bulge profile is drawn as thirteen bars under its caption.
+    const auto* profile = lab::testing::find_control<lab::PageCanvas>(first, "##NetBulgeProfile");
+    ASSERT_NE(profile, nullptr);
+    RecordingDrawSink sink;
+    profile->draw(sink, lab::CanvasPlace{Vec2{0.0f, 0.0f}, Vec2{300.0f, profile->height}});
+    EXPECT_EQ(sink.texts(), std::vector<std::string>{"Back-Net Bulge Profile (m)"});
+    EXPECT_LE(sink.count(DrawOp::RectFilled), 14u);  // the frame and a bar per panel column that bulges
+    EXPECT_GT(sink.count(DrawOp::RectFilled), 1u);
+    // A pitch condition changes the surface alone; the cached impact stays until an action changes the shot.
+    match_control_pick<Module>(t, "Pitch Condition (7)", "muddy");
+    EXPECT_EQ(m.director.config.pitch_condition, "muddy");
+    EXPECT_EQ(*m.tab.impact, impact);
+    press(t.page<Module>(), "Run 585-Vertex Net Cloth Sim");
+    EXPECT_TRUE(contains(m.tab.status.text, "Solved 5 panels (")) << m.tab.status.text;
+    match_control_pick<Module>(t, "Goal Style (11)", "slim");
+    EXPECT_EQ(m.director.config.goal_style, "slim");
+    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.goal_style, "slim");
+    EXPECT_EQ(*m.tab.impact, m.director.simulate_current_net_impact());
+    // The sky combo stores the pair picked.
+    match_control_pick<Module>(t, "Time of Day / Weather", "night / rain");
+    EXPECT_EQ(m.director.config.time_of_day, "night");
+    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.weather, "rain");
+    const lab::LabPage last = t.page<Module>();
+    ASSERT_EQ(last.actions.size(), 4u);
+    EXPECT_EQ(last.actions[0].label, "Run 585-Vertex Net Cloth Sim");  // the run stands before the stage, as it did
+}
+
+void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
+    using Module = labs::MatchBroadcastModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.match_broadcast_offside;
+    press(t.page<Module>(), "var-marginal-offside");
+    EXPECT_EQ(m.director.config.preset_id, "var-marginal-offside");
+    EXPECT_EQ(group.preset_id, "var-marginal-offside");
+    match_control_pick<Module>(t, "Replay Angle (6)", "reverse");
+    EXPECT_EQ(m.director.config.replay_angle, "reverse");
+    EXPECT_EQ(group.replay_angle, "reverse");
+    // The margin slider shows centimetres and stores metres, held to its range.
+    lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 40.0);
+    EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 0.4);
+    EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(t.page<Module>(), "Offside Margin (cm)")->value, 40.0);
+    lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 900.0);
+    EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 1.8);
+    EXPECT_EQ(group.offside_margin_cm, m.director.active_offside_verdict().margin_cm);
+    t.language = Language::Turkish;
+    press(t.page<Module>(), "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur");
+    EXPECT_TRUE(contains(m.tab.status.text, "3B sahneye yayın istasyonları")) << m.tab.status.text;
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"facility mind: preset, focus pick, hour, campus stage, sync and open", facility_mind_preset_focus_and_campus_stage},
+    {"goal net: the first page simulates, a condition keeps the impact, run and style re-simulate, the sky pair",
+     goal_net_first_page_simulates_and_picks_follow_their_rule},
+    {"match broadcast: preset, replay angle, the margin slider in centimetres, the stage in Turkish",
+     match_broadcast_preset_angle_and_margin},
 };
 
 }  // namespace

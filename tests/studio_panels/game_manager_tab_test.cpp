@@ -2269,38 +2269,6 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
     expect_drawn_cleanly({45, 46});
 }
 
-TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
-    goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-    match_broadcast_tab_state() = MatchBroadcastTabState{};
-    LabSet& labs = *state_->labs;
-    state_->plugins.requested_game_manager_subtab = 39;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovGoalNetPhysTab"));
-    ASSERT_TRUE(goal_net_physics_tab_state().impact.has_value());
-    const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
-    click(widget("Pitch Condition (7)"));
-    click(widget("muddy"));
-    EXPECT_EQ(labs.director<jov::GoalNetPhysicsAtmosphereDirector>().config.pitch_condition, "muddy");
-    EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
-    click(widget("Run 585-Vertex Net Cloth Sim"));
-    EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
-    click(widget("Goal Style (11)"));
-    click(widget("slim"));
-    EXPECT_EQ(labs.director<jov::GoalNetPhysicsAtmosphereDirector>().config.goal_style, "slim");
-    EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
-
-    state_->plugins.requested_game_manager_subtab = 47;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
-    click(widget("var-marginal-offside"));
-    EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.preset_id, "var-marginal-offside");
-    click(widget("Replay Angle (6)"));
-    click(widget("reverse"));
-    EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.replay_angle, "reverse");
-    EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
-    expect_drawn_cleanly({39, 47});
-}
-
 TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
     gata_tab_state() = GraphicsAnimTacticalAudioTabState{};
     ssmp_tab_state() = SoundStadiumMudPetTabState{};
