@@ -931,8 +931,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const MatchHandoffLab handoff{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
                                            state.features.jov_workspace.match_handoff_auth};
-             MatchHandoffTabState& tab = match_handoff_tab_state();
-             tab = MatchHandoffTabState{};
+             MatchHandoffTabState& tab = state.labs->get<labs::MatchHandoffAuthModule>().tab;
              lab::press_column_preset(match_handoff_steps(handoff), tab.status, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
              return lab::sync_column_lab(match_handoff_steps(handoff), tab.status, link, Language::English);

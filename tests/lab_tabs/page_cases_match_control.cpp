@@ -7,6 +7,9 @@
 #include "editor/labs/facility_mind_lab.h"
 #include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/match_broadcast_lab.h"
+#include "editor/labs/match_handoff_lab.h"
+#include "editor/labs/model_save_phone_lab.h"
+#include "jov/rules/online/model_catalogue.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -122,12 +125,67 @@ void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
 
+void match_handoff_check_boxes_carry_their_side_effects(LabPageTest& t) {
+    using Module = labs::MatchHandoffAuthModule;
+    const auto& c = t.lab<Module>().director.config;
+    const auto& group = t.features->jov_workspace.match_handoff_auth;
+    lab::testing::set_slider(t.page<Module>(), "Career Generation", 1);
+    EXPECT_EQ(c.career_generation, 1);
+    EXPECT_EQ(group.career_generation, 1);
+    // The career id and the creation intent stand apart: clearing the id writes the intent of the generation.
+    lab::testing::set_check(t.page<Module>(), "Existing Career ID (XOR)", false);
+    EXPECT_FALSE(c.has_career_id);
+    EXPECT_EQ(c.career_id, 0);
+    EXPECT_EQ(c.create_intent, "intent-gen-1");
+    EXPECT_FALSE(group.has_career_id);
+    lab::testing::set_check(t.page<Module>(), "Existing Career ID (XOR)", true);
+    EXPECT_EQ(c.career_id, 104);
+    EXPECT_TRUE(c.create_intent.empty());
+    // Clearing the telemetry clears the statistics, never the events.
+    lab::testing::set_check(t.page<Module>(), "Telemetry Valid", false);
+    EXPECT_FALSE(c.telemetry_valid);
+    EXPECT_FALSE(c.stats_present);
+    EXPECT_TRUE(c.events_present);
+    EXPECT_FALSE(group.telemetry_valid);
+    lab::testing::set_slider(t.page<Module>(), "Final Fatigue", 1.0);
+    EXPECT_EQ(c.final_fatigue, 1.0);
+    EXPECT_EQ(group.final_fatigue, 1.0f);
+    press(t.page<Module>(), "training-handoff-guard");
+    EXPECT_EQ(group.preset_id, "training-handoff-guard");
+    press(t.page<Module>(), "Stage 3D Status, Handoff Gate & Gen Authority");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "Open Handoff / Authority Route");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_match_handoff_auth_route()});
+}
+
+void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
+    using Module = labs::ModelSavePhoneModule;
+    const auto& group = t.features->jov_workspace.model_save_phone;
+    lab::testing::set_check(t.page<Module>(), "Simulate Corrupt Primary -> Backup Self-Heal", true);
+    EXPECT_TRUE(group.backup_recovered);
+    match_control_pick<Module>(t, "Phone Locale (4)", "es");
+    EXPECT_EQ(group.phone_locale, "es");
+    // The back view check box stores the view, the model combo a catalogue entry's category and id together.
+    lab::testing::set_check(t.page<Module>(), "Back Kit View (Player/Ref)", true);
+    EXPECT_EQ(t.lab<Module>().director.config.model_view, "back");
+    lab::testing::pick(t.page<Module>(), "3D Model (24)", 1);
+    const auto& entry = jov::all_game_model_catalog_entries()[1];
+    EXPECT_EQ(t.lab<Module>().director.config.model_id, entry.id);
+    EXPECT_EQ(t.lab<Module>().director.config.model_category, entry.category_id);
+    EXPECT_EQ(group.model_id, t.lab<Module>().director.evaluate_model_route().model_id);
+    EXPECT_EQ(lab::testing::page_labels(t.page<Module>()).back(), "Open Model Viewer Screen");
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"facility mind: preset, focus pick, hour, campus stage, sync and open", facility_mind_preset_focus_and_campus_stage},
     {"goal net: the first page simulates, a condition keeps the impact, run and style re-simulate, the sky pair",
      goal_net_first_page_simulates_and_picks_follow_their_rule},
     {"match broadcast: preset, replay angle, the margin slider in centimetres, the stage in Turkish",
      match_broadcast_preset_angle_and_margin},
+    {"match handoff: the generation slider, both check boxes with their side effects, fatigue, preset, stage, open",
+     match_handoff_check_boxes_carry_their_side_effects},
+    {"model save phone: the corrupt primary heals, a locale, the back view and a catalogue entry",
+     model_save_phone_corrupt_primary_and_locale},
 };
 
 }  // namespace

@@ -48,7 +48,6 @@
 #include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
-#include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
@@ -57,13 +56,10 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
-#include "editor/lab_tabs/goal_net_physics_tab.h"
-#include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
-#include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/media_press_tab.h"
@@ -71,7 +67,6 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
-#include "editor/lab_tabs/model_save_phone_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
@@ -172,7 +167,6 @@ protected:
         match_labs_tab_state() = MatchLabsTabState{};
         match_loop_tab_state() = MatchLoopTabState{};
         live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
-        match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         club_economy_tab_state() = ClubEconomyTabState{};
         transfer_scout_tab_state() = TransferScoutTabState{};
@@ -184,7 +178,6 @@ protected:
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
-        model_save_phone_tab_state() = ModelSavePhoneTabState{};
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
         career_tactics_tab_state() = CareerTacticsTabState{};
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
@@ -1343,43 +1336,6 @@ TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerThe
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     click(widget("Open Route in QuorJOV"));
     EXPECT_EQ(state_->session.live_route.rfind("index.html#", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 50;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMatchHandoffAuthTab"));
-    const auto& c = state_->labs->director<jov::MatchResultHandoffGenAuthDirector>().config;
-    const auto& group = state_->features.jov_workspace.match_handoff_auth;
-    const ImVec2 generation = widget_left("Career Generation");
-    drag(generation, ImVec2(generation.x - 300.0f, generation.y));
-    EXPECT_EQ(c.career_generation, 1);
-    EXPECT_EQ(group.career_generation, 1);
-    click(widget("Existing Career ID (XOR)"));
-    EXPECT_FALSE(c.has_career_id);
-    EXPECT_EQ(c.career_id, 0);
-    EXPECT_EQ(c.create_intent, "intent-gen-1");
-    EXPECT_FALSE(group.has_career_id);
-    click(widget("Existing Career ID (XOR)"));
-    EXPECT_EQ(c.career_id, 104);
-    EXPECT_TRUE(c.create_intent.empty());
-    click(widget("Telemetry Valid"));
-    EXPECT_FALSE(c.telemetry_valid);
-    EXPECT_FALSE(c.stats_present);
-    EXPECT_TRUE(c.events_present);
-    EXPECT_FALSE(group.telemetry_valid);
-    const ImVec2 fatigue = widget_left("Final Fatigue");
-    drag(fatigue, ImVec2(fatigue.x + 600.0f, fatigue.y));
-    EXPECT_EQ(c.final_fatigue, 1.0);
-    EXPECT_EQ(group.final_fatigue, 1.0f);
-    click(widget("training-handoff-guard"));
-    EXPECT_EQ(group.preset_id, "training-handoff-guard");
-    click(widget("Stage 3D Status, Handoff Gate & Gen Authority"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Handoff / Authority Route"));
-    EXPECT_EQ(state_->session.live_route, group.build_match_handoff_auth_route());
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2585,19 +2541,6 @@ TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup)
     EXPECT_EQ(state_->labs->director<jov::MoraleTutorialClockDirector>().config.active_tutorial_step, "through_pass");
     EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
     EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The model and phone tab: the corrupt-primary check box and a locale pick reach the group through the copy.
-TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 43;
-    frames_until_taken();
-    click(widget("Simulate Corrupt Primary -> Backup Self-Heal"));
-    EXPECT_TRUE(state_->features.jov_workspace.model_save_phone.backup_recovered);
-    click(widget("Phone Locale (4)"));
-    click(widget("es"));
-    EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
