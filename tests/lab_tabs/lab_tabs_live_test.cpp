@@ -945,11 +945,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                      state.features.jov_workspace.wasm_ffi_gpf};
-             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, Language::English);
+             WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
+             press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
-             return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf),
-                                         wasm_ffi_gpf_tab_state().status, link, Language::English);
+             return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf), tab.status, link, Language::English);
          },
          [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
          [&](const jov::JovProjectWorkspace& f) {

@@ -9,6 +9,8 @@
 #include "editor/labs/match_broadcast_lab.h"
 #include "editor/labs/match_handoff_lab.h"
 #include "editor/labs/model_save_phone_lab.h"
+#include "editor/labs/wasm_ffi_gpf_lab.h"
+#include "editor/labs/workforce_contracts_lab.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/page_cases.h"
@@ -176,6 +178,68 @@ void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
     EXPECT_EQ(lab::testing::page_labels(t.page<Module>()).back(), "Open Model Viewer Screen");
 }
 
+void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
+    using Module = labs::WasmFfiGpfModule;
+    Module& m = t.lab<Module>();
+    auto& config = m.director.config;
+    const auto& group = t.features->jov_workspace.wasm_ffi_gpf;
+    EXPECT_EQ(lab::testing::page_lines(t.page<Module>()).size(), 6u);  // no status line before the first action
+    press(t.page<Module>(), "force-field-support-mid");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
+    EXPECT_EQ(group.role, "AM");
+    press(t.page<Module>(), "v3-telemetry-full-ffi");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 54 preset: v3-telemetry-full-ffi");
+    EXPECT_EQ(group.role, "CM");
+    // The distance slider at its left end holds 0.5 m; the group's time follows at once.
+    const lab::LabPage p = t.page<Module>();
+    const auto* distance = lab::testing::find_control<lab::PageSlider>(p, "Distance to Ball (m)");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(distance->lo, 0.5);
+    lab::testing::set_slider(p, "Distance to Ball (m)", distance->lo);
+    EXPECT_EQ(config.distance_to_ball_m, 0.5);
+    EXPECT_EQ(group.usual_time_ms, 20.0f);
+    lab::testing::set_slider(t.page<Module>(), "Active Attacking Runners (0..3)", 3);
+    EXPECT_EQ(config.active_runner_count, 3);
+    EXPECT_EQ(group.active_runner_count, 3);
+    lab::testing::set_check(t.page<Module>(), "Referee v2 Offside Shadow Judge", false);
+    EXPECT_FALSE(config.offside_shadow_enabled);
+    EXPECT_FALSE(group.offside_shadow_enabled);
+    // Staged with the cage loaded: the cage stays.
+    t.load(ProjectTemplate::FiveVsFiveCage);
+    press(t.page<Module>(), "Stage 3D WASM Telemetry, BallPredictor & Offside Trap");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_EQ(t.template_loads, 0);
+    EXPECT_TRUE(contains(m.tab.status.text, "(12 objs)")) << m.tab.status.text;
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_TRUE(contains(m.tab.status.text, "Synced Sub-Tab 54")) << m.tab.status.text;
+    press(t.page<Module>(), "Open WASM GPF Match Route");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=5"});
+}
+
+void workforce_preset_clause_and_ovr(LabPageTest& t) {
+    using Module = labs::WorkforceContractsModule;
+    auto& config = t.lab<Module>().director.config;
+    press(t.page<Module>(), "agent-clause-audit");
+    EXPECT_EQ(config.preset_id, "agent-clause-audit");
+    EXPECT_EQ(t.features->jov_workspace.workforce_contracts.preset_id, "agent-clause-audit");
+    const bool clause = config.release_clause_triggered;
+    lab::testing::set_check(t.page<Module>(), "Release Clause Triggered", !clause);
+    EXPECT_EQ(config.release_clause_triggered, !clause);
+    // The OVR slider raises the potential to the rating, never lowers it.
+    config.potential = 80;
+    lab::testing::set_slider(t.page<Module>(), "Procedural OVR", 90);
+    EXPECT_EQ(config.overall, 90);
+    EXPECT_EQ(config.potential, 90);
+    lab::testing::set_slider(t.page<Module>(), "Procedural OVR", 60);
+    EXPECT_EQ(config.potential, 90);
+    // The stage builds the club campus afresh, also when it shows.
+    t.load(ProjectTemplate::ClubFacilityCampus);
+    press(t.page<Module>(), "Stage 3D Workforce, Scout & Contract Vault");
+    EXPECT_EQ(t.template_loads, 1);
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"facility mind: preset, focus pick, hour, campus stage, sync and open", facility_mind_preset_focus_and_campus_stage},
     {"goal net: the first page simulates, a condition keeps the impact, run and style re-simulate, the sky pair",
@@ -186,6 +250,10 @@ constexpr PageCase kMatchControlCases[] = {
      match_handoff_check_boxes_carry_their_side_effects},
     {"model save phone: the corrupt primary heals, a locale, the back view and a catalogue entry",
      model_save_phone_corrupt_primary_and_locale},
+    {"wasm ffi gpf: presets, the distance and runner sliders, the shadow judge, stage on the cage, sync and open",
+     wasm_ffi_gpf_presets_sliders_shadow_and_actions},
+    {"workforce: preset, the release clause, the OVR slider and the campus built afresh",
+     workforce_preset_clause_and_ovr},
 };
 
 }  // namespace

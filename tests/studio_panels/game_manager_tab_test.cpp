@@ -82,7 +82,6 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
-#include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
@@ -172,7 +171,6 @@ protected:
         transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
-        workforce_contracts_tab_state() = WorkforceContractsTabState{};
         career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
@@ -184,7 +182,6 @@ protected:
         phone_locker_tab_state() = PhoneLockerTabState{};
         contract_hair_tab_state() = ContractHairTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
-        wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
@@ -845,21 +842,19 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
-    const lab::ScopedLabClock clock([] { return lab::ClockTime{9, 5, 3}; });
+// The WASM telemetry page as drawn: drawing alone never writes a double back through its slider's float, and the
+// preset row starts at the page's left edge, where the first section's first slider starts, all on one line (what
+// its controls and buttons do is a page case).
+TEST_F(GameManagerTabFrames, TheWasmTelemetryPageLeavesItsDoublesAloneAndLinesUpItsPresets) {
     state_->plugins.requested_game_manager_subtab = 53;
     frames_until_taken();
-    EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.text.empty());  // no status line before the first action
-    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
     auto& config = state_->labs->director<jov::WasmFfiGpfTelemetryDirector>().config;
-    const auto& group = state_->features.jov_workspace.wasm_ffi_gpf;
     config.tired_factor = 0.1;
     config.raw_player_x_m = 19.3;
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(config.tired_factor, 0.1);
     EXPECT_EQ(config.raw_player_x_m, 19.3);
 
-    // The preset row starts at the left edge, where the left column's first slider starts.
     const auto left_of = [this](const std::string& label) {
         for (const lab::ui::LedgerItem& item : items_)
             if (item.label == label) return item.x0;
@@ -869,41 +864,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
     EXPECT_EQ(left_of("v3-telemetry-full-ffi"), left_of("GFR Replay Version (1..5)"));
     EXPECT_LT(left_of("v3-telemetry-full-ffi"), left_of("gpf-sprint-intercept"));
     EXPECT_EQ(widget("v3-telemetry-full-ffi").y, widget("force-field-support-mid").y);
-
-    click(widget("force-field-support-mid"));
-    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
-    EXPECT_EQ(group.role, "AM");
-    click(widget("v3-telemetry-full-ffi"));
-    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: v3-telemetry-full-ffi");
-    EXPECT_EQ(group.role, "CM");
-
-    // The distance slider dragged far past its left end stops at 0.5 m; the group's time follows at once.
-    const ImVec2 distance = widget_left("Distance to Ball (m)");
-    drag(distance, ImVec2(distance.x - 400.0f, distance.y));
-    EXPECT_EQ(config.distance_to_ball_m, 0.5);
-    EXPECT_EQ(group.usual_time_ms, 20.0f);
-    const ImVec2 runners = widget_left("Active Attacking Runners (0..3)");
-    drag(runners, ImVec2(runners.x + 400.0f, runners.y));
-    EXPECT_EQ(config.active_runner_count, 3);
-    EXPECT_EQ(group.active_runner_count, 3);
-    click(widget("Referee v2 Offside Shadow Judge"));
-    EXPECT_FALSE(config.offside_shadow_enabled);
-    EXPECT_FALSE(group.offside_shadow_enabled);
-
-    // Staged with the cage loaded: the cage stays.
-    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
-    frame();
-    click(widget("Stage 3D WASM Telemetry, BallPredictor & Offside Trap"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("(12 objs)"), std::string::npos);
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("Synced Sub-Tab 54"), std::string::npos);
-    click(widget("Open WASM GPF Match Route"));
-    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=5");
     for (const bool tr : {true, false}) {
         state_->language = language_of(tr);
         frame();
@@ -2321,7 +2281,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                            pad_trace_tab_state(), 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
-                              wasm_ffi_gpf_tab_state(), 2, Language::English);
+                              state_->labs->get<labs::WasmFfiGpfModule>().tab, 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
@@ -2459,21 +2419,6 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
     state_->modals.show_unsaved_guard = false;
     shell_.guard.pending_action = PendingDirtyAction::None;
     state_->document.scene_dirty = false;
-}
-
-// The workforce tab: a preset press and the release clause check box reach the director and the group.
-TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
-    jov::WorkforceContractsProcgenDirector& director = state_->labs->director<jov::WorkforceContractsProcgenDirector>();
-    state_->plugins.requested_game_manager_subtab = 51;
-    frames_until_taken();
-    click(widget("agent-clause-audit"));
-    EXPECT_EQ(director.config.preset_id, "agent-clause-audit");
-    EXPECT_EQ(state_->features.jov_workspace.workforce_contracts.preset_id, "agent-clause-audit");
-    const bool clause = director.config.release_clause_triggered;
-    click(widget("Release Clause Triggered"));
-    EXPECT_EQ(director.config.release_clause_triggered, !clause);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 // The trophies tab: the chapter combo shows its fallback item for an unknown chapter and writes only a picked one,
