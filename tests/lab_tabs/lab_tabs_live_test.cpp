@@ -423,6 +423,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     SharedDirectors& shared = *state.features.shared;
     const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    GamepadSettlementTabState& gamepad_tab = labs.get<labs::GamepadSettlementModule>().tab;
     const ClubBuilderLab builder{shared.club_builder_director, w.club_builder};
     struct Row {
         const char* command;
@@ -446,12 +447,12 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_gamepad_friendly_settlement",
          [&] {
-             press_gamepad_settlement_preset(gamepad, gamepad_settlement_tab_state(), 1, Language::English);
+             press_gamepad_settlement_preset(gamepad, gamepad_tab, 1, Language::English);
              type_gamepad_goals(gamepad, false, 30);
          },
          [&] {
-             return lab::sync_column_lab(gamepad_settlement_steps(gamepad),
-                                         gamepad_settlement_tab_state().status, lab::studio_live_link(state), Language::English);
+             return lab::sync_column_lab(gamepad_settlement_steps(gamepad), gamepad_tab.status,
+                                         lab::studio_live_link(state), Language::English);
          },
          [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1503,7 +1504,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
     const MoraleTutorialLab lab{state.labs->director<jov::MoraleTutorialClockDirector>(),
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
-    MoraleTutorialTabState tab;
+    MoraleTutorialTabState& tab = state.labs->get<labs::MoraleTutorialModule>().tab;
     EXPECT_TRUE(lab::sync_column_lab(morale_tutorial_steps(lab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());

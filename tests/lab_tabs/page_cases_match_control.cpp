@@ -5,10 +5,12 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_mind_lab.h"
+#include "editor/labs/gamepad_settlement_lab.h"
 #include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/match_broadcast_lab.h"
 #include "editor/labs/match_handoff_lab.h"
 #include "editor/labs/model_save_phone_lab.h"
+#include "editor/labs/morale_tutorial_lab.h"
 #include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "jov/rules/online/model_catalogue.h"
@@ -240,14 +242,59 @@ void workforce_preset_clause_and_ovr(LabPageTest& t) {
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
 }
 
+void gamepad_settlement_goals_held_preset_and_open(LabPageTest& t) {
+    using Module = labs::GamepadSettlementModule;
+    Module& m = t.lab<Module>();
+    const auto& settlement = m.director.config.settlement;
+    const auto& group = t.features->jov_workspace.gamepad_friendly_settlement;
+    // Typed goals are held to 0..19 before they reach the director; the copy follows.
+    lab::testing::set_number(t.page<Module>(), "Home", 25);
+    EXPECT_EQ(settlement.home_goals, 19);
+    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    lab::testing::set_number(t.page<Module>(), "Away", -3);
+    EXPECT_EQ(settlement.away_goals, 0);
+    press(t.page<Module>(), "career-away-classic");
+    EXPECT_EQ(group.movement_mode, "dpad");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Gamepad/Settlement preset: career-away-classic");
+    press(t.page<Module>(), "Open Controls & Cup Screen");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#menu?scene=exhibition&gamepad=classic"});
+    // With a status and a reversed fixture, the Turkish page shows the status as it was written.
+    t.language = Language::Turkish;
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_TRUE(contains(lines[2], "[09:05:03] Opened Controls/Cup screen: index.html#menu?")) << lines[2];
+}
+
+void morale_tutorial_minute_button_and_step_reach_the_group(LabPageTest& t) {
+    using Module = labs::MoraleTutorialModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.morale_tutorial_clock;
+    press(t.page<Module>(), "12m");
+    EXPECT_EQ(m.director.config.match_length_minutes, 12);
+    EXPECT_EQ(group.match_length_minutes, 12);
+    match_control_pick<Module>(t, "Active Tutorial Step", "through_pass");
+    EXPECT_EQ(m.director.config.active_tutorial_step, "through_pass");
+    EXPECT_EQ(group.active_tutorial_step, "through_pass");
+    // A slider and a check box copy at once as well; edits report nothing.
+    lab::testing::set_slider(t.page<Module>(), "Radial Deadzone", 0.3);
+    EXPECT_EQ(group.input_deadzone, 0.3f);
+    lab::testing::set_check(t.page<Module>(), "Second Half (45+)", !m.director.config.second_half);
+    EXPECT_EQ(group.second_half, m.director.config.second_half);
+    EXPECT_TRUE(m.tab.status.text.empty());
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"facility mind: preset, focus pick, hour, campus stage, sync and open", facility_mind_preset_focus_and_campus_stage},
+    {"gamepad settlement: typed goals held to 0..19, a preset, the controls and cup route, the page in Turkish",
+     gamepad_settlement_goals_held_preset_and_open},
     {"goal net: the first page simulates, a condition keeps the impact, run and style re-simulate, the sky pair",
      goal_net_first_page_simulates_and_picks_follow_their_rule},
     {"match broadcast: preset, replay angle, the margin slider in centimetres, the stage in Turkish",
      match_broadcast_preset_angle_and_margin},
     {"match handoff: the generation slider, both check boxes with their side effects, fatigue, preset, stage, open",
      match_handoff_check_boxes_carry_their_side_effects},
+    {"morale tutorial: a minute button, the tutorial step, a slider and a check box reach the group at once",
+     morale_tutorial_minute_button_and_step_reach_the_group},
     {"model save phone: the corrupt primary heals, a locale, the back view and a catalogue entry",
      model_save_phone_corrupt_primary_and_locale},
     {"wasm ffi gpf: presets, the distance and runner sliders, the shadow judge, stage on the cage, sync and open",

@@ -58,10 +58,8 @@ protected:
     StageGuard() {
         realism_replay_tab_state() = RealismReplayTabState{};
         audio_palette_tab_state() = AudioPaletteTabState{};
-        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
-        morale_tutorial_tab_state() = MoraleTutorialTabState{};
         fl_session_tab_state() = FootballLifeSessionTabState{};
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
@@ -124,9 +122,11 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
     const AudioPaletteLab palette{labs.director<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    GamepadSettlementTabState& gamepad_tab = labs.get<labs::GamepadSettlementModule>().tab;
     const AnimTuningLab rig{labs.director<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
     const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
+    MoraleTutorialTabState& morale_tab = labs.get<labs::MoraleTutorialModule>().tab;
     const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
     const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
@@ -140,9 +140,10 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                                               audio_palette_tab_state().status, t, Language::English); },
          [] { return audio_palette_tab_state().status; }, text},
         {"gamepad",
-         [&](lab::LabStageTarget& t) { lab::stage_column_lab(gamepad_settlement_steps(gamepad),
-                                                             gamepad_settlement_tab_state().status, t, Language::English); },
-         [] { return gamepad_settlement_tab_state().status; }, text},
+         [&](lab::LabStageTarget& t) {
+             lab::stage_column_lab(gamepad_settlement_steps(gamepad), gamepad_tab.status, t, Language::English);
+         },
+         [&] { return gamepad_tab.status; }, text},
         {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, anim_tuning_tab_state()),
                                                                     anim_tuning_tab_state().status, t, Language::English); },
          [] { return anim_tuning_tab_state().status; }, text},
@@ -151,8 +152,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                              character_motion_tab_state().status, t, Language::English); },
          [] { return character_motion_tab_state().status; }, text},
         {"morale", [&](lab::LabStageTarget& t) { lab::stage_column_lab(morale_tutorial_steps(morale),
-                                                                       morale_tutorial_tab_state().status, t, Language::English); },
-         [] { return morale_tutorial_tab_state().status; }, text},
+                                                                       morale_tab.status, t, Language::English); },
+         [&] { return morale_tab.status; }, text},
         {"session", [&](lab::LabStageTarget& t) { lab::stage_column_lab(fl_session_steps(session),
                                                                         fl_session_tab_state().status, t, Language::English); },
          [] { return fl_session_tab_state().status; }, text},

@@ -56,7 +56,6 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
-#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
@@ -67,7 +66,6 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
-#include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/netcode_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
@@ -124,7 +122,6 @@
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
-#include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
@@ -151,7 +148,6 @@ protected:
         route_menu_pad_tab_state() = RouteMenuPadTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
-        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         mind_manager_tab_state() = MindManagerTabState{};
@@ -175,7 +171,6 @@ protected:
         trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
-        morale_tutorial_tab_state() = MoraleTutorialTabState{};
         devtools_diag_tab_state() = DevtoolsDiagTabState{};
         career_tactics_tab_state() = CareerTacticsTabState{};
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
@@ -777,37 +772,6 @@ TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {
     }
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
-    state_->plugins.requested_game_manager_subtab = 42;
-    frames_until_taken();
-    const auto& settlement = state_->labs->director<jov::GamepadFriendlySettlementDirector>().config.settlement;
-    const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
-    click(widget_left("Home"));
-    type("25");
-    EXPECT_EQ(settlement.home_goals, 19);
-    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
-    click(widget_left("Away"));
-    type("-3");
-    EXPECT_EQ(settlement.away_goals, 0);
-    click(widget("career-away-classic"));
-    EXPECT_EQ(group.movement_mode, "dpad");
-    EXPECT_NE(gamepad_settlement_tab_state().status.text.find("Applied Gamepad/Settlement preset: career-away-classic"),
-              std::string::npos);
-    click(widget("Open Controls & Cup Screen"));
-    EXPECT_EQ(state_->session.live_route, "index.html#menu?scene=exhibition&gamepad=classic");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-    // With a status and a reversed fixture, in both languages.
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovGpSettleTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
 }
 
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
@@ -2471,21 +2435,6 @@ TEST_F(GameManagerTabFrames, TheCharacterTabsKindButtonsAndArchetypeComboSetTheM
     click(widget("scissor##aerial"));
     EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.mode, "aerial_strike");
     EXPECT_EQ(state_->features.jov_workspace.character_motion_morph.aerial_kind, "scissor");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The morale tab: a minute button and the tutorial step combo reach the director and the group at once.
-TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 35;
-    frames_until_taken();
-    click(widget("12m"));
-    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.match_length_minutes, 12);
-    click(widget("Active Tutorial Step"));
-    click(widget("through_pass"));  // an item inside the open list's first view
-    EXPECT_EQ(state_->labs->director<jov::MoraleTutorialClockDirector>().config.active_tutorial_step, "through_pass");
-    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
-    EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
