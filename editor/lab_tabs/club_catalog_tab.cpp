@@ -6,7 +6,7 @@
 #include "editor/labs/club_catalog_lab.h"
 #include "editor/operations/club_matchup.h"
 #include "editor/editor_state.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/shell/project_listings.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "editor/editor_state.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/v3_flags_lab.h"

@@ -38,6 +38,9 @@ struct LabPageContext {
     std::function<void(const lab::LabStatus&)> set_studio_status;
     /// Shows a toast; none shows nothing.
     std::function<void(std::string)> toast;
+    /// Prepares, saves and opens the venue preset's live match in the embedded view, as the cockpit's launch button
+    /// does (reported on the studio's status line); none does nothing.
+    std::function<void()> launch_venue_live;
     // The studio's other parts, for the labs that read them; null where a test builds without them.
     StudioDocument* document = nullptr;
     StudioServices* services = nullptr;

@@ -27,6 +27,9 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/operations/blueprint_canvas_model.h"
 #include "editor/rules/inspector_rules.h"
 #include "editor/rules/modular_lab_rules.h"
@@ -494,8 +497,8 @@ ImGuiWindow* open_tab_body() {
 /// Opens each tab of the dock in turn at 250 px in both languages: its recorded items (buttons, fields, pictures)
 /// lie inside the tab's body, and nothing it lays out or draws runs past the body's edges (no line of text, no
 /// widget, no picture, no table column's content) nor is any text cut across inside its frame. Tables clip their
-/// own columns: text cut at a column's edge inside the region is the table's to show. The Game Manager's lab pages
-/// are laid out by the labs' own kit and left out of the text and layout checks.
+/// own columns: text cut at a column's edge inside the region is the table's to show. The Game Manager shows its first
+/// cockpit page, laid out by the one page drawer.
 void NarrowDock::check_every_tab() {
     frame();
     frame();
@@ -524,7 +527,6 @@ void NarrowDock::check_every_tab() {
             }
             expect_inside(items, content_span(*body), where);
             checked += items.size();
-            if (tools_dock_state().open_tab == ToolTab::JovGameManager) continue;
             std::set<std::string> past, cut;
             page_through(open_tab_body, [&](const ImGuiWindow& w) {
                 past.merge(past_the_edge(w, *glyphs_));
@@ -536,11 +538,51 @@ void NarrowDock::check_every_tab() {
         }
     }
     EXPECT_GT(checked, 200u);
-    EXPECT_EQ(looked, 40u);
+    EXPECT_EQ(looked, 42u);
 }
 
 // Over an empty scene with nothing going on.
 TEST_F(NarrowDock, EveryTabsItemsLieInsideTheDockAt250Px) { check_every_tab(); }
+
+// Every lab whose page is built as data, in the game manager of the 250-px dock in both languages: no line, widget or
+// drawing of its page runs past the edge, none is cut inside its frame, and its recorded items lie inside the dock.
+TEST_F(NarrowDock, EveryLabPageFitsAt250Px) {
+    std::vector<std::pair<int, std::string>> labs;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (requires(Lab& m, LabPageContext& c, lab::LabPage& p) { m.page(c, p); })
+            labs.emplace_back(Lab::place.position, std::string(Lab::place.en));
+    });
+    ASSERT_FALSE(labs.empty());
+    state_->dock.requested_tool_tab = "jov_game_manager";
+    frame();
+    frame();
+    ASSERT_EQ(tools_dock_state().open_tab, ToolTab::JovGameManager);
+    for (const bool turkish : {false, true}) {
+        state_->language = language_of(turkish);
+        for (const auto& [position, name] : labs) {
+            state_->plugins.requested_game_manager_subtab = position - 1;
+            for (int i = 0; i < 3; ++i) frame();
+            ASSERT_EQ(state_->plugins.requested_game_manager_subtab, -1) << name;
+            const std::string where = name + (turkish ? " tr" : " en");
+            const ImGuiWindow* body = open_tab_body();
+            ASSERT_NE(body, nullptr);
+            std::map<std::string, UiRect> items;
+            for (const auto& [label, r] : tools_dock_items().all()) {
+                bool tab_label = false;  // the dock's own tabs scroll in its bar
+                for (const ToolTabRow& row : tool_tab_rows()) tab_label = tab_label || label == row.english;
+                if (!tab_label && !in_sideways_scroller(r, *body)) items.emplace(label, r);
+            }
+            expect_inside(items, content_span(*body), where);
+            std::set<std::string> past, cut;
+            page_through(open_tab_body, [&](const ImGuiWindow& w) {
+                past.merge(past_the_edge(w, *glyphs_));
+                cut.merge(cut_text(w, *glyphs_));
+            });
+            EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
+            EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+        }
+    }
+}
 
 // Over the stadium with every tab busy: an entity selected, save slots, a time trial, waves and a
 // shoot-out running, the scene audited, a HUD with a widget selected, a visual script with a node selected, the
