@@ -124,7 +124,9 @@ float PageDrawer::width_of(const PageItem& item) const {
 }
 
 std::string PageDrawer::field_label(const std::string& label, const PageItem& item) {
-    if (item.width != 0.0f) ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : item.width);
+    // A field asked wider than the room left takes the room: the dock may be narrower than the page was made for.
+    if (item.width != 0.0f)
+        ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : std::min(item.width, ImGui::GetContentRegionAvail().x));
     // Kept on the line of the item before it (it fits there), the label stays beside its field; a field that started a
     // line of its own takes the rule of every field.
     if (item.same_line && ImGui::GetCurrentWindow()->DC.IsSameLine) return label;
@@ -330,7 +332,7 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageProgress>) {
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),
-                                   ImVec2(it.width != 0.0f ? (it.width < 0.0f ? -FLT_MIN : it.width) : -FLT_MIN, 0.0f),
+                                   ImVec2(it.width > 0.0f ? std::min(it.width, ImGui::GetContentRegionAvail().x) : -FLT_MIN, 0.0f),
                                    w.overlay.empty() ? nullptr : w.overlay.c_str());
             } else if constexpr (std::is_same_v<W, PageTable>) {
                 table(w);

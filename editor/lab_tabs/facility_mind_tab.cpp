@@ -82,11 +82,11 @@ const std::vector<std::string_view>& business_ids() {
 
 lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_facility_mind(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return facility_mind_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_facility_mind_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_facility_mind(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return facility_mind_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_facility_mind_route(); };
     s.command = "apply_facility_mind_focus";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
@@ -152,11 +152,12 @@ void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const FacilityMindLab lab{director, ctx.features.jov_workspace.facility_mind_focus};
     jov::FacilityMindBusinessFocusConfig& config = director.config;
     const lab::PageAction copy = [lab] { copy_facility_mind(lab); };
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({facility_mind_summary(director), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return facility_mind_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      facility_mind_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     facility_mind_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     left.width(175.0f).slider(std::string(pick(kText.hour, tr)), config.facility_hour, 0.0f, 23.9f, "%.2f h", copy);

@@ -91,10 +91,10 @@ std::vector<std::string_view> gamepad_preset_ids() {
 
 lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_gamepad_settlement(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return gamepad_settlement_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_gamepad_settlement_route(); };
+    s.copy = [lab] { copy_gamepad_settlement(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return gamepad_settlement_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_gamepad_settlement_route(); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
@@ -202,15 +202,15 @@ void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page
     GamepadFriendlySettlementConfig& c = director.config;
     GamepadSettlementTabState& state = tab;
     const GamepadSettlementEvaluation e = evaluate_gamepad_settlement(director);
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
-    page.summary.push_back({gamepad_settlement_summary(e, c.connected_slots), lab::LineStyle::Coloured,
-                            lab::kSummaryColour});
-    page.status = tab.status;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
+                      gamepad_settlement_summary(e, c.connected_slots),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     gamepad_settlement_steps(lab), tab.status, ctx.stage, ctx.link, tr);
     const auto& ids = GamepadFriendlySettlementDirector::kPresetIds;
     page.presets.labels.assign(ids.begin(), ids.end());
     page.presets.pick = [lab, &state, tr](std::size_t row) { press_gamepad_settlement_preset(lab, state, row, tr); };
-    lab::column_page_steps(page, [lab] { return gamepad_settlement_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     left.width(kControlWidth).choice_combo(std::string(pick(kText.gamepad_preset, tr)), c.gamepad_preset,

@@ -100,17 +100,17 @@ const std::vector<std::string_view>& ids_of(std::span<const Spec> specs) {
 
 lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab, &tab](std::string_view id) {
+    s.apply_preset = [lab, &tab](std::string_view id) {
         lab.director.apply_preset(id);
         resimulate_goal_net(lab, tab);
     };
-    s.copy = [&lab, &tab] { copy_goal_net_physics(lab, tab); };
-    s.stage = [&lab, &tab](Scene& scene) {
+    s.copy = [lab, &tab] { copy_goal_net_physics(lab, tab); };
+    s.stage = [lab, &tab](Scene& scene) {
         resimulate_goal_net(lab, tab);
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
-    s.payload = [&lab] { return goal_net_physics_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_goal_net_route(); };
+    s.payload = [lab] { return goal_net_physics_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_goal_net_route(); };
     s.command = "apply_goal_net_physics_atmosphere";
     s.reports = &kReports;
     s.presets = jov::kGoalNetPresetIds;
@@ -232,12 +232,14 @@ void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                              if (row < ids.size()) pick_goal_net_field(lab, state, field, ids[row]);
                                          });
     };
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({goal_net_physics_summary(director, impact), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
+    // The simulation runs first in the action row, before the column steps' stage, sync and open.
     page.action(std::string(pick(kText.run, tr)), [lab, &state, tr] { run_goal_net_simulation(lab, state, tr); });
-    lab::column_page_steps(page, [lab, &state] { return goal_net_physics_steps(lab, state); }, tab.status, ctx.link,
-                           ctx.stage, std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      goal_net_physics_summary(director, impact),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     goal_net_physics_steps(lab, state), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     id_combo(left, kText.goal_style, c.goal_style, ids_of(jov::all_goal_styles()), GoalNetPick::GoalStyle);

@@ -318,23 +318,6 @@ void LabPage::action(std::string label, PageAction press, std::optional<LabColou
     actions.push_back(PageButton{std::move(label), std::move(press), highlight, false, false});
 }
 
-void column_page_steps(LabPage& page, const std::function<ColumnLabSteps()>& steps, LabStatus& status,
-                       const LabLiveLink& link, const LabStageTarget& target, std::string stage, std::string open,
-                       Language lang) {
-    if (!steps) return;
-    const std::span<const std::string_view> presets = steps().presets;
-    if (!presets.empty()) {
-        page.presets.labels.assign(presets.begin(), presets.end());
-        page.presets.pick = [steps, &status, lang](std::size_t row) { press_column_preset(steps(), status, row, lang); };
-    }
-    page.action(std::move(stage), [steps, &status, target = target, lang]() mutable {
-        stage_column_lab(steps(), status, target, lang);
-    });
-    page.action(std::string(pick(kSyncLabel, lang)),
-                [steps, &status, link, lang] { sync_column_lab(steps(), status, link, lang); });
-    page.action(std::move(open), [steps, &status, link, lang] { open_column_lab(steps(), status, link, lang); });
-}
-
 PageCanvas bar_chart(std::string id, std::vector<float> values, float lo, float hi, std::string overlay, float height) {
     PageCanvas c;
     c.id = std::move(id);
@@ -375,6 +358,20 @@ std::optional<StatusLine> page_status_line(const LabStatus& status) {
                                     [&](std::string_view mark) { return status.text.starts_with(mark); });
     if (marked) return StatusLine{status.text, verdict};
     return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
+}
+
+// --- the frames the labs share ----------------------------------------------------------------------------------
+
+void column_page(LabPage& page, const ColumnPageTexts& texts, const ColumnLabSteps& steps, LabStatus& status,
+                 const LabStageTarget& target, const LabLiveLink& link, Language lang) {
+    page.header = {texts.header, LineStyle::Coloured, texts.header_colour};
+    page.summary.push_back({texts.summary, LineStyle::Coloured, kSummaryColour});
+    page.status = status;
+    page.presets.labels.assign(steps.presets.begin(), steps.presets.end());
+    page.presets.pick = [steps, &status, lang](std::size_t row) { press_column_preset(steps, status, row, lang); };
+    page.action(texts.stage, [steps, &status, target = target, lang]() mutable { stage_column_lab(steps, status, target, lang); });
+    page.action(texts.sync, [steps, &status, link, lang] { sync_column_lab(steps, status, link, lang); });
+    page.action(texts.open, [steps, &status, link, lang] { open_column_lab(steps, status, link, lang); });
 }
 
 }  // namespace quor::editor::lab

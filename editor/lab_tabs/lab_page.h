@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -326,32 +327,29 @@ public:
             for (const jov::Field<C>& row : table)
                 if (row.name == name) control(row, record, lang, after);
     }
-    /// The worker behind `control`, over the member seen through its type.
-    void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
-                    Language lang, PageAction after);
-
-    // --- controls from a table of inputs ---------------------------------------------------------------------------
-    /// A slider per row of a table of inputs (lab_kit.h's LabSlider), each `pixels` wide (0: the toolkit's default),
-    /// labelled in `lang`: whole numbers over an integer field, a double through its 32-bit copy; `after` runs once a
-    /// row's field took a new value.
-    template <class Inputs>
-    void sliders(std::span<const LabSlider<Inputs>> rows, Inputs& inputs, Language lang, float pixels = 0.0f,
-                 PageAction after = {}) {
-        for (const LabSlider<Inputs>& row : rows) {
-            if (pixels > 0.0f) width(pixels);
+    /// The sliders of a lab's slider table over `record`, in the table's order, each `width` wide (0: the toolkit's
+    /// default), labelled in `lang`: whole numbers for an integer field, a double edited through its 32-bit copy.
+    /// `after` runs once a field took a new value.
+    template <class C>
+    void sliders(std::span<const LabSlider<C>> rows, C& record, Language lang, float width = 0.0f, PageAction after = {}) {
+        for (const LabSlider<C>& row : rows) {
+            if (width > 0.0f) this->width(width);
             std::visit(
                 [&](auto member) {
-                    auto& value = inputs.*member;
-                    std::string label(pick(row.label, lang));
+                    auto& value = record.*member;
                     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
-                        slider(std::move(label), value, row.lo, row.hi, row.format, after);
+                        slider(std::string(pick(row.label, lang)), value, row.lo, row.hi, row.format, after);
                     else
-                        slider_int(std::move(label), value, static_cast<int>(row.lo), static_cast<int>(row.hi),
-                                   row.format, after);
+                        slider_int(std::string(pick(row.label, lang)), value, static_cast<int>(row.lo),
+                                   static_cast<int>(row.hi), row.format, after);
                 },
                 row.field);
         }
     }
+    /// The worker behind `control`, over the member seen through its type.
+    void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
+                    Language lang, PageAction after);
+
 
     // --- larger items ----------------------------------------------------------------------------------------
     void progress(float fraction, std::string overlay);
@@ -416,15 +414,28 @@ struct LabPage {
     void action(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt);
 };
 
-/// The buttons of a lab on the kit's column steps (lab_kit.h), each run over steps made afresh by `steps` (so that
-/// they reach the lab's parts through what `steps` holds, never through the builder's locals): the preset buttons of
-/// the steps' preset ids when they have some (`press_column_preset`; a lab that presses its presets otherwise fills
-/// `page.presets` itself), then the actions stage (`stage_column_lab` into a copy of `target`, labelled `stage`), sync
-/// (`sync_column_lab`, the kit's sync label) and open (`open_column_lab`, labelled `open`), each reporting into
-/// `status`, which must outlive the page.
-void column_page_steps(LabPage& page, const std::function<ColumnLabSteps()>& steps, LabStatus& status,
-                       const LabLiveLink& link, const LabStageTarget& target, std::string stage, std::string open,
-                       Language lang);
+// --- the frames the labs share ------------------------------------------------------------------------------------
+
+/// The texts of a column lab's page around its sections.
+struct ColumnPageTexts {
+    std::string header;
+    LabColour header_colour;
+    std::string summary;  ///< one line in the summary colour
+    std::string stage;
+    std::string sync;
+    std::string open;
+};
+/// A column lab's page around its sections (the labs whose director takes a preset by id): the header, the summary
+/// line, the lab's status, a button for each of `steps.presets` (pressed through press_column_preset) and the stage,
+/// sync and open actions through the kit's column steps over `target` and `link`. The actions keep copies of the
+/// steps, the target and the link and a reference to `status`: the steps must not refer to the builder's locals.
+void column_page(LabPage& page, const ColumnPageTexts& texts, const ColumnLabSteps& steps, LabStatus& status,
+                 const LabStageTarget& target, const LabLiveLink& link, Language lang);
+
+/// The action row of the table labs, in its order (each lab's audit button follows them).
+inline constexpr std::string_view kTableStageLabel = "3B Sahneye Kur (12 Nesne)";
+inline constexpr std::string_view kTableSendLabel = "Canli Oyuna Gonder (Workspace + Komut)";
+inline constexpr std::string_view kTableOpenLabel = "Canli JOV Rotasini Ac";
 
 /// A bar chart as a canvas `height` high and as wide as its region: a frame, the values as bars side by side inside its
 /// padding, each filled up from the bottom to where its value lies between `lo` and `hi` (held to them; a value that is

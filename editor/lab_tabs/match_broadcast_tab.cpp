@@ -84,11 +84,11 @@ const std::vector<std::string_view>& cue_ids() {
 
 lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_match_broadcast(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return match_broadcast_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_match_broadcast_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_match_broadcast(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return match_broadcast_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_match_broadcast_route(); };
     s.command = "apply_match_broadcast_offside";
     s.reports = &kReports;
     s.presets = kPresets;
@@ -160,11 +160,12 @@ void labs::MatchBroadcastModule::page(LabPageContext& ctx, lab::LabPage& page) {
             copy_match_broadcast(lab);
         });
     };
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({match_broadcast_summary(director), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return match_broadcast_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      match_broadcast_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     match_broadcast_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     id_combo(left, kText.station, c.station_id, kStations);

@@ -90,11 +90,11 @@ const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.o
 
 lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_match_handoff(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return match_handoff_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_match_handoff_auth_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_match_handoff(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return match_handoff_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_match_handoff_auth_route(); };
     s.command = "apply_match_handoff_auth";
     s.reports = &kReports;
     s.presets = MatchResultHandoffGenAuthDirector::kPresetIds;
@@ -172,11 +172,12 @@ void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page)
     const MatchHandoffLab lab{director, ctx.features.jov_workspace.match_handoff_auth};
     Config& c = director.config;
     const lab::PageAction copy = [lab] { change_match_handoff_input(lab); };
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({match_handoff_summary(director), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return match_handoff_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      match_handoff_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     match_handoff_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     left.sliders<Config>(kLeftSliders, c, tr, kControlWidth, copy);

@@ -67,11 +67,11 @@ constexpr lab::LabColour kHeaderColour{0.55f, 0.92f, 1.0f, 1.0f};
 
 lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_model_save_phone(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return model_save_phone_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_model_viewer_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_model_save_phone(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return model_save_phone_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_model_viewer_route(); };
     s.command = "apply_model_save_phone";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
@@ -153,11 +153,12 @@ void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
                                       change_model_save_phone_input(lab);
                                   });
     };
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({model_save_phone_summary(director), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return model_save_phone_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      model_save_phone_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     model_save_phone_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     std::vector<std::string> ids;

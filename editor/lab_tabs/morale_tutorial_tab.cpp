@@ -76,11 +76,11 @@ constexpr lab::LabColour kMinuteColour{0.16f, 0.56f, 0.86f, 1.0f};
 
 lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_morale_tutorial(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return morale_tutorial_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_morale_tutorial(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return morale_tutorial_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
     s.command = "apply_morale_tutorial_clock";
     s.reports = &kReports;
     s.presets = kPresets;
@@ -137,11 +137,13 @@ void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const MoraleTutorialLab lab{director, ctx.features.jov_workspace.morale_tutorial_clock};
     jov::MoraleTutorialClockConfig& c = director.config;
     const lab::PageAction copy = [lab] { change_morale_tutorial_input(lab); };
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
-    page.summary.push_back({morale_tutorial_summary(director, tr), lab::LineStyle::Coloured, kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return morale_tutorial_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.launch, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
+                      morale_tutorial_summary(director, tr),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.launch, tr))},
+                     morale_tutorial_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+    page.summary.front().colour = kSummaryColour;
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     left.width(110.0f).slider_int(std::string(pick(kText.season, tr)), c.season, 1, 10, "%d", copy);

@@ -87,11 +87,11 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_wasm_ffi_gpf(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return wasm_ffi_gpf_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_wasm_ffi_gpf_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_wasm_ffi_gpf(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return wasm_ffi_gpf_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_wasm_ffi_gpf_route(); };
     s.command = "apply_wasm_ffi_gpf";
     s.reports = &kReports;
     s.presets = jov::kWasmFfiGpfPresetIds;
@@ -166,11 +166,12 @@ void labs::WasmFfiGpfModule::page(LabPageContext& ctx, lab::LabPage& page) {
     Config& inputs = director.config;
     const lab::PageAction copy = [lab] { change_wasm_ffi_gpf_input(lab); };
     // The summaries are read as the page is built, so a change shows in the lines from the next page on.
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({wasm_ffi_gpf_summary(director), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return wasm_ffi_gpf_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      wasm_ffi_gpf_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     wasm_ffi_gpf_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);

@@ -89,11 +89,11 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_workforce_contracts(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return workforce_contracts_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_workforce_contracts_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_workforce_contracts(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return workforce_contracts_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_workforce_contracts_route(); };
     s.command = "apply_workforce_contracts";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
@@ -171,11 +171,12 @@ void labs::WorkforceContractsModule::page(LabPageContext& ctx, lab::LabPage& pag
     Config& c = director.config;
     const lab::PageAction copy = [lab] { change_workforce_contracts_input(lab); };
     // The lines are taken as the page is built: an edit shows in them from the next page on.
-    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.push_back({workforce_contracts_summary(director), lab::LineStyle::Coloured, lab::kSummaryColour});
-    page.status = tab.status;
-    lab::column_page_steps(page, [lab] { return workforce_contracts_steps(lab); }, tab.status, ctx.link, ctx.stage,
-                           std::string(pick(kText.stage, tr)), std::string(pick(kText.open, tr)), tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      workforce_contracts_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     workforce_contracts_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     left.sliders<Config>(kStaffSliders, c, tr, kControlWidth, copy);

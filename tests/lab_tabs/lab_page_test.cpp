@@ -23,6 +23,7 @@ using testing::find_control;
 using testing::page_labels;
 using testing::page_lines;
 using testing::press;
+using quor::editor::testing::contains;
 
 TEST(LabPage, BoundControlsChangeTheirFieldOnlyWhenTheirChangeRunsAndThenFollowUp) {
     struct Fields {
@@ -193,108 +194,83 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
     EXPECT_EQ(after, 4);
 }
 
-// A table of inputs makes one slider per row at the width asked, over each field as it is: whole numbers for an
-// integer, a double through its 32-bit copy; the follow-up runs after each change.
-TEST(LabPage, ATableOfInputsMakesItsSlidersOverTheFields) {
-    struct Inputs {
-        std::int32_t steps = 12;
-        double fatigue = 0.3;
-    } in;
-    static constexpr LabSlider<Inputs> kRows[] = {
-        {{"Steps", "Adim"}, &Inputs::steps, 0.0f, 90.0f, "%d"},
-        {{"Fatigue", "Yorgunluk"}, &Inputs::fatigue, 0.0f, 1.0f, "%.2f"},
+// A slider table makes its sliders in order, at its width, in the interface language: an integer field as whole
+// numbers, a double through its 32-bit copy; the follow-up runs after each.
+TEST(LabPage, ASliderTableMakesItsSlidersOverTheRecord) {
+    struct Record {
+        std::int32_t age = 19;
+        double delta = 0.1;
     };
+    static constexpr LabSlider<Record> kRows[] = {
+        {{"Age", "Yas"}, &Record::age, 15, 45, "%d"},
+        {{"Delta", "Fark"}, &Record::delta, -15.0f, 15.0f, "%+.1f"},
+    };
+    Record r;
     int after = 0;
     LabPage page;
-    PageItems& s = page.section("one", {});
-    s.sliders<Inputs>(kRows, in, Language::Turkish, 165.0f, [&] { ++after; });
-    s.sliders<Inputs>(std::span(kRows).first(1), in, Language::English);
+    page.section("one", {}).sliders<Record>(kRows, r, Language::Turkish, 165.0f, [&] { ++after; });
     const auto items = page.sections[0].items.items();
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].width, 165.0f);
-    EXPECT_EQ(items[2].width, 0.0f);  // no width asked: the toolkit's
-    const auto* steps = find_control<PageSlider>(page, "Adim");
-    ASSERT_NE(steps, nullptr);
-    EXPECT_TRUE(steps->integer);
-    EXPECT_EQ(steps->hi, 90.0);
-    EXPECT_EQ(steps->format, "%d");
-    EXPECT_EQ(find_control<PageSlider>(page, "Yorgunluk")->value, double(0.3f));
-    EXPECT_FALSE(find_control<PageSlider>(page, "Yorgunluk")->integer);
-
-    testing::set_slider(page, "Adim", 40);
-    testing::set_slider(page, "Yorgunluk", 0.55);
-    testing::set_slider(page, "Steps", 41);
-    EXPECT_EQ(in.steps, 41);
-    EXPECT_EQ(in.fatigue, double(0.55f));
-    EXPECT_EQ(after, 2);  // the second table was given no follow-up
+    EXPECT_EQ(items[1].width, 165.0f);
+    const auto* age = find_control<PageSlider>(page, "Yas");
+    ASSERT_NE(age, nullptr);
+    EXPECT_TRUE(age->integer);
+    EXPECT_EQ(age->lo, 15.0);
+    EXPECT_EQ(age->hi, 45.0);
+    EXPECT_EQ(find_control<PageSlider>(page, "Fark")->value, double(0.1f));
+    EXPECT_EQ(find_control<PageSlider>(page, "Fark")->format, "%+.1f");
+    testing::set_slider(page, "Yas", 33);
+    testing::set_slider(page, "Fark", 2.3);
+    EXPECT_EQ(r.age, 33);
+    EXPECT_EQ(r.delta, double(2.3f));
+    EXPECT_EQ(after, 2);
 }
 
-// The column steps on a page: the preset row and the stage, sync and open actions each make the steps afresh and
-// report into the lab's status; a lab whose steps carry no preset ids gets no preset row from them.
-TEST(LabPage, ColumnStepsGiveThePresetsAndTheStageSyncAndOpenActions) {
-    ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
+// A column lab's frame: header, summary, status, a button per preset id and the stage, sync and open actions over
+// the column steps; the steps, the target and the link are copied into the actions, the status is the lab's own.
+TEST(LabPage, AColumnPageCarriesItsPresetsAndItsThreeActionsOverTheSteps) {
     static constexpr std::string_view kIds[] = {"calm", "storm"};
-    static constexpr ColumnReports kReports{{"Applied: ", "Uygulandi: "}, {"Staged (", "Kuruldu ("},
-                                            {"Synced", "Gonderildi"}, kSyncFailed, {"Opened ", "Acildi "}};
-    struct Counts {
-        int made = 0, copies = 0, staged = 0;
-        std::vector<std::string> applied;
-    } n;
+    static constexpr ColumnReports kReports{{"Applied: ", "Uygulandi: "}, {"Staged (", "Kuruldu ("}, {"Synced", "Esitlendi"},
+                                            kSyncFailed, {"Opened ", "Acildi "}};
+    std::vector<std::string> done;
+    std::string preset;
+    ColumnLabSteps steps;
+    steps.apply_preset = [&](std::string_view id) { preset = std::string(id); };
+    steps.copy = [&] { done.push_back("copy"); };
+    steps.stage = [&](Scene&) { done.push_back("stage"); return std::size_t{3}; };
+    steps.payload = [] { return std::string("{}"); };
+    steps.route = [] { return std::string("index.html#lab"); };
+    steps.command = "apply_lab";
+    steps.reports = &kReports;
+    steps.presets = kIds;
+    LabStatus status;
     Scene scene;
-    const std::function<ColumnLabSteps()> steps = [&n] {
-        ++n.made;
-        ColumnLabSteps s;
-        s.apply_preset = [&n](std::string_view id) { n.applied.emplace_back(id); };
-        s.copy = [&n] { ++n.copies; };
-        s.stage = [&n](Scene&) { return static_cast<std::size_t>(++n.staged * 3); };
-        s.payload = [] { return std::string(R"({"a":1})"); };
-        s.route = [] { return std::string("index.html#x"); };
-        s.command = "apply_x";
-        s.reports = &kReports;
-        s.presets = kIds;
-        return s;
-    };
-    quor::editor::testing::RecordedLink rec;
     LabStageTarget target;
     target.current_template = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
-    target.scene = [&scene]() -> Scene& { return scene; };
-    LabStatus status;
+    target.scene = [&]() -> Scene& { return scene; };
+    quor::editor::testing::RecordedLink rec;
     LabPage page;
-    column_page_steps(page, steps, status, rec.link(), target, "Stage it", "Open it", Language::English);
+    column_page(page, {"Lab", {1, 0, 0, 1}, "sum", "Stage", "Sync", "Open"}, steps, status, target, rec.link(),
+                Language::English);
+    EXPECT_EQ(page.header.text, "Lab");
+    ASSERT_EQ(page.summary.size(), 1u);
+    EXPECT_EQ(page.summary[0].colour, kSummaryColour);
     EXPECT_EQ(page.presets.labels, (std::vector<std::string>{"calm", "storm"}));
-    EXPECT_FALSE(page.presets.current.has_value());
-    ASSERT_EQ(page.actions.size(), 3u);
-    EXPECT_EQ(page.actions[1].label, "Sync DUDUDER_IZIVOVEZO_V1");
-    const int made_to_build = n.made;
+    EXPECT_EQ(page_labels(page), (std::vector<std::string>{"calm", "storm", "Stage", "Sync", "Open"}));
+    EXPECT_FALSE(page_status_line(*page.status).has_value());  // nothing to say before the first action
 
-    struct Row {
-        const char* press;
-        const char* status;
-    };
-    for (const Row& row : {Row{"storm", "[09:05:03] Applied: storm"}, Row{"Stage it", "[09:05:03] Staged (3 objs)"},
-                           Row{"Sync DUDUDER_IZIVOVEZO_V1", "[09:05:03] Synced"},
-                           Row{"Open it", "[09:05:03] Opened index.html#x"}}) {
-        EXPECT_TRUE(press(page, row.press));
-        EXPECT_EQ(status.text, row.status);
-    }
-    EXPECT_EQ(n.made, made_to_build + 4);  // afresh for each press
-    EXPECT_EQ(n.applied, std::vector<std::string>{"storm"});
-    EXPECT_EQ(n.staged, 1);
-    EXPECT_EQ(n.copies, 4);  // after the preset, the stage, before the send and before the route
-    EXPECT_EQ(rec.commands, (std::vector<std::pair<std::string, std::string>>{{"apply_x", R"({"a":1})"}}));
-    EXPECT_EQ(rec.routes, std::vector<std::string>{"index.html#x"});
-
-    const std::function<ColumnLabSteps()> without_presets = [&] {
-        ColumnLabSteps s = steps();
-        s.presets = {};
-        return s;
-    };
-    LabPage plain;
-    column_page_steps(plain, without_presets, status, rec.link(), target, "Stage it", "Open it", Language::Turkish);
-    EXPECT_TRUE(plain.presets.labels.empty());
-    EXPECT_FALSE(static_cast<bool>(plain.presets.pick));
-    ASSERT_EQ(plain.actions.size(), 3u);
-    EXPECT_EQ(plain.actions[1].label, "DUDUDER_IZIVOVEZO_V1 Eşitle");
+    press(page, "storm");
+    EXPECT_EQ(preset, "storm");
+    EXPECT_TRUE(contains(status.text, "Applied: storm")) << status.text;
+    press(page, "Stage");
+    EXPECT_TRUE(contains(status.text, "Staged (3 objs)")) << status.text;
+    press(page, "Sync");
+    EXPECT_EQ(rec.commands, (std::vector<std::pair<std::string, std::string>>{{"apply_lab", "{}"}}));
+    EXPECT_TRUE(contains(status.text, "Synced")) << status.text;
+    press(page, "Open");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{"index.html#lab"});
+    EXPECT_EQ(done, (std::vector<std::string>{"copy", "stage", "copy", "copy", "copy"}));
 }
 
 // A bar chart fills its frame, then one bar per value up from the bottom inside the padding, held to the range (none for

@@ -225,9 +225,27 @@ bool panned_canvas(const ImGuiWindow& w) {
 /// as wide as itself), the right end of each table column's content, and each drawn line of text with a
 /// character outside the region. A window that scrolls sideways is left out (its content may be wider), and so
 /// is a panned canvas.
+/// The bars of tabs drawn in the last frame: a bar scrolls its own tabs (its list button reaches the ones out of view),
+/// so the labels it shows cut at its ends are its scrolling, not a panel that does not fit.
+std::vector<ImRect> tab_bar_rects() {
+    std::vector<ImRect> out;
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (int i = 0; i < g.TabBars.GetMapSize(); ++i)
+        if (const ImGuiTabBar* bar = g.TabBars.TryGetMapData(i); bar != nullptr && bar->CurrFrameVisible == g.FrameCount)
+            out.push_back(bar->BarRect);
+    return out;
+}
+
+/// Whether a line of text lies in one of `bars` (its tabs scrolled out of view lie on either side of it).
+bool in_tab_bar(const std::vector<DrawnGlyph>& line, const std::vector<ImRect>& bars) {
+    const float middle = (line.front().min.y + line.front().max.y) * 0.5f;
+    return std::any_of(bars.begin(), bars.end(), [&](const ImRect& r) { return middle >= r.Min.y && middle <= r.Max.y; });
+}
+
 std::set<std::string> past_the_edge(const ImGuiWindow& root, const GlyphIndex& index) {
     std::set<std::string> out;
     const std::vector<const ImGuiWindow*> windows = panel_windows(root);
+    const std::vector<ImRect> bars = tab_bar_rects();
     for (const ImGuiWindow* w : windows) {
         if (w->ScrollbarX || panned_canvas(*w)) continue;
         const float left = w->ContentRegionRect.Min.x - 0.5f, right = w->ContentRegionRect.Max.x + 0.5f;
@@ -239,6 +257,7 @@ std::set<std::string> past_the_edge(const ImGuiWindow& root, const GlyphIndex& i
         // A character's place is its pen's on the left (a letter's picture may start a little before it) and the
         // end of its picture on the right.
         for (const auto& [top, glyphs] : text_lines(drawn_glyphs(*w->DrawList, index))) {
+            if (in_tab_bar(glyphs, bars)) continue;
             float lo = glyphs.front().pen.x, hi = glyphs.front().max.x;
             for (const DrawnGlyph& g : glyphs) {
                 lo = std::min(lo, std::max(g.pen.x, g.min.x));
@@ -295,6 +314,7 @@ std::vector<float> table_column_edges() {
 std::set<std::string> cut_text(const ImGuiWindow& root, const GlyphIndex& index) {
     std::set<std::string> out;
     const std::vector<float> columns = table_column_edges();
+    const std::vector<ImRect> bars = tab_bar_rects();
     const auto on_column_edge = [&columns](float x) {
         return std::any_of(columns.begin(), columns.end(), [x](float edge) { return std::fabs(edge - x) <= 0.5f; });
     };
@@ -303,7 +323,7 @@ std::set<std::string> cut_text(const ImGuiWindow& root, const GlyphIndex& index)
     };
     for (const ImGuiWindow* w : panel_windows(root)) {
         for (const auto& [top, glyphs] : text_lines(drawn_glyphs(*w->DrawList, index))) {
-            if (std::none_of(glyphs.begin(), glyphs.end(), cut_by_frame)) continue;
+            if (in_tab_bar(glyphs, bars) || std::none_of(glyphs.begin(), glyphs.end(), cut_by_frame)) continue;
             out.insert(short_name(*w) + ": \"" + line_text(glyphs) + "\" is cut where | stands");
         }
     }
