@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_mind_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
@@ -82,21 +82,16 @@ const std::vector<std::string_view>& business_ids() {
 
 lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_facility_mind(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return facility_mind_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_facility_mind_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_facility_mind(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return facility_mind_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_facility_mind_route(); };
     s.command = "apply_facility_mind_focus";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     return s;
-}
-
-FacilityMindTabState& facility_mind_tab_state() {
-    static FacilityMindTabState state;
-    return state;
 }
 
 std::span<const std::string_view> facility_focus_directions() { return kDirections; }
@@ -152,41 +147,38 @@ std::string facility_mind_right_line(const Director& d) {
                             d.evaluate_spatial_focus().best_score);
 }
 
-void labs::FacilityMindModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FacilityMindTabState& tab = facility_mind_tab_state();
-    const FacilityMindLab lab{director, s.features.jov_workspace.facility_mind_focus};
-    jov::FacilityMindBusinessFocusConfig& config = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, facility_mind_summary(lab.director), Director::kPresetIds,
-        pick(kText.stage, tr), "JovFacilityMindCols", pick(kText.section1, tr),
-        [&] {
-            lab::ui::item_width(175.0f);
-            bool changed = lab::ui::slider(pick(kText.hour, tr), config.facility_hour, 0.0f, 23.9f, "%.2f h");
-            lab::ui::item_width(175.0f);
-            changed = lab::ui::slider_int(pick(kText.loyalty, tr), config.pet_loyalty, 0, 100) || changed;
-            lab::ui::item_width(175.0f);
-            changed = lab::ui::slider_int(pick(kText.age, tr), config.player_age, 15, 42) || changed;
-            return changed;
-        },
-        facility_mind_left_line(lab.director), pick(kText.section2, tr),
-        [&] {
-            bool changed = false;
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.business, tr), config.business_id, business_ids())) {
-                config.business_id = std::string(business_ids()[*row]);
-                changed = true;
-            }
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.direction, tr), config.focus_direction, kDirections)) {
-                config.focus_direction = std::string(kDirections[*row]);
-                changed = true;
-            }
-            return changed;
-        },
-        facility_mind_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), facility_mind_steps(lab), tab.status, ctx, tr);
+void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const FacilityMindLab lab{director, ctx.features.jov_workspace.facility_mind_focus};
+    jov::FacilityMindBusinessFocusConfig& config = director.config;
+    const lab::PageAction copy = [lab] { copy_facility_mind(lab); };
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      facility_mind_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     facility_mind_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.width(175.0f).slider(std::string(pick(kText.hour, tr)), config.facility_hour, 0.0f, 23.9f, "%.2f h", copy);
+    left.width(175.0f).slider_int(std::string(pick(kText.loyalty, tr)), config.pet_loyalty, 0, 100, "%d", copy);
+    left.width(175.0f).slider_int(std::string(pick(kText.age, tr)), config.player_age, 15, 42, "%d", copy);
+    left.dim(facility_mind_left_line(director));
+
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(165.0f).choice_combo(std::string(pick(kText.business, tr)), config.business_id, business_ids(),
+                                     [lab](std::size_t row) {
+                                         if (row >= business_ids().size()) return;
+                                         lab.director.config.business_id = std::string(business_ids()[row]);
+                                         copy_facility_mind(lab);
+                                     });
+    right.width(165.0f).choice_combo(std::string(pick(kText.direction, tr)), config.focus_direction, kDirections,
+                                     [lab](std::size_t row) {
+                                         if (row >= std::size(kDirections)) return;
+                                         lab.director.config.focus_direction = std::string(kDirections[row]);
+                                         copy_facility_mind(lab);
+                                     });
+    right.dim(facility_mind_right_line(director));
 }
 
 }  // namespace quor::editor

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/facility_mind_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +19,11 @@ struct FacilityMindFocusWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct FacilityMindLab {
     jov::FacilityMindBusinessFocusDirector& director;
     jov::FacilityMindFocusWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct FacilityMindTabState {
-    lab::LabStatus status;
-};
-FacilityMindTabState& facility_mind_tab_state();
 
 /// The focus directions of the combo, in order.
 std::span<const std::string_view> facility_focus_directions();

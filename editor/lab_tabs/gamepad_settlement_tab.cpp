@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/gamepad_settlement_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -68,13 +68,8 @@ constexpr struct {
     LabText home{"Home", "Ev Gol"};
     LabText away{"Away", "Dep Gol"};
     LabText outcome{"Outcome: %s · Fixture %d-%d (Rev:%s) · Fillers: +%d", ""};
-    LabText sync = lab::kSyncLabel;
     LabText open{"Open Controls & Cup Screen", "Kontrol & Turnuva Ekranını Aç"};
 } kText;
-
-void report(GamepadSettlementTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
-}
 
 constexpr lab::ColumnReports kReports{
     .staged = {"Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (",
@@ -96,18 +91,13 @@ std::vector<std::string_view> gamepad_preset_ids() {
 
 lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_gamepad_settlement(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return gamepad_settlement_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_gamepad_settlement_route(); };
+    s.copy = [lab] { copy_gamepad_settlement(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return gamepad_settlement_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_gamepad_settlement_route(); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
-}
-
-GamepadSettlementTabState& gamepad_settlement_tab_state() {
-    static GamepadSettlementTabState state;
-    return state;
 }
 
 std::span<const std::string_view> gamepad_match_types() { return kMatchTypes; }
@@ -182,7 +172,8 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_gamepad_settlement(lab);
-    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+                    std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
 void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row) {
@@ -205,49 +196,42 @@ void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t
     copy_gamepad_settlement(lab);
 }
 
-void labs::GamepadSettlementModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    GamepadSettlementTabState& tab = gamepad_settlement_tab_state();
-    const GamepadSettlementLab lab{director, s.features.jov_workspace.gamepad_friendly_settlement};
-    GamepadFriendlySettlementConfig& c = lab.director.config;
-
-    const GamepadSettlementEvaluation e = evaluate_gamepad_settlement(lab.director);
-    const lab::StatusLine summary[] = {{gamepad_settlement_summary(e, c.connected_slots), lab::kSummaryColour}};
+void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const GamepadSettlementLab lab{director, ctx.features.jov_workspace.gamepad_friendly_settlement};
+    GamepadFriendlySettlementConfig& c = director.config;
+    GamepadSettlementTabState& state = tab;
+    const GamepadSettlementEvaluation e = evaluate_gamepad_settlement(director);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
+                      gamepad_settlement_summary(e, c.connected_slots),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     gamepad_settlement_steps(lab), tab.status, ctx.stage, ctx.link, tr);
     const auto& ids = GamepadFriendlySettlementDirector::kPresetIds;
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_gamepad_settlement_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(gamepad_settlement_steps(lab), tab.status, target, tr);
-    }
+    page.presets.labels.assign(ids.begin(), ids.end());
+    page.presets.pick = [lab, &state, tr](std::size_t row) { press_gamepad_settlement_preset(lab, state, row, tr); };
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovGamepadSettleCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    lab::ui::item_width(kControlWidth);
-    if (const auto row = lab::ui::choice_combo(pick(kText.gamepad_preset, tr), c.gamepad_preset, gamepad_preset_ids()))
-        choose_gamepad_preset(lab, *row);
-    if (lab::ui::sliders<GamepadFriendlySettlementConfig>(kSlotSliders, c, tr, kControlWidth))
-        copy_gamepad_settlement(lab);
-    lab::ui::dim_line(gamepad_key_line(e.pad, c.active_slot));
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.width(kControlWidth).choice_combo(std::string(pick(kText.gamepad_preset, tr)), c.gamepad_preset,
+                                           gamepad_preset_ids(),
+                                           [lab](std::size_t row) { choose_gamepad_preset(lab, row); });
+    left.sliders<GamepadFriendlySettlementConfig>(kSlotSliders, c, tr, kControlWidth,
+                                                  [lab] { copy_gamepad_settlement(lab); });
+    left.dim(gamepad_key_line(e.pad, c.active_slot));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    lab::ui::item_width(kControlWidth);
-    if (const auto row = lab::ui::choice_combo(pick(kText.match_type, tr), c.settlement.match_type, kMatchTypes))
-        choose_gamepad_match_type(lab, *row);
-    std::int32_t home = c.settlement.home_goals, away = c.settlement.away_goals;
-    lab::ui::item_width(kGoalsWidth);
-    if (lab::ui::int_input(pick(kText.home, tr), home)) type_gamepad_goals(lab, true, home);
-    lab::ui::same_line();
-    lab::ui::item_width(kGoalsWidth);
-    if (lab::ui::int_input(pick(kText.away, tr), away)) type_gamepad_goals(lab, false, away);
-    lab::ui::plain_line(gamepad_outcome_line(e));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(gamepad_settlement_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(gamepad_settlement_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kControlWidth).choice_combo(std::string(pick(kText.match_type, tr)), c.settlement.match_type,
+                                            kMatchTypes,
+                                            [lab](std::size_t row) { choose_gamepad_match_type(lab, row); });
+    // A typed score is stored, then held to 0..19 with the copy.
+    right.width(kGoalsWidth).int_input(std::string(pick(kText.home, tr)), c.settlement.home_goals, [lab] {
+        type_gamepad_goals(lab, true, lab.director.config.settlement.home_goals);
+    });
+    right.same_line().width(kGoalsWidth).int_input(std::string(pick(kText.away, tr)), c.settlement.away_goals, [lab] {
+        type_gamepad_goals(lab, false, lab.director.config.settlement.away_goals);
+    });
+    right.line(gamepad_outcome_line(e));
 }
 
 }  // namespace quor::editor

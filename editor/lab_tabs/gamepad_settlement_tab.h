@@ -1,7 +1,7 @@
-// The gamepad slots, friendly projection and settlement lab tab: the gamepad preset and the local pad slots with
-// their bindings and identity key, the online friendly club projection, the settlement of the played score and
-// the progress event ring; its workspace group and the "apply_gamepad_friendly_settlement" command. Column layout
-// of the lab kit.
+// The gamepad slots, friendly projection and settlement lab tab: the gamepad preset and the local pad slots with their
+// bindings and identity key, the online friendly club projection, the settlement of the played score and the progress
+// event ring; its workspace group and the "apply_gamepad_friendly_settlement" command. A page on the kit's column
+// steps.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/labs/gamepad_settlement_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
@@ -20,19 +21,11 @@ struct GamepadFriendlySettlementWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct GamepadSettlementLab {
     jov::GamepadFriendlySettlementDirector& director;
     jov::GamepadFriendlySettlementWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct GamepadSettlementTabState {
-    lab::LabStatus status;
-};
-GamepadSettlementTabState& gamepad_settlement_tab_state();
 
 /// The match types of the combo, in order.
 std::span<const std::string_view> gamepad_match_types();

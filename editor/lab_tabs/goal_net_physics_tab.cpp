@@ -4,13 +4,12 @@
 #include <array>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/goal_net_physics_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/staging_plan.h"
-#include "imgui.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/match_physics/match_environment.h"
@@ -97,36 +96,25 @@ const std::vector<std::string_view>& ids_of(std::span<const Spec> specs) {
     return ids;
 }
 
-/// A combo over ids; the row picked, if any.
-std::optional<std::size_t> id_combo(std::string_view label, std::string_view current, std::span<const std::string_view> ids) {
-    lab::ui::item_width(175.0f);
-    return lab::ui::choice_combo(label, current, ids);
-}
-
 }  // namespace
 
 lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab, &tab](std::string_view id) {
+    s.apply_preset = [lab, &tab](std::string_view id) {
         lab.director.apply_preset(id);
         resimulate_goal_net(lab, tab);
     };
-    s.copy = [&lab, &tab] { copy_goal_net_physics(lab, tab); };
-    s.stage = [&lab, &tab](Scene& scene) {
+    s.copy = [lab, &tab] { copy_goal_net_physics(lab, tab); };
+    s.stage = [lab, &tab](Scene& scene) {
         resimulate_goal_net(lab, tab);
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
-    s.payload = [&lab] { return goal_net_physics_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_goal_net_route(); };
+    s.payload = [lab] { return goal_net_physics_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_goal_net_route(); };
     s.command = "apply_goal_net_physics_atmosphere";
     s.reports = &kReports;
     s.presets = jov::kGoalNetPresetIds;
     return s;
-}
-
-GoalNetPhysicsTabState& goal_net_physics_tab_state() {
-    static GoalNetPhysicsTabState state;
-    return state;
 }
 
 std::span<const std::string_view> goal_net_shot_kinds() { return kShotKinds; }
@@ -229,66 +217,52 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true, detail::utf8_truncate(text, 159));
 }
 
-void labs::GoalNetPhysicsModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    GoalNetPhysicsTabState& tab = goal_net_physics_tab_state();
-    const GoalNetPhysicsLab lab{director, s.features.jov_workspace.goal_net_physics};
+void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const GoalNetPhysicsLab lab{director, ctx.features.jov_workspace.goal_net_physics};
     ensure_goal_net_impact(lab, tab);
-    jov::GoalNetPhysicsAtmosphereConfig& c = lab.director.config;
-    const jov::GoalNetImpactTelemetry impact = *tab.impact;
+    const jov::GoalNetPhysicsAtmosphereConfig& c = director.config;
+    const jov::GoalNetImpactTelemetry& impact = *tab.impact;
+    GoalNetPhysicsTabState& state = tab;
+    // A combo over ids whose pick goes through the lab's pick rule.
+    const auto id_combo = [&](lab::PageItems& items, const LabText& label, std::string_view current,
+                              std::span<const std::string_view> ids, GoalNetPick field) {
+        items.width(175.0f).choice_combo(std::string(pick(label, tr)), current, ids,
+                                         [lab, &state, ids, field](std::size_t row) {
+                                             if (row < ids.size()) pick_goal_net_field(lab, state, field, ids[row]);
+                                         });
+    };
+    // The simulation runs first in the action row, before the column steps' stage, sync and open.
+    page.action(std::string(pick(kText.run, tr)), [lab, &state, tr] { run_goal_net_simulation(lab, state, tr); });
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      goal_net_physics_summary(director, impact),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     goal_net_physics_steps(lab, state), tab.status, ctx.stage, ctx.link, tr);
 
-    const lab::StatusLine summary[] = {{goal_net_physics_summary(lab.director, impact), lab::kSummaryColour}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), kHeaderColour, summary, tab.status);
-    const std::vector<std::string> presets(jov::kGoalNetPresetIds.begin(), jov::kGoalNetPresetIds.end());
-    const std::optional<std::size_t> preset = lab::ui::preset_row(lab::kColumnFrame, presets);
-    lab::ui::same_line();
-    const bool run = lab::ui::small_button(pick(kText.run, tr));
-    lab::ui::same_line();
-    const bool stage = lab::ui::small_button(pick(kText.stage, tr));
-
-    std::optional<std::pair<GoalNetPick, std::string>> picked;
-    std::optional<std::size_t> sky_row;
-    lab::ui::LabSections sections(lab::LabLayout::Columns, "JovGoalNetPhysicsCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (const auto row = id_combo(pick(kText.goal_style, tr), c.goal_style, ids_of(jov::all_goal_styles())))
-        picked.emplace(GoalNetPick::GoalStyle, ids_of(jov::all_goal_styles())[*row]);
-    if (const auto row = id_combo(pick(kText.net_system, tr), c.net_system, ids_of(jov::all_goal_net_systems())))
-        picked.emplace(GoalNetPick::NetSystem, ids_of(jov::all_goal_net_systems())[*row]);
-    if (const auto row = id_combo(pick(kText.shot_kind, tr), c.shot_kind, kShotKinds))
-        picked.emplace(GoalNetPick::ShotKind, kShotKinds[*row]);
-    lab::ui::dim_line(goal_net_frame_line(lab.director, impact));
-    std::array<float, 13> profile{};
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    id_combo(left, kText.goal_style, c.goal_style, ids_of(jov::all_goal_styles()), GoalNetPick::GoalStyle);
+    id_combo(left, kText.net_system, c.net_system, ids_of(jov::all_goal_net_systems()), GoalNetPick::NetSystem);
+    id_combo(left, kText.shot_kind, c.shot_kind, kShotKinds, GoalNetPick::ShotKind);
+    left.dim(goal_net_frame_line(director, impact));
+    std::vector<float> profile(impact.back_bulge_profile.size());
     for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = static_cast<float>(impact.back_bulge_profile[i]);
-    ImGui::PlotHistogram("##NetBulgeProfile", profile.data(), static_cast<int>(profile.size()), 0,
-                         std::string(pick(kText.profile, tr)).c_str(), 0.0f, 1.15f, ImVec2(-1.0f, 52.0f));
-    lab::ui::note_item("##NetBulgeProfile");
+    left.canvas(lab::bar_chart("##NetBulgeProfile", std::move(profile), 0.0f, 1.15f,
+                               std::string(pick(kText.profile, tr)), 52.0f));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    if (const auto row = id_combo(pick(kText.ball, tr), c.ball_physics_id, kBalls))
-        picked.emplace(GoalNetPick::BallPhysics, kBalls[*row]);
-    if (const auto row = id_combo(pick(kText.condition, tr), c.pitch_condition, kConditions))
-        picked.emplace(GoalNetPick::PitchCondition, kConditions[*row]);
-    const std::vector<std::string> sky_items = goal_net_sky_items();
-    const std::string current_sky = c.time_of_day + " / " + c.weather;
-    std::size_t sky_selected = sky_items.size();
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    id_combo(right, kText.ball, c.ball_physics_id, kBalls, GoalNetPick::BallPhysics);
+    id_combo(right, kText.condition, c.pitch_condition, kConditions, GoalNetPick::PitchCondition);
+    std::vector<std::string> sky_items = goal_net_sky_items();
+    std::string current_sky = c.time_of_day + " / " + c.weather;
+    std::optional<std::size_t> sky_selected;
     for (std::size_t i = 0; i < sky_items.size(); ++i)
         if (sky_items[i] == current_sky) sky_selected = i;
-    lab::ui::item_width(175.0f);
-    if (lab::ui::combo(pick(kText.sky, tr), current_sky, sky_items, sky_selected)) sky_row = sky_selected;
-    lab::ui::plain_line(goal_net_surface_line(lab.director));
-    lab::ui::dim_line(goal_net_sky_line(lab.director));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    sections.end();
-
-    if (picked) pick_goal_net_field(lab, tab, picked->first, picked->second);
-    if (sky_row) pick_goal_net_sky(lab, tab, *sky_row);
-    if (run) run_goal_net_simulation(lab, tab, tr);
-    lab::ui::ColumnTabInput input;
-    input.top.preset = preset;
-    input.top.stage = stage;
-    input.bottom = bottom;
-    lab::act_on_column_tab(input, goal_net_physics_steps(lab, tab), tab.status, ctx, tr);
+    right.width(175.0f).combo(std::string(pick(kText.sky, tr)), std::move(current_sky), std::move(sky_items),
+                              sky_selected, [lab, &state](std::size_t row) { pick_goal_net_sky(lab, state, row); });
+    right.line(goal_net_surface_line(director));
+    right.dim(goal_net_sky_line(director));
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The goal-net physics and pitch lighting lab tab: a goal style, a net system and a shot into it (the cloth impact
 // simulated on demand and kept between frames), the ball, pitch, time of day and weather with the ball-surface and
 // lighting answers, the preview staged in the stadium, the workspace group "goalNetPhysics" and the
-// "apply_goal_net_physics_atmosphere" command. Column layout of the lab kit.
+// "apply_goal_net_physics_atmosphere" command. A page on the kit's column steps.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
 
@@ -21,21 +22,11 @@ struct GoalNetPhysicsWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct GoalNetPhysicsLab {
     jov::GoalNetPhysicsAtmosphereDirector& director;
     jov::GoalNetPhysicsWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved): its status and the last cloth impact, simulated
-/// on the first draw and again only by the actions that change the shot.
-struct GoalNetPhysicsTabState {
-    lab::LabStatus status;
-    std::optional<jov::GoalNetImpactTelemetry> impact;
-};
-GoalNetPhysicsTabState& goal_net_physics_tab_state();
 
 /// The shot kinds, ball physics ids and pitch conditions of the combos, in order.
 std::span<const std::string_view> goal_net_shot_kinds();

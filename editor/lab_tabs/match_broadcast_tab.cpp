@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/match_broadcast_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
@@ -84,20 +84,15 @@ const std::vector<std::string_view>& cue_ids() {
 
 lab::ColumnLabSteps match_broadcast_steps(const MatchBroadcastLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_match_broadcast(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return match_broadcast_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_match_broadcast_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_match_broadcast(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return match_broadcast_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_match_broadcast_route(); };
     s.command = "apply_match_broadcast_offside";
     s.reports = &kReports;
     s.presets = kPresets;
     return s;
-}
-
-MatchBroadcastTabState& match_broadcast_tab_state() {
-    static MatchBroadcastTabState state;
-    return state;
 }
 
 std::span<const std::string_view> match_broadcast_stations() { return kStations; }
@@ -151,51 +146,44 @@ std::string match_broadcast_right_line(const Director& d) {
                             turf.roll_shade_at_probe, turf.on_roll_seam ? " [SEAM]" : "");
 }
 
-void labs::MatchBroadcastModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    MatchBroadcastTabState& tab = match_broadcast_tab_state();
-    const MatchBroadcastLab lab{director, s.features.jov_workspace.match_broadcast_offside};
-    jov::MatchBroadcastOffsideTurfConfig& c = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, match_broadcast_summary(lab.director), kPresets, pick(kText.stage, tr),
-        "JovMatchBroadcastCols", pick(kText.section1, tr),
-        [&] {
-            bool changed = false;
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.station, tr), c.station_id, kStations)) {
-                c.station_id = std::string(kStations[*row]);
-                changed = true;
-            }
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.replay, tr), c.replay_angle, kReplayAngles)) {
-                c.replay_angle = std::string(kReplayAngles[*row]);
-                changed = true;
-            }
-            float cm = offside_margin_slider_cm(c.offside_margin_m);
-            lab::ui::item_width(165.0f);
-            if (lab::ui::slider(pick(kText.margin, tr), cm, -25.0f, 180.0f, "%.0f cm")) {
-                c.offside_margin_m = offside_margin_from_slider(cm);
-                changed = true;
-            }
-            lab::ui::item_width(165.0f);
-            changed = lab::ui::slider_int(pick(kText.body, tr), c.body_part, 0, 10) || changed;
-            return changed;
+void labs::MatchBroadcastModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const MatchBroadcastLab lab{director, ctx.features.jov_workspace.match_broadcast_offside};
+    jov::MatchBroadcastOffsideTurfConfig& c = director.config;
+    const lab::PageAction copy = [lab] { copy_match_broadcast(lab); };
+    // A combo over fixed ids whose pick stores the id in the config's text and copies.
+    const auto id_combo = [&](lab::PageItems& items, const LabText& label, std::string& field,
+                              std::span<const std::string_view> ids) {
+        items.width(165.0f).choice_combo(std::string(pick(label, tr)), field, ids, [lab, &field, ids](std::size_t row) {
+            if (row >= ids.size()) return;
+            field = std::string(ids[row]);
+            copy_match_broadcast(lab);
+        });
+    };
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      match_broadcast_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     match_broadcast_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    id_combo(left, kText.station, c.station_id, kStations);
+    id_combo(left, kText.replay, c.replay_angle, kReplayAngles);
+    left.width(165.0f).slider(
+        std::string(pick(kText.margin, tr)), offside_margin_slider_cm(c.offside_margin_m), -25.0f, 180.0f,
+        [lab](float cm) {
+            lab.director.config.offside_margin_m = offside_margin_from_slider(cm);
+            copy_match_broadcast(lab);
         },
-        match_broadcast_left_line(lab.director), pick(kText.section2, tr),
-        [&] {
-            bool changed = false;
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.cue, tr), c.commentary_cue, cue_ids())) {
-                c.commentary_cue = std::string(cue_ids()[*row]);
-                changed = true;
-            }
-            lab::ui::item_width(165.0f);
-            changed = lab::ui::slider(pick(kText.roll, tr), c.turf_probe_u, 0.0f, 1.0f, "%.3f") || changed;
-            return changed;
-        },
-        match_broadcast_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), match_broadcast_steps(lab), tab.status, ctx, tr);
+        "%.0f cm");
+    left.width(165.0f).slider_int(std::string(pick(kText.body, tr)), c.body_part, 0, 10, "%d", copy);
+    left.dim(match_broadcast_left_line(director));
+
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    id_combo(right, kText.cue, c.commentary_cue, cue_ids());
+    right.width(165.0f).slider(std::string(pick(kText.roll, tr)), c.turf_probe_u, 0.0f, 1.0f, "%.3f", copy);
+    right.dim(match_broadcast_right_line(director));
 }
 
 }  // namespace quor::editor

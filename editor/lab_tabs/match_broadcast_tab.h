@@ -1,7 +1,7 @@
 // The match broadcast lab tab: the goal broadcast station and replay angle, the offside margin and legal body part of
-// the VAR verdict, the commentary cue the gate judges and the turf roll phase, the preview staged in the stadium,
-// the workspace group "matchBroadcastOffside" and the "apply_match_broadcast_offside" command. Column layout of the
-// lab kit.
+// the VAR verdict, the commentary cue the gate judges and the turf roll phase, the preview staged in the stadium, the
+// workspace group "matchBroadcastOffside" and the "apply_match_broadcast_offside" command. A page on the kit's column
+// steps.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/match_broadcast_lab.h"
 
 namespace quor::jov {
 class MatchBroadcastOffsideTurfDirector;
@@ -18,19 +19,11 @@ struct MatchBroadcastOffsideWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MatchBroadcastLab {
     jov::MatchBroadcastOffsideTurfDirector& director;
     jov::MatchBroadcastOffsideWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct MatchBroadcastTabState {
-    lab::LabStatus status;
-};
-MatchBroadcastTabState& match_broadcast_tab_state();
 
 /// The stations and replay angles of the combos, in order.
 std::span<const std::string_view> match_broadcast_stations();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/match_handoff_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
@@ -90,20 +90,15 @@ const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.o
 
 lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_match_handoff(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return match_handoff_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_match_handoff_auth_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_match_handoff(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return match_handoff_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_match_handoff_auth_route(); };
     s.command = "apply_match_handoff_auth";
     s.reports = &kReports;
     s.presets = MatchResultHandoffGenAuthDirector::kPresetIds;
     return s;
-}
-
-MatchHandoffTabState& match_handoff_tab_state() {
-    static MatchHandoffTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> match_handoff_left_sliders() { return kLeftSliders; }
@@ -172,45 +167,33 @@ void set_match_handoff_career_id(Config& c, bool existing) {
 
 void change_match_handoff_input(const MatchHandoffLab& lab) { copy_match_handoff(lab); }
 
-void labs::MatchHandoffAuthModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    MatchHandoffTabState& tab = match_handoff_tab_state();
-    const MatchHandoffLab lab{director, s.features.jov_workspace.match_handoff_auth};
-    Config& c = lab.director.config;
-    const auto left = [&] {
-        bool changed = lab::ui::sliders<Config>(kLeftSliders, c, tr, kControlWidth);
-        bool telemetry = c.telemetry_valid;
-        if (lab::ui::check_box(pick(kText.telemetry, tr), telemetry)) {
-            set_match_handoff_telemetry(c, telemetry);
-            changed = true;
-        }
-        return changed;
-    };
-    const auto right = [&] {
-        bool changed = lab::ui::sliders<Config>(kRightSliders, c, tr, kControlWidth);
-        bool existing = c.has_career_id;
-        if (lab::ui::check_box(pick(kText.career_id, tr), existing)) {
-            set_match_handoff_career_id(c, existing);
-            changed = true;
-        }
-        return changed;
-    };
-    const lab::ui::ColumnTabView view{pick(kText.header, tr),
-                                      kHeaderColour,
-                                      match_handoff_summary(lab.director),
-                                      MatchResultHandoffGenAuthDirector::kPresetIds,
-                                      pick(kText.stage, tr),
-                                      "JovMatchHandoffAuthCols",
-                                      pick(kText.section1, tr),
-                                      left,
-                                      match_handoff_left_line(),
-                                      pick(kText.section2, tr),
-                                      right,
-                                      match_handoff_right_line(lab.director),
-                                      pick(kText.sync, tr),
-                                      pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), match_handoff_steps(lab), tab.status, ctx, tr);
+void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const MatchHandoffLab lab{director, ctx.features.jov_workspace.match_handoff_auth};
+    Config& c = director.config;
+    const lab::PageAction copy = [lab] { change_match_handoff_input(lab); };
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      match_handoff_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     match_handoff_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, c, tr, kControlWidth, copy);
+    left.check(std::string(pick(kText.telemetry, tr)), c.telemetry_valid, [lab](bool valid) {
+        set_match_handoff_telemetry(lab.director.config, valid);
+        change_match_handoff_input(lab);
+    });
+    left.dim(match_handoff_left_line());
+
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, c, tr, kControlWidth, copy);
+    right.check(std::string(pick(kText.career_id, tr)), c.has_career_id, [lab](bool existing) {
+        set_match_handoff_career_id(lab.director.config, existing);
+        change_match_handoff_input(lab);
+    });
+    right.dim(match_handoff_right_line(director));
 }
 
 }  // namespace quor::editor

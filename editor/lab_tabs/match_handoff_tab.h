@@ -1,7 +1,6 @@
-// The match result events, hand-off guard and generation authority lab tab: the match status contract of the
-// seven game modes with its result events, the hand-off route guard, the career generation authority record and
-// the mutation gate; a scene preview, its workspace group and the "apply_match_handoff_auth" command. Column
-// layout of the lab kit.
+// The match result events, hand-off guard and generation authority lab tab: the match status contract of the seven game
+// modes with its result events, the hand-off route guard, the career generation authority record and the mutation gate;
+// a scene preview, its workspace group and the "apply_match_handoff_auth" command. A page on the kit's column steps.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/match_handoff_lab.h"
 
 namespace quor::jov {
 class MatchResultHandoffGenAuthDirector;
@@ -18,19 +18,11 @@ struct MatchHandoffAuthWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MatchHandoffLab {
     jov::MatchResultHandoffGenAuthDirector& director;
     jov::MatchHandoffAuthWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct MatchHandoffTabState {
-    lab::LabStatus status;
-};
-MatchHandoffTabState& match_handoff_tab_state();
 
 /// The sliders of the left column (game mode, played steps, final fatigue), then the right one's (generation).
 std::span<const lab::LabSlider<jov::MatchHandoffAuthDirectorConfig>> match_handoff_left_sliders();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/model_save_phone_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/model_catalogue.h"
@@ -63,34 +63,19 @@ constexpr lab::ColumnReports kReports{
 
 constexpr lab::LabColour kHeaderColour{0.55f, 0.92f, 1.0f, 1.0f};
 
-/// A combo over texts that shows the current value and marks the item equal to it; true when an item was chosen.
-bool text_choice(std::string_view label, std::string& value, const std::vector<std::string>& items, float width) {
-    const std::vector<std::string_view> views(items.begin(), items.end());
-    lab::ui::item_width(width);
-    const std::optional<std::size_t> row = lab::ui::choice_combo(label, value, views);
-    if (!row || *row >= items.size()) return false;
-    value = items[*row];
-    return true;
-}
-
 }  // namespace
 
 lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_model_save_phone(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return model_save_phone_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_model_viewer_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_model_save_phone(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return model_save_phone_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_model_viewer_route(); };
     s.command = "apply_model_save_phone";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
-}
-
-ModelSavePhoneTabState& model_save_phone_tab_state() {
-    static ModelSavePhoneTabState state;
-    return state;
 }
 
 void copy_model_save_phone(const ModelSavePhoneLab& lab) {
@@ -148,38 +133,52 @@ void set_back_view(const ModelSavePhoneLab& lab, bool back) {
 
 void change_model_save_phone_input(const ModelSavePhoneLab& lab) { copy_model_save_phone(lab); }
 
-void labs::ModelSavePhoneModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    ModelSavePhoneTabState& tab = model_save_phone_tab_state();
-    const ModelSavePhoneLab lab{director, s.features.jov_workspace.model_save_phone};
-    jov::ModelViewerSavePhoneConfig& c = lab.director.config;
-    const jov::ModelViewerRouteResolution route = lab.director.evaluate_model_route();
+void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const ModelSavePhoneLab lab{director, ctx.features.jov_workspace.model_save_phone};
+    jov::ModelViewerSavePhoneConfig& c = director.config;
+    const jov::ModelViewerRouteResolution route = director.evaluate_model_route();
     const auto& catalogue = jov::all_game_model_catalog_entries();
-    const auto left = [&] {
-        std::vector<std::string> ids;
-        std::size_t selected = catalogue.size();
-        for (std::size_t i = 0; i < catalogue.size(); ++i) {
-            ids.push_back(catalogue[i].id);
-            if (catalogue[i].id == route.model_id) selected = i;
-        }
-        lab::ui::item_width(175.0f);
-        if (lab::ui::combo(pick(kText.model, tr), route.model_id, ids, selected)) choose_catalogue_model(lab, selected);
-        bool back = c.model_view == "back";
-        if (lab::ui::check_box(pick(kText.back, tr), back)) set_back_view(lab, back);
-        return false;  // every control above has copied already
+    // A combo over texts that shows the current value and marks the item equal to it; a pick stores the item and copies.
+    const auto text_choice = [&](lab::PageItems& items, const LabText& label, std::string& value,
+                                 const std::vector<std::string>& choices) {
+        std::vector<std::string> texts(choices.begin(), choices.end());
+        std::optional<std::size_t> selected;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (texts[i] == value) selected = i;
+        items.width(160.0f).combo(std::string(pick(label, tr)), value, texts, selected,
+                                  [lab, &value, texts](std::size_t row) {
+                                      if (row >= texts.size()) return;
+                                      value = texts[row];
+                                      change_model_save_phone_input(lab);
+                                  });
     };
-    const auto right = [&] {
-        bool changed = text_choice(pick(kText.locale, tr), c.phone_locale, jov::all_phone_locales(), 160.0f);
-        changed = text_choice(pick(kText.app, tr), c.phone_app, jov::all_phone_apps(), 160.0f) || changed;
-        return lab::ui::check_box(pick(kText.corrupt, tr), c.simulate_corrupt_primary) || changed;
-    };
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, model_save_phone_summary(lab.director), Director::kPresetIds,
-        pick(kText.stage, tr), "JovModelPhoneCols", pick(kText.section1, tr), left, "Hash: " + route.hash,
-        pick(kText.section2, tr), right, model_save_phone_backup_line(lab.director), pick(lab::kSyncLabel, tr),
-        pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), model_save_phone_steps(lab), tab.status, ctx, tr);
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      model_save_phone_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     model_save_phone_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    std::vector<std::string> ids;
+    std::optional<std::size_t> selected;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        ids.push_back(catalogue[i].id);
+        if (catalogue[i].id == route.model_id) selected = i;
+    }
+    left.width(175.0f).combo(std::string(pick(kText.model, tr)), route.model_id, std::move(ids), selected,
+                             [lab](std::size_t entry) { choose_catalogue_model(lab, entry); });
+    left.check(std::string(pick(kText.back, tr)), c.model_view == "back",
+               [lab](bool back) { set_back_view(lab, back); });
+    left.dim("Hash: " + route.hash);
+
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    text_choice(right, kText.locale, c.phone_locale, jov::all_phone_locales());
+    text_choice(right, kText.app, c.phone_app, jov::all_phone_apps());
+    right.check(std::string(pick(kText.corrupt, tr)), c.simulate_corrupt_primary,
+                [lab] { change_model_save_phone_input(lab); });
+    right.dim(model_save_phone_backup_line(director));
 }
 
 }  // namespace quor::editor

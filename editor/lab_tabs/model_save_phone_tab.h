@@ -1,7 +1,7 @@
 // The model viewer, save vault and phone lab tab: the 24-model catalogue and its back view, the save envelope's
 // corrupt-primary self-heal, the president phone's locale and app of the model/save/phone director; its three
 // evaluations, the turntable and phone pillars staged in the 3D scene, the workspace group, the
-// "apply_model_save_phone" command and the model viewer screen. Column layout of the lab kit.
+// "apply_model_save_phone" command and the model viewer screen. A page on the kit's column steps.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/model_save_phone_lab.h"
 
 namespace quor::jov {
 class ModelViewerSavePhoneDirector;
@@ -18,19 +19,11 @@ struct ModelSavePhoneWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct ModelSavePhoneLab {
     jov::ModelViewerSavePhoneDirector& director;
     jov::ModelSavePhoneWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct ModelSavePhoneTabState {
-    lab::LabStatus status;
-};
-ModelSavePhoneTabState& model_save_phone_tab_state();
 
 /// Copies the twelve values into the group: the resolved model, category and view, the save audit's schema version
 /// and recovery flag, the rest as configured.

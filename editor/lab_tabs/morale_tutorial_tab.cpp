@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/morale_tutorial_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
@@ -76,20 +76,15 @@ constexpr lab::LabColour kMinuteColour{0.16f, 0.56f, 0.86f, 1.0f};
 
 lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_morale_tutorial(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return morale_tutorial_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_morale_tutorial(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return morale_tutorial_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
     s.command = "apply_morale_tutorial_clock";
     s.reports = &kReports;
     s.presets = kPresets;
     return s;
-}
-
-MoraleTutorialTabState& morale_tutorial_tab_state() {
-    static MoraleTutorialTabState state;
-    return state;
 }
 
 std::span<const std::string_view> morale_tutorial_presets() { return kPresets; }
@@ -137,65 +132,46 @@ void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
 
 void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tutorial(lab); }
 
-void labs::MoraleTutorialModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    MoraleTutorialTabState& tab = morale_tutorial_tab_state();
-    const MoraleTutorialLab lab{director, s.features.jov_workspace.morale_tutorial_clock};
-    jov::MoraleTutorialClockConfig& c = lab.director.config;
-    const lab::StatusLine summary[] = {{morale_tutorial_summary(lab.director, tr), kSummaryColour}};
-    const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) lab::press_column_preset(morale_tutorial_steps(lab), tab.status, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(morale_tutorial_steps(lab), tab.status, target, tr);
-    }
+void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const MoraleTutorialLab lab{director, ctx.features.jov_workspace.morale_tutorial_clock};
+    jov::MoraleTutorialClockConfig& c = director.config;
+    const lab::PageAction copy = [lab] { change_morale_tutorial_input(lab); };
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
+                      morale_tutorial_summary(director, tr),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.launch, tr))},
+                     morale_tutorial_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+    page.summary.front().colour = kSummaryColour;
 
-    lab::ui::begin_columns("JovMoraleTutCols");
-    lab::ui::coloured_line(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    bool changed = false;
-    lab::ui::item_width(110.0f);
-    changed = lab::ui::slider_int(pick(kText.season, tr), c.season, 1, 10) || changed;
-    lab::ui::same_line();
-    lab::ui::item_width(110.0f);
-    changed = lab::ui::slider_int(pick(kText.week, tr), c.week, 1, 38) || changed;
-    lab::ui::item_width(185.0f);
-    changed = lab::ui::slider_int(pick(kText.tutorial, tr), c.tutorial_completed, 0, 16) || changed;
-    const auto& steps_table = jov::all_game_tutorial_steps();
-    lab::ui::item_width(185.0f);
-    if (const auto row = lab::ui::choice_combo(pick(kText.step, tr), c.active_tutorial_step, steps_table);
-        row && *row < steps_table.size()) {
-        c.active_tutorial_step = std::string(steps_table[*row]);
-        changed = true;
-    }
-    lab::ui::begin_child("MoraleListBox", 0.0f, 74.0f);
-    for (const std::string& row : morale_tutorial_rows(lab.director)) lab::ui::plain_line(row);
-    lab::ui::end_child();
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.width(110.0f).slider_int(std::string(pick(kText.season, tr)), c.season, 1, 10, "%d", copy);
+    left.same_line().width(110.0f).slider_int(std::string(pick(kText.week, tr)), c.week, 1, 38, "%d", copy);
+    left.width(185.0f).slider_int(std::string(pick(kText.tutorial, tr)), c.tutorial_completed, 0, 16, "%d", copy);
+    left.width(185.0f).choice_combo(std::string(pick(kText.step, tr)), c.active_tutorial_step,
+                                    jov::all_game_tutorial_steps(), [lab](std::size_t row) {
+                                        const auto& steps = jov::all_game_tutorial_steps();
+                                        if (row >= steps.size()) return;
+                                        lab.director.config.active_tutorial_step = std::string(steps[row]);
+                                        change_morale_tutorial_input(lab);
+                                    });
+    lab::PageItems& list = left.child("MoraleListBox", 74.0f);
+    for (std::string& row : morale_tutorial_rows(director)) list.line(std::move(row));
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     for (std::size_t i = 0; i < std::size(kMinutes); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const std::optional<lab::LabColour> highlight =
-            c.match_length_minutes == kMinutes[i] ? std::optional<lab::LabColour>(kMinuteColour) : std::nullopt;
-        if (lab::ui::small_button(lab::format_text("%dm", kMinutes[i]), highlight)) choose_match_length(lab, kMinutes[i]);
+        if (i > 0) right.same_line();
+        const int minutes = kMinutes[i];
+        right.small_button(lab::format_text("%dm", minutes), [lab, minutes] { choose_match_length(lab, minutes); },
+                           c.match_length_minutes == minutes ? std::optional<lab::LabColour>(kMinuteColour)
+                                                             : std::nullopt);
     }
-    changed = lab::ui::check_box(pick(kText.second_half, tr), c.second_half) || changed;
-    lab::ui::same_line();
-    changed = lab::ui::check_box(pick(kText.puddles, tr), c.show_heavy_rain_puddles) || changed;
-    lab::ui::item_width(185.0f);
-    changed = lab::ui::slider(pick(kText.elapsed, tr), c.engine_elapsed_sec, 0.0f, 720.0f, "%.0fs") || changed;
-    lab::ui::item_width(185.0f);
-    changed = lab::ui::slider(pick(kText.deadzone, tr), c.input_deadzone, 0.05f, 0.40f, "%.2f") || changed;
-    lab::ui::item_width(185.0f);
-    changed = lab::ui::slider(pick(kText.response, tr), c.input_response_rate, 2.0f, 30.0f, "%.1f") || changed;
-    if (changed) change_morale_tutorial_input(lab);
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.launch, tr));
-    lab::ui::end_columns();
-    if (bottom.sync) lab::sync_column_lab(morale_tutorial_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(morale_tutorial_steps(lab), tab.status, lab::studio_live_link(s), tr);
+    right.check(std::string(pick(kText.second_half, tr)), c.second_half, copy);
+    right.same_line().check(std::string(pick(kText.puddles, tr)), c.show_heavy_rain_puddles, copy);
+    right.width(185.0f).slider(std::string(pick(kText.elapsed, tr)), c.engine_elapsed_sec, 0.0f, 720.0f, "%.0fs", copy);
+    right.width(185.0f).slider(std::string(pick(kText.deadzone, tr)), c.input_deadzone, 0.05f, 0.40f, "%.2f", copy);
+    right.width(185.0f).slider(std::string(pick(kText.response, tr)), c.input_response_rate, 2.0f, 30.0f, "%.1f", copy);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The morale, tutorial and match clock lab tab: the season and week of the default eleven's pre-match morale, the
 // 16-step first-run tutorial, the match length and clock, the stick's dead zone and response, the ten heavy-rain
 // puddles; the morale list, the puddles and morale colours staged in the 3D scene, the workspace group, the
-// "apply_morale_tutorial_clock" command and the tutorial match. Column layout of the lab kit.
+// "apply_morale_tutorial_clock" command and the tutorial match. A page on the kit's column steps.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/morale_tutorial_lab.h"
 
 namespace quor::jov {
 class MoraleTutorialClockDirector;
@@ -19,19 +20,11 @@ struct MoraleTutorialClockWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MoraleTutorialLab {
     jov::MoraleTutorialClockDirector& director;
     jov::MoraleTutorialClockWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct MoraleTutorialTabState {
-    lab::LabStatus status;
-};
-MoraleTutorialTabState& morale_tutorial_tab_state();
 
 /// The preset ids and the match lengths of the minute buttons, in their order.
 std::span<const std::string_view> morale_tutorial_presets();

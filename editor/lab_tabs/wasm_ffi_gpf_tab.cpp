@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
@@ -87,20 +87,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_wasm_ffi_gpf(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return wasm_ffi_gpf_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_wasm_ffi_gpf_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_wasm_ffi_gpf(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return wasm_ffi_gpf_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_wasm_ffi_gpf_route(); };
     s.command = "apply_wasm_ffi_gpf";
     s.reports = &kReports;
     s.presets = jov::kWasmFfiGpfPresetIds;
     return s;
-}
-
-WasmFfiGpfTabState& wasm_ffi_gpf_tab_state() {
-    static WasmFfiGpfTabState state;
-    return state;
 }
 
 std::span<const std::string_view> wasm_ffi_gpf_presets() { return jov::kWasmFfiGpfPresetIds; }
@@ -165,24 +160,27 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
     return lab::stage_column_lab(wasm_ffi_gpf_steps(lab), tab.status, target, lang);
 }
 
-void labs::WasmFfiGpfModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    WasmFfiGpfTabState& tab = wasm_ffi_gpf_tab_state();
-    const WasmFfiGpfLab lab{director, s.features.jov_workspace.wasm_ffi_gpf};
-    Config& inputs = lab.director.config;
-    // The summaries are read before the controls, so a change shows in the lines from the next frame.
-    const auto right = [&] {
-        const bool moved = lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth);
-        return lab::ui::check_box(pick(kText.shadow, tr), inputs.offside_shadow_enabled) || moved;
-    };
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, wasm_ffi_gpf_summary(lab.director), jov::kWasmFfiGpfPresetIds,
-        pick(kText.stage, tr), "JovWasmFfiGpfCols", pick(kText.section1, tr),
-        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
-        wasm_ffi_gpf_left_line(lab.director), pick(kText.section2, tr), right, wasm_ffi_gpf_right_line(lab.director),
-        pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), wasm_ffi_gpf_steps(lab), tab.status, ctx, tr);
+void labs::WasmFfiGpfModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const WasmFfiGpfLab lab{director, ctx.features.jov_workspace.wasm_ffi_gpf};
+    Config& inputs = director.config;
+    const lab::PageAction copy = [lab] { change_wasm_ffi_gpf_input(lab); };
+    // The summaries are read as the page is built, so a change shows in the lines from the next page on.
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      wasm_ffi_gpf_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     wasm_ffi_gpf_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    left.dim(wasm_ffi_gpf_left_line(director));
+
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    right.check(std::string(pick(kText.shadow, tr)), inputs.offside_shadow_enabled, copy);
+    right.dim(wasm_ffi_gpf_right_line(director));
 }
 
 }  // namespace quor::editor

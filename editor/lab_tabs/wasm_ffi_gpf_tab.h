@@ -1,7 +1,7 @@
 // The WASM FFI, telemetry and GPF strategies lab tab: the web game's call contract and V3 telemetry as the
 // telemetry director sees them (replay version, attacking runners, the referee's offside shadow), the GPF movement
 // timing to the ball and the role's strategy with its offside trap and force field; three summaries, the preview
-// staged in the stadium, its workspace group and the "apply_wasm_ffi_gpf" command. Column layout of the lab kit.
+// staged in the stadium, its workspace group and the "apply_wasm_ffi_gpf" command. A page on the kit's column steps.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/wasm_ffi_gpf_lab.h"
 
 namespace quor::jov {
 class WasmFfiGpfTelemetryDirector;
@@ -18,19 +19,11 @@ struct WasmFfiGpfWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct WasmFfiGpfLab {
     jov::WasmFfiGpfTelemetryDirector& director;
     jov::WasmFfiGpfWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct WasmFfiGpfTabState {
-    lab::LabStatus status;
-};
-WasmFfiGpfTabState& wasm_ffi_gpf_tab_state();
 
 /// The preset buttons' ids (also their labels), in their order.
 std::span<const std::string_view> wasm_ffi_gpf_presets();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
@@ -89,22 +89,17 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_workforce_contracts(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return workforce_contracts_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_workforce_contracts_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_workforce_contracts(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return workforce_contracts_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_workforce_contracts_route(); };
     s.command = "apply_workforce_contracts";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
-}
-
-WorkforceContractsTabState& workforce_contracts_tab_state() {
-    static WorkforceContractsTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> workforce_contracts_right_sliders() { return kRightSliders; }
@@ -170,32 +165,30 @@ void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
     copy_workforce_contracts(lab);
 }
 
-void labs::WorkforceContractsModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    WorkforceContractsTabState& tab = workforce_contracts_tab_state();
-    const WorkforceContractsLab lab{director, s.features.jov_workspace.workforce_contracts};
-    Config& c = lab.director.config;
-    const auto left = [&] {
-        bool changed = lab::ui::sliders<Config>(kStaffSliders, c, tr, kControlWidth);
-        lab::ui::item_width(kControlWidth);
-        if (lab::ui::slider_int(pick(kText.ovr, tr), c.overall, 48, 92)) {
-            change_workforce_procedural_ovr(lab);
-            changed = true;
-        }
-        return lab::ui::sliders<Config>(kAgeSlider, c, tr, kControlWidth) || changed;
-    };
-    const auto right = [&] {
-        const bool moved = lab::ui::sliders<Config>(kRightSliders, c, tr, kControlWidth);
-        return lab::ui::check_box(pick(kText.release, tr), c.release_clause_triggered) || moved;
-    };
-    // The lines are taken before the controls draw: an edit shows in them from the next frame.
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, workforce_contracts_summary(lab.director), Director::kPresetIds,
-        pick(kText.stage, tr), "JovWorkforceContractsCols", pick(kText.section1, tr), left,
-        workforce_contracts_left_line(lab.director), pick(kText.section2, tr), right,
-        workforce_contracts_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), workforce_contracts_steps(lab), tab.status, ctx, tr);
+void labs::WorkforceContractsModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const WorkforceContractsLab lab{director, ctx.features.jov_workspace.workforce_contracts};
+    Config& c = director.config;
+    const lab::PageAction copy = [lab] { change_workforce_contracts_input(lab); };
+    // The lines are taken as the page is built: an edit shows in them from the next page on.
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour,
+                      workforce_contracts_summary(director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     workforce_contracts_steps(lab), tab.status, ctx.stage, ctx.link, tr);
+
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kStaffSliders, c, tr, kControlWidth, copy);
+    left.width(kControlWidth).slider_int(std::string(pick(kText.ovr, tr)), c.overall, 48, 92, "%d",
+                                         [lab] { change_workforce_procedural_ovr(lab); });
+    left.sliders<Config>(kAgeSlider, c, tr, kControlWidth, copy);
+    left.dim(workforce_contracts_left_line(director));
+
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, c, tr, kControlWidth, copy);
+    right.check(std::string(pick(kText.release, tr)), c.release_clause_triggered, copy);
+    right.dim(workforce_contracts_right_line(director));
 }
 
 }  // namespace quor::editor

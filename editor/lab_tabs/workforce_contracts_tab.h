@@ -1,7 +1,7 @@
 // The workforce, procedural player and contracts lab tab: the staff effect and experience, the procedural player's
 // rating and age, the contract's duration, agent reputation, insurance and release clause of the workforce and
 // contracts director, its four normalising summaries, the workforce pillars staged on the club campus, its
-// workspace group and the "apply_workforce_contracts" command. Column layout of the lab kit.
+// workspace group and the "apply_workforce_contracts" command. A page on the kit's column steps.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/workforce_contracts_lab.h"
 
 namespace quor::jov {
 class WorkforceContractsProcgenDirector;
@@ -18,19 +19,11 @@ struct WorkforceContractsWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct WorkforceContractsLab {
     jov::WorkforceContractsProcgenDirector& director;
     jov::WorkforceContractsWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct WorkforceContractsTabState {
-    lab::LabStatus status;
-};
-WorkforceContractsTabState& workforce_contracts_tab_state();
 
 /// The right column's sliders (above the release clause check box).
 std::span<const lab::LabSlider<jov::WorkforceContractsConfig>> workforce_contracts_right_sliders();

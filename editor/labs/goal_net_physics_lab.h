@@ -1,8 +1,28 @@
-// The goal-net physics and pitch lighting lab as a module: its place in the bar, the director it tunes and its page.
+// The goal-net physics and pitch lighting lab as a module: its place in the bar, the director it tunes, its tab state
+// and its page.
 #pragma once
 
+#include <optional>
+
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/goal_net_cloth.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved): its status line and the last cloth impact.
+struct GoalNetPhysicsTabState {
+    lab::LabStatus status;
+    /// The last cloth impact, simulated on the first page and again only by the actions that change the shot.
+    std::optional<jov::GoalNetImpactTelemetry> impact;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -11,8 +31,9 @@ struct GoalNetPhysicsModule {
     using Director = jov::GoalNetPhysicsAtmosphereDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/goal_net_physics_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    GoalNetPhysicsTabState tab;
+    /// Builds the page (editor/lab_tabs/goal_net_physics_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -1,17 +1,15 @@
-// The two facility column tabs headless: the facility mind and business tab (opening hours, focus, payload) and the
-// facility decor and name guard tab (floors, accessories, morale bands, locale, payload), and their stage onto the
-// campus unless a football venue (or the campus itself) is loaded.
+// The facility decor and name guard column tab headless (floors, accessories, morale bands, locale, payload) and its
+// stage onto the campus unless a football venue (or the campus itself) is loaded; the facility mind lab's rules are in
+// facility_mind_tab_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "editor/lab_tabs/facility_decor_tab.h"
-#include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
-#include "jov/rules/club/facility_mind_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
@@ -27,12 +25,7 @@ constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>
 class FacilityColumnTabs : public LabTabTest {
 public:
     FacilityColumnTabs() {
-        facility_mind_tab_state() = FacilityMindTabState{};
         facility_decor_tab_state() = FacilityDecorTabState{};
-    }
-    FacilityMindLab mind() {
-        return FacilityMindLab{state.labs->director<jov::FacilityMindBusinessFocusDirector>(),
-                               state.features.jov_workspace.facility_mind_focus};
     }
     FacilityDecorLab decor() {
         return FacilityDecorLab{state.labs->director<jov::FacilityDecorLineupGuardDirector>(),
@@ -40,54 +33,14 @@ public:
     }
 };
 
-TEST_F(FacilityColumnTabs, TheFacilityOpensFromSevenUntilTwentyTwo) {
-    struct Row {
-        double hour;
-        bool open;
-    };
-    const Row rows[] = {{6.99, false}, {7.0, true}, {21.99, true}, {22.0, false}, {23.9, false}, {0.0, false}};
-    for (const Row& row : rows) {
-        mind().director.config.facility_hour = row.hour;
-        const std::string line = facility_mind_summary(mind().director);
-        EXPECT_TRUE(contains(line, row.open ? " · OPEN · " : " · CLOSED · ")) << row.hour << ": " << line;
-        copy_facility_mind(mind());
-        EXPECT_EQ(mind().snapshot.facility_open, row.open) << row.hour;
-        EXPECT_EQ(mind().snapshot.preview_hour, static_cast<float>(row.hour));
-    }
-}
-
-TEST_F(FacilityColumnTabs, TheFocusLineSaysNoneWithoutATargetWhileTheGroupKeepsTheText) {
-    for (const std::string_view direction : facility_focus_directions()) {
-        mind().director.config.focus_direction = std::string(direction);
-        const jov::SpatialFocusResolution focus = mind().director.evaluate_spatial_focus();
-        const std::string line = facility_mind_summary(mind().director);
-        const std::string ending = "->" + (focus.found ? focus.target_id : std::string("none"));
-        EXPECT_EQ(line.substr(line.size() - ending.size()), ending) << direction;
-        copy_facility_mind(mind());
-        EXPECT_EQ(mind().snapshot.focus_target_id, focus.target_id);
-        EXPECT_EQ(mind().snapshot.focus_direction, direction);
-    }
-    EXPECT_EQ(facility_focus_directions().size(), 4u);
-}
-
-TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadsCarryTheirKeysInByteOrder) {
+TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadCarriesItsKeysInByteOrder) {
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(facility_mind_steps(mind()), facility_mind_tab_state().status, row, Language::English);
-        EXPECT_EQ(mind().snapshot.preset_id, jov::FacilityMindBusinessFocusDirector::kPresetIds[row]);
-        EXPECT_EQ(facility_mind_tab_state().status.text,
-                  "[09:05:03] Applied Facility Mind/Business preset: " +
-                      std::string(jov::FacilityMindBusinessFocusDirector::kPresetIds[row]));
         lab::press_column_preset(facility_decor_steps(decor()), facility_decor_tab_state().status, row, Language::Turkish);
         EXPECT_EQ(decor().snapshot.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
         EXPECT_EQ(facility_decor_tab_state().status.text,
                   "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
                       std::string(jov::FacilityDecorLineupGuardDirector::kPresetIds[row]));
     }
-    EXPECT_EQ(facility_mind_payload(jov::FacilityMindFocusWorkspaceSnapshot{}),
-              R"({"businessId":"club-market","businessNetWeekly":35.0,"businessStatus":"active","dayPeriod":"morning",)"
-              R"("facilityOpen":true,"focusDirection":"right","focusTargetId":"btn-right","keeperHandling100":78,)"
-              R"("marketReputation":79,"petBlockReason":"ready","petLoyalty":64,"presetId":"morning-mind-campus",)"
-              R"("previewHour":9.5})");
     EXPECT_EQ(facility_decor_payload(jov::FacilityDecorLineupWorkspaceSnapshot{}),
               R"({"accessoryId":"luxury-executive-computer","accessoryPriceEur":4800,"moneyLocale":"tr",)"
               R"("moraleArrow":"strong_up","moraleValue":88,"nameFingerprint":"00000000",)"
@@ -161,20 +114,13 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
             return false;
         };
         state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        const std::size_t n = lab::stage_column_lab(facility_mind_steps(mind()),
-                                                    facility_mind_tab_state().status, target, Language::English);
         lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
         const std::size_t m = lab::stage_column_lab(facility_decor_steps(decor()),
                                                     facility_decor_tab_state().status, again, Language::English);
         EXPECT_EQ(state.document.current_template, tpl(row.after));
         EXPECT_EQ(marked(), row.loaded == row.after);
         EXPECT_FALSE(state.session.live_view);
-        EXPECT_GT(n, 0u);
         EXPECT_GT(m, 0u);
-        EXPECT_EQ(facility_mind_tab_state().status.text,
-                  "[09:05:03] Staged 3D facility clock beacon, 4 business kiosks, pet pedestal & 5-node focus grid (" +
-                      std::to_string(n) + " objs)");
         EXPECT_EQ(facility_decor_tab_state().status.text,
                   "[09:05:03] Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (" + std::to_string(m) +
                       " objs)");
@@ -184,34 +130,18 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
 TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     RecordedLink rec;
     rec.save_ok = false;
-    EXPECT_FALSE(lab::sync_column_lab(facility_mind_steps(mind()),
-                                      facility_mind_tab_state().status, rec.link(), Language::English));
     EXPECT_FALSE(lab::sync_column_lab(facility_decor_steps(decor()),
                                       facility_decor_tab_state().status, rec.link(), Language::Turkish));
-    ASSERT_EQ(rec.commands.size(), 2u);
-    EXPECT_EQ(rec.commands[0].first, "apply_facility_mind_focus");
-    EXPECT_EQ(rec.commands[0].second, facility_mind_payload(mind().snapshot));
-    EXPECT_EQ(rec.commands[1].first, "apply_facility_decor_lineup");
-    EXPECT_EQ(rec.commands[1].second, facility_decor_payload(decor().snapshot));
-    const auto mind_line = lab::status_line(facility_mind_tab_state().status, lab::LabLayout::Columns);
-    ASSERT_TRUE(mind_line.has_value());
-    EXPECT_EQ(mind_line->text, "! [09:05:03] Failed to save workspace");
-    EXPECT_EQ(mind_line->colour, lab::kStatusFailColour);
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].first, "apply_facility_decor_lineup");
+    EXPECT_EQ(rec.commands[0].second, facility_decor_payload(decor().snapshot));
     EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
 
     RecordedLink ok;
-    EXPECT_TRUE(lab::sync_column_lab(facility_mind_steps(mind()),
-                                     facility_mind_tab_state().status, ok.link(), Language::English));
-    EXPECT_EQ(facility_mind_tab_state().status.text,
-              "[09:05:03] Synced Facility Clock, Mind Evidence, Business & Spatial Focus to live QuorJOV");
-    const std::string mind_route = lab::open_column_lab(facility_mind_steps(mind()),
-                                                        facility_mind_tab_state().status, ok.link(), Language::English);
-    EXPECT_EQ(mind_route, mind().snapshot.build_facility_mind_route());
-    EXPECT_EQ(facility_mind_tab_state().status.text, "[09:05:03] Opened Facility screen: " + mind_route);
     const std::string decor_route = lab::open_column_lab(facility_decor_steps(decor()),
                                                          facility_decor_tab_state().status, ok.link(), Language::English);
     EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
-    EXPECT_EQ(ok.routes, (std::vector<std::string>{mind_route, decor_route}));
+    EXPECT_EQ(ok.routes, std::vector<std::string>{decor_route});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The gamepad slots, friendly projection and settlement tab's actions: the summary and result lines of each
-// preset, the gamepad preset and match type combos, goals held to 0..19, the copy into the group, the payload,
+// The gamepad slots, friendly projection and settlement lab's actions over its module: the summary and result lines of
+// each preset, the gamepad preset and match type combos, goals held to 0..19, the copy into the group, the payload,
 // staging, sync and the controls and cup route.
 #include <gtest/gtest.h>
 
@@ -8,28 +8,26 @@
 #include <vector>
 
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/gamepad_settlement_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::RecordedLink;
 
-class GamepadSettlementTab : public testing::LabTabTest {
+class GamepadSettlementTab : public testing::LabPageTest {
 protected:
-    GamepadSettlementTab() { gamepad_settlement_tab_state() = GamepadSettlementTabState{}; }
+    labs::GamepadSettlementModule& module() { return LabPageTest::lab<labs::GamepadSettlementModule>(); }
     GamepadSettlementLab lab() {
-        return GamepadSettlementLab{state.labs->director<jov::GamepadFriendlySettlementDirector>(),
-                                    state.features.jov_workspace.gamepad_friendly_settlement};
+        return GamepadSettlementLab{module().director, features->jov_workspace.gamepad_friendly_settlement};
     }
     jov::GamepadFriendlySettlementConfig& config() { return lab().director.config; }
     jov::GamepadFriendlySettlementWorkspaceSnapshot& group() { return lab().snapshot; }
-    GamepadSettlementTabState& tab() { return gamepad_settlement_tab_state(); }
+    GamepadSettlementTabState& tab() { return module().tab; }
 };
 
 TEST_F(GamepadSettlementTab, EachPresetShowsItsPadClubSettlementAndRing) {
@@ -169,19 +167,19 @@ TEST_F(GamepadSettlementTab, ThePayloadCarriesBooleansAndTheWidenedStrength) {
 }
 
 TEST_F(GamepadSettlementTab, StagingLoadsTheStadiumOffAVenueAndKeepsTheSuffixInTurkish) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = lab::stage_column_lab(gamepad_settlement_steps(lab()),
                                                      tab().status, target, Language::Turkish);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(placed, 11u);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B stadyuma 6-yuva gamepad rıhtımı, online dostluk forması ve eleme "
                                  "kapısı kuruldu (11 objs)");
-    const std::size_t entities = state.document.scene.entities.size();
-    lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
+    const std::size_t entities = document.scene.entities.size();
+    lab::LabStageTarget again = stage_target();
     EXPECT_EQ(lab::stage_column_lab(gamepad_settlement_steps(lab()), tab().status, again, Language::English), 11u);
-    EXPECT_EQ(state.document.scene.entities.size(), entities) << "a second stage replaces the first";
+    EXPECT_EQ(document.scene.entities.size(), entities) << "a second stage replaces the first";
     EXPECT_EQ(tab().status.text,
               "[09:05:03] Staged 3D 6-slot gamepad dock, online friendly kit & knockout gate (11 objs)");
 }

@@ -1,41 +1,36 @@
-// The goal-net physics tab and the match broadcast tab headless: the cached cloth impact and which actions refresh
+// The goal-net physics lab and the match broadcast lab over their modules: the cached cloth impact and which actions refresh
 // it, the sky pairs, the offside slider's centimetres, the payloads and the frame's reports.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "editor/lab_tabs/goal_net_physics_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/goal_net_physics_lab.h"
+#include "editor/labs/match_broadcast_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::contains;
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class GoalNetBroadcastTabs : public LabTabTest {
+class GoalNetBroadcastTabs : public testing::LabPageTest {
 public:
-    GoalNetBroadcastTabs() {
-        goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-        match_broadcast_tab_state() = MatchBroadcastTabState{};
-    }
     GoalNetPhysicsLab net() {
-        return GoalNetPhysicsLab{state.labs->director<jov::GoalNetPhysicsAtmosphereDirector>(),
-                                 state.features.jov_workspace.goal_net_physics};
+        return GoalNetPhysicsLab{lab<labs::GoalNetPhysicsModule>().director, features->jov_workspace.goal_net_physics};
     }
     MatchBroadcastLab broadcast() {
-        return MatchBroadcastLab{state.labs->director<jov::MatchBroadcastOffsideTurfDirector>(),
-                                 state.features.jov_workspace.match_broadcast_offside};
+        return MatchBroadcastLab{lab<labs::MatchBroadcastModule>().director,
+                                 features->jov_workspace.match_broadcast_offside};
     }
-    GoalNetPhysicsTabState& net_tab() { return goal_net_physics_tab_state(); }
+    GoalNetPhysicsTabState& net_tab() { return lab<labs::GoalNetPhysicsModule>().tab; }
+    MatchBroadcastTabState& broadcast_tab() { return lab<labs::MatchBroadcastModule>().tab; }
 };
 
 TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatChangesTheShot) {
@@ -115,13 +110,13 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
               R"("grassStyle":"stadium","netSystem":"balanced","peakPocketBulgeM":0.6499999761581421,)"
               R"("pitchCondition":"pristine","pitchLineColor":"white","pitchStyle":"broadcast","presetId":"power-top-bins",)"
               R"("shotKind":"power","shotSpeedMps":43.099998474121094,"timeOfDay":"afternoon","weather":"sunny"})");
-    state.load_template(ProjectTemplate::BlankSandbox);
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    load(ProjectTemplate::BlankSandbox);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t n = lab::stage_column_lab(goal_net_physics_steps(net(), net_tab()),
                                                 net_tab().status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     ASSERT_TRUE(net_tab().impact.has_value());  // the stage simulates too
     EXPECT_EQ(net_tab().status.text,
               "[09:05:03] Staged 3D goal architecture, net bulge markers & 4 floodlight towers (" + std::to_string(n) +
@@ -152,13 +147,13 @@ TEST_F(GoalNetBroadcastTabs, TheOffsideSliderShowsCentimetresAndStoresMetresWith
 
 TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(match_broadcast_steps(broadcast()), match_broadcast_tab_state().status, row, Language::English);
+        lab::press_column_preset(match_broadcast_steps(broadcast()), broadcast_tab().status, row, Language::English);
         EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
         EXPECT_EQ(broadcast().snapshot.preset_id, broadcast().director.config.preset_id);
         EXPECT_EQ(broadcast().snapshot.offside_margin_cm, broadcast().director.active_offside_verdict().margin_cm);
         EXPECT_EQ(broadcast().snapshot.commentary_allowed, broadcast().director.active_commentary_gate().allowed);
     }
-    EXPECT_EQ(match_broadcast_tab_state().status.text,
+    EXPECT_EQ(broadcast_tab().status.text,
               "[09:05:03] Applied Broadcast/VAR/W12 preset: halisaha-3g-turf-audit");
     broadcast().director.config.turf_probe_u = 0.9;
     copy_match_broadcast(broadcast());
@@ -174,17 +169,17 @@ TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
     RecordedLink rec;
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(match_broadcast_steps(broadcast()),
-                                      match_broadcast_tab_state().status, rec.link(), Language::English));
+                                      broadcast_tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_match_broadcast_offside");
-    EXPECT_EQ(match_broadcast_tab_state().status.text, "[09:05:03] Failed to save workspace");
-    EXPECT_FALSE(match_broadcast_tab_state().status.ok);
-    state.load_template(ProjectTemplate::FiveVsFiveCage);
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    EXPECT_EQ(broadcast_tab().status.text, "[09:05:03] Failed to save workspace");
+    EXPECT_FALSE(broadcast_tab().status.ok);
+    load(ProjectTemplate::FiveVsFiveCage);
+    lab::LabStageTarget target = stage_target();
     const std::size_t n = lab::stage_column_lab(match_broadcast_steps(broadcast()),
-                                                match_broadcast_tab_state().status, target, Language::Turkish);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    EXPECT_EQ(match_broadcast_tab_state().status.text,
+                                                broadcast_tab().status, target, Language::Turkish);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_EQ(broadcast_tab().status.text,
               "[09:05:03] 3B sahneye yayın istasyonları, Ofsayt v2 çizgileri, W12 spiker kabini ve 4-rulo 3G çim "
               "kuruldu (" + std::to_string(n) + " objs)");
 }

@@ -63,6 +63,12 @@ public:
         return t;
     }
 
+    /// The document shows the template's scene, as after a load the page did not ask for (nothing is counted).
+    void load(ProjectTemplate tpl) {
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
+    }
+
     /// The context of a page built now: the language, the recording link and stage target, the status line and
     /// toasts recorded, the features and the document.
     LabPageContext context() {

@@ -26,7 +26,6 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
-#include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 
 namespace quor::editor::testing {
 
@@ -36,7 +35,6 @@ protected:
         state.language = Language::English;
         tactics_board_tab_state() = TacticsBoardTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
-        wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
     }
 
     TacticsV3Lab tactics() {

@@ -424,6 +424,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     SharedDirectors& shared = *state.features.shared;
     const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    GamepadSettlementTabState& gamepad_tab = labs.get<labs::GamepadSettlementModule>().tab;
     const ClubBuilderLab builder{shared.club_builder_director, w.club_builder};
     struct Row {
         const char* command;
@@ -447,12 +448,12 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_gamepad_friendly_settlement",
          [&] {
-             press_gamepad_settlement_preset(gamepad, gamepad_settlement_tab_state(), 1, Language::English);
+             press_gamepad_settlement_preset(gamepad, gamepad_tab, 1, Language::English);
              type_gamepad_goals(gamepad, false, 30);
          },
          [&] {
-             return lab::sync_column_lab(gamepad_settlement_steps(gamepad),
-                                         gamepad_settlement_tab_state().status, lab::studio_live_link(state), Language::English);
+             return lab::sync_column_lab(gamepad_settlement_steps(gamepad), gamepad_tab.status,
+                                         lab::studio_live_link(state), Language::English);
          },
          [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -933,8 +934,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const MatchHandoffLab handoff{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
                                            state.features.jov_workspace.match_handoff_auth};
-             MatchHandoffTabState& tab = match_handoff_tab_state();
-             tab = MatchHandoffTabState{};
+             MatchHandoffTabState& tab = state.labs->get<labs::MatchHandoffAuthModule>().tab;
              lab::press_column_preset(match_handoff_steps(handoff), tab.status, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
              return lab::sync_column_lab(match_handoff_steps(handoff), tab.status, link, Language::English);
@@ -948,11 +948,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                      state.features.jov_workspace.wasm_ffi_gpf};
-             press_wasm_ffi_gpf_preset(gpf, wasm_ffi_gpf_tab_state(), 2, Language::English);
+             WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
+             press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
-             return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf),
-                                         wasm_ffi_gpf_tab_state().status, link, Language::English);
+             return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf), tab.status, link, Language::English);
          },
          [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1224,7 +1224,7 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
     LabSet& labs = *state.labs;
-    facility_mind_tab_state() = FacilityMindTabState{};
+    FacilityMindTabState& mind_tab = labs.get<labs::FacilityMindModule>().tab;
     facility_decor_tab_state() = FacilityDecorTabState{};
     const FacilityMindLab mind{labs.director<jov::FacilityMindBusinessFocusDirector>(), w.facility_mind_focus};
     const FacilityDecorLab decor{labs.director<jov::FacilityDecorLineupGuardDirector>(), w.facility_decor_lineup};
@@ -1237,9 +1237,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_facility_mind_focus",
          [&] {
-             lab::press_column_preset(facility_mind_steps(mind), facility_mind_tab_state().status, 2, Language::English);
-             return lab::sync_column_lab(facility_mind_steps(mind),
-                                         facility_mind_tab_state().status, lab::studio_live_link(state), Language::English);
+             lab::press_column_preset(facility_mind_steps(mind), mind_tab.status, 2, Language::English);
+             return lab::sync_column_lab(facility_mind_steps(mind), mind_tab.status, lab::studio_live_link(state),
+                                         Language::English);
          },
          [&] { return facility_mind_payload(w.facility_mind_focus); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1259,10 +1259,10 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_goal_net_physics_atmosphere",
          [&] {
              const GoalNetPhysicsLab net{labs.director<jov::GoalNetPhysicsAtmosphereDirector>(), w.goal_net_physics};
-             goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-             lab::press_column_preset(goal_net_physics_steps(net, goal_net_physics_tab_state()), goal_net_physics_tab_state().status, 1, Language::English);
-             return lab::sync_column_lab(goal_net_physics_steps(net, goal_net_physics_tab_state()),
-                                         goal_net_physics_tab_state().status, lab::studio_live_link(state), Language::English);
+             GoalNetPhysicsTabState& tab = labs.get<labs::GoalNetPhysicsModule>().tab;
+             lab::press_column_preset(goal_net_physics_steps(net, tab), tab.status, 1, Language::English);
+             return lab::sync_column_lab(goal_net_physics_steps(net, tab), tab.status, lab::studio_live_link(state),
+                                         Language::English);
          },
          [&] { return goal_net_physics_payload(w.goal_net_physics); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1271,10 +1271,10 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_match_broadcast_offside",
          [&] {
              const MatchBroadcastLab broadcast{labs.director<jov::MatchBroadcastOffsideTurfDirector>(), w.match_broadcast_offside};
-             match_broadcast_tab_state() = MatchBroadcastTabState{};
-             lab::press_column_preset(match_broadcast_steps(broadcast), match_broadcast_tab_state().status, 3, Language::English);
-             return lab::sync_column_lab(match_broadcast_steps(broadcast),
-                                         match_broadcast_tab_state().status, lab::studio_live_link(state), Language::English);
+             MatchBroadcastTabState& tab = labs.get<labs::MatchBroadcastModule>().tab;
+             lab::press_column_preset(match_broadcast_steps(broadcast), tab.status, 3, Language::English);
+             return lab::sync_column_lab(match_broadcast_steps(broadcast), tab.status, lab::studio_live_link(state),
+                                         Language::English);
          },
          [&] { return match_broadcast_payload(w.match_broadcast_offside); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1508,7 +1508,7 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
     const MoraleTutorialLab lab{state.labs->director<jov::MoraleTutorialClockDirector>(),
                                 state.features.jov_workspace.morale_tutorial_clock};
     choose_match_length(lab, 4);
-    MoraleTutorialTabState tab;
+    MoraleTutorialTabState& tab = state.labs->get<labs::MoraleTutorialModule>().tab;
     EXPECT_TRUE(lab::sync_column_lab(morale_tutorial_steps(lab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());

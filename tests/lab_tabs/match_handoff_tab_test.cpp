@@ -1,5 +1,6 @@
-// The match result, hand-off and generation authority tab's actions: the two check boxes with their side
-// effects, the copy with its held and rounded fatigue, the summary and column lines, presets, stage, sync and route.
+// The match result, hand-off and generation authority lab's actions over its module: the two check boxes with their
+// side effects, the copy with its held and rounded fatigue, the summary and column lines, presets, stage, sync and
+// route.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,13 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/match_handoff_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/match_handoff_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -21,20 +21,14 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class MatchHandoffTab : public testing::LabTabTest {
+class MatchHandoffTab : public testing::LabPageTest {
 protected:
-    MatchHandoffTab() { match_handoff_tab_state() = MatchHandoffTabState{}; }
-
-    MatchHandoffLab lab() {
-        return MatchHandoffLab{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
-                               state.features.jov_workspace.match_handoff_auth};
-    }
-    jov::MatchResultHandoffGenAuthDirector& director() {
-        return state.labs->director<jov::MatchResultHandoffGenAuthDirector>();
-    }
+    labs::MatchHandoffAuthModule& module() { return LabPageTest::lab<labs::MatchHandoffAuthModule>(); }
+    MatchHandoffLab lab() { return MatchHandoffLab{module().director, features->jov_workspace.match_handoff_auth}; }
+    jov::MatchResultHandoffGenAuthDirector& director() { return module().director; }
     jov::MatchHandoffAuthDirectorConfig& config() { return director().config; }
-    const jov::MatchHandoffAuthWorkspaceSnapshot& group() const { return state.features.jov_workspace.match_handoff_auth; }
-    MatchHandoffTabState& tab() { return match_handoff_tab_state(); }
+    const jov::MatchHandoffAuthWorkspaceSnapshot& group() const { return features->jov_workspace.match_handoff_auth; }
+    MatchHandoffTabState& tab() { return module().tab; }
 };
 
 TEST_F(MatchHandoffTab, TheCareerIdCheckBoxKeepsTheIdAndTheCreationIntentApart) {
@@ -140,11 +134,11 @@ TEST_F(MatchHandoffTab, PresetsStageSyncAndOpen) {
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied Sub-Tab 51 preset: online-career-live-auth");
 
     for (const bool tr : {false, true}) {
-        state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        load(ProjectTemplate::OpenWorldCity);
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(match_handoff_steps(lab()),
                                                          tab().status, target, language_of(tr));
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
         EXPECT_EQ(placed, 12u);
         EXPECT_EQ(tab().status.text,
                   tr ? "[09:05:03] 3B sahneye 7 oyun modu feneri, devir kapısı, dayanıklılık sütunu & nesil otoritesi "

@@ -1,36 +1,31 @@
-// The model viewer, save vault and phone tab headless: a catalogue pick moving category and id together, the
-// configured against the effective view, the self-heal and schema floor through the copy, staging twice, presets,
-// the payload's key order, sync and the model viewer route.
+// The model viewer, save vault and phone lab over its module: a catalogue pick moving category and id together, the
+// configured against the effective view, the self-heal and schema floor through the copy, staging twice, presets, the
+// payload's key order, sync and the model viewer route.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/model_save_phone_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/model_save_phone_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class ModelSavePhoneTab : public LabTabTest {
+class ModelSavePhoneTab : public testing::LabPageTest {
 public:
-    ModelSavePhoneTab() { model_save_phone_tab_state() = ModelSavePhoneTabState{}; }
-    ModelSavePhoneLab lab() {
-        return ModelSavePhoneLab{state.labs->director<jov::ModelViewerSavePhoneDirector>(),
-                                 state.features.jov_workspace.model_save_phone};
-    }
+    labs::ModelSavePhoneModule& module() { return LabPageTest::lab<labs::ModelSavePhoneModule>(); }
+    ModelSavePhoneLab lab() { return ModelSavePhoneLab{module().director, features->jov_workspace.model_save_phone}; }
     jov::ModelViewerSavePhoneConfig& config() { return lab().director.config; }
-    jov::ModelSavePhoneWorkspaceSnapshot& group() { return state.features.jov_workspace.model_save_phone; }
-    lab::LabStatus& status() { return model_save_phone_tab_state().status; }
+    jov::ModelSavePhoneWorkspaceSnapshot& group() { return features->jov_workspace.model_save_phone; }
+    lab::LabStatus& status() { return module().tab.status; }
 };
 
 TEST_F(ModelSavePhoneTab, ACataloguePickMovesCategoryAndIdTogetherAndKeepsTheView) {
@@ -82,26 +77,26 @@ TEST_F(ModelSavePhoneTab, TheCorruptPrimaryHealsFromTheBackupAndTheSchemaIsAtLea
 
 TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
     for (std::size_t row = 0; row < jov::ModelViewerSavePhoneDirector::kPresetIds.size(); ++row) {
-        lab::press_column_preset(model_save_phone_steps(lab()), model_save_phone_tab_state().status, row, language_of(row == 3));
+        lab::press_column_preset(model_save_phone_steps(lab()), status(), row, language_of(row == 3));
         const std::string id(jov::ModelViewerSavePhoneDirector::kPresetIds[row]);
         EXPECT_EQ(group().preset_id, id);
         EXPECT_EQ(status().text, (row == 3 ? "[09:05:03] Model/Kayıt/Telefon profili yüklendi: "
                                            : "[09:05:03] Applied Model/Save/Phone preset: ") +
                                      id);
     }
-    state.load_template(ProjectTemplate::FiveVsFiveCage);
+    load(ProjectTemplate::FiveVsFiveCage);
     std::size_t entities = 0, placed = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         const std::size_t n = lab::stage_column_lab(model_save_phone_steps(lab()),
-                                                    model_save_phone_tab_state().status, target, Language::Turkish);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+                                                    status(), target, Language::Turkish);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
         if (pass == 1) {
             EXPECT_EQ(n, placed);
-            EXPECT_EQ(state.document.scene.entities.size(), entities);
+            EXPECT_EQ(document.scene.entities.size(), entities);
         }
         placed = n;
-        entities = state.document.scene.entities.size();
+        entities = document.scene.entities.size();
     }
     EXPECT_EQ(status().text, "[09:05:03] 3B stadyuma model döner platformu, 7 Başkan Telefonu sütunu ve kayıt kasası "
                              "feneri kuruldu (" +
@@ -111,7 +106,7 @@ TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         EXPECT_EQ(lab::sync_column_lab(model_save_phone_steps(lab()),
-                                       model_save_phone_tab_state().status, rec.link(), Language::English), save_ok);
+                                       status(), rec.link(), Language::English), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         const std::string& payload = rec.commands[0].second;
         EXPECT_EQ(rec.commands[0].first, "apply_model_save_phone");
@@ -130,7 +125,7 @@ TEST_F(ModelSavePhoneTab, PresetsStagingSyncAndRoute) {
     }
     RecordedLink rec;
     const std::string route = lab::open_column_lab(model_save_phone_steps(lab()),
-                                                   model_save_phone_tab_state().status, rec.link(), Language::English);
+                                                   status(), rec.link(), Language::English);
     EXPECT_EQ(route.rfind("index.html#models?category=", 0), 0u) << route;
     EXPECT_EQ(status().text, "[09:05:03] Opened Model Viewer: " + route);
 }

@@ -1,35 +1,31 @@
-// The morale, tutorial and match clock tab headless: "RUN"/"HOLD" by match state and pause, the puddle count against
-// the stage message, staging on either venue, the eleven's rows, minute buttons, presets, the payload's eleven sorted
-// keys whatever the save did, and the tutorial route.
+// The morale, tutorial and match clock lab over its module: "RUN"/"HOLD" by match state and pause, the puddle count
+// against the stage message, staging on either venue, the eleven's rows, minute buttons, presets, the payload's eleven
+// sorted keys whatever the save did, and the tutorial route.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/morale_tutorial_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class MoraleTutorialTab : public LabTabTest {
+class MoraleTutorialTab : public LabPageTest {
 public:
-    MoraleTutorialTab() { morale_tutorial_tab_state() = MoraleTutorialTabState{}; }
-    MoraleTutorialLab lab() {
-        return MoraleTutorialLab{state.labs->director<jov::MoraleTutorialClockDirector>(),
-                                 state.features.jov_workspace.morale_tutorial_clock};
-    }
+    labs::MoraleTutorialModule& module() { return LabPageTest::lab<labs::MoraleTutorialModule>(); }
+    MoraleTutorialLab lab() { return MoraleTutorialLab{module().director, features->jov_workspace.morale_tutorial_clock}; }
     jov::MoraleTutorialClockConfig& config() { return lab().director.config; }
-    jov::MoraleTutorialClockWorkspaceSnapshot& group() { return state.features.jov_workspace.morale_tutorial_clock; }
-    lab::LabStatus& status() { return morale_tutorial_tab_state().status; }
+    jov::MoraleTutorialClockWorkspaceSnapshot& group() { return features->jov_workspace.morale_tutorial_clock; }
+    lab::LabStatus& status() { return module().tab.status; }
 };
 
 TEST_F(MoraleTutorialTab, TheClockRunsOnlyOutsideReplayAndHalftimeWhileNotPaused) {
@@ -61,13 +57,13 @@ TEST_F(MoraleTutorialTab, PuddlesOffCountZeroWhileTheStageStillNamesTen) {
     };
     for (const Row row : {Row{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true},
                           Row{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium, false}}) {
-        state.load_template(row.before);
-        state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        load(row.before);
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(morale_tutorial_steps(lab()),
-                                                         morale_tutorial_tab_state().status, target, language_of(row.turkish));
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+                                                         status(), target, language_of(row.turkish));
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(status().text, (row.turkish ? "[09:05:03] 3B stadyuma 10 su birikintisi + İlk 11 moral aurası işlendi ("
                                               : "[09:05:03] Staged 10 rain puddles + XI morale auras in 3D (") +
                                      std::to_string(placed) + " objects)");
@@ -94,7 +90,7 @@ TEST_F(MoraleTutorialTab, TheMoraleListHasOneRowPerPlayerAndMinuteButtonsSetThei
     EXPECT_EQ(config().match_length_minutes, 10);
     EXPECT_EQ(group().match_length_minutes, 10);
     for (std::size_t row = 0; row < morale_tutorial_presets().size(); ++row) {
-        lab::press_column_preset(morale_tutorial_steps(lab()), morale_tutorial_tab_state().status, row, language_of(row == 1));
+        lab::press_column_preset(morale_tutorial_steps(lab()), status(), row, language_of(row == 1));
         EXPECT_EQ(status().text, (row == 1 ? "[09:05:03] Moral/saat şablonu uygulandı: "
                                            : "[09:05:03] Applied morale/clock preset: ") +
                                      std::string(morale_tutorial_presets()[row]));
@@ -107,7 +103,7 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
         RecordedLink rec;
         rec.save_ok = save_ok;
         EXPECT_EQ(lab::sync_column_lab(morale_tutorial_steps(lab()),
-                                       morale_tutorial_tab_state().status, rec.link(), Language::Turkish), save_ok);
+                                       status(), rec.link(), Language::Turkish), save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_morale_tutorial_clock");
         const std::string& payload = rec.commands[0].second;
@@ -128,7 +124,7 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
     }
     RecordedLink rec;
     const std::string route = lab::open_column_lab(morale_tutorial_steps(lab()),
-                                                   morale_tutorial_tab_state().status, rec.link(), Language::English);
+                                                   status(), rec.link(), Language::English);
     EXPECT_EQ(route, group().build_tutorial_bootstrap_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status().text, "[09:05:03] Opened tutorial match: " + route);

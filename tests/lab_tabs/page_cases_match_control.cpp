@@ -1,9 +1,310 @@
-// The page cases of this family of labs (see page_cases.h); a lab's case names the lab, presses and sets its page's
-// controls through the probe and checks what follows.
+// The page cases of the match control and facility labs (see page_cases.h); a lab's case names the lab, presses and
+// sets its page's controls through the probe and checks what follows.
+#include <string>
+
+#include "editor/draw_kit/recording_draw_sink.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/facility_mind_lab.h"
+#include "editor/labs/gamepad_settlement_lab.h"
+#include "editor/labs/goal_net_physics_lab.h"
+#include "editor/labs/match_broadcast_lab.h"
+#include "editor/labs/match_handoff_lab.h"
+#include "editor/labs/model_save_phone_lab.h"
+#include "editor/labs/morale_tutorial_lab.h"
+#include "editor/labs/wasm_ffi_gpf_lab.h"
+#include "editor/labs/workforce_contracts_lab.h"
+#include "jov/rules/online/model_catalogue.h"
+#include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/page_cases.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor::testing {
+namespace {
 
-std::span<const PageCase> match_control_page_cases() { return {}; }
+using lab::testing::page_lines;
+using lab::testing::press;
+
+/// The row of `item` among the items of the combo labelled `label` (a test failure when there is none).
+std::size_t match_control_combo_row(const lab::LabPage& page, std::string_view label, std::string_view item) {
+    if (const auto* combo = lab::testing::find_control<lab::PageCombo>(page, label))
+        for (std::size_t i = 0; i < combo->items.size(); ++i)
+            if (combo->items[i] == item) return i;
+    ADD_FAILURE() << "no item " << item << " in " << label;
+    return 0;
+}
+
+/// Picks `item` of the combo labelled `label` on a page built now.
+template <class M>
+void match_control_pick(LabPageTest& t, std::string_view label, std::string_view item) {
+    const lab::LabPage p = t.page<M>();
+    lab::testing::pick(p, label, match_control_combo_row(p, label, item));
+}
+
+void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
+    using Module = labs::FacilityMindModule;
+    Module& m = t.lab<Module>();
+    const auto& w = t.features->jov_workspace;
+    press(t.page<Module>(), "evening-restaurant-rush");
+    EXPECT_EQ(m.director.config.preset_id, "evening-restaurant-rush");
+    EXPECT_EQ(w.facility_mind_focus.preset_id, "evening-restaurant-rush");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Facility Mind/Business preset: evening-restaurant-rush");
+    // A picked focus direction reaches the director and the group at once.
+    match_control_pick<Module>(t, "Focus Dir (4)", "up");
+    EXPECT_EQ(m.director.config.focus_direction, "up");
+    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
+    // The hour slider copies too: the group's hour and opening follow.
+    lab::testing::set_slider(t.page<Module>(), "Facility Hour", 23.0);
+    EXPECT_EQ(w.facility_mind_focus.preview_hour, 23.0f);
+    EXPECT_FALSE(w.facility_mind_focus.facility_open);
+    // The stage loads the campus (no football venue yet) as one undo step.
+    press(t.page<Module>(), "Stage 3D Facility Clock, 4 Businesses & Focus Grid");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+    EXPECT_EQ(t.template_loads, 1);
+    EXPECT_EQ(t.undo_steps, 1);
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    EXPECT_EQ(lines.front(), "JOV 2027 Facility Schedule, Mind Evidence, Club Businesses & 2D Spatial Focus (Sub-Tab 46)");
+    EXPECT_TRUE(contains(lines[2], "✓ [09:05:03] Staged 3D facility clock beacon")) << lines[2];
+    // Sync sends the group; open shows its route.
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    ASSERT_EQ(t.recorded.commands.size(), 1u);
+    EXPECT_EQ(t.recorded.commands[0].first, "apply_facility_mind_focus");
+    press(t.page<Module>(), "Open 3D Facility Tour");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{w.facility_mind_focus.build_facility_mind_route()});
+}
+
+void goal_net_first_page_simulates_and_picks_follow_their_rule(LabPageTest& t) {
+    using Module = labs::GoalNetPhysicsModule;
+    Module& m = t.lab<Module>();
+    EXPECT_FALSE(m.tab.impact.has_value());
+    const lab::LabPage first = t.page<Module>();  // the first page simulates the impact
+    ASSERT_TRUE(m.tab.impact.has_value());
+    const jov::GoalNetImpactTelemetry impact = *m.tab.impact;
+    // The bulge profile is drawn as thirteen bars under its caption.
+    const auto* profile = lab::testing::find_control<lab::PageCanvas>(first, "##NetBulgeProfile");
+    ASSERT_NE(profile, nullptr);
+    RecordingDrawSink sink;
+    profile->draw(sink, lab::CanvasPlace{Vec2{0.0f, 0.0f}, Vec2{300.0f, profile->height}});
+    EXPECT_EQ(sink.texts(), std::vector<std::string>{"Back-Net Bulge Profile (m)"});
+    EXPECT_LE(sink.count(DrawOp::RectFilled), 14u);  // the frame and a bar per panel column that bulges
+    EXPECT_GT(sink.count(DrawOp::RectFilled), 1u);
+    // A pitch condition changes the surface alone; the cached impact stays until an action changes the shot.
+    match_control_pick<Module>(t, "Pitch Condition (7)", "muddy");
+    EXPECT_EQ(m.director.config.pitch_condition, "muddy");
+    EXPECT_EQ(*m.tab.impact, impact);
+    press(t.page<Module>(), "Run 585-Vertex Net Cloth Sim");
+    EXPECT_TRUE(contains(m.tab.status.text, "Solved 5 panels (")) << m.tab.status.text;
+    match_control_pick<Module>(t, "Goal Style (11)", "slim");
+    EXPECT_EQ(m.director.config.goal_style, "slim");
+    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.goal_style, "slim");
+    EXPECT_EQ(*m.tab.impact, m.director.simulate_current_net_impact());
+    // The sky combo stores the pair picked.
+    match_control_pick<Module>(t, "Time of Day / Weather", "night / rain");
+    EXPECT_EQ(m.director.config.time_of_day, "night");
+    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.weather, "rain");
+    const lab::LabPage last = t.page<Module>();
+    ASSERT_EQ(last.actions.size(), 4u);
+    EXPECT_EQ(last.actions[0].label, "Run 585-Vertex Net Cloth Sim");  // the run stands before the stage, as it did
+}
+
+void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
+    using Module = labs::MatchBroadcastModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.match_broadcast_offside;
+    press(t.page<Module>(), "var-marginal-offside");
+    EXPECT_EQ(m.director.config.preset_id, "var-marginal-offside");
+    EXPECT_EQ(group.preset_id, "var-marginal-offside");
+    match_control_pick<Module>(t, "Replay Angle (6)", "reverse");
+    EXPECT_EQ(m.director.config.replay_angle, "reverse");
+    EXPECT_EQ(group.replay_angle, "reverse");
+    // The margin slider shows centimetres and stores metres, held to its range.
+    lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 40.0);
+    EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 0.4);
+    EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(t.page<Module>(), "Offside Margin (cm)")->value, 40.0);
+    lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 900.0);
+    EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 1.8);
+    EXPECT_EQ(group.offside_margin_cm, m.director.active_offside_verdict().margin_cm);
+    t.language = Language::Turkish;
+    press(t.page<Module>(), "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur");
+    EXPECT_TRUE(contains(m.tab.status.text, "3B sahneye yayın istasyonları")) << m.tab.status.text;
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+}
+
+void match_handoff_check_boxes_carry_their_side_effects(LabPageTest& t) {
+    using Module = labs::MatchHandoffAuthModule;
+    const auto& c = t.lab<Module>().director.config;
+    const auto& group = t.features->jov_workspace.match_handoff_auth;
+    lab::testing::set_slider(t.page<Module>(), "Career Generation", 1);
+    EXPECT_EQ(c.career_generation, 1);
+    EXPECT_EQ(group.career_generation, 1);
+    // The career id and the creation intent stand apart: clearing the id writes the intent of the generation.
+    lab::testing::set_check(t.page<Module>(), "Existing Career ID (XOR)", false);
+    EXPECT_FALSE(c.has_career_id);
+    EXPECT_EQ(c.career_id, 0);
+    EXPECT_EQ(c.create_intent, "intent-gen-1");
+    EXPECT_FALSE(group.has_career_id);
+    lab::testing::set_check(t.page<Module>(), "Existing Career ID (XOR)", true);
+    EXPECT_EQ(c.career_id, 104);
+    EXPECT_TRUE(c.create_intent.empty());
+    // Clearing the telemetry clears the statistics, never the events.
+    lab::testing::set_check(t.page<Module>(), "Telemetry Valid", false);
+    EXPECT_FALSE(c.telemetry_valid);
+    EXPECT_FALSE(c.stats_present);
+    EXPECT_TRUE(c.events_present);
+    EXPECT_FALSE(group.telemetry_valid);
+    lab::testing::set_slider(t.page<Module>(), "Final Fatigue", 1.0);
+    EXPECT_EQ(c.final_fatigue, 1.0);
+    EXPECT_EQ(group.final_fatigue, 1.0f);
+    press(t.page<Module>(), "training-handoff-guard");
+    EXPECT_EQ(group.preset_id, "training-handoff-guard");
+    press(t.page<Module>(), "Stage 3D Status, Handoff Gate & Gen Authority");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "Open Handoff / Authority Route");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_match_handoff_auth_route()});
+}
+
+void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
+    using Module = labs::ModelSavePhoneModule;
+    const auto& group = t.features->jov_workspace.model_save_phone;
+    lab::testing::set_check(t.page<Module>(), "Simulate Corrupt Primary -> Backup Self-Heal", true);
+    EXPECT_TRUE(group.backup_recovered);
+    match_control_pick<Module>(t, "Phone Locale (4)", "es");
+    EXPECT_EQ(group.phone_locale, "es");
+    // The back view check box stores the view, the model combo a catalogue entry's category and id together.
+    lab::testing::set_check(t.page<Module>(), "Back Kit View (Player/Ref)", true);
+    EXPECT_EQ(t.lab<Module>().director.config.model_view, "back");
+    lab::testing::pick(t.page<Module>(), "3D Model (24)", 1);
+    const auto& entry = jov::all_game_model_catalog_entries()[1];
+    EXPECT_EQ(t.lab<Module>().director.config.model_id, entry.id);
+    EXPECT_EQ(t.lab<Module>().director.config.model_category, entry.category_id);
+    EXPECT_EQ(group.model_id, t.lab<Module>().director.evaluate_model_route().model_id);
+    EXPECT_EQ(lab::testing::page_labels(t.page<Module>()).back(), "Open Model Viewer Screen");
+}
+
+void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
+    using Module = labs::WasmFfiGpfModule;
+    Module& m = t.lab<Module>();
+    auto& config = m.director.config;
+    const auto& group = t.features->jov_workspace.wasm_ffi_gpf;
+    EXPECT_EQ(lab::testing::page_lines(t.page<Module>()).size(), 6u);  // no status line before the first action
+    press(t.page<Module>(), "force-field-support-mid");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
+    EXPECT_EQ(group.role, "AM");
+    press(t.page<Module>(), "v3-telemetry-full-ffi");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 54 preset: v3-telemetry-full-ffi");
+    EXPECT_EQ(group.role, "CM");
+    // The distance slider at its left end holds 0.5 m; the group's time follows at once.
+    const lab::LabPage p = t.page<Module>();
+    const auto* distance = lab::testing::find_control<lab::PageSlider>(p, "Distance to Ball (m)");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(distance->lo, 0.5);
+    lab::testing::set_slider(p, "Distance to Ball (m)", distance->lo);
+    EXPECT_EQ(config.distance_to_ball_m, 0.5);
+    EXPECT_EQ(group.usual_time_ms, 20.0f);
+    lab::testing::set_slider(t.page<Module>(), "Active Attacking Runners (0..3)", 3);
+    EXPECT_EQ(config.active_runner_count, 3);
+    EXPECT_EQ(group.active_runner_count, 3);
+    lab::testing::set_check(t.page<Module>(), "Referee v2 Offside Shadow Judge", false);
+    EXPECT_FALSE(config.offside_shadow_enabled);
+    EXPECT_FALSE(group.offside_shadow_enabled);
+    // Staged with the cage loaded: the cage stays.
+    t.load(ProjectTemplate::FiveVsFiveCage);
+    press(t.page<Module>(), "Stage 3D WASM Telemetry, BallPredictor & Offside Trap");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
+    EXPECT_EQ(t.template_loads, 0);
+    EXPECT_TRUE(contains(m.tab.status.text, "(12 objs)")) << m.tab.status.text;
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_TRUE(contains(m.tab.status.text, "Synced Sub-Tab 54")) << m.tab.status.text;
+    press(t.page<Module>(), "Open WASM GPF Match Route");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=5"});
+}
+
+void workforce_preset_clause_and_ovr(LabPageTest& t) {
+    using Module = labs::WorkforceContractsModule;
+    auto& config = t.lab<Module>().director.config;
+    press(t.page<Module>(), "agent-clause-audit");
+    EXPECT_EQ(config.preset_id, "agent-clause-audit");
+    EXPECT_EQ(t.features->jov_workspace.workforce_contracts.preset_id, "agent-clause-audit");
+    const bool clause = config.release_clause_triggered;
+    lab::testing::set_check(t.page<Module>(), "Release Clause Triggered", !clause);
+    EXPECT_EQ(config.release_clause_triggered, !clause);
+    // The OVR slider raises the potential to the rating, never lowers it.
+    config.potential = 80;
+    lab::testing::set_slider(t.page<Module>(), "Procedural OVR", 90);
+    EXPECT_EQ(config.overall, 90);
+    EXPECT_EQ(config.potential, 90);
+    lab::testing::set_slider(t.page<Module>(), "Procedural OVR", 60);
+    EXPECT_EQ(config.potential, 90);
+    // The stage builds the club campus afresh, also when it shows.
+    t.load(ProjectTemplate::ClubFacilityCampus);
+    press(t.page<Module>(), "Stage 3D Workforce, Scout & Contract Vault");
+    EXPECT_EQ(t.template_loads, 1);
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
+}
+
+void gamepad_settlement_goals_held_preset_and_open(LabPageTest& t) {
+    using Module = labs::GamepadSettlementModule;
+    Module& m = t.lab<Module>();
+    const auto& settlement = m.director.config.settlement;
+    const auto& group = t.features->jov_workspace.gamepad_friendly_settlement;
+    // Typed goals are held to 0..19 before they reach the director; the copy follows.
+    lab::testing::set_number(t.page<Module>(), "Home", 25);
+    EXPECT_EQ(settlement.home_goals, 19);
+    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    lab::testing::set_number(t.page<Module>(), "Away", -3);
+    EXPECT_EQ(settlement.away_goals, 0);
+    press(t.page<Module>(), "career-away-classic");
+    EXPECT_EQ(group.movement_mode, "dpad");
+    EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Gamepad/Settlement preset: career-away-classic");
+    press(t.page<Module>(), "Open Controls & Cup Screen");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#menu?scene=exhibition&gamepad=classic"});
+    // With a status and a reversed fixture, the Turkish page shows the status as it was written.
+    t.language = Language::Turkish;
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_TRUE(contains(lines[2], "[09:05:03] Opened Controls/Cup screen: index.html#menu?")) << lines[2];
+}
+
+void morale_tutorial_minute_button_and_step_reach_the_group(LabPageTest& t) {
+    using Module = labs::MoraleTutorialModule;
+    Module& m = t.lab<Module>();
+    const auto& group = t.features->jov_workspace.morale_tutorial_clock;
+    press(t.page<Module>(), "12m");
+    EXPECT_EQ(m.director.config.match_length_minutes, 12);
+    EXPECT_EQ(group.match_length_minutes, 12);
+    match_control_pick<Module>(t, "Active Tutorial Step", "through_pass");
+    EXPECT_EQ(m.director.config.active_tutorial_step, "through_pass");
+    EXPECT_EQ(group.active_tutorial_step, "through_pass");
+    // A slider and a check box copy at once as well; edits report nothing.
+    lab::testing::set_slider(t.page<Module>(), "Radial Deadzone", 0.3);
+    EXPECT_EQ(group.input_deadzone, 0.3f);
+    lab::testing::set_check(t.page<Module>(), "Second Half (45+)", !m.director.config.second_half);
+    EXPECT_EQ(group.second_half, m.director.config.second_half);
+    EXPECT_TRUE(m.tab.status.text.empty());
+}
+
+constexpr PageCase kMatchControlCases[] = {
+    {"facility mind: preset, focus pick, hour, campus stage, sync and open", facility_mind_preset_focus_and_campus_stage},
+    {"gamepad settlement: typed goals held to 0..19, a preset, the controls and cup route, the page in Turkish",
+     gamepad_settlement_goals_held_preset_and_open},
+    {"goal net: the first page simulates, a condition keeps the impact, run and style re-simulate, the sky pair",
+     goal_net_first_page_simulates_and_picks_follow_their_rule},
+    {"match broadcast: preset, replay angle, the margin slider in centimetres, the stage in Turkish",
+     match_broadcast_preset_angle_and_margin},
+    {"match handoff: the generation slider, both check boxes with their side effects, fatigue, preset, stage, open",
+     match_handoff_check_boxes_carry_their_side_effects},
+    {"morale tutorial: a minute button, the tutorial step, a slider and a check box reach the group at once",
+     morale_tutorial_minute_button_and_step_reach_the_group},
+    {"model save phone: the corrupt primary heals, a locale, the back view and a catalogue entry",
+     model_save_phone_corrupt_primary_and_locale},
+    {"wasm ffi gpf: presets, the distance and runner sliders, the shadow judge, stage on the cage, sync and open",
+     wasm_ffi_gpf_presets_sliders_shadow_and_actions},
+    {"workforce: preset, the release clause, the OVR slider and the campus built afresh",
+     workforce_preset_clause_and_ovr},
+};
+
+}  // namespace
+
+std::span<const PageCase> match_control_page_cases() { return kMatchControlCases; }
 
 }  // namespace quor::editor::testing

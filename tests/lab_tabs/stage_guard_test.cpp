@@ -58,8 +58,6 @@ protected:
     StageGuard() {
         realism_replay_tab_state() = RealismReplayTabState{};
         audio_palette_tab_state() = AudioPaletteTabState{};
-        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
-        morale_tutorial_tab_state() = MoraleTutorialTabState{};
     }
 
     /// The scene as a user left it: a venue (or not), an entity of their own, unsaved, the live game shown.
@@ -118,10 +116,12 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
     const AudioPaletteLab palette{labs.director<jov::MatchAudioControlPaletteDirector>(), w.audio_control_palette};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
+    GamepadSettlementTabState& gamepad_tab = labs.get<labs::GamepadSettlementModule>().tab;
     const AnimTuningLab rig{labs.director<jov::SkeletalAnimTuningDirector>(), w.anim_tuning};
     AnimTuningTabState& rig_tab = labs.get<labs::AnimTuningModule>().tab;
     const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
+    MoraleTutorialTabState& morale_tab = labs.get<labs::MoraleTutorialModule>().tab;
     const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
     const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
@@ -136,9 +136,10 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                                               audio_palette_tab_state().status, t, Language::English); },
          [] { return audio_palette_tab_state().status; }, text},
         {"gamepad",
-         [&](lab::LabStageTarget& t) { lab::stage_column_lab(gamepad_settlement_steps(gamepad),
-                                                             gamepad_settlement_tab_state().status, t, Language::English); },
-         [] { return gamepad_settlement_tab_state().status; }, text},
+         [&](lab::LabStageTarget& t) {
+             lab::stage_column_lab(gamepad_settlement_steps(gamepad), gamepad_tab.status, t, Language::English);
+         },
+         [&] { return gamepad_tab.status; }, text},
         {"rig", [&](lab::LabStageTarget& t) { lab::stage_column_lab(anim_tuning_steps(rig, rig_tab), rig_tab.status, t,
                                                                     Language::English); },
          [&] { return rig_tab.status; }, text},
@@ -147,8 +148,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                              labs.get<labs::CharacterMotionModule>().tab.status, t, Language::English); },
          [&] { return labs.get<labs::CharacterMotionModule>().tab.status; }, text},
         {"morale", [&](lab::LabStageTarget& t) { lab::stage_column_lab(morale_tutorial_steps(morale),
-                                                                       morale_tutorial_tab_state().status, t, Language::English); },
-         [] { return morale_tutorial_tab_state().status; }, text},
+                                                                       morale_tab.status, t, Language::English); },
+         [&] { return morale_tab.status; }, text},
         {"session", [&](lab::LabStageTarget& t) { lab::stage_column_lab(fl_session_steps(session),
                                                                         state.labs->get<labs::FootballLifeOnlineSessionModule>().tab.status, t, Language::English); },
          [&] { return state.labs->get<labs::FootballLifeOnlineSessionModule>().tab.status; }, text},

@@ -1,5 +1,5 @@
-// The WASM FFI, telemetry and GPF tab's actions: presets, the copy of the three summaries into the group, the
-// summary and column lines, the stage, the payload, sync and the GPF route.
+// The WASM FFI, telemetry and GPF lab's actions over its module: presets, the copy of the three summaries into the
+// group, the summary and column lines, the stage, the payload, sync and the GPF route.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,34 +8,31 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class WasmFfiGpfTab : public LabTabTest {
+class WasmFfiGpfTab : public testing::LabPageTest {
 protected:
-    WasmFfiGpfLab lab() {
-        return WasmFfiGpfLab{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
-                             state.features.jov_workspace.wasm_ffi_gpf};
-    }
-    jov::WasmFfiGpfTelemetryConfig& inputs() { return state.labs->director<jov::WasmFfiGpfTelemetryDirector>().config; }
-    const jov::WasmFfiGpfWorkspaceSnapshot& group() { return state.features.jov_workspace.wasm_ffi_gpf; }
+    labs::WasmFfiGpfModule& module() { return LabPageTest::lab<labs::WasmFfiGpfModule>(); }
+    WasmFfiGpfLab lab() { return WasmFfiGpfLab{module().director, features->jov_workspace.wasm_ffi_gpf}; }
+    jov::WasmFfiGpfTelemetryConfig& inputs() { return module().director.config; }
+    WasmFfiGpfTabState& tab() { return module().tab; }
+    const jov::WasmFfiGpfWorkspaceSnapshot& group() { return features->jov_workspace.wasm_ffi_gpf; }
 };
 
 TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrder) {
     RecordedLink rec;
     ASSERT_TRUE(lab::sync_column_lab(wasm_ffi_gpf_steps(lab()),
-                                     wasm_ffi_gpf_tab_state().status, rec.link(), Language::English));
+                                     tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_wasm_ffi_gpf");
     // Tired 0.2, physical velocity 0.75: 8 × (1 − 0.3 × 0.2) × (0.9 + 0.2 × 0.75) = 7.896 m/s. Role CM → "mid" with
@@ -46,15 +43,15 @@ TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrd
               R"("mindset":0.5,"needDefendMove":true,"offsideShadowEnabled":true,"offsideTrapXM":18.0,)"
               R"("physicalVelocity":0.75,"presetId":"v3-telemetry-full-ffi","role":"CM","strategyKind":"mid",)"
               R"("tiredFactor":0.20000000298023224,"usualTimeMs":1234.1146240234375})");
-    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Synced Sub-Tab 54 (WASM FFI/Telemetry/GPF) to live QuorJOV");
-    EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.ok);
+    EXPECT_EQ(tab().status.text, "[09:05:03] Synced Sub-Tab 54 (WASM FFI/Telemetry/GPF) to live QuorJOV");
+    EXPECT_TRUE(tab().status.ok);
 
     // A failed save is reported, in the failure colour, and the command still goes out.
     rec.save_ok = false;
     for (const bool tr : {false, true}) {
         EXPECT_FALSE(lab::sync_column_lab(wasm_ffi_gpf_steps(lab()),
-                                          wasm_ffi_gpf_tab_state().status, rec.link(), language_of(tr)));
-        EXPECT_EQ(*lab::status_line(wasm_ffi_gpf_tab_state().status, lab::LabLayout::Columns),
+                                          tab().status, rec.link(), language_of(tr)));
+        EXPECT_EQ(*lab::page_status_line(tab().status),
                   (lab::StatusLine{tr ? "! [09:05:03] Workspace diske yazılamadı" : "! [09:05:03] Failed to save workspace",
                                    lab::kStatusFailColour}));
     }
@@ -63,9 +60,9 @@ TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrd
     rec.save_ok = true;
     rec.queue_ok = false;
     EXPECT_TRUE(lab::sync_column_lab(wasm_ffi_gpf_steps(lab()),
-                                     wasm_ffi_gpf_tab_state().status, rec.link(), Language::English));
-    EXPECT_FALSE(wasm_ffi_gpf_tab_state().status.ok);
-    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text,
+                                     tab().status, rec.link(), Language::English));
+    EXPECT_FALSE(tab().status.ok);
+    EXPECT_EQ(tab().status.text,
               "[09:05:03] Synced Sub-Tab 54 (WASM FFI/Telemetry/GPF) to live QuorJOV · command not queued");
 }
 
@@ -97,7 +94,7 @@ TEST_F(WasmFfiGpfTab, APresetSetsEveryInputAndTheGroupFollowsAtOnce) {
     ASSERT_EQ(wasm_ffi_gpf_presets().size(), 4u);
     for (const Row& row : rows) {
         EXPECT_EQ(wasm_ffi_gpf_presets()[row.row], row.id);
-        press_wasm_ffi_gpf_preset(lab(), wasm_ffi_gpf_tab_state(), row.row, language_of(row.turkish));
+        press_wasm_ffi_gpf_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(inputs().preset_id, row.id);
         EXPECT_EQ(group().preset_id, row.id);
         EXPECT_EQ(group().role, row.role) << row.id;
@@ -108,11 +105,11 @@ TEST_F(WasmFfiGpfTab, APresetSetsEveryInputAndTheGroupFollowsAtOnce) {
         EXPECT_TRUE(group().exact_replay_restore) << row.id;
         EXPECT_EQ(group().offside_trap_xm, row.trap_line) << row.id;
         EXPECT_FLOAT_EQ(group().compressed_xm, row.compressed) << row.id;
-        EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, row.status);
-        EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.ok);
+        EXPECT_EQ(tab().status.text, row.status);
+        EXPECT_TRUE(tab().status.ok);
     }
     // A row past the buttons changes nothing.
-    press_wasm_ffi_gpf_preset(lab(), wasm_ffi_gpf_tab_state(), 4, Language::English);
+    press_wasm_ffi_gpf_preset(lab(), tab(), 4, Language::English);
     EXPECT_EQ(inputs().preset_id, "gpf-sprint-intercept");
 }
 
@@ -215,22 +212,22 @@ TEST_F(WasmFfiGpfTab, StagingKeepsTheCageLeavesTheCityAndKeepsTheEnglishSuffix) 
          "[09:05:03] Staged 3D 277-ch telemetry pillars, 3s ball predictor, offside trap & force field (12 objs)"},
     };
     for (const Row& row : rows) {
-        state.load_template(row.loaded, nullptr);
-        state.session.live_view = true;
+        load(row.loaded);
+        live_view = true;
         inputs().role = "CF";  // the group follows the stage's copy
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-        EXPECT_EQ(stage_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), target, language_of(row.turkish)), 12u);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.staged_in));
-        EXPECT_FALSE(state.session.live_view);
-        EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, row.status);
+        lab::LabStageTarget target = stage_target();
+        EXPECT_EQ(stage_wasm_ffi_gpf(lab(), tab(), target, language_of(row.turkish)), 12u);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.staged_in));
+        EXPECT_FALSE(live_view);
+        EXPECT_EQ(tab().status.text, row.status);
         EXPECT_EQ(group().role, "CF");
         inputs().role = "CM";
     }
     // A second stage replaces the first preview.
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    stage_wasm_ffi_gpf(lab(), wasm_ffi_gpf_tab_state(), target, Language::English);
+    lab::LabStageTarget target = stage_target();
+    stage_wasm_ffi_gpf(lab(), tab(), target, Language::English);
     std::size_t traps = 0;
-    for (const Entity& e : state.document.scene.entities) traps += e.name == "GpfOffsideTrapLine";
+    for (const Entity& e : document.scene.entities) traps += e.name == "GpfOffsideTrapLine";
     EXPECT_EQ(traps, 1u);
 }
 
@@ -247,11 +244,11 @@ TEST_F(WasmFfiGpfTab, OpenShowsTheRouteOfTheFreshCopy) {
         lab().director.apply_preset(row.preset);  // the group has not followed yet
         RecordedLink rec;
         const std::string route = lab::open_column_lab(wasm_ffi_gpf_steps(lab()),
-                                                       wasm_ffi_gpf_tab_state().status, rec.link(), Language::Turkish);
+                                                       tab().status, rec.link(), Language::Turkish);
         EXPECT_EQ(route, row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{route});
         EXPECT_TRUE(rec.commands.empty());
-        EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);
+        EXPECT_EQ(tab().status.text, "[09:05:03] Rota açıldı: " + route);
     }
 }
 

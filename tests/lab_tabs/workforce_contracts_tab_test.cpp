@@ -1,5 +1,5 @@
-// The workforce, procedural player and contracts tab headless: the copy of normalised summaries (and of the three
-// procedural texts as stored), the OVR slider raising the potential, payload order and widened floats, the lines,
+// The workforce, procedural player and contracts lab over its module: the copy of normalised summaries (and of the
+// three procedural texts as stored), the OVR slider raising the potential, payload order and widened floats, the lines,
 // presets, staging on the club campus, sync whatever the save did and the transfer route's fallbacks.
 #include <gtest/gtest.h>
 
@@ -7,30 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/workforce_contracts_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class WorkforceContractsTab : public LabTabTest {
+class WorkforceContractsTab : public testing::LabPageTest {
 public:
-    WorkforceContractsTab() { workforce_contracts_tab_state() = WorkforceContractsTabState{}; }
+    labs::WorkforceContractsModule& module() { return LabPageTest::lab<labs::WorkforceContractsModule>(); }
     WorkforceContractsLab lab() {
-        return WorkforceContractsLab{state.labs->director<jov::WorkforceContractsProcgenDirector>(),
-                                     state.features.jov_workspace.workforce_contracts};
+        return WorkforceContractsLab{module().director, features->jov_workspace.workforce_contracts};
     }
     jov::WorkforceContractsConfig& config() { return lab().director.config; }
-    jov::WorkforceContractsWorkspaceSnapshot& group() { return state.features.jov_workspace.workforce_contracts; }
-    lab::LabStatus& status() { return workforce_contracts_tab_state().status; }
+    jov::WorkforceContractsWorkspaceSnapshot& group() { return features->jov_workspace.workforce_contracts; }
+    lab::LabStatus& status() { return module().tab.status; }
 };
 
 TEST_F(WorkforceContractsTab, TheOvrSliderRaisesThePotentialButNeverLowersIt) {
@@ -76,11 +73,11 @@ TEST_F(WorkforceContractsTab, TheCopyTakesNormalisedSummariesAndTheProceduralTex
     // Only the route replaces the unknown position.
     RecordedLink rec;
     const std::string route = lab::open_column_lab(workforce_contracts_steps(lab()),
-                                                   workforce_contracts_tab_state().status, rec.link(), Language::English);
+                                                   status(), rec.link(), Language::English);
     EXPECT_EQ(route, "index.html#career?from=studio&dept=technical&pos=CF&role=rotation");
     EXPECT_EQ(status().text, "[09:05:03] Opened route: " + route);
     lab::open_column_lab(workforce_contracts_steps(lab()),
-                         workforce_contracts_tab_state().status, rec.link(), Language::Turkish);
+                         status(), rec.link(), Language::Turkish);
     EXPECT_EQ(status().text, "[09:05:03] Rota açıldı: " + route);
 }
 
@@ -128,7 +125,7 @@ TEST_F(WorkforceContractsTab, LinesQuoteTheSummariesWithSixtyFourBitValues) {
 TEST_F(WorkforceContractsTab, PresetsStageAndSyncReportInTheirWords) {
     for (std::size_t row = 0; row < jov::WorkforceContractsProcgenDirector::kPresetIds.size(); ++row) {
         const std::string id(jov::WorkforceContractsProcgenDirector::kPresetIds[row]);
-        lab::press_column_preset(workforce_contracts_steps(lab()), workforce_contracts_tab_state().status, row, language_of(row % 2 == 1));
+        lab::press_column_preset(workforce_contracts_steps(lab()), status(), row, language_of(row % 2 == 1));
         EXPECT_EQ(group().preset_id, id);
         EXPECT_EQ(status().text, (row % 2 == 1 ? "[09:05:03] 52. Alt Sekme profili uygulandı: "
                                                : "[09:05:03] Applied Sub-Tab 52 preset: ") +
@@ -139,13 +136,13 @@ TEST_F(WorkforceContractsTab, PresetsStageAndSyncReportInTheirWords) {
     };
     for (const Stage st : {Stage{ProjectTemplate::OpenWorldCity, ProjectTemplate::ClubFacilityCampus},
                            Stage{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage}}) {
-        state.load_template(st.before);
-        state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        load(st.before);
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(workforce_contracts_steps(lab()),
-                                                         workforce_contracts_tab_state().status, target, Language::English);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(st.after));
-        EXPECT_FALSE(state.session.live_view);
+                                                         status(), target, Language::English);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(st.after));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(status().text, "[09:05:03] Staged 3D workforce pillars, procedural scout podium, transfer vault & "
                                  "insurance rail (" +
                                      std::to_string(placed) + " objs)");
@@ -155,7 +152,7 @@ TEST_F(WorkforceContractsTab, PresetsStageAndSyncReportInTheirWords) {
         rec.save_ok = save_ok;
         config().injury_insurance_percent = 40;
         EXPECT_EQ(lab::sync_column_lab(workforce_contracts_steps(lab()),
-                                       workforce_contracts_tab_state().status, rec.link(), Language::Turkish), save_ok);
+                                       status(), rec.link(), Language::Turkish), save_ok);
         EXPECT_EQ(group().injury_insurance_percent, 40);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0],

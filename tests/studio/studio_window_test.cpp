@@ -979,9 +979,9 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
             const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                     s.features.jov_workspace.wasm_ffi_gpf};
-            press_wasm_ffi_gpf_preset(lab, wasm_ffi_gpf_tab_state(), 3, Language::English);
+            press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
-            placed = stage_wasm_ffi_gpf(lab, wasm_ffi_gpf_tab_state(), target, Language::English);
+            placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, target, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
             role = s.features.jov_workspace.wasm_ffi_gpf.role;

@@ -47,7 +47,6 @@
 #include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
-#include "editor/lab_tabs/facility_mind_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
@@ -56,13 +55,9 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
-#include "editor/lab_tabs/goal_net_physics_tab.h"
-#include "editor/lab_tabs/match_broadcast_tab.h"
-#include "editor/lab_tabs/gamepad_settlement_tab.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
-#include "editor/lab_tabs/match_handoff_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/media_press_tab.h"
@@ -70,8 +65,6 @@
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
-#include "editor/lab_tabs/model_save_phone_tab.h"
-#include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
@@ -84,7 +77,6 @@
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
-#include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
@@ -127,7 +119,6 @@
 #include "jov/rules/career_labs/workforce_contracts_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/motion/rig_tuning_director.h"
-#include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
@@ -149,23 +140,17 @@ protected:
         tactics_board_tab_state() = TacticsBoardTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
-        gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
-        match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
-        workforce_contracts_tab_state() = WorkforceContractsTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
-        morale_tutorial_tab_state() = MoraleTutorialTabState{};
-        model_save_phone_tab_state() = ModelSavePhoneTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
-        wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
         lab::ui::id_ledger().on = true;
@@ -657,37 +642,6 @@ TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
-    state_->plugins.requested_game_manager_subtab = 42;
-    frames_until_taken();
-    const auto& settlement = state_->labs->director<jov::GamepadFriendlySettlementDirector>().config.settlement;
-    const auto& group = state_->features.jov_workspace.gamepad_friendly_settlement;
-    click(widget_left("Home"));
-    type("25");
-    EXPECT_EQ(settlement.home_goals, 19);
-    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
-    click(widget_left("Away"));
-    type("-3");
-    EXPECT_EQ(settlement.away_goals, 0);
-    click(widget("career-away-classic"));
-    EXPECT_EQ(group.movement_mode, "dpad");
-    EXPECT_NE(gamepad_settlement_tab_state().status.text.find("Applied Gamepad/Settlement preset: career-away-classic"),
-              std::string::npos);
-    click(widget("Open Controls & Cup Screen"));
-    EXPECT_EQ(state_->session.live_route, "index.html#menu?scene=exhibition&gamepad=classic");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-    // With a status and a reversed fixture, in both languages.
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovGpSettleTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
-}
-
 TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
     state_->plugins.requested_game_manager_subtab = 52;
     frames_until_taken();
@@ -720,21 +674,19 @@ TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
-    const lab::ScopedLabClock clock([] { return lab::ClockTime{9, 5, 3}; });
+// The WASM telemetry page as drawn: drawing alone never writes a double back through its slider's float, and the
+// preset row starts at the page's left edge, where the first section's first slider starts, all on one line (what
+// its controls and buttons do is a page case).
+TEST_F(GameManagerTabFrames, TheWasmTelemetryPageLeavesItsDoublesAloneAndLinesUpItsPresets) {
     state_->plugins.requested_game_manager_subtab = 53;
     frames_until_taken();
-    EXPECT_TRUE(wasm_ffi_gpf_tab_state().status.text.empty());  // no status line before the first action
-    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
     auto& config = state_->labs->director<jov::WasmFfiGpfTelemetryDirector>().config;
-    const auto& group = state_->features.jov_workspace.wasm_ffi_gpf;
     config.tired_factor = 0.1;
     config.raw_player_x_m = 19.3;
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(config.tired_factor, 0.1);
     EXPECT_EQ(config.raw_player_x_m, 19.3);
 
-    // The preset row starts at the left edge, where the left column's first slider starts.
     const auto left_of = [this](const std::string& label) {
         for (const lab::ui::LedgerItem& item : items_)
             if (item.label == label) return item.x0;
@@ -744,41 +696,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
     EXPECT_EQ(left_of("v3-telemetry-full-ffi"), left_of("GFR Replay Version (1..5)"));
     EXPECT_LT(left_of("v3-telemetry-full-ffi"), left_of("gpf-sprint-intercept"));
     EXPECT_EQ(widget("v3-telemetry-full-ffi").y, widget("force-field-support-mid").y);
-
-    click(widget("force-field-support-mid"));
-    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
-    EXPECT_EQ(group.role, "AM");
-    click(widget("v3-telemetry-full-ffi"));
-    EXPECT_EQ(wasm_ffi_gpf_tab_state().status.text, "[09:05:03] Applied Sub-Tab 54 preset: v3-telemetry-full-ffi");
-    EXPECT_EQ(group.role, "CM");
-
-    // The distance slider dragged far past its left end stops at 0.5 m; the group's time follows at once.
-    const ImVec2 distance = widget_left("Distance to Ball (m)");
-    drag(distance, ImVec2(distance.x - 400.0f, distance.y));
-    EXPECT_EQ(config.distance_to_ball_m, 0.5);
-    EXPECT_EQ(group.usual_time_ms, 20.0f);
-    const ImVec2 runners = widget_left("Active Attacking Runners (0..3)");
-    drag(runners, ImVec2(runners.x + 400.0f, runners.y));
-    EXPECT_EQ(config.active_runner_count, 3);
-    EXPECT_EQ(group.active_runner_count, 3);
-    click(widget("Referee v2 Offside Shadow Judge"));
-    EXPECT_FALSE(config.offside_shadow_enabled);
-    EXPECT_FALSE(group.offside_shadow_enabled);
-
-    // Staged with the cage loaded: the cage stays.
-    state_->load_template(ProjectTemplate::FiveVsFiveCage, nullptr);
-    frame();
-    click(widget("Stage 3D WASM Telemetry, BallPredictor & Offside Trap"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
-    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("(12 objs)"), std::string::npos);
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_NE(wasm_ffi_gpf_tab_state().status.text.find("Synced Sub-Tab 54"), std::string::npos);
-    click(widget("Open WASM GPF Match Route"));
-    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=5");
     for (const bool tr : {true, false}) {
         state_->language = language_of(tr);
         frame();
@@ -915,43 +832,6 @@ TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
     EXPECT_TRUE(config.seat1_has_pad);
     click(widget("Maç / Gerçekçilik Rotasını Aç"));
     EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 50;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMatchHandoffAuthTab"));
-    const auto& c = state_->labs->director<jov::MatchResultHandoffGenAuthDirector>().config;
-    const auto& group = state_->features.jov_workspace.match_handoff_auth;
-    const ImVec2 generation = widget_left("Career Generation");
-    drag(generation, ImVec2(generation.x - 300.0f, generation.y));
-    EXPECT_EQ(c.career_generation, 1);
-    EXPECT_EQ(group.career_generation, 1);
-    click(widget("Existing Career ID (XOR)"));
-    EXPECT_FALSE(c.has_career_id);
-    EXPECT_EQ(c.career_id, 0);
-    EXPECT_EQ(c.create_intent, "intent-gen-1");
-    EXPECT_FALSE(group.has_career_id);
-    click(widget("Existing Career ID (XOR)"));
-    EXPECT_EQ(c.career_id, 104);
-    EXPECT_TRUE(c.create_intent.empty());
-    click(widget("Telemetry Valid"));
-    EXPECT_FALSE(c.telemetry_valid);
-    EXPECT_FALSE(c.stats_present);
-    EXPECT_TRUE(c.events_present);
-    EXPECT_FALSE(group.telemetry_valid);
-    const ImVec2 fatigue = widget_left("Final Fatigue");
-    drag(fatigue, ImVec2(fatigue.x + 600.0f, fatigue.y));
-    EXPECT_EQ(c.final_fatigue, 1.0);
-    EXPECT_EQ(group.final_fatigue, 1.0f);
-    click(widget("training-handoff-guard"));
-    EXPECT_EQ(group.preset_id, "training-handoff-guard");
-    click(widget("Stage 3D Status, Handoff Gate & Gen Authority"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Handoff / Authority Route"));
-    EXPECT_EQ(state_->session.live_route, group.build_match_handoff_auth_route());
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -1418,22 +1298,8 @@ TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnsw
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
-    facility_mind_tab_state() = FacilityMindTabState{};
     facility_decor_tab_state() = FacilityDecorTabState{};
-    LabSet& labs = *state_->labs;
     auto& w = state_->features.jov_workspace;
-    state_->plugins.requested_game_manager_subtab = 45;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFacilityMindTab"));
-    click(widget("evening-restaurant-rush"));
-    EXPECT_EQ(labs.director<jov::FacilityMindBusinessFocusDirector>().config.preset_id, "evening-restaurant-rush");
-    click(widget("Focus Dir (4)"));
-    click(widget("up"));
-    EXPECT_EQ(labs.director<jov::FacilityMindBusinessFocusDirector>().config.focus_direction, "up");
-    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
-    click(widget("Stage 3D Facility Clock, 4 Businesses & Focus Grid"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
-
     state_->plugins.requested_game_manager_subtab = 46;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovFacilityDecorTab"));
@@ -1444,38 +1310,6 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
     EXPECT_NE(facility_decor_tab_state().status.text.find("Staged 3D 4-floor slabs, desk accessory"), std::string::npos);
     expect_drawn_cleanly({45, 46});
-}
-
-TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReachTheDirector) {
-    goal_net_physics_tab_state() = GoalNetPhysicsTabState{};
-    match_broadcast_tab_state() = MatchBroadcastTabState{};
-    LabSet& labs = *state_->labs;
-    state_->plugins.requested_game_manager_subtab = 39;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovGoalNetPhysTab"));
-    ASSERT_TRUE(goal_net_physics_tab_state().impact.has_value());
-    const jov::GoalNetImpactTelemetry first = *goal_net_physics_tab_state().impact;
-    click(widget("Pitch Condition (7)"));
-    click(widget("muddy"));
-    EXPECT_EQ(labs.director<jov::GoalNetPhysicsAtmosphereDirector>().config.pitch_condition, "muddy");
-    EXPECT_EQ(*goal_net_physics_tab_state().impact, first);  // only the frame's actions simulate again
-    click(widget("Run 585-Vertex Net Cloth Sim"));
-    EXPECT_NE(goal_net_physics_tab_state().status.text.find("Solved 5 panels ("), std::string::npos);
-    click(widget("Goal Style (11)"));
-    click(widget("slim"));
-    EXPECT_EQ(labs.director<jov::GoalNetPhysicsAtmosphereDirector>().config.goal_style, "slim");
-    EXPECT_EQ(state_->features.jov_workspace.goal_net_physics.goal_style, "slim");
-
-    state_->plugins.requested_game_manager_subtab = 47;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMatchBroadcastTab"));
-    click(widget("var-marginal-offside"));
-    EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.preset_id, "var-marginal-offside");
-    click(widget("Replay Angle (6)"));
-    click(widget("reverse"));
-    EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.replay_angle, "reverse");
-    EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
-    expect_drawn_cleanly({39, 47});
 }
 
 TEST_F(GameManagerTabFrames, TheTableTabAnswersTheMouseInBothLanguages) {
@@ -1529,7 +1363,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                            pad_trace_tab_state(), 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
-                              wasm_ffi_gpf_tab_state(), 2, Language::English);
+                              state_->labs->get<labs::WasmFfiGpfModule>().tab, 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
@@ -1610,21 +1444,6 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
     state_->document.scene_dirty = false;
 }
 
-// The workforce tab: a preset press and the release clause check box reach the director and the group.
-TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndTheGroup) {
-    jov::WorkforceContractsProcgenDirector& director = state_->labs->director<jov::WorkforceContractsProcgenDirector>();
-    state_->plugins.requested_game_manager_subtab = 51;
-    frames_until_taken();
-    click(widget("agent-clause-audit"));
-    EXPECT_EQ(director.config.preset_id, "agent-clause-audit");
-    EXPECT_EQ(state_->features.jov_workspace.workforce_contracts.preset_id, "agent-clause-audit");
-    const bool clause = director.config.release_clause_triggered;
-    click(widget("Release Clause Triggered"));
-    EXPECT_EQ(director.config.release_clause_triggered, !clause);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 // The trophies tab: the chapter combo shows its fallback item for an unknown chapter and writes only a picked one,
 // and the unlock button reaches the director and the group.
 TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
@@ -1642,34 +1461,6 @@ TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndThe
     EXPECT_EQ(director.config.trophies_unlocked, 4);
     EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
     EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The morale tab: a minute button and the tutorial step combo reach the director and the group at once.
-TEST_F(GameManagerTabFrames, TheMoraleTabsMinuteButtonAndStepComboReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 35;
-    frames_until_taken();
-    click(widget("12m"));
-    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.match_length_minutes, 12);
-    click(widget("Active Tutorial Step"));
-    click(widget("through_pass"));  // an item inside the open list's first view
-    EXPECT_EQ(state_->labs->director<jov::MoraleTutorialClockDirector>().config.active_tutorial_step, "through_pass");
-    EXPECT_EQ(state_->features.jov_workspace.morale_tutorial_clock.active_tutorial_step, "through_pass");
-    EXPECT_TRUE(morale_tutorial_tab_state().status.text.empty());  // edits report nothing
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The model and phone tab: the corrupt-primary check box and a locale pick reach the group through the copy.
-TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 43;
-    frames_until_taken();
-    click(widget("Simulate Corrupt Primary -> Backup Self-Heal"));
-    EXPECT_TRUE(state_->features.jov_workspace.model_save_phone.backup_recovered);
-    click(widget("Phone Locale (4)"));
-    click(widget("es"));
-    EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
