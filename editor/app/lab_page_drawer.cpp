@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "editor/app/dock_picture.h"
 #include "editor/app/font_text.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -144,17 +145,31 @@ void PageDrawer::canvas(const PageCanvas& c, float room) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton(c.id.c_str(), ImVec2(width, height));
     ui::note_item(c.id);
-    const CanvasPlace place{Vec2{at.x, at.y}, Vec2{width, height}};
+    // A canvas in its own units keeps the size asked for: the sink scales its drawing down about the origin and the
+    // pointer comes back in those units.
+    const float asked = c.width > 0.0f ? c.width : width;
+    const float scale = c.own_units ? width / std::max(asked, 1.0f) : 1.0f;
+    const CanvasPlace place{Vec2{at.x, at.y}, Vec2{width / scale, height / scale}};
     const ImVec2 mouse = ImGui::GetIO().MousePos;
-    const CanvasInput input{Vec2{mouse.x, mouse.y}, ImGui::IsItemHovered(), ImGui::IsItemClicked(ImGuiMouseButton_Left),
+    const Vec2 own{at.x + (mouse.x - at.x) / scale, at.y + (mouse.y - at.y) / scale};
+    const CanvasInput input{own, ImGui::IsItemHovered(), ImGui::IsItemClicked(ImGuiMouseButton_Left),
                             ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left)};
     if (c.draw) {
         ImDrawListSink sink(ImGui::GetWindowDrawList());
         sink.push_clip(place.origin, Vec2{place.origin.x + width, place.origin.y + height});
-        c.draw(sink, place);
+        if (scale < 1.0f) {
+            ScaledDrawSink scaled(sink, place.origin, scale);
+            c.draw(scaled, place);
+        } else {
+            c.draw(sink, place);
+        }
         sink.pop_clip();
     }
-    if (c.use && (input.hovered || input.clicked || input.down)) later([use = c.use, place, input] { use(place, input); });
+    // Also on the frame the button is let go after a press on the canvas, wherever the pointer is then: a drag that
+    // ends off the canvas is seen to end.
+    const bool let_go = ImGui::IsItemDeactivated();
+    if (c.use && (input.hovered || input.clicked || input.down || let_go))
+        later([use = c.use, place, input] { use(place, input); });
 }
 
 void PageDrawer::table(const PageTable& t) {
@@ -175,6 +190,16 @@ void PageDrawer::table(const PageTable& t) {
         const PageTableRow& row = t.rows[r];
         ImGui::TableNextRow();
         ImGui::PushID(static_cast<int>(r));
+        if (!row.item_cells.empty()) {
+            for (std::size_t i = 0; i < row.item_cells.size(); ++i) {
+                if (!ImGui::TableNextColumn()) continue;
+                ImGui::PushID(static_cast<int>(i));
+                items(row.item_cells[i]);
+                ImGui::PopID();
+            }
+            ImGui::PopID();
+            continue;
+        }
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             if (!ImGui::TableNextColumn()) continue;
             if (i == 0 && row.press) {
@@ -326,9 +351,11 @@ void PageDrawer::item(const PageItem& it) {
                 if (ImGui::Selectable(w.label.c_str(), w.selected)) later(w.press);
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageProgress>) {
+                if (w.fill) ImGui::PushStyleColor(ImGuiCol_PlotHistogram, vec(*w.fill));
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),
                                    ImVec2(it.width != 0.0f ? (it.width < 0.0f ? -FLT_MIN : it.width) : -FLT_MIN, 0.0f),
                                    w.overlay.empty() ? nullptr : w.overlay.c_str());
+                if (w.fill) ImGui::PopStyleColor();
             } else if constexpr (std::is_same_v<W, PageTable>) {
                 table(w);
             } else if constexpr (std::is_same_v<W, PageCanvas>) {

@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/services/renderer_link.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/shell/studio_shell.h"
 #include "imgui.h"
@@ -26,6 +27,9 @@ void draw_lab_slot(LabTabContext& ctx) {
     Lab& lab = ctx.state.labs->get<Lab>();
     if constexpr (requires(LabPageContext& c, lab::LabPage& p) { lab.page(c, p); }) {
         LabPageContext page_ctx = studio_lab_context(ctx.state, ctx.shell, ctx.renderer, ctx.runner);
+        page_ctx.launch_venue_live = [&ctx] {
+            launch_jov_venue_live(ctx.state, ctx.shell, ctx.renderer != nullptr ? ctx.renderer->settings : nullptr);
+        };
         lab::LabPage page;
         lab.page(page_ctx, page);
         if (ctx.draw_page != nullptr) ctx.draw_page(page);  // the actions run here, while the context stands

@@ -279,7 +279,9 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, s
 
 // --- larger items ------------------------------------------------------------------------------------------------
 
-void PageItems::progress(float fraction, std::string overlay) { add(PageProgress{fraction, std::move(overlay)}); }
+void PageItems::progress(float fraction, std::string overlay, std::optional<LabColour> fill) {
+    add(PageProgress{fraction, std::move(overlay), fill});
+}
 void PageItems::table(PageTable table) { add(std::move(table)); }
 void PageItems::canvas(PageCanvas canvas) { add(std::move(canvas)); }
 

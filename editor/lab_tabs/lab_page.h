@@ -145,10 +145,11 @@ struct PageSelectable {
     PageAction press;
 };
 
-/// A bar filled to `fraction` (0..1) with a text over it.
+/// A bar filled to `fraction` (0..1) with a text over it, in the toolkit's fill colour unless `fill` is set.
 struct PageProgress {
     float fraction = 0.0f;
     std::string overlay;
+    std::optional<LabColour> fill;
 };
 
 /// One column of a table: its header, a fixed width, or (width 0) a stretch weight.
@@ -158,12 +159,16 @@ struct PageColumn {
     float weight = 0.0f;
 };
 
+class PageItems;
+
 /// One row of a table: its cells as texts; a row with `press` is picked by a click on its first cell, which spans the
-/// row.
+/// row. A row may instead hold its cells as lists of items (`item_cells`, one per column: coloured lines, buttons,
+/// check boxes ...), each row one id scope, so that every row may use the same labels.
 struct PageTableRow {
     std::vector<std::string> cells;
     bool selected = false;
     PageAction press;
+    std::vector<PageItems> item_cells{};  ///< used instead of `cells` when not empty
 };
 
 /// A table of texts with row stripes and borders, its header row frozen at the top: `height` high and scrolling
@@ -185,7 +190,8 @@ struct CanvasInput {
     bool down = false;     ///< the left button is held
 };
 
-/// Where a canvas was laid out this frame, in screen pixels.
+/// Where a canvas was laid out this frame: its top-left corner and its size in screen pixels (in its own units for a
+/// canvas drawn in them).
 struct CanvasPlace {
     Vec2 origin;
     Vec2 size;
@@ -193,13 +199,18 @@ struct CanvasPlace {
 
 /// A drawing through the draw interface, `width` × `height` pixels (width 0: the width of its region; a wider
 /// canvas is scaled down to it, keeping its aspect, so a drawing is never cut). `draw` only draws; `use`, when set,
-/// is run after the page is drawn whenever the pointer is over the canvas or its button went down on it.
+/// is run after the page is drawn whenever the pointer is over the canvas, its button went down on it or is held or
+/// let go after going down on it.
 struct PageCanvas {
     std::string id;
     float width = 0.0f;
     float height = 100.0f;
     std::function<void(DrawSink&, const CanvasPlace&)> draw;
     std::function<void(const CanvasPlace&, const CanvasInput&)> use;
+    /// Drawn and used in the size asked for: `place.size` is that size, a canvas scaled down is drawn through a sink
+    /// that scales about its origin (texts keep their size at their scaled place) and the pointer reaches `use` scaled
+    /// back, so that a drawing of fixed measures needs no scaling of its own.
+    bool own_units = false;
 };
 
 /// A horizontal rule across the region, and a little vertical space.
@@ -207,7 +218,6 @@ struct PageSeparator {};
 struct PageSpacing {};
 
 struct PageItem;
-class PageItems;
 
 /// How a group holds its items.
 enum class GroupKind : std::uint8_t {
@@ -330,7 +340,7 @@ public:
                     Language lang, PageAction after);
 
     // --- larger items ----------------------------------------------------------------------------------------
-    void progress(float fraction, std::string overlay);
+    void progress(float fraction, std::string overlay, std::optional<LabColour> fill = std::nullopt);
     void table(PageTable table);
     void canvas(PageCanvas canvas);
     /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items.

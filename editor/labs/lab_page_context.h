@@ -7,8 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "editor/features/football_stage.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/texts/ui_texts.h"
+
+namespace quor::jov {
+struct ClubSquad;
+}
 
 namespace quor::editor {
 
@@ -46,11 +51,32 @@ struct LabPageContext {
     StudioPlugins* plugins = nullptr;
     const RendererLink* renderer = nullptr;
     ProjectBuildRunner* runner = nullptr;
+    /// The parts the football operations take (editor/features/football_operations.h): the features, document,
+    /// services, viewport, live view and the studio's whole template load; none where a test builds without them.
+    std::function<FootballStage()> football_stage;
+    /// Launches the live web game on the workspace's venue match (its settings, the save, the route with the V3
+    /// overrides, the status line and the toast, as the cockpit's launch does); none does nothing.
+    std::function<void()> launch_venue_live;
+    /// Dresses the football scene for a club match-up (editor/operations/club_matchup.h); none does nothing.
+    std::function<void(const jov::ClubSquad& home, const jov::ClubSquad& away)> dress_club_matchup;
 
     /// Writes the shared status line (through `set_studio_status`) and keeps the copy in step.
     void report(const lab::LabStatus& status) {
         studio_status = status;
         if (set_studio_status) set_studio_status(status);
+    }
+    /// Hands `act` the shared status line as it stands, then writes back what it left there (for the rules that
+    /// report into a status of their caller's).
+    template <class Act>
+    void report_through(Act&& act) {
+        lab::LabStatus status = studio_status;
+        act(status);
+        report(status);
+    }
+    /// `report`, then the status text as a toast.
+    void report_and_toast(const lab::LabStatus& status) {
+        report(status);
+        if (toast) toast(status.text);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/features/football_stage.h"
+#include "editor/operations/club_matchup.h"
 #include "editor/shell/studio_guard.h"
 #include "editor/shell/studio_live_game.h"
 #include "editor/shell/studio_shell.h"
@@ -27,6 +29,10 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.plugins = &state.plugins;
     ctx.renderer = renderer;
     ctx.runner = runner;
+    ctx.football_stage = [&state] { return football_stage(state); };
+    ctx.dress_club_matchup = [&state, renderer](const jov::ClubSquad& home, const jov::ClubSquad& away) {
+        apply_jov_club_matchup(state, home, away, renderer);
+    };
     return ctx;
 }
 

@@ -1,7 +1,8 @@
 // Shared by the lab page tests: the labs' modules with the parts their pages act on (the football features with the
-// shared directors, a document whose scene a stage builds into), a fixed lab clock, a recording live-game link, a stage
-// target whose template loads build the template's scene, and the studio's status line and toasts recorded. No studio
-// state: a page is built with `context()` exactly as the studio builds it each frame.
+// shared directors, a document whose scene a stage builds into, the engine services and the viewport the football
+// operations reach), a fixed lab clock, a recording live-game link, a stage target whose template loads build the
+// template's scene, the studio's status line, toasts, venue launches and club match-ups recorded. No studio state: a
+// page is built with `context()` exactly as the studio builds it each frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +14,16 @@
 
 #include "editor/document/studio_document.h"
 #include "editor/features/football_features.h"
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "engine/world/scene_templates.h"
+#include "jov/lab/lab_squads.h"
 #include "engine/world/world_streamer.h"
 #include "tests/lab_tabs/recorded_link.h"
 
@@ -27,7 +32,14 @@ namespace quor::editor::testing {
 /// Public, so that the case tables' functions over a fixture reach what it holds.
 class LabPageTest : public ::testing::Test {
 public:
-    LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {}
+    /// The catalogues hold their built-in content, as the studio's do when it starts.
+    LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
+        features->v3_mechanism_catalog.load_builtin_core();
+        features->jov_club_catalog.load_featured_defaults();
+        features->jov_zavoni_catalog.load_builtin_core();
+        features->animation_bank_summary = features->jov_zavoni_catalog.to_animation_bank_snapshot();
+        features->jov_choreo_catalog.load_builtin_fallback();
+    }
 
     /// The module of lab M.
     template <class M>
@@ -40,11 +52,7 @@ public:
     lab::LabStageTarget stage_target() {
         lab::LabStageTarget t;
         t.current_template = document.current_template;
-        t.load_template = [this](ProjectTemplate tpl) {
-            ++template_loads;
-            document.current_template = static_cast<std::uint8_t>(tpl);
-            document.scene = build_project_template(tpl, streamer);
-        };
+        t.load_template = [this](ProjectTemplate tpl) { load_template(tpl); };
         t.live_view = &live_view;
         t.scene = [this]() -> Scene& { return document.scene; };
         t.unsaved_work = [this] { return unsaved_work; };
@@ -54,8 +62,29 @@ public:
         return t;
     }
 
-    /// The context of a page built now: the language, the recording link and stage target, the status line and
-    /// toasts recorded, the features and the document.
+    /// A template load as the studio's: that template's scene built into the document (counted).
+    void load_template(ProjectTemplate tpl) {
+        ++template_loads;
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
+    }
+
+    /// The football operations' parts over the fixture: its features, document, services, viewport and live view;
+    /// their template load is `load_template`.
+    FootballStage football_stage() {
+        return FootballStage{*features,
+                             document,
+                             *services,
+                             viewport,
+                             live_view,
+                             [this](ProjectTemplate tpl, const RendererLink*) { load_template(tpl); },
+                             [] {},
+                             [](ProjectTemplate) {}};
+    }
+
+    /// The context of a page built now: the language, the recording link and stage target, the status line,
+    /// toasts, venue launches and club match-ups recorded, the features, the document, the services, the viewport
+    /// and the football stage over them.
     LabPageContext context() {
         LabPageContext ctx{*features};
         ctx.language = language;
@@ -65,6 +94,13 @@ public:
         ctx.set_studio_status = [this](const lab::LabStatus& status) { studio_status = status; };
         ctx.toast = [this](std::string text) { toasts.push_back(std::move(text)); };
         ctx.document = &document;
+        ctx.services = services.get();
+        ctx.viewport = &viewport;
+        ctx.football_stage = [this] { return football_stage(); };
+        ctx.launch_venue_live = [this] { ++venue_launches; };
+        ctx.dress_club_matchup = [this](const jov::ClubSquad& home, const jov::ClubSquad& away) {
+            matchups.emplace_back(home.name, away.name);
+        };
         return ctx;
     }
 
@@ -83,6 +119,8 @@ public:
     std::unique_ptr<FootballFeatures> features = std::make_unique<FootballFeatures>();
     std::unique_ptr<LabSet> labs = std::make_unique<LabSet>();
     StudioDocument document;
+    std::unique_ptr<StudioServices> services = std::make_unique<StudioServices>();
+    ViewportView viewport;
     WorldStreamer streamer;
     RecordedLink recorded;
     bool live_view = false;
@@ -93,6 +131,8 @@ public:
     int template_loads = 0;
     int undo_steps = 0;
     int unsaved_marks = 0;
+    int venue_launches = 0;
+    std::vector<std::pair<std::string, std::string>> matchups;  ///< home and away club names
     std::unique_ptr<LabPageContext> page_context;
 };
 
