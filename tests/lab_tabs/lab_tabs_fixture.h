@@ -35,7 +35,6 @@ protected:
     LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
         state.language = Language::English;
         tactics_v3_tab_state() = TacticsV3TabState{};
-        tactics_board_tab_state() = TacticsBoardTabState{};
         master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         mind_manager_tab_state() = MindManagerTabState{};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
@@ -242,11 +243,14 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
                      [&] { return status; }, end.c_str()}});
     // The tifo and the stadium build need the stadium itself: over the 5v5 cage they ask as well.
     expect_guarded({{"tifo",
-                     [&](lab::LabStageTarget&) { apply_tifo_to_stadium(CrowdCharLab{state, nullptr, shell_}, status, Language::English); },
+                     [&](lab::LabStageTarget& t) {
+                         apply_tifo_to_stadium(CrowdCharLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+                     },
                      [&] { return status; }, end.c_str()},
                     {"wave",
-                     [&](lab::LabStageTarget&) {
-                         start_tifo_mexican_wave(CrowdCharLab{state, nullptr, shell_}, status, Language::English);
+                     [&](lab::LabStageTarget& t) {
+                         start_tifo_mexican_wave(CrowdCharLab{football_stage(state), nullptr, &t, {}}, status,
+                                                 Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"architect build",
