@@ -114,7 +114,7 @@ float PageDrawer::width_of(const PageItem& item) const {
             if constexpr (std::is_same_v<W, PageButton>) return button_width(w.label.c_str());
             if constexpr (std::is_same_v<W, PageCheck> || std::is_same_v<W, PageRadio>) return checkbox_width(w.label.c_str());
             if constexpr (std::is_same_v<W, PageSwatch>) return w.size;
-            if constexpr (std::is_same_v<W, PageSelectable>) return text_width(w.label);
+            if constexpr (std::is_same_v<W, PageSelectable>) return item.width > 0.0f ? item.width : text_width(w.label);
             if constexpr (std::is_same_v<W, PageColour>) return checkbox_width(w.label.c_str());
             if constexpr (std::is_same_v<W, PageSlider> || std::is_same_v<W, PageNumber> ||
                           std::is_same_v<W, PageTextField> || std::is_same_v<W, PageCombo>)
@@ -348,7 +348,9 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.tooltip);
                 if (!w.tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", w.tooltip.c_str());
             } else if constexpr (std::is_same_v<W, PageSelectable>) {
-                if (ImGui::Selectable(w.label.c_str(), w.selected)) later(w.press);
+                // A width set for it keeps the row's next items beside it; else it spans the region.
+                if (ImGui::Selectable(w.label.c_str(), w.selected, 0, ImVec2(it.width > 0.0f ? it.width : 0.0f, 0.0f)))
+                    later(w.press);
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageProgress>) {
                 if (w.fill) ImGui::PushStyleColor(ImGuiCol_PlotHistogram, vec(*w.fill));

@@ -138,7 +138,7 @@ struct PageSwatch {
     PageAction press;
 };
 
-/// A row of a list that can be picked.
+/// A row of a list that can be picked: as wide as its region unless its item has a width.
 struct PageSelectable {
     std::string label;
     bool selected = false;

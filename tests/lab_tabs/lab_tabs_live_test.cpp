@@ -242,7 +242,8 @@ TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
 
 TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSaveStillQueues) {
     state.load_template(ProjectTemplate::FootballStadium);
-    launch_choreo_from_tab(state, nullptr, "corner_flag_setup", choreo_lab_tab_state());
+    launch_choreo_from_tab(football_stage(state), nullptr, "corner_flag_setup",
+                           state.labs->get<labs::ChoreoModule>().tab);
     state.features.choreo_player.side_sign = -1.0f;
     FootballFeatures& f = state.features;
     const auto revision = [&f] { return f.workspace_revision; };

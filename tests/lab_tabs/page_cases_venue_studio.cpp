@@ -1,23 +1,28 @@
 // The page cases of the venue, studio and catalogue labs (see page_cases.h); a lab's case names the lab, presses and
 // sets its page's controls through the probe and checks what follows.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/tactics_board_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/labs/audio_lab.h"
 #include "editor/labs/ball_training_lab.h"
 #include "editor/labs/camera_assist_lab.h"
+#include "editor/labs/choreo_lab_lab.h"
 #include "editor/labs/club_catalog_lab.h"
 #include "editor/labs/crowd_char_lab.h"
+#include "editor/labs/stadium_lab.h"
 #include "editor/labs/tactics_board_lab.h"
 #include "editor/labs/v3_flags_lab.h"
 #include "editor/labs/zavoni_bank_lab.h"
@@ -26,7 +31,10 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/club_catalog.h"
+#include "jov/motion/choreography_player.h"
+#include "engine/project/football_workspace_path.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "engine/physics/cloth_net_solver.h"
 #include "engine/render/camera.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
@@ -428,6 +436,115 @@ void crowd_char_edits_the_tifo_scales_a_player_and_syncs(LabPageTest& t) {
     EXPECT_FALSE(t.studio_status.ok);
 }
 
+void stadium_combos_buttons_and_nets(LabPageTest& t) {
+    using Module = labs::StadiumModule;
+    t.load_template(ProjectTemplate::FootballStadium);
+    auto& env = t.features->jov_workspace.stadium_environment;
+    // A new net weave rebuilds both nets at once.
+    lab::testing::pick(t.page<Module>(), "Net Weave System", 3);
+    EXPECT_EQ(env.goal_net_system, "hex");
+    ClothNetParams hex;
+    apply_goal_net_system_preset(hex, "hex");
+    EXPECT_EQ(t.features->away_goal_net.params().stiffness, hex.stiffness);
+    lab::testing::set_slider(t.page<Module>(), "Net Tension", 1.5);
+    EXPECT_FLOAT_EQ(env.net_tension, 1.5f);
+    EXPECT_EQ(t.features->home_goal_net.params().tension, 1.5f);
+    // The weather waits for Apply All: the sky stays until then.
+    const float sun = t.document.scene.environment.sun_intensity;
+    lab::testing::pick(t.page<Module>(), "Weather", 5);
+    EXPECT_EQ(env.weather, "snow-heavy");
+    EXPECT_EQ(t.document.scene.environment.sun_intensity, sun);
+    press(t.page<Module>(), "☀ Apply All to 3D WebGPU Scene");
+    EXPECT_EQ(t.document.scene.environment.fog_density, 0.0058f);
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+
+    press(t.page<Module>(), "⚽ Fire Test Shot (Ripple 3D Net)");
+    EXPECT_FALSE(t.features->away_goal_net.at_rest());
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u)
+        << t.studio_status.text;
+    press(t.page<Module>(), "⏹ Calm Nets");
+    EXPECT_TRUE(t.features->away_goal_net.at_rest());
+    press(t.page<Module>(), "Derby Rain");
+    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
+    EXPECT_EQ(t.studio_status.text, "✓ Applied stadium preset: Derby Rain (09:05:03)");
+    EXPECT_TRUE(t.studio_status.ok);
+
+    press(t.page<Module>(), "✓ Push Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.recorded.only_command().first, "apply_stadium_environment");
+    press(t.page<Module>(), "▶ Launch Match with This Stadium");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0], stadium_match_route(*t.features));
+
+    // Away from a venue over unsaved work the bake waits for the guard.
+    t.load_template(ProjectTemplate::OpenWorldCity);
+    t.unsaved_work = true;
+    press(t.page<Module>(), "🎨 Bake & Upload 3D Pitch PBR");
+    EXPECT_EQ(t.asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
+    EXPECT_EQ(t.studio_status.text, "Save or discard scene changes first (09:05:03)");
+}
+
+void choreo_launches_adds_phases_filters_saves_and_pushes(LabPageTest& t) {
+    using Module = labs::ChoreoModule;
+    ChoreoLabTabState& tab = t.lab<Module>().tab;
+    jov::ChoreographyPlayer& player = t.features->choreo_player;
+    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
+    std::filesystem::remove_all(folder);
+    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
+    t.page<Module>();
+    EXPECT_EQ(player.sequence.id, "ball_place_freekick");
+    EXPECT_FALSE(player.playing);
+
+    press(t.page<Module>(), "Corner Setup");
+    EXPECT_EQ(player.sequence.id, "corner_flag_setup");
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(t.studio_status.text, "✓ Playing 3D choreography: corner_flag_setup (09:05:03)");
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "⏸ Pause");
+    EXPECT_FALSE(player.playing);
+
+    const std::size_t phases = player.sequence.phases.size();
+    press(t.page<Module>(), "+");
+    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
+    EXPECT_EQ(tab.selected_phase, static_cast<int>(phases));
+    press(t.page<Module>(), choreo_phase_button_label(0, player.sequence.phases[0].name));
+    EXPECT_EQ(tab.selected_phase, 0);
+    lab::testing::set_check(t.page<Module>(), "Disabled", true);
+    EXPECT_TRUE(player.sequence.phases[0].disabled);
+    press(t.page<Module>(), "Save JSON");
+    EXPECT_EQ(t.studio_status.text, "✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (09:05:03)");
+    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
+
+    // The search and the kind narrow the catalogue to the one micro-pose; its row launches it, its button opens it.
+    lab::testing::set_text(t.page<Module>(), "##ChoreoSearch", "SWING");
+    press(t.page<Module>(), "Micro-Pose");
+    EXPECT_EQ(tab.kind_filter, 2);
+    const std::vector<std::string> labels = lab::testing::page_labels(t.page<Module>());
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const std::string& l) { return l.rfind("Edit##", 0) == 0; }),
+              1);
+    press(t.page<Module>(), "pose_strike_swing");
+    EXPECT_EQ(player.sequence.id, "pose_strike_swing");
+    EXPECT_EQ(tab.selected_phase, 0);
+    press(t.page<Module>(), "Edit##pose_strike_swing");
+    EXPECT_EQ(t.studio_status.text, "✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (09:05:03)");
+
+    lab::testing::set_check(t.page<Module>(), "Mirror Left Foot", true);
+    EXPECT_EQ(player.side_sign, -1.0f);
+    press(t.page<Module>(), "✓ Push Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
+        << t.studio_status.text;
+    EXPECT_EQ(t.features->jov_workspace.choreography.side_sign, -1);
+    EXPECT_EQ(t.features->jov_workspace.choreography.type, "anim");
+
+    t.language = Language::Turkish;
+    press(t.page<Module>(), "⏸ Duraklat");
+    EXPECT_FALSE(player.playing);
+    press(t.page<Module>(), "▶ 3B Oynat");
+    EXPECT_TRUE(player.playing);
+    std::filesystem::remove_all(folder);
+}
+
 constexpr PageCase kVenueStudioCases[] = {
     {"v3 flags: force, filter, side switch, preset, sync and launch", v3_flags_force_filter_preset_sync_and_launch},
     {"audio: presets, sliders into the engine, the cue browser, auditions and push",
@@ -436,8 +553,12 @@ constexpr PageCase kVenueStudioCases[] = {
      ball_training_restyles_filters_drills_stages_and_syncs},
     {"camera and assists: context, snap, live follow, tuning, assists, gears, haptics and push",
      camera_assist_frames_the_viewport_and_sets_the_gameplay_control},
+    {"choreography: presets, pause, phases and +, disabled, save, catalogue filter and pick, edit, mirror and push",
+     choreo_launches_adds_phases_filters_saves_and_pushes},
     {"club catalog: picks, league filter, apply, launch, reload and the guard",
      club_catalog_picks_applies_launches_and_reloads},
+    {"stadium: combos, nets, apply all, test shot, calm, preset, push, launch and the guard",
+     stadium_combos_buttons_and_nets},
     {"tactics board: a drag off the board, formations, roles, rating, reset, push and apply",
      tactics_board_drags_presses_and_pushes},
     {"crowd and character: stand text, randomize, crowd, player, pull, combos, sync and the guard",

@@ -222,22 +222,28 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
     const std::string end = std::string(kHeld) + " (09:05:03)";
     expect_guarded({
         {"stadium bake",
-         [&](lab::LabStageTarget&) { bake_stadium_pitch(StadiumLab{state, nullptr, shell_}, status, Language::English); },
+         [&](lab::LabStageTarget& t) {
+             bake_stadium_pitch(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
         {"stadium apply",
-         [&](lab::LabStageTarget&) { apply_stadium_to_scene(StadiumLab{state, nullptr, shell_}, status, Language::English); },
+         [&](lab::LabStageTarget& t) {
+             apply_stadium_to_scene(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
         {"test shot",
-         [&](lab::LabStageTarget&) { fire_stadium_test_shot(StadiumLab{state, nullptr, shell_}, status, Language::English); },
+         [&](lab::LabStageTarget& t) {
+             fire_stadium_test_shot(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
         {"kits", [&](lab::LabStageTarget&) { dress_3d_squad(CompetitionKitLab{state, nullptr, shell_}, status, Language::English); },
          [&] { return status; }, end.c_str()},
     });
     // The choreography plays only once the stadium is there.
     expect_guarded({{"choreography",
-                     [&](lab::LabStageTarget&) {
+                     [&](lab::LabStageTarget& t) {
                          state.features.choreo_player.stop();
-                         status.ok = play_choreo_3d(state, nullptr, shell_);
+                         status.ok = play_choreo_3d(football_stage(state), nullptr, &t);
                          status.text = state.features.choreo_player.playing ? "playing" : end;
                      },
                      [&] { return status; }, end.c_str()}});

@@ -1063,7 +1063,8 @@ TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_choreo_lab").has_value());
-            launch_choreo_from_tab(s, nullptr, "goal_celebration_knee_slide", choreo_lab_tab_state());
+            launch_choreo_from_tab(football_stage(s), nullptr, "goal_celebration_knee_slide",
+                                   s.labs->get<labs::ChoreoModule>().tab);
             s.features.choreo_player.loop = true;
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
@@ -1389,8 +1390,8 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_lab").has_value());
             lab::LabStatus lab_status;
-            press_stadium_preset(StadiumLab{s, nullptr}, 1, lab_status, Language::English);  // the night stadium
-            apply_stadium_to_scene(StadiumLab{s, nullptr}, lab_status, Language::English);
+            press_stadium_preset(StadiumLab{football_stage(s), nullptr, nullptr, {}}, 1, lab_status, Language::English);
+            apply_stadium_to_scene(StadiumLab{football_stage(s), nullptr, nullptr, {}}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {

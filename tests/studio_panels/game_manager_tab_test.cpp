@@ -190,7 +190,6 @@ protected:
         contract_hair_tab_state() = ContractHairTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
-        choreo_lab_tab_state() = ChoreoLabTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
         media_press_tab_state() = MediaPressTabState{};
         development_tab_state() = DevelopmentTabState{};
@@ -453,41 +452,29 @@ TEST_F(GameManagerTabFrames, TheTacticsBoardCanvasPicksAndDragsWithTheMouse) {
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
+// The stadium page in the studio: a combo opened and picked with the mouse rebuilds the studio's nets, Apply All and
+// the test shot reach its scene and nets, and with a net still rippling the page draws cleanly in both languages
+// (the page's other controls are a case of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheStadiumPagesCombosAndButtonsReachTheStudiosSceneAndNets) {
     state_->load_template(ProjectTemplate::FootballStadium);
     state_->plugins.requested_game_manager_subtab = 8;
     frames_until_taken();
     auto& env = state_->features.jov_workspace.stadium_environment;
-    // A new net weave rebuilds both nets in the frame it is picked.
     click(widget("Net Weave System"));
     click(widget("Hexagonal"));
     EXPECT_EQ(env.goal_net_system, "hex");
     ClothNetParams hex;
     apply_goal_net_system_preset(hex, "hex");
     EXPECT_EQ(state_->features.away_goal_net.params().stiffness, hex.stiffness);
-    // The weather waits for Apply All: the sky stays until then.
-    const float sun = state_->document.scene.environment.sun_intensity;
     click(widget("Weather"));
     click(widget("Heavy Snow"));
-    EXPECT_EQ(env.weather, "snow-heavy");
-    EXPECT_EQ(state_->document.scene.environment.sun_intensity, sun);
     click(widget("☀ Apply All to 3D WebGPU Scene"));
     EXPECT_EQ(state_->document.scene.environment.fog_density, 0.0058f);
     EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
-
     click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
     EXPECT_FALSE(state_->features.away_goal_net.at_rest());
-    EXPECT_EQ(shell_.build_status.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u);
-    click(widget("⏹ Calm Nets"));
-    EXPECT_TRUE(state_->features.away_goal_net.at_rest());
-    click(widget("Derby Rain"));
-    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium preset: Derby Rain (", 0), 0u);
-    EXPECT_TRUE(shell_.build_status_ok);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
-    // Filled by those actions, with a net still rippling, the tab draws cleanly in both languages.
-    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
     for (const bool tr : {true, false}) {
         state_->language = language_of(tr);
         frame();
@@ -1418,10 +1405,14 @@ TEST_F(GameManagerTabFrames, TheClubCatalogPagesApplyAndLaunchReachTheStudio) {
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes) {
+// The choreography page in the studio: a preset clicked launches over the stadium, a drag past the timeline strip's
+// right end holds the play head there, typing into the search narrows the catalogue's rows, and the page draws
+// cleanly in both languages (the page's other controls are a case of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheChoreoPageLaunchesScrubsAndSearchesWithTheMouseAndKeys) {
     jov::ChoreographyPlayer& player = state_->features.choreo_player;
-    const auto count = [this](const std::string& label) {
-        return std::count_if(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    const auto edit_rows = [this] {
+        return std::count_if(items_.begin(), items_.end(),
+                             [](const lab::ui::LedgerItem& i) { return i.label.rfind("Edit##", 0) == 0; });
     };
     const auto right_end = [this](const std::string& label) {
         for (const lab::ui::LedgerItem& item : items_)
@@ -1429,15 +1420,10 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
         ADD_FAILURE() << "nothing drawn for " << label;
         return ImVec2(-100.0f, -100.0f);
     };
-    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
-    std::filesystem::remove_all(folder);
     state_->plugins.requested_game_manager_subtab = 9;
     frames_until_taken();
-    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
     EXPECT_EQ(player.sequence.id, "ball_place_freekick");
-    EXPECT_FALSE(player.sequence.phases.empty());
-    EXPECT_FALSE(player.playing);
-    EXPECT_EQ(count("Edit"), 12);
+    EXPECT_EQ(edit_rows(), 12);
 
     click(widget("Corner Setup"));
     EXPECT_EQ(player.sequence.id, "corner_flag_setup");
@@ -1453,38 +1439,13 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
     EXPECT_EQ(player.time_sec, player.sequence.total_duration_sec());
     EXPECT_FALSE(player.playing);
 
-    const std::size_t phases = player.sequence.phases.size();
-    click(widget("+"));
-    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
-    EXPECT_EQ(choreo_lab_tab_state().selected_phase, static_cast<int>(phases));
-    click(widget(choreo_phase_button_label(0, player.sequence.phases[0].name)));
-    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
-    click(widget("Disabled"));
-    EXPECT_TRUE(player.sequence.phases[0].disabled);
-    click(widget("Save JSON"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (", 0), 0u)
-        << shell_.build_status;
-    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
-
     click(widget("##ChoreoSearch"));
     type("SWING");
     click(widget("Micro-Pose"));
-    EXPECT_EQ(choreo_lab_tab_state().kind_filter, 2);
-    EXPECT_EQ(count("Edit"), 1);
+    EXPECT_EQ(state_->labs->get<labs::ChoreoModule>().tab.kind_filter, 2);
+    EXPECT_EQ(edit_rows(), 1);
     click(widget("pose_strike_swing"));
     EXPECT_EQ(player.sequence.id, "pose_strike_swing");
-    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
-    click(widget("Edit"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (", 0), 0u)
-        << shell_.build_status;
-
-    click(widget("Mirror Left Foot"));
-    EXPECT_EQ(player.side_sign, -1.0f);
-    click(widget("✓ Push Live to QuorJOV (Sync →)"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
-        << shell_.build_status;
-    EXPECT_EQ(state_->features.jov_workspace.choreography.side_sign, -1);
-    EXPECT_EQ(state_->features.jov_workspace.choreography.type, "anim");
 
     state_->language = Language::Turkish;
     frame();
@@ -1494,7 +1455,6 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
     EXPECT_TRUE(player.playing);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameManagerTabFrames, TheCareerSimulatorPlaysMatchdaysADerbyAndOpensItsScreens) {
