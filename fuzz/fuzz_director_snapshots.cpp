@@ -1,33 +1,25 @@
-// libFuzzer entry for every director's binary snapshot reader, one table row each: the first input byte
-// picks the row, the rest is a snapshot (raw, or a truncated or edited snapshot of one of its presets).
+// libFuzzer entry for the binary snapshot reader of every registered lab's director that keeps one: the first input
+// byte picks the director (in bar order), the rest is a snapshot (raw, or a truncated or edited snapshot of one of its
+// presets).
 // A refused snapshot leaves the settings as they were; an accepted one writes a snapshot that reads back
 // to the same bytes; the audit document computed from what was read holds only finite numbers, the
 // staging plan builds, and no arithmetic on the values read overflows (UndefinedBehaviorSanitizer).
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "editor/labs/registered_labs.h"
 #include "engine/scene/staging_plan.h"
 #include "fuzz/fuzz_edits.h"
-#include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
-#include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
-#include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
-#include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
-#include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
-#include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
-#include "jov/rules/match_flow/live_match_runtime_director.h"
-#include "jov/rules/match_flow/match_loop_lab_pause_director.h"
-#include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
-#include "jov/rules/online/choreo_zavoni_menu_api_director.h"
-#include "jov/rules/online/master_host_orchestrator_director.h"
-#include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
 namespace {
 
@@ -93,34 +85,56 @@ struct Row {
     void (*run)(const char* name, const std::uint8_t* data, std::size_t size);
 };
 
+/// A director whose settings a binary snapshot holds, with the parts the check reads.
 template <class Director>
-constexpr auto run_of() {
-    return [](const char* name, const std::uint8_t* data, std::size_t size) { check_director<Director>(name, data, size); };
+concept KeepsASnapshot = requires(Director d, const std::uint8_t* data, std::size_t size) {
+    Director::available_presets();
+    d.apply_preset(std::string_view());
+    d.serialize_binary();
+    d.deserialize_binary(data, size);
+    d.run_audit_json();
+    d.staging_plan();
+};
+
+template <class Lab>
+void run_lab(const char* name, const std::uint8_t* data, std::size_t size) {
+    using Director = typename Lab::Director;
+    if constexpr (std::is_same_v<Director, FigureHubBuilderFacilitiesDirector>)
+        check_director<Director>(name, data, size, check_figure_hub);
+    else
+        check_director<Director>(name, data, size);
 }
 
-const Row kRows[] = {
-    {"devtools_diag_anim_editor", run_of<DevtoolsDiagAnimEditorDirector>()},
-    {"career_tactics_fl_training", run_of<CareerTacticsFlTrainingDirector>()},
-    {"figure_hub", [](const char* name, const std::uint8_t* data, std::size_t size) {
-         check_director<FigureHubBuilderFacilitiesDirector>(name, data, size, check_figure_hub);
-     }},
-    {"master_host_orchestrator", run_of<MasterHostOrchestratorDirector>()},
-    {"choreo_zavoni_menu_api", run_of<ChoreoZavoniMenuApiDirector>()},
-    {"cup_replay_bridge_choreo", run_of<CupReplayBridgeChoreoDirector>()},
-    {"route_menu_pad_dialogue", run_of<RouteMenuPadDialogueDirector>()},
-    {"live_match_runtime", run_of<LiveMatchRuntimeDirector>()},
-    {"match_loop_lab_pause", run_of<MatchLoopLabPauseDirector>()},
-    {"trophies_finances_friendly_media", run_of<TrophiesFinancesFriendlyMediaDirector>()},
-    {"phone_squads_settings_locker", run_of<PhoneSquadsSettingsLockerDirector>()},
-    {"contract_hair_launch_penalty", run_of<ContractHairLaunchPenaltyDirector>()},
-    {"milestones_tactics_boot_probe", run_of<MilestonesTacticsBootProbeDirector>()},
-};
+template <class Lab>
+constexpr bool kFuzzed = [] {
+    if constexpr (quor::editor::LabWithDirector<Lab>)
+        return KeepsASnapshot<typename Lab::Director>;
+    else
+        return false;
+}();
+
+/// One row per registered lab whose director keeps a snapshot, in bar order.
+constexpr std::size_t kRowCount = [] {
+    std::size_t n = 0;
+    quor::editor::for_each_lab([&]<class Lab>() { n += kFuzzed<Lab> ? 1 : 0; });
+    return n;
+}();
+
+constexpr auto kRows = [] {
+    std::array<Row, kRowCount> rows{};
+    std::size_t next = 0;
+    quor::editor::for_each_lab([&]<class Lab>() {
+        if constexpr (kFuzzed<Lab>) rows[next++] = Row{Lab::place.en.data(), &run_lab<Lab>};
+    });
+    return rows;
+}();
+static_assert(kRowCount > 0);
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const Row& row = kRows[data[0] % std::size(kRows)];
+    const Row& row = kRows[data[0] % kRows.size()];
     row.run(row.name, data + 1, size - 1);
     return 0;
 }

@@ -158,7 +158,8 @@ std::string label_beside_or_above(const char* label, float content_width) {
     const float label_width = ImGui::CalcTextSize(label, nullptr, true).x;
     // A hidden label has no line to give up: the field keeps its place and shows what it can.
     if (label_width <= 0.0f || label_and_content_fit_beside(label_width, room, field, content_width)) return label;
-    ImGui::TextUnformatted(label, ImGui::FindRenderedTextEnd(label));
+    // Above its field a long label wraps at its spaces like any text of the dock.
+    wrapped_text(std::string_view(label, static_cast<std::size_t>(ImGui::FindRenderedTextEnd(label) - label)));
     ImGui::SetNextItemWidth(-FLT_MIN);
     return std::string("##") + label;
 }

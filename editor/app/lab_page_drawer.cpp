@@ -67,9 +67,7 @@ private:
 void PageDrawer::line(const PageLine& l) {
     if (l.style == LineStyle::Coloured) ImGui::PushStyleColor(ImGuiCol_Text, vec(l.colour));
     if (l.style == LineStyle::Dim) ImGui::BeginDisabled();
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(l.text.data(), l.text.data() + l.text.size());
-    ImGui::PopTextWrapPos();
+    wrapped_text(l.text);  // at spaces only, so that a number is never split across lines
     if (l.style == LineStyle::Dim) ImGui::EndDisabled();
     if (l.style == LineStyle::Coloured) ImGui::PopStyleColor();
 }
@@ -127,8 +125,12 @@ float PageDrawer::width_of(const PageItem& item) const {
 }
 
 std::string PageDrawer::field_label(const std::string& label, const PageItem& item) {
-    if (item.width != 0.0f) ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : item.width);
-    if (item.same_line) return label;  // on a line with others the label stays beside its field
+    // A field asked wider than the room left takes the room: the dock may be narrower than the page was made for.
+    if (item.width != 0.0f)
+        ImGui::SetNextItemWidth(item.width < 0.0f ? -FLT_MIN : std::min(item.width, ImGui::GetContentRegionAvail().x));
+    // Kept on the line of the item before it (it fits there), the label stays beside its field; a field that started a
+    // line of its own takes the rule of every field.
+    if (item.same_line && ImGui::GetCurrentWindow()->DC.IsSameLine) return label;
     return label_beside_or_above(label.c_str());
 }
 
@@ -218,7 +220,10 @@ void PageDrawer::table(const PageTable& t) {
 void PageDrawer::group(const PageGroup& g) {
     switch (g.kind) {
         case GroupKind::Child:
-            if (ImGui::BeginChild(g.id.c_str(), ImVec2(0.0f, g.height), ImGuiChildFlags_Border)) items(g.parts.front());
+            if (ImGui::BeginChild(g.id.c_str(), ImVec2(0.0f, g.height), ImGuiChildFlags_Border)) {
+                items(g.parts.front());
+                if (g.follow_end) ImGui::SetScrollHereY(1.0f);
+            }
             ImGui::EndChild();
             return;
         case GroupKind::Collapsing: {
@@ -355,7 +360,7 @@ void PageDrawer::item(const PageItem& it) {
             } else if constexpr (std::is_same_v<W, PageProgress>) {
                 if (w.fill) ImGui::PushStyleColor(ImGuiCol_PlotHistogram, vec(*w.fill));
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),
-                                   ImVec2(it.width != 0.0f ? (it.width < 0.0f ? -FLT_MIN : it.width) : -FLT_MIN, 0.0f),
+                                   ImVec2(it.width > 0.0f ? std::min(it.width, ImGui::GetContentRegionAvail().x) : -FLT_MIN, 0.0f),
                                    w.overlay.empty() ? nullptr : w.overlay.c_str());
                 if (w.fill) ImGui::PopStyleColor();
             } else if constexpr (std::is_same_v<W, PageTable>) {
@@ -411,9 +416,13 @@ void PageDrawer::sections(const std::deque<PageSection>& all) {
 void PageDrawer::page(const LabPage& p) {
     if (!p.header.text.empty()) line(p.header);
     for (const PageLine& l : p.summary) line(l);
+    bool top = !p.header.text.empty() || !p.summary.empty();
     if (p.status)
-        if (const auto status = page_status_line(*p.status)) line(PageLine{status->text, LineStyle::Coloured, status->colour});
-    ImGui::Separator();
+        if (const auto status = page_status_line(*p.status)) {
+            line(PageLine{status->text, LineStyle::Coloured, status->colour});
+            top = true;
+        }
+    if (top) ImGui::Separator();
     if (!p.presets.labels.empty()) {
         ImGui::PushID("##presets");
         for (std::size_t i = 0; i < p.presets.labels.size(); ++i) {

@@ -5,11 +5,10 @@
 
 #include "editor/app/blueprint_tab.h"
 #include "editor/app/code_editor_tab.h"
-#include "editor/app/lab_page_drawer.h"
+#include "editor/app/game_manager_panel.h"
 #include "editor/app/component_types_window.h"
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
-#include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/tab_body.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
@@ -31,7 +30,7 @@ void draw_tab_content(ToolTab tab, ToolsDockContext& ctx) {
             }
             break;
         case ToolTab::JovGameManager:
-            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link, ctx.build_runner, &draw_lab_page);
+            if (ctx.shell != nullptr) draw_jov_game_manager_tab(s, *ctx.shell, ctx.link, ctx.build_runner);
             break;
         case ToolTab::JovBridge: draw_jov_bridge_tab(ctx); break;
         case ToolTab::WorldMap: draw_world_map_tab(ctx); break;

@@ -7,7 +7,7 @@
 #include "editor/editor_state.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/competition_kit_lab.h"

@@ -3,48 +3,20 @@
 #include <array>
 #include <cstdio>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/tab_body.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/lab_page_context.h"
+#include "editor/features/football_features.h"
 #include "editor/labs/registered_labs.h"
-#include "editor/services/renderer_link.h"
-#include "editor/shell/studio_lab_context.h"
-#include "editor/shell/studio_shell.h"
-#include "imgui.h"
 #include "jov/live/live_bridge_state.h"
 #include "plugins/builtin_studio_plugins.h"
 
 namespace quor::editor {
 namespace {
 
-// A slot's drawing: the page of the studio's module of that lab, built as data and drawn by the studio's page
-// drawer; a lab that still draws itself is called with the tab context.
-template <class Lab>
-void draw_lab_slot(LabTabContext& ctx) {
-    Lab& lab = ctx.state.labs->get<Lab>();
-    if constexpr (requires(LabPageContext& c, lab::LabPage& p) { lab.page(c, p); }) {
-        LabPageContext page_ctx = studio_lab_context(ctx.state, ctx.shell, ctx.renderer, ctx.runner);
-        page_ctx.launch_venue_live = [&ctx] {
-            launch_jov_venue_live(ctx.state, ctx.shell, ctx.renderer != nullptr ? ctx.renderer->settings : nullptr);
-        };
-        lab::LabPage page;
-        lab.page(page_ctx, page);
-        if (ctx.draw_page != nullptr) ctx.draw_page(page);  // the actions run here, while the context stands
-    } else {
-        lab.page(ctx);
-    }
-}
-
 // The bar's slots, one per registered lab in its order.
 constexpr auto kSlots = [] {
     std::array<LabSubTabSlot, kLabCount> slots{};
     std::size_t next = 0;
     for_each_lab([&]<class Lab>() {
-        slots[next++] =
-            LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count, &draw_lab_slot<Lab>};
+        slots[next++] = LabSubTabSlot{Lab::place.position, {Lab::place.en, Lab::place.tr}, Lab::place.count};
     });
     return slots;
 }();
@@ -113,40 +85,6 @@ bool sub_tab_requested(std::int32_t request, int index) { return request >= 4 &&
 
 void take_sub_tab_request(std::int32_t& request, int index) {
     if (sub_tab_requested(request, index)) request = -1;
-}
-
-void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
-                               ProjectBuildRunner* runner, lab::DrawPage draw_page) {
-    const Language tr = state.language;
-    const lab::StatusLine bridge = live_bridge_status(state.features.live_server.latest_telemetry(), tr);
-    lab::ui::coloured_line(bridge.text, bridge.colour);
-    if (const auto segment = football_status_segment(lab::studio_status(shell))) {
-        ImGui::SameLine();
-        ImGui::TextDisabled("|");
-        ImGui::SameLine();
-        lab::ui::coloured_line(segment->text, segment->colour);
-    }
-    // Scrolling keeps every label readable; the list button reaches a tab scrolled out of view.
-    if (!ImGui::BeginTabBar("##JovManagerSubTabs", ImGuiTabBarFlags_FittingPolicyScroll | ImGuiTabBarFlags_TabListPopupButton))
-        return;
-    LabTabContext ctx{state, shell, renderer, runner, draw_page};
-    draw_jov_manager_core_tabs(ctx);
-    const SubTabCounts counts = sub_tab_counts(state.features);
-    std::int32_t& request = state.plugins.requested_game_manager_subtab;
-    for (const LabSubTabSlot& slot : kSlots) {
-        if (slot.draw == nullptr) continue;
-        const int index = slot.position - 1;
-        const std::string label = lab_sub_tab_label(slot, tr, counts);
-        const ImGuiTabItemFlags flags = sub_tab_requested(request, index) ? ImGuiTabItemFlags_SetSelected : 0;
-        const bool open = ImGui::BeginTabItem(label.c_str(), nullptr, flags);
-        lab::ui::note_item();
-        if (!open) continue;
-        take_sub_tab_request(request, index);
-        if (lab::ui::begin_tab_body("##JovManagerSubTabBody")) slot.draw(ctx);
-        lab::ui::end_tab_body();
-        ImGui::EndTabItem();
-    }
-    ImGui::EndTabBar();
 }
 
 }  // namespace quor::editor

@@ -1,6 +1,6 @@
-// The game manager tab: the live-bridge status line and one tab bar with the four cockpit core tabs and the
-// seventy lab sub-tab slots in their fixed order. A slot whose tab is not built yet is not listed; a slot is
-// brought to the front once by the pending sub-tab request of the plugins' open commands.
+// The game manager's bar as rules: the seventy lab slots in their fixed order with their labels, counts and stable
+// ids, the two segments of its status line, and the pending sub-tab request of the plugins' open commands that
+// brings a slot to the front once. The bar itself is drawn in editor/app/game_manager_panel.cpp.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 
@@ -20,11 +19,6 @@ struct LiveGameTelemetry;
 
 namespace quor::editor {
 
-class EditorState;
-struct StudioShell;
-struct RendererLink;
-struct LabTabContext;
-class ProjectBuildRunner;
 struct FootballFeatures;
 
 /// One lab sub-tab slot of the bar, taken from the lab's module.
@@ -32,7 +26,6 @@ struct LabSubTabSlot {
     int position;  ///< 5..74 in the bar; the request that selects it is position − 1
     lab::LabText label;
     SubTabCount count = SubTabCount::None;
-    void (*draw)(LabTabContext&) = nullptr;  ///< null while the tab is not built
 };
 
 /// The seventy slots in bar order: one per registered lab.
@@ -60,10 +53,5 @@ std::optional<lab::StatusLine> football_status_segment(const lab::LabStatus& sta
 bool sub_tab_requested(std::int32_t request, int index);
 /// The slot's content is drawn: a request for it is used up.
 void take_sub_tab_request(std::int32_t& request, int index);
-
-/// Draws the tab into the current window: the status line, then the bar "##JovManagerSubTabs"; lab pages go through
-/// `draw_page` (the studio's page drawer; none draws no page).
-void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const RendererLink* renderer,
-                               ProjectBuildRunner* runner = nullptr, lab::DrawPage draw_page = nullptr);
 
 }  // namespace quor::editor

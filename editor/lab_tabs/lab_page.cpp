@@ -285,9 +285,10 @@ void PageItems::progress(float fraction, std::string overlay, std::optional<LabC
 void PageItems::table(PageTable table) { add(std::move(table)); }
 void PageItems::canvas(PageCanvas canvas) { add(std::move(canvas)); }
 
-PageItems& PageItems::child(std::string id, float height) {
+PageItems& PageItems::child(std::string id, float height, bool follow_end) {
     PageGroup& g = group(GroupKind::Child, std::move(id), 1);
     g.height = height;
+    g.follow_end = follow_end;
     return g.parts.front();
 }
 

@@ -233,6 +233,7 @@ struct PageGroup {
     std::string id;  ///< the region's id, or the header's label
     float height = 0.0f;
     bool open = true;
+    bool follow_end = false;  ///< a child region scrolled to its end each frame
     std::vector<PageItems> parts;  ///< one per column; one for the other kinds
 };
 
@@ -343,8 +344,9 @@ public:
     void progress(float fraction, std::string overlay, std::optional<LabColour> fill = std::nullopt);
     void table(PageTable table);
     void canvas(PageCanvas canvas);
-    /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items.
-    PageItems& child(std::string id, float height);
+    /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items. With
+    /// `follow_end` it keeps its end in view (a log that grows).
+    PageItems& child(std::string id, float height, bool follow_end = false);
     /// `count` columns side by side (stacked when the region is too narrow); fill each of the returned parts.
     std::span<PageItems> columns(std::string id, int count);
     /// Items under a header that opens and closes them (open at first unless told).

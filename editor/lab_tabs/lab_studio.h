@@ -1,11 +1,11 @@
 // What a lab tab's draw function receives while it still draws itself, and the column tabs' step over it; the
-// studio's link, stage target and status line are in editor/shell/studio_lab_context.h.
+// studio's link, stage target and status line are in editor/shell/studio_lab_link.h.
 #pragma once
 
 #include "editor/lab_tabs/lab_frame_ui.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
-#include "editor/shell/studio_lab_context.h"
+#include "editor/shell/studio_lab_link.h"
 
 namespace quor::editor {
 
@@ -21,13 +21,11 @@ struct LabTabContext {
     StudioShell& shell;
     const RendererLink* renderer = nullptr;
     ProjectBuildRunner* runner = nullptr;
-    /// Draws a lab page in the current window (the studio's page drawer); null headless.
-    lab::DrawPage draw_page = nullptr;
 };
 
 namespace lab {
 
-/// The guarded stage target over the context's shell (see studio_stage_target in editor/shell/studio_lab_context.h).
+/// The guarded stage target over the context's shell (see studio_stage_target in editor/shell/studio_lab_link.h).
 LabStageTarget studio_stage_target(const LabTabContext& ctx);
 /// Writes a tab's report onto the studio's shared status line, and toasts it when asked.
 void report_studio_status(const LabTabContext& ctx, const LabStatus& status, bool toast);

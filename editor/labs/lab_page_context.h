@@ -43,6 +43,9 @@ struct LabPageContext {
     std::function<void(const lab::LabStatus&)> set_studio_status;
     /// Shows a toast; none shows nothing.
     std::function<void(std::string)> toast;
+    /// Prepares, saves and opens the venue preset's live match in the embedded view, as the cockpit's launch button
+    /// does (reported on the studio's status line); none does nothing.
+    std::function<void()> launch_venue_live;
     // The studio's other parts, for the labs that read them; null where a test builds without them.
     StudioDocument* document = nullptr;
     StudioServices* services = nullptr;
@@ -54,9 +57,6 @@ struct LabPageContext {
     /// The parts the football operations take (editor/features/football_operations.h): the features, document,
     /// services, viewport, live view and the studio's whole template load; none where a test builds without them.
     std::function<FootballStage()> football_stage;
-    /// Launches the live web game on the workspace's venue match (its settings, the save, the route with the V3
-    /// overrides, the status line and the toast, as the cockpit's launch does); none does nothing.
-    std::function<void()> launch_venue_live;
     /// Dresses the football scene for a club match-up (editor/operations/club_matchup.h); none does nothing.
     std::function<void(const jov::ClubSquad& home, const jov::ClubSquad& away)> dress_club_matchup;
 

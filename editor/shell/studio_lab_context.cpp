@@ -5,11 +5,9 @@
 #include "editor/editor_state.h"
 #include "editor/features/football_stage.h"
 #include "editor/operations/club_matchup.h"
-#include "editor/shell/studio_guard.h"
-#include "editor/shell/studio_live_game.h"
-#include "editor/shell/studio_shell.h"
-#include "editor/session/web_view.h"
-#include "editor/workspace_bridge.h"
+#include "editor/services/renderer_link.h"
+#include "editor/shell/cockpit_operations.h"
+#include "editor/shell/studio_lab_link.h"
 
 namespace quor::editor {
 
@@ -22,6 +20,9 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     ctx.studio_status = lab::studio_status(shell);
     ctx.set_studio_status = [&shell](const lab::LabStatus& status) { lab::set_studio_status(shell, status.ok, status.text); };
     ctx.toast = [&state](std::string text) { state.toast(std::move(text)); };
+    ctx.launch_venue_live = [&state, &shell, renderer] {
+        launch_jov_venue_live(state, shell, renderer != nullptr ? renderer->settings : nullptr);
+    };
     ctx.document = &state.document;
     ctx.services = &state.services;
     ctx.viewport = &state.viewport;
@@ -36,62 +37,4 @@ LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const 
     return ctx;
 }
 
-namespace lab {
-
-LabLiveLink studio_live_link(EditorState& state) {
-    LabLiveLink link;
-    link.push_workspace = [&state] { return sync_push_jov_workspace(state); };
-    link.queue_command = [&state](std::string_view command, std::string payload) {
-        state.features.live_server.enqueue_command(std::string(command), std::move(payload));
-    };
-    link.offer_command = [&state](std::string_view command, std::string payload) {
-        return state.features.live_server.enqueue_command(std::string(command), std::move(payload)) != 0;
-    };
-    link.navigate = [&state](std::string_view route) { navigate_embedded_live_game(state, route); };
-    link.run_page_script = [&state](std::string_view script) {
-        if (!is_live_game_viewport_visible(state)) return false;
-        state.session.web_view->eval_js(std::string(script));
-        return true;
-    };
-    return link;
-}
-
-LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer) {
-    LabStageTarget target;
-    target.current_template = state.document.current_template;
-    target.load_template = [&state, renderer](ProjectTemplate tpl) { state.load_template(tpl, renderer); };
-    target.live_view = &state.session.live_view;
-    target.scene = [&state]() -> Scene& { return state.document.scene; };
-    target.record_undo_step = [&state] { state.push_undo(); };
-    target.mark_unsaved = [&state] { state.mark_scene_dirty(); };
-    return target;
-}
-
-LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer) {
-    LabStageTarget target = studio_stage_target(state, renderer);
-    if (shell == nullptr) return target;
-    StudioShell& guarded = *shell;
-    target.unsaved_work = [&state, &guarded] { return has_unsaved_work(state, guarded); };
-    target.ask_to_load = [&state, &guarded](ProjectTemplate tpl) {
-        request_guarded_action(state, guarded, PendingDirtyAction::LoadTemplate, "", tpl);
-    };
-    return target;
-}
-
-bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl) {
-    if (state.document.current_template == static_cast<std::uint8_t>(tpl)) return true;
-    LabStageTarget target = studio_stage_target(state, shell, nullptr);
-    if (!target.unsaved_work || !target.unsaved_work()) return true;
-    if (target.ask_to_load) target.ask_to_load(tpl);
-    return false;
-}
-
-LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
-
-void set_studio_status(StudioShell& shell, bool ok, std::string message) {
-    shell.build_status_ok = ok;
-    shell.build_status = std::move(message);
-}
-
-}  // namespace lab
 }  // namespace quor::editor

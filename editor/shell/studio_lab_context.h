@@ -1,13 +1,11 @@
-// The labs' narrow parts taken from the studio: the live-game link over the studio state, the stage target over its
-// scene (with the shell's unsaved-changes guard in front of template loads), the shared status line over its shell,
-// and the whole context a lab page is built with.
+// The whole context a lab page is built with, over the studio: its parts, link, stage target, status line, toast
+// and the cockpit's venue launch.
 #pragma once
 
 #include <string>
 
-#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_page_context.h"
-#include "engine/world/scene_templates.h"
+#include "editor/shell/studio_lab_link.h"
 
 namespace quor::editor {
 
@@ -21,23 +19,4 @@ struct StudioShell;
 LabPageContext studio_lab_context(EditorState& state, StudioShell& shell, const RendererLink* renderer,
                                   ProjectBuildRunner* runner);
 
-namespace lab {
-
-/// The studio's workspace push, the command queue of its live-game server and the embedded view's navigation.
-LabLiveLink studio_live_link(EditorState& state);
-/// The studio's scene, template and live-view mode, with the renderer for template loads.
-LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer);
-/// The same with the shell's unsaved-changes guard in front of template loads, when there is a shell: while the
-/// scene or a code file is unsaved, a stage's load is parked behind the guard's question instead.
-LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer);
-/// Whether an operation that loads `tpl` unless exactly that template is loaded may go ahead: yes when it is
-/// loaded or no unsaved work would be lost; else the shell's unsaved-changes guard (when there is a shell) is asked
-/// to load it and the answer is no.
-bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl);
-/// The studio's shared status line (the self-drawn labs and the cockpit write it).
-LabStatus studio_status(const StudioShell& shell);
-/// Writes the studio's shared status line.
-void set_studio_status(StudioShell& shell, bool ok, std::string message);
-
-}  // namespace lab
 }  // namespace quor::editor

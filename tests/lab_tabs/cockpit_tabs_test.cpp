@@ -10,7 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_state.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/rules/cockpit_rules.h"
+#include "editor/shell/cockpit_operations.h"
 #include "engine/project/build_runner.h"
 #include "engine/render/render_settings.h"
 #include "jov/lab/ball_physics.h"

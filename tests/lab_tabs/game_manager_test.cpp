@@ -25,12 +25,6 @@ TEST(GameManagerTab, SeventySlotsInOrderEachWithItsOwnIdAndOpenCommand) {
     }
     EXPECT_EQ(lab_sub_tab_slot(4), nullptr);
     EXPECT_EQ(lab_sub_tab_slot(75), nullptr);
-    // The built tabs.
-    EXPECT_NE(lab_sub_tab_slot(28)->draw, nullptr);
-    EXPECT_NE(lab_sub_tab_slot(29)->draw, nullptr);
-    EXPECT_NE(lab_sub_tab_slot(53)->draw, nullptr);
-    EXPECT_NE(lab_sub_tab_slot(55)->draw, nullptr);
-    EXPECT_NE(lab_sub_tab_slot(56)->draw, nullptr);
 }
 
 TEST(GameManagerTab, LabelsCarryTheirCountAndStableId) {

@@ -47,7 +47,7 @@
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"

@@ -17,7 +17,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"

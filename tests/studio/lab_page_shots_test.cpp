@@ -1,7 +1,9 @@
 // Lab pages in the studio's own window, in English and Turkish: each page the game manager is asked for is drawn
 // (its picture differs from the page before it, so a page that drew nothing fails), and each picture is written
 // beside the studio program as lab_page_<position>_<en|tr>.png for a person to look at. A sample of pages by
-// default; QUOR_LAB_PAGE_SHOTS=all takes every lab, or a comma-separated list of bar positions takes those.
+// default; QUOR_LAB_PAGE_SHOTS=all takes every lab, or a comma-separated list of bar positions takes those
+// (1 to 4 are the cockpit's tabs). QUOR_LAB_PAGE_WIDTH=<pixels> draws the tools dock that wide and as tall as the
+// screen, and the pictures are of the dock alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +16,16 @@
 
 #include <stb/stb_image_write.h>
 
+#include "editor/app/game_manager_panel.h"
 #include "editor/app/studio_app.h"
+#include "editor/rules/studio_layout.h"
 #include "editor/editor_state.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/shell/studio_shell.h"
 #include "editor/views/dock_view.h"
 #include "engine/world/scene_templates.h"
+#include "imgui.h"
+#include "imgui_internal.h"
 #if QUOR_TEST_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -94,6 +100,16 @@ bool fill_screen_with_studio() {
     return found;
 }
 
+/// Brings the cockpit tab `position` (1..4) of the game manager's bar to the front, by its label in `lang`.
+void select_cockpit_tab(int position, Language lang) {
+    const std::string label(lab::pick(cockpit_core_tabs()[static_cast<std::size_t>(position - 1)].label, lang));
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (int i = 0; i < g.TabBars.GetMapSize(); ++i)
+        if (ImGuiTabBar* bar = g.TabBars.TryGetMapData(i))
+            for (ImGuiTabItem& tab : bar->Tabs)
+                if (label == ImGui::TabBarGetTabName(bar, &tab)) bar->NextSelectedTabId = tab.ID;
+}
+
 /// The bar positions to shoot.
 std::vector<int> positions_to_shoot() {
     const char* asked = std::getenv("QUOR_LAB_PAGE_SHOTS");
@@ -135,11 +151,20 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
     std::vector<std::string> unchanged;
     std::size_t taken = 0;
     bool filled = false;
+    const char* width_text = std::getenv("QUOR_LAB_PAGE_WIDTH");
+    const float dock_width = width_text != nullptr ? std::strtof(width_text, nullptr) : 0.0f;
 
     StudioHooks hooks;
     hooks.before_frame = [&](StudioFrameProbe& probe) {
         EditorState& s = *probe.state;
         if (probe.frame == 1) filled = fill_screen_with_studio();
+        if (dock_width > 0.0f && ImGui::GetCurrentContext() != nullptr) {
+            const std::string title(dock_window_title(DockArea::Tools, s.language));
+            if (ImGuiWindow* dock = ImGui::FindWindowByName(title.c_str())) {
+                ImGui::SetWindowPos(dock, ImVec2(10.0f, 40.0f));
+                ImGui::SetWindowSize(dock, ImVec2(dock_width, static_cast<float>(probe.surface_height) - 60.0f));
+            }
+        }
         if (probe.frame < 4) return;
         const std::uint64_t step = probe.frame - 4;
         const std::size_t index = static_cast<std::size_t>(step / kFramesPerShot);
@@ -153,10 +178,18 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
             s.language = shot.turkish ? Language::Turkish : Language::English;
             s.dock.workspace_mode = 1;  // the football tools, with the game manager in front
             s.dock.requested_tool_tab = "jov_game_manager";
-            s.plugins.requested_game_manager_subtab = shot.position - 1;
+            if (shot.position >= 5) s.plugins.requested_game_manager_subtab = shot.position - 1;
+        } else if (step % kFramesPerShot == 2 && shot.position < 5) {
+            select_cockpit_tab(shot.position, s.language);
         } else if (step % kFramesPerShot == kFramesPerShot - 1) {
             const int w = static_cast<int>(probe.surface_width), h = static_cast<int>(probe.surface_height);
             int x = filled ? 0 : probe.window_x, y = filled ? 0 : probe.window_y, gw = w, gh = h;
+            if (dock_width > 0.0f) {  // the dock alone
+                x += 10;
+                y += 40;
+                gw = static_cast<int>(dock_width);
+                gh = h - 60;
+            }
             std::vector<unsigned char> rgb = grab(x, y, gw, gh);
             if (rgb.empty()) return;
             const auto png = folder / ("lab_page_" + std::to_string(shot.position) + (shot.turkish ? "_tr" : "_en") + ".png");

@@ -33,7 +33,6 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
@@ -45,7 +44,9 @@
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/coach_coverage_tab.h"
-#include "editor/lab_tabs/cockpit_tabs.h"
+#include "editor/app/game_manager_panel.h"
+#include "editor/rules/cockpit_rules.h"
+#include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_mind_tab.h"
@@ -209,7 +210,7 @@ protected:
         ImGui::SetNextWindowSize(ImVec2(1460, window_height_));
         ImGui::Begin("Game Manager");
         const int colours = g.ColorStack.Size, vars = g.StyleVarStack.Size, ids = g.CurrentWindow->IDStack.Size;
-        draw_jov_game_manager_tab(*state_, shell_, nullptr, nullptr, &draw_lab_page);
+        draw_jov_game_manager_tab(*state_, shell_, nullptr, nullptr);
         balanced_ = g.ColorStack.Size == colours && g.StyleVarStack.Size == vars &&
                     g.CurrentWindow->IDStack.Size == ids && g.CurrentTable == nullptr &&
                     g.CurrentWindow->DC.CurrentColumns == nullptr && g.CurrentTabBar == nullptr;
@@ -385,9 +386,8 @@ TEST_F(GameManagerTabFrames, EachBuiltTabOpensOnRequestInBothLanguagesWithBalanc
                         {false, 16, "###JovZuzadereViviTab"},     {true, 16, "###JovZuzadereViviTab"},
                         {false, 22, "###JovMediaPressTab"},       {true, 22, "###JovMediaPressTab"},
                         {false, 23, "###JovDevBudgetTab"},        {true, 23, "###JovDevBudgetTab"}};
-    int built = 0;
-    for (const LabSubTabSlot& slot : lab_sub_tab_slots()) built += slot.draw != nullptr;
-    for (const CoreTab& core : cockpit_core_tabs()) built += core.draw != nullptr;
+    // Every lab and every cockpit tab is built.
+    const int built = static_cast<int>(lab_sub_tab_slots().size() + cockpit_core_tabs().size());
     for (const Row& row : rows) {
         state_->language = language_of(row.turkish);
         state_->plugins.requested_game_manager_subtab = row.request;
@@ -1299,7 +1299,7 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     for (const bool tr : {false, true}) {
         state_->language = language_of(tr);
         for (const CoreTab& core : cockpit_core_tabs()) {
-            if (core.draw == nullptr) continue;
+            ASSERT_NE(core.page, nullptr);
             frame();
             ImGuiContext& g = *ImGui::GetCurrentContext();
             ImGuiTabBar* bar = g.TabBars.GetByKey(bar_id_);
@@ -1318,7 +1318,7 @@ TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
 
 TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatusLine) {
     const CoreTab& gameplay = cockpit_core_tabs()[2];
-    ASSERT_NE(gameplay.draw, nullptr);
+    ASSERT_NE(gameplay.page, nullptr);
     for (const bool tr : {true, false}) {  // English last: the clicks below find the English labels
         state_->language = language_of(tr);
         frame();
@@ -1780,13 +1780,8 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     frame();
     frame();
     const ImGuiID first = selected_;
-    // A core tab, past the end and, while one is left, a slot whose tab is not built yet.
-    std::vector<std::int32_t> requests{2, 80};
-    for (const LabSubTabSlot& slot : lab_sub_tab_slots())
-        if (slot.draw == nullptr) {
-            requests.push_back(slot.position - 1);
-            break;
-        }
+    // A core tab and one past the end (every lab's slot is built).
+    const std::vector<std::int32_t> requests{2, 80};
     for (const std::int32_t request : requests) {
         state_->plugins.requested_game_manager_subtab = request;
         frame();

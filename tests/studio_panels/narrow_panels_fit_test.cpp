@@ -27,6 +27,9 @@
 #include "editor/app/tools_dock_panel.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/editor_state.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/labs/registered_labs.h"
 #include "editor/operations/blueprint_canvas_model.h"
 #include "editor/rules/inspector_rules.h"
 #include "editor/rules/modular_lab_rules.h"
@@ -222,9 +225,27 @@ bool panned_canvas(const ImGuiWindow& w) {
 /// as wide as itself), the right end of each table column's content, and each drawn line of text with a
 /// character outside the region. A window that scrolls sideways is left out (its content may be wider), and so
 /// is a panned canvas.
+/// The bars of tabs drawn in the last frame: a bar scrolls its own tabs (its list button reaches the ones out of view),
+/// so the labels it shows cut at its ends are its scrolling, not a panel that does not fit.
+std::vector<ImRect> tab_bar_rects() {
+    std::vector<ImRect> out;
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (int i = 0; i < g.TabBars.GetMapSize(); ++i)
+        if (const ImGuiTabBar* bar = g.TabBars.TryGetMapData(i); bar != nullptr && bar->CurrFrameVisible == g.FrameCount)
+            out.push_back(bar->BarRect);
+    return out;
+}
+
+/// Whether a line of text lies in one of `bars` (its tabs scrolled out of view lie on either side of it).
+bool in_tab_bar(const std::vector<DrawnGlyph>& line, const std::vector<ImRect>& bars) {
+    const float middle = (line.front().min.y + line.front().max.y) * 0.5f;
+    return std::any_of(bars.begin(), bars.end(), [&](const ImRect& r) { return middle >= r.Min.y && middle <= r.Max.y; });
+}
+
 std::set<std::string> past_the_edge(const ImGuiWindow& root, const GlyphIndex& index) {
     std::set<std::string> out;
     const std::vector<const ImGuiWindow*> windows = panel_windows(root);
+    const std::vector<ImRect> bars = tab_bar_rects();
     for (const ImGuiWindow* w : windows) {
         if (w->ScrollbarX || panned_canvas(*w)) continue;
         const float left = w->ContentRegionRect.Min.x - 0.5f, right = w->ContentRegionRect.Max.x + 0.5f;
@@ -236,6 +257,7 @@ std::set<std::string> past_the_edge(const ImGuiWindow& root, const GlyphIndex& i
         // A character's place is its pen's on the left (a letter's picture may start a little before it) and the
         // end of its picture on the right.
         for (const auto& [top, glyphs] : text_lines(drawn_glyphs(*w->DrawList, index))) {
+            if (in_tab_bar(glyphs, bars)) continue;
             float lo = glyphs.front().pen.x, hi = glyphs.front().max.x;
             for (const DrawnGlyph& g : glyphs) {
                 lo = std::min(lo, std::max(g.pen.x, g.min.x));
@@ -292,6 +314,7 @@ std::vector<float> table_column_edges() {
 std::set<std::string> cut_text(const ImGuiWindow& root, const GlyphIndex& index) {
     std::set<std::string> out;
     const std::vector<float> columns = table_column_edges();
+    const std::vector<ImRect> bars = tab_bar_rects();
     const auto on_column_edge = [&columns](float x) {
         return std::any_of(columns.begin(), columns.end(), [x](float edge) { return std::fabs(edge - x) <= 0.5f; });
     };
@@ -300,7 +323,7 @@ std::set<std::string> cut_text(const ImGuiWindow& root, const GlyphIndex& index)
     };
     for (const ImGuiWindow* w : panel_windows(root)) {
         for (const auto& [top, glyphs] : text_lines(drawn_glyphs(*w->DrawList, index))) {
-            if (std::none_of(glyphs.begin(), glyphs.end(), cut_by_frame)) continue;
+            if (in_tab_bar(glyphs, bars) || std::none_of(glyphs.begin(), glyphs.end(), cut_by_frame)) continue;
             out.insert(short_name(*w) + ": \"" + line_text(glyphs) + "\" is cut where | stands");
         }
     }
@@ -494,8 +517,8 @@ ImGuiWindow* open_tab_body() {
 /// Opens each tab of the dock in turn at 250 px in both languages: its recorded items (buttons, fields, pictures)
 /// lie inside the tab's body, and nothing it lays out or draws runs past the body's edges (no line of text, no
 /// widget, no picture, no table column's content) nor is any text cut across inside its frame. Tables clip their
-/// own columns: text cut at a column's edge inside the region is the table's to show. The Game Manager's lab pages
-/// are laid out by the labs' own kit and left out of the text and layout checks.
+/// own columns: text cut at a column's edge inside the region is the table's to show. The Game Manager shows its first
+/// cockpit page, laid out by the one page drawer.
 void NarrowDock::check_every_tab() {
     frame();
     frame();
@@ -524,7 +547,6 @@ void NarrowDock::check_every_tab() {
             }
             expect_inside(items, content_span(*body), where);
             checked += items.size();
-            if (tools_dock_state().open_tab == ToolTab::JovGameManager) continue;
             std::set<std::string> past, cut;
             page_through(open_tab_body, [&](const ImGuiWindow& w) {
                 past.merge(past_the_edge(w, *glyphs_));
@@ -536,11 +558,51 @@ void NarrowDock::check_every_tab() {
         }
     }
     EXPECT_GT(checked, 200u);
-    EXPECT_EQ(looked, 40u);
+    EXPECT_EQ(looked, 42u);
 }
 
 // Over an empty scene with nothing going on.
 TEST_F(NarrowDock, EveryTabsItemsLieInsideTheDockAt250Px) { check_every_tab(); }
+
+// Every lab whose page is built as data, in the game manager of the 250-px dock in both languages: no line, widget or
+// drawing of its page runs past the edge, none is cut inside its frame, and its recorded items lie inside the dock.
+TEST_F(NarrowDock, EveryLabPageFitsAt250Px) {
+    std::vector<std::pair<int, std::string>> labs;
+    for_each_lab([&]<class Lab>() {
+        if constexpr (requires(Lab& m, LabPageContext& c, lab::LabPage& p) { m.page(c, p); })
+            labs.emplace_back(Lab::place.position, std::string(Lab::place.en));
+    });
+    ASSERT_FALSE(labs.empty());
+    state_->dock.requested_tool_tab = "jov_game_manager";
+    frame();
+    frame();
+    ASSERT_EQ(tools_dock_state().open_tab, ToolTab::JovGameManager);
+    for (const bool turkish : {false, true}) {
+        state_->language = language_of(turkish);
+        for (const auto& [position, name] : labs) {
+            state_->plugins.requested_game_manager_subtab = position - 1;
+            for (int i = 0; i < 3; ++i) frame();
+            ASSERT_EQ(state_->plugins.requested_game_manager_subtab, -1) << name;
+            const std::string where = name + (turkish ? " tr" : " en");
+            const ImGuiWindow* body = open_tab_body();
+            ASSERT_NE(body, nullptr);
+            std::map<std::string, UiRect> items;
+            for (const auto& [label, r] : tools_dock_items().all()) {
+                bool tab_label = false;  // the dock's own tabs scroll in its bar
+                for (const ToolTabRow& row : tool_tab_rows()) tab_label = tab_label || label == row.english;
+                if (!tab_label && !in_sideways_scroller(r, *body)) items.emplace(label, r);
+            }
+            expect_inside(items, content_span(*body), where);
+            std::set<std::string> past, cut;
+            page_through(open_tab_body, [&](const ImGuiWindow& w) {
+                past.merge(past_the_edge(w, *glyphs_));
+                cut.merge(cut_text(w, *glyphs_));
+            });
+            EXPECT_TRUE(past.empty()) << where << ":" << joined(past);
+            EXPECT_TRUE(cut.empty()) << where << ":" << joined(cut);
+        }
+    }
+}
 
 // Over the stadium with every tab busy: an entity selected, save slots, a time trial, waves and a
 // shoot-out running, the scene audited, a HUD with a widget selected, a visual script with a node selected, the

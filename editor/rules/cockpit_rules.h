@@ -1,20 +1,16 @@
-// The cockpit core tabs, the first four of the game manager's bar: live director and modes, graphics and rig,
-// gameplay and tactics, build and health. Their labels carry no fixed id and the sub-tab request never selects
-// them; a core tab that is not built is not listed. The actions and rules behind their buttons are the plain
-// functions below; the tabs report on the studio's shared status line.
+// The cockpit's rules, the first four tabs of the game manager: the venue rule and the venue launch's match
+// settings, the graphics payload and frame-cap items, the gameplay tab's profiles, formations, push and pull, and the
+// web game's layer health with the last build's line. Plain functions over the parts they read; the tabs' pages are
+// drawn in editor/app/game_manager_panel.cpp and their studio operations are in editor/shell/cockpit_operations.h.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "editor/labs/lab_kit.h"
 
-namespace quor {
-struct RenderSettings;
-}
 namespace quor::jov {
 struct AiDecisionWeights;
 struct BallPhysicsConfig;
@@ -28,22 +24,7 @@ struct VenueMatchPresetSnapshot;
 
 namespace quor::editor {
 
-class EditorState;
-struct StudioShell;
-struct LabTabContext;
 struct ProjectBuildCompletion;
-
-/// One core tab: its label and what draws it (null while not built).
-struct CoreTab {
-    lab::LabText label;
-    void (*draw)(LabTabContext&) = nullptr;
-};
-
-/// The four core tabs in bar order.
-std::span<const CoreTab> cockpit_core_tabs();
-
-/// Adds the built core tabs to the current tab bar.
-void draw_jov_manager_core_tabs(LabTabContext& ctx);
 
 // --- live director and modes -----------------------------------------------------------------------------------
 
@@ -53,30 +34,25 @@ bool venue_is_turf(const jov::VenueMatchPresetSnapshot& venue);
 /// mind signals at full scale when on (0 when off).
 void apply_venue_match_settings(const jov::VenueMatchPresetSnapshot& venue, jov::BallPhysicsConfig& ball,
                                 jov::AiDecisionWeights& ai);
-/// Prepares the lab match settings of the venue preset, saves the workspace, opens the venue preset's live match route (with the bridge's watch, intro and speed
-/// settings and the V3 overrides) in the embedded view and follows the articulation rule. The status line is
-/// "✓ Launched live route: …" only when the save succeeded and the view shows the game, else "✗ …"; toasted.
-void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer);
-/// Opens a plugin route; "✓ Opened route: …" only when the view shows the game afterwards, else "✗ …".
-void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view route);
-/// Loads the venue's 3D template (the cage pitch on turf, else the stadium) and shows the scene; over unsaved work
-/// the target's guard asks instead and the status says so.
-void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target);
-/// Queues "toggle_overlay" and runs the page's drawer script.
-void toggle_live_drawer(EditorState& state);
 
 // --- graphics and rig ----------------------------------------------------------------------------------------
 
 /// The payload of "apply_graphics_profile": the profile's eleven fields, compact, keys in byte order.
 std::string graphics_profile_payload(const jov::GraphicsProfileSnapshot& profile);
-/// The articulation rule: the renderer follows the profile's switch at intensity 1 while the articulation
-/// plugin is enabled, else it is off at intensity 0. A null renderer changes nothing.
-void apply_articulation_rule(EditorState& state, RenderSettings* renderer);
-/// Saves the workspace, queues "apply_graphics_profile" whatever the save did, runs the same object as a page
-/// script while the view shows the game, reports and toasts; true when saved.
-bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSettings* renderer);
+/// The "Target FPS Cap" items and the cap each stands for.
+struct FpsCapItem {
+    std::string_view label;
+    std::uint32_t max_fps;
+};
+std::span<const FpsCapItem> fps_cap_items();
 /// The "Target FPS Cap" item of a cap: 0, 30, 60, 90 → items 0..3, anything else item 4.
 std::size_t fps_cap_item(std::uint32_t max_fps);
+/// The graphics profile buttons: label and profile id.
+struct GraphicsProfileButton {
+    std::string_view label;
+    std::string_view id;
+};
+std::span<const GraphicsProfileButton> graphics_profile_buttons();
 
 // --- gameplay and tactics -----------------------------------------------------------------------------------
 
@@ -90,8 +66,6 @@ struct GameplayLab {
     jov::BallPhysicsConfig& ball;
     jov::AiDecisionWeights& ai;
 };
-GameplayLab gameplay_lab(EditorState& state);
-
 /// The dribbling profile buttons ("v4" … "v34"; label and id are the same text).
 std::span<const std::string_view> gameplay_dribbling_profiles();
 /// The formation buttons.

@@ -1,0 +1,113 @@
+#include "editor/shell/cockpit_operations.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/shell/studio_lab_link.h"
+#include "editor/shell/studio_live_game.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/session/web_view.h"
+#include "editor/workspace_bridge.h"
+#include "engine/render/render_settings.h"
+#include "engine/world/scene_templates.h"
+#include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
+
+namespace quor::editor {
+namespace {
+
+using jov::GraphicsProfileSnapshot;
+using lab::LabText;
+using lab::pick;
+
+constexpr struct {
+    LabText scene_loaded{"✓ Loaded 3D WebGPU scene", "✓ 3B WebGPU sahnesi yüklendi"};
+    LabText launched{"✓ Launched live route: ", "✓ Canlı oyun başlatıldı: "};
+    LabText not_launched{"✗ Live route not shown: ", "✗ Canlı rota gösterilemedi: "};
+    LabText route_opened{"✓ Opened route: ", "✓ Rota açıldı: "};
+    LabText route_not_shown{"✗ Route not shown: ", "✗ Rota gösterilemedi: "};
+    LabText not_saved{"workspace not saved", "çalışma alanı yazılamadı"};
+    LabText applied{"✓ Graphics profile applied: ", "✓ Grafik profili uygulandı: "};
+    LabText not_persisted{"✗ Failed to persist workspace", "✗ Çalışma alanı diske yazılamadı"};
+} kText;
+
+std::string end_stamp(std::string_view message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
+
+}  // namespace
+
+void launch_jov_venue_live(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
+    jov::JovProjectWorkspace& settings = state.features.jov_workspace;
+    apply_venue_match_settings(settings.venue_preset, settings.ball, settings.ai);
+    const bool saved = sync_push_jov_workspace(state);
+    const jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    const std::string route =
+        ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,
+                                         ws.studio_bridge.game_speed_gear, &state.features.v3_flag_overrides_snapshot);
+    navigate_embedded_live_game(state, route);
+    apply_articulation_rule(state, renderer);
+    const bool shown = saved && is_live_game_viewport_visible(state);
+    if (shown) {
+        lab::set_studio_status(shell, true, end_stamp(std::string(pick(kText.launched, state.language)) + route));
+        state.toast(shell.build_status);
+        return;
+    }
+    // The status line keeps the route; the toast says only why, so that it fits its box.
+    const std::string why = std::string(pick(kText.not_launched, state.language)) +
+                            (saved ? live_game_hidden_reason(state) : std::string(pick(kText.not_saved, state.language)));
+    lab::set_studio_status(shell, false, end_stamp(why + " \xE2\x80\x94 " + route));
+    state.toast(why);
+}
+
+void open_plugin_route(EditorState& state, StudioShell& shell, std::string_view route) {
+    navigate_embedded_live_game(state, route);
+    const bool shown = is_live_game_viewport_visible(state);
+    const std::string line = shown ? std::string(pick(kText.route_opened, state.language)) + std::string(route)
+                                   : std::string(pick(kText.route_not_shown, state.language)) +
+                                         live_game_hidden_reason(state) + " \xE2\x80\x94 " + std::string(route);
+    lab::set_studio_status(shell, shown, end_stamp(line));
+}
+
+void open_venue_scene_3d(EditorState& state, StudioShell& shell, lab::LabStageTarget target) {
+    const bool turf = venue_is_turf(state.features.jov_workspace.venue_preset);
+    const Language tr = state.language;
+    if (!lab::load_for_stage(target, turf ? ProjectTemplate::FiveVsFiveCage : ProjectTemplate::FootballStadium)) {
+        lab::set_studio_status(shell, false, end_stamp(pick(lab::kStageHeld, tr)));
+        return;
+    }
+    if (target.live_view != nullptr) *target.live_view = false;
+    lab::set_studio_status(shell, true, end_stamp(pick(kText.scene_loaded, tr)));
+}
+
+void toggle_live_drawer(EditorState& state) {
+    state.features.live_server.enqueue_command("toggle_overlay", "{}");
+    if (state.session.web_view != nullptr) state.session.web_view->eval_js("window.QuorJOV && window.QuorJOV.toggleLab();");
+}
+
+void apply_articulation_rule(EditorState& state, RenderSettings* renderer) {
+    sync_articulation_to_renderer(state, renderer);
+}
+
+bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSettings* renderer) {
+    apply_articulation_rule(state, renderer);
+    const GraphicsProfileSnapshot& g = state.features.jov_workspace.graphics_profile;
+    const bool saved = lab::sync_lab(lab::studio_live_link(state), "apply_graphics_profile", nullptr,
+                                     [&] { return graphics_profile_payload(g); });
+    if (is_live_game_viewport_visible(state))
+        state.session.web_view->eval_js(lab::studio_control_script("apply_graphics_profile", graphics_profile_payload(g)));
+    const Language tr = state.language;
+    if (saved)
+        lab::set_studio_status(shell, true,
+                               std::string(pick(kText.applied, tr)) + g.profile + " / " + g.render_style + " (rev " +
+                                   std::to_string(state.features.workspace_revision) + " · " + lab::now_hms() + ")");
+    else
+        lab::set_studio_status(shell, false, std::string(pick(kText.not_persisted, tr)));
+    state.toast(shell.build_status);
+    return saved;
+}
+
+GameplayLab gameplay_lab(EditorState& state) {
+    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    return GameplayLab{ws.dribbling, ws.tactics_v3, ws.squad_lineup, state.features.lab_home_squad, ws.ball, ws.ai};
+}
+
+}  // namespace quor::editor

@@ -1,0 +1,72 @@
+#include "editor/shell/studio_lab_link.h"
+
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "editor/shell/studio_guard.h"
+#include "editor/shell/studio_live_game.h"
+#include "editor/shell/studio_shell.h"
+#include "editor/session/web_view.h"
+#include "editor/workspace_bridge.h"
+
+namespace quor::editor {
+
+namespace lab {
+
+LabLiveLink studio_live_link(EditorState& state) {
+    LabLiveLink link;
+    link.push_workspace = [&state] { return sync_push_jov_workspace(state); };
+    link.queue_command = [&state](std::string_view command, std::string payload) {
+        state.features.live_server.enqueue_command(std::string(command), std::move(payload));
+    };
+    link.offer_command = [&state](std::string_view command, std::string payload) {
+        return state.features.live_server.enqueue_command(std::string(command), std::move(payload)) != 0;
+    };
+    link.navigate = [&state](std::string_view route) { navigate_embedded_live_game(state, route); };
+    link.run_page_script = [&state](std::string_view script) {
+        if (!is_live_game_viewport_visible(state)) return false;
+        state.session.web_view->eval_js(std::string(script));
+        return true;
+    };
+    return link;
+}
+
+LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer) {
+    LabStageTarget target;
+    target.current_template = state.document.current_template;
+    target.load_template = [&state, renderer](ProjectTemplate tpl) { state.load_template(tpl, renderer); };
+    target.live_view = &state.session.live_view;
+    target.scene = [&state]() -> Scene& { return state.document.scene; };
+    target.record_undo_step = [&state] { state.push_undo(); };
+    target.mark_unsaved = [&state] { state.mark_scene_dirty(); };
+    return target;
+}
+
+LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer) {
+    LabStageTarget target = studio_stage_target(state, renderer);
+    if (shell == nullptr) return target;
+    StudioShell& guarded = *shell;
+    target.unsaved_work = [&state, &guarded] { return has_unsaved_work(state, guarded); };
+    target.ask_to_load = [&state, &guarded](ProjectTemplate tpl) {
+        request_guarded_action(state, guarded, PendingDirtyAction::LoadTemplate, "", tpl);
+    };
+    return target;
+}
+
+bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl) {
+    if (state.document.current_template == static_cast<std::uint8_t>(tpl)) return true;
+    LabStageTarget target = studio_stage_target(state, shell, nullptr);
+    if (!target.unsaved_work || !target.unsaved_work()) return true;
+    if (target.ask_to_load) target.ask_to_load(tpl);
+    return false;
+}
+
+LabStatus studio_status(const StudioShell& shell) { return LabStatus{shell.build_status_ok, shell.build_status}; }
+
+void set_studio_status(StudioShell& shell, bool ok, std::string message) {
+    shell.build_status_ok = ok;
+    shell.build_status = std::move(message);
+}
+
+}  // namespace lab
+}  // namespace quor::editor

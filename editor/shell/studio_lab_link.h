@@ -1,0 +1,36 @@
+// The studio's live-game link, stage target and shared status line, as the labs and the cockpit take them: the
+// workspace push, the live game's command queue and the embedded view's navigation over the studio state; its scene,
+// template and live-view mode with the shell's unsaved-changes guard in front of template loads.
+#pragma once
+
+#include <string>
+
+#include "editor/labs/lab_kit.h"
+#include "engine/world/scene_templates.h"
+
+namespace quor::editor {
+
+class EditorState;
+struct RendererLink;
+struct StudioShell;
+
+namespace lab {
+
+/// The studio's workspace push, the command queue of its live-game server and the embedded view's navigation.
+LabLiveLink studio_live_link(EditorState& state);
+/// The studio's scene, template and live-view mode, with the renderer for template loads.
+LabStageTarget studio_stage_target(EditorState& state, const RendererLink* renderer);
+/// The same with the shell's unsaved-changes guard in front of template loads, when there is a shell: while the
+/// scene or a code file is unsaved, a stage's load is parked behind the guard's question instead.
+LabStageTarget studio_stage_target(EditorState& state, StudioShell* shell, const RendererLink* renderer);
+/// Whether an operation that loads `tpl` unless exactly that template is loaded may go ahead: yes when it is
+/// loaded or no unsaved work would be lost; else the shell's unsaved-changes guard (when there is a shell) is asked
+/// to load it and the answer is no.
+bool template_load_cleared(EditorState& state, StudioShell* shell, ProjectTemplate tpl);
+/// The studio's shared status line (the self-drawn labs and the cockpit write it).
+LabStatus studio_status(const StudioShell& shell);
+/// Writes the studio's shared status line.
+void set_studio_status(StudioShell& shell, bool ok, std::string message);
+
+}  // namespace lab
+}  // namespace quor::editor
