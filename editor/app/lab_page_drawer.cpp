@@ -179,7 +179,18 @@ void PageDrawer::table(const PageTable& t) {
     if (t.resizable) flags |= ImGuiTableFlags_Resizable;
     const float height = t.height > 0.0f ? t.height : std::max(ImGui::GetContentRegionAvail().y, t.min_height);
     const int count = std::max<int>(1, static_cast<int>(t.columns.size()));
-    if (!ImGui::BeginTable(t.id.c_str(), count, flags, ImVec2(-FLT_MIN, height))) return;
+    // Columns wider together than the room (fixed ones at their widths, stretched ones at least kMinStretch) scroll
+    // sideways rather than run past the edge.
+    constexpr float kMinStretch = 48.0f;
+    float wanted = 0.0f;
+    for (const PageColumn& c : t.columns)
+        wanted += (c.width > 0.0f ? c.width : kMinStretch) + 2.0f * ImGui::GetStyle().CellPadding.x + 1.0f;
+    float inner_width = 0.0f;
+    if (wanted > ImGui::GetContentRegionAvail().x) {
+        flags |= ImGuiTableFlags_ScrollX;
+        inner_width = wanted;
+    }
+    if (!ImGui::BeginTable(t.id.c_str(), count, flags, ImVec2(-FLT_MIN, height), inner_width)) return;
     ImGui::TableSetupScrollFreeze(0, 1);
     for (const PageColumn& c : t.columns) {
         if (c.width > 0.0f)
@@ -324,12 +335,18 @@ void PageDrawer::item(const PageItem& it) {
                 // A longer text is cut before a whole character, never inside one.
                 const std::string_view kept = jov::utf8_cut(w.value, buffer.size() - 1);
                 kept.copy(buffer.data(), kept.size());
-                if (ImGui::InputTextWithHint(label.c_str(), w.hint.c_str(), buffer.data(), buffer.size()) && w.change)
+                // A hint wider than its field is shortened to it, so that it is never cut inside a character.
+                const std::string hint = fit_text(w.hint, ImGui::CalcItemWidth() - 2.0f * ImGui::GetStyle().FramePadding.x);
+                if (ImGui::InputTextWithHint(label.c_str(), hint.c_str(), buffer.data(), buffer.size()) && w.change)
                     later([f = w.change, text = std::string(buffer.data())] { f(text); });
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageCombo>) {
                 const std::string label = field_label(w.label, it);
-                const bool open = ImGui::BeginCombo(label.c_str(), w.preview.c_str());
+                // A preview wider than the combo's box is shortened to it.
+                const ImGuiStyle& style = ImGui::GetStyle();
+                const std::string preview =
+                    fit_text(w.preview, ImGui::CalcItemWidth() - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
+                const bool open = ImGui::BeginCombo(label.c_str(), preview.c_str());
                 ui::note_item(w.label);
                 if (open) {
                     for (std::size_t i = 0; i < w.items.size(); ++i) {
@@ -353,10 +370,15 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.tooltip);
                 if (!w.tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", w.tooltip.c_str());
             } else if constexpr (std::is_same_v<W, PageSelectable>) {
-                // A width set for it keeps the row's next items beside it; else it spans the region.
-                if (ImGui::Selectable(w.label.c_str(), w.selected, 0, ImVec2(it.width > 0.0f ? it.width : 0.0f, 0.0f)))
+                // A width set for it keeps the row's next items beside it; else it spans the region. A label wider than
+                // that is shortened (the whole one in its tooltip), the row's id staying the label's.
+                const float room = std::min(it.width > 0.0f ? it.width : FLT_MAX, ImGui::GetContentRegionAvail().x);
+                const std::string fitted = fit_text(w.label, room);
+                const std::string shown = fitted == w.label ? w.label : fitted + "###" + w.label;
+                if (ImGui::Selectable(shown.c_str(), w.selected, 0, ImVec2(it.width > 0.0f ? room : 0.0f, 0.0f)))
                     later(w.press);
                 ui::note_item(w.label);
+                tooltip_when_shortened(shown, w.label.c_str());
             } else if constexpr (std::is_same_v<W, PageProgress>) {
                 if (w.fill) ImGui::PushStyleColor(ImGuiCol_PlotHistogram, vec(*w.fill));
                 ImGui::ProgressBar(std::clamp(w.fraction, 0.0f, 1.0f),

@@ -141,7 +141,9 @@ void draw_tactics_board_pitch(DrawSink& sink, Vec2 o, Language lang) {
     sink.rect(Vec2{o.x, c.y - 24.0f}, Vec2{o.x + 18.0f, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
     sink.rect(Vec2{r - 18.0f, c.y - 24.0f}, Vec2{r, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
     sink.text(Vec2{o.x + 8.0f, o.y + 5.0f}, kPitchLabels, pick(kText.home_goal, lang));
-    sink.text(Vec2{r - 76.0f, o.y + 5.0f}, kPitchLabels, pick(kText.attack, lang));
+    // Right-aligned when the board is drawn so small that the label would reach past its right edge.
+    const std::string_view attack = pick(kText.attack, lang);
+    sink.text(Vec2{std::min(r - 76.0f, r - 8.0f - sink.text_size(attack).x), o.y + 5.0f}, kPitchLabels, attack);
 }
 
 void draw_tactics_board_markers(DrawSink& sink, Vec2 o, const jov::SquadLineupSnapshot& lineup, int selected) {
