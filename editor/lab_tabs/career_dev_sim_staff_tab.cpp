@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_dev_sim_staff_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -87,20 +87,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_career_dev_sim_staff(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return career_dev_sim_staff_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_career_dev_sim_staff_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_career_dev_sim_staff(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return career_dev_sim_staff_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_career_dev_sim_staff_route(); };
     s.command = "apply_career_dev_sim_staff";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
-}
-
-CareerDevSimStaffTabState& career_dev_sim_staff_tab_state() {
-    static CareerDevSimStaffTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> career_dev_sim_staff_left_sliders() { return kLeftSliders; }
@@ -166,21 +161,28 @@ std::string career_dev_sim_staff_right_line(const Director& d) {
 
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_career_dev_sim_staff(lab); }
 
-void labs::CareerDevSimStaffModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CareerDevSimStaffTabState& tab = career_dev_sim_staff_tab_state();
-    const CareerDevSimStaffLab lab{director, s.features.jov_workspace.career_dev_sim_staff};
+lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
+                                       const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
     Config& inputs = lab.director.config;
-    // The lines are taken before the controls draw: an edit shows in them from the next frame.
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, career_dev_sim_staff_summary(lab.director), Director::kPresetIds,
-        pick(kText.stage, tr), "JovCareerDevSimStaffCols", pick(kText.section1, tr),
-        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
-        career_dev_sim_staff_left_line(lab.director), pick(kText.section2, tr),
-        [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
-        career_dev_sim_staff_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), career_dev_sim_staff_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = career_dev_sim_staff_steps(lab);
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, career_dev_sim_staff_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, steps.copy);
+    left.dim(career_dev_sim_staff_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, steps.copy);
+    right.dim(career_dev_sim_staff_right_line(lab.director));
+    return page;
+}
+
+void labs::CareerDevSimStaffModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CareerDevSimStaffLab lab{director, ctx.features.jov_workspace.career_dev_sim_staff};
+    page = career_dev_sim_staff_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/career_dev_sim_staff_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +20,11 @@ struct CareerDevSimStaffWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CareerDevSimStaffLab {
     jov::CareerDevSimStaffDirector& director;
     jov::CareerDevSimStaffWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct CareerDevSimStaffTabState {
-    lab::LabStatus status;
-};
-CareerDevSimStaffTabState& career_dev_sim_staff_tab_state();
 
 /// The two columns' sliders (the doubles edited through 32-bit copies).
 std::span<const lab::LabSlider<jov::CareerDevSimStaffConfig>> career_dev_sim_staff_left_sliders();
@@ -48,10 +42,15 @@ std::string career_dev_sim_staff_left_line(const jov::CareerDevSimStaffDirector&
 /// The right column's line: influence, weekly pay, cash due, headroom and the two impact gains.
 std::string career_dev_sim_staff_right_line(const jov::CareerDevSimStaffDirector& director);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab);
 /// A slider moved: the group follows the director.
 void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the two sections of sliders and their lines.
+lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
+                                       const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_tactics_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -41,8 +41,6 @@ constexpr struct {
                               "Dizilisi, FL Oturum Dogrulama & Sozlesmeler";
     std::string_view sources = "transfers (1,673L) + modernTacticsOverlay (1,497L) + trainingSession (1,231L) + "
                                "contracts (1,210L) = 5,611L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 67. Alt Sekme \xE2\x98\x85 (Wave 112 \xC2\xB7 301/301 CTest "
-                             "300+ Baraji \xE2\x98\x85 \xC2\xB7 94/94 WASM \xC2\xB7 5.611L Port!)";
     std::string_view section1 = "1. Transfer Pazarligi (4 Tur) & Modern Taktik Dizilisi";
     std::string_view section2 = "2. FL Egitim Oturumu (SHA-256) & Sozlesme/Kiralama";
     std::string_view round = "Pazarlik Turu +1";
@@ -51,22 +49,10 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.45f, 0.94f, 0.92f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-void report(CareerTacticsTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
-
 }  // namespace
-
-std::string_view career_tactics_ready_note() { return kText.ready; }
-
-CareerTacticsTabState& career_tactics_tab_state() {
-    static CareerTacticsTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<Director>> career_tactics_combos() { return kCombos; }
 
@@ -134,7 +120,7 @@ void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabSt
 bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
     const bool ok = lab.director.advance_negotiation_round();
     sync_ctft_to_workspace(lab);
-    report(tab, ok ? "\xE2\x9C\x93 Pazarlik turu ilerledi" : "! Karsi teklif kapali (Tur 4 / Serbest Kalma)",
+    lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Pazarlik turu ilerledi" : "! Karsi teklif kapali (Tur 4 / Serbest Kalma)",
            " tur=" + std::to_string(lab.director.config.negotiation_round));
     return ok;
 }
@@ -142,7 +128,7 @@ bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabSta
 bool record_career_substitution(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
     const bool ok = lab.director.record_match_substitution();
     sync_ctft_to_workspace(lab);
-    report(tab, ok ? "\xE2\x9C\x93 Degisiklik kaydedildi" : "! 3-degisiklik limiti asildi",
+    lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Degisiklik kaydedildi" : "! 3-degisiklik limiti asildi",
            " toplam=" + std::to_string(lab.director.config.subs_used));
     return ok;
 }
@@ -171,61 +157,60 @@ std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabSta
 
 bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
     const jov::CareerTacticsFlTrainingAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCTFT1 GECTI" : "! QUORCTFT1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCTFT1 GECTI" : "! QUORCTFT1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 verify=" +
                audit.training_session.verification_state + " \xC2\xB7 loanOpt=" +
                (audit.contracts.can_exercise_purchase_option ? "OK" : "LOCKED"));
     return audit.all_checks_passed;
 }
 
-void labs::CareerTacticsFlTrainingModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    CareerTacticsTabState& tab = career_tactics_tab_state();
-    const CareerTacticsLab lab{director, s.features.jov_workspace.career_tactics_fl_training};
+lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target) {
     Director& d = lab.director;
     jov::CareerTacticsFlTrainingConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const std::string_view id : Director::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = career_tactics_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_career_tactics_preset(lab, tab, row); };
 
-    const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            career_tactics_current_preset(d), kCurrentPresetColour))
-        press_career_tactics_preset(lab, tab, *row);
+    // The controls write the director only; the buttons and actions copy into the group.
+    lab::PageItems& transfer = page.section(std::string(kText.section1), kSection1Colour);
+    transfer.slider_int("Pazarlik Turu (1-4)", c.negotiation_round, 1, 4);
+    transfer.slider_int("Sonraki Satistan Pay (%)", c.sell_on_pct, 0, 25);
+    transfer.check("Serbest Kalma Maddesi (Veto Yok)", c.release_clause_triggered);
+    transfer.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+    transfer.check("Mac Oncesi (Pre-Game)", c.is_pre_game);
+    transfer.slider_int("Kullanilan Degisiklik", c.subs_used, 0, 5);
+    transfer.button(std::string(kText.round), [lab, &tab] { advance_career_negotiation(lab, tab); });
+    transfer.same_line().button(std::string(kText.sub), [lab, &tab] { record_career_substitution(lab, tab); });
+    lab::PageItems& session = page.section(std::string(kText.section2), kSection2Colour);
+    for (const auto& combo : std::span(kCombos).subspan(1))
+        session.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
+    session.slider_int("Dogrulama Poll (ms)", c.session.poll_after_ms, 50, 7000);
+    session.separator();
+    session.slider_int("Kiralama Gecen Gun", c.loan_days_elapsed, 0, 180);
+    session.check("Kiralik Aktif Sakatlik (>=60g Bloke)", c.loan_active_injury);
+    // Shown only with the injury ticked; the days keep their value while hidden.
+    if (c.loan_active_injury) session.slider_int("Sakatlik Suresi (Gun)", c.injury_days, 0, 180);
+    session.check("Baglayici On-Sozlesme", c.binding_precontract);
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "ctft_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::slider_int("Pazarlik Turu (1-4)", c.negotiation_round, 1, 4);
-        lab::ui::slider_int("Sonraki Satistan Pay (%)", c.sell_on_pct, 0, 25);
-        lab::ui::check_box("Serbest Kalma Maddesi (Veto Yok)", c.release_clause_triggered);
-        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-        lab::ui::check_box("Mac Oncesi (Pre-Game)", c.is_pre_game);
-        lab::ui::slider_int("Kullanilan Degisiklik", c.subs_used, 0, 5);
-        if (lab::ui::button(kText.round)) advance_career_negotiation(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.sub)) record_career_substitution(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        for (const auto& combo : std::span(kCombos).subspan(1))
-            lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
-        lab::ui::slider_int("Dogrulama Poll (ms)", c.session.poll_after_ms, 50, 7000);
-        lab::ui::separator();
-        lab::ui::slider_int("Kiralama Gecen Gun", c.loan_days_elapsed, 0, 180);
-        lab::ui::check_box("Kiralik Aktif Sakatlik (>=60g Bloke)", c.loan_active_injury);
-        if (c.loan_active_injury) lab::ui::slider_int("Sakatlik Suresi (Gun)", c.injury_days, 0, 180);
-        lab::ui::check_box("Baglayici On-Sozlesme", c.binding_precontract);
-    }
-    sections.end();
+    for (const std::string& line : career_tactics_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_career_tactics(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_career_tactics(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_career_tactics(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_career_tactics(lab, tab); });
+    return page;
+}
 
-    lab::ui::separator();
-    for (const std::string& line : career_tactics_summary_lines(d)) lab::ui::plain_line(line);
-
-    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
-    if (actions.stage) stage_career_tactics(lab, tab, s.document.scene);
-    if (actions.send) send_career_tactics(lab, tab, link);
-    if (actions.open) open_career_tactics(lab, tab, link);
-    if (actions.audit) audit_career_tactics(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::CareerTacticsFlTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CareerTacticsLab lab{director, ctx.features.jov_workspace.career_tactics_fl_training};
+    page = career_tactics_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

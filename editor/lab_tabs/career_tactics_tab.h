@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/career_tactics_lab.h"
 
 namespace quor {
 class Scene;
@@ -24,21 +26,11 @@ struct CareerTacticsFlTrainingWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CareerTacticsLab {
     jov::CareerTacticsFlTrainingDirector& director;
     jov::CareerTacticsFlTrainingWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view career_tactics_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct CareerTacticsTabState {
-    lab::LabStatus status{true, std::string(career_tactics_ready_note())};
-};
-CareerTacticsTabState& career_tactics_tab_state();
 
 /// Copies the 24 settings into the group (the upfront share computed from fee and payment).
 void sync_ctft_to_workspace(const CareerTacticsLab& lab);
@@ -65,5 +57,11 @@ lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacti
 std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link);
 /// The director's audit reported; whether it passed.
 bool audit_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the transfer and tactics section and the
+/// session and contracts section (controls that write the director only, the injury days shown only with the
+/// injury ticked, buttons that copy), the summary lines and the stage, send, open and audit actions.
+lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/crowd_char_net_globe_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -87,20 +87,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps ccng_steps(const CrowdCharNetGlobeLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_ccng(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return ccng_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_crowd_char_net_globe_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_ccng(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return ccng_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_crowd_char_net_globe_route(); };
     s.command = "apply_crowd_char_net_globe";
     s.reports = &kReports;
     s.presets = kPresets;
     return s;
-}
-
-CrowdCharNetGlobeTabState& ccng_tab_state() {
-    static CrowdCharNetGlobeTabState state;
-    return state;
 }
 
 std::span<const std::string_view> ccng_presets() { return kPresets; }
@@ -165,40 +160,39 @@ std::string ccng_right_line(const Director& d) {
                             globe.projected_depth, globe.render_cap_px);
 }
 
-void labs::CrowdCharNetGlobeModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CrowdCharNetGlobeTabState& tab = ccng_tab_state();
-    const CrowdCharNetGlobeLab lab{director, s.features.jov_workspace.crowd_char_net_globe};
+lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link,
+                       const lab::LabStageTarget& target, Language tr) {
     Config& inputs = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, ccng_summary(lab.director), kPresets, pick(kText.stage, tr),
-        "JovCrowdCharNetGlobeCols", pick(kText.section1, tr),
-        [&] {
-            bool changed = lab::ui::sliders<Config>(kCrowdSliders, inputs, tr, kControlWidth);
-            changed = lab::ui::check_box(pick(kText.hd, tr), inputs.ad_boards_hd) || changed;
-            lab::ui::same_line();
-            bool v2 = ccng_crowd_v2_ticked(inputs);
-            if (lab::ui::check_box(pick(kText.v2, tr), v2)) {
-                set_ccng_crowd_v2(inputs, v2);
-                changed = true;
-            }
-            return changed;
-        },
-        ccng_left_line(lab.director), pick(kText.section2, tr),
-        [&] {
-            bool changed = lab::ui::sliders<Config>(kGlobeSliders, inputs, tr, kControlWidth);
-            changed = lab::ui::check_box(pick(kText.photo, tr), inputs.using_photo_texture) || changed;
-            lab::ui::same_line();
-            bool torn = ccng_torn_net_ticked(inputs);
-            if (lab::ui::check_box(pick(kText.torn, tr), torn)) {
-                set_ccng_torn_net(inputs, torn);
-                changed = true;
-            }
-            return changed;
-        },
-        ccng_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), ccng_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = ccng_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, ccng_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& crowd = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    crowd.sliders<Config>(kCrowdSliders, inputs, tr, kControlWidth, copy);
+    crowd.check(std::string(pick(kText.hd, tr)), inputs.ad_boards_hd, copy);
+    crowd.same_line().check(std::string(pick(kText.v2, tr)), ccng_crowd_v2_ticked(inputs), [&inputs, copy](bool on) {
+        set_ccng_crowd_v2(inputs, on);
+        copy();
+    });
+    crowd.dim(ccng_left_line(lab.director));
+    lab::PageItems& globe = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    globe.sliders<Config>(kGlobeSliders, inputs, tr, kControlWidth, copy);
+    globe.check(std::string(pick(kText.photo, tr)), inputs.using_photo_texture, copy);
+    globe.same_line().check(std::string(pick(kText.torn, tr)), ccng_torn_net_ticked(inputs), [&inputs, copy](bool on) {
+        set_ccng_torn_net(inputs, on);
+        copy();
+    });
+    globe.dim(ccng_right_line(lab.director));
+    return page;
+}
+
+void labs::CrowdCharNetGlobeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CrowdCharNetGlobeLab lab{director, ctx.features.jov_workspace.crowd_char_net_globe};
+    page = ccng_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

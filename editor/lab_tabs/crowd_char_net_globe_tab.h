@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/crowd_char_net_globe_lab.h"
 
 namespace quor::jov {
 class CrowdCharNetGlobeDirector;
@@ -19,19 +21,11 @@ struct CrowdCharNetGlobeWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CrowdCharNetGlobeLab {
     jov::CrowdCharNetGlobeDirector& director;
     jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct CrowdCharNetGlobeTabState {
-    lab::LabStatus status;
-};
-CrowdCharNetGlobeTabState& ccng_tab_state();
 
 /// The preset buttons' ids, in order.
 std::span<const std::string_view> ccng_presets();
@@ -52,8 +46,14 @@ std::string ccng_summary(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_left_line(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_right_line(const jov::CrowdCharNetGlobeDirector& director);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps ccng_steps(const CrowdCharNetGlobeLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the crowd and character section and the net and
+/// globe section, each with its sliders, its two check boxes and its line.
+lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabState& tab, const lab::LabLiveLink& link,
+                       const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

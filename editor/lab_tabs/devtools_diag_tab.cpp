@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/devtools_diag_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -42,8 +44,6 @@ constexpr struct {
                               "Gelismis Debug, Canli Savunma Denetimi & 14-Parca C++ Klip Editoru";
     std::string_view sources = "NativeAnimationTuningPanel (1,754L) + AdvancedMatchDebugPanel (1,752L) + "
                                "liveTacticDiagnosticsPublisher (1,602L) + cppAnimationEditor (1,421L) = 6,529L!";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI 65. Alt Sekme \xE2\x98\x85 (Wave 110 \xC2\xB7 92/92 "
-                             "WASM \xC2\xB7 6.529L Rekor Port!)";
     std::string_view section1 = "1. F8 Animasyon Tuning & 14-Parca C++ Klip Editoru";
     std::string_view section2 = "2. F9 Gelismis Debug & Canli Savunma Denetimi";
     std::string_view offset = "+2.5 deg (Undo Kaydet)";
@@ -52,30 +52,18 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.98f, 0.82f, 0.32f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.42f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.78f, 0.42f, 1.0f};
 
-void report(DevtoolsDiagTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
+/// A combo over fixed texts showing `shown`; `pick` receives the row picked.
+void fixed_combo(lab::PageItems& items, std::string label, std::size_t shown, std::span<const std::string_view> texts,
+                 std::function<void(std::size_t)> pick) {
+    items.combo(std::move(label), std::string(texts[shown]), std::vector<std::string>(texts.begin(), texts.end()), shown,
+                [texts, pick = std::move(pick)](std::size_t row) {
+                    if (row < texts.size()) pick(row);
+                });
 }
-
-/// A combo over fixed texts showing `shown`; the row chosen this frame, if any.
-std::optional<std::size_t> fixed_combo(std::string_view label, std::size_t shown, std::span<const std::string_view> items) {
-    const std::vector<std::string> texts(items.begin(), items.end());
-    std::size_t selected = shown;
-    if (!lab::ui::combo(label, items[shown], texts, selected) || selected >= items.size()) return std::nullopt;
-    return selected;
-}
-
 }  // namespace
-
-std::string_view devtools_diag_ready_note() { return kText.ready; }
-
-DevtoolsDiagTabState& devtools_diag_tab_state() {
-    static DevtoolsDiagTabState state;
-    return state;
-}
 
 std::int32_t playback_speed_pct(double speed) {
     const double pct = std::fma(speed, 100.0, 0.5);
@@ -157,13 +145,13 @@ void press_devtools_diag_preset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
 void record_devtools_offset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
     lab.director.record_tuning_edit(2.5);
     sync_ddae_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 FK ofset kaydedildi", " undo=" + std::to_string(lab.director.config.tuning.undo_depth) + "/32");
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 FK ofset kaydedildi", " undo=" + std::to_string(lab.director.config.tuning.undo_depth) + "/32");
 }
 
 void step_devtools_frame(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
     lab.director.step_editor_frame(1);
     sync_ddae_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Klip karesi",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Klip karesi",
            " frame=" + std::to_string(lab.director.config.current_frame) + "/" +
                std::to_string(lab.director.config.frame_count));
 }
@@ -192,68 +180,66 @@ std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState&
 
 bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
     const jov::DevtoolsDiagAnimEditorAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORDDAE1 GECTI" : "! QUORDDAE1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORDDAE1 GECTI" : "! QUORDDAE1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 banner=" + audit.debug.save_banner_kind);
     return audit.all_checks_passed;
 }
 
-void labs::DevtoolsDiagAnimEditorModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    DevtoolsDiagTabState& tab = devtools_diag_tab_state();
-    const DevtoolsDiagLab lab{director, s.features.jov_workspace.devtools_diag_anim_editor};
+lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target) {
     Director& d = lab.director;
     jov::DevtoolsDiagAnimEditorConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    follow_tuning_flags(d);
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const std::string_view id : Director::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = devtools_diag_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_devtools_diag_preset(lab, tab, row); };
 
-    const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            devtools_diag_current_preset(d), kCurrentPresetColour))
-        press_devtools_diag_preset(lab, tab, *row);
+    // The controls write the director only (the clip editor follows the mirror and symmetry flags at once); the
+    // buttons and actions copy into the group.
+    const lab::PageAction follow = [&d] { follow_tuning_flags(d); };
+    lab::PageItems& tuning = page.section(std::string(kText.section1), kSection1Colour);
+    tuning.check("F8 Tuning Panel Open", c.tuning.panel_open);
+    fixed_combo(tuning, "Tuning Target", shown_target_kind(c.tuning.target_kind), kTargetKinds,
+                [&c](std::size_t kind) { c.tuning.target_kind = std::string(kTargetKinds[kind]); });
+    tuning.slider_int("Active Joint (0..12)", c.tuning.active_joint, 0, 12);
+    tuning.slider_int("Active Axis (0=X,1=Y,2=Z)", c.tuning.active_axis, 0, 2);
+    tuning.slider("Joint Offset (deg)", c.tuning.joint_offset_deg, -45.0f, 45.0f, "%.1f deg");
+    tuning.check("Mirrored View (L<->R Swap)", c.tuning.mirrored_view, follow);
+    tuning.same_line().check("Symmetry Pair Write", c.tuning.symmetry_pair_write, follow);
+    tuning.button(std::string(kText.offset), [lab, &tab] { record_devtools_offset(lab, tab); });
+    tuning.same_line().button(std::string(kText.frame), [lab, &tab] { step_devtools_frame(lab, tab); });
+    lab::PageItems& debug = page.section(std::string(kText.section2), kSection2Colour);
+    debug.check("F9 Debug Panel Open", c.debug.panel_open);
+    debug.slider_int("Function Code (0..14)", c.debug.function_code, 0, 14);
+    debug.slider_int("Phase Code (0..7)", c.debug.phase_code, 0, 7);
+    debug.check("AI Motion Naturalness", c.debug.naturalness_enabled);
+    debug.slider_int("Naturalness Style (1..5)", c.debug.naturalness_style, 1, 5);
+    debug.check("Profile Dirty", c.debug.profile_dirty);
+    debug.same_line().check("Profile Conflict", c.debug.profile_conflict);
+    debug.separator();
+    debug.check("Live Defense Audit Active", c.defense_audit_enabled);
+    fixed_combo(debug, "Defense Audit Phase", shown_defense_phase(c.defense_phase), kPhases,
+                [&d](std::size_t phase) { choose_defense_phase(d, static_cast<std::int32_t>(phase)); });
+    debug.slider_int("Diagnostic Step (>=120)", c.diagnostic_step, 0, 1200);
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "ddae_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::check_box("F8 Tuning Panel Open", c.tuning.panel_open);
-        if (const auto kind = fixed_combo("Tuning Target", shown_target_kind(c.tuning.target_kind), kTargetKinds))
-            c.tuning.target_kind = std::string(kTargetKinds[*kind]);
-        lab::ui::slider_int("Active Joint (0..12)", c.tuning.active_joint, 0, 12);
-        lab::ui::slider_int("Active Axis (0=X,1=Y,2=Z)", c.tuning.active_axis, 0, 2);
-        lab::ui::slider("Joint Offset (deg)", c.tuning.joint_offset_deg, -45.0f, 45.0f, "%.1f deg");
-        lab::ui::check_box("Mirrored View (L<->R Swap)", c.tuning.mirrored_view);
-        lab::ui::same_line();
-        lab::ui::check_box("Symmetry Pair Write", c.tuning.symmetry_pair_write);
-        follow_tuning_flags(d);
-        if (lab::ui::button(kText.offset)) record_devtools_offset(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.frame)) step_devtools_frame(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::check_box("F9 Debug Panel Open", c.debug.panel_open);
-        lab::ui::slider_int("Function Code (0..14)", c.debug.function_code, 0, 14);
-        lab::ui::slider_int("Phase Code (0..7)", c.debug.phase_code, 0, 7);
-        lab::ui::check_box("AI Motion Naturalness", c.debug.naturalness_enabled);
-        lab::ui::slider_int("Naturalness Style (1..5)", c.debug.naturalness_style, 1, 5);
-        lab::ui::check_box("Profile Dirty", c.debug.profile_dirty);
-        lab::ui::same_line();
-        lab::ui::check_box("Profile Conflict", c.debug.profile_conflict);
-        lab::ui::separator();
-        lab::ui::check_box("Live Defense Audit Active", c.defense_audit_enabled);
-        if (const auto phase = fixed_combo("Defense Audit Phase", shown_defense_phase(c.defense_phase), kPhases))
-            choose_defense_phase(d, static_cast<std::int32_t>(*phase));
-        lab::ui::slider_int("Diagnostic Step (>=120)", c.diagnostic_step, 0, 1200);
-    }
-    sections.end();
+    for (const std::string& line : devtools_diag_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_devtools_diag(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_devtools_diag(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_devtools_diag(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_devtools_diag(lab, tab); });
+    return page;
+}
 
-    lab::ui::separator();
-    for (const std::string& line : devtools_diag_summary_lines(d)) lab::ui::plain_line(line);
-
-    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
-    if (actions.stage) stage_devtools_diag(lab, tab, s.document.scene);
-    if (actions.send) send_devtools_diag(lab, tab, link);
-    if (actions.open) open_devtools_diag(lab, tab, link);
-    if (actions.audit) audit_devtools_diag(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::DevtoolsDiagAnimEditorModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const DevtoolsDiagLab lab{director, ctx.features.jov_workspace.devtools_diag_anim_editor};
+    page = devtools_diag_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

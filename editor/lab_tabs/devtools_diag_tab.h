@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/devtools_diag_lab.h"
 
 namespace quor {
 class Scene;
@@ -24,21 +26,11 @@ struct DevtoolsDiagAnimEditorWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct DevtoolsDiagLab {
     jov::DevtoolsDiagAnimEditorDirector& director;
     jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view devtools_diag_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct DevtoolsDiagTabState {
-    lab::LabStatus status{true, std::string(devtools_diag_ready_note())};
-};
-DevtoolsDiagTabState& devtools_diag_tab_state();
 
 /// A playback speed as a whole percentage: speed × 100 + 0.5 truncated, NaN as 0, held to the 32-bit range.
 std::int32_t playback_speed_pct(double speed);
@@ -72,5 +64,11 @@ lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagT
 std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link);
 /// The director's audit reported; whether it passed.
 bool audit_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the tuning and clip section and the debug and
+/// defence audit section (controls that write the director only, the clip editor following the tuning flags,
+/// buttons that copy), the summary lines and the stage, send, open and audit actions.
+lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/football_life_session_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -90,10 +90,6 @@ constexpr struct {
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr float kSliderWidth = 165.0f;
 
-void report(FootballLifeSessionTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
-}
-
 constexpr lab::ColumnReports kReports{
     .staged = {"Staged 3D FL v7 vault, EUR pillar, SHA-256 authority gate, CAS tower & dual-engine barrier (",
                "3B sahaya FL v7 kasa, EUR sütunu, SHA-256 otorite kapısı, CAS kulesi & çift-motor bariyeri kuruldu ("},
@@ -103,32 +99,26 @@ constexpr lab::ColumnReports kReports{
     .staged_suffix = " objs)",
 };
 
-/// The flag boxes of a section; true when one changed.
-bool flag_boxes(std::span<const FlagBox> boxes, Config& config, Language lang) {
-    bool changed = false;
+/// The flag boxes of a section; `after` runs once a flag changed.
+void flag_boxes(lab::PageItems& items, std::span<const FlagBox> boxes, Config& config, Language lang,
+                const lab::PageAction& after) {
     for (const FlagBox& box : boxes) {
-        if (box.same_line) lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(box.label, lang), config.*box.field);
+        if (box.same_line) items.same_line();
+        items.check(std::string(pick(box.label, lang)), config.*box.field, after);
     }
-    return changed;
 }
 
 }  // namespace
 
 lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_fl_session(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return fl_session_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_football_life_online_session_route(); };
+    s.copy = [lab] { copy_fl_session(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return fl_session_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_football_life_online_session_route(); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
-}
-
-FootballLifeSessionTabState& fl_session_tab_state() {
-    static FootballLifeSessionTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> fl_session_sliders(int section) {
@@ -204,46 +194,38 @@ void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSess
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_fl_session(lab);
-    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
-void labs::FootballLifeOnlineSessionModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballLifeSessionTabState& tab = fl_session_tab_state();
-    const FootballLifeSessionLab lab{director, s.features.jov_workspace.zuzadere_vivi_online_session};
+lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab,
+                             const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
     ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    const lab::ColumnLabSteps steps = fl_session_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, fl_session_summary(d),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    for (const std::string_view id : ZuzadereViviStorageOnlineSessionDirector::kPresetIds)
+        page.presets.labels.emplace_back(id);
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_fl_session_preset(lab, tab, row, tr); };
 
-    const lab::StatusLine summary[] = {{fl_session_summary(d), lab::kSummaryColour}};
-    std::vector<std::string> presets;
-    for (const std::string_view id : ZuzadereViviStorageOnlineSessionDirector::kPresetIds) presets.emplace_back(id);
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), kHeaderColour, summary, tab.status,
-                                                       presets, pick(kText.stage, tr));
-    if (top.preset) press_fl_session_preset(lab, tab, *top.preset, tr);
-    if (top.stage) lab::stage_column_lab(fl_session_steps(lab), tab.status, target, tr);
+    lab::PageItems& storage = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    storage.sliders<Config>(kStorageSliders, d.config, tr, kSliderWidth, copy);
+    flag_boxes(storage, kStorageFlags, d.config, tr, copy);
+    storage.dim(fl_session_storage_line(d));
+    lab::PageItems& online = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    online.sliders<Config>(kOnlineSliders, d.config, tr, kSliderWidth, copy);
+    flag_boxes(online, kOnlineFlags, d.config, tr, copy);
+    online.dim(fl_session_online_line(d));
+    return page;
+}
 
-    // Result lines are read before the controls, so an edit shows from the next frame on.
-    const std::string storage_line = fl_session_storage_line(d);
-    const std::string online_line = fl_session_online_line(d);
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovZuzadereViviOnlineSessionCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    bool changed = lab::ui::sliders<Config>(kStorageSliders, d.config, tr, kSliderWidth);
-    changed |= flag_boxes(kStorageFlags, d.config, tr);
-    lab::ui::dim_line(storage_line);
-
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    changed |= lab::ui::sliders<Config>(kOnlineSliders, d.config, tr, kSliderWidth);
-    changed |= flag_boxes(kOnlineFlags, d.config, tr);
-    lab::ui::dim_line(online_line);
-    if (changed) copy_fl_session(lab);
-
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::send_column_lab(fl_session_steps(lab), tab.status, link, tr);
-    if (bottom.open) lab::open_column_lab(fl_session_steps(lab), tab.status, link, tr);
-    sections.end();
+void labs::FootballLifeOnlineSessionModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const FootballLifeSessionLab lab{director, ctx.features.jov_workspace.zuzadere_vivi_online_session};
+    page = fl_session_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

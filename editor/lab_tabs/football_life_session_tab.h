@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/football_life_session_lab.h"
 
 namespace quor::jov {
 class ZuzadereViviStorageOnlineSessionDirector;
@@ -19,19 +21,11 @@ struct ZuzadereViviOnlineSessionWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct FootballLifeSessionLab {
     jov::ZuzadereViviStorageOnlineSessionDirector& director;
     jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct FootballLifeSessionTabState {
-    lab::LabStatus status;
-};
-FootballLifeSessionTabState& fl_session_tab_state();
 
 /// The sliders of the first section, then those of the second.
 std::span<const lab::LabSlider<jov::ZuzadereViviStorageOnlineSessionConfig>> fl_session_sliders(int section);
@@ -49,8 +43,14 @@ std::string fl_session_online_line(const jov::ZuzadereViviStorageOnlineSessionDi
 
 /// Preset button `row`: apply, copy, report.
 void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab, std::size_t row, Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab);
+
+/// The page: the column frame (the presets pressed through press_fl_session_preset; stage, sync, open) around the
+/// storage and API section and the online section, each with its sliders, its flag boxes and its line.
+lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSessionTabState& tab,
+                             const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

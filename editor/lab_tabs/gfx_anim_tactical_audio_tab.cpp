@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/gfx_anim_tactical_audio_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -84,20 +84,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps gata_steps(const GraphicsAnimTacticalAudioLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_gata(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return gata_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_gfx_anim_tactical_audio_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_gata(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return gata_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_gfx_anim_tactical_audio_route(); };
     s.command = "apply_gfx_anim_tactical_audio";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
-}
-
-GraphicsAnimTacticalAudioTabState& gata_tab_state() {
-    static GraphicsAnimTacticalAudioTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> gata_left_sliders() { return kLeftSliders; }
@@ -156,24 +151,29 @@ std::string gata_right_line(const Director& d) {
                             v.quiet_window_ms, v.goal_serial);
 }
 
-void labs::GfxAnimTacticalAudioModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    GraphicsAnimTacticalAudioTabState& tab = gata_tab_state();
-    const GraphicsAnimTacticalAudioLab lab{director, s.features.jov_workspace.gfx_anim_tactical_audio};
+lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language tr) {
     Config& inputs = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, gata_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),
-        "JovGfxAnimTacAudioCols", pick(kText.section1, tr),
-        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); }, gata_left_line(lab.director),
-        pick(kText.section2, tr),
-        [&] {
-            bool changed = lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth);
-            changed = lab::ui::check_box(pick(kText.var_cancel, tr), inputs.var_cancel_active) || changed;
-            return changed;
-        },
-        gata_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), gata_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = gata_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, gata_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    left.dim(gata_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    right.check(std::string(pick(kText.var_cancel, tr)), inputs.var_cancel_active, copy);
+    right.dim(gata_right_line(lab.director));
+    return page;
+}
+
+void labs::GfxAnimTacticalAudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const GraphicsAnimTacticalAudioLab lab{director, ctx.features.jov_workspace.gfx_anim_tactical_audio};
+    page = gata_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

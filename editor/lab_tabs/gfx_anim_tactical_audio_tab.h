@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/gfx_anim_tactical_audio_lab.h"
 
 namespace quor::jov {
 class GraphicsAnimTacticalAudioDirector;
@@ -18,19 +20,11 @@ struct GfxAnimTacticalAudioWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct GraphicsAnimTacticalAudioLab {
     jov::GraphicsAnimTacticalAudioDirector& director;
     jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct GraphicsAnimTacticalAudioTabState {
-    lab::LabStatus status;
-};
-GraphicsAnimTacticalAudioTabState& gata_tab_state();
 
 /// The sliders of the left and the right column.
 std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_left_sliders();
@@ -45,8 +39,14 @@ std::string gata_summary(const jov::GraphicsAnimTacticalAudioDirector& director)
 std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 std::string gata_right_line(const jov::GraphicsAnimTacticalAudioDirector& director);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps gata_steps(const GraphicsAnimTacticalAudioLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the graphics and animation section and the tactical and announcer section, each with its sliders and its line
+/// (the second with the VAR cancel check box).
+lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTacticalAudioTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language lang);
 
 }  // namespace quor::editor

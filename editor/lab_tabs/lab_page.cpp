@@ -328,4 +328,18 @@ std::optional<StatusLine> page_status_line(const LabStatus& status) {
     return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
 }
 
+// --- the frames the labs share ----------------------------------------------------------------------------------
+
+void column_page(LabPage& page, const ColumnPageTexts& texts, const ColumnLabSteps& steps, LabStatus& status,
+                 const LabStageTarget& target, const LabLiveLink& link, Language lang) {
+    page.header = {texts.header, LineStyle::Coloured, texts.header_colour};
+    page.summary.push_back({texts.summary, LineStyle::Coloured, kSummaryColour});
+    page.status = status;
+    page.presets.labels.assign(steps.presets.begin(), steps.presets.end());
+    page.presets.pick = [steps, &status, lang](std::size_t row) { press_column_preset(steps, status, row, lang); };
+    page.action(texts.stage, [steps, &status, target = target, lang]() mutable { stage_column_lab(steps, status, target, lang); });
+    page.action(texts.sync, [steps, &status, link, lang] { sync_column_lab(steps, status, link, lang); });
+    page.action(texts.open, [steps, &status, link, lang] { open_column_lab(steps, status, link, lang); });
+}
+
 }  // namespace quor::editor::lab

@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -336,6 +337,25 @@ public:
             for (const jov::Field<C>& row : table)
                 if (row.name == name) control(row, record, lang, after);
     }
+    /// The sliders of a lab's slider table over `record`, in the table's order, each `width` wide (0: the toolkit's
+    /// default), labelled in `lang`: whole numbers for an integer field, a double edited through its 32-bit copy.
+    /// `after` runs once a field took a new value.
+    template <class C>
+    void sliders(std::span<const LabSlider<C>> rows, C& record, Language lang, float width = 0.0f, PageAction after = {}) {
+        for (const LabSlider<C>& row : rows) {
+            if (width > 0.0f) this->width(width);
+            std::visit(
+                [&](auto member) {
+                    auto& value = record.*member;
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+                        slider(std::string(pick(row.label, lang)), value, row.lo, row.hi, row.format, after);
+                    else
+                        slider_int(std::string(pick(row.label, lang)), value, static_cast<int>(row.lo),
+                                   static_cast<int>(row.hi), row.format, after);
+                },
+                row.field);
+        }
+    }
     /// The worker behind `control`, over the member seen through its type.
     void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
                     Language lang, PageAction after);
@@ -402,6 +422,29 @@ struct LabPage {
     /// A button of the action row.
     void action(std::string label, PageAction press, std::optional<LabColour> highlight = std::nullopt);
 };
+
+// --- the frames the labs share ------------------------------------------------------------------------------------
+
+/// The texts of a column lab's page around its sections.
+struct ColumnPageTexts {
+    std::string header;
+    LabColour header_colour;
+    std::string summary;  ///< one line in the summary colour
+    std::string stage;
+    std::string sync;
+    std::string open;
+};
+/// A column lab's page around its sections (the labs whose director takes a preset by id): the header, the summary
+/// line, the lab's status, a button for each of `steps.presets` (pressed through press_column_preset) and the stage,
+/// sync and open actions through the kit's column steps over `target` and `link`. The actions keep copies of the
+/// steps, the target and the link and a reference to `status`: the steps must not refer to the builder's locals.
+void column_page(LabPage& page, const ColumnPageTexts& texts, const ColumnLabSteps& steps, LabStatus& status,
+                 const LabStageTarget& target, const LabLiveLink& link, Language lang);
+
+/// The action row of the table labs, in its order (each lab's audit button follows them).
+inline constexpr std::string_view kTableStageLabel = "3B Sahneye Kur (12 Nesne)";
+inline constexpr std::string_view kTableSendLabel = "Canli Oyuna Gonder (Workspace + Komut)";
+inline constexpr std::string_view kTableOpenLabel = "Canli JOV Rotasini Ac";
 
 /// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
 using DrawPage = std::size_t (*)(const LabPage& page);

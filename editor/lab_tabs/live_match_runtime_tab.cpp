@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/live_match_runtime_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
@@ -97,18 +97,9 @@ constexpr std::int32_t kSubOff = 10;
 constexpr std::int32_t kSubOn = 23;
 constexpr std::int32_t kAdvanceSteps = 50;
 
-void report(LiveMatchRuntimeTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, ok, message);
-}
-
 const char* word(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
-
-LiveMatchRuntimeTabState& live_match_runtime_tab_state() {
-    static LiveMatchRuntimeTabState state;
-    return state;
-}
 
 void copy_live_match_runtime(const LiveMatchRuntimeLab& lab) {
     const LiveMatchRuntimeDirector& d = lab.director;
@@ -185,19 +176,19 @@ void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRu
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_live_match_runtime(lab);
-    report(tab, true, std::string(pick(kText.preset_applied, lang)) + std::string(ids[row]));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.preset_applied, lang)) + std::string(ids[row]));
 }
 
 void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     lab.director.advance_manager_step(kAdvanceSteps);
     copy_live_match_runtime(lab);
-    report(tab, true, std::string(pick(kText.match_step, lang)) + std::to_string(lab.director.config.match_step));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.match_step, lang)) + std::to_string(lab.director.config.match_step));
 }
 
 bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool queued = lab.director.trigger_w12_substitution(kSubOff, kSubOn);
     copy_live_match_runtime(lab);
-    report(tab, queued, std::string(pick(queued ? kText.queued : kText.blocked, lang)));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, queued, std::string(pick(queued ? kText.queued : kText.blocked, lang)));
     return queued;
 }
 
@@ -207,19 +198,19 @@ std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRu
         target, ProjectTemplate::FootballStadium,
         [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
     if (!staged) {
-        report(tab, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, lang)));
+        lab::set_status(tab.status, lab::kCollapsingFrame.stamp, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, lang)));
         return 0;
     }
     const std::size_t placed = *staged;
     copy_live_match_runtime(lab);
-    report(tab, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
 bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_live_match_runtime(lab);
-    report(tab, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, lang)));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, lang)));
     return passed;
 }
 
@@ -228,7 +219,7 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.snapshot); });
     const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang, kText.sync_failed);
-    report(tab, outcome.ok, outcome.text);
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, outcome.ok, outcome.text);
     return sent;
 }
 
@@ -236,74 +227,58 @@ std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRun
                                     const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_live_match_runtime(lab); }, [&] { return lab.snapshot.build_live_match_runtime_route(); });
-    report(tab, true, std::string(pick(kText.opened, lang)) + route);
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 
-void labs::LiveMatchRuntimeModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
-    const LiveMatchRuntimeLab lab{director, s.features.jov_workspace.live_match_runtime};
+lab::LabPage live_match_runtime_page(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                     const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
     LiveMatchRuntimeDirector& d = lab.director;
     jov::LiveMatchRuntimeConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-
-    // Every line of this frame reads the summaries as they were before its controls.
-    const lab::StatusLine summary[] = {{live_match_runtime_summary(d), lab::kSummaryColour}};
+    const lab::PageAction copy = [lab] { copy_live_match_runtime(lab); };
     const std::array<std::string, 4> lines = live_match_runtime_lines(d);
-    lab::ui::frame_top(lab::kCollapsingFrame, pick(kText.header, tr), kHeaderColour, summary, tab.status);
-    lab::ui::plain_line(pick(kText.caption, tr));
-    const std::vector<std::string> presets(LiveMatchRuntimeDirector::available_presets().begin(),
-                                           LiveMatchRuntimeDirector::available_presets().end());
-    if (const auto row = lab::ui::preset_row(lab::kCollapsingFrame, presets, live_match_runtime_current_preset(d),
-                                             kCurrentPresetColour))
-        press_live_match_runtime_preset(lab, tab, *row, tr);
-    lab::ui::separator();
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.push_back({live_match_runtime_summary(d), lab::LineStyle::Coloured, lab::kSummaryColour});
+    page.summary.push_back({std::string(pick(kText.caption, tr))});
+    page.status = tab.status;
+    for (const std::string_view id : LiveMatchRuntimeDirector::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = live_match_runtime_current_preset(d);
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_live_match_runtime_preset(lab, tab, row, tr); };
 
-    bool changed = false;
-    lab::ui::LabSections sections(lab::kCollapsingFrame.layout, "JovLiveMatchRuntimeSections");
-    if (sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour)) {
-        changed |= lab::ui::slider_int(pick(kText.ai_mode, tr), c.ai_v3_mode, 0, 2);
-        changed |= lab::ui::slider_int(pick(kText.phase, tr), c.match_phase, 0, 3);
-        if (lab::ui::button(pick(kText.advance, tr))) advance_live_match_runtime(lab, tab, tr);
-        lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(kText.session, tr), c.football_life_session);
-        lab::ui::plain_line(lines[0]);
-    }
-    if (sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour)) {
-        changed |= lab::ui::check_box(pick(kText.inside_goal, tr), c.inside_goal_replay_active);
-        lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(kText.celebration, tr), c.goal_celebration_active);
-        changed |= lab::ui::check_box(pick(kText.hard_cut, tr), c.real_broadcast_live);
-        lab::ui::plain_line(lines[1]);
-    }
-    if (sections.section(pick(kText.section3, tr), lab::kFirstHeadingColour)) {
-        changed |= lab::ui::check_box(pick(kText.board, tr), c.w12_sub_board_enabled);
-        lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(kText.owner_lock, tr), c.fl_owner_sub_blocked);
-        if (lab::ui::button(pick(kText.queue_sub, tr))) queue_live_match_runtime_sub(lab, tab, tr);
-        lab::ui::plain_line(lines[2]);
-    }
-    if (sections.section(pick(kText.section4, tr), lab::kSecondHeadingColour)) {
-        changed |= lab::ui::slider_int(pick(kText.completed, tr), c.tutorial_completed_steps, 0, 16);
-        changed |= lab::ui::check_box(pick(kText.rebound, tr), c.parried_rebound_window);
-        lab::ui::plain_line(lines[3]);
-    }
-    sections.end();
-    if (changed) copy_live_match_runtime(lab);
+    lab::PageItems& manager = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    manager.slider_int(std::string(pick(kText.ai_mode, tr)), c.ai_v3_mode, 0, 2, "%d", copy);
+    manager.slider_int(std::string(pick(kText.phase, tr)), c.match_phase, 0, 3, "%d", copy);
+    manager.button(std::string(pick(kText.advance, tr)), [lab, &tab, tr] { advance_live_match_runtime(lab, tab, tr); });
+    manager.same_line().check(std::string(pick(kText.session, tr)), c.football_life_session, copy);
+    manager.line(lines[0]);
+    lab::PageItems& camera = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    camera.check(std::string(pick(kText.inside_goal, tr)), c.inside_goal_replay_active, copy);
+    camera.same_line().check(std::string(pick(kText.celebration, tr)), c.goal_celebration_active, copy);
+    camera.check(std::string(pick(kText.hard_cut, tr)), c.real_broadcast_live, copy);
+    camera.line(lines[1]);
+    lab::PageItems& tactics = page.section(std::string(pick(kText.section3, tr)), lab::kFirstHeadingColour);
+    tactics.check(std::string(pick(kText.board, tr)), c.w12_sub_board_enabled, copy);
+    tactics.same_line().check(std::string(pick(kText.owner_lock, tr)), c.fl_owner_sub_blocked, copy);
+    tactics.button(std::string(pick(kText.queue_sub, tr)), [lab, &tab, tr] { queue_live_match_runtime_sub(lab, tab, tr); });
+    tactics.line(lines[2]);
+    lab::PageItems& tutorial = page.section(std::string(pick(kText.section4, tr)), lab::kSecondHeadingColour);
+    tutorial.slider_int(std::string(pick(kText.completed, tr)), c.tutorial_completed_steps, 0, 16, "%d", copy);
+    tutorial.check(std::string(pick(kText.rebound, tr)), c.parried_rebound_window, copy);
+    tutorial.line(lines[3]);
 
-    lab::ui::separator();
-    if (lab::ui::button(pick(kText.stage, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {
         stage_live_match_runtime(lab, tab, target, tr);
-    }
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.audit, tr))) audit_live_match_runtime(lab, tab, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.sync, tr))) sync_live_match_runtime(lab, tab, link, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) open_live_match_runtime(lab, tab, link, tr);
+    });
+    page.action(std::string(pick(kText.audit, tr)), [lab, &tab, tr] { audit_live_match_runtime(lab, tab, tr); });
+    page.action(std::string(pick(kText.sync, tr)), [lab, &tab, link, tr] { sync_live_match_runtime(lab, tab, link, tr); });
+    page.action(std::string(pick(kText.open, tr)), [lab, &tab, link, tr] { open_live_match_runtime(lab, tab, link, tr); });
+    return page;
+}
+
+void labs::LiveMatchRuntimeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const LiveMatchRuntimeLab lab{director, ctx.features.jov_workspace.live_match_runtime};
+    page = live_match_runtime_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

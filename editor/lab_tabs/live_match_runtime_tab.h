@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/live_match_runtime_lab.h"
 
 namespace quor::jov {
 class LiveMatchRuntimeDirector;
@@ -18,19 +20,11 @@ struct LiveMatchRuntimeWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct LiveMatchRuntimeLab {
     jov::LiveMatchRuntimeDirector& director;
     jov::LiveMatchRuntimeWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct LiveMatchRuntimeTabState {
-    lab::LabStatus status;
-};
-LiveMatchRuntimeTabState& live_match_runtime_tab_state();
 
 /// Evaluates the four summaries afresh and copies the director's settings and their results into the group.
 void copy_live_match_runtime(const LiveMatchRuntimeLab& lab);
@@ -63,5 +57,10 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
 /// Open button: copy, show the group's route; the route.
 std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                     const lab::LabLiveLink& link, Language lang);
+
+/// The page: the caption over the presets (the current one highlighted), the four sections of controls, each with
+/// its line, and the stage, audit, sync and open actions.
+lab::LabPage live_match_runtime_page(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
+                                     const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

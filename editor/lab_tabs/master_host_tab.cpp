@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/master_host_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
@@ -56,38 +56,20 @@ constexpr struct {
     std::string_view sources =
         "wasm-main (1,755L) + wasm/engine (1,711L) + zuzadereVivi/index (1,727L) + career.ts (1,511L) = 6,704L "
         "ALL-TIME RECORD!";
-    std::string_view ready =
-        "\xE2\x9C\x93 Hazir \xE2\x80\x94 66. Alt Sekme \xE2\x98\x85 (Wave 111 \xC2\xB7 93/93 WASM \xC2\xB7 110K+ "
-        "host/engine/hub/career \xC2\xB7 Sub-1K \xC2\xB7 6.704L Rekor Port!)";
     std::string_view section1 = "1. WASM-Main Host & FootballEngine Stopwatch/Slot Cache";
     std::string_view section2 = "2. Zuzadere Vivi Master Shell & Career Sync Gate";
     std::string_view steps = "+200 Training Steps";
     std::string_view ready_button = "Ready Anonsu Al";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORMHO1 Denetimi Kos";
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.98f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.00f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
-
-void report(MasterHostTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
 
 const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
-
-std::string_view master_host_ready_note() { return kText.ready; }
-
-MasterHostTabState& master_host_tab_state() {
-    static MasterHostTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<MasterHostOrchestratorDirector>> master_host_combos() { return kCombos; }
 
@@ -152,27 +134,27 @@ void press_master_host_preset(const MasterHostLab& lab, MasterHostTabState& tab,
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_mho_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
 }
 
 void advance_master_host_steps(const MasterHostLab& lab, MasterHostTabState& tab) {
     lab.director.advance_training_steps(200);
     sync_mho_to_workspace(lab);
     const jov::MhoWasmMainSummary host = lab.director.active_wasm_main_summary();
-    report(tab, "\xE2\x9C\x93 Adim ilerletildi",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Adim ilerletildi",
            " step=" + std::to_string(lab.director.config.native_step) + " reason=" + host.completion_reason);
 }
 
 bool take_master_host_ready(const MasterHostLab& lab, MasterHostTabState& tab) {
     const bool taken = lab.director.consume_ready_announcement();
     sync_mho_to_workspace(lab);
-    report(tab, taken ? "\xE2\x9C\x93 Ready anonsu tuketildi" : "i Ready anonsu zaten alindi/hazir degil", "");
+    lab::set_table_status(tab.status, taken ? "\xE2\x9C\x93 Ready anonsu tuketildi" : "i Ready anonsu zaten alindi/hazir degil", "");
     return taken;
 }
 
 std::size_t stage_master_host(const MasterHostLab& lab, MasterHostTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
            " -> " + std::string(MasterHostOrchestratorDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
     return placed;
 }
@@ -188,75 +170,65 @@ lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabStat
 std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_mho_to_workspace(lab); }, [&] { return lab.snapshot.build_master_host_orchestrator_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
 
 bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab) {
     const jov::MasterHostOrchestratorAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMHO1 GECTI" : "! QUORMHO1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMHO1 GECTI" : "! QUORMHO1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 sync=" + audit.career.sync_decision +
                " \xC2\xB7 state=" + audit.engine.startup_state);
     return audit.all_checks_passed;
 }
 
-void labs::MasterHostOrchestratorModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    MasterHostTabState& tab = master_host_tab_state();
-    const MasterHostLab lab{director, s.features.jov_workspace.master_host_orchestrator};
+lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link,
+                              const lab::LabStageTarget& target) {
     MasterHostOrchestratorDirector& d = lab.director;
     jov::MasterHostOrchestratorConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const std::string_view id : MasterHostOrchestratorDirector::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = master_host_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_master_host_preset(lab, tab, row); };
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
+    // The controls write the director only; the actions copy into the group.
+    lab::PageItems& host = page.section(std::string(kText.section1), kSection1Colour);
+    host.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+    host.slider_int("Native Step (10Hz)", c.native_step, 0, 2400);
+    host.check("Reload Invalidated (Fail-Closed)", c.reload_invalidated);
+    host.check("Human Shot Outcome Matched", c.shot_outcome_matched);
+    host.text_combo(std::string(kCombos[1].label), kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+    host.check("Online Career Lockstep Active", c.engine_online_lockstep);
+    host.button(std::string(kText.steps), [lab, &tab] { advance_master_host_steps(lab, tab); });
+    host.same_line().button(std::string(kText.ready_button), [lab, &tab] { take_master_host_ready(lab, tab); });
+    lab::PageItems& hub = page.section(std::string(kText.section2), kSection2Colour);
+    hub.text_combo(std::string(kCombos[2].label), kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
+    hub.text_combo(std::string(kCombos[3].label), kCombos[3].value(d), kCombos[3].items, kCombos[3].fallback);
+    hub.check("Reward Verification Available", c.football_life.reward_verification_available);
+    hub.separator();
+    hub.slider_int("Career Season", c.career_season, 1, 20);
+    hub.slider_int("Career Week", c.career_week, 1, 40);
+    hub.check("Career Sync Response OK", c.career_sync_response_ok);
+    hub.check("Career Exists on Server", c.career_exists_on_server);
+    hub.check("Online League Pyramid", c.career_online_pyramid);
 
-    std::vector<std::string> presets;
-    for (const std::string_view id : MasterHostOrchestratorDirector::available_presets()) presets.emplace_back(id);
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, master_host_current_preset(d),
-                                             kCurrentPresetColour))
-        press_master_host_preset(lab, tab, *row);
+    for (const std::string& line : master_host_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_master_host(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_master_host(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_master_host(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_master_host(lab, tab); });
+    return page;
+}
 
-    lab::ui::spacing();
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "mho_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-        lab::ui::slider_int("Native Step (10Hz)", c.native_step, 0, 2400);
-        lab::ui::check_box("Reload Invalidated (Fail-Closed)", c.reload_invalidated);
-        lab::ui::check_box("Human Shot Outcome Matched", c.shot_outcome_matched);
-        lab::ui::text_combo(kCombos[1].label, kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
-        lab::ui::check_box("Online Career Lockstep Active", c.engine_online_lockstep);
-        if (lab::ui::button(kText.steps)) advance_master_host_steps(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.ready_button)) take_master_host_ready(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::text_combo(kCombos[2].label, kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
-        lab::ui::text_combo(kCombos[3].label, kCombos[3].value(d), kCombos[3].items, kCombos[3].fallback);
-        lab::ui::check_box("Reward Verification Available", c.football_life.reward_verification_available);
-        lab::ui::separator();
-        lab::ui::slider_int("Career Season", c.career_season, 1, 20);
-        lab::ui::slider_int("Career Week", c.career_week, 1, 40);
-        lab::ui::check_box("Career Sync Response OK", c.career_sync_response_ok);
-        lab::ui::check_box("Career Exists on Server", c.career_exists_on_server);
-        lab::ui::check_box("Online League Pyramid", c.career_online_pyramid);
-    }
-    sections.end();
-
-    lab::ui::separator();
-    for (const std::string& line : master_host_summary_lines(d)) lab::ui::plain_line(line);
-
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_master_host(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_master_host(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_master_host(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_master_host(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::MasterHostOrchestratorModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const MasterHostLab lab{director, ctx.features.jov_workspace.master_host_orchestrator};
+    page = master_host_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

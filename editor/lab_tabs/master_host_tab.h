@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/master_host_lab.h"
 
 namespace quor {
 class Scene;
@@ -24,22 +26,11 @@ struct MasterHostOrchestratorWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MasterHostLab {
     jov::MasterHostOrchestratorDirector& director;
     jov::MasterHostOrchestratorWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view master_host_ready_note();
-
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct MasterHostTabState {
-    lab::LabStatus status{true, std::string(master_host_ready_note())};
-};
-MasterHostTabState& master_host_tab_state();
 
 /// Copies the director's configuration into the group (21 values, no evaluation; the slot mask saturates).
 void sync_mho_to_workspace(const MasterHostLab& lab);
@@ -68,5 +59,10 @@ lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabStat
 std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link);
 /// Audit button: the verdict with the line total, the sync decision and the start-up state; whether it passed.
 bool audit_master_host(const MasterHostLab& lab, MasterHostTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the host and hub sections (controls that write
+/// the director only, buttons that copy), the summary lines and the stage, send, open and audit actions.
+lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link,
+                              const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/match_loop_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/common/saturating.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
@@ -49,42 +49,26 @@ constexpr struct {
                               "Native Labs & Unified Pause Menu";
     std::string_view sources = "matchTickLoop (1,233L) + matchStartAndFrameScheduler (1,054L) + nativeLabRunners "
                                "(1,285L) + pausemenu (1,127L) = 4,699L tick/scheduler/labs/pause";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 64. Alt Sekme (Wave 109 \xC2\xB7 91/91 WASM \xC2\xB7 "
-                             "4.699L tick \xC2\xB7 120Hz \xC2\xB7 5 lab \xC2\xB7 duraklatma)";
     std::string_view section1 = "1. Tick Loop & Broadcast120 Frame Scheduler";
     std::string_view section2 = "2. Native 5-Lab Runners & Unified Pause Menu";
     std::string_view step144 = "Step 144Hz Frame (+6.94ms)";
     std::string_view step60 = "Step 60Hz Frame (+16.67ms)";
     std::string_view capture = "Capture Split-Right Shoot Bind";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORMLLP1 Denetimi Kos";
 } kText;
 
 constexpr std::string_view kSplitBinding = "split:right:shoot";
 
 constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.78f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.65f, 0.85f, 1.00f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-void report(MatchLoopTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
-
-void text_combo(const lab::TextCombo<MatchLoopLabPauseDirector>& combo, MatchLoopLabPauseDirector& d) {
-    lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+void text_combo(lab::PageItems& items, const lab::TextCombo<MatchLoopLabPauseDirector>& combo,
+                MatchLoopLabPauseDirector& d) {
+    items.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
 }
 
 }  // namespace
-
-std::string_view match_loop_ready_note() { return kText.ready; }
-
-MatchLoopTabState& match_loop_tab_state() {
-    static MatchLoopTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<MatchLoopLabPauseDirector>> match_loop_combos() { return kCombos; }
 
@@ -144,7 +128,7 @@ void press_match_loop_preset(const MatchLoopLab& lab, MatchLoopTabState& tab, st
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_mllp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
 }
 
 void set_match_loop_compositor_delta(MatchLoopLabPauseDirector& d, double ms) {
@@ -156,19 +140,19 @@ void step_match_loop_frame(const MatchLoopLab& lab, MatchLoopTabState& tab, doub
     lab.director.step_compositor_frame(frame_ms);
     sync_mllp_to_workspace(lab);
     const jov::MllpSchedulerSummary scheduler = lab.director.active_scheduler_summary();
-    report(tab, "\xE2\x9C\x93 " + std::string(hz) + " kare islendi",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 " + std::string(hz) + " kare islendi",
            " verdict=" + scheduler.verdict + " conf=" + std::to_string(scheduler.next_confidence) + "/8");
 }
 
 void capture_match_loop_split_bind(const MatchLoopLab& lab, MatchLoopTabState& tab) {
     lab.director.toggle_pause_split_binding(kSplitBinding);
     sync_mllp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Bolunmus klavye baglama aktif", " " + std::string(kSplitBinding));
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Bolunmus klavye baglama aktif", " " + std::string(kSplitBinding));
 }
 
 std::size_t stage_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
            " -> " + std::string(MatchLoopLabPauseDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
     return placed;
 }
@@ -184,80 +168,69 @@ lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& 
 std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
         link, [&] { sync_mllp_to_workspace(lab); }, [&] { return lab.snapshot.build_match_loop_lab_pause_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
 
 bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab) {
     const jov::MatchLoopLabPauseAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMLLP1 GECTI" : "! QUORMLLP1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMLLP1 GECTI" : "! QUORMLLP1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 branch=" +
                audit.tick.execution_branch + " \xC2\xB7 verdict=" + audit.scheduler.verdict);
     return audit.all_checks_passed;
 }
 
-void labs::MatchLoopLabPauseModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    MatchLoopTabState& tab = match_loop_tab_state();
-    const MatchLoopLab lab{director, s.features.jov_workspace.match_loop_lab_pause};
+lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target) {
     MatchLoopLabPauseDirector& d = lab.director;
     jov::MatchLoopLabPauseConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const std::string_view id : MatchLoopLabPauseDirector::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = match_loop_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_match_loop_preset(lab, tab, row); };
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
+    // The controls write the director only; the buttons and actions copy into the group.
+    lab::PageItems& tick = page.section(std::string(kText.section1), kSection1Colour);
+    text_combo(tick, kCombos[0], d);
+    text_combo(tick, kCombos[1], d);
+    tick.slider_int_typed_free("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
+    tick.slider("Compositor Delta (ms)", static_cast<float>(c.tick_loop.compositor_delta_ms), 4.0f, 65.0f,
+                [&d](float ms) { set_match_loop_compositor_delta(d, ms); }, "%.2f ms");
+    tick.check("Zuzadere Vivi Authority Active", c.tick_loop.football_life_authority);
+    tick.check("Online Lockstep Active", c.tick_loop.online_lockstep_active);
+    tick.check("Instant Replay Active", c.tick_loop.instant_replay_active);
+    tick.check("Match Paused", c.tick_loop.paused);
+    tick.button(std::string(kText.step144), [lab, &tab] { step_match_loop_frame(lab, tab, 6.94, "144Hz"); });
+    tick.same_line().button(std::string(kText.step60), [lab, &tab] { step_match_loop_frame(lab, tab, 16.67, "60Hz"); });
+    lab::PageItems& labs_menu = page.section(std::string(kText.section2), kSection2Colour);
+    text_combo(labs_menu, kCombos[2], d);
+    labs_menu.check("Role Profile Defensive Lab", c.lab_runner.role_profile_defensive);
+    labs_menu.check("Kit Lab Artificial Turf (Plain)", c.lab_runner.kit_lab_artificial);
+    labs_menu.separator();
+    labs_menu.check("Pause Menu Open", c.pause_menu.pause_menu_open);
+    labs_menu.check("Gameplay Mutations Locked (FL/Train)", c.pause_menu.gameplay_mutations_locked);
+    text_combo(labs_menu, kCombos[3], d);
+    labs_menu.slider_int("Saved Replay Frames", c.pause_menu.saved_replay_frames, 0, 1800);
+    labs_menu.slider_int("Replay Card Used", c.pause_menu.replay_card_used, 0, 12);
+    labs_menu.button(std::string(kText.capture), [lab, &tab] { capture_match_loop_split_bind(lab, tab); });
 
-    const std::vector<std::string> presets(MatchLoopLabPauseDirector::available_presets().begin(),
-                                           MatchLoopLabPauseDirector::available_presets().end());
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, presets, match_loop_current_preset(d),
-                                             kCurrentPresetColour))
-        press_match_loop_preset(lab, tab, *row);
+    for (const std::string& line : match_loop_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_match_loop(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_match_loop(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_match_loop(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_match_loop(lab, tab); });
+    return page;
+}
 
-    lab::ui::spacing();
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "mllp_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        text_combo(kCombos[0], d);
-        text_combo(kCombos[1], d);
-        lab::ui::slider_int_typed_free("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
-        double delta = c.tick_loop.compositor_delta_ms;
-        if (lab::ui::slider("Compositor Delta (ms)", delta, 4.0f, 65.0f, "%.2f ms"))
-            set_match_loop_compositor_delta(d, delta);
-        lab::ui::check_box("Zuzadere Vivi Authority Active", c.tick_loop.football_life_authority);
-        lab::ui::check_box("Online Lockstep Active", c.tick_loop.online_lockstep_active);
-        lab::ui::check_box("Instant Replay Active", c.tick_loop.instant_replay_active);
-        lab::ui::check_box("Match Paused", c.tick_loop.paused);
-        if (lab::ui::button(kText.step144)) step_match_loop_frame(lab, tab, 6.94, "144Hz");
-        lab::ui::same_line();
-        if (lab::ui::button(kText.step60)) step_match_loop_frame(lab, tab, 16.67, "60Hz");
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        text_combo(kCombos[2], d);
-        lab::ui::check_box("Role Profile Defensive Lab", c.lab_runner.role_profile_defensive);
-        lab::ui::check_box("Kit Lab Artificial Turf (Plain)", c.lab_runner.kit_lab_artificial);
-        lab::ui::separator();
-        lab::ui::check_box("Pause Menu Open", c.pause_menu.pause_menu_open);
-        lab::ui::check_box("Gameplay Mutations Locked (FL/Train)", c.pause_menu.gameplay_mutations_locked);
-        text_combo(kCombos[3], d);
-        lab::ui::slider_int("Saved Replay Frames", c.pause_menu.saved_replay_frames, 0, 1800);
-        lab::ui::slider_int("Replay Card Used", c.pause_menu.replay_card_used, 0, 12);
-        if (lab::ui::button(kText.capture)) capture_match_loop_split_bind(lab, tab);
-    }
-    sections.end();
-
-    lab::ui::separator();
-    for (const std::string& line : match_loop_summary_lines(d)) lab::ui::plain_line(line);
-
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_match_loop(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_match_loop(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_match_loop(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_match_loop(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::MatchLoopLabPauseModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const MatchLoopLab lab{director, ctx.features.jov_workspace.match_loop_lab_pause};
+    page = match_loop_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/match_loop_lab.h"
 
 namespace quor {
 class Scene;
@@ -25,22 +27,11 @@ struct MatchLoopLabPauseWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MatchLoopLab {
     jov::MatchLoopLabPauseDirector& director;
     jov::MatchLoopLabPauseWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view match_loop_ready_note();
-
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct MatchLoopTabState {
-    lab::LabStatus status{true, std::string(match_loop_ready_note())};
-};
-MatchLoopTabState& match_loop_tab_state();
 
 /// Copies 18 settings of the director into the group, nothing evaluated; the fixed frame is truncated toward
 /// zero (a value that is not a number as 0, one past the 32-bit range held to it).
@@ -73,5 +64,11 @@ lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& 
 std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link);
 /// Audit button: the verdict with the line total, the tick branch and the scheduler verdict; whether it passed.
 bool audit_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the tick loop and the labs and pause menu
+/// sections (controls that write the director only, buttons that copy), the summary lines and the stage, send, open
+/// and audit actions.
+lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

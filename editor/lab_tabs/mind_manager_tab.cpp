@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/mind_manager_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -84,20 +84,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_mind_manager(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return mind_manager_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_mind_manager_tactical_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_mind_manager(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return mind_manager_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_mind_manager_tactical_route(); };
     s.command = "apply_mind_manager_tactical";
     s.reports = &kReports;
     s.presets = jov::kMindManagerTacticalPresetIds;
     return s;
-}
-
-MindManagerTabState& mind_manager_tab_state() {
-    static MindManagerTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> mind_manager_left_sliders() { return kLeftSliders; }
@@ -161,20 +156,28 @@ void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& t
 
 void change_mind_manager_input(const MindManagerLab& lab) { copy_mind_manager(lab); }
 
-void labs::MindManagerTacticalModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    MindManagerTabState& tab = mind_manager_tab_state();
-    const MindManagerLab lab{director, s.features.jov_workspace.mind_manager_tactical};
+lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language tr) {
     Config& inputs = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, mind_manager_summary(lab.director), jov::kMindManagerTacticalPresetIds,
-        pick(kText.stage, tr), "JovMindManagerTacticalCols", pick(kText.section1, tr),
-        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
-        mind_manager_left_line(lab.director), pick(kText.section2, tr),
-        [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
-        mind_manager_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), mind_manager_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = mind_manager_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, mind_manager_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    left.dim(mind_manager_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    right.dim(mind_manager_right_line(lab.director));
+    return page;
+}
+
+void labs::MindManagerTacticalModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const MindManagerLab lab{director, ctx.features.jov_workspace.mind_manager_tactical};
+    page = mind_manager_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/mind_manager_lab.h"
 
 namespace quor::jov {
 class MindManagerTacticalAdapterDirector;
@@ -18,19 +20,11 @@ struct MindManagerTacticalWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MindManagerLab {
     jov::MindManagerTacticalAdapterDirector& director;
     jov::MindManagerTacticalWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct MindManagerTabState {
-    lab::LabStatus status;
-};
-MindManagerTabState& mind_manager_tab_state();
 
 /// The sliders of the left and the right column.
 std::span<const lab::LabSlider<jov::MindManagerTacticalAdapterConfig>> mind_manager_left_sliders();
@@ -52,8 +46,13 @@ std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirecto
 void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_mind_manager_input(const MindManagerLab& lab);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the mind and manager section and the adapter and plan section, each with its sliders and its line.
+lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language lang);
 
 }  // namespace quor::editor

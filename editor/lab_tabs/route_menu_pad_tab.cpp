@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/route_menu_pad_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -89,10 +89,6 @@ constexpr struct {
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.28f, 1.0f};
 constexpr lab::LabColour kCurrentPresetColour{0.18f, 0.56f, 0.38f, 1.0f};
 
-void report(RouteMenuPadTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, ok, message);
-}
-
 constexpr lab::ColumnReports kReports{
     .staged = {"Staged Route/Menu/Gamepad/Dialogue 3D showcase (", "Rota/Menü/Gamepad/Diyalog 3B sahnesi kuruldu ("},
     .synced = {"\xE2\x9C\x93 Synced Wave 107 (Sub-Tab 62) to live QuorJOV",
@@ -108,18 +104,13 @@ const char* pick_word(bool v, const char* yes, const char* no) { return v ? yes 
 
 lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_route_menu_pad(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return route_menu_pad_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_route_menu_pad_dialogue_route(); };
+    s.copy = [lab] { copy_route_menu_pad(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return route_menu_pad_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_route_menu_pad_dialogue_route(); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
-}
-
-RouteMenuPadTabState& route_menu_pad_tab_state() {
-    static RouteMenuPadTabState state;
-    return state;
 }
 
 void copy_route_menu_pad(const RouteMenuPadLab& lab) {
@@ -211,13 +202,13 @@ void press_route_menu_pad_preset(const RouteMenuPadLab& lab, RouteMenuPadTabStat
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
 void step_route_menu_section(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, int direction, Language lang) {
     lab.director.step_menu_section(direction);
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.menu_section, lang)) + lab.director.active_menu_summary().progress_label);
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.menu_section, lang)) + lab.director.active_menu_summary().progress_label);
 }
 
 void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
@@ -229,91 +220,74 @@ void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count) {
 bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool swapped = lab.director.assign_pad_to_slot_atomic(0, 1);
     copy_route_menu_pad(lab);
-    report(tab, swapped, std::string(pick(swapped ? kText.swapped : kText.swap_refused, lang)));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, swapped, std::string(pick(swapped ? kText.swapped : kText.swap_refused, lang)));
     return swapped;
 }
 
 void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     lab.director.advance_dialogue_session(true);
     copy_route_menu_pad(lab);
-    report(tab, true, std::string(pick(kText.guarded, lang)));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.guarded, lang)));
 }
 
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_route_menu_pad(lab);
-    report(tab, passed, std::string(pick(passed ? kText.passed : kText.flagged, lang)));
+    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, passed, std::string(pick(passed ? kText.passed : kText.flagged, lang)));
     return passed;
 }
 
-void labs::RouteMenuPadDialogueModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
-    const RouteMenuPadLab lab{director, s.features.jov_workspace.route_menu_pad_dialogue};
+lab::LabPage route_menu_pad_page(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language tr) {
     RouteMenuPadDialogueDirector& d = lab.director;
     jov::RouteMenuPadDialogueConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-    lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    const lab::ColumnLabSteps steps = route_menu_pad_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.push_back({route_menu_pad_summary(d), lab::LineStyle::Coloured, lab::kSummaryColour});
+    page.summary.push_back({std::string(pick(kText.caption, tr))});
+    page.status = tab.status;
+    for (const std::string_view id : RouteMenuPadDialogueDirector::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = route_menu_pad_current_preset(d);
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_route_menu_pad_preset(lab, tab, row, tr); };
 
-    // Every line of this frame reads the summaries as they were before its controls.
-    const lab::StatusLine summary[] = {{route_menu_pad_summary(d), lab::kSummaryColour}};
-    const std::string lines[] = {route_menu_pad_route_line(d), route_menu_pad_menu_line(d),
-                                 route_menu_pad_gamepad_line(d), route_menu_pad_dialogue_line(d)};
-    lab::ui::frame_top(lab::kCollapsingFrame, pick(kText.header, tr), kHeaderColour, summary, tab.status);
-    lab::ui::plain_line(pick(kText.caption, tr));
-    std::vector<std::string> presets;
-    for (const std::string_view id : RouteMenuPadDialogueDirector::available_presets()) presets.emplace_back(id);
-    if (const auto row = lab::ui::preset_row(lab::kCollapsingFrame, presets, route_menu_pad_current_preset(d),
-                                             kCurrentPresetColour))
-        press_route_menu_pad_preset(lab, tab, *row, tr);
-    lab::ui::separator();
+    lab::PageItems& route = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    route.slider_int(std::string(pick(kText.side, tr)), c.route.street_side_size, 2, 6, "%d", copy);
+    route.check(std::string(pick(kText.stale, tr)), c.route.block_stale_draft, copy);
+    route.same_line().check(std::string(pick(kText.friendly, tr)), c.route.friendly_redirect, copy);
+    route.line(route_menu_pad_route_line(d));
+    lab::PageItems& menu = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    menu.button(std::string(pick(kText.prev, tr)), [lab, &tab, tr] { step_route_menu_section(lab, tab, -1, tr); });
+    menu.same_line().button(std::string(pick(kText.next, tr)), [lab, &tab, tr] { step_route_menu_section(lab, tab, +1, tr); });
+    menu.same_line().width(160.0f).slider_int(std::string(pick(kText.slide, tr)), c.character_slide_index, 0, 2, "%d", copy);
+    menu.line(route_menu_pad_menu_line(d));
+    lab::PageItems& pad = page.section(std::string(pick(kText.section3, tr)), lab::kFirstHeadingColour);
+    pad.slider_int(std::string(pick(kText.slots, tr)), c.gamepad_slot_count, 1, 12,
+                   [lab](int count) { set_route_menu_pad_slots(lab, count); });
+    pad.button(std::string(pick(kText.swap, tr)), [lab, &tab, tr] { swap_route_menu_pad(lab, tab, tr); });
+    pad.same_line().check(std::string(pick(kText.read_only, tr)), c.read_only_test, copy);
+    pad.slider_int(std::string(pick(kText.exit_hold, tr)), c.exit_hold_ms, 0, 1200, "%d", copy);
+    pad.line(route_menu_pad_gamepad_line(d));
+    lab::PageItems& staff = page.section(std::string(pick(kText.section4, tr)), lab::kSecondHeadingColour);
+    staff.slider_int(std::string(pick(kText.morale, tr)), c.staff_morale, 0, 100, "%d", copy);
+    staff.slider_int(std::string(pick(kText.workload, tr)), c.staff_workload, 0, 100, "%d", copy);
+    staff.slider_int(std::string(pick(kText.days, tr)), c.contract_days_remaining, 30, 1000, "%d", copy);
+    staff.button(std::string(pick(kText.guard, tr)), [lab, &tab, tr] { test_route_menu_pad_guard(lab, tab, tr); });
+    staff.line(route_menu_pad_dialogue_line(d));
 
-    bool changed = false;
-    lab::ui::LabSections sections(lab::kCollapsingFrame.layout, "JovRouteMenuPadSections");
-    if (sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour)) {
-        changed |= lab::ui::slider_int(pick(kText.side, tr), c.route.street_side_size, 2, 6);
-        changed |= lab::ui::check_box(pick(kText.stale, tr), c.route.block_stale_draft);
-        lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(kText.friendly, tr), c.route.friendly_redirect);
-        lab::ui::plain_line(lines[0]);
-    }
-    if (sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour)) {
-        if (lab::ui::button(pick(kText.prev, tr))) step_route_menu_section(lab, tab, -1, tr);
-        lab::ui::same_line();
-        if (lab::ui::button(pick(kText.next, tr))) step_route_menu_section(lab, tab, +1, tr);
-        lab::ui::same_line();
-        changed |= lab::ui::slider_int(pick(kText.slide, tr), c.character_slide_index, 0, 2);
-        lab::ui::plain_line(lines[1]);
-    }
-    if (sections.section(pick(kText.section3, tr), lab::kFirstHeadingColour)) {
-        int slots = c.gamepad_slot_count;
-        if (lab::ui::slider_int(pick(kText.slots, tr), slots, 1, 12)) set_route_menu_pad_slots(lab, slots);
-        if (lab::ui::button(pick(kText.swap, tr))) swap_route_menu_pad(lab, tab, tr);
-        lab::ui::same_line();
-        changed |= lab::ui::check_box(pick(kText.read_only, tr), c.read_only_test);
-        changed |= lab::ui::slider_int(pick(kText.exit_hold, tr), c.exit_hold_ms, 0, 1200);
-        lab::ui::plain_line(lines[2]);
-    }
-    if (sections.section(pick(kText.section4, tr), lab::kSecondHeadingColour)) {
-        changed |= lab::ui::slider_int(pick(kText.morale, tr), c.staff_morale, 0, 100);
-        changed |= lab::ui::slider_int(pick(kText.workload, tr), c.staff_workload, 0, 100);
-        changed |= lab::ui::slider_int(pick(kText.days, tr), c.contract_days_remaining, 30, 1000);
-        if (lab::ui::button(pick(kText.guard, tr))) test_route_menu_pad_guard(lab, tab, tr);
-        lab::ui::plain_line(lines[3]);
-    }
-    sections.end();
-    if (changed) copy_route_menu_pad(lab);
+    page.action(std::string(pick(kText.stage, tr)), [steps, &tab, target = target, tr]() mutable {
+        lab::stage_column_lab(steps, tab.status, target, tr);
+    });
+    page.action(std::string(pick(kText.audit, tr)), [lab, &tab, tr] { audit_route_menu_pad(lab, tab, tr); });
+    page.action(std::string(pick(kText.sync, tr)), [steps, &tab, link, tr] { lab::send_column_lab(steps, tab.status, link, tr); });
+    page.action(std::string(pick(kText.open, tr)), [steps, &tab, link, tr] { lab::open_column_lab(steps, tab.status, link, tr); });
+    return page;
+}
 
-    lab::ui::separator();
-    if (lab::ui::button(pick(kText.stage, tr))) lab::stage_column_lab(route_menu_pad_steps(lab),
-                                                                      tab.status, target, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.audit, tr))) audit_route_menu_pad(lab, tab, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.sync, tr))) lab::send_column_lab(route_menu_pad_steps(lab), tab.status, link, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.open, tr))) lab::open_column_lab(route_menu_pad_steps(lab), tab.status, link, tr);
+void labs::RouteMenuPadDialogueModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const RouteMenuPadLab lab{director, ctx.features.jov_workspace.route_menu_pad_dialogue};
+    page = route_menu_pad_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/route_menu_pad_lab.h"
 
 namespace quor::jov {
 class RouteMenuPadDialogueDirector;
@@ -16,19 +18,11 @@ struct RouteMenuPadDialogueWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct RouteMenuPadLab {
     jov::RouteMenuPadDialogueDirector& director;
     jov::RouteMenuPadDialogueWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct RouteMenuPadTabState {
-    lab::LabStatus status;
-};
-RouteMenuPadTabState& route_menu_pad_tab_state();
 
 /// Evaluates the four summaries and copies them with four configuration values into the group (21 values).
 void copy_route_menu_pad(const RouteMenuPadLab& lab);
@@ -52,9 +46,15 @@ void set_route_menu_pad_slots(const RouteMenuPadLab& lab, int count);
 bool swap_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
 /// "Test Stale Async Guard": the dialogue session moves on and leaves the guard behind.
 void test_route_menu_pad_guard(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab);
 bool audit_route_menu_pad(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, Language lang);
+
+/// The page: the caption over the presets (the current one highlighted), the four sections of controls, each with
+/// its line, and the stage, audit, sync and open actions.
+lab::LabPage route_menu_pad_page(const RouteMenuPadLab& lab, RouteMenuPadTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

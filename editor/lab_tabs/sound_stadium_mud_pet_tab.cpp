@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/sound_stadium_mud_pet_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -87,30 +87,22 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps ssmp_steps(const SoundStadiumMudPetLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_ssmp(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return ssmp_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_sound_stadium_mud_pet_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_ssmp(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return ssmp_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_sound_stadium_mud_pet_route(); };
     s.command = "apply_sound_stadium_mud_pet";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
 }
 
-SoundStadiumMudPetTabState& ssmp_tab_state() {
-    static SoundStadiumMudPetTabState state;
-    return state;
-}
-
 std::span<const lab::LabSlider<Config>> ssmp_sound_sliders() { return kSoundSliders; }
 std::span<const lab::LabSlider<Config>> ssmp_pet_sliders() { return kPetSliders; }
 
-bool ssmp_loyalty_slider(std::string_view label, double& loyalty) {
-    int shown = std::isfinite(loyalty) ? static_cast<int>(std::clamp(std::trunc(loyalty), -1.0e9, 1.0e9)) : 0;
-    if (!lab::ui::slider_int(label, shown, 0, 100)) return false;
-    loyalty = static_cast<double>(shown);
-    return true;
+int ssmp_loyalty_shown(double loyalty) {
+    return std::isfinite(loyalty) ? static_cast<int>(std::clamp(std::trunc(loyalty), -1.0e9, 1.0e9)) : 0;
 }
 
 std::string_view ssmp_audio_state(bool muted, bool ducked) { return muted ? "MUTED" : (ducked ? "DUCK" : "LIVE"); }
@@ -170,31 +162,35 @@ std::string ssmp_right_line(const Director& d) {
                             pet.species.c_str(), pet.sex.c_str(), pet.idempotency_key_valid ? "OK" : "BAD");
 }
 
-void labs::SoundStadiumMudPetModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    SoundStadiumMudPetTabState& tab = ssmp_tab_state();
-    const SoundStadiumMudPetLab lab{director, s.features.jov_workspace.sound_stadium_mud_pet};
+lab::LabPage ssmp_page(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language tr) {
     Config& inputs = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, ssmp_summary(lab.director), Director::kPresetIds, pick(kText.stage, tr),
-        "JovSoundStadiumMudPetCols", pick(kText.section1, tr),
-        [&] {
-            bool changed = lab::ui::sliders<Config>(kSoundSliders, inputs, tr, kControlWidth);
-            changed = lab::ui::check_box(pick(kText.ducked, tr), inputs.announcer_ducked) || changed;
-            lab::ui::same_line();
-            changed = lab::ui::check_box(pick(kText.muted, tr), inputs.runtime_muted) || changed;
-            return changed;
-        },
-        ssmp_left_line(lab.director), pick(kText.section2, tr),
-        [&] {
-            lab::ui::item_width(kControlWidth);
-            bool changed = ssmp_loyalty_slider(pick(kText.loyalty, tr), inputs.pet_loyalty);
-            changed = lab::ui::sliders<Config>(kPetSliders, inputs, tr, kControlWidth) || changed;
-            return changed;
-        },
-        ssmp_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), ssmp_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = ssmp_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, ssmp_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kSoundSliders, inputs, tr, kControlWidth, copy);
+    left.check(std::string(pick(kText.ducked, tr)), inputs.announcer_ducked, copy);
+    left.same_line().check(std::string(pick(kText.muted, tr)), inputs.runtime_muted, copy);
+    left.dim(ssmp_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kControlWidth).slider_int(std::string(pick(kText.loyalty, tr)), ssmp_loyalty_shown(inputs.pet_loyalty), 0,
+                                          100, [&inputs, copy](int loyalty) {
+                                              inputs.pet_loyalty = static_cast<double>(loyalty);
+                                              copy();
+                                          });
+    right.sliders<Config>(kPetSliders, inputs, tr, kControlWidth, copy);
+    right.dim(ssmp_right_line(lab.director));
+    return page;
+}
+
+void labs::SoundStadiumMudPetModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const SoundStadiumMudPetLab lab{director, ctx.features.jov_workspace.sound_stadium_mud_pet};
+    page = ssmp_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/sound_stadium_mud_pet_lab.h"
 
 namespace quor::jov {
 class SoundStadiumMudPetDirector;
@@ -18,26 +20,18 @@ struct SoundStadiumMudPetWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct SoundStadiumMudPetLab {
     jov::SoundStadiumMudPetDirector& director;
     jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot;
 };
 
-/// The tab's own values for the life of the process (never saved).
-struct SoundStadiumMudPetTabState {
-    lab::LabStatus status;
-};
-SoundStadiumMudPetTabState& ssmp_tab_state();
-
 /// The float sliders of the left column and of the pet (after the loyalty slider).
 std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_sound_sliders();
 std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_pet_sliders();
-/// The loyalty slider over the 64-bit loyalty: it shows the value truncated toward zero and stores the chosen whole
-/// number only when moved. Whether it moved.
-bool ssmp_loyalty_slider(std::string_view label, double& loyalty);
+/// What the loyalty slider shows of the 64-bit loyalty: the value truncated toward zero (held to ±1e9, 0 when not
+/// finite); the slider stores the chosen whole number only when moved.
+int ssmp_loyalty_shown(double loyalty);
 
 /// "MUTED" when the page is muted, else "DUCK" when the announcer ducks the crowd, else "LIVE".
 std::string_view ssmp_audio_state(bool muted, bool ducked);
@@ -50,8 +44,14 @@ std::string ssmp_summary(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_left_line(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_right_line(const jov::SoundStadiumMudPetDirector& director);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps ssmp_steps(const SoundStadiumMudPetLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the sound and stadium section (sliders, ducking and mute) and the mud and pet section
+/// (the loyalty slider, then the pet sliders), each with its line.
+lab::LabPage ssmp_page(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language lang);
 
 }  // namespace quor::editor

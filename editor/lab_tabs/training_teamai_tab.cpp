@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/training_teamai_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
@@ -86,20 +86,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_training_teamai(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return training_teamai_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_training_teamai_fl_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_training_teamai(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return training_teamai_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_training_teamai_fl_route(); };
     s.command = "apply_training_teamai_fl";
     s.reports = &kReports;
     s.presets = jov::kTrainingTeamAiFlPresetIds;
     return s;
-}
-
-TrainingTeamAiTabState& training_teamai_tab_state() {
-    static TrainingTeamAiTabState state;
-    return state;
 }
 
 std::span<const lab::LabSlider<Config>> training_teamai_left_sliders() { return kLeftSliders; }
@@ -172,23 +167,29 @@ void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTa
 
 void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_training_teamai(lab); }
 
-void labs::TrainingTeamaiFlModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    TrainingTeamAiTabState& tab = training_teamai_tab_state();
-    const TrainingTeamAiLab lab{director, s.features.jov_workspace.training_team_ai_fl};
+lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language tr) {
     Config& inputs = lab.director.config;
-    const auto right = [&] {
-        const bool locked = lab::ui::check_box(pick(kText.lock, tr), inputs.authority_locked);
-        return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth) || locked;
-    };
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, training_teamai_summary(lab.director), jov::kTrainingTeamAiFlPresetIds,
-        pick(kText.stage, tr), "JovTrainingTeamAiFlCols", pick(kText.section1, tr),
-        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
-        training_teamai_left_line(lab.director), pick(kText.section2, tr), right,
-        training_teamai_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), training_teamai_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = training_teamai_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, training_teamai_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    left.dim(training_teamai_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.check(std::string(pick(kText.lock, tr)), inputs.authority_locked, copy);
+    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    right.dim(training_teamai_right_line(lab.director));
+    return page;
+}
+
+void labs::TrainingTeamaiFlModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const TrainingTeamAiLab lab{director, ctx.features.jov_workspace.training_team_ai_fl};
+    page = training_teamai_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

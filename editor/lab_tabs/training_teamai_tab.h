@@ -7,7 +7,9 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/training_teamai_lab.h"
 
 namespace quor::jov {
 class TrainingTeamAiFlReplayDirector;
@@ -17,19 +19,11 @@ struct TrainingTeamAiFlWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct TrainingTeamAiLab {
     jov::TrainingTeamAiFlReplayDirector& director;
     jov::TrainingTeamAiFlWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct TrainingTeamAiTabState {
-    lab::LabStatus status;
-};
-TrainingTeamAiTabState& training_teamai_tab_state();
 
 /// The left column's sliders, and the right column's sliders under its authority lock check box.
 std::span<const lab::LabSlider<jov::TrainingTeamAiFlConfig>> training_teamai_left_sliders();
@@ -51,8 +45,14 @@ void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTa
                                   Language lang);
 /// The authority lock check box or a slider moved: the group follows the director.
 void change_training_teamai_input(const TrainingTeamAiLab& lab);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the training and team AI section and the authority and replay section (the lock, then its
+/// sliders), each with its line.
+lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
+                     Language lang);
 
 }  // namespace quor::editor

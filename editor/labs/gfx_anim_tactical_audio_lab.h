@@ -1,9 +1,23 @@
 // The graphics leaf, animation tuning, tactical adapter and announcer lab as a module: its place in the bar, the
-// director it tunes and its page.
+// director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct GraphicsAnimTacticalAudioTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -12,8 +26,9 @@ struct GfxAnimTacticalAudioModule {
     using Director = jov::GraphicsAnimTacticalAudioDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/gfx_anim_tactical_audio_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    GraphicsAnimTacticalAudioTabState tab;
+    /// Builds the page (editor/lab_tabs/gfx_anim_tactical_audio_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -2,8 +2,22 @@
 // page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct RouteMenuPadTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -12,8 +26,9 @@ struct RouteMenuPadDialogueModule {
     using Director = jov::RouteMenuPadDialogueDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/route_menu_pad_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    RouteMenuPadTabState tab;
+    /// Builds the page (editor/lab_tabs/route_menu_pad_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

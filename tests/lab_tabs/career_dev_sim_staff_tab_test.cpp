@@ -8,29 +8,26 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/career_dev_sim_staff_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class CareerDevSimStaffTab : public LabTabTest {
+class CareerDevSimStaffTab : public testing::LabPageTest {
 public:
-    CareerDevSimStaffTab() { career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{}; }
+    labs::CareerDevSimStaffModule& module() { return LabPageTest::lab<labs::CareerDevSimStaffModule>(); }
     CareerDevSimStaffLab lab() {
-        return CareerDevSimStaffLab{state.labs->director<jov::CareerDevSimStaffDirector>(),
-                                    state.features.jov_workspace.career_dev_sim_staff};
+        return CareerDevSimStaffLab{module().director, features->jov_workspace.career_dev_sim_staff};
     }
     jov::CareerDevSimStaffConfig& config() { return lab().director.config; }
-    jov::CareerDevSimStaffWorkspaceSnapshot& group() { return state.features.jov_workspace.career_dev_sim_staff; }
-    lab::LabStatus& status() { return career_dev_sim_staff_tab_state().status; }
+    jov::CareerDevSimStaffWorkspaceSnapshot& group() { return features->jov_workspace.career_dev_sim_staff; }
+    lab::LabStatus& status() { return module().tab.status; }
 };
 
 TEST_F(CareerDevSimStaffTab, TheCapLeavesNoDeltaAndTheCopyKeeps32BitValues) {
@@ -114,23 +111,23 @@ TEST_F(CareerDevSimStaffTab, LinesQuoteTheSummaries) {
 
 TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(career_dev_sim_staff_steps(lab()), career_dev_sim_staff_tab_state().status, row, language_of(row == 3));
+        lab::press_column_preset(career_dev_sim_staff_steps(lab()), status(), row, language_of(row == 3));
         const std::string id(jov::CareerDevSimStaffDirector::kPresetIds[row]);
         EXPECT_EQ(group().preset_id, id);
         EXPECT_EQ(status().text,
                   (row == 3 ? "[09:05:03] Wave 103 profili uygulandı: " : "[09:05:03] Applied Wave 103 preset: ") + id);
     }
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    state.session.live_view = true;
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    live_view = true;
     std::size_t entities = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         EXPECT_EQ(lab::stage_column_lab(career_dev_sim_staff_steps(lab()),
-                                        career_dev_sim_staff_tab_state().status, target, language_of(pass == 1)), 12u);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-        EXPECT_FALSE(state.session.live_view);
-        if (pass == 1) { EXPECT_EQ(state.document.scene.entities.size(), entities); }
-        entities = state.document.scene.entities.size();
+                                        status(), target, language_of(pass == 1)), 12u);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_FALSE(live_view);
+        if (pass == 1) { EXPECT_EQ(document.scene.entities.size(), entities); }
+        entities = document.scene.entities.size();
     }
     EXPECT_EQ(status().text, "[09:05:03] 3B sahaya gelişim hız kulesi, simülasyon şut/reyting obeliski, personel/fesih "
                              "kasası & etki tavanı kuruldu (12 objs)");
@@ -140,7 +137,7 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
         rec.save_ok = save_ok;
         config().player_age = 33;
         EXPECT_EQ(lab::sync_column_lab(career_dev_sim_staff_steps(lab()),
-                                       career_dev_sim_staff_tab_state().status, rec.link(), Language::English), save_ok);
+                                       status(), rec.link(), Language::English), save_ok);
         EXPECT_EQ(group().player_age, 33);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
@@ -151,7 +148,7 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
     }
     RecordedLink rec;
     const std::string route = lab::open_column_lab(career_dev_sim_staff_steps(lab()),
-                                                   career_dev_sim_staff_tab_state().status, rec.link(), Language::English);
+                                                   status(), rec.link(), Language::English);
     EXPECT_EQ(route.rfind("index.html#career-club?from=studio&cdss=1&focus=", 0), 0u) << route;
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status().text, "[09:05:03] Opened route: " + route);

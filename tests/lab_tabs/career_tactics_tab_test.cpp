@@ -7,27 +7,25 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_tactics_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/career_tactics_lab.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class CareerTacticsTab : public LabTabTest {
+class CareerTacticsTab : public testing::LabPageTest {
 public:
-    CareerTacticsTab() { career_tactics_tab_state() = CareerTacticsTabState{}; }
     CareerTacticsLab lab() {
-        return CareerTacticsLab{state.labs->director<jov::CareerTacticsFlTrainingDirector>(),
-                                state.features.jov_workspace.career_tactics_fl_training};
+        return CareerTacticsLab{labs->director<jov::CareerTacticsFlTrainingDirector>(),
+                                features->jov_workspace.career_tactics_fl_training};
     }
     jov::CareerTacticsFlTrainingConfig& config() { return lab().director.config; }
-    jov::CareerTacticsFlTrainingWorkspaceSnapshot& group() { return state.features.jov_workspace.career_tactics_fl_training; }
-    std::string& status() { return career_tactics_tab_state().status.text; }
+    jov::CareerTacticsFlTrainingWorkspaceSnapshot& group() { return features->jov_workspace.career_tactics_fl_training; }
+    std::string& status() { return LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab.status.text; }
 };
 
 TEST_F(CareerTacticsTab, TheReadyNoteHasNoTimeStamp) {
@@ -49,9 +47,9 @@ TEST_F(CareerTacticsTab, TheNegotiationStopsAtRoundFourAndUnderTheReleaseClause)
     for (const Row& row : rows) {
         config().negotiation_round = row.round;
         config().release_clause_triggered = row.clause;
-        EXPECT_EQ(advance_career_negotiation(lab(), career_tactics_tab_state()), row.ok);
+        EXPECT_EQ(advance_career_negotiation(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab), row.ok);
         EXPECT_EQ(status(), row.text);
-        EXPECT_EQ(career_tactics_tab_state().status.ok, row.ok);
+        EXPECT_EQ(LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab.status.ok, row.ok);
         EXPECT_EQ(group().negotiation_round, config().negotiation_round);
     }
 }
@@ -60,15 +58,15 @@ TEST_F(CareerTacticsTab, SubstitutionsStopAtFiveBeforeKickOffAndAtThreeAfter) {
     config().is_pre_game = true;
     config().subs_used = 0;
     for (int i = 1; i <= 7; ++i) {
-        record_career_substitution(lab(), career_tactics_tab_state());
+        record_career_substitution(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab);
         EXPECT_EQ(config().subs_used, std::min(i, 5));
     }
     EXPECT_EQ(status(), "✓ Degisiklik kaydedildi [09:05:03] toplam=5");
     config().is_pre_game = false;
     config().subs_used = 2;
-    EXPECT_TRUE(record_career_substitution(lab(), career_tactics_tab_state()));
+    EXPECT_TRUE(record_career_substitution(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab));
     EXPECT_EQ(status(), "✓ Degisiklik kaydedildi [09:05:03] toplam=3");
-    EXPECT_FALSE(record_career_substitution(lab(), career_tactics_tab_state()));
+    EXPECT_FALSE(record_career_substitution(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab));
     EXPECT_EQ(status(), "! 3-degisiklik limiti asildi [09:05:03] toplam=3");
 }
 
@@ -85,13 +83,13 @@ TEST_F(CareerTacticsTab, ControlsWaitForAnActionAndTheCopyComputesTheUpfrontShar
         config().transfer_fee = row.fee;
         config().upfront_amount = row.upfront;
         RecordedLink rec;
-        send_career_tactics(lab(), career_tactics_tab_state(), rec.link());
+        send_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, rec.link());
         EXPECT_EQ(group().upfront_percent, row.pct) << row.fee << " " << row.upfront;
     }
     EXPECT_EQ(group().formation, "4-4-2");
     EXPECT_EQ(group().loan_days_elapsed, 90);
     RecordedLink rec;
-    send_career_tactics(lab(), career_tactics_tab_state(), rec.link());
+    send_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_career_tactics_fl_training");
     const std::string& payload = rec.commands[0].second;
@@ -106,7 +104,7 @@ TEST_F(CareerTacticsTab, ControlsWaitForAnActionAndTheCopyComputesTheUpfrontShar
     }
     EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.careerTacticsFlTraining + apply_career_tactics_fl_training gonderildi "
                         "[09:05:03]");
-    const std::string route = open_career_tactics(lab(), career_tactics_tab_state(), rec.link());
+    const std::string route = open_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, rec.link());
     EXPECT_EQ(route, group().build_career_tactics_fl_training_route());
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
 }
@@ -126,18 +124,18 @@ TEST_F(CareerTacticsTab, CombosShowTheirFallbacksAndPresetsHighlightOnlyExactIds
     const auto& ids = jov::CareerTacticsFlTrainingDirector::available_presets();
     ASSERT_EQ(ids.size(), 4u);
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_career_tactics_preset(lab(), career_tactics_tab_state(), row);
+        press_career_tactics_preset(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + ids[row]);
         EXPECT_EQ(career_tactics_current_preset(lab().director), row);
     }
     config().preset_id = ids[0] + " ";
     EXPECT_FALSE(career_tactics_current_preset(lab().director).has_value());
 
-    const std::size_t placed = stage_career_tactics(lab(), career_tactics_tab_state(), state.document.scene);
+    const std::size_t placed = stage_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, document.scene);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovCareerTacticsFlTraining3D (" + std::to_string(placed) +
                             " nesne)");
     const jov::CareerTacticsFlTrainingAuditReport report = lab().director.run_audit();
-    audit_career_tactics(lab(), career_tactics_tab_state());
+    audit_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab);
     EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORCTFT1 GECTI" : "! QUORCTFT1 UYARI") +
                             " [09:05:03] 5611 satir · verify=" + report.training_session.verification_state +
                             " · loanOpt=" + (report.contracts.can_exercise_purchase_option ? "OK" : "LOCKED"));

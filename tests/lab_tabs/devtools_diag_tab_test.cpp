@@ -9,28 +9,26 @@
 #include <vector>
 
 #include "editor/lab_tabs/devtools_diag_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/devtools_diag_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class DevtoolsDiagTab : public LabTabTest {
+class DevtoolsDiagTab : public testing::LabPageTest {
 public:
-    DevtoolsDiagTab() { devtools_diag_tab_state() = DevtoolsDiagTabState{}; }
     DevtoolsDiagLab lab() {
-        return DevtoolsDiagLab{state.labs->director<jov::DevtoolsDiagAnimEditorDirector>(),
-                               state.features.jov_workspace.devtools_diag_anim_editor};
+        return DevtoolsDiagLab{labs->director<jov::DevtoolsDiagAnimEditorDirector>(),
+                               features->jov_workspace.devtools_diag_anim_editor};
     }
     jov::DevtoolsDiagAnimEditorConfig& config() { return lab().director.config; }
-    jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& group() { return state.features.jov_workspace.devtools_diag_anim_editor; }
-    std::string& status() { return devtools_diag_tab_state().status.text; }
+    jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& group() { return features->jov_workspace.devtools_diag_anim_editor; }
+    std::string& status() { return LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab.status.text; }
 };
 
 TEST_F(DevtoolsDiagTab, TheReadyNoteShowsUntilTheFirstAction) {
@@ -40,17 +38,17 @@ TEST_F(DevtoolsDiagTab, TheReadyNoteShowsUntilTheFirstAction) {
 TEST_F(DevtoolsDiagTab, TheOffsetStopsAt45WhileTheUndoDepthRisesTo32) {
     config().tuning.joint_offset_deg = 44.0;
     config().tuning.undo_depth = 4;
-    record_devtools_offset(lab(), devtools_diag_tab_state());
+    record_devtools_offset(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab);
     EXPECT_DOUBLE_EQ(config().tuning.joint_offset_deg, 45.0);
     EXPECT_EQ(status(), "✓ FK ofset kaydedildi [09:05:03] undo=5/32");
-    for (int i = 0; i < 40; ++i) record_devtools_offset(lab(), devtools_diag_tab_state());
+    for (int i = 0; i < 40; ++i) record_devtools_offset(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab);
     EXPECT_DOUBLE_EQ(config().tuning.joint_offset_deg, 45.0);
     EXPECT_EQ(status(), "✓ FK ofset kaydedildi [09:05:03] undo=32/32");
     EXPECT_EQ(group().tuning_undo_depth, 32);
 
     config().frame_count = 60;
     config().current_frame = 59;
-    step_devtools_frame(lab(), devtools_diag_tab_state());
+    step_devtools_frame(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab);
     EXPECT_EQ(status(), "✓ Klip karesi [09:05:03] frame=0/60");
     EXPECT_EQ(group().editor_current_frame, 0);
 }
@@ -104,7 +102,7 @@ TEST_F(DevtoolsDiagTab, ControlsWaitForAnActionsCopyAndThePayloadSortsItsKeys) {
     config().debug.panel_open = false;  // unticked, no button
     EXPECT_TRUE(group().debug_panel_open);
     RecordedLink rec;
-    send_devtools_diag(lab(), devtools_diag_tab_state(), rec.link());
+    send_devtools_diag(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab, rec.link());
     EXPECT_FALSE(group().debug_panel_open);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_devtools_diag_anim_editor");
@@ -115,7 +113,7 @@ TEST_F(DevtoolsDiagTab, ControlsWaitForAnActionsCopyAndThePayloadSortsItsKeys) {
     EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.devtoolsDiagAnimEditor + apply_devtools_diag_anim_editor gonderildi "
                         "[09:05:03]");
 
-    const std::string route = open_devtools_diag(lab(), devtools_diag_tab_state(), rec.link());
+    const std::string route = open_devtools_diag(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab, rec.link());
     EXPECT_EQ(route, group().build_devtools_diag_anim_editor_route());
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
 }
@@ -123,22 +121,22 @@ TEST_F(DevtoolsDiagTab, ControlsWaitForAnActionsCopyAndThePayloadSortsItsKeys) {
 TEST_F(DevtoolsDiagTab, PresetsHighlightStageAndAuditReport) {
     const auto ids = jov::DevtoolsDiagAnimEditorDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_devtools_diag_preset(lab(), devtools_diag_tab_state(), row);
+        press_devtools_diag_preset(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab, row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
         EXPECT_EQ(devtools_diag_current_preset(lab().director), row);
     }
     config().preset_id = "pulled-from-a-file";
     EXPECT_FALSE(devtools_diag_current_preset(lab().director).has_value());
 
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    const std::size_t placed = stage_devtools_diag(lab(), devtools_diag_tab_state(), state.document.scene);
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    const std::size_t placed = stage_devtools_diag(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab, document.scene);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovDevtoolsDiagAnimEditor3D (" +
                             std::to_string(placed) + " nesne)");
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
 
     lab().director.apply_preset(ids[0]);
     const jov::DevtoolsDiagAnimEditorAuditReport report = lab().director.run_audit();
-    EXPECT_EQ(audit_devtools_diag(lab(), devtools_diag_tab_state()), report.all_checks_passed);
+    EXPECT_EQ(audit_devtools_diag(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab), report.all_checks_passed);
     EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORDDAE1 GECTI" : "! QUORDDAE1 UYARI") +
                             " [09:05:03] 6529 satir · banner=" + report.debug.save_banner_kind);
 

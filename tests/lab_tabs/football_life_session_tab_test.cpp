@@ -7,25 +7,22 @@
 #include <string>
 
 #include "editor/lab_tabs/football_life_session_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/football_life_session_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class FootballLifeSessionTab : public LabTabTest {
+class FootballLifeSessionTab : public testing::LabPageTest {
 protected:
-    FootballLifeSessionTab() { fl_session_tab_state() = FootballLifeSessionTabState{}; }
     FootballLifeSessionLab lab() {
-        return FootballLifeSessionLab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                            state.features.jov_workspace.zuzadere_vivi_online_session};
+        return FootballLifeSessionLab{labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
+                            features->jov_workspace.zuzadere_vivi_online_session};
     }
 };
 
@@ -33,7 +30,7 @@ TEST_F(FootballLifeSessionTab, AFreshGroupMatchesTheFirstPresetsCopyAndTheSummar
     const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot before = lab().snapshot;
     copy_fl_session(lab());
     EXPECT_EQ(lab().snapshot, before);
-    EXPECT_TRUE(fl_session_tab_state().status.text.empty());  // no status line before the first action
+    EXPECT_TRUE(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text.empty());  // no status line before the first action
     EXPECT_EQ(fl_session_summary(lab().director),
               "Store:v7-backup(CF/studio EUR:2500) · API:training(verified AUTH) · Repo:ready(rev 12) · "
               "Online:live/connecting(BARRIER_OPEN RTT:28ms)");
@@ -85,7 +82,7 @@ TEST_F(FootballLifeSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason)
     const std::string line = fl_session_online_line(lab().director);
     EXPECT_EQ(line.rfind("Route:VALID · NextHB:", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(" · End:none")) << line;
-    press_fl_session_preset(lab(), fl_session_tab_state(), 3, Language::English);  // "corrupt-v7-failclosed-ended"
+    press_fl_session_preset(lab(), LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab, 3, Language::English);  // "corrupt-v7-failclosed-ended"
     EXPECT_FALSE(lab().snapshot.online_end_reason.empty());
     EXPECT_TRUE(fl_session_online_line(lab().director).ends_with(" · End:" + lab().snapshot.online_end_reason));
     EXPECT_EQ(fl_session_storage_line(lab().director).rfind("Stats(", 0), 0u);
@@ -94,9 +91,9 @@ TEST_F(FootballLifeSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason)
 TEST_F(FootballLifeSessionTab, PresetsReportTheirIdInBothLanguages) {
     const auto& ids = jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_fl_session_preset(lab(), fl_session_tab_state(), row, language_of(row % 2 == 1));
+        press_fl_session_preset(lab(), LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab, row, language_of(row % 2 == 1));
         EXPECT_EQ(lab().snapshot.preset_id, ids[row]);
-        EXPECT_EQ(fl_session_tab_state().status.text,
+        EXPECT_EQ(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text,
                   std::string("[09:05:03] ") + (row % 2 == 1 ? "Wave 105 profili uygulandı: " : "Applied Wave 105 preset: ") +
                       std::string(ids[row]));
     }
@@ -111,15 +108,15 @@ TEST_F(FootballLifeSessionTab, StagingKeepsTheCageAndLeavesTheCityForTheStadium)
                         {ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium},
                         {ProjectTemplate::FootballStadium, ProjectTemplate::FootballStadium}};
     for (const Row& row : rows) {
-        state.load_template(row.loaded, nullptr);
-        state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        stage_target().load_template(row.loaded);
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(fl_session_steps(lab()),
-                                                         fl_session_tab_state().status, target, Language::English);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.staged_in));
-        EXPECT_FALSE(state.session.live_view);
+                                                         LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status, target, Language::English);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.staged_in));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(placed, 12u);
-        EXPECT_EQ(fl_session_tab_state().status.text,
+        EXPECT_EQ(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text,
                   "[09:05:03] Staged 3D FL v7 vault, EUR pillar, SHA-256 authority gate, CAS tower & dual-engine "
                   "barrier (12 objs)");
     }
@@ -146,13 +143,13 @@ TEST_F(FootballLifeSessionTab, SyncQueuesAllTwentyOneKeysWhateverTheSaveDid) {
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
         lab::send_column_lab(fl_session_steps(lab()),
-                             fl_session_tab_state().status, rec.link(), language_of(row.turkish));
-        EXPECT_EQ(fl_session_tab_state().status.ok, row.ok);
-        EXPECT_EQ(fl_session_tab_state().status.text, row.status);
+                             LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status, rec.link(), language_of(row.turkish));
+        EXPECT_EQ(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.ok, row.ok);
+        EXPECT_EQ(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text, row.status);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
     }
     RecordedLink rec;
-    lab::send_column_lab(fl_session_steps(lab()), fl_session_tab_state().status, rec.link(), Language::English);
+    lab::send_column_lab(fl_session_steps(lab()), LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status, rec.link(), Language::English);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_football_life_online_session");
     EXPECT_EQ(rec.commands[0].second,
@@ -168,10 +165,10 @@ TEST_F(FootballLifeSessionTab, OpenCopiesThenShowsTheGroupsRoute) {
     lab().director.config.position = "AMF";
     RecordedLink rec;
     const std::string route = lab::open_column_lab(fl_session_steps(lab()),
-                                                   fl_session_tab_state().status, rec.link(), Language::Turkish);
+                                                   LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#football-life?from=studio&flos=1&pos=AMF&purpose=training&phase=connecting");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
-    EXPECT_EQ(fl_session_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);
+    EXPECT_EQ(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text, "[09:05:03] Rota açıldı: " + route);
 }
 
 }  // namespace

@@ -5,26 +5,24 @@
 #include <string>
 
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/gfx_anim_tactical_audio_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::contains;
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class GraphicsAnimTacticalAudioTab : public LabTabTest {
+class GraphicsAnimTacticalAudioTab : public testing::LabPageTest {
 public:
-    GraphicsAnimTacticalAudioTab() { gata_tab_state() = GraphicsAnimTacticalAudioTabState{}; }
+    GraphicsAnimTacticalAudioTab() { LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab = GraphicsAnimTacticalAudioTabState{}; }
     GraphicsAnimTacticalAudioLab lab() {
-        return GraphicsAnimTacticalAudioLab{state.labs->director<jov::GraphicsAnimTacticalAudioDirector>(),
-                       state.features.jov_workspace.gfx_anim_tactical_audio};
+        return GraphicsAnimTacticalAudioLab{labs->director<jov::GraphicsAnimTacticalAudioDirector>(),
+                       features->jov_workspace.gfx_anim_tactical_audio};
     }
 };
 
@@ -73,27 +71,27 @@ TEST_F(GraphicsAnimTacticalAudioTab, ABadClipKeyShowsInTheLineAndTheFloatsGoOutW
 
 TEST_F(GraphicsAnimTacticalAudioTab, PresetsStageSyncAndOpenReport) {
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(gata_steps(lab()), gata_tab_state().status, row, Language::English);
+        lab::press_column_preset(gata_steps(lab()), LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, row, Language::English);
         EXPECT_EQ(lab().snapshot.preset_id, jov::GraphicsAnimTacticalAudioDirector::kPresetIds[row]);
     }
-    EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Applied Wave 102 preset: tactical-v2-var-cancel");
-    state.load_template(ProjectTemplate::CharacterShowcase);
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = lab::stage_column_lab(gata_steps(lab()), gata_tab_state().status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(gata_tab_state().status.text,
+    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Applied Wave 102 preset: tactical-v2-var-cancel");
+    stage_target().load_template(ProjectTemplate::CharacterShowcase);
+    lab::LabStageTarget target = stage_target();
+    const std::size_t n = lab::stage_column_lab(gata_steps(lab()), LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, target, Language::English);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text,
               "[09:05:03] Staged 3D Broadcast120 tower, 15x13x3 anim rig, tactical slot & announcer mast (" +
                   std::to_string(n) + " objs)");
     RecordedLink rec;
-    EXPECT_TRUE(lab::sync_column_lab(gata_steps(lab()), gata_tab_state().status, rec.link(), Language::Turkish));
+    EXPECT_TRUE(lab::sync_column_lab(gata_steps(lab()), LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_gfx_anim_tactical_audio");
     EXPECT_EQ(rec.commands[0].second, gata_payload(lab().snapshot));
-    EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi");
+    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Wave 102 (57. Alt Sekme) canlı QuorJOV'ye gönderildi");
     const std::string route = lab::open_column_lab(gata_steps(lab()),
-                                                   gata_tab_state().status, rec.link(), Language::English);
+                                                   LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status, rec.link(), Language::English);
     EXPECT_EQ(route, lab().snapshot.build_gfx_anim_tactical_audio_route());
-    EXPECT_EQ(gata_tab_state().status.text, "[09:05:03] Opened route: " + route);
+    EXPECT_EQ(LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab.status.text, "[09:05:03] Opened route: " + route);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "editor/lab_tabs/lab_page.h"
+#include "engine/scene/scene.h"
 #include "tests/lab_tabs/page_probe.h"
+#include "tests/lab_tabs/recorded_link.h"
 
 namespace quor::editor::lab {
 namespace {
@@ -16,6 +18,7 @@ using testing::find_control;
 using testing::page_labels;
 using testing::page_lines;
 using testing::press;
+using quor::editor::testing::contains;
 
 TEST(LabPage, BoundControlsChangeTheirFieldOnlyWhenTheirChangeRunsAndThenFollowUp) {
     struct Fields {
@@ -213,6 +216,85 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
     EXPECT_TRUE(r.mirror);
     EXPECT_EQ(r.ease, "linear");
     EXPECT_EQ(after, 4);
+}
+
+// A slider table makes its sliders in order, at its width, in the interface language: an integer field as whole
+// numbers, a double through its 32-bit copy; the follow-up runs after each.
+TEST(LabPage, ASliderTableMakesItsSlidersOverTheRecord) {
+    struct Record {
+        std::int32_t age = 19;
+        double delta = 0.1;
+    };
+    static constexpr LabSlider<Record> kRows[] = {
+        {{"Age", "Yas"}, &Record::age, 15, 45, "%d"},
+        {{"Delta", "Fark"}, &Record::delta, -15.0f, 15.0f, "%+.1f"},
+    };
+    Record r;
+    int after = 0;
+    LabPage page;
+    page.section("one", {}).sliders<Record>(kRows, r, Language::Turkish, 165.0f, [&] { ++after; });
+    const auto items = page.sections[0].items.items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].width, 165.0f);
+    EXPECT_EQ(items[1].width, 165.0f);
+    const auto* age = find_control<PageSlider>(page, "Yas");
+    ASSERT_NE(age, nullptr);
+    EXPECT_TRUE(age->integer);
+    EXPECT_EQ(age->lo, 15.0);
+    EXPECT_EQ(age->hi, 45.0);
+    EXPECT_EQ(find_control<PageSlider>(page, "Fark")->value, double(0.1f));
+    EXPECT_EQ(find_control<PageSlider>(page, "Fark")->format, "%+.1f");
+    testing::set_slider(page, "Yas", 33);
+    testing::set_slider(page, "Fark", 2.3);
+    EXPECT_EQ(r.age, 33);
+    EXPECT_EQ(r.delta, double(2.3f));
+    EXPECT_EQ(after, 2);
+}
+
+// A column lab's frame: header, summary, status, a button per preset id and the stage, sync and open actions over
+// the column steps; the steps, the target and the link are copied into the actions, the status is the lab's own.
+TEST(LabPage, AColumnPageCarriesItsPresetsAndItsThreeActionsOverTheSteps) {
+    static constexpr std::string_view kIds[] = {"calm", "storm"};
+    static constexpr ColumnReports kReports{{"Applied: ", "Uygulandi: "}, {"Staged (", "Kuruldu ("}, {"Synced", "Esitlendi"},
+                                            kSyncFailed, {"Opened ", "Acildi "}};
+    std::vector<std::string> done;
+    std::string preset;
+    ColumnLabSteps steps;
+    steps.apply_preset = [&](std::string_view id) { preset = std::string(id); };
+    steps.copy = [&] { done.push_back("copy"); };
+    steps.stage = [&](Scene&) { done.push_back("stage"); return std::size_t{3}; };
+    steps.payload = [] { return std::string("{}"); };
+    steps.route = [] { return std::string("index.html#lab"); };
+    steps.command = "apply_lab";
+    steps.reports = &kReports;
+    steps.presets = kIds;
+    LabStatus status;
+    Scene scene;
+    LabStageTarget target;
+    target.current_template = static_cast<std::uint8_t>(ProjectTemplate::FootballStadium);
+    target.scene = [&]() -> Scene& { return scene; };
+    quor::editor::testing::RecordedLink rec;
+    LabPage page;
+    column_page(page, {"Lab", {1, 0, 0, 1}, "sum", "Stage", "Sync", "Open"}, steps, status, target, rec.link(),
+                Language::English);
+    EXPECT_EQ(page.header.text, "Lab");
+    ASSERT_EQ(page.summary.size(), 1u);
+    EXPECT_EQ(page.summary[0].colour, kSummaryColour);
+    EXPECT_EQ(page.presets.labels, (std::vector<std::string>{"calm", "storm"}));
+    EXPECT_EQ(page_labels(page), (std::vector<std::string>{"calm", "storm", "Stage", "Sync", "Open"}));
+    EXPECT_FALSE(page_status_line(*page.status).has_value());  // nothing to say before the first action
+
+    press(page, "storm");
+    EXPECT_EQ(preset, "storm");
+    EXPECT_TRUE(contains(status.text, "Applied: storm")) << status.text;
+    press(page, "Stage");
+    EXPECT_TRUE(contains(status.text, "Staged (3 objs)")) << status.text;
+    press(page, "Sync");
+    EXPECT_EQ(rec.commands, (std::vector<std::pair<std::string, std::string>>{{"apply_lab", "{}"}}));
+    EXPECT_TRUE(contains(status.text, "Synced")) << status.text;
+    press(page, "Open");
+    EXPECT_EQ(rec.routes, std::vector<std::string>{"index.html#lab"});
+    EXPECT_EQ(done, (std::vector<std::string>{"copy", "stage", "copy", "copy", "copy"}));
 }
 
 }  // namespace

@@ -35,10 +35,7 @@ protected:
     LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
         state.language = Language::English;
         tactics_v3_tab_state() = TacticsV3TabState{};
-        master_host_tab_state() = MasterHostTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
-        mind_manager_tab_state() = MindManagerTabState{};
-        training_teamai_tab_state() = TrainingTeamAiTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
     }
 

@@ -542,7 +542,7 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     const FootballLifeSessionLab lab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
                            state.features.jov_workspace.zuzadere_vivi_online_session};
-    FootballLifeSessionTabState& tab = fl_session_tab_state();
+    FootballLifeSessionTabState& tab = state.labs->get<labs::FootballLifeOnlineSessionModule>().tab;
     tab = FootballLifeSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
     lab.director.config.peer_rtt_ms = 190;
@@ -564,7 +564,7 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     const RouteMenuPadLab lab{state.labs->director<jov::RouteMenuPadDialogueDirector>(),
                               state.features.jov_workspace.route_menu_pad_dialogue};
-    RouteMenuPadTabState& tab = route_menu_pad_tab_state();
+    RouteMenuPadTabState& tab = state.labs->get<labs::RouteMenuPadDialogueModule>().tab;
     tab = RouteMenuPadTabState{};
     press_route_menu_pad_preset(lab, tab, 1, Language::English);  // "street-3v3-live-pad-test"
     set_route_menu_pad_slots(lab, 4);
@@ -604,7 +604,7 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
     const MatchLoopLab lab{state.labs->director<jov::MatchLoopLabPauseDirector>(),
                            state.features.jov_workspace.match_loop_lab_pause};
-    MatchLoopTabState& tab = match_loop_tab_state();
+    MatchLoopTabState& tab = state.labs->get<labs::MatchLoopLabPauseModule>().tab;
     tab = MatchLoopTabState{};
     press_match_loop_preset(lab, tab, 3);  // "kit-lab-split-keyboard-replay"
     lab.director.config.tick_loop.fixed_frame_ms = 8.9;  // a slider edit after the preset
@@ -623,7 +623,7 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
     const LiveMatchRuntimeLab lab{state.labs->director<jov::LiveMatchRuntimeDirector>(),
                                   state.features.jov_workspace.live_match_runtime};
-    LiveMatchRuntimeTabState& tab = live_match_runtime_tab_state();
+    LiveMatchRuntimeTabState& tab = state.labs->get<labs::LiveMatchRuntimeModule>().tab;
     tab = LiveMatchRuntimeTabState{};
     press_live_match_runtime_preset(lab, tab, 2, Language::English);  // "fl-v3-journal-owner-locked"
     lab.director.config.tutorial_completed_steps = 12;  // a slider edit after the preset
@@ -640,7 +640,7 @@ TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = state.labs->get<labs::MasterHostOrchestratorModule>().tab;
     press_master_host_preset(master_host(), tab, 1);  // "fl-first-1v1-shot-complete"
     master_host().director.config.football_life.position = "CMF";  // a combo pick after the preset
     const lab::LabSendOutcome sent = send_master_host(master_host(), tab, lab::studio_live_link(state));
@@ -796,9 +796,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_mind_manager_tactical",
          [&](const lab::LabLiveLink& link) {
-             press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 3, Language::English);
+             press_mind_manager_preset(mind_manager(), state.labs->get<labs::MindManagerTacticalModule>().tab, 3, Language::English);
              return lab::sync_column_lab(mind_manager_steps(mind_manager()),
-                                         mind_manager_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::MindManagerTacticalModule>().tab.status, link, Language::English);
          },
          [&] { return mind_manager_payload(w.mind_manager_tactical); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -806,9 +806,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
-             press_training_teamai_preset(training(), training_teamai_tab_state(), 2, Language::English);
+             press_training_teamai_preset(training(), state.labs->get<labs::TrainingTeamaiFlModule>().tab, 2, Language::English);
              return lab::sync_column_lab(training_teamai_steps(training()),
-                                         training_teamai_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::TrainingTeamaiFlModule>().tab.status, link, Language::English);
          },
          [&] { return training_teamai_payload(w.training_team_ai_fl); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1282,27 +1282,27 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_gfx_anim_tactical_audio",
          [&] {
              const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
-             lab::press_column_preset(gata_steps(gata), gata_tab_state().status, 2, Language::English);
+             lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
-                                         gata_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return gata_payload(w.gfx_anim_tactical_audio); },
          [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
         {"apply_sound_stadium_mud_pet",
          [&] {
              const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
-             lab::press_column_preset(ssmp_steps(ssmp), ssmp_tab_state().status, 3, Language::English);
+             lab::press_column_preset(ssmp_steps(ssmp), state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, 3, Language::English);
              return lab::sync_column_lab(ssmp_steps(ssmp),
-                                         ssmp_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
          [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
         {"apply_crowd_char_net_globe",
          [&] {
              const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
-             lab::press_column_preset(ccng_steps(ccng), ccng_tab_state().status, 2, Language::English);
+             lab::press_column_preset(ccng_steps(ccng), state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(ccng_steps(ccng),
-                                         ccng_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return ccng_payload(w.crowd_char_net_globe); },
          [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},

@@ -6,13 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/live_match_runtime_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -20,19 +19,17 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class LiveMatchRuntimeTab : public testing::LabTabTest {
+class LiveMatchRuntimeTab : public testing::LabPageTest {
 protected:
-    LiveMatchRuntimeTab() { live_match_runtime_tab_state() = LiveMatchRuntimeTabState{}; }
-
     LiveMatchRuntimeLab lab() {
-        return LiveMatchRuntimeLab{state.labs->director<jov::LiveMatchRuntimeDirector>(),
-                                   state.features.jov_workspace.live_match_runtime};
+        return LiveMatchRuntimeLab{labs->director<jov::LiveMatchRuntimeDirector>(),
+                                   features->jov_workspace.live_match_runtime};
     }
-    jov::LiveMatchRuntimeDirector& director() { return state.labs->director<jov::LiveMatchRuntimeDirector>(); }
+    jov::LiveMatchRuntimeDirector& director() { return labs->director<jov::LiveMatchRuntimeDirector>(); }
     const jov::LiveMatchRuntimeWorkspaceSnapshot& group() const {
-        return state.features.jov_workspace.live_match_runtime;
+        return features->jov_workspace.live_match_runtime;
     }
-    LiveMatchRuntimeTabState& tab() { return live_match_runtime_tab_state(); }
+    LiveMatchRuntimeTabState& tab() { return LabPageTest::lab<labs::LiveMatchRuntimeModule>().tab; }
 };
 
 TEST_F(LiveMatchRuntimeTab, TheOwnerLockBlocksTheSubstitutionAndLeavesTheCountAlone) {
@@ -113,13 +110,13 @@ TEST_F(LiveMatchRuntimeTab, StageAuditSyncAndOpen) {
     };
     for (const StageRow row : {StageRow{ProjectTemplate::OpenWorldCity, ProjectTemplate::FootballStadium, false},
                                StageRow{ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true}}) {
-        state.load_template(row.before, nullptr);
-        state.session.live_view = true;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        stage_target().load_template(row.before);
+        live_view = true;
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = stage_live_match_runtime(lab(), tab(), target, language_of(row.turkish));
         EXPECT_EQ(placed, 12u);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(tab().status.text, row.turkish ? "[09:05:03] Canlı Maç Runtime 3B sahnesi kuruldu (12 objs)"
                                                  : "[09:05:03] Staged Live Match Runtime 3D showcase (12 objs)");
     }

@@ -6,30 +6,44 @@
 #include <climits>
 #include <string>
 
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/master_host_tab.h"
+#include "editor/labs/master_host_lab.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-using MasterHostTab = LabTabTest;
+class MasterHostTab : public testing::LabPageTest {
+protected:
+    MasterHostLab master_host() {
+        return MasterHostLab{labs->director<jov::MasterHostOrchestratorDirector>(),
+                             features->jov_workspace.master_host_orchestrator};
+    }
+    /// A link whose saves succeed and whose commands go to the features' own live-game queue, as the studio's do.
+    lab::LabLiveLink queue_link() {
+        lab::LabLiveLink link = recorded.link();
+        link.offer_command = [this](std::string_view command, std::string payload) {
+            return features->live_server.enqueue_command(std::string(command), std::move(payload)) != 0;
+        };
+        return link;
+    }
+};
 
 TEST_F(MasterHostTab, StartsOnTheReadyNoteAndTheDefaultPresetsButton) {
-    const MasterHostTabState& tab = master_host_tab_state();
-    EXPECT_EQ(tab.status.text, master_host_ready_note());
+    const MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
+    EXPECT_EQ(tab.status.text, kMasterHostReadyNote);
     EXPECT_EQ(tab.status.text.rfind("✓ Hazir — 66. Alt Sekme ★ (Wave 111 · 93/93 WASM · 110K+ ", 0), 0u);
     EXPECT_TRUE(tab.status.text.ends_with(" Sub-1K · 6.704L Rekor Port!)"));
     EXPECT_EQ(master_host_current_preset(master_host().director), 0u);
 }
 
 TEST_F(MasterHostTab, APresetIsAppliedCopiedAndOnlyItsButtonIsCurrent) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
     const auto& ids = jov::MasterHostOrchestratorDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
         press_master_host_preset(master_host(), tab, row);
@@ -43,7 +57,7 @@ TEST_F(MasterHostTab, APresetIsAppliedCopiedAndOnlyItsButtonIsCurrent) {
 }
 
 TEST_F(MasterHostTab, TrainingStepsGoPastTheSlidersRangeAndReportTheReason) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
     jov::MasterHostOrchestratorConfig& c = master_host().director.config;
     struct Row {
         int start;
@@ -68,7 +82,7 @@ TEST_F(MasterHostTab, TrainingStepsGoPastTheSlidersRangeAndReportTheReason) {
 }
 
 TEST_F(MasterHostTab, TheReadyAnnouncementIsTakenOnceAndOnlyWhenReady) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
     EXPECT_TRUE(take_master_host_ready(master_host(), tab));
     EXPECT_EQ(tab.status.text, "✓ Ready anonsu tuketildi [09:05:03]");
     EXPECT_FALSE(take_master_host_ready(master_host(), tab));
@@ -153,7 +167,7 @@ TEST_F(MasterHostTab, SendQueuesTheCommandWhateverTheSaveDidAndSaysWhatFailed) {
          " · workspace yazilamadi · komut kuyruga alinmadi"},
     };
     for (const Row& row : rows) {
-        MasterHostTabState& tab = master_host_tab_state();
+        MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
@@ -176,28 +190,28 @@ TEST_F(MasterHostTab, SendQueuesTheCommandWhateverTheSaveDidAndSaysWhatFailed) {
 TEST_F(MasterHostTab, ACommandTheQueueRefusesIsReportedOnTheStatusLine) {
     // A text too long for the queue (4096 bytes at most), as a pulled workspace file could hold.
     master_host().director.config.fl_training_purpose = std::string(5000, 'x');
-    MasterHostTabState& tab = master_host_tab_state();
-    const lab::LabSendOutcome sent = send_master_host(master_host(), tab, lab::studio_live_link(state));
+    MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
+    const lab::LabSendOutcome sent = send_master_host(master_host(), tab, queue_link());
     EXPECT_TRUE(sent.saved);
     EXPECT_FALSE(sent.queued);
-    EXPECT_EQ(state.features.live_server.pending_command_count(), 0u);
+    EXPECT_EQ(features->live_server.pending_command_count(), 0u);
     EXPECT_TRUE(tab.status.text.ends_with("gonderildi [09:05:03] · komut kuyruga alinmadi")) << tab.status.text;
     EXPECT_EQ(tab.status.text.rfind("! ", 0), 0u);
 }
 
 TEST_F(MasterHostTab, AWeekEditReachesTheRouteButNotTheGroupWhenOnlyStaged) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
     press_master_host_preset(master_host(), tab, 2);  // "online-lockstep-career-401", week 24
     master_host().director.config.career_week = 33;
 
-    state.session.live_view = true;
-    const std::uint8_t template_before = state.document.current_template;
-    EXPECT_EQ(stage_master_host(master_host(), tab, state.document.scene), 12u);
+    live_view = true;
+    const std::uint8_t template_before = document.current_template;
+    EXPECT_EQ(stage_master_host(master_host(), tab, document.scene), 12u);
     EXPECT_EQ(tab.status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMasterHostOrchestrator3D (12 nesne)");
     EXPECT_EQ(master_host().snapshot.career_week, 24);
-    EXPECT_EQ(state.document.current_template, template_before);  // whatever is loaded stays
-    EXPECT_TRUE(state.session.live_view);
-    EXPECT_EQ(stage_master_host(master_host(), tab, state.document.scene), 12u);  // the preview is replaced
+    EXPECT_EQ(document.current_template, template_before);  // whatever is loaded stays
+    EXPECT_TRUE(live_view);
+    EXPECT_EQ(stage_master_host(master_host(), tab, document.scene), 12u);  // the preview is replaced
 
     RecordedLink rec;
     const std::string route = open_master_host(master_host(), tab, rec.link());
@@ -209,7 +223,7 @@ TEST_F(MasterHostTab, AWeekEditReachesTheRouteButNotTheGroupWhenOnlyStaged) {
 }
 
 TEST_F(MasterHostTab, TheAuditLineCarriesTheLineTotalTheSyncDecisionAndTheStartUpState) {
-    MasterHostTabState& tab = master_host_tab_state();
+    MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
     const jov::MasterHostOrchestratorWorkspaceSnapshot group = master_host().snapshot;
     struct Row {
         std::size_t preset;

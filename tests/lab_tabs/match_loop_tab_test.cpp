@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/match_loop_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/match_loop_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -22,19 +22,17 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class MatchLoopTab : public testing::LabTabTest {
+class MatchLoopTab : public testing::LabPageTest {
 protected:
-    MatchLoopTab() { match_loop_tab_state() = MatchLoopTabState{}; }
-
     MatchLoopLab lab() {
-        return MatchLoopLab{state.labs->director<jov::MatchLoopLabPauseDirector>(),
-                            state.features.jov_workspace.match_loop_lab_pause};
+        return MatchLoopLab{labs->director<jov::MatchLoopLabPauseDirector>(),
+                            features->jov_workspace.match_loop_lab_pause};
     }
-    jov::MatchLoopLabPauseDirector& director() { return state.labs->director<jov::MatchLoopLabPauseDirector>(); }
+    jov::MatchLoopLabPauseDirector& director() { return labs->director<jov::MatchLoopLabPauseDirector>(); }
     const jov::MatchLoopLabPauseWorkspaceSnapshot& group() const {
-        return state.features.jov_workspace.match_loop_lab_pause;
+        return features->jov_workspace.match_loop_lab_pause;
     }
-    MatchLoopTabState& tab() { return match_loop_tab_state(); }
+    MatchLoopTabState& tab() { return LabPageTest::lab<labs::MatchLoopLabPauseModule>().tab; }
 };
 
 TEST_F(MatchLoopTab, TheFixedFrameIsTruncatedTowardZeroAndHeldToTheGroupsRange) {
@@ -126,13 +124,13 @@ TEST_F(MatchLoopTab, PresetsStepsAndTheSplitBindingCopyAndReport) {
 }
 
 TEST_F(MatchLoopTab, StageBuildsIntoWhateverSceneIsLoadedWithoutACopy) {
-    state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
-    state.session.live_view = true;
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    live_view = true;
     director().config.tick_loop.max_fps = 30;
-    const std::size_t placed = stage_match_loop(lab(), tab(), state.document.scene);
+    const std::size_t placed = stage_match_loop(lab(), tab(), document.scene);
     EXPECT_EQ(placed, 12u);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
-    EXPECT_TRUE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_TRUE(live_view);
     EXPECT_EQ(group().max_fps, 120);
     EXPECT_EQ(tab().status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMatchLoopLabPause3D (12 nesne)");
 }

@@ -6,20 +6,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/lab_tabs/mind_manager_tab.h"
+#include "editor/labs/mind_manager_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 using testing::contains;
 
-using MindManagerTab = LabTabTest;
+class MindManagerTab : public testing::LabPageTest {
+protected:
+    MindManagerLab mind_manager() { return MindManagerLab{labs->director<jov::MindManagerTacticalAdapterDirector>(), features->jov_workspace.mind_manager_tactical}; }
+};
 
 TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
     struct Row {
@@ -44,9 +47,9 @@ TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
          "Tempo:0.80 · PassBias:+0.35", "[09:05:03] Applied Wave 100 preset: centennial-elite-chase"},
     };
     for (const Row& row : rows) {
-        MindManagerTabState& tab = mind_manager_tab_state();
+        MindManagerTabState& tab = LabPageTest::lab<labs::MindManagerTacticalModule>().tab;
         press_mind_manager_preset(mind_manager(), tab, row.row, language_of(row.turkish));
-        const auto& s = state.features.jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical;
         const auto& d = mind_manager().director;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.signal_name, row.signal) << row.id;
@@ -65,7 +68,7 @@ TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
         EXPECT_EQ(tab.status.text, row.status);
     }
     // A row past the buttons leaves everything as it was.
-    press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), 4, Language::English);
+    press_mind_manager_preset(mind_manager(), LabPageTest::lab<labs::MindManagerTacticalModule>().tab, 4, Language::English);
     EXPECT_EQ(mind_manager().director.config.preset_id, "centennial-elite-chase");
 }
 
@@ -82,7 +85,7 @@ TEST_F(MindManagerTab, ThePlanUpgradeIsShownAndSentAsTheAdapterDecides) {
         config.source_schema = row.source;
         config.plan_revision = row.revision;
         change_mind_manager_input(mind_manager());
-        const auto& s = state.features.jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical;
         EXPECT_EQ(s.source_schema, row.source);
         EXPECT_EQ(s.target_schema, row.target) << row.source << "/" << row.revision;
         EXPECT_EQ(s.plan_revision, row.sent_revision) << row.source << "/" << row.revision;
@@ -95,9 +98,9 @@ TEST_F(MindManagerTab, ThePlanUpgradeIsShownAndSentAsTheAdapterDecides) {
 
 TEST_F(MindManagerTab, ProductionScaleIsTheValueTheLeftLineShows) {
     for (std::size_t row = 0; row < 4; ++row) {
-        press_mind_manager_preset(mind_manager(), mind_manager_tab_state(), row, Language::English);
+        press_mind_manager_preset(mind_manager(), LabPageTest::lab<labs::MindManagerTacticalModule>().tab, row, Language::English);
         const auto& d = mind_manager().director;
-        const auto& s = state.features.jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical;
         const jov::ManagerDecisionPolicySummary m = d.active_manager_decision_summary();
         EXPECT_EQ(s.production_scale, static_cast<float>(m.production_expectation_scale));
         EXPECT_TRUE(contains(mind_manager_left_line(d), lab::format_text("ProdScale:%.2f", m.production_expectation_scale)));
@@ -116,14 +119,14 @@ TEST_F(MindManagerTab, ThePlayerStatIsSentAsEnteredAndItsLabelIsOneText) {
     EXPECT_EQ(lab::pick(mind_manager_left_sliders()[3].label, Language::Turkish), "İlk-11 Ortalama Yorgunluk");
     mind_manager().director.config.player_stat = 41;
     change_mind_manager_input(mind_manager());
-    EXPECT_EQ(state.features.jov_workspace.mind_manager_tactical.player_stat99, 41);
+    EXPECT_EQ(features->jov_workspace.mind_manager_tactical.player_stat99, 41);
     EXPECT_TRUE(contains(mind_manager_summary(mind_manager().director), " · Stat:41→"));
 }
 
 TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     RecordedLink rec;
     ASSERT_TRUE(lab::sync_column_lab(mind_manager_steps(mind_manager()),
-                                     mind_manager_tab_state().status, rec.link(), Language::English));
+                                     LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_mind_manager_tactical");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -135,36 +138,36 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     EXPECT_EQ(doc["playerStat99"], 88);
     EXPECT_TRUE(doc["sourceSchema"].is_number_integer());
     EXPECT_TRUE(doc["squadReadiness"].is_number_float());
-    EXPECT_EQ(rec.commands[0].second, mind_manager_payload(state.features.jov_workspace.mind_manager_tactical));
-    EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Synced Wave 100 (Sub-Tab 55) to live QuorJOV");
+    EXPECT_EQ(rec.commands[0].second, mind_manager_payload(features->jov_workspace.mind_manager_tactical));
+    EXPECT_EQ(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.text, "[09:05:03] Synced Wave 100 (Sub-Tab 55) to live QuorJOV");
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(mind_manager_steps(mind_manager()),
-                                      mind_manager_tab_state().status, rec.link(), Language::Turkish));
+                                      LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);
-    EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
-    EXPECT_FALSE(mind_manager_tab_state().status.ok);
+    EXPECT_EQ(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.text, "[09:05:03] Workspace diske yazılamadı");
+    EXPECT_FALSE(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.ok);
 }
 
 TEST_F(MindManagerTab, StagingPlacesTheTwelvePropsAndOpenShowsTheMatchRoute) {
     for (const bool tr : {false, true}) {
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         EXPECT_EQ(lab::stage_column_lab(mind_manager_steps(mind_manager()),
-                                        mind_manager_tab_state().status, target, language_of(tr)), 12u);
-        EXPECT_EQ(mind_manager_tab_state().status.text,
+                                        LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status, target, language_of(tr)), 12u);
+        EXPECT_EQ(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.text,
                   tr ? "[09:05:03] 3B sahaya 33-sinyal zihin sütunları, menajer savunma hattı & Şema-5 göç kapısı "
                        "kuruldu (12 objs)"
                      : "[09:05:03] Staged 3D 33-signal mind pillars, manager line & Schema-5 migration gate (12 objs)");
     }
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 
     mind_manager().director.apply_preset("protect-tired-lead");  // the group follows on open
     RecordedLink rec;
     const std::string route = lab::open_column_lab(mind_manager_steps(mind_manager()),
-                                                   mind_manager_tab_state().status, rec.link(), Language::English);
+                                                   LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status, rec.link(), Language::English);
     const std::string action = mind_manager().director.active_manager_decision_summary().action;
     EXPECT_EQ(route, "index.html#game?from=studio&centennial=1&action=" + action + "&formation=5-3-2&schema=5");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
-    EXPECT_EQ(mind_manager_tab_state().status.text, "[09:05:03] Opened route: " + route);
+    EXPECT_EQ(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.text, "[09:05:03] Opened route: " + route);
 }
 
 }  // namespace

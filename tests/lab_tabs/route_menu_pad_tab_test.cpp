@@ -6,28 +6,25 @@
 #include <set>
 #include <string>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/route_menu_pad_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class RouteMenuPadTab : public LabTabTest {
+class RouteMenuPadTab : public testing::LabPageTest {
 protected:
-    RouteMenuPadTab() { route_menu_pad_tab_state() = RouteMenuPadTabState{}; }
     RouteMenuPadLab lab() {
-        return RouteMenuPadLab{state.labs->director<jov::RouteMenuPadDialogueDirector>(),
-                               state.features.jov_workspace.route_menu_pad_dialogue};
+        return RouteMenuPadLab{labs->director<jov::RouteMenuPadDialogueDirector>(),
+                               features->jov_workspace.route_menu_pad_dialogue};
     }
-    RouteMenuPadTabState& tab() { return route_menu_pad_tab_state(); }
+    RouteMenuPadTabState& tab() { return LabPageTest::lab<labs::RouteMenuPadDialogueModule>().tab; }
 };
 
 TEST_F(RouteMenuPadTab, TheMenuSectionStepsRoundAtBothEnds) {
@@ -137,11 +134,11 @@ TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid
 }
 
 TEST_F(RouteMenuPadTab, StagingLeavesTheCityForTheStadiumAndOpenShowsTheRoute) {
-    state.load_template(ProjectTemplate::OpenWorldCity, nullptr);
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = lab::stage_column_lab(route_menu_pad_steps(lab()),
                                                      tab().status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged Route/Menu/Gamepad/Dialogue 3D showcase (" +
                                      std::to_string(placed) + " objs)");

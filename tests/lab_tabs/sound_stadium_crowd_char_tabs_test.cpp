@@ -5,35 +5,30 @@
 #include <string>
 
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/crowd_char_net_globe_lab.h"
+#include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_director.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::contains;
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class SoundStadiumCrowdCharTabs : public LabTabTest {
+class SoundStadiumCrowdCharTabs : public testing::LabPageTest {
 public:
-    SoundStadiumCrowdCharTabs() {
-        ssmp_tab_state() = SoundStadiumMudPetTabState{};
-        ccng_tab_state() = CrowdCharNetGlobeTabState{};
-    }
     SoundStadiumMudPetLab ssmp() {
-        return SoundStadiumMudPetLab{state.labs->director<jov::SoundStadiumMudPetDirector>(),
-                       state.features.jov_workspace.sound_stadium_mud_pet};
+        return SoundStadiumMudPetLab{labs->director<jov::SoundStadiumMudPetDirector>(),
+                       features->jov_workspace.sound_stadium_mud_pet};
     }
     CrowdCharNetGlobeLab ccng() {
-        return CrowdCharNetGlobeLab{state.labs->director<jov::CrowdCharNetGlobeDirector>(),
-                       state.features.jov_workspace.crowd_char_net_globe};
+        return CrowdCharNetGlobeLab{labs->director<jov::CrowdCharNetGlobeDirector>(),
+                       features->jov_workspace.crowd_char_net_globe};
     }
 };
 
@@ -63,7 +58,7 @@ TEST_F(SoundStadiumCrowdCharTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoy
     EXPECT_EQ(ssmp().director.config.pet_loyalty, 77.6);  // nothing moved: the fraction stays
     EXPECT_TRUE(contains(ssmp_right_line(ssmp().director), pet.idempotency_key_valid ? "Key:OK" : "Key:BAD"));
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(ssmp_steps(ssmp()), ssmp_tab_state().status, row, Language::English);
+        lab::press_column_preset(ssmp_steps(ssmp()), LabPageTest::lab<labs::SoundStadiumMudPetModule>().tab.status, row, Language::English);
         EXPECT_EQ(ssmp().snapshot.preset_id, jov::SoundStadiumMudPetDirector::kPresetIds[row]);
     }
     const std::string payload = ssmp_payload(jov::SoundStadiumMudPetWorkspaceSnapshot{});
@@ -71,10 +66,10 @@ TEST_F(SoundStadiumCrowdCharTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoy
     EXPECT_TRUE(contains(payload, "\"crowdIntensity\":1.4500000476837158,\"crowdLoopVolume\":"));
     EXPECT_TRUE(contains(payload, "\"petLoyalty\":78,\"petMoraleBonus\":6.5,\"petSpecies\":\"dog\""));
     RecordedLink rec;
-    EXPECT_TRUE(lab::sync_column_lab(ssmp_steps(ssmp()), ssmp_tab_state().status, rec.link(), Language::English));
+    EXPECT_TRUE(lab::sync_column_lab(ssmp_steps(ssmp()), LabPageTest::lab<labs::SoundStadiumMudPetModule>().tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_sound_stadium_mud_pet");
-    EXPECT_EQ(ssmp_tab_state().status.text, "[09:05:03] Synced Wave 104 (Sub-Tab 59) to live QuorJOV");
+    EXPECT_EQ(LabPageTest::lab<labs::SoundStadiumMudPetModule>().tab.status.text, "[09:05:03] Synced Wave 104 (Sub-Tab 59) to live QuorJOV");
 }
 
 TEST_F(SoundStadiumCrowdCharTabs, TheTwoTextCheckBoxesStoreTheirIds) {
@@ -122,18 +117,18 @@ TEST_F(SoundStadiumCrowdCharTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirec
         EXPECT_EQ(ccng().snapshot.slogan_variant, row.sent_slogan) << row.slogan;
         EXPECT_TRUE(contains(ccng_summary(ccng().director), "Char:#" + std::to_string(row.sent_shirt) + "("));
     }
-    for (std::size_t row = 0; row < 4; ++row) lab::press_column_preset(ccng_steps(ccng()), ccng_tab_state().status, row, Language::English);
-    EXPECT_EQ(ccng_tab_state().status.text, "[09:05:03] Applied Wave 106 preset: retro-aframe-tokyo-globe");
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
-    const std::size_t n = lab::stage_column_lab(ccng_steps(ccng()), ccng_tab_state().status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(ccng_tab_state().status.text,
+    for (std::size_t row = 0; row < 4; ++row) lab::press_column_preset(ccng_steps(ccng()), LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status, row, Language::English);
+    EXPECT_EQ(LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status.text, "[09:05:03] Applied Wave 106 preset: retro-aframe-tokyo-globe");
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    lab::LabStageTarget target = stage_target();
+    const std::size_t n = lab::stage_column_lab(ccng_steps(ccng()), LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status, target, Language::English);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status.text,
               "[09:05:03] Staged 3D Crowd v2 atlas, LED board, UV4 shirt/skin, goal net & Blue Marble globe (" +
                   std::to_string(n) + " objs)");
     RecordedLink rec;
     rec.save_ok = false;
-    EXPECT_FALSE(lab::sync_column_lab(ccng_steps(ccng()), ccng_tab_state().status, rec.link(), Language::English));
+    EXPECT_FALSE(lab::sync_column_lab(ccng_steps(ccng()), LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_crowd_char_net_globe");
     EXPECT_EQ(rec.commands[0].second, ccng_payload(ccng().snapshot));

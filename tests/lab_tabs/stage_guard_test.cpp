@@ -63,8 +63,6 @@ protected:
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
-        fl_session_tab_state() = FootballLifeSessionTabState{};
-        route_menu_pad_tab_state() = RouteMenuPadTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         calendar_replay_tab_state() = CalendarReplayTabState{};
     }
@@ -155,11 +153,11 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                                        morale_tutorial_tab_state().status, t, Language::English); },
          [] { return morale_tutorial_tab_state().status; }, text},
         {"session", [&](lab::LabStageTarget& t) { lab::stage_column_lab(fl_session_steps(session),
-                                                                        fl_session_tab_state().status, t, Language::English); },
-         [] { return fl_session_tab_state().status; }, text},
+                                                                        state.labs->get<labs::FootballLifeOnlineSessionModule>().tab.status, t, Language::English); },
+         [&] { return state.labs->get<labs::FootballLifeOnlineSessionModule>().tab.status; }, text},
         {"route menu", [&](lab::LabStageTarget& t) { lab::stage_column_lab(route_menu_pad_steps(route),
-                                                                           route_menu_pad_tab_state().status, t, Language::English); },
-         [] { return route_menu_pad_tab_state().status; }, text},
+                                                                           state.labs->get<labs::RouteMenuPadDialogueModule>().tab.status, t, Language::English); },
+         [&] { return state.labs->get<labs::RouteMenuPadDialogueModule>().tab.status; }, text},
         {"manager", [&](lab::LabStageTarget& t) { lab::stage_column_lab(manager_brain_steps(manager(), state.labs->get<labs::ManagerBrainModule>().tab),
                                                                         state.labs->get<labs::ManagerBrainModule>().tab.status, t, Language::English); },
          [&] { return state.labs->get<labs::ManagerBrainModule>().tab.status; }, text},

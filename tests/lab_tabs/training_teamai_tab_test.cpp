@@ -7,19 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "jov/rules/match_ai/training_teamai_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/lab_tabs/training_teamai_tab.h"
+#include "editor/labs/training_teamai_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::contains;
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-using TrainingTeamAiTab = LabTabTest;
+class TrainingTeamAiTab : public testing::LabPageTest {
+protected:
+    TrainingTeamAiLab training() { return TrainingTeamAiLab{labs->director<jov::TrainingTeamAiFlReplayDirector>(), features->jov_workspace.training_team_ai_fl}; }
+};
 
 TEST_F(TrainingTeamAiTab, TheAuthorityLockSendsAFixedFrameOfZeroAndBooleansAsBooleans) {
     struct Row {
@@ -36,7 +39,7 @@ TEST_F(TrainingTeamAiTab, TheAuthorityLockSendsAFixedFrameOfZeroAndBooleansAsBoo
         config.authority_locked = row.locked;
         config.fixed_frame_ms = row.fixed_frame;
         change_training_teamai_input(training());
-        const auto& s = state.features.jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl;
         EXPECT_EQ(s.authority_locked, row.locked);
         EXPECT_EQ(s.effective_fixed_frame_ms, row.sent) << row.fixed_frame;
         EXPECT_TRUE(contains(training_teamai_summary(training().director), row.summary))
@@ -80,8 +83,8 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
          "[09:05:03] Applied Wave 101 preset: target-drill-fl-authority"},
     };
     for (const Row& row : rows) {
-        press_training_teamai_preset(training(), training_teamai_tab_state(), row.row, language_of(row.turkish));
-        const auto& s = state.features.jov_workspace.training_team_ai_fl;
+        press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab, row.row, language_of(row.turkish));
+        const auto& s = features->jov_workspace.training_team_ai_fl;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.station_id, row.station) << row.id;
         EXPECT_EQ(s.role, row.role) << row.id;
@@ -92,7 +95,7 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
         EXPECT_EQ(s.saved_replay_slots, row.slots) << row.id;
         EXPECT_EQ(s.crowd_spectators, row.crowd) << row.id;
         EXPECT_EQ(s.tracking_replay_active, row.tracking) << row.id;
-        EXPECT_EQ(training_teamai_tab_state().status.text, row.status);
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, row.status);
         EXPECT_TRUE(contains(training_teamai_summary(training().director), std::string("Stn:") + row.station + "("))
             << training_teamai_summary(training().director);
     }
@@ -118,7 +121,7 @@ TEST_F(TrainingTeamAiTab, TheKnobsGoOutAsTheDirectorHoldsThem) {
         config.full_sprint_touch_scale = row.touch;
         config.defence_jockey_gap_m = row.gap;
         change_training_teamai_input(training());
-        const auto& s = state.features.jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl;
         EXPECT_EQ(s.shot_input_buffer_ms, row.sent_buffer) << row.buffer;
         EXPECT_EQ(s.full_sprint_touch_scale, row.sent_touch) << row.touch;
         EXPECT_EQ(s.defence_jockey_gap_m, row.sent_gap) << row.gap;
@@ -132,7 +135,7 @@ TEST_F(TrainingTeamAiTab, TheResultLinesNameTheAuthorityAndTheReplay) {
     EXPECT_EQ(training_teamai_right_line(d).rfind("FL:PAIR_OK(IDs ", 0), 0u) << training_teamai_right_line(d);
     EXPECT_TRUE(contains(training_teamai_right_line(d), " keys) · Tracking:OFF(0f) · Slots:4 · Pose:ACT"))
         << training_teamai_right_line(d);
-    press_training_teamai_preset(training(), training_teamai_tab_state(), 3, Language::English);
+    press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab, 3, Language::English);
     EXPECT_TRUE(contains(training_teamai_right_line(d), " · Tracking:ON(1800f) · Slots:6 · Pose:ACT"))
         << training_teamai_right_line(d);
     training().director.config.pose_weight = 0.05;
@@ -162,16 +165,16 @@ TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {
         lab::LabLiveLink link = rec.link();
         link.offer_command = [&](std::string_view, std::string) { return row.queued; };
         EXPECT_EQ(lab::sync_column_lab(training_teamai_steps(training()),
-                                       training_teamai_tab_state().status, link, language_of(row.turkish)), row.saved);
-        EXPECT_EQ(training_teamai_tab_state().status.ok, row.ok) << row.text;
-        EXPECT_EQ(training_teamai_tab_state().status.text, row.text);
+                                       LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, link, language_of(row.turkish)), row.saved);
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.ok, row.ok) << row.text;
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, row.text);
     }
 }
 
 TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     RecordedLink rec;
     ASSERT_TRUE(lab::sync_column_lab(training_teamai_steps(training()),
-                                     training_teamai_tab_state().status, rec.link(), Language::English));
+                                     LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_training_teamai_fl");
     const auto doc = nlohmann::json::parse(rec.commands[0].second);
@@ -180,18 +183,18 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
     EXPECT_EQ(doc["authorityLocked"], true);
     EXPECT_EQ(doc["effectiveFixedFrameMs"], 0);
     EXPECT_EQ(doc["fullSprintTouchScale"], static_cast<double>(1.075f));
-    EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV");
+    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, "[09:05:03] Synced Wave 101 (Sub-Tab 56) to live QuorJOV");
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(training_teamai_steps(training()),
-                                      training_teamai_tab_state().status, rec.link(), Language::English));
+                                      LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, rec.link(), Language::English));
     EXPECT_EQ(rec.commands.size(), 2u);
-    EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Failed to save workspace");
+    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, "[09:05:03] Failed to save workspace");
 
     for (const bool tr : {false, true}) {
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         EXPECT_EQ(lab::stage_column_lab(training_teamai_steps(training()),
-                                        training_teamai_tab_state().status, target, language_of(tr)), 12u);
-        EXPECT_EQ(training_teamai_tab_state().status.text,
+                                        LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, target, language_of(tr)), 12u);
+        EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text,
                   tr ? "[09:05:03] 3B sahaya 15-istasyon antrenman feneri, GPF ofsayt tuzağı, FL otorite kapısı & "
                        "102-ayarlı konsol kuruldu (12 objs)"
                      : "[09:05:03] Staged 3D training beacon, GPF offside trap, FL authority gate & 102-knob console "
@@ -200,10 +203,10 @@ TEST_F(TrainingTeamAiTab, SyncStageAndOpen) {
 
     training().director.apply_preset("wing-cross-dribble-lab");
     const std::string route = lab::open_column_lab(training_teamai_steps(training()),
-                                                   training_teamai_tab_state().status, rec.link(), Language::Turkish);
+                                                   LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&trAiFl=1&station=wing-right&role=LB&model=jov");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
-    EXPECT_EQ(training_teamai_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);
+    EXPECT_EQ(LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab.status.text, "[09:05:03] Rota açıldı: " + route);
 }
 
 }  // namespace

@@ -152,15 +152,10 @@ protected:
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
         tactics_v3_tab_state() = TacticsV3TabState{};
-        master_host_tab_state() = MasterHostTabState{};
-        fl_session_tab_state() = FootballLifeSessionTabState{};
-        route_menu_pad_tab_state() = RouteMenuPadTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
-        mind_manager_tab_state() = MindManagerTabState{};
-        training_teamai_tab_state() = TrainingTeamAiTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
@@ -169,8 +164,6 @@ protected:
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
         match_labs_tab_state() = MatchLabsTabState{};
-        match_loop_tab_state() = MatchLoopTabState{};
-        live_match_runtime_tab_state() = LiveMatchRuntimeTabState{};
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         club_economy_tab_state() = ClubEconomyTabState{};
@@ -178,14 +171,11 @@ protected:
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
-        career_dev_sim_staff_tab_state() = CareerDevSimStaffTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
-        devtools_diag_tab_state() = DevtoolsDiagTabState{};
-        career_tactics_tab_state() = CareerTacticsTabState{};
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
         phone_locker_tab_state() = PhoneLockerTabState{};
         contract_hair_tab_state() = ContractHairTabState{};
@@ -557,41 +547,6 @@ TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReac
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheMasterHostTabsButtonsReachTheDirectorTheSceneAndTheFile) {
-    state_->plugins.requested_game_manager_subtab = 65;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMhoTab"));
-    EXPECT_EQ(master_host_tab_state().status.text, master_host_ready_note());  // drawn, nothing pressed yet
-    const auto& d = state_->labs->director<jov::MasterHostOrchestratorDirector>();
-    const auto& group = state_->features.jov_workspace.master_host_orchestrator;
-
-    click(widget("online-lockstep-career-401"));
-    EXPECT_EQ(d.config.preset_id, "online-lockstep-career-401");
-    EXPECT_EQ(group.career_sync_http_status, 401);
-    click(widget("+200 Training Steps"));
-    EXPECT_EQ(d.config.native_step, 1600);
-    EXPECT_EQ(group.native_step, 1600);
-    click(widget("Online League Pyramid"));  // a control writes the director only
-    EXPECT_FALSE(d.config.career_online_pyramid);
-    EXPECT_TRUE(group.career_online_pyramid);
-
-    const std::uint8_t template_before = state_->document.current_template;
-    click(widget("3B Sahneye Kur (12 Nesne)"));
-    EXPECT_EQ(state_->document.current_template, template_before);
-    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ 3B WebGPU sahnesi kuruldu [", 0), 0u);
-    EXPECT_TRUE(group.career_online_pyramid);  // staging copies nothing
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Canli Oyuna Gonder (Workspace + Komut)"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_FALSE(group.career_online_pyramid);
-    click(widget("QUORMHO1 Denetimi Kos"));
-    EXPECT_EQ(master_host_tab_state().status.text.rfind("✓ QUORMHO1 GECTI [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
     auto& d = state_->labs->director<jov::MatchRealismReplayHapticsDirector>();
     d.probe_shot_x = 93.3;
@@ -774,85 +729,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
-}
-
-TEST_F(GameManagerTabFrames, TheMindManagerTabsControlsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 54;
-    frames_until_taken();
-    click(widget("schema3-to-5-rebase"));
-    const auto& director = state_->labs->director<jov::MindManagerTacticalAdapterDirector>();
-    const auto& group = state_->features.jov_workspace.mind_manager_tactical;
-    EXPECT_EQ(group.plan_revision, 9);
-    // The source schema slider dragged to its right end: no more upgrade, the revision goes out as it is.
-    const ImVec2 schema = widget_left("Source Schema (3..5)");
-    drag(schema, ImVec2(schema.x + 400.0f, schema.y));
-    EXPECT_EQ(director.config.source_schema, 5);
-    EXPECT_EQ(group.source_schema, 5);
-    EXPECT_EQ(group.plan_revision, 7);
-    click(widget("Open Wave 100 Match Route"));
-    EXPECT_NE(mind_manager_tab_state().status.text.find("Opened route: index.html#game?from=studio&centennial=1"),
-              std::string::npos);
-    frame();
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheSessionTabsPresetsShareALineAndItsControlsCopyResults) {
-    state_->plugins.requested_game_manager_subtab = 59;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFlosTab"));
-    float row_y = -1.0f;
-    for (const std::string_view id : jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds) {
-        const ImVec2 at = widget(std::string(id));
-        if (row_y < 0.0f) row_y = at.y;
-        EXPECT_EQ(at.y, row_y) << id;  // one line, whatever the current preset
-    }
-    EXPECT_EQ(widget("Stage 3D FL Vault, Authority, CAS & Online Barrier").y, row_y);
-    EXPECT_TRUE(fl_session_tab_state().status.text.empty());
-
-    const auto& d = state_->labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>();
-    const auto& group = state_->features.jov_workspace.zuzadere_vivi_online_session;
-    click(widget("cas-supersede-import-race"));
-    EXPECT_EQ(d.config.preset_id, "cas-supersede-import-race");
-    EXPECT_EQ(group.preset_id, "cas-supersede-import-race");
-    const bool route_valid = group.live_route_valid;
-    click(widget("Forbidden Flag (assertLiveRoute)"));  // a control change copies the results at once
-    EXPECT_TRUE(d.config.live_route_forbidden);
-    EXPECT_FALSE(group.live_route_valid);
-    click(widget("Forbidden Flag (assertLiveRoute)"));
-    EXPECT_EQ(group.live_route_valid, route_valid);
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_NE(fl_session_tab_state().status.text.find("Synced Wave 105 (Historic Sub-Tab 60) to live QuorJOV"),
-              std::string::npos);
-    click(widget("Open Wave 105 FL/Online Route"));
-    EXPECT_EQ(state_->session.live_route.rfind("index.html#football-life?from=studio&flos=1&", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheTrainingTabsLockAndKnobsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 55;
-    frames_until_taken();
-    click(widget("freekick-teamai-offside-trap"));
-    const auto& director = state_->labs->director<jov::TrainingTeamAiFlReplayDirector>();
-    const auto& group = state_->features.jov_workspace.training_team_ai_fl;
-    EXPECT_EQ(group.station_id, "freekick");
-    EXPECT_FALSE(group.authority_locked);
-    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
-    click(widget("FL Runtime Authority Lock (FF=0ms)"));
-    EXPECT_TRUE(director.config.authority_locked);
-    EXPECT_TRUE(group.authority_locked);
-    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
-    const ImVec2 possession = widget_left("60s Possession");
-    drag(possession, ImVec2(possession.x - 100.0f, possession.y));
-    EXPECT_EQ(director.config.possession_balance_60s, -1.0);
-    frame();
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
@@ -1127,81 +1003,6 @@ TEST_F(GameManagerTabFrames, TheMatchLabsTabsTwoWideButtonsAreBothPressable) {
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheMatchLoopTabsControlsWaitForAButtonAndATypedCapIsKept) {
-    state_->plugins.requested_game_manager_subtab = 63;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMllpTab"));
-    const auto& c = state_->labs->director<jov::MatchLoopLabPauseDirector>().config;
-    const auto& group = state_->features.jov_workspace.match_loop_lab_pause;
-    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ Hazir — 64. Alt Sekme", 0), 0u);
-    // Ctrl+click types into the cap: stored as typed, and only the route holds it.
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, true); });
-    click(widget("Max FPS Cap"));
-    frame([](ImGuiIO& io) { io.AddKeyEvent(ImGuiMod_Ctrl, false); });
-    type("200");
-    keys({ImGuiKey_Enter});
-    EXPECT_EQ(c.tick_loop.max_fps, 200);
-    EXPECT_EQ(group.max_fps, 120);  // no copy yet
-    const ImVec2 delta = widget_left("Compositor Delta (ms)");
-    drag(delta, ImVec2(delta.x + 900.0f, delta.y));
-    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
-    EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
-    click(widget("Keyboard Mode"));
-    click(widget("split"));
-    EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
-    EXPECT_EQ(group.keyboard_mode, "single");
-    click(widget("Canli JOV Rotasini Ac"));
-    EXPECT_EQ(group.max_fps, 200);
-    EXPECT_EQ(group.keyboard_mode, "split");
-    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120");
-    click(widget("Step 144Hz Frame (+6.94ms)"));
-    EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
-    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ 144Hz kare islendi [", 0), 0u);
-    click(widget("Capture Split-Right Shoot Bind"));
-    EXPECT_TRUE(group.pause_menu_open);
-    click(widget("QUORMLLP1 Denetimi Kos"));
-    EXPECT_EQ(match_loop_tab_state().status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
-    click(widget("native-role-profile-ab-lab"));
-    EXPECT_EQ(group.preset_id, "native-role-profile-ab-lab");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheLiveMatchRuntimeTabsLockStepsAndPresetsAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 62;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovLmrtTab"));
-    const auto& c = state_->labs->director<jov::LiveMatchRuntimeDirector>().config;
-    const auto& group = state_->features.jov_workspace.live_match_runtime;
-    click(widget("FL Owner Sub Protection"));
-    EXPECT_TRUE(c.fl_owner_sub_blocked);
-    EXPECT_TRUE(group.fl_owner_sub_blocked);
-    const int subs = group.substitutions_used;
-    click(widget("Queue W12 Sub (#10->#23)"));
-    EXPECT_FALSE(live_match_runtime_tab_state().status.ok);
-    EXPECT_EQ(group.substitutions_used, subs);
-    click(widget("FL Owner Sub Protection"));
-    click(widget("Queue W12 Sub (#10->#23)"));
-    EXPECT_TRUE(live_match_runtime_tab_state().status.ok);
-    EXPECT_EQ(group.substitutions_used, subs + 1);
-    const int step = c.match_step;
-    click(widget("Advance +50 Steps (Cadence)"));
-    click(widget("Advance +50 Steps (Cadence)"));
-    EXPECT_EQ(group.match_step, step + 100);
-    EXPECT_EQ(live_match_runtime_tab_state().status.text, "[" + lab::now_hms() + "] Match step: " + std::to_string(step + 100));
-    const ImVec2 phase = widget_left("Match Phase (0..3)");
-    drag(phase, ImVec2(phase.x + 900.0f, phase.y));
-    EXPECT_EQ(group.match_phase, 3);
-    click(widget("inside-goal-shake-celebration"));
-    EXPECT_EQ(group.preset_id, "inside-goal-shake-celebration");
-    click(widget("Stage in 3D Scene (12 Entities)"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Route in QuorJOV"));
-    EXPECT_EQ(state_->session.live_route.rfind("index.html#", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTheGroup) {
     state_->plugins.requested_game_manager_subtab = 50;
     frames_until_taken();
@@ -1235,38 +1036,6 @@ TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTh
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     click(widget("Open Handoff / Authority Route"));
     EXPECT_EQ(state_->session.live_route, group.build_match_handoff_auth_route());
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheRouteTabsPresetsStatusAndActionsWorkWithEverySectionClosed) {
-    state_->plugins.requested_game_manager_subtab = 61;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovRmpdTab"));
-    const auto& d = state_->labs->director<jov::RouteMenuPadDialogueDirector>();
-    const auto& group = state_->features.jov_workspace.route_menu_pad_dialogue;
-    click(widget("R1 Next Section"));
-    EXPECT_EQ(group.menu_section, "competitions");
-    for (const char* heading : {"1. SPA Route & Tournament Deep-Link Controller",
-                                "2. 3-Section Home Menu & Character Carousel",
-                                "3. Multi-Slot Gamepad Atomic Swap & Live Test",
-                                "4. Facility Staff Dialogue FSM & Contract/Termination"})
-        click(widget(heading));
-    for (const lab::ui::LedgerItem& item : items_) EXPECT_NE(item.label, "R1 Next Section");  // all closed
-
-    click(widget("cup-knockout-4pad-swap"));
-    EXPECT_EQ(d.config.preset_id, "cup-knockout-4pad-swap");
-    EXPECT_EQ(group.preset_id, "cup-knockout-4pad-swap");
-    click(widget("Run Audit (QUORRMPD1)"));
-    EXPECT_NE(route_menu_pad_tab_state().status.text.find("✓ QUORRMPD1 audit passed"), std::string::npos);
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync Live to QuorJOV"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    click(widget("Open Route in QuorJOV"));
-    EXPECT_EQ(state_->session.live_route, group.build_route_menu_pad_dialogue_route());
-    click(widget("Stage in 3D Scene (12 Entities)"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2001,38 +1770,9 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     expect_drawn_cleanly({39, 47});
 }
 
-TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLanguages) {
-    gata_tab_state() = GraphicsAnimTacticalAudioTabState{};
-    ssmp_tab_state() = SoundStadiumMudPetTabState{};
-    ccng_tab_state() = CrowdCharNetGlobeTabState{};
+TEST_F(GameManagerTabFrames, TheTableTabAnswersTheMouseInBothLanguages) {
     fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{};
     LabSet& labs = *state_->labs;
-    auto& w = state_->features.jov_workspace;
-    state_->plugins.requested_game_manager_subtab = 56;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovGataTab"));
-    click(widget("VAR Offside Goal Chain Cancel"));
-    EXPECT_EQ(labs.director<jov::GraphicsAnimTacticalAudioDirector>().config.var_cancel_active, w.gfx_anim_tactical_audio.var_cancel_active);
-    click(widget("classic-low-fallback"));
-    EXPECT_EQ(w.gfx_anim_tactical_audio.preset_id, "classic-low-fallback");
-
-    state_->plugins.requested_game_manager_subtab = 58;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovSsmpTab"));
-    const bool muted = labs.director<jov::SoundStadiumMudPetDirector>().config.runtime_muted;
-    click(widget("Runtime Muted"));
-    EXPECT_NE(labs.director<jov::SoundStadiumMudPetDirector>().config.runtime_muted, muted);
-    EXPECT_EQ(w.sound_stadium_mud_pet.runtime_muted, !muted);
-
-    state_->plugins.requested_game_manager_subtab = 60;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovCcngTab"));
-    const bool torn = labs.director<jov::CrowdCharNetGlobeDirector>().config.goal_architecture == "neighborhood-scrap";
-    click(widget("Torn Scrap Net (5 Holes)"));
-    EXPECT_EQ(labs.director<jov::CrowdCharNetGlobeDirector>().config.goal_architecture,
-              torn ? "broadcast-tower" : "neighborhood-scrap");
-    EXPECT_EQ(w.crowd_char_net_globe.damaged_net, !torn);
-
     state_->plugins.requested_game_manager_subtab = 68;
     frames_until_taken();
     ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
@@ -2042,7 +1782,7 @@ TEST_F(GameManagerTabFrames, TheWaveTabsAndTheTableTabAnswerTheMouseInBothLangua
     EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
     click(widget("Kurucuda 1 Oyuncu Sec"));
     EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
-    expect_drawn_cleanly({56, 58, 60, 68});
+    expect_drawn_cleanly({68});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
@@ -2057,16 +1797,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     toggle_manager_quiet_pause(manager, state_->labs->get<labs::ManagerBrainModule>().tab, Language::English);
     shell_.build_status = "✓ Pushed";
     shell_.build_status_ok = true;
-    advance_master_host_steps(MasterHostLab{state_->labs->director<jov::MasterHostOrchestratorDirector>(),
-                                            state_->features.jov_workspace.master_host_orchestrator},
-                              master_host_tab_state());
-    state_->labs->director<jov::MasterHostOrchestratorDirector>().config.football_life.position = "GK";
-    press_fl_session_preset(FootballLifeSessionLab{state_->labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                                         state_->features.jov_workspace.zuzadere_vivi_online_session},
-                            fl_session_tab_state(), 3, Language::English);
-    swap_route_menu_pad(RouteMenuPadLab{state_->labs->director<jov::RouteMenuPadDialogueDirector>(),
-                                        state_->features.jov_workspace.route_menu_pad_dialogue},
-                        route_menu_pad_tab_state(), Language::Turkish);
     state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
@@ -2074,12 +1804,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_ai_v3_audit_preset(AiV3AuditLab{state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
                                           state_->features.jov_workspace.ai_v3_decision_audit},
                              ai_v3_audit_tab_state(), 2, Language::English);
-    press_mind_manager_preset(MindManagerLab{state_->labs->director<jov::MindManagerTacticalAdapterDirector>(),
-                                             state_->features.jov_workspace.mind_manager_tactical},
-                              mind_manager_tab_state(), 3, Language::English);
-    press_training_teamai_preset(TrainingTeamAiLab{state_->labs->director<jov::TrainingTeamAiFlReplayDirector>(),
-                                                   state_->features.jov_workspace.training_team_ai_fl},
-                                 training_teamai_tab_state(), 3, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, Language::Turkish);
@@ -2098,7 +1822,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 59, 61, 65, 54, 55, 19, 69, 7, 9, 24, 25, 16,
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
@@ -2330,49 +2054,6 @@ TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
     click(widget("Phone Locale (4)"));
     click(widget("es"));
     EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The dev-tools tab: unticking the mirrored view clears the clip editor's flag in the same frame, without a button,
-// and the frame step reaches the group.
-TEST_F(GameManagerTabFrames, TheDevtoolsTabsMirrorFlagFollowsAtOnceAndTheFrameStepCopies) {
-    jov::DevtoolsDiagAnimEditorDirector& director = state_->labs->director<jov::DevtoolsDiagAnimEditorDirector>();
-    director.config.tuning.mirrored_view = true;
-    state_->plugins.requested_game_manager_subtab = 64;
-    frames_until_taken();
-    EXPECT_TRUE(director.config.editor_mirrored_view);
-    click(widget("Mirrored View (L<->R Swap)"));
-    EXPECT_FALSE(director.config.tuning.mirrored_view);
-    EXPECT_FALSE(director.config.editor_mirrored_view);
-    const int frame = director.config.current_frame;
-    click(widget("Kare Ilerlet (+1 Wrap)"));
-    EXPECT_EQ(state_->features.jov_workspace.devtools_diag_anim_editor.editor_current_frame,
-              (frame + 1) % director.config.frame_count);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The career tactics tab: the injury-days slider shows only with the injury ticked and keeps its value while hidden;
-// the substitution button reaches the group.
-TEST_F(GameManagerTabFrames, TheCareerTacticsTabHidesTheInjurySliderAndCountsSubstitutions) {
-    jov::CareerTacticsFlTrainingDirector& director = state_->labs->director<jov::CareerTacticsFlTrainingDirector>();
-    director.config.loan_active_injury = true;
-    director.config.injury_days = 75;
-    state_->plugins.requested_game_manager_subtab = 66;
-    frames_until_taken();
-    const auto drawn = [this](const std::string& label) {
-        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
-    };
-    EXPECT_TRUE(drawn("Sakatlik Suresi (Gun)"));
-    click(widget("Kiralik Aktif Sakatlik (>=60g Bloke)"));
-    frame();
-    EXPECT_FALSE(drawn("Sakatlik Suresi (Gun)"));
-    EXPECT_EQ(director.config.injury_days, 75);
-    director.config.is_pre_game = false;
-    director.config.subs_used = 1;
-    click(widget("Oyuncu Degisikligi +1"));
-    EXPECT_EQ(state_->features.jov_workspace.career_tactics_fl_training.subs_used, 2);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
