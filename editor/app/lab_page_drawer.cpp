@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "editor/app/dock_picture.h"
 #include "editor/app/font_text.h"
 #include "editor/lab_tabs/imgui_draw_sink.h"
 #include "editor/lab_tabs/lab_frame_ui.h"
@@ -114,7 +115,7 @@ float PageDrawer::width_of(const PageItem& item) const {
             if constexpr (std::is_same_v<W, PageButton>) return button_width(w.label.c_str());
             if constexpr (std::is_same_v<W, PageCheck> || std::is_same_v<W, PageRadio>) return checkbox_width(w.label.c_str());
             if constexpr (std::is_same_v<W, PageSwatch>) return w.size;
-            if constexpr (std::is_same_v<W, PageSelectable>) return text_width(w.label);
+            if constexpr (std::is_same_v<W, PageSelectable>) return item.width > 0.0f ? item.width : text_width(w.label);
             if constexpr (std::is_same_v<W, PageColour>) return checkbox_width(w.label.c_str());
             if constexpr (std::is_same_v<W, PageSlider> || std::is_same_v<W, PageNumber> ||
                           std::is_same_v<W, PageTextField> || std::is_same_v<W, PageCombo>)
@@ -149,22 +150,38 @@ void PageDrawer::canvas(const PageCanvas& c, float room) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton(c.id.c_str(), ImVec2(width, height));
     ui::note_item(c.id);
-    const CanvasPlace place{Vec2{at.x, at.y}, Vec2{width, height}};
+    // A canvas in its own units keeps the size asked for: the sink scales its drawing down about the origin and the
+    // pointer comes back in those units.
+    const float asked = c.width > 0.0f ? c.width : width;
+    const float scale = c.own_units ? width / std::max(asked, 1.0f) : 1.0f;
+    const CanvasPlace place{Vec2{at.x, at.y}, Vec2{width / scale, height / scale}};
     const ImVec2 mouse = ImGui::GetIO().MousePos;
-    const CanvasInput input{Vec2{mouse.x, mouse.y}, ImGui::IsItemHovered(), ImGui::IsItemClicked(ImGuiMouseButton_Left),
+    const Vec2 own{at.x + (mouse.x - at.x) / scale, at.y + (mouse.y - at.y) / scale};
+    const CanvasInput input{own, ImGui::IsItemHovered(), ImGui::IsItemClicked(ImGuiMouseButton_Left),
                             ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left)};
     if (c.draw || c.draw_pointed) {
         ImDrawListSink sink(ImGui::GetWindowDrawList());
         sink.push_clip(place.origin, Vec2{place.origin.x + width, place.origin.y + height});
-        if (c.draw_pointed)
+        if (scale < 1.0f) {
+            ScaledDrawSink scaled(sink, place.origin, scale);
+            if (c.draw_pointed)
+                c.draw_pointed(scaled, place, input);
+            else
+                c.draw(scaled, place);
+        } else if (c.draw_pointed) {
             c.draw_pointed(sink, place, input);
-        else
+        } else {
             c.draw(sink, place);
+        }
         sink.pop_clip();
     }
     if (c.tooltip && input.hovered)
         if (const std::string tip = c.tooltip(place, input); !tip.empty()) ImGui::SetTooltip("%s", tip.c_str());
-    if (c.use && (input.hovered || input.clicked || input.down)) later([use = c.use, place, input] { use(place, input); });
+    // Also on the frame the button is let go after a press on the canvas, wherever the pointer is then: a drag that
+    // ends off the canvas is seen to end.
+    const bool let_go = ImGui::IsItemDeactivated();
+    if (c.use && (input.hovered || input.clicked || input.down || let_go))
+        later([use = c.use, place, input] { use(place, input); });
 }
 
 void PageDrawer::table(const PageTable& t) {
@@ -193,6 +210,16 @@ void PageDrawer::table(const PageTable& t) {
         const PageTableRow& row = t.rows[r];
         ImGui::TableNextRow();
         ImGui::PushID(static_cast<int>(r));
+        if (!row.item_cells.empty()) {
+            for (std::size_t i = 0; i < row.item_cells.size(); ++i) {
+                if (!ImGui::TableNextColumn()) continue;
+                ImGui::PushID(static_cast<int>(i));
+                items(row.item_cells[i]);
+                ImGui::PopID();
+            }
+            ImGui::PopID();
+            continue;
+        }
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             if (!ImGui::TableNextColumn()) continue;
             const std::optional<LabColour> colour = i < row.colours.size() ? row.colours[i] : std::nullopt;
@@ -330,7 +357,9 @@ void PageDrawer::item(const PageItem& it) {
                 const std::string shown = editing ? std::string(kept) : fit_text(kept, room);
                 const bool shortened = shown != kept;
                 if (shortened) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
-                if (ImGui::InputTextWithHint(label.c_str(), w.hint.c_str(), buffer.data(), buffer.size()) && w.change)
+                // A hint wider than its field is shortened to it, so that it is never cut inside a character.
+                const std::string hint = fit_text(w.hint, room);
+                if (ImGui::InputTextWithHint(label.c_str(), hint.c_str(), buffer.data(), buffer.size()) && w.change)
                     later([f = w.change, text = std::string(buffer.data())] { f(text); });
                 if (shortened) {
                     ImGui::PopStyleColor();
@@ -342,7 +371,11 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.label);
             } else if constexpr (std::is_same_v<W, PageCombo>) {
                 const std::string label = field_label(w.label, it);
-                const bool open = ImGui::BeginCombo(label.c_str(), w.preview.c_str());
+                // A preview wider than the combo's box is shortened to it.
+                const ImGuiStyle& style = ImGui::GetStyle();
+                const std::string preview =
+                    fit_text(w.preview, ImGui::CalcItemWidth() - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
+                const bool open = ImGui::BeginCombo(label.c_str(), preview.c_str());
                 ui::note_item(w.label);
                 if (open) {
                     for (std::size_t i = 0; i < w.items.size(); ++i) {
@@ -366,9 +399,12 @@ void PageDrawer::item(const PageItem& it) {
                 ui::note_item(w.tooltip);
                 if (!w.tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", w.tooltip.c_str());
             } else if constexpr (std::is_same_v<W, PageSelectable>) {
-                // A row too long for its region is shortened with "...", its whole text in a tooltip.
-                const std::string shown = fit_selectable_label(w.label.c_str(), ImGui::GetContentRegionAvail().x);
-                if (ImGui::Selectable(shown.c_str(), w.selected)) later(w.press);
+                // A width set for it keeps the row's next items beside it; else it spans the region. A label wider than
+                // that is shortened (the whole one in its tooltip), the row's id staying the label's.
+                const float room = std::min(it.width > 0.0f ? it.width : FLT_MAX, ImGui::GetContentRegionAvail().x);
+                const std::string shown = fit_selectable_label(w.label.c_str(), room);
+                if (ImGui::Selectable(shown.c_str(), w.selected, 0, ImVec2(it.width > 0.0f ? room : 0.0f, 0.0f)))
+                    later(w.press);
                 ui::note_item(w.label);
                 tooltip_when_shortened(shown, w.label.c_str());
             } else if constexpr (std::is_same_v<W, PageProgress>) {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/audio_lab.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/services/studio_services.h"
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 
 namespace quor::editor {
@@ -101,7 +101,7 @@ constexpr LabColour kCuesColour{0.34f, 0.96f, 0.68f, 1.0f};
 constexpr LabColour kHighPriorityColour{1.0f, 0.80f, 0.28f, 1.0f};
 constexpr LabColour kPriorityColour{0.76f, 0.90f, 1.0f, 1.0f};
 
-Audio& audio_group(EditorState& s) { return s.features.jov_workspace.studio_audio; }
+Audio& audio_group(const FootballStage& stage) { return stage.features.jov_workspace.studio_audio; }
 
 void audio_report(lab::LabStatus& status, bool ok, std::string text) {
     status.ok = ok;
@@ -115,11 +115,6 @@ int audio_percent(float share) {
 }
 
 }  // namespace
-
-AudioTabState& audio_tab_state() {
-    static AudioTabState state;
-    return state;
-}
 
 std::span<const AudioPreset> audio_presets() { return kPresets; }
 std::span<const LabOption> audio_announcer_languages() { return kAnnouncerLangs; }
@@ -162,7 +157,7 @@ std::vector<std::string> audio_recent_cue_lines(const AudioCueDirector& cues) {
     return lines;
 }
 
-float audio_waveform_width(float available) { return std::max(available - 8.0f, 220.0f); }
+float audio_waveform_width(float available) { return std::max(available - 8.0f, 1.0f); }
 
 void draw_audio_waveform(DrawSink& sink, Vec2 o, float w, std::span<const float> preview) {
     sink.rect_filled(o, Vec2{o.x + w, o.y + 46.0f}, Rgba8{8, 18, 30, 230}, 4.0f);
@@ -196,157 +191,149 @@ std::string audio_settings_payload(const Audio& a) {
     return lab::build_payload(entries);
 }
 
-void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, Language lang) {
+void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
-    audio_group(state) = Audio::preset_by_name(kPresets[index].name);
-    apply_studio_audio_to_engine(state.features, state.services.audio);
+    audio_group(stage) = Audio::preset_by_name(kPresets[index].name);
+    apply_studio_audio_to_engine(stage.features, stage.services.audio);
     audio_report(status, true,
                  std::string(pick(kText.preset_applied, lang)) + std::string(pick(kPresets[index].label, lang)) +
                      " (" + lab::now_hms() + ")");
 }
 
-void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, Language lang) {
-    play_stadium_sfx_pa(football_stage(state), kind);
+void audition_stadium_sound(const FootballStage& stage, StadiumSfxKind kind, lab::LabStatus& status, Language lang) {
+    play_stadium_sfx_pa(stage, kind);
     audio_report(status, true,
                  std::string(pick(kText.auditioned, lang)) + std::string(stadium_sfx_label(kind, is_turkish(lang))) + " (wet " +
-                     std::to_string(audio_percent(audio_group(state).stadium_reverb_wet)) + "% · " + lab::now_hms() +
+                     std::to_string(audio_percent(audio_group(stage).stadium_reverb_wet)) + "% · " + lab::now_hms() +
                      ")");
 }
 
-std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule, lab::LabStatus& status) {
-    AudioCueDirector& cues = *state.features.audio_cue_director;
+std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::size_t rule, lab::LabStatus& status) {
+    AudioCueDirector& cues = *stage.features.audio_cue_director;
     if (rule >= cues.rules.size()) return std::nullopt;
-    const Audio& a = audio_group(state);
+    const Audio& a = audio_group(stage);
     cues.set_language(a.announcer_language);
     cues.set_duck_strength(a.crowd_duck_strength);
     const AudioCueRule picked = cues.rules[rule];
-    std::optional<FiredAudioCue> fired = cues.trigger(picked.id, state.services.editor_clock, true);
+    std::optional<FiredAudioCue> fired = cues.trigger(picked.id, stage.services.editor_clock, true);
     if (!fired) return fired;
-    play_stadium_sfx_pa(football_stage(state), audio_cue_sound(picked));
+    play_stadium_sfx_pa(stage, audio_cue_sound(picked));
     const std::string line = lab::format_text("✓ [%s #%u] \"%s\" · duck %.0f%% (%s)", fired->rule_id.c_str(),
                                               fired->variant, fired->caption.c_str(),
                                               static_cast<double>(fired->duck_gain * 100.0f), lab::now_hms().c_str());
     audio_report(status, true, std::string(detail::utf8_truncate(line, 255)));
-    state.toast(status.text);
     return fired;
 }
 
-bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    apply_studio_audio_to_engine(state.features, state.services.audio);
-    const Audio& a = audio_group(state);
+bool sync_audio_live(const FootballStage& stage, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
+    apply_studio_audio_to_engine(stage.features, stage.services.audio);
+    const Audio& a = audio_group(stage);
     const std::string payload = audio_settings_payload(a);
     const bool saved = lab::sync_lab(link, kAudioSettingsCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kAudioSettingsCommand, payload));
     audio_report(status, saved,
                  saved ? std::string(pick(kText.synced, lang)) + a.announcer_language + " · Master " +
                              std::to_string(audio_percent(a.master_volume)) + "%) eşitlendi (rev " +
-                             std::to_string(state.features.workspace_revision) + " · " + lab::now_hms() + ")"
+                             std::to_string(stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
                        : std::string(pick(lab::kWorkspaceSaveFailed, lang)));
-    state.toast(status.text);
     return saved;
 }
 
 namespace {
 
-void draw_mixer_column(EditorState& s, lab::LabStatus& status, Language tr) {
-    Audio& a = audio_group(s);
-    if (s.features.stadium_sfx_preview.empty())
-        s.features.stadium_sfx_preview =
-            waveform_preview(synthesize_stadium_sfx(StadiumSfxKind::RefereeWhistle, 0.85f, 2027), 96);
-    lab::ui::coloured_line(pick(kText.mixer, tr), lab::kCyanHeadingColour);
-    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
-        if (lab::ui::small_button(pick(kPresets[i].label, tr))) press_audio_preset(s, i, status, tr);
-        if (i + 1 < std::size(kPresets)) lab::ui::same_line();
-    }
-    bool changed = false;
-    for (const AudioVolume& v : kVolumes) {
-        float shown = (std::isfinite(a.*v.field) ? a.*v.field : 0.0f) * 100.0f;
-        lab::ui::item_width(210.0f);
-        if (lab::ui::slider(pick(v.label, tr), shown, 0.0f, 100.0f, "%.0f%%")) {
-            a.*v.field = std::clamp(shown * 0.01f, 0.0f, 1.0f);
-            changed = true;
-        }
-    }
-    changed = lab::ui::option_combo(pick(kText.language, tr), a.announcer_language, kAnnouncerLangs, tr, 260.0f) || changed;
-    lab::ui::item_width(160.0f);
-    changed = lab::ui::slider(pick(kText.reverb, tr), a.stadium_reverb_wet, 0.0f, 0.85f, "%.2f") || changed;
-    lab::ui::same_line();
-    lab::ui::item_width(155.0f);
-    changed = lab::ui::slider(pick(kText.ducking, tr), a.crowd_duck_strength, 0.0f, 1.0f, "%.2f") || changed;
-    changed = lab::ui::check_box(pick(kText.goal_music, tr), a.goal_music_enabled) || changed;
-    if (changed) apply_studio_audio_to_engine(s.features, s.services.audio);
+constexpr LabColour kDuckingColour{0.98f, 0.74f, 0.24f, 1.0f};
+constexpr LabColour kDuckFreeColour{0.24f, 0.86f, 0.62f, 1.0f};
 
-    lab::ui::separator();
-    lab::ui::coloured_line(pick(kText.audition, tr), kAuditionColour);
-    for (std::size_t i = 0; i < std::size(kAuditions); ++i) {
-        if (lab::ui::small_button(pick(kAuditions[i].label, tr))) audition_stadium_sound(s, kAuditions[i].kind, status, tr);
-        if (i + 1 < std::size(kAuditions)) lab::ui::same_line();
+void mixer_section(lab::PageItems& mixer, const FootballStage& stage, LabPageContext& ctx, Language tr) {
+    Audio& a = audio_group(stage);
+    FootballFeatures& f = stage.features;
+    if (f.stadium_sfx_preview.empty())
+        f.stadium_sfx_preview = waveform_preview(synthesize_stadium_sfx(StadiumSfxKind::RefereeWhistle, 0.85f, 2027), 96);
+    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
+        if (i > 0) mixer.same_line();
+        mixer.small_button(std::string(pick(kPresets[i].label, tr)), [&ctx, stage, i, tr] {
+            ctx.report_through([&](lab::LabStatus& status) { press_audio_preset(stage, i, status, tr); });
+        });
     }
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    const float width = audio_waveform_width(ImGui::GetContentRegionAvail().x);
-    const std::vector<float>& preview = s.features.stadium_sfx_preview;
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_audio_waveform(sink, origin, width, preview); });
-    ImGui::Dummy(ImVec2(width, 48.0f));
-    const AudioCueDirector& cues = *s.features.audio_cue_director;
+    // Every control carries the profile into the engine once it changed.
+    const lab::PageAction apply = [stage] { apply_studio_audio_to_engine(stage.features, stage.services.audio); };
+    for (const AudioVolume& v : kVolumes) {
+        const float shown = (std::isfinite(a.*v.field) ? a.*v.field : 0.0f) * 100.0f;
+        mixer.width(210.0f).slider(std::string(pick(v.label, tr)), shown, 0.0f, 100.0f, [&a, field = v.field, apply](float value) {
+            a.*field = std::clamp(value * 0.01f, 0.0f, 1.0f);
+            apply();
+        }, "%.0f%%");
+    }
+    mixer.width(260.0f).option_combo(std::string(pick(kText.language, tr)), a.announcer_language, kAnnouncerLangs, tr, apply);
+    mixer.width(160.0f).slider(std::string(pick(kText.reverb, tr)), a.stadium_reverb_wet, 0.0f, 0.85f, "%.2f", apply);
+    mixer.same_line().width(155.0f).slider(std::string(pick(kText.ducking, tr)), a.crowd_duck_strength, 0.0f, 1.0f, "%.2f", apply);
+    mixer.check(std::string(pick(kText.goal_music, tr)), a.goal_music_enabled, apply);
+
+    mixer.separator();
+    mixer.coloured(std::string(pick(kText.audition, tr)), kAuditionColour);
+    for (std::size_t i = 0; i < std::size(kAuditions); ++i) {
+        if (i > 0) mixer.same_line();
+        mixer.small_button(std::string(pick(kAuditions[i].label, tr)), [&ctx, stage, kind = kAuditions[i].kind, tr] {
+            ctx.report_through([&](lab::LabStatus& status) { audition_stadium_sound(stage, kind, status, tr); });
+        });
+    }
+    lab::PageCanvas wave;
+    wave.id = "##JovAudioWaveform";
+    wave.height = 48.0f;
+    wave.draw = [&f](DrawSink& sink, const lab::CanvasPlace& at) {
+        draw_audio_waveform(sink, at.origin, audio_waveform_width(at.size.x), f.stadium_sfx_preview);
+    };
+    mixer.canvas(std::move(wave));
+    const AudioCueDirector& cues = *f.audio_cue_director;
     const float gain = cues.current_duck_gain();
-    const std::string overlay = lab::format_text(pick(kText.duck_gain, tr).data(), static_cast<double>(gain * 100.0f));
-    const LabColour fill = cues.duck_remaining_s > 0.0f ? LabColour{0.98f, 0.74f, 0.24f, 1.0f} : LabColour{0.24f, 0.86f, 0.62f, 1.0f};
-    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(fill.r, fill.g, fill.b, fill.a));
-    ImGui::ProgressBar(gain, ImVec2(-1.0f, 15.0f), overlay.c_str());
-    ImGui::PopStyleColor();
+    mixer.progress(gain, lab::format_text(pick(kText.duck_gain, tr).data(), static_cast<double>(gain * 100.0f)),
+                   cues.duck_remaining_s > 0.0f ? kDuckingColour : kDuckFreeColour);
 }
 
-void draw_cue_column(EditorState& s, AudioTabState& tab, lab::LabStatus& status, Language tr) {
-    AudioCueDirector& cues = *s.features.audio_cue_director;
-    const Audio& a = audio_group(s);
-    lab::ui::coloured_line(lab::format_text(pick(kText.cues, tr).data(), cues.rules.size(), cues.total_variant_count()),
-                           kCuesColour);
-    lab::ui::item_width(165.0f);
-    lab::ui::text_input("##CueSearch", pick(kText.search, tr), tab.search, 64);
-    for (const AudioCategory& c : kCategories) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(c.label, tr), tab.filter == c.id ? std::optional<LabColour>(lab::kChosenButtonColour)
-                                                                         : std::nullopt))
-            tab.filter = std::string(c.id);
+void cue_section(lab::PageItems& list, const FootballStage& stage, AudioTabState& tab, LabPageContext& ctx,
+                 Language tr) {
+    AudioCueDirector& cues = *stage.features.audio_cue_director;
+    const Audio& a = audio_group(stage);
+    list.width(165.0f).text_input("##CueSearch", std::string(pick(kText.search, tr)), tab.search, 64);
+    for (const AudioCategory& c : kCategories)
+        list.same_line().small_button(std::string(pick(c.label, tr)), [&tab, id = c.id] { tab.filter = std::string(id); },
+                                      tab.filter == c.id ? std::optional<LabColour>(lab::kChosenButtonColour) : std::nullopt);
+    lab::PageItems& rows = list.child("##JovCueListScroll", 148.0f);
+    for (const std::size_t i : audio_cue_rows(cues, tab.filter, tab.search, a.announcer_language)) {
+        const AudioCueRule& rule = cues.rules[i];
+        // Each rule's button carries the rule's id, so that the list's buttons keep apart.
+        rows.small_button("▶##" + rule.id, [&ctx, stage, i] {
+            lab::LabStatus status = ctx.studio_status;
+            if (fire_audio_cue(stage, i, status)) ctx.report_and_toast(status);
+        });
+        rows.same_line().coloured(lab::format_text("[P%u] %s (%ux)", unsigned{rule.priority}, rule.id.c_str(), rule.variant_count),
+                                  rule.priority > 8 ? kHighPriorityColour : kPriorityColour);
+        rows.same_line().dim("— " + audio_cue_caption(rule, a.announcer_language));
     }
-    if (lab::ui::begin_child("##JovCueListScroll", 0.0f, 148.0f)) {
-        for (const std::size_t i : audio_cue_rows(cues, tab.filter, tab.search, a.announcer_language)) {
-            const AudioCueRule& rule = cues.rules[i];
-            ImGui::PushID(rule.id.c_str());
-            const bool fire = lab::ui::small_button("▶");
-            lab::ui::same_line();
-            lab::ui::coloured_line(lab::format_text("[P%u] %s (%ux)", unsigned{rule.priority}, rule.id.c_str(), rule.variant_count),
-                                   rule.priority > 8 ? kHighPriorityColour : kPriorityColour);
-            lab::ui::same_line();
-            lab::ui::dim_line("— " + audio_cue_caption(rule, a.announcer_language));
-            ImGui::PopID();
-            if (fire) fire_audio_cue(s, i, status);
-        }
-    }
-    lab::ui::end_child();
     if (!cues.history.empty()) {
-        lab::ui::dim_line(lab::format_text("%s (%zu):", pick(kText.recent, tr).data(), cues.history.size()));
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kText.clear, tr))) cues.clear_history();
-        for (const std::string& line : audio_recent_cue_lines(cues)) lab::ui::dim_line(line);
+        list.dim(lab::format_text("%s (%zu):", pick(kText.recent, tr).data(), cues.history.size()));
+        list.same_line().small_button(std::string(pick(kText.clear, tr)), [&cues] { cues.clear_history(); });
+        for (const std::string& line : audio_recent_cue_lines(cues)) list.dim(line);
     }
-    lab::ui::spacing();
-    if (lab::ui::button(pick(kText.sync, tr), lab::kPushButtonColour, true)) sync_audio_live(s, lab::studio_live_link(s), status, tr);
 }
 
 }  // namespace
 
-void labs::AudioModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-    lab::ui::begin_columns("JovAudioLabCols");
-    draw_mixer_column(s, status, tr);
-    lab::ui::next_column();
-    draw_cue_column(s, audio_tab_state(), status, tr);
-    lab::ui::end_columns();
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::AudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, lab::kCyanHeadingColour};
+    if (!ctx.football) return;  // nothing to play or apply through
+    const FootballStage stage = *ctx.football;
+    AudioCueDirector& cues = *ctx.features.audio_cue_director;
+    mixer_section(page.section(std::string(pick(kText.mixer, tr)), lab::kCyanHeadingColour), stage, ctx, tr);
+    cue_section(page.section(lab::format_text(pick(kText.cues, tr).data(), cues.rules.size(), cues.total_variant_count()),
+                             kCuesColour),
+                stage, tab, ctx, tr);
+    page.action(std::string(pick(kText.sync, tr)), [&ctx, stage, tr] {
+        lab::LabStatus status = ctx.studio_status;
+        sync_audio_live(stage, ctx.link, status, tr);
+        ctx.report_and_toast(status);
+    }, lab::kPushButtonColour);
 }
 
 }  // namespace quor::editor

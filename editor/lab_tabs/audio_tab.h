@@ -1,8 +1,8 @@
 // The audio lab tab: the workspace's studio audio profile edited in place (presets, seven volumes, announcer
 // language, PA reverb, crowd ducking, goal music) and carried into the studio's audio engine, the four stadium sounds
 // auditioned through the PA reverb with their waveform, the announcer cues browsed, filtered and fired, and the
-// profile pushed to the web game ("apply_audio_settings"). A self-drawn tab: it reports on the studio's status
-// line.
+// profile pushed to the web game ("apply_audio_settings"). It reports on the studio's status line; the football
+// operations it plays sounds and applies the profile through take the studio's parts as a FootballStage.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/labs/audio_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "engine/audio/stadium_sounds.h"
 
@@ -27,15 +28,7 @@ struct StudioAudioProfileSnapshot;
 
 namespace quor::editor {
 
-class EditorState;
-struct LabTabContext;
-
-/// The cue browser's category filter and search text, kept for the life of the process.
-struct AudioTabState {
-    std::string filter = "all";
-    std::string search;
-};
-AudioTabState& audio_tab_state();
+struct FootballStage;
 
 /// One preset button: its label and the profile preset it loads.
 struct AudioPreset {
@@ -62,7 +55,7 @@ std::vector<std::string> audio_recent_cue_lines(const AudioCueDirector& cues);
 
 // --- the waveform ---------------------------------------------------------------------------------------------------
 
-/// The box's width for the room left in the column: that room less 8 pixels, at least 220.
+/// The box's width for the canvas's width: that width less 8 pixels, at least 1.
 float audio_waveform_width(float available);
 /// The waveform box at `origin`, `width` wide and 46 high: background, outline, one bar per preview value.
 void draw_audio_waveform(DrawSink& sink, Vec2 origin, float width, std::span<const float> preview);
@@ -74,14 +67,14 @@ inline constexpr std::string_view kAudioSettingsCommand = "apply_audio_settings"
 std::string audio_settings_payload(const jov::StudioAudioProfileSnapshot& audio);
 
 /// Preset button: the profile replaced by the preset and applied to the engine; status, no toast.
-void press_audio_preset(EditorState& state, std::size_t index, lab::LabStatus& status, Language lang);
+void press_audio_preset(const FootballStage& stage, std::size_t index, lab::LabStatus& status, Language lang);
 /// An audition button: the sound played through the PA reverb; status, no toast.
-void audition_stadium_sound(EditorState& state, StadiumSfxKind kind, lab::LabStatus& status, Language lang);
-/// A cue's "▶": the director takes the profile's language and ducking, then the rule fires forced; when it fires its
-/// stadium sound plays, with status and toast. Returns the fired cue.
-std::optional<FiredAudioCue> fire_audio_cue(EditorState& state, std::size_t rule, lab::LabStatus& status);
+void audition_stadium_sound(const FootballStage& stage, StadiumSfxKind kind, lab::LabStatus& status, Language lang);
+/// A cue's "▶": the director takes the profile's language and ducking, then the rule fires forced at the services'
+/// clock; when it fires its stadium sound plays, with status (the page toasts it). Returns the fired cue.
+std::optional<FiredAudioCue> fire_audio_cue(const FootballStage& stage, std::size_t rule, lab::LabStatus& status);
 /// Push button: the profile applied, the workspace saved, the command queued whatever the save did, the page script
-/// while the game shows; status (the save's result) and toast. Returns the save's result.
-bool sync_audio_live(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
+/// while the game shows; status (the save's result; the page toasts it). Returns the save's result.
+bool sync_audio_live(const FootballStage& stage, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 
 }  // namespace quor::editor

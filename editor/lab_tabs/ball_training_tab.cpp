@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/ball_training_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/assets/match_balls.h"
 #include "engine/audio/stadium_sounds.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/rules/match_ai/street_venue_drills.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 
@@ -105,12 +104,14 @@ std::array<Vec2, 5> pentagon(Vec2 centre, float radius) {
     return corners;
 }
 
-/// One choice button: highlighted when it is the current value, a press stores its id; the next item goes on the
-/// same line.
-void choice_button(const BallTrainingChoice& choice, std::string& value, LabColour highlight, Language lang) {
-    if (lab::ui::small_button(pick(choice.label, lang), value == choice.id ? std::optional(highlight) : std::nullopt))
-        value = std::string(choice.id);
-    lab::ui::same_line();
+/// A row of choice buttons: the current value's highlighted, a press stores its id.
+void choice_row(lab::PageItems& items, std::span<const BallTrainingChoice> choices, std::string& value,
+                LabColour highlight, Language lang) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) items.same_line();
+        items.small_button(std::string(pick(choices[i].label, lang)), [&value, id = choices[i].id] { value = std::string(id); },
+                           value == choices[i].id ? std::optional(highlight) : std::nullopt);
+    }
 }
 
 std::string stamp_end(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
@@ -121,11 +122,6 @@ void post(lab::LabStatus& status, bool ok, std::string text) {
 }
 
 }  // namespace
-
-BallTrainingTabState& ball_training_tab_state() {
-    static BallTrainingTabState state;
-    return state;
-}
 
 std::span<const BallTrainingChoice> street_venue_choices() { return kVenues; }
 std::span<const BallTrainingChoice> street_goal_size_choices() { return kGoalSizes; }
@@ -283,94 +279,88 @@ std::string sync_ball_training(const BallTrainingLab& lab, const lab::LabLiveLin
     return status.text;
 }
 
-void labs::BallTrainingModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    BallTrainingTabState& tab = ball_training_tab_state();
-    FootballFeatures& f = s.features;
+void labs::BallTrainingModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    BallTrainingTabState& drills = tab;
+    FootballFeatures& f = ctx.features;
     jov::BallTrainingWorkspaceSnapshot& group = f.jov_workspace.ball_training;
-    const RendererLink* renderer = ctx.renderer;
-    const BallTrainingLab lab{group, f.workspace_revision, [&s, renderer] { apply_match_ball_style_3d(football_stage(s), renderer); }};
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
+    const BallTrainingLab lab{group, f.workspace_revision, [&ctx] {
+                                  if (ctx.football) apply_match_ball_style_3d(*ctx.football, ctx.renderer);
+                              }};
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeading1Colour};
 
-    lab::ui::begin_columns("JovBallTrainingCols");
-    lab::ui::coloured_line(pick(kText.heading1, tr), kHeading1Colour);
-    // The record shown this draw, whatever a style button below chooses.
+    lab::PageItems& ball = page.section(std::string(pick(kText.heading1, tr)), kHeading1Colour);
+    // The record shown on this page, whatever a style button chooses.
     const BallStyleSpec& style = ball_style_spec(group.ball_style);
     const auto& styles = all_ball_styles();
     for (std::size_t i = 0; i < styles.size(); ++i) {
-        if (i % 3 != 0) lab::ui::same_line();
-        const bool current = group.ball_style == styles[i].id;
-        if (lab::ui::small_button(ball_style_label(styles[i], tr), current ? std::optional(kStyleColour) : std::nullopt))
-            press_ball_style(lab, styles[i].id, status, tr);
+        if (i % 3 != 0) ball.same_line();
+        ball.small_button(std::string(ball_style_label(styles[i], tr)), [&ctx, lab, id = styles[i].id, tr] {
+            ctx.report_through([&](lab::LabStatus& status) { press_ball_style(lab, id, status, tr); });
+        }, group.ball_style == styles[i].id ? std::optional(kStyleColour) : std::nullopt);
     }
+    lab::PageCanvas preview;
+    preview.id = "##JovBallPreview";
+    preview.width = kBallPreviewWidth;
+    preview.height = kBallPreviewHeight;
+    preview.own_units = true;
+    preview.draw = [&style](DrawSink& sink, const lab::CanvasPlace& at) { draw_ball_preview(sink, at.origin, style); };
+    ball.canvas(std::move(preview));
+    ball.same_line().coloured(lab::format_text("%s (%s)", std::string(ball_style_label(style, tr)).c_str(),
+                                               std::string(style.id).c_str()),
+                              kStyleNameColour);
+    for (const std::string& line : ball_style_info_lines(style)) ball.dim(line);
+    ball.small_button(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = apply_ball_to_arena(lab, ctx.stage, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    });
 
-    const Vec2 corner = lab::ui::cursor_screen_pos();
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_ball_preview(sink, corner, style); });
-    ImGui::Dummy(ImVec2(kBallPreviewWidth, kBallPreviewHeight));
-    lab::ui::same_line();
-    ImGui::BeginGroup();
-    lab::ui::coloured_line(lab::format_text("%s (%s)", std::string(ball_style_label(style, tr)).c_str(),
-                                            std::string(style.id).c_str()),
-                           kStyleNameColour);
-    for (const std::string& line : ball_style_info_lines(style)) lab::ui::dim_line(line);
-    if (lab::ui::small_button(pick(kText.apply, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        s.toast(apply_ball_to_arena(lab, target, status, tr));
-    }
-    ImGui::EndGroup();
-    lab::ui::column_separator();
+    lab::PageItems& venue = page.section(std::string(pick(kText.heading2, tr)), kHeading2Colour);
+    choice_row(venue, kVenues, group.street_venue, kVenueColour, tr);
+    choice_row(venue, kGoalSizes, group.street_goal_size, kGoalSizeColour, tr);
+    venue.width(180.0f).slider_int(std::string(pick(kText.side_size, tr)), group.street_side_size, 1, 6,
+                                   [&group](int side) { group.street_side_size = side; }, side_size_text(group.street_side_size));
+    venue.dim(street_venue_line(group, tr));
 
-    lab::ui::coloured_line(pick(kText.heading2, tr), kHeading2Colour);
-    for (const BallTrainingChoice& c : kVenues) choice_button(c, group.street_venue, kVenueColour, tr);
-    ImGui::NewLine();
-    for (const BallTrainingChoice& c : kGoalSizes) choice_button(c, group.street_goal_size, kGoalSizeColour, tr);
-    ImGui::NewLine();
-    lab::ui::item_width(180.0f);
-    int side = group.street_side_size;
-    if (lab::ui::slider_int(pick(kText.side_size, tr), side, 1, 6, side_size_text(side).c_str())) group.street_side_size = side;
-    lab::ui::dim_line(street_venue_line(group, tr));
-
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.heading3, tr), kHeading3Colour);
-    for (const BallTrainingChoice& c : kCategories) choice_button(c, tab.category, kCategoryColour, tr);
-    ImGui::NewLine();
-    lab::ui::begin_child("##JovDrillsScroll", 0.0f, 128.0f);
-    for (const jov::TrainingScenarioSpec* drill : listed_drills(tab.category)) {
+    lab::PageItems& training = page.section(std::string(pick(kText.heading3, tr)), kHeading3Colour);
+    choice_row(training, kCategories, drills.category, kCategoryColour, tr);
+    lab::PageItems& list = training.child("##JovDrillsScroll", 128.0f);
+    for (const jov::TrainingScenarioSpec* drill : listed_drills(drills.category)) {
         const bool selected = group.training_scenario == drill->id;
-        const std::string label = std::string(is_turkish(tr) ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]";
-        if (lab::ui::selectable(label, selected)) choose_drill(group, tab, drill->id);
-        if (selected) {
-            ImGui::Indent(12.0f);
-            lab::ui::dim_line(is_turkish(tr) ? drill->description_tr : drill->description_en);
-            ImGui::Unindent(12.0f);
-        }
+        list.selectable(std::string(is_turkish(tr) ? drill->label_tr : drill->label_en) + "  [" + drill->id + "]", selected,
+                        [&group, &drills, id = std::string(drill->id)] { choose_drill(group, drills, id); });
+        if (selected) list.dim(std::string(is_turkish(tr) ? drill->description_tr : drill->description_en));
     }
-    lab::ui::end_child();
-    follow_selected_drill(group, tab);
-    lab::ui::coloured_line(drill_hud_line(tab.session, tr), kHudColour);
-    if (lab::ui::small_button(pick(kText.attempt, tr))) press_drill_attempt(group, tab);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.success, tr)))
-        press_drill_success(tab, [&s] { play_stadium_sfx_pa(football_stage(s), StadiumSfxKind::GoalHorn); });
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) tab.session.reset(group.training_scenario);
+    follow_selected_drill(group, drills);
+    training.coloured(drill_hud_line(drills.session, tr), kHudColour);
+    training.small_button(std::string(pick(kText.attempt, tr)), [&group, &drills] { press_drill_attempt(group, drills); });
+    training.same_line().small_button(std::string(pick(kText.success, tr)), [&ctx, &drills] {
+        press_drill_success(drills, [&ctx] {
+            if (ctx.football) play_stadium_sfx_pa(*ctx.football, StadiumSfxKind::GoalHorn);
+        });
+    });
+    training.same_line().small_button(std::string(pick(kText.reset, tr)), [&group, &drills] { drills.session.reset(group.training_scenario); });
 
-    ImGui::Spacing();
-    if (lab::ui::small_button(pick(kText.stage, tr))) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        s.toast(stage_drill(lab, target, status, tr));
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.launch, tr), kLaunchColour))
-        s.toast(launch_drill(lab, lab::studio_live_link(s), status, tr));
-    ImGui::Spacing();
-    if (lab::ui::button(pick(kText.sync, tr), kSyncColour, true))
-        s.toast(sync_ball_training(lab, lab::studio_live_link(s), status, tr));
-    lab::ui::end_columns();
-
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+    page.action(std::string(pick(kText.stage, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = stage_drill(lab, ctx.stage, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    });
+    page.action(std::string(pick(kText.launch, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = launch_drill(lab, ctx.link, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    }, kLaunchColour);
+    page.action(std::string(pick(kText.sync, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = sync_ball_training(lab, ctx.link, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    }, kSyncColour);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The ball, drills and venues tab: the nine match-ball styles with a preview of the chosen ball, the street venue
 // and goal sizer, the fifteen training drills run by hand with their head-up line, the drill props staged in the 3D
 // scene, the drill launched in the web game, and the ball, drill and venue choice pushed to it ("apply_ball_style").
-// A self-drawn tab: it edits the ball-training group directly and reports on the studio's status line.
+// It edits the ball-training group directly and reports on the studio's status line.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/labs/ball_training_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/match_ai/training_drills.h"
 
@@ -25,8 +26,6 @@ struct BallTrainingWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct BallTrainingLab {
     jov::BallTrainingWorkspaceSnapshot& group;
@@ -34,14 +33,6 @@ struct BallTrainingLab {
     /// Rebuilds the scene's match ball in the selected style (and its drag and bounce).
     std::function<void()> apply_ball_style;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct BallTrainingTabState {
-    std::string category = "all";  ///< drill category filter
-    std::int32_t shot_counter = 1;  ///< raised before each shot event
-    jov::TrainingDrillSession session;
-};
-BallTrainingTabState& ball_training_tab_state();
 
 /// One choice button: the id it stands for and its label.
 struct BallTrainingChoice {

@@ -8,15 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/camera_assist_lab.h"
-#include "editor/shell/studio_shell.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
@@ -144,17 +143,14 @@ bool camera_template_rule(const CameraAssistLab& lab, lab::LabStageTarget& targe
 /// A coordinate's place on the map, held to its margins (NaN lands on the low margin).
 float held(float v, float lo, float hi) { return v > lo ? std::min(v, hi) : lo; }
 
-/// One assist axis: the label, then its three level buttons with the current one highlighted.
-void assist_row(Language lang, std::string_view label, std::string& level) {
-    ImGui::PushID(std::string(label).c_str());
-    ImGui::AlignTextToFramePadding();
-    lab::ui::plain_line(lab::format_text("%-16s", std::string(label).c_str()));
-    for (const CameraAssistChoice& c : kAssistLevels) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(c.label, lang), level == c.id ? std::optional(kAssistColour) : std::nullopt))
-            level = std::string(c.id);
-    }
-    ImGui::PopID();
+/// One assist axis: the label, then its three level buttons with the current one highlighted (named after the
+/// axis, so that the six rows keep apart).
+void assist_row(lab::PageItems& items, Language lang, std::string_view label, std::string& level) {
+    items.line(lab::format_text("%-16s", std::string(label).c_str()));
+    for (const CameraAssistChoice& c : kAssistLevels)
+        items.same_line().small_button(std::string(pick(c.label, lang)) + "##" + std::string(label),
+                                       [&level, id = c.id] { level = std::string(id); },
+                                       level == c.id ? std::optional(kAssistColour) : std::nullopt);
 }
 
 }  // namespace
@@ -331,137 +327,127 @@ std::string push_camera_assist(const CameraAssistLab& lab, const lab::LabLiveLin
     return status.text;
 }
 
-void labs::CameraAssistModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
+void labs::CameraAssistModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     const CameraAssistLab lab{f.jov_workspace.camera_rig,
                               f.jov_workspace.gameplay_control,
                               f.jov_workspace.studio_bridge.game_speed_gear,
                               f.broadcast_camera_live_follow,
                               f.workspace_revision,
-                              [&s](bool snap) { apply_broadcast_camera_rig_3d(football_stage(s), snap); }};
+                              [&ctx](bool snap) {
+                                  if (ctx.football) apply_broadcast_camera_rig_3d(*ctx.football, snap);
+                              }};
     jov::CameraRigWorkspaceSnapshot& rig = lab.rig;
     GameplayControlSnapshot& control = lab.control;
-    lab::LabStatus status = lab::studio_status(ctx.shell);
-    const lab::LabStatus before = status;
-    lab::LabStageTarget target = lab::studio_stage_target(ctx);
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeading1Colour};
 
-    lab::ui::begin_columns("JovCameraAssistCols");
-    lab::ui::coloured_line(pick(kText.heading1, tr), kHeading1Colour);
+    lab::PageItems& camera = page.section(std::string(pick(kText.heading1, tr)), kHeading1Colour);
     for (std::size_t i = 0; i < std::size(kContexts); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const bool current = rig.context == kContexts[i].id;
-        if (lab::ui::small_button(pick(kContexts[i].label, tr), current ? std::optional(kContextColour) : std::nullopt))
-            choose_camera_context(lab, kContexts[i].id);
+        if (i > 0) camera.same_line();
+        camera.small_button(std::string(pick(kContexts[i].label, tr)), [lab, id = kContexts[i].id] { choose_camera_context(lab, id); },
+                            rig.context == kContexts[i].id ? std::optional(kContextColour) : std::nullopt);
     }
-
     const jov::BroadcastCameraModeId mode_id = jov::broadcast_camera_mode_from_key(rig.mode);
     const auto modes = jov::all_broadcast_camera_modes();
     std::vector<std::string> mode_labels;
     for (const auto& m : modes) mode_labels.emplace_back(is_turkish(tr) ? m.label_tr : m.label_en);
-    std::size_t mode_row = mode_id;
     const auto& spec = jov::broadcast_camera_mode_spec(mode_id);
-    lab::ui::item_width(205.0f);
-    if (lab::ui::combo(pick(kText.mode_combo, tr), is_turkish(tr) ? spec.label_tr : spec.label_en, mode_labels, mode_row))
-        choose_camera_mode(lab, modes[mode_row].key);
-    lab::ui::same_line();
+    camera.width(205.0f).combo(std::string(pick(kText.mode_combo, tr)), std::string(is_turkish(tr) ? spec.label_tr : spec.label_en),
+                               std::move(mode_labels), static_cast<std::size_t>(mode_id), [lab](std::size_t row) {
+                                   const auto all = jov::all_broadcast_camera_modes();
+                                   if (row < all.size()) choose_camera_mode(lab, all[row].key);
+                               });
     std::vector<std::string> shot_labels;
     std::size_t shot_row = 1;
     for (std::size_t i = 0; i < std::size(kShotCams); ++i) {
         shot_labels.emplace_back(pick(kShotCams[i].label, tr));
         if (rig.shot_camera_mode == kShotCams[i].id) shot_row = i;
     }
-    lab::ui::item_width(92.0f);
-    if (lab::ui::combo(pick(kText.shot_cam, tr), shot_labels[shot_row], shot_labels, shot_row))
-        rig.shot_camera_mode = std::string(kShotCams[shot_row].id);
-
+    const std::string shot_shown = shot_labels[shot_row];
+    camera.same_line().width(92.0f).combo(std::string(pick(kText.shot_cam, tr)), shot_shown, std::move(shot_labels), shot_row,
+                                          [&rig](std::size_t row) {
+                                              if (row < std::size(kShotCams)) rig.shot_camera_mode = std::string(kShotCams[row].id);
+                                          });
     for (std::size_t i = 0; i < std::size(kPresets); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const bool current = rig.preset == kPresets[i].id;
-        if (lab::ui::small_button(pick(kPresets[i].label, tr), current ? std::optional(kPresetColour) : std::nullopt))
-            press_camera_preset(lab, kPresets[i].id);
+        if (i > 0) camera.same_line();
+        camera.small_button(std::string(pick(kPresets[i].label, tr)), [lab, id = kPresets[i].id] { press_camera_preset(lab, id); },
+                            rig.preset == kPresets[i].id ? std::optional(kPresetColour) : std::nullopt);
     }
-
-    bool tuned = false;
+    const lab::PageAction tuned = [lab] { camera_tuning_changed(lab); };
     for (std::size_t i = 0; i < std::size(kTuning); ++i) {
-        if (i % 2 == 1) lab::ui::same_line();
-        lab::ui::item_width(145.0f);
-        tuned |= lab::ui::slider_int(pick(kTuning[i].label, tr), rig.*kTuning[i].field, kTuning[i].lo, kTuning[i].hi);
+        if (i % 2 == 1) camera.same_line();
+        camera.width(145.0f).slider_int(std::string(pick(kTuning[i].label, tr)), rig.*kTuning[i].field, kTuning[i].lo,
+                                        kTuning[i].hi, "%d", tuned);
     }
-    lab::ui::same_line();
-    tuned |= lab::ui::check_box(pick(kText.power_shot, tr), rig.power_shot_zoom);
-    if (tuned) camera_tuning_changed(lab);
+    camera.same_line().check(std::string(pick(kText.power_shot, tr)), rig.power_shot_zoom, tuned);
 
-    const jov::BroadcastCameraSnapshot snapshot = build_broadcast_camera_snapshot(s.features, s.document);
+    const jov::BroadcastCameraSnapshot snapshot =
+        ctx.document != nullptr ? build_broadcast_camera_snapshot(f, *ctx.document) : jov::BroadcastCameraSnapshot{};
     const jov::BroadcastCameraTuning tuning = broadcast_camera_tuning(rig);
     const jov::BroadcastCameraShot shot = jov::resolve_ideal_broadcast_shot(mode_id, tuning, snapshot);
-    const ShotPreviewMap map{lab::ui::cursor_screen_pos(), std::max(ImGui::GetContentRegionAvail().x - 8.0f, 230.0f),
-                             snapshot.pitch_half_length, snapshot.pitch_half_width};
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_shot_preview(sink, map, shot, snapshot); });
-    ImGui::Dummy(ImVec2(map.width, 76.0f));
+    lab::PageCanvas preview;
+    preview.id = "##JovShotPreview";
+    preview.height = 76.0f;
+    preview.draw = [shot, snapshot](DrawSink& sink, const lab::CanvasPlace& at) {
+        const ShotPreviewMap map{at.origin, std::max(at.size.x - 8.0f, 1.0f), snapshot.pitch_half_length,
+                                 snapshot.pitch_half_width};
+        draw_shot_preview(sink, map, shot, snapshot);
+    };
+    camera.canvas(std::move(preview));
     const float dist = std::hypot(shot.look_at.x - shot.eye.x, shot.look_at.y - shot.eye.y, shot.look_at.z - shot.eye.z);
-    lab::ui::dim_line(lab::format_text("Eye (%.1f, %.1f, %.1f) · FOV %.1f° · Dist %.1fm · Track %.2fx",
-                                  static_cast<double>(shot.eye.x), static_cast<double>(shot.eye.y),
-                                  static_cast<double>(shot.eye.z), static_cast<double>(shot.fov_deg),
-                                  static_cast<double>(dist), static_cast<double>(jov::camera_tracking_scale(tuning))));
-    if (lab::ui::check_box(pick(kText.live_follow, tr), lab.live_follow)) camera_live_follow_changed(lab, target);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.snap, tr), kSnapColour)) s.toast(snap_camera_assist(lab, target, shot.fov_deg, status, tr));
+    camera.dim(lab::format_text("Eye (%.1f, %.1f, %.1f) · FOV %.1f° · Dist %.1fm · Track %.2fx",
+                                static_cast<double>(shot.eye.x), static_cast<double>(shot.eye.y),
+                                static_cast<double>(shot.eye.z), static_cast<double>(shot.fov_deg),
+                                static_cast<double>(dist), static_cast<double>(jov::camera_tracking_scale(tuning))));
+    camera.check(std::string(pick(kText.live_follow, tr)), lab.live_follow,
+                 [&ctx, lab] { camera_live_follow_changed(lab, ctx.stage); });
+    camera.same_line().small_button(std::string(pick(kText.snap, tr)), [&ctx, lab, fov = shot.fov_deg, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = snap_camera_assist(lab, ctx.stage, fov, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    }, kSnapColour);
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.heading2, tr), kHeading2Colour);
-    lab::ui::dim_line(std::string(pick(kText.difficulty, tr)) + ":");
-    for (const CameraAssistChoice& d : kDifficulties) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(d.label, tr), control.difficulty == d.id ? std::optional(kDifficultyColour) : std::nullopt))
-            control.difficulty = std::string(d.id);
-    }
+    lab::PageItems& play = page.section(std::string(pick(kText.heading2, tr)), kHeading2Colour);
+    play.dim(std::string(pick(kText.difficulty, tr)) + ":");
+    for (const CameraAssistChoice& d : kDifficulties)
+        play.same_line().small_button(std::string(pick(d.label, tr)), [&control, id = d.id] { control.difficulty = std::string(id); },
+                                      control.difficulty == d.id ? std::optional(kDifficultyColour) : std::nullopt);
     const jov::DifficultyMultipliers m = GameplayControlSnapshot::difficulty_multipliers(control.difficulty);
-    lab::ui::dim_line(lab::format_text("Atk x%.2f · Press x%.2f · Line %+.1fm · Skill x%.2f · Delay x%.2f · GK x%.2f",
-                                  static_cast<double>(m.attack_scale), static_cast<double>(m.press_scale),
-                                  static_cast<double>(m.line_shift_m), static_cast<double>(m.skill_scale),
-                                  static_cast<double>(m.delay_scale), static_cast<double>(m.keeper_scale)));
-    lab::ui::separator();
+    play.dim(lab::format_text("Atk x%.2f · Press x%.2f · Line %+.1fm · Skill x%.2f · Delay x%.2f · GK x%.2f",
+                              static_cast<double>(m.attack_scale), static_cast<double>(m.press_scale),
+                              static_cast<double>(m.line_shift_m), static_cast<double>(m.skill_scale),
+                              static_cast<double>(m.delay_scale), static_cast<double>(m.keeper_scale)));
+    play.separator();
     static constexpr std::string_view kLevels[] = {"assisted", "semi", "manual"};
     for (std::size_t i = 0; i < std::size(kAssistPresets); ++i) {
-        if (i > 0) lab::ui::same_line();
-        if (lab::ui::small_button(pick(kAssistPresets[i], tr))) set_all_assists(control, kLevels[i]);
+        if (i > 0) play.same_line();
+        play.small_button(std::string(pick(kAssistPresets[i], tr)), [&control, level = kLevels[i]] { set_all_assists(control, level); });
     }
-    lab::ui::same_line();
-    bool ticked = next_switch_ticked(control);
-    if (lab::ui::check_box(pick(kText.next_switch, tr), ticked)) control.next_switch_indicator = ticked ? "on" : "off";
-    for (const AssistAxis& axis : kAxes) assist_row(tr, pick(axis.label, tr), control.assist.*axis.field);
-    lab::ui::separator();
+    play.same_line().check(std::string(pick(kText.next_switch, tr)), next_switch_ticked(control),
+                           [&control](bool ticked) { control.next_switch_indicator = ticked ? "on" : "off"; });
+    for (const AssistAxis& axis : kAxes) assist_row(play, tr, pick(axis.label, tr), control.assist.*axis.field);
+    play.separator();
 
-    lab::ui::dim_line(lab::format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
-    for (const float gear : kGears) {
-        lab::ui::same_line();
-        const bool current = std::fabs(control.game_speed_gear - gear) < 0.05f;
-        if (lab::ui::small_button(speed_gear_label(gear), current ? std::optional(kGearColour) : std::nullopt))
-            press_speed_gear(lab, gear);
-    }
-    lab::ui::check_box(pick(kText.haptics, tr), control.haptics.enabled);
-    lab::ui::same_line();
-    double percent = haptics_percent(control);
-    lab::ui::item_width(130.0f);
-    if (lab::ui::slider(pick(kText.intensity, tr), percent, 0.0f, 100.0f, "%.0f%%"))
-        set_haptics_percent(control, static_cast<float>(percent));
-    lab::ui::check_box(pick(kText.ball, tr), control.haptics.ball_feedback);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.tackle, tr), control.haptics.tackle_feedback);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.duel, tr), control.haptics.duel_feedback);
-    ImGui::Spacing();
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(kPushColour.r, kPushColour.g, kPushColour.b, kPushColour.a));
-    const std::string push_label(pick(kText.push, tr));
-    const bool push = ImGui::Button(push_label.c_str(), ImVec2(-1.0f, 0.0f));
-    lab::ui::note_item(push_label);
-    ImGui::PopStyleColor();
-    if (push) s.toast(push_camera_assist(lab, lab::studio_live_link(s), status, tr));
-    lab::ui::end_columns();
+    play.dim(lab::format_text("%s (+%d%%):", std::string(pick(kText.game_speed, tr)).c_str(), game_speed_percent(control)));
+    for (const float gear : kGears)
+        play.same_line().small_button(speed_gear_label(gear), [lab, gear] { press_speed_gear(lab, gear); },
+                                      std::fabs(control.game_speed_gear - gear) < 0.05f ? std::optional(kGearColour)
+                                                                                       : std::nullopt);
+    play.check(std::string(pick(kText.haptics, tr)), control.haptics.enabled);
+    play.same_line().width(130.0f).slider(std::string(pick(kText.intensity, tr)), haptics_percent(control), 0.0f, 100.0f,
+                                          [&control](float percent) { set_haptics_percent(control, percent); }, "%.0f%%");
+    play.check(std::string(pick(kText.ball, tr)), control.haptics.ball_feedback);
+    play.same_line().check(std::string(pick(kText.tackle, tr)), control.haptics.tackle_feedback);
+    play.same_line().check(std::string(pick(kText.duel, tr)), control.haptics.duel_feedback);
 
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+    page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = push_camera_assist(lab, ctx.link, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    }, kPushColour);
 }
 
 }  // namespace quor::editor

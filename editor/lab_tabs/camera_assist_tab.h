@@ -1,7 +1,7 @@
 // The camera, assist and difficulty tab: the broadcast camera rig (context, mode, shot camera, presets, eight
 // tuning values, a top-down preview of the ideal shot, live follow and snap of the 3D viewport) and the gameplay
 // control (difficulty, six assist axes, switch indicator, speed gear, haptics), pushed together to the web game
-// as "apply_camera_rig" and "apply_gameplay_control". A self-drawn tab: it reports on the studio's line.
+// as "apply_camera_rig" and "apply_gameplay_control". It reports on the studio's status line.
 #pragma once
 
 #include <array>
@@ -22,8 +22,6 @@ struct BroadcastCameraSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
 
 /// The parts the tab acts on.
 struct CameraAssistLab {

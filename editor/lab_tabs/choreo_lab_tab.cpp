@@ -6,21 +6,20 @@
 #include <optional>
 #include <vector>
 
+#include "editor/document/studio_document.h"
 #include "editor/features/choreography_scene.h"
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/choreo_lab_lab.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/session/project_session.h"
 #include "editor/shell/project_listings.h"
-#include "editor/shell/studio_projects.h"
-#include "editor/shell/studio_shell.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/text_util.h"
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/lab/choreo_catalog.h"
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
@@ -106,170 +105,9 @@ lab::LabStatus stamped_status(bool ok, std::string_view message) {
     return lab::stamped_status(lab::StampPlace::End, ok, message);
 }
 
-void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) { lab::report_studio_status(ctx, status, toast); }
-
 float held_unit(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN counts as 0
 
-void draw_preset_row(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
-    lab::ui::coloured_line(pick(kText.presets, tr), kTitleColour);
-    lab::ui::same_line();
-    const std::string current = ctx.state.features.choreo_player.sequence.id;
-    for (const ChoreoPreset& preset : kPresets) {
-        if (lab::ui::small_button(pick(preset.label, tr),
-                                  current == preset.id ? std::optional(kPresetPickColour) : std::nullopt)) {
-            launch_choreo_from_tab(ctx.state, ctx.renderer, preset.id, tab);
-            report(ctx, choreo_playing_status(preset.id, tr), true);
-        }
-        lab::ui::same_line();
-    }
-    ImGui::NewLine();
-    lab::ui::separator();
-}
-
-void draw_catalog_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
-    jov::JovChoreoCatalog& catalog = ctx.state.features.jov_choreo_catalog;
-    lab::ui::coloured_line(lab::format_text("%s (%zu)", std::string(pick(kText.catalog, tr)).c_str(),
-                                            catalog.entries.size()),
-                           kCatalogHeaderColour);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.scan, tr)))
-        report(ctx, scan_choreo_catalog(catalog, project_folder_of(ctx.state.session.project_root), tr), false);
-    lab::ui::item_width(-1.0f);
-    lab::ui::text_input("##ChoreoSearch", pick(kText.search_hint, tr), tab.search, kChoreoSearchBytes);
-    const LabText* kinds[] = {&kText.all, &kText.scenes, &kText.poses};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) lab::ui::same_line();
-        const std::string label(pick(*kinds[i], tr));
-        ImGui::RadioButton(label.c_str(), &tab.kind_filter, i);
-        lab::ui::note_item(label);
-    }
-
-    lab::ui::begin_child("##ChoreoCatalogList", 0.0f, 0.0f);
-    const std::string playing = ctx.state.features.choreo_player.sequence.id;
-    std::optional<std::string> launch;
-    for (const jov::JovChoreoCatalogEntry& entry : catalog.entries) {
-        if (!choreo_entry_shown(entry, tab)) continue;
-        ImGui::PushID(entry.id.c_str());
-        const bool scene = entry.kind == "scene";
-        lab::ui::coloured_line(scene ? "[SCENE]" : "[POSE]", scene ? kSceneTagColour : kPoseTagColour);
-        lab::ui::same_line();
-        if (ImGui::Selectable(entry.id.c_str(), entry.id == playing, 0, ImVec2(155.0f, 0.0f))) launch = entry.id;
-        lab::ui::note_item(entry.id);
-        lab::ui::same_line();
-        if (lab::ui::small_button("Edit"))
-            report(ctx, open_choreo_editor(entry.id, lab::studio_live_link(ctx.state), tr), false);
-        lab::ui::dim_line(choreo_entry_line(entry, tr));
-        ImGui::PopID();
-    }
-    lab::ui::end_child();
-    // Launched after the walk: a launch never changes the catalogue, but the list is left whole first all the same.
-    if (launch) launch_choreo_from_tab(ctx.state, ctx.renderer, *launch, tab);
-}
-
-void draw_timeline_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
-    jov::ChoreographyPlayer& player = ctx.state.features.choreo_player;
-    const jov::ChoreoSamplePose pose = player.evaluate();
-    const float length = choreo_timeline_length(player.sequence);
-    lab::ui::coloured_line(lab::format_text("%s: %s (%.2fs)", std::string(pick(kText.timeline, tr)).c_str(),
-                                            player.sequence.id.c_str(), static_cast<double>(length)),
-                           kTimelineHeaderColour);
-
-    if (player.playing) {
-        if (lab::ui::small_button(pick(kText.pause, tr), kPauseColour)) player.pause();
-    } else if (lab::ui::small_button(pick(kText.play, tr), kPlayColour)) {
-        play_choreo_3d(ctx.state, ctx.renderer, &ctx.shell);
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_choreo(player, ctx.state.document);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.loop, tr), player.loop);
-    lab::ui::same_line();
-    lab::ui::check_box("Retime", player.retime_enabled);
-
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    const float width = choreo_timeline_width(ImGui::GetContentRegionAvail().x);
-    const int selected = tab.selected_phase;
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_choreo_timeline(sink, origin, width, player, selected); });
-    const lab::ui::CanvasInput input = lab::ui::canvas_item("##ChoreoTimelineScrub", width, kChoreoTimelineHeight);
-    if (ImGui::IsItemActive() || (input.hovered && input.clicked))
-        scrub_choreo(player, ctx.state.document, choreo_scrub_fraction(input.mouse.x, origin.x, width));
-
-    lab::ui::dim_line(choreo_info_line(pose, player.sequence, tr));
-    lab::ui::item_width(135.0f);
-    lab::ui::slider(pick(kText.speed, tr), player.speed_scale, 0.25f, 2.5f, "%.2fx");
-    lab::ui::same_line();
-    bool mirrored = player.side_sign < 0.0f;
-    if (lab::ui::check_box(pick(kText.mirror, tr), mirrored)) player.side_sign = mirrored ? -1.0f : 1.0f;
-
-    for (std::size_t i = 0; i < player.sequence.phases.size(); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const bool current = static_cast<int>(i) == tab.selected_phase;
-        if (lab::ui::small_button(choreo_phase_button_label(i, player.sequence.phases[i].name),
-                                  current ? std::optional(kPhasePickColour) : std::nullopt))
-            tab.selected_phase = static_cast<int>(i);
-    }
-    if (player.sequence.phases.size() < kChoreoMaxPhases) {
-        lab::ui::same_line();
-        if (lab::ui::small_button("+")) add_choreo_phase(player.sequence, tab);
-    }
-}
-
-void draw_inspector_column(LabTabContext& ctx, ChoreoLabTabState& tab, Language tr) {
-    jov::ChoreographyPlayer& player = ctx.state.features.choreo_player;
-    jov::ChoreoPhase& phase = player.sequence.phases[static_cast<std::size_t>(tab.selected_phase)];
-    lab::ui::coloured_line(lab::format_text("%s #%d (%s)", std::string(pick(kText.inspector, tr)).c_str(),
-                                            tab.selected_phase + 1, phase.name.c_str()),
-                           kInspectorHeaderColour);
-    lab::ui::item_width(120.0f);
-    lab::ui::text_combo(pick(kText.clip, tr), phase.anim, kClipItems, 0);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.disabled, tr), phase.disabled);
-    lab::ui::item_width(120.0f);
-    lab::ui::slider(pick(kText.seconds, tr), phase.seconds, 0.15f, 5.0f, "%.2fs");
-    lab::ui::same_line();
-    lab::ui::item_width(100.0f);
-    lab::ui::slider(pick(kText.clip_speed, tr), phase.speed, -2.0f, 2.5f, "%.2fx");
-
-    std::vector<std::string> modes;
-    for (int m = 0; m <= 8; ++m)
-        modes.emplace_back(jov::choreo_ball_mode_label(static_cast<jov::ChoreoBallMode>(m), is_turkish(tr)));
-    std::size_t mode = static_cast<std::size_t>(phase.ball);
-    lab::ui::item_width(-1.0f);
-    if (lab::ui::combo(pick(kText.ball_mode, tr), jov::choreo_ball_mode_label(phase.ball, is_turkish(tr)), modes, mode))
-        phase.ball = static_cast<jov::ChoreoBallMode>(mode);
-
-    lab::ui::check_box(pick(kText.move_back, tr), phase.move_back.enabled);
-    if (phase.move_back.enabled) {
-        ImGui::SetNextItemWidth(100.0f);
-        ImGui::DragFloat("From##mb", &phase.move_back.from, 0.05f, -8.0f, 10.0f, "%.2fm");
-        lab::ui::note_item("From##mb");
-        lab::ui::same_line();
-        ImGui::SetNextItemWidth(100.0f);
-        ImGui::DragFloat("To##mb", &phase.move_back.to, 0.05f, -8.0f, 10.0f, "%.2fm");
-        lab::ui::note_item("To##mb");
-    }
-    lab::ui::spacing();
-
-    if (lab::ui::button(pick(kText.push, tr), kPushColour, true)) {
-        FootballFeatures& f = ctx.state.features;
-        report(ctx,
-               push_choreo_live(player, f.jov_workspace.choreography, lab::studio_live_link(ctx.state),
-                                [&f] { return f.workspace_revision; }, tr),
-               true);
-    }
-    if (lab::ui::small_button(pick(kText.open, tr)))
-        report(ctx, open_choreo_editor(player.sequence.id, lab::studio_live_link(ctx.state), tr), false);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.save, tr)))
-        report(ctx, save_choreo_json(player.sequence, jov::default_jov_workspace_file().parent_path(), tr), true);
-}
-
 }  // namespace
-
-ChoreoLabTabState& choreo_lab_tab_state() {
-    static ChoreoLabTabState state;
-    return state;
-}
 
 std::span<const ChoreoPreset> choreo_presets() { return kPresets; }
 
@@ -306,9 +144,9 @@ lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& l
     return stamped_status(true, std::string(pick(kText.opened, lang)) + route);
 }
 
-void launch_choreo_from_tab(EditorState& state, const RendererLink* renderer, std::string_view id,
+void launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
                             ChoreoLabTabState& tab) {
-    launch_choreography_3d(football_stage(state), id, renderer);
+    launch_choreography_3d(stage, id, renderer);
     tab.selected_phase = 0;
 }
 
@@ -316,7 +154,7 @@ lab::LabStatus choreo_playing_status(std::string_view id, Language lang) {
     return stamped_status(true, std::string(pick(kText.playing, lang)) + std::string(id));
 }
 
-float choreo_timeline_width(float available) { return std::max(available - 6.0f, 220.0f); }
+float choreo_timeline_width(float available) { return std::max(available - 6.0f, 1.0f); }
 
 float choreo_timeline_length(const jov::ChoreoSequence& seq) { return std::max(seq.total_duration_sec(), 0.05f); }
 
@@ -378,14 +216,16 @@ std::string choreo_phase_button_label(std::size_t index, std::string_view name) 
     return head + std::string(quor::detail::utf8_truncate(name, room)) + id;
 }
 
-bool play_choreo_3d(EditorState& state, const RendererLink* renderer, StudioShell* shell) {
-    lab::LabStageTarget target = lab::studio_stage_target(state, shell, renderer);
-    if (lab::stage_needs_template(state.document.current_template) &&
-        !lab::load_for_stage(target, ProjectTemplate::FootballStadium))
-        return false;
-    state.features.match_demo_enabled = false;
-    state.session.live_view = false;
-    state.features.choreo_player.play();
+bool play_choreo_3d(const FootballStage& stage, const RendererLink* renderer, lab::LabStageTarget* target) {
+    if (lab::stage_needs_template(stage.document.current_template)) {
+        if (target == nullptr)
+            stage.load_template(ProjectTemplate::FootballStadium, renderer);
+        else if (!lab::load_for_stage(*target, ProjectTemplate::FootballStadium))
+            return false;
+    }
+    stage.features.match_demo_enabled = false;
+    stage.live_view = false;
+    stage.features.choreo_player.play();
     return true;
 }
 
@@ -456,25 +296,145 @@ lab::LabStatus save_choreo_json(const jov::ChoreoSequence& seq, const std::files
     return stamped_status(true, std::string(pick(kText.saved, lang)) + name);
 }
 
-void labs::ChoreoModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    ChoreoLabTabState& tab = choreo_lab_tab_state();
-    prepare_choreo_frame(s.features.choreo_player, tab);
+namespace {
 
-    draw_preset_row(ctx, tab, tr);
-    lab::ui::begin_columns("JovChoreoLabCols", 3);
-    static bool sized = false;  // the catalogue column starts 315 wide and is the user's to resize after that
-    if (!sized) ImGui::SetColumnWidth(0, 315.0f);
-    sized = true;
-    draw_catalog_column(ctx, tab, tr);
-    lab::ui::next_column();
-    draw_timeline_column(ctx, tab, tr);
-    lab::ui::next_column();
-    // A launch or an edit above may have changed the sequence: hold the selection again before the inspector.
-    prepare_choreo_frame(s.features.choreo_player, tab);
-    draw_inspector_column(ctx, tab, tr);
-    lab::ui::end_columns();
+void catalog_section(lab::PageItems& items, LabPageContext& ctx, const FootballStage& stage, ChoreoLabTabState& tab,
+                     Language tr) {
+    jov::JovChoreoCatalog& catalog = stage.features.jov_choreo_catalog;
+    const std::filesystem::path game_root =
+        ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
+    items.small_button(std::string(pick(kText.scan, tr)),
+                       [&ctx, &catalog, game_root, tr] { ctx.report(scan_choreo_catalog(catalog, game_root, tr)); });
+    items.width(-1.0f).text_input("##ChoreoSearch", std::string(pick(kText.search_hint, tr)), tab.search, kChoreoSearchBytes);
+    const LabText* kinds[] = {&kText.all, &kText.scenes, &kText.poses};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) items.same_line();
+        items.radio(std::string(pick(*kinds[i], tr)), tab.kind_filter == i, [&tab, i] { tab.kind_filter = i; });
+    }
+    lab::PageItems& list = items.child("##ChoreoCatalogList", 240.0f);
+    const std::string playing = stage.features.choreo_player.sequence.id;
+    for (const jov::JovChoreoCatalogEntry& entry : catalog.entries) {
+        if (!choreo_entry_shown(entry, tab)) continue;
+        const bool scene = entry.kind == "scene";
+        list.coloured(scene ? "[SCENE]" : "[POSE]", scene ? kSceneTagColour : kPoseTagColour);
+        list.same_line().width(155.0f).selectable(entry.id, entry.id == playing, [stage, &ctx, &tab, id = entry.id] {
+            launch_choreo_from_tab(stage, ctx.renderer, id, tab);
+        });
+        // Each entry's editor button carries the entry's id, so that the list's buttons keep apart.
+        list.same_line().small_button("Edit##" + entry.id,
+                                      [&ctx, id = entry.id, tr] { ctx.report(open_choreo_editor(id, ctx.link, tr)); });
+        list.dim(choreo_entry_line(entry, tr));
+    }
+}
+
+void timeline_section(lab::PageItems& items, LabPageContext& ctx, const FootballStage& stage, ChoreoLabTabState& tab,
+                      Language tr) {
+    jov::ChoreographyPlayer& player = stage.features.choreo_player;
+    StudioDocument& document = stage.document;
+    const jov::ChoreoSamplePose pose = player.evaluate();
+    if (player.playing)
+        items.small_button(std::string(pick(kText.pause, tr)), [&player] { player.pause(); }, kPauseColour);
+    else
+        items.small_button(std::string(pick(kText.play, tr)),
+                           [&ctx, stage] { play_choreo_3d(stage, ctx.renderer, &ctx.stage); }, kPlayColour);
+    items.same_line().small_button(std::string(pick(kText.reset, tr)), [&player, &document] { reset_choreo(player, document); });
+    items.same_line().check(std::string(pick(kText.loop, tr)), player.loop);
+    items.same_line().check("Retime", player.retime_enabled);
+
+    lab::PageCanvas strip;
+    strip.id = "##ChoreoTimelineScrub";
+    strip.height = kChoreoTimelineHeight;
+    strip.draw = [&player, selected = tab.selected_phase](DrawSink& sink, const lab::CanvasPlace& at) {
+        draw_choreo_timeline(sink, at.origin, choreo_timeline_width(at.size.x), player, selected);
+    };
+    strip.use = [&player, &document](const lab::CanvasPlace& at, const lab::CanvasInput& in) {
+        if (in.down || (in.hovered && in.clicked))
+            scrub_choreo(player, document, choreo_scrub_fraction(in.mouse.x, at.origin.x, choreo_timeline_width(at.size.x)));
+    };
+    items.canvas(std::move(strip));
+
+    items.dim(choreo_info_line(pose, player.sequence, tr));
+    items.width(135.0f).slider(std::string(pick(kText.speed, tr)), player.speed_scale, 0.25f, 2.5f, "%.2fx");
+    items.same_line().check(std::string(pick(kText.mirror, tr)), player.side_sign < 0.0f,
+                            [&player](bool mirrored) { player.side_sign = mirrored ? -1.0f : 1.0f; });
+    for (std::size_t i = 0; i < player.sequence.phases.size(); ++i) {
+        if (i > 0) items.same_line();
+        const bool current = static_cast<int>(i) == tab.selected_phase;
+        items.small_button(choreo_phase_button_label(i, player.sequence.phases[i].name),
+                           [&tab, i] { tab.selected_phase = static_cast<int>(i); },
+                           current ? std::optional(kPhasePickColour) : std::nullopt);
+    }
+    if (player.sequence.phases.size() < kChoreoMaxPhases)
+        items.same_line().small_button("+", [&player, &tab] { add_choreo_phase(player.sequence, tab); });
+}
+
+void inspector_section(lab::PageItems& items, jov::ChoreoPhase& phase, Language tr) {
+    items.width(120.0f).text_combo(std::string(pick(kText.clip, tr)), phase.anim, kClipItems, 0);
+    items.same_line().check(std::string(pick(kText.disabled, tr)), phase.disabled);
+    items.width(120.0f).slider(std::string(pick(kText.seconds, tr)), phase.seconds, 0.15f, 5.0f, "%.2fs");
+    items.same_line().width(100.0f).slider(std::string(pick(kText.clip_speed, tr)), phase.speed, -2.0f, 2.5f, "%.2fx");
+    std::vector<std::string> modes;
+    for (int m = 0; m <= 8; ++m)
+        modes.emplace_back(jov::choreo_ball_mode_label(static_cast<jov::ChoreoBallMode>(m), is_turkish(tr)));
+    items.width(-1.0f).combo(std::string(pick(kText.ball_mode, tr)),
+                             std::string(jov::choreo_ball_mode_label(phase.ball, is_turkish(tr))), std::move(modes),
+                             static_cast<std::size_t>(phase.ball), [&phase](std::size_t mode) {
+                                 if (mode <= 8) phase.ball = static_cast<jov::ChoreoBallMode>(mode);
+                             });
+    items.check(std::string(pick(kText.move_back, tr)), phase.move_back.enabled);
+    if (phase.move_back.enabled) {
+        items.width(100.0f).slider("From##mb", phase.move_back.from, -8.0f, 10.0f, "%.2fm");
+        items.same_line().width(100.0f).slider("To##mb", phase.move_back.to, -8.0f, 10.0f, "%.2fm");
+    }
+}
+
+}  // namespace
+
+void labs::ChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kTitleColour};
+    if (!ctx.football) return;  // nothing to play on
+    const FootballStage stage = *ctx.football;
+    jov::ChoreographyPlayer& player = ctx.features.choreo_player;
+    prepare_choreo_frame(player, tab);
+
+    page.summary.push_back({std::string(pick(kText.presets, tr)), lab::LineStyle::Coloured, kTitleColour});
+    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
+        page.presets.labels.emplace_back(pick(kPresets[i].label, tr));
+        if (player.sequence.id == kPresets[i].id) page.presets.current = i;
+    }
+    page.presets.pick = [&ctx, stage, this, tr](std::size_t row) {
+        if (row >= std::size(kPresets)) return;
+        launch_choreo_from_tab(stage, ctx.renderer, kPresets[row].id, tab);
+        ctx.report_and_toast(choreo_playing_status(kPresets[row].id, tr));
+    };
+
+    const jov::JovChoreoCatalog& catalog = ctx.features.jov_choreo_catalog;
+    catalog_section(page.section(lab::format_text("%s (%zu)", std::string(pick(kText.catalog, tr)).c_str(),
+                                                  catalog.entries.size()),
+                                 kCatalogHeaderColour),
+                    ctx, stage, tab, tr);
+    timeline_section(page.section(lab::format_text("%s: %s (%.2fs)", std::string(pick(kText.timeline, tr)).c_str(),
+                                                   player.sequence.id.c_str(),
+                                                   static_cast<double>(choreo_timeline_length(player.sequence))),
+                                  kTimelineHeaderColour),
+                     ctx, stage, tab, tr);
+    jov::ChoreoPhase& phase = player.sequence.phases[static_cast<std::size_t>(tab.selected_phase)];
+    inspector_section(page.section(lab::format_text("%s #%d (%s)", std::string(pick(kText.inspector, tr)).c_str(),
+                                                    tab.selected_phase + 1, phase.name.c_str()),
+                                   kInspectorHeaderColour),
+                      phase, tr);
+
+    FootballFeatures& f = ctx.features;
+    page.action(std::string(pick(kText.push, tr)), [&ctx, &player, &f, tr] {
+        ctx.report_and_toast(push_choreo_live(player, f.jov_workspace.choreography, ctx.link,
+                                              [&f] { return f.workspace_revision; }, tr));
+    }, kPushColour);
+    page.action(std::string(pick(kText.open, tr)),
+                [&ctx, &player, tr] { ctx.report(open_choreo_editor(player.sequence.id, ctx.link, tr)); });
+    page.action(std::string(pick(kText.save, tr)), [&ctx, &player, tr] {
+        ctx.report_and_toast(save_choreo_json(player.sequence, jov::default_jov_workspace_file().parent_path(), tr));
+    });
 }
 
 }  // namespace quor::editor

@@ -2,8 +2,7 @@
 // buttons launch the five built-in choreographies; the catalogue column lists the web game's choreography
 // definitions; the timeline column plays, scrubs and retimes the loaded sequence and adds phases; the phase
 // inspector edits the selected phase and pushes the choreography to the web game, opens it in the web game's
-// choreography editor or saves it as a file next to the workspace. A self-drawn tab: it reports on the studio's
-// shared status line.
+// choreography editor or saves it as a file next to the workspace. It reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +13,7 @@
 #include <string_view>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/labs/choreo_lab_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -28,19 +28,9 @@ struct JovChoreoCatalogEntry;
 
 namespace quor::editor {
 
-class EditorState;
-struct LabTabContext;
+struct FootballStage;
 struct RendererLink;
 struct StudioDocument;
-struct StudioShell;
-
-/// The tab's own values, kept for the life of the process and never saved.
-struct ChoreoLabTabState {
-    int selected_phase = 0;  ///< the phase shown in the inspector and outlined in the timeline
-    std::string search;      ///< catalogue search, at most 63 bytes
-    int kind_filter = 0;     ///< 0 every entry, 1 scenes, 2 micro-poses
-};
-ChoreoLabTabState& choreo_lab_tab_state();
 
 /// Capacity of the search field's buffer, its terminating zero included.
 inline constexpr std::size_t kChoreoSearchBytes = 64;
@@ -76,7 +66,7 @@ lab::LabStatus scan_choreo_catalog(jov::JovChoreoCatalog& catalog, const std::fi
 lab::LabStatus open_choreo_editor(std::string_view id, const lab::LabLiveLink& link, Language lang);
 
 /// A preset button or a catalogue row: the choreography launched in the scene and the first phase selected.
-void launch_choreo_from_tab(EditorState& state, const RendererLink* renderer, std::string_view id,
+void launch_choreo_from_tab(const FootballStage& stage, const RendererLink* renderer, std::string_view id,
                             ChoreoLabTabState& tab);
 /// A preset button's report: "✓ Playing 3D choreography: id (time)".
 lab::LabStatus choreo_playing_status(std::string_view id, Language lang);
@@ -85,7 +75,7 @@ lab::LabStatus choreo_playing_status(std::string_view id, Language lang);
 
 /// The strip's height in pixels.
 inline constexpr float kChoreoTimelineHeight = 86.0f;
-/// The strip's width for the room left in the column: that room less 6, at least 220.
+/// The strip's width for the canvas's width: that width less 6, at least 1.
 float choreo_timeline_width(float available);
 /// The length the timeline spans: the sequence's total, at least 0.05 s.
 float choreo_timeline_length(const jov::ChoreoSequence& seq);
@@ -105,9 +95,9 @@ std::string choreo_info_line(const jov::ChoreoSamplePose& pose, const jov::Chore
 std::string choreo_phase_button_label(std::size_t index, std::string_view name);
 
 /// "▶ Play 3D": the stadium unless a football venue is loaded, the match simulation and the live view off, then
-/// play (a finished choreography starts again). With a shell, a stadium load over unsaved work goes to its
-/// unsaved-changes guard instead and nothing plays (false).
-bool play_choreo_3d(EditorState& state, const RendererLink* renderer, StudioShell* shell = nullptr);
+/// play (a finished choreography starts again). With a stage target, a stadium load over unsaved work goes to its
+/// unsaved-changes guard instead and nothing plays (false); without one the stadium loads at once.
+bool play_choreo_3d(const FootballStage& stage, const RendererLink* renderer, lab::LabStageTarget* target = nullptr);
 /// "⏹ Reset": time 0, not playing, the actor (and ball) posed there when there is one.
 void reset_choreo(jov::ChoreographyPlayer& player, StudioDocument& document);
 /// Scrub: the time moved to the fraction, the actor posed when there is one; the playing flag stays.

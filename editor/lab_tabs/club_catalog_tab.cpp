@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/club_catalog_lab.h"
-#include "editor/operations/club_matchup.h"
-#include "editor/editor_state.h"
-#include "editor/shell/cockpit_operations.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/lab_page_context.h"
+#include "editor/session/project_session.h"
 #include "editor/shell/project_listings.h"
-#include "editor/services/renderer_link.h"
-#include "editor/shell/studio_projects.h"
-#include "editor/shell/studio_shell.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 
@@ -35,7 +31,12 @@ constexpr LabColour kHomePickColour{0.12f, 0.56f, 0.36f, 1.00f};
 constexpr LabColour kAwayPickColour{0.68f, 0.24f, 0.28f, 1.00f};
 
 /// The table's columns: header, fixed width (0 stretches with the weight).
-constexpr lab::ui::TableColumn kColumns[] = {
+struct ClubColumn {
+    LabText header;
+    float width;
+    float weight;
+};
+constexpr ClubColumn kColumns[] = {
     {{"Kit", "Forma"}, 56.0f, 0.0f},
     {{"Club", "Kulüp"}, 0.0f, 0.28f},
     {{"League & Stadium", "Lig & Stadyum"}, 0.0f, 0.30f},
@@ -60,82 +61,15 @@ constexpr struct {
     LabText selected_away{"✓ Selected Away: ", "✓ Deplasman seçildi: "};
 } kText;
 
-/// One kit swatch of 14 × 14 with its English name as tooltip. Its id is its own ("##kit_…"), so that a pick
-/// button with the same text in the row still gets its clicks.
-void swatch(const char* id, const char* name, const Vec3& colour) {
-    ImGui::ColorButton(id, ImVec4(colour.x, colour.y, colour.z, 1.0f),
-                       ImGuiColorEditFlags_NoPicker | ImGuiColorEditFlags_NoTooltip | ImGuiColorEditFlags_NoDragDrop,
-                       ImVec2(14.0f, 14.0f));
-    lab::ui::note_item(id);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", name);
+/// One kit swatch of 14 × 14 with its English name as tooltip, under an id of its own ("##kit_…"), apart from a
+/// pick button with the same text in the row.
+void swatch(lab::PageItems& items, const char* id, const char* name, const Vec3& colour) {
+    items.swatch(id, LabColour{colour.x, colour.y, colour.z, 1.0f}, 14.0f, name);
 }
 
 std::string stamp_end(std::string message) { return message + " (" + lab::now_hms() + ")"; }
 
-/// The league filter row: "All" (every league) and one button per league, the chosen one highlighted; each
-/// button's id scope is its league id, so two leagues with one display name stay apart.
-void draw_league_row(const jov::JovClubCatalog& catalog, ClubCatalogTabState& filters, Language tr) {
-    const auto league_button = [&](std::string_view label, const std::string& id) {
-        ImGui::PushID(id.c_str());
-        if (lab::ui::small_button(label, filters.league == id ? std::optional(kApplyColour) : std::nullopt))
-            filters.league = id;
-        ImGui::PopID();
-        lab::ui::same_line();
-    };
-    league_button(pick(kText.all, tr), std::string());
-    for (const jov::JovLeagueEntry& league : catalog.leagues) league_button(league.name, league.id);
-    ImGui::NewLine();
-}
-
-void draw_club_row(const JovClubEntry& club, ClubCatalogLab& lab, LabTabContext& ctx, Language tr) {
-    ImGui::PushID(club.id.c_str());
-    ImGui::TableNextRow();
-    ImGui::TableSetColumnIndex(0);
-    swatch("##kit_home", "Home", club.shirt_color);
-    ImGui::SameLine(0.0f, 3.0f);
-    swatch("##kit_shorts", "Shorts", club.shorts_color);
-    ImGui::SameLine(0.0f, 3.0f);
-    swatch("##kit_gk", "GK", club.gk_shirt_color);
-
-    ImGui::TableSetColumnIndex(1);
-    lab::ui::plain_line(club.name);
-    lab::ui::same_line();
-    lab::ui::dim_line("[" + club.short_code + "]");
-
-    ImGui::TableSetColumnIndex(2);
-    lab::ui::dim_line(club.league_name + " · " + club.stadium);
-    ImGui::TableSetColumnIndex(3);
-    lab::ui::coloured_line(std::to_string(club.stars) + "*", kRatingColour);
-    ImGui::TableSetColumnIndex(4);
-    lab::ui::dim_line(club.tempo + " · " + club.pressing_intensity + " · " + club.line_height);
-
-    ImGui::TableSetColumnIndex(5);
-    const bool is_home = club.name == lab.venue.home_club;
-    const bool is_away = club.name == lab.venue.away_club;
-    std::optional<lab::LabStatus> picked;
-    if (lab::ui::small_button(pick(kText.home, tr), is_home ? std::optional(kHomePickColour) : std::nullopt))
-        picked = pick_club(lab, club, true, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.away, tr), is_away ? std::optional(kAwayPickColour) : std::nullopt))
-        picked = pick_club(lab, club, false, tr);
-    if (picked) lab::set_studio_status(ctx.shell, picked->ok, picked->text);
-    ImGui::PopID();
-}
-
-void draw_club_table(ClubCatalogLab& lab, const ClubCatalogTabState& filters, LabTabContext& ctx, Language tr) {
-    if (!lab::ui::begin_table("##ClubCatalogTable", kColumns, tr, 110.0f)) return;
-    // A pick changes the venue's names, not the list: the rows can be walked while they are drawn.
-    for (const JovClubEntry& club : lab.catalog.clubs)
-        if (club_row_shown(club, filters)) draw_club_row(club, lab, ctx, tr);
-    lab::ui::end_table();
-}
-
 }  // namespace
-
-ClubCatalogTabState& club_catalog_tab_state() {
-    static ClubCatalogTabState state;
-    return state;
-}
 
 bool club_row_shown(const JovClubEntry& club, const ClubCatalogTabState& filters) {
     if (!filters.league.empty() && filters.league != club.league_id) return false;
@@ -145,7 +79,7 @@ bool club_row_shown(const JovClubEntry& club, const ClubCatalogTabState& filters
     return false;
 }
 
-lab::LabStatus pick_club(ClubCatalogLab& lab, const JovClubEntry& club, bool home, Language lang) {
+lab::LabStatus pick_club(const ClubCatalogLab& lab, const JovClubEntry& club, bool home, Language lang) {
     (home ? lab.venue.home_club : lab.venue.away_club) = club.name;
     (home ? lab.home_squad : lab.away_squad) = club.to_club_squad();
     return lab::LabStatus{true, stamp_end(std::string(pick(home ? kText.selected_home : kText.selected_away, lang)) +
@@ -182,71 +116,108 @@ lab::LabStatus reload_club_catalog(jov::JovClubCatalog& catalog, const std::file
                                     std::string(pick(kText.clubs, lang)) + lab::now_hms() + ")"};
 }
 
-void labs::ClubCatalogModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    ClubCatalogTabState& filters = club_catalog_tab_state();
-    FootballFeatures& f = s.features;
-    ClubCatalogLab lab{f.jov_club_catalog, f.jov_workspace.venue_preset, f.lab_home_squad, f.lab_away_squad};
+namespace {
 
-    const JovClubEntry* home = lab.catalog.find_by_name(lab.venue.home_club);
-    const JovClubEntry* away = lab.catalog.find_by_name(lab.venue.away_club);
-    // Beside a name Apply cannot dress as shown, the squad it dresses instead.
-    const auto [dressed_home, dressed_away] = club_matchup_squads(lab);
-    const auto note = [tr](const std::string& shown, const jov::ClubSquad& dressed) {
-        const std::string text = club_dressing_note(shown, dressed, tr);
-        if (text.empty()) return;
-        lab::ui::dim_line(text);
-        lab::ui::same_line();
+/// The match-up line: each side's shirt swatch and club, the squad Apply dresses instead beside a name it cannot
+/// dress as shown; then Apply, Launch and Reload.
+void matchup_line(lab::PageItems& items, const ClubCatalogLab& lab, LabPageContext& ctx, Language tr) {
+    const auto side = [&](const std::string& club, const jov::ClubSquad& dressed, const char* id, const char* tip,
+                          LabColour colour, bool first) {
+        if (const JovClubEntry* entry = lab.catalog.find_by_name(club)) {
+            if (!first) items.same_line();
+            swatch(items, id, tip, entry->shirt_color);
+            first = false;
+        }
+        if (!first) items.same_line();
+        items.coloured(club, colour);
+        if (const std::string note = club_dressing_note(club, dressed, tr); !note.empty()) items.same_line().dim(note);
     };
-    if (home != nullptr) {
-        swatch("##header_home", "Home Shirt", home->shirt_color);
-        lab::ui::same_line();
-    }
-    lab::ui::coloured_line(lab.venue.home_club, kHomeColour);
-    lab::ui::same_line();
-    note(lab.venue.home_club, dressed_home);
-    lab::ui::dim_line("vs");
-    lab::ui::same_line();
-    if (away != nullptr) {
-        swatch("##header_away", "Away Shirt", away->shirt_color);
-        lab::ui::same_line();
-    }
-    lab::ui::coloured_line(lab.venue.away_club, kAwayColour);
-    lab::ui::same_line();
-    note(lab.venue.away_club, dressed_away);
-    if (lab::ui::small_button(pick(kText.apply, tr), kApplyColour)) {
+    const auto [dressed_home, dressed_away] = club_matchup_squads(lab);
+    side(lab.venue.home_club, dressed_home, "##header_home", "Home Shirt", kHomeColour, true);
+    items.same_line().dim("vs");
+    side(lab.venue.away_club, dressed_away, "##header_away", "Away Shirt", kAwayColour, false);
+
+    items.same_line().small_button(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
         // Away from a football venue the match-up loads the stadium: over unsaved work the guard asks first.
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
+        lab::LabStageTarget& target = ctx.stage;
         if (lab::stage_needs_template(target.current_template) &&
             !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
-            lab::set_studio_status(ctx.shell, false, stamp_end(std::string(pick(lab::kStageHeld, tr))));
-        } else {
-            const auto [home_squad, away_squad] = club_matchup_squads(lab);
-            apply_jov_club_matchup(s, home_squad, away_squad, ctx.renderer);
-            s.session.live_view = false;
-            const lab::LabStatus status = club_kits_status(home_squad, away_squad, tr);
-            lab::set_studio_status(ctx.shell, status.ok, status.text);
+            ctx.report(lab::LabStatus{false, stamp_end(std::string(pick(lab::kStageHeld, tr)))});
+            return;
         }
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.launch, tr), kLaunchColour)) {
+        const auto [home, away] = club_matchup_squads(lab);
+        if (ctx.club_matchup) ctx.club_matchup(home, away);
+        if (target.live_view != nullptr) *target.live_view = false;
+        ctx.report(club_kits_status(home, away, tr));
+    }, kApplyColour);
+    items.same_line().small_button(std::string(pick(kText.launch, tr)), [&ctx, lab] {
         prepare_club_launch(lab.venue);
-        launch_jov_venue_live(s, ctx.shell, ctx.renderer != nullptr ? ctx.renderer->settings : nullptr);
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reload, tr))) {
-        const lab::LabStatus status = reload_club_catalog(lab.catalog, project_folder_of(s.session.project_root), tr);
-        lab::set_studio_status(ctx.shell, status.ok, status.text);
-        s.toast(status.text);
-    }
+        if (ctx.launch_venue_live) ctx.launch_venue_live();
+    }, kLaunchColour);
+    const std::filesystem::path game_root =
+        ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
+    items.same_line().small_button(std::string(pick(kText.reload, tr)), [&ctx, lab, game_root, tr] {
+        ctx.report_and_toast(reload_club_catalog(lab.catalog, game_root, tr));
+    });
+}
 
-    lab::ui::item_width(220.0f);
-    lab::ui::text_input("##ClubCatalogSearch", pick(kText.search_hint, tr), filters.search, kClubSearchBytes);
-    lab::ui::same_line();
-    draw_league_row(lab.catalog, filters, tr);
+/// One club's row: kit swatches, name and code, league and stadium, rating, tactical identity, the two picks.
+void club_row(lab::PageTable& table, const JovClubEntry& club, const ClubCatalogLab& lab, LabPageContext& ctx,
+              Language tr) {
+    lab::PageTableRow& row = table.rows.emplace_back();
+    row.item_cells.resize(std::size(kColumns));
+    swatch(row.item_cells[0], "##kit_home", "Home", club.shirt_color);
+    swatch(row.item_cells[0].same_line(), "##kit_shorts", "Shorts", club.shorts_color);
+    swatch(row.item_cells[0].same_line(), "##kit_gk", "GK", club.gk_shirt_color);
+    row.item_cells[1].line(club.name);
+    row.item_cells[1].same_line().dim("[" + club.short_code + "]");
+    row.item_cells[2].dim(club.league_name + " · " + club.stadium);
+    row.item_cells[3].coloured(std::to_string(club.stars) + "*", kRatingColour);
+    row.item_cells[4].dim(club.tempo + " · " + club.pressing_intensity + " · " + club.line_height);
+    const bool is_home = club.name == lab.venue.home_club;
+    const bool is_away = club.name == lab.venue.away_club;
+    row.item_cells[5].small_button(std::string(pick(kText.home, tr)),
+                                   [&ctx, lab, club, tr] { ctx.report(pick_club(lab, club, true, tr)); },
+                                   is_home ? std::optional(kHomePickColour) : std::nullopt);
+    row.item_cells[5].same_line().small_button(std::string(pick(kText.away, tr)),
+                                               [&ctx, lab, club, tr] { ctx.report(pick_club(lab, club, false, tr)); },
+                                               is_away ? std::optional(kAwayPickColour) : std::nullopt);
+}
 
-    draw_club_table(lab, filters, ctx, tr);
+}  // namespace
+
+void labs::ClubCatalogModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    ClubCatalogTabState& filters = tab;
+    FootballFeatures& f = ctx.features;
+    const ClubCatalogLab lab{f.jov_club_catalog, f.jov_workspace.venue_preset, f.lab_home_squad, f.lab_away_squad};
+
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHomeColour};
+    lab::PageItems& items = page.results;
+    matchup_line(items, lab, ctx, tr);
+
+    items.width(220.0f).text_input("##ClubCatalogSearch", std::string(pick(kText.search_hint, tr)), filters.search,
+                                   kClubSearchBytes);
+    // "All" (every league) and one button per league, the chosen one highlighted; a league whose name another
+    // one already shows is told apart by its id.
+    std::set<std::string> shown_names{std::string(pick(kText.all, tr))};
+    const auto league_button = [&](std::string label, const std::string& id) {
+        items.same_line().small_button(std::move(label), [&filters, id] { filters.league = id; },
+                                       filters.league == id ? std::optional(kApplyColour) : std::nullopt);
+    };
+    league_button(std::string(pick(kText.all, tr)), std::string());
+    for (const jov::JovLeagueEntry& league : lab.catalog.leagues)
+        league_button(shown_names.insert(league.name).second ? league.name : league.name + "##" + league.id, league.id);
+
+    lab::PageTable table;
+    table.id = "##ClubCatalogTable";
+    table.min_height = 110.0f;
+    table.resizable = true;
+    for (const ClubColumn& c : kColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    // A row holds a copy of its club: a reload pressed in the same frame cannot pull a club from under it.
+    for (const JovClubEntry& club : lab.catalog.clubs)
+        if (club_row_shown(club, filters)) club_row(table, club, lab, ctx, tr);
+    items.table(std::move(table));
 }
 
 }  // namespace quor::editor

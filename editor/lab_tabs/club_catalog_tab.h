@@ -1,6 +1,6 @@
 // The club catalogue tab (sub-tab 6): the web game's leagues and clubs in a filtered table, the home and away
 // picks of the venue match, the two squads' kits applied to the 3D stadium, a live stadium match launched with the
-// picks and the catalogue reloaded. A self-drawn tab: it reports on the studio's shared status line.
+// picks and the catalogue reloaded. It reports on the studio's shared status line.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "editor/labs/club_catalog_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/lab/lab_squads.h"
 
@@ -19,15 +20,6 @@ struct VenueMatchPresetSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The table's filters, kept for the life of the process and never saved.
-struct ClubCatalogTabState {
-    std::string search;  ///< at most 95 bytes, as typed
-    std::string league;  ///< the league id listed; empty lists every league
-};
-ClubCatalogTabState& club_catalog_tab_state();
 
 /// Capacity of the search field's buffer, its terminating zero included.
 inline constexpr std::size_t kClubSearchBytes = 96;
@@ -46,7 +38,7 @@ bool club_row_shown(const jov::JovClubEntry& club, const ClubCatalogTabState& fi
 
 /// Picks the club for one side: the venue's club name and that side's lab squad; "✓ Selected Home: <name> (time)"
 /// or "✓ Selected Away: …".
-lab::LabStatus pick_club(ClubCatalogLab& lab, const jov::JovClubEntry& club, bool home, Language lang);
+lab::LabStatus pick_club(const ClubCatalogLab& lab, const jov::JovClubEntry& club, bool home, Language lang);
 /// The squads the 3D scene is dressed with: each side's venue club from the catalogue, else that side's lab squad
 /// when it carries the club's name, else the sample squad of that name, else that side's lab squad.
 std::pair<jov::ClubSquad, jov::ClubSquad> club_matchup_squads(const ClubCatalogLab& lab);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/crowd_char_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
 #include "jov/workspace/studio_club_snapshots.h"
@@ -105,13 +105,15 @@ constexpr LabColour kReadableColour{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kLowColour{1.0f, 0.68f, 0.28f, 1.0f};
 constexpr float kReadableRatio = 1.65f;
 
-jov::CrowdTifoSnapshot& tifo_group(EditorState& s) { return s.features.jov_workspace.crowd_tifo; }
-jov::CharacterAppearanceSnapshot& look_group(EditorState& s) { return s.features.jov_workspace.character_studio; }
+jov::CrowdTifoSnapshot& tifo_group(const CrowdCharLab& lab) { return lab.stage.features.jov_workspace.crowd_tifo; }
+jov::CharacterAppearanceSnapshot& look_group(const CrowdCharLab& lab) {
+    return lab.stage.features.jov_workspace.character_studio;
+}
 
-void crowd_report(EditorState& state, lab::LabStatus& status, bool ok, std::string text, bool toast) {
+void crowd_report(const CrowdCharLab& lab, lab::LabStatus& status, bool ok, std::string text, bool toast) {
     status.ok = ok;
     status.text = std::move(text);
-    if (toast) state.toast(status.text);
+    if (toast && lab.toast) lab.toast(status.text);
 }
 
 std::string hex_of(const Vec3& c) { return jov::ClubOverrideSnapshot::rgb01_to_hex({c.x, c.y, c.z}); }
@@ -123,15 +125,10 @@ std::uint32_t lcg_step(std::uint32_t& state) {
 
 }  // namespace
 
-CrowdCharTabState& crowd_char_tab_state() {
-    static CrowdCharTabState state;
-    return state;
-}
-
 std::span<const LabOption> crowd_char_hair_styles() { return kHairStyles; }
 std::span<const LabOption> crowd_char_beard_styles() { return kBeardStyles; }
 
-float tifo_preview_width(float available) { return std::max(available - 8.0f, 240.0f); }
+float tifo_preview_width(float available) { return std::max(available - 8.0f, 1.0f); }
 
 TifoRgb tifo_letter_colour(const CrowdTifoSpec& spec) {
     return pick_readable_tifo_letter_rgb(spec.secondary_rgb, spec.primary_rgb, spec.accent_rgb);
@@ -224,36 +221,36 @@ void randomize_character(jov::CharacterAppearanceSnapshot& look, std::uint32_t& 
 /// The stadium may be loaded for the tifo: it is loaded or nothing unsaved is lost; else the guard asks, the status
 /// says so (false).
 bool tifo_stadium_cleared(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    if (lab::template_load_cleared(lab.state, lab.shell, ProjectTemplate::FootballStadium)) return true;
-    crowd_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
+    if (lab.target == nullptr || lab::template_load_cleared(*lab.target, ProjectTemplate::FootballStadium)) return true;
+    crowd_report(lab, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
                  true);
     return false;
 }
 
 std::size_t apply_tifo_to_stadium(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
-    const std::size_t n = apply_crowd_tifo_3d(football_stage(lab.state), lab.renderer);
-    crowd_report(lab.state, status, true,
+    const std::size_t n = apply_crowd_tifo_3d(lab.stage, lab.renderer);
+    crowd_report(lab, status, true,
                  std::string(pick(kText.tifo_applied, lang)) + std::to_string(n) + " GPU instances [" +
-                     tifo_group(lab.state).banner_code + "] (" + lab::now_hms() + ")",
+                     tifo_group(lab).banner_code + "] (" + lab::now_hms() + ")",
                  true);
     return n;
 }
 
 std::size_t start_tifo_mexican_wave(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    tifo_group(lab.state).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
+    tifo_group(lab).wave_mode = std::string(crowd_wave_mode_id(CrowdWaveMode::MexicanWave));
     if (!tifo_stadium_cleared(lab, status, lang)) return 0;
-    const std::size_t n = apply_crowd_tifo_3d(football_stage(lab.state), lab.renderer);
-    crowd_report(lab.state, status, true,
+    const std::size_t n = apply_crowd_tifo_3d(lab.stage, lab.renderer);
+    crowd_report(lab, status, true,
                  std::string(pick(kText.wave_active, lang)) + std::to_string(n) + " GPU fans (" + lab::now_hms() + ")",
                  true);
     return n;
 }
 
 bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, Language lang) {
-    const bool ok = apply_character_appearance_3d(lab.state.features, lab.state.document.scene);
-    const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
-    crowd_report(lab.state, status, ok,
+    const bool ok = apply_character_appearance_3d(lab.stage.features, lab.stage.document.scene);
+    const jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    crowd_report(lab, status, ok,
                  ok ? std::string(pick(kText.player_applied, lang)) + look.hair_style + " / " + look.beard_style +
                           " (" + lab::now_hms() + ")"
                     : std::string(pick(kText.no_player, lang)),
@@ -263,27 +260,26 @@ bool apply_character_to_player(const CrowdCharLab& lab, lab::LabStatus& status, 
 
 std::string open_character_studio(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                   Language lang) {
-    const jov::CharacterAppearanceSnapshot& look = look_group(lab.state);
+    const jov::CharacterAppearanceSnapshot& look = look_group(lab);
     const std::string route = look.build_character_studio_route();
     lab::queue_lab_command(link, kCharacterCommand, character_payload(look, true));
     if (link.navigate) link.navigate(route);
-    crowd_report(lab.state, status, true,
+    crowd_report(lab, status, true,
                  std::string(pick(kText.opened, lang)) + route + " (" + lab::now_hms() + ")", false);
     return route;
 }
 
 bool sync_crowd_character(const CrowdCharLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    EditorState& s = lab.state;
     const bool saved = link.push_workspace ? link.push_workspace() : false;
-    const std::string tifo = crowd_tifo_payload(tifo_group(s));
-    const std::string look = character_payload(look_group(s), false);
+    const std::string tifo = crowd_tifo_payload(tifo_group(lab));
+    const std::string look = character_payload(look_group(lab), false);
     lab::queue_lab_command(link, kCrowdTifoCommand, tifo);
     lab::queue_lab_command(link, kCharacterCommand, look);
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kCrowdTifoCommand, tifo, kCharacterCommand, look));
-    crowd_report(s, status, saved,
-                 saved ? std::string(pick(kText.synced, lang)) + tifo_group(s).banner_code + "] & Karakter (" +
-                             look_group(s).hair_style + ") eşitlendi (rev " +
-                             std::to_string(s.features.workspace_revision) + " · " + lab::now_hms() + ")"
+    crowd_report(lab, status, saved,
+                 saved ? std::string(pick(kText.synced, lang)) + tifo_group(lab).banner_code + "] & Karakter (" +
+                             look_group(lab).hair_style + ") eşitlendi (rev " +
+                             std::to_string(lab.stage.features.workspace_revision) + " · " + lab::now_hms() + ")"
                        : std::string(pick(lab::kWorkspaceSaveFailed, lang)),
                  true);
     return saved;
@@ -294,101 +290,97 @@ namespace {
 /// A combo over the pattern or wave ids: shows the label of the id's value (the first one for an unknown id) and
 /// stores the picked value's id.
 template <class Value>
-void id_combo(std::string_view label, float width, std::string& bound, int count, Value (*from_id)(std::string_view),
-              std::string_view (*id_of)(Value), std::string_view (*label_of)(Value, bool), Language tr) {
+void id_combo(lab::PageItems& items, std::string_view label, float width, std::string& bound, int count,
+              Value (*from_id)(std::string_view), std::string_view (*id_of)(Value),
+              std::string_view (*label_of)(Value, bool), Language tr) {
     const Value current = from_id(bound);
-    std::vector<std::string> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(label_of(static_cast<Value>(i), is_turkish(tr)));
-    std::size_t selected = static_cast<std::size_t>(current);
-    lab::ui::item_width(width);
-    if (lab::ui::combo(label, label_of(current, is_turkish(tr)), items, selected))
-        bound = std::string(id_of(static_cast<Value>(selected)));
+    std::vector<std::string> labels;
+    for (int i = 0; i < count; ++i) labels.emplace_back(label_of(static_cast<Value>(i), is_turkish(tr)));
+    items.width(width).combo(std::string(label), std::string(label_of(current, is_turkish(tr))), std::move(labels),
+                             static_cast<std::size_t>(current), [&bound, id_of, count](std::size_t row) {
+                                 if (row < static_cast<std::size_t>(count)) bound = std::string(id_of(static_cast<Value>(row)));
+                             });
 }
 
-void draw_tifo_column(const CrowdCharLab& lab, lab::LabStatus& status, Language tr) {
-    EditorState& s = lab.state;
-    jov::CrowdTifoSnapshot& tifo = tifo_group(s);
-    lab::ui::coloured_line(pick(kText.tifo_title, tr), lab::kCyanHeadingColour);
-    std::string typed = tifo.banner_code.substr(0, 15);
-    lab::ui::item_width(110.0f);
-    if (lab::ui::text_input(pick(kText.stand_text, tr), "", typed, 16)) edit_tifo_banner(tifo, typed);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.pull, tr)))
-        pull_tifo_club_colours(tifo, s.features.lab_home_squad, s.features.lab_away_squad);
-    id_combo<CrowdTifoPattern>(pick(kText.pattern, tr), 175.0f, tifo.pattern, 6, &crowd_tifo_pattern_from_id,
+/// Every action reports on the studio's status line.
+template <class Act>
+lab::PageAction reporting(LabPageContext& ctx, const CrowdCharLab& lab, Act act) {
+    return [&ctx, lab, act] { ctx.report_through([&](lab::LabStatus& status) { act(lab, status); }); };
+}
+
+void tifo_section(lab::PageItems& items, const CrowdCharLab& lab, LabPageContext& ctx, Language tr) {
+    jov::CrowdTifoSnapshot& tifo = tifo_group(lab);
+    FootballFeatures& f = lab.stage.features;
+    // The field holds what is typed; each edit leaves it sanitised.
+    items.width(110.0f).text_input(std::string(pick(kText.stand_text, tr)), "", tifo.banner_code, 16,
+                                   [&tifo] { edit_tifo_banner(tifo, tifo.banner_code); });
+    items.same_line().small_button(std::string(pick(kText.pull, tr)),
+                                   [&tifo, &f] { pull_tifo_club_colours(tifo, f.lab_home_squad, f.lab_away_squad); });
+    id_combo<CrowdTifoPattern>(items, pick(kText.pattern, tr), 175.0f, tifo.pattern, 6, &crowd_tifo_pattern_from_id,
                                &crowd_tifo_pattern_id, &crowd_tifo_pattern_label, tr);
-    lab::ui::same_line();
-    id_combo<CrowdWaveMode>(pick(kText.wave, tr), 165.0f, tifo.wave_mode, 4, &crowd_wave_mode_from_id,
+    items.same_line();
+    id_combo<CrowdWaveMode>(items, pick(kText.wave, tr), 165.0f, tifo.wave_mode, 4, &crowd_wave_mode_from_id,
                             &crowd_wave_mode_id, &crowd_wave_mode_label, tr);
-    lab::ui::colour_swatch(pick(kText.primary, tr), tifo.primary_hex);
-    lab::ui::same_line();
-    lab::ui::colour_swatch(pick(kText.base, tr), tifo.secondary_hex);
-    lab::ui::same_line();
-    lab::ui::colour_swatch(pick(kText.accent, tr), tifo.accent_hex);
-    lab::ui::same_line();
-    lab::ui::colour_swatch(pick(kText.away, tr), tifo.away_hex);
-    float percent = (std::isfinite(tifo.density) ? tifo.density : 0.35f) * 100.0f;
-    lab::ui::item_width(220.0f);
-    if (lab::ui::slider(pick(kText.occupancy, tr), percent, 35.0f, 100.0f, "%.0f%%")) tifo.density = percent / 100.0f;
+    items.colour_hex(std::string(pick(kText.primary, tr)), tifo.primary_hex);
+    items.same_line().colour_hex(std::string(pick(kText.base, tr)), tifo.secondary_hex);
+    items.same_line().colour_hex(std::string(pick(kText.accent, tr)), tifo.accent_hex);
+    items.same_line().colour_hex(std::string(pick(kText.away, tr)), tifo.away_hex);
+    const float percent = (std::isfinite(tifo.density) ? tifo.density : 0.35f) * 100.0f;
+    items.width(220.0f).slider(std::string(pick(kText.occupancy, tr)), percent, 35.0f, 100.0f,
+                               [&tifo](float shown) { tifo.density = shown / 100.0f; }, "%.0f%%");
 
     const CrowdTifoSpec spec = snapshot_to_tifo_spec(tifo);
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    const float width = tifo_preview_width(ImGui::GetContentRegionAvail().x);
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_tifo_seat_preview(sink, origin, width, spec); });
-    ImGui::Dummy(ImVec2(width, 76.0f));
+    lab::PageCanvas preview;
+    preview.id = "##JovTifoPreview";
+    preview.height = 76.0f;
+    preview.draw = [spec](DrawSink& sink, const lab::CanvasPlace& at) {
+        draw_tifo_seat_preview(sink, at.origin, tifo_preview_width(at.size.x), spec);
+    };
+    items.canvas(std::move(preview));
     const lab::StatusLine contrast = tifo_contrast_line(spec, tr);
-    lab::ui::coloured_line(contrast.text, contrast.colour);
+    items.coloured(contrast.text, contrast.colour);
 
-    if (lab::ui::button(pick(kText.apply_tifo, tr), kApplyTifoColour)) apply_tifo_to_stadium(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::button(pick(kText.mexican, tr), kWaveColour)) start_tifo_mexican_wave(lab, status, tr);
+    items.button(std::string(pick(kText.apply_tifo, tr)),
+                 reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_tifo_to_stadium(l, s, tr); }),
+                 kApplyTifoColour);
+    items.same_line().button(std::string(pick(kText.mexican, tr)), reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) {
+        start_tifo_mexican_wave(l, s, tr);
+    }), kWaveColour);
 }
 
-void draw_character_column(const CrowdCharLab& lab, lab::LabStatus& status, Language tr) {
-    EditorState& s = lab.state;
-    jov::CharacterAppearanceSnapshot& look = look_group(s);
-    lab::ui::coloured_line(pick(kText.char_title, tr), kCharTitleColour);
-    lab::ui::option_combo(pick(kText.hair, tr), look.hair_style, kHairStyles, tr, 190.0f);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.randomize, tr))) randomize_character(look, crowd_char_tab_state().char_rng);
-    lab::ui::option_combo(pick(kText.beard, tr), look.beard_style, kBeardStyles, tr, 190.0f);
-    lab::ui::colour_swatch(pick(kText.hair_colour, tr), look.hair_hex);
-    lab::ui::same_line();
-    lab::ui::colour_swatch(pick(kText.skin, tr), look.skin_hex);
-    lab::ui::same_line();
-    lab::ui::colour_swatch(pick(kText.boots, tr), look.boots_hex);
-    lab::ui::item_width(175.0f);
-    lab::ui::slider(pick(kText.height, tr), look.height_m, 1.65f, 2.06f, "%.2fm");
-    lab::ui::same_line();
-    lab::ui::item_width(140.0f);
-    lab::ui::slider(pick(kText.build, tr), look.build_width, 0.85f, 1.18f, "%.2fx");
-    int shirt = static_cast<int>(std::min<std::uint32_t>(look.shirt_number, 99u));
-    lab::ui::item_width(110.0f);
-    if (lab::ui::slider_int(pick(kText.shirt, tr), shirt, 1, 99, "%d"))
-        look.shirt_number = static_cast<std::uint32_t>(std::clamp(shirt, 1, 99));
-    lab::ui::spacing();
-    if (lab::ui::small_button(pick(kText.apply_player, tr))) apply_character_to_player(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.open, tr))) open_character_studio(lab, lab::studio_live_link(s), status, tr);
-    lab::ui::spacing();
-    if (lab::ui::button(pick(kText.sync, tr), lab::kPushButtonColour, true))
-        sync_crowd_character(lab, lab::studio_live_link(s), status, tr);
+void character_section(lab::PageItems& items, const CrowdCharLab& lab, CrowdCharTabState& tab, LabPageContext& ctx,
+                       Language tr) {
+    jov::CharacterAppearanceSnapshot& look = look_group(lab);
+    items.width(190.0f).option_combo(std::string(pick(kText.hair, tr)), look.hair_style, kHairStyles, tr);
+    items.same_line().small_button(std::string(pick(kText.randomize, tr)), [&look, &tab] { randomize_character(look, tab.char_rng); });
+    items.width(190.0f).option_combo(std::string(pick(kText.beard, tr)), look.beard_style, kBeardStyles, tr);
+    items.colour_hex(std::string(pick(kText.hair_colour, tr)), look.hair_hex);
+    items.same_line().colour_hex(std::string(pick(kText.skin, tr)), look.skin_hex);
+    items.same_line().colour_hex(std::string(pick(kText.boots, tr)), look.boots_hex);
+    items.width(175.0f).slider(std::string(pick(kText.height, tr)), look.height_m, 1.65f, 2.06f, "%.2fm");
+    items.same_line().width(140.0f).slider(std::string(pick(kText.build, tr)), look.build_width, 0.85f, 1.18f, "%.2fx");
+    items.width(110.0f).slider_int(std::string(pick(kText.shirt, tr)), static_cast<int>(std::min<std::uint32_t>(look.shirt_number, 99u)),
+                                   1, 99, [&look](int shirt) { look.shirt_number = static_cast<std::uint32_t>(std::clamp(shirt, 1, 99)); });
+    items.spacing();
+    items.small_button(std::string(pick(kText.apply_player, tr)),
+                       reporting(ctx, lab, [tr](const CrowdCharLab& l, lab::LabStatus& s) { apply_character_to_player(l, s, tr); }));
+    items.same_line().small_button(std::string(pick(kText.open, tr)), reporting(ctx, lab, [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) {
+        open_character_studio(l, ctx.link, s, tr);
+    }));
 }
 
 }  // namespace
 
-void labs::CrowdCharModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    const CrowdCharLab lab{s, ctx.renderer, &ctx.shell};
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-    lab::ui::begin_columns("JovCrowdCharCols");
-    draw_tifo_column(lab, status, tr);
-    lab::ui::next_column();
-    draw_character_column(lab, status, tr);
-    lab::ui::end_columns();
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::CrowdCharModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, lab::kCyanHeadingColour};
+    if (!ctx.football) return;  // nothing to act on
+    const CrowdCharLab lab{*ctx.football, ctx.renderer, &ctx.stage, ctx.toast};
+    tifo_section(page.section(std::string(pick(kText.tifo_title, tr)), lab::kCyanHeadingColour), lab, ctx, tr);
+    character_section(page.section(std::string(pick(kText.char_title, tr)), kCharTitleColour), lab, tab, ctx, tr);
+    page.action(std::string(pick(kText.sync, tr)), reporting(ctx, lab, [&ctx, tr](const CrowdCharLab& l, lab::LabStatus& s) {
+        sync_crowd_character(l, ctx.link, s, tr);
+    }), lab::kPushButtonColour);
 }
 
 }  // namespace quor::editor

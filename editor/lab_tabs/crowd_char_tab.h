@@ -2,15 +2,18 @@
 // four colours, occupancy) with a drawn seat-lettering preview and the letter colour's contrast, rebuilt into the 3D
 // stadium; the character appearance (hair, beard, colours, height, build, shirt) with a player of the scene scaled to
 // it, the web game's character studio opened on it, and both pushed to the web game ("apply_crowd_tifo",
-// "apply_character_appearance"). A self-drawn tab: it reports on the studio's status line and toasts.
+// "apply_character_appearance"). It reports on the studio's status line and toasts.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_stage.h"
+#include "editor/labs/crowd_char_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "engine/world/crowd_tifo.h"
 
@@ -22,25 +25,17 @@ struct CharacterAppearanceSnapshot;
 
 namespace quor::editor {
 
-class EditorState;
 struct RendererLink;
-struct StudioShell;
-struct LabTabContext;
 
-/// What the tab acts on: the studio state (its two workspace groups, squads and scene) and the renderer (null
-/// headless).
+/// What the tab acts on: the football operations' parts (its two workspace groups, squads and scene), the renderer
+/// (null headless), the stage target whose guard asks before the stadium replaces unsaved work (none: loads at once)
+/// and the toast (none shows nothing).
 struct CrowdCharLab {
-    EditorState& state;
+    FootballStage stage;
     const RendererLink* renderer = nullptr;
-    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
-    StudioShell* shell = nullptr;
+    lab::LabStageTarget* target = nullptr;
+    std::function<void(std::string)> toast;
 };
-
-/// The Randomize button's generator state, kept for the life of the process.
-struct CrowdCharTabState {
-    std::uint32_t char_rng = 0x00562027u;
-};
-CrowdCharTabState& crowd_char_tab_state();
 
 /// The hair and beard styles the combos offer: stored id and labels.
 std::span<const lab::LabOption> crowd_char_hair_styles();
@@ -50,7 +45,7 @@ std::span<const lab::LabOption> crowd_char_beard_styles();
 
 inline constexpr int kTifoPreviewRows = 12;
 inline constexpr int kTifoPreviewColumns = 42;
-/// The preview's width for the room left in the column: that room less 8 pixels, at least 240.
+/// The preview's width for the canvas's width: that width less 8 pixels, at least 1.
 float tifo_preview_width(float available);
 /// The colour the banner letters are drawn in: the accent, else the primary, when it reads on the base; else a
 /// light or dark grey.

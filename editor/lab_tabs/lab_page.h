@@ -139,7 +139,7 @@ struct PageSwatch {
     PageAction press;
 };
 
-/// A row of a list that can be picked.
+/// A row of a list that can be picked: as wide as its region unless its item has a width.
 struct PageSelectable {
     std::string label;
     bool selected = false;
@@ -160,9 +160,13 @@ struct PageColumn {
     float weight = 0.0f;
 };
 
+class PageItems;
+
 /// One row of a table: its cells as texts; a row with `press` is picked by a click on its first cell, which spans the
 /// row. A cell with a colour in `colours` (same index) is drawn in it; a row with a `button` label ends with that small
-/// button in the next column, running `button_press`.
+/// button in the next column, running `button_press`. A row may instead hold its cells as lists of items
+/// (`item_cells`, one per column: coloured lines, buttons, check boxes ...), each row one id scope, so that every row
+/// may use the same labels.
 struct PageTableRow {
     std::vector<std::string> cells;
     bool selected = false;
@@ -170,6 +174,7 @@ struct PageTableRow {
     std::vector<std::optional<LabColour>> colours{};
     std::string button{};
     PageAction button_press{};
+    std::vector<PageItems> item_cells{};  ///< used instead of `cells` when not empty
 };
 
 /// A table of texts with row stripes and borders, its header row frozen at the top: `height` high and scrolling
@@ -193,7 +198,8 @@ struct CanvasInput {
     bool down = false;     ///< the left button is held
 };
 
-/// Where a canvas was laid out this frame, in screen pixels.
+/// Where a canvas was laid out this frame: its top-left corner and its size in screen pixels (in its own units for a
+/// canvas drawn in them).
 struct CanvasPlace {
     Vec2 origin;
     Vec2 size;
@@ -201,9 +207,10 @@ struct CanvasPlace {
 
 /// A drawing through the draw interface, `width` × `height` pixels (width 0: the width of its region; a wider
 /// canvas is scaled down to it, keeping its aspect, so a drawing is never cut). `draw` only draws; `use`, when set,
-/// is run after the page is drawn whenever the pointer is over the canvas or its button went down on it.
-/// `draw_pointed`, when set, draws instead of `draw` and also sees this frame's pointer (for what lies under it);
-/// `tooltip`, when set, gives the text shown while the pointer is over the canvas (none while it gives an empty one).
+/// is run after the page is drawn whenever the pointer is over the canvas, its button went down on it or is held or
+/// let go after going down on it. `draw_pointed`, when set, draws instead of `draw` and also sees this frame's pointer
+/// (for what lies under it); `tooltip`, when set, gives the text shown while the pointer is over the canvas (none
+/// while it gives an empty one).
 struct PageCanvas {
     std::string id;
     float width = 0.0f;
@@ -212,6 +219,10 @@ struct PageCanvas {
     std::function<void(const CanvasPlace&, const CanvasInput&)> use;
     std::function<void(DrawSink&, const CanvasPlace&, const CanvasInput&)> draw_pointed{};
     std::function<std::string(const CanvasPlace&, const CanvasInput&)> tooltip{};
+    /// Drawn and used in the size asked for: `place.size` is that size, a canvas scaled down is drawn through a sink
+    /// that scales about its origin (texts keep their size at their scaled place) and the pointer reaches `use` scaled
+    /// back, so that a drawing of fixed measures needs no scaling of its own.
+    bool own_units = false;
 };
 
 /// A horizontal rule across the region, and a little vertical space.
@@ -219,7 +230,6 @@ struct PageSeparator {};
 struct PageSpacing {};
 
 struct PageItem;
-class PageItems;
 
 /// How a group holds its items.
 enum class GroupKind : std::uint8_t {
@@ -365,7 +375,6 @@ public:
     /// The worker behind `control`, over the member seen through its type.
     void control_of(const jov::EditorHint& hint, jov::FieldValue value, std::span<const std::string_view> words,
                     Language lang, PageAction after);
-
 
     // --- larger items ----------------------------------------------------------------------------------------
     /// A bar filled to `fraction`, in `colour` when set.

@@ -4,18 +4,20 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/stadium_lab.h"
+#include "editor/services/studio_services.h"
+#include "editor/views/viewport_view.h"
 #include "engine/audio/sfx.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/render/camera.h"
 #include "engine/world/pitch_surface.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 
@@ -172,27 +174,34 @@ constexpr int kPreviewColumns = 28;
 constexpr int kPreviewRows = 14;
 constexpr float kPreviewHeight = 76.0f;
 
-bool stadium_on_football_venue(const EditorState& state) {
-    return !lab::stage_needs_template(state.document.current_template);
+bool stadium_on_football_venue(const StadiumLab& lab) {
+    return !lab::stage_needs_template(lab.stage.document.current_template);
 }
 
-bool stadium_on_cage(const EditorState& state) {
-    return state.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
+bool stadium_on_cage(const StadiumLab& lab) {
+    return lab.stage.document.current_template == static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
 }
 
-void stadium_report(EditorState& state, lab::LabStatus& status, bool ok, std::string text, bool toast) {
+jov::StadiumEnvironmentSnapshot& stadium_env(const StadiumLab& lab) {
+    return lab.stage.features.jov_workspace.stadium_environment;
+}
+
+void stadium_report(const StadiumLab& lab, lab::LabStatus& status, bool ok, std::string text, bool toast) {
     status.ok = ok;
     status.text = std::move(text);
-    if (toast) state.toast(status.text);
+    if (toast && lab.toast) lab.toast(status.text);
 }
 
 /// The stadium unless a football venue is loaded; over unsaved work the guard asks instead and the status says so
 /// (false).
 bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    if (stadium_on_football_venue(lab.state)) return true;
-    lab::LabStageTarget target = lab::studio_stage_target(lab.state, lab.shell, lab.renderer);
-    if (lab::load_for_stage(target, ProjectTemplate::FootballStadium)) return true;
-    stadium_report(lab.state, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
+    if (stadium_on_football_venue(lab)) return true;
+    if (lab.target == nullptr) {
+        lab.stage.load_template(ProjectTemplate::FootballStadium, lab.renderer);
+        return true;
+    }
+    if (lab::load_for_stage(*lab.target, ProjectTemplate::FootballStadium)) return true;
+    stadium_report(lab, status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()),
                    true);
     return false;
 }
@@ -201,13 +210,13 @@ bool stadium_venue_ready(const StadiumLab& lab, lab::LabStatus& status, Language
 /// false when the guard held the load back.
 bool stadium_apply_on_venue(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_venue_ready(lab, status, lang)) return false;
-    apply_stadium_environment_3d(football_stage(lab.state), lab.renderer, true);
-    lab.state.session.live_view = false;
+    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    lab.stage.live_view = false;
     return true;
 }
 
-PitchPhysicsModifiers stadium_mods(const EditorState& state) {
-    const jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+PitchPhysicsModifiers stadium_mods(const FootballFeatures& features) {
+    const jov::JovProjectWorkspace& ws = features.jov_workspace;
     return compute_pitch_physics_modifiers(to_pitch_surface_params(ws.stadium_environment, ws.graphics_profile.grass_feel));
 }
 
@@ -221,7 +230,7 @@ std::span<const StadiumCombo> stadium_goal_combos() { return kGoalCombos; }
 std::span<const StadiumCombo> stadium_sky_combos() { return kSkyCombos; }
 std::span<const StadiumPreset> stadium_presets() { return kPresets; }
 
-float stadium_preview_width(float available) { return std::max(available - 6.0f, 160.0f); }
+float stadium_preview_width(float available) { return std::max(available - 6.0f, 1.0f); }
 
 LabColour stadium_pitch_cell_colour(std::string_view pitch_style, float u, float v, const PitchPhysicsModifiers& mods) {
     const float s = sample_pitch_mowing_pattern(pitch_style, u, v);
@@ -310,9 +319,9 @@ std::string stadium_environment_payload(const jov::StadiumEnvironmentSnapshot& e
 void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStatus& status, Language lang) {
     if (index >= std::size(kPresets)) return;
     const StadiumPreset& preset = kPresets[index];
-    lab.state.features.jov_workspace.stadium_environment = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
-    apply_stadium_environment_3d(football_stage(lab.state), lab.renderer, true);
-    stadium_report(lab.state, status, true,
+    stadium_env(lab) = jov::StadiumEnvironmentSnapshot::preset_by_name(preset.name);
+    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    stadium_report(lab, status, true,
                    lab::stamped(lab::StampPlace::End,
                                 std::string(pick(kText.preset_applied, lang)) + std::string(pick(preset.label, lang)),
                                 lab::now_hms()),
@@ -321,8 +330,8 @@ void press_stadium_preset(const StadiumLab& lab, std::size_t index, lab::LabStat
 
 void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_apply_on_venue(lab, status, lang)) return;
-    const jov::StadiumEnvironmentSnapshot& env = lab.state.features.jov_workspace.stadium_environment;
-    stadium_report(lab.state, status, true,
+    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    stadium_report(lab, status, true,
                    lab::stamped(lab::StampPlace::End,
                                 std::string(pick(kText.baked, lang)) + env.pitch_style + "/" + env.pitch_condition,
                                 lab::now_hms()),
@@ -331,29 +340,26 @@ void bake_stadium_pitch(const StadiumLab& lab, lab::LabStatus& status, Language 
 
 void apply_stadium_to_scene(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
     if (!stadium_apply_on_venue(lab, status, lang)) return;
-    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.applied, lang), lab::now_hms()),
-                   true);
+    stadium_report(lab, status, true, lab::stamped(lab::StampPlace::End, pick(kText.applied, lang), lab::now_hms()), true);
 }
 
 bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    EditorState& s = lab.state;
     if (!stadium_venue_ready(lab, status, lang)) return false;
-    const bool cage = stadium_on_cage(s);
-    s.session.live_view = false;
+    const bool cage = stadium_on_cage(lab);
+    lab.stage.live_view = false;
     // Into the east goal, in the net's own coordinates.
     const Vec3 point = cage ? Vec3{0.95f, 1.25f, 0.65f} : Vec3{1.48f, 1.55f, 1.2f};
-    const bool accepted = trigger_goal_net_impact(football_stage(s), true, point, Vec3{26.0f, 2.8f, 4.0f}, lab.renderer);
-    ViewportCamera& camera = s.viewport.camera;
+    const bool accepted = trigger_goal_net_impact(lab.stage, true, point, Vec3{26.0f, 2.8f, 4.0f}, lab.renderer);
+    ViewportCamera& camera = lab.stage.viewport.camera;
     camera.target = cage ? DVec3{21.0, 1.4, 0.0} : DVec3{52.5, 1.4, 0.0};
     camera.distance = cage ? 10.5f : 14.5f;
     camera.yaw = 0.85f;
     camera.pitch = 0.24f;
-    if (s.services.audio.is_ready()) {
-        s.services.audio.play_preset_3d(SfxPreset::ImpactCrash, DVec3{camera.target.x, 1.5, camera.target.z}, 0.75f,
-                                        110.0f);
-    }
-    const jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
-    stadium_report(s, status, true,
+    AudioEngine& audio = lab.stage.services.audio;
+    if (audio.is_ready())
+        audio.play_preset_3d(SfxPreset::ImpactCrash, DVec3{camera.target.x, 1.5, camera.target.z}, 0.75f, 110.0f);
+    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    stadium_report(lab, status, true,
                    std::string(pick(kText.shot_fired, lang)) + env.goal_style + "/" + env.goal_net_system + " · " +
                        lab::now_hms() + ")",
                    true);
@@ -361,49 +367,45 @@ bool fire_stadium_test_shot(const StadiumLab& lab, lab::LabStatus& status, Langu
 }
 
 void rebuild_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    rebuild_goal_nets(football_stage(lab.state), lab.renderer);
-    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, lang), lab::now_hms()),
-                   false);
+    rebuild_goal_nets(lab.stage, lab.renderer);
+    stadium_report(lab, status, true, lab::stamped(lab::StampPlace::End, pick(kText.rebuilt, lang), lab::now_hms()), false);
 }
 
 void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language lang) {
-    lab.state.features.home_goal_net.reset_to_rest();
-    lab.state.features.away_goal_net.reset_to_rest();
-    rebuild_goal_nets(football_stage(lab.state), lab.renderer);
-    stadium_report(lab.state, status, true, lab::stamped(lab::StampPlace::End, pick(kText.calmed, lang), lab::now_hms()),
-                   false);
+    lab.stage.features.home_goal_net.reset_to_rest();
+    lab.stage.features.away_goal_net.reset_to_rest();
+    rebuild_goal_nets(lab.stage, lab.renderer);
+    stadium_report(lab, status, true, lab::stamped(lab::StampPlace::End, pick(kText.calmed, lang), lab::now_hms()), false);
 }
 
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    EditorState& s = lab.state;
-    apply_stadium_environment_3d(football_stage(s), lab.renderer, true);
-    const std::string payload = stadium_environment_payload(s.features.jov_workspace.stadium_environment);
+    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
+    const std::string payload = stadium_environment_payload(stadium_env(lab));
     const bool saved = lab::sync_lab(link, kStadiumEnvironmentCommand, nullptr, [&] { return payload; });
     if (link.run_page_script) link.run_page_script(lab::studio_control_script(kStadiumEnvironmentCommand, payload));
-    stadium_report(s, status, saved,
-                   saved ? std::string(pick(kText.pushed, lang)) + std::to_string(s.features.workspace_revision) +
+    stadium_report(lab, status, saved,
+                   saved ? std::string(pick(kText.pushed, lang)) + std::to_string(lab.stage.features.workspace_revision) +
                                " · " + lab::now_hms() + ")"
                          : std::string(pick(kText.push_failed, lang)),
                    true);
     return saved;
 }
 
-std::string stadium_match_route(const EditorState& state) {
-    const jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+std::string stadium_match_route(const FootballFeatures& features) {
+    const jov::JovProjectWorkspace& ws = features.jov_workspace;
     return ws.venue_preset.build_live_route(ws.studio_bridge.watch_mode, ws.studio_bridge.skip_ceremony,
-                                            ws.studio_bridge.game_speed_gear, &state.features.v3_flag_overrides_snapshot) +
+                                            ws.studio_bridge.game_speed_gear, &features.v3_flag_overrides_snapshot) +
            "&" + ws.stadium_environment.build_query_fragment();
 }
 
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                                  Language lang) {
-    EditorState& s = lab.state;
-    apply_stadium_environment_3d(football_stage(s), lab.renderer, true);
+    apply_stadium_environment_3d(lab.stage, lab.renderer, true);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
-    const std::string route = stadium_match_route(s);
+    const std::string route = stadium_match_route(lab.stage.features);
     if (link.navigate) link.navigate(route);
-    const jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
-    stadium_report(s, status, true,
+    const jov::StadiumEnvironmentSnapshot& env = stadium_env(lab);
+    stadium_report(lab, status, true,
                    std::string(pick(kText.launched, lang)) + env.pitch_style + "/" + env.weather + " · " +
                        lab::now_hms() + ")",
                    true);
@@ -412,74 +414,82 @@ std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& 
 
 namespace {
 
-/// The combos of one column; true when any reported a change this frame.
-bool stadium_combo_column(std::span<const StadiumCombo> combos, jov::StadiumEnvironmentSnapshot& env, Language tr) {
-    bool changed = false;
+/// The combos of one section, each followed by `after` when it took a new value.
+void stadium_combos(lab::PageItems& items, std::span<const StadiumCombo> combos, jov::StadiumEnvironmentSnapshot& env,
+                    Language tr, const lab::PageAction& after = {}) {
     for (const StadiumCombo& combo : combos)
-        changed = lab::ui::option_combo(pick(combo.label, tr), env.*combo.field, combo.options, tr) || changed;
-    return changed;
+        items.option_combo(std::string(pick(combo.label, tr)), env.*combo.field, combo.options, tr, after);
+}
+
+/// Every action reports on the studio's status line.
+template <class Act>
+lab::PageAction reporting(LabPageContext& ctx, const StadiumLab& lab, Act act) {
+    return [&ctx, lab, act] { ctx.report_through([&](lab::LabStatus& status) { act(lab, status); }); };
 }
 
 }  // namespace
 
-void labs::StadiumModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    const StadiumLab lab{s, ctx.renderer, &ctx.shell};
-    jov::StadiumEnvironmentSnapshot& env = s.features.jov_workspace.stadium_environment;
-    const PitchPhysicsModifiers mods = stadium_mods(s);
+void labs::StadiumModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeadingColour};
+    if (!ctx.football) return;  // nothing to act on
+    const StadiumLab lab{*ctx.football, ctx.renderer, &ctx.stage, ctx.toast};
+    FootballFeatures& f = ctx.features;
+    jov::StadiumEnvironmentSnapshot& env = f.jov_workspace.stadium_environment;
+    const PitchPhysicsModifiers mods = stadium_mods(f);
     const GoalNetStyleProfile profile = goal_net_profile_by_style(env.goal_style);
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
 
-    lab::ui::coloured_line(pick(kText.presets, tr), kHeadingColour);
-    for (std::size_t i = 0; i < std::size(kPresets); ++i) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kPresets[i].label, tr))) press_stadium_preset(lab, i, status, tr);
-    }
-    lab::ui::separator();
+    page.summary.push_back({std::string(pick(kText.presets, tr)), lab::LineStyle::Coloured, kHeadingColour});
+    for (const StadiumPreset& preset : kPresets) page.presets.labels.emplace_back(pick(preset.label, tr));
+    page.presets.pick = [&ctx, lab, tr](std::size_t row) {
+        ctx.report_through([&](lab::LabStatus& status) { press_stadium_preset(lab, row, status, tr); });
+    };
 
-    lab::ui::begin_columns("JovStadiumLabCols", 3);
-    lab::ui::coloured_line(pick(kText.pitch_heading, tr), kPitchHeadingColour);
-    stadium_combo_column(kPitchCombos, env, tr);
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    const float width = stadium_preview_width(ImGui::GetContentRegionAvail().x);
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_stadium_pitch_preview(sink, origin, width, env, mods); });
-    lab::ui::canvas_item("##JovStadiumPitchPreview", width, 80.0f);
-    lab::ui::dim_line(stadium_ball_factors_text(mods, tr));
-    if (lab::ui::button(pick(kText.bake, tr), kBakeColour, true)) bake_stadium_pitch(lab, status, tr);
+    lab::PageItems& pitch = page.section(std::string(pick(kText.pitch_heading, tr)), kPitchHeadingColour);
+    stadium_combos(pitch, kPitchCombos, env, tr);
+    lab::PageCanvas preview;
+    preview.id = "##JovStadiumPitchPreview";
+    preview.height = 80.0f;
+    preview.draw = [&env, mods](DrawSink& sink, const lab::CanvasPlace& at) {
+        draw_stadium_pitch_preview(sink, at.origin, stadium_preview_width(at.size.x), env, mods);
+    };
+    pitch.canvas(std::move(preview));
+    pitch.dim(stadium_ball_factors_text(mods, tr));
+    pitch.button(std::string(pick(kText.bake, tr)),
+                 reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { bake_stadium_pitch(l, s, tr); }),
+                 kBakeColour, true);
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.net_heading, tr), kNetHeadingColour);
-    bool nets_changed = stadium_combo_column(kGoalCombos, env, tr);
-    ImGui::SetNextItemWidth(-1.0f);
-    nets_changed = lab::ui::slider(pick(kText.tension, tr), env.net_tension, 0.4f, 2.0f, "%.2fx") || nets_changed;
-    ImGui::SetNextItemWidth(-1.0f);
-    nets_changed = lab::ui::slider(pick(kText.damping, tr), env.net_damping, 0.4f, 2.0f, "%.2fx") || nets_changed;
-    if (nets_changed) rebuild_goal_nets(football_stage(s), ctx.renderer);
-    lab::ui::dim_line(stadium_net_depth_text(profile, tr));
-    const ClothNetStats away = s.features.away_goal_net.stats(), home = s.features.home_goal_net.stats();
-    const lab::StatusLine nets = stadium_net_state_line(away, home, tr);
-    lab::ui::coloured_line(nets.text, nets.colour);
-    lab::ui::dim_line(stadium_net_motion_text(away, home, tr));
-    if (lab::ui::button(pick(kText.shot, tr), kShotColour, true)) fire_stadium_test_shot(lab, status, tr);
-    if (lab::ui::small_button(pick(kText.rebuild, tr))) rebuild_stadium_nets(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.calm, tr))) calm_stadium_nets(lab, status, tr);
+    lab::PageItems& nets = page.section(std::string(pick(kText.net_heading, tr)), kNetHeadingColour);
+    // A new frame, weave, tension or damping rebuilds both nets at once.
+    const lab::PageAction rebuild = [lab] { rebuild_goal_nets(lab.stage, lab.renderer); };
+    stadium_combos(nets, kGoalCombos, env, tr, rebuild);
+    nets.width(-1.0f).slider(std::string(pick(kText.tension, tr)), env.net_tension, 0.4f, 2.0f, "%.2fx", rebuild);
+    nets.width(-1.0f).slider(std::string(pick(kText.damping, tr)), env.net_damping, 0.4f, 2.0f, "%.2fx", rebuild);
+    nets.dim(stadium_net_depth_text(profile, tr));
+    const ClothNetStats away = f.away_goal_net.stats(), home = f.home_goal_net.stats();
+    const lab::StatusLine state = stadium_net_state_line(away, home, tr);
+    nets.coloured(state.text, state.colour);
+    nets.dim(stadium_net_motion_text(away, home, tr));
+    nets.button(std::string(pick(kText.shot, tr)),
+                reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { fire_stadium_test_shot(l, s, tr); }),
+                kShotColour, true);
+    nets.small_button(std::string(pick(kText.rebuild, tr)),
+                      reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { rebuild_stadium_nets(l, s, tr); }));
+    nets.same_line().small_button(std::string(pick(kText.calm, tr)),
+                                  reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { calm_stadium_nets(l, s, tr); }));
 
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.sky_heading, tr), kSkyHeadingColour);
-    stadium_combo_column(kSkyCombos, env, tr);
-    lab::ui::dim_line(stadium_fatigue_text(mods, tr));
-    ImGui::Spacing();
-    if (lab::ui::button(pick(kText.apply, tr), std::nullopt, true)) apply_stadium_to_scene(lab, status, tr);
-    if (lab::ui::button(pick(kText.push, tr), kPushColour, true))
-        push_stadium_live(lab, lab::studio_live_link(s), status, tr);
-    if (lab::ui::button(pick(kText.launch, tr), std::nullopt, true))
-        launch_stadium_match(lab, lab::studio_live_link(s), status, tr);
-    lab::ui::end_columns();
+    lab::PageItems& sky = page.section(std::string(pick(kText.sky_heading, tr)), kSkyHeadingColour);
+    stadium_combos(sky, kSkyCombos, env, tr);
+    sky.dim(stadium_fatigue_text(mods, tr));
 
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+    page.action(std::string(pick(kText.apply, tr)),
+                reporting(ctx, lab, [tr](const StadiumLab& l, lab::LabStatus& s) { apply_stadium_to_scene(l, s, tr); }));
+    page.action(std::string(pick(kText.push, tr)), reporting(ctx, lab, [&ctx, tr](const StadiumLab& l, lab::LabStatus& s) {
+        push_stadium_live(l, ctx.link, s, tr);
+    }), kPushColour);
+    page.action(std::string(pick(kText.launch, tr)), reporting(ctx, lab, [&ctx, tr](const StadiumLab& l, lab::LabStatus& s) {
+        launch_stadium_match(l, ctx.link, s, tr);
+    }));
 }
 
 }  // namespace quor::editor

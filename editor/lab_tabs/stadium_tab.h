@@ -2,16 +2,19 @@
 // line colour with a drawn pitch preview and the ball factors they give; goal frame style, net weave, tension
 // and damping with the two cloth nets' live figures and a test shot; weather and time of day), and the buttons
 // that bake the turf, dress the 3D scene, push the environment to the web game ("apply_stadium_environment") and
-// start a live match in this stadium. A self-drawn tab: it reports on the studio's status line and toasts.
+// start a live match in this stadium. It reports on the studio's status line and toasts.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_stage.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/stadium_lab.h"
 
 namespace quor {
 struct PitchPhysicsModifiers;
@@ -25,18 +28,17 @@ struct StadiumEnvironmentSnapshot;
 
 namespace quor::editor {
 
-class EditorState;
+struct FootballFeatures;
 struct RendererLink;
-struct LabTabContext;
-struct StudioShell;
 
-/// What the tab acts on: the studio state (its stadium environment, nets, scene and camera) and the renderer
-/// (null headless).
+/// What the tab acts on: the football operations' parts (its stadium environment, nets, scene and camera), the
+/// renderer (null headless), the stage target whose guard asks before the stadium replaces unsaved work (none: the
+/// stadium loads at once) and the toast (none shows nothing).
 struct StadiumLab {
-    EditorState& state;
+    FootballStage stage;
     const RendererLink* renderer = nullptr;
-    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
-    StudioShell* shell = nullptr;
+    lab::LabStageTarget* target = nullptr;
+    std::function<void(std::string)> toast;
 };
 
 /// One combo of the tab: its label, its options and the environment text it edits.
@@ -60,7 +62,7 @@ std::span<const StadiumPreset> stadium_presets();
 
 // --- the pitch preview ------------------------------------------------------------------------------------------
 
-/// The preview's width for the room left in the column: that room less 6 pixels, at least 160.
+/// The preview's width for the canvas's width: that width less 6 pixels, at least 1.
 float stadium_preview_width(float available);
 /// The grass colour of the preview cell at (u, v): the mowing pattern's shade darkened by wetness, goalmouths
 /// browned by mud and everything paled by snow.
@@ -112,7 +114,7 @@ void calm_stadium_nets(const StadiumLab& lab, lab::LabStatus& status, Language l
 /// did, the page script while the game shows; status (the save's result) and toast. Returns the save's result.
 bool push_stadium_live(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang);
 /// The live-match route of the venue preset, its switches and overrides, with the stadium's query fragment.
-std::string stadium_match_route(const EditorState& state);
+std::string stadium_match_route(const FootballFeatures& features);
 /// Launch button: the environment applied with a bake, the workspace saved, the match route shown; status and
 /// toast. Returns the route.
 std::string launch_stadium_match(const StadiumLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/tactics_board_lab.h"
 #include "engine/world/scene_templates.h"
-#include "imgui.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/match/tactics_simulator.h"
 #include "jov/workspace/match_tuning_snapshots.h"
@@ -83,11 +82,6 @@ constexpr TacticsSlider kTacticsSliders[] = {
 
 }  // namespace
 
-TacticsBoardTabState& tactics_board_tab_state() {
-    static TacticsBoardTabState state;
-    return state;
-}
-
 Vec2 board_marker_point(Vec2 origin, const jov::SquadStarterSlotSnapshot& starter) {
     return Vec2{origin.x + starter.x_norm * kBoardWidth, origin.y + starter.y_norm * kBoardHeight};
 }
@@ -147,7 +141,9 @@ void draw_tactics_board_pitch(DrawSink& sink, Vec2 o, Language lang) {
     sink.rect(Vec2{o.x, c.y - 24.0f}, Vec2{o.x + 18.0f, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
     sink.rect(Vec2{r - 18.0f, c.y - 24.0f}, Vec2{r, c.y + 24.0f}, kPitchLines, 0.0f, 1.2f);
     sink.text(Vec2{o.x + 8.0f, o.y + 5.0f}, kPitchLabels, pick(kText.home_goal, lang));
-    sink.text(Vec2{r - 76.0f, o.y + 5.0f}, kPitchLabels, pick(kText.attack, lang));
+    // Right-aligned when the board is drawn so small that the label would reach past its right edge.
+    const std::string_view attack = pick(kText.attack, lang);
+    sink.text(Vec2{std::min(r - 76.0f, r - 8.0f - sink.text_size(attack).x), o.y + 5.0f}, kPitchLabels, attack);
 }
 
 void draw_tactics_board_markers(DrawSink& sink, Vec2 o, const jov::SquadLineupSnapshot& lineup, int selected) {
@@ -253,79 +249,81 @@ void reset_tactics_board(const TacticsBoardLab& lab, lab::LabStatus& status, Lan
     lab::set_status(status, lab::StampPlace::End, true, pick(kText.was_reset, lang));
 }
 
-void labs::TacticsBoardModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    TacticsBoardTabState& tab = tactics_board_tab_state();
-    // The studio holds no home squad of its own yet: the board's squad is the home sample club's.
-    static const jov::ClubSquad home_squad = jov::ClubSquad::castelmar_5star();
-    FootballFeatures& f = s.features;
+void labs::TacticsBoardModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
     const TacticsBoardLab lab{f.jov_workspace.squad_lineup, f.jov_workspace.tactics_v3, home_squad, f.tactics_sim,
                               f.workspace_revision};
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-
-    guard_tactics_board_lineup(lab, tab);
+    TacticsBoardTabState& board = tab;
+    guard_tactics_board_lineup(lab, board);
     jov::SquadLineupSnapshot& lineup = lab.lineup;
 
-    lab::ui::begin_columns("JovTacticsBoardCols");
-    ImGui::SetColumnWidth(0, 410.0f);
-    lab::ui::coloured_line(lab::format_text("%s (%s · OVR %.1f)", std::string(pick(kText.header, tr)).c_str(),
-                                       lineup.formation.c_str(), static_cast<double>(lineup.average_overall())),
-                           kHeaderColour);
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kHeaderColour};
+    lab::PageItems& pitch = page.section(
+        lab::format_text("%s (%s · OVR %.1f)", std::string(pick(kText.header, tr)).c_str(), lineup.formation.c_str(),
+                         static_cast<double>(lineup.average_overall())),
+        kHeaderColour);
+    lab::PageCanvas canvas;
+    canvas.id = "##JovPitchCanvas";
+    canvas.width = kBoardWidth;
+    canvas.height = kBoardHeight;
+    canvas.own_units = true;
+    canvas.draw = [&lineup, &board, tr](DrawSink& sink, const lab::CanvasPlace& at) {
+        draw_tactics_board_pitch(sink, at.origin, tr);
+        draw_tactics_board_markers(sink, at.origin, lineup, board.selected);
+    };
+    canvas.use = [lab, &board](const lab::CanvasPlace& at, const lab::CanvasInput& in) {
+        board_pointer(lab, board, at.origin, in.mouse, in.hovered, in.clicked, in.down);
+    };
+    pitch.canvas(std::move(canvas));
+    pitch.dim(std::string(pick(kText.tip, tr)));
 
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_tactics_board_pitch(sink, origin, tr); });
-    const lab::ui::CanvasInput pointer = lab::ui::canvas_item("##JovPitchCanvas", kBoardWidth, kBoardHeight);
-    board_pointer(lab, tab, origin, pointer.mouse, pointer.hovered, pointer.clicked, pointer.down);
-    // The markers where this frame's drag left them.
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_tactics_board_markers(sink, origin, lineup, tab.selected); });
-    lab::ui::dim_line(pick(kText.tip, tr));
-
-    lab::ui::next_column();
-    lab::ui::coloured_line(pick(kText.heading, tr), kHeadingColour);
+    lab::PageItems& plan = page.section(std::string(pick(kText.heading, tr)), kHeadingColour);
     for (std::size_t i = 0; i < std::size(kFormations); ++i) {
-        if (i % 4 != 0) lab::ui::same_line();
+        if (i % 4 != 0) plan.same_line();
         const bool current = lineup.formation == kFormations[i];
-        if (lab::ui::small_button(kFormations[i], current ? std::optional(kCurrentFormationColour) : std::nullopt))
-            press_tactics_board_formation(lab, kFormations[i], status, tr);
+        plan.small_button(std::string(kFormations[i]), [&ctx, lab, id = kFormations[i], tr] {
+            ctx.report_through([&](lab::LabStatus& status) { press_tactics_board_formation(lab, id, status, tr); });
+        }, current ? std::optional(kCurrentFormationColour) : std::nullopt);
     }
-
-    lab::ui::separator();
-    jov::SquadStarterSlotSnapshot& sel = lineup.starters[static_cast<std::size_t>(tab.selected)];
-    lab::ui::coloured_line(lab::format_text("#%u %s (%s · V3: %s)", sel.shirt_number, sel.name.c_str(), sel.role.c_str(),
-                                       std::string(tactics_board_v3_role(sel)).c_str()),
-                           kSelectedPlayerColour);
-    lab::ui::dim_line(lab::format_text("Pos: (%.2f, %.2f) | OVR: %u", static_cast<double>(sel.x_norm),
-                                  static_cast<double>(sel.y_norm), sel.overall));
-    int overall = static_cast<int>(sel.overall);
-    lab::ui::item_width(175.0f);
-    if (lab::ui::slider_int(pick(kText.player_ovr, tr), overall, 45, 99)) sel.overall = static_cast<std::uint32_t>(overall);
-    for (const std::string_view role : kRoles) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(role, sel.role == role ? std::optional(kCurrentRoleColour) : std::nullopt))
-            sel.role = std::string(role);
-    }
-
+    plan.separator();
+    jov::SquadStarterSlotSnapshot& sel = lineup.starters[static_cast<std::size_t>(board.selected)];
+    plan.coloured(lab::format_text("#%u %s (%s · V3: %s)", sel.shirt_number, sel.name.c_str(), sel.role.c_str(),
+                                   std::string(tactics_board_v3_role(sel)).c_str()),
+                  kSelectedPlayerColour);
+    plan.dim(lab::format_text("Pos: (%.2f, %.2f) | OVR: %u", static_cast<double>(sel.x_norm),
+                              static_cast<double>(sel.y_norm), sel.overall));
+    // The player is found again by its place when the slider or a role button acts (the line-up may be rebuilt).
+    const auto selected = [&lineup, &board]() -> jov::SquadStarterSlotSnapshot* {
+        const auto i = static_cast<std::size_t>(board.selected);
+        return i < lineup.starters.size() ? &lineup.starters[i] : nullptr;
+    };
+    plan.width(175.0f).slider_int(std::string(pick(kText.player_ovr, tr)), static_cast<int>(sel.overall), 45, 99,
+                                  [selected](int overall) {
+                                      if (auto* s = selected()) s->overall = static_cast<std::uint32_t>(overall);
+                                  });
+    for (const std::string_view role : kRoles)
+        plan.same_line().small_button(std::string(role), [selected, role] {
+            if (auto* s = selected()) s->role = std::string(role);
+        }, sel.role == role ? std::optional(kCurrentRoleColour) : std::nullopt);
     for (std::size_t i = 0; i < std::size(kTacticsSliders); ++i) {
-        if (i % 2 == 1) lab::ui::same_line();
-        lab::ui::item_width(175.0f);
-        lab::ui::slider_int(pick(*kTacticsSliders[i].label, tr), lab.tactics.*kTacticsSliders[i].field, 10, 95);
+        if (i % 2 == 1) plan.same_line();
+        plan.width(175.0f).slider_int(std::string(pick(*kTacticsSliders[i].label, tr)), lab.tactics.*kTacticsSliders[i].field,
+                                      10, 95);
     }
 
-    ImGui::Spacing();
-    if (lab::ui::small_button(pick(kText.apply, tr), kApplyColour)) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        s.toast(apply_tactics_board_shape(lab, target, status, tr));
-    }
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.push, tr), kPushColour))
-        push_tactics_board(lab, lab::studio_live_link(s), status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_tactics_board(lab, status, tr);
-    lab::ui::end_columns();
-
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+    page.action(std::string(pick(kText.apply, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) {
+            const std::string toast = apply_tactics_board_shape(lab, ctx.stage, status, tr);
+            if (ctx.toast) ctx.toast(toast);
+        });
+    }, kApplyColour);
+    page.action(std::string(pick(kText.push, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) { push_tactics_board(lab, ctx.link, status, tr); });
+    }, kPushColour);
+    page.action(std::string(pick(kText.reset, tr)), [&ctx, lab, tr] {
+        ctx.report_through([&](lab::LabStatus& status) { reset_tactics_board(lab, status, tr); });
+    });
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The tactics board tab: the squad line-up's eleven starters as markers on a 2D pitch that the user drags into a
 // custom shape, eight formation presets, the selected starter's rating and role, four team tactics values, and
 // the three actions: the shape into the demo match, the tactics to the web game ("apply_tactics_plan"), reset.
-// A self-drawn tab: it reports on the studio's status line. The pitch draws through the drawing kit.
+// It reports on the studio's status line. The pitch draws through the drawing kit.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "editor/draw_kit/draw_sink.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/tactics_board_lab.h"
 
 namespace quor::jov {
 struct SquadLineupSnapshot;
@@ -23,8 +24,6 @@ struct JovTacticsSimulator;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct TacticsBoardLab {
     jov::SquadLineupSnapshot& lineup;
@@ -33,13 +32,6 @@ struct TacticsBoardLab {
     jov::JovTacticsSimulator& simulator;
     const std::uint32_t& workspace_revision;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct TacticsBoardTabState {
-    int selected = 9;  ///< the tenth starter
-    int dragged = -1;  ///< none
-};
-TacticsBoardTabState& tactics_board_tab_state();
 
 // --- the board ------------------------------------------------------------------------------------------------
 

@@ -4,16 +4,12 @@
 #include <array>
 #include <optional>
 
-#include "editor/editor_state.h"
-#include "editor/shell/cockpit_operations.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/v3_flags_lab.h"
+#include "editor/session/project_session.h"
 #include "editor/shell/project_listings.h"
-#include "editor/services/renderer_link.h"
-#include "editor/shell/studio_projects.h"
-#include "editor/shell/studio_shell.h"
-#include "imgui.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 
 namespace quor::editor {
@@ -50,7 +46,12 @@ constexpr V3FlagPreset kPresets[] = {
 };
 
 /// The table's columns: header, fixed width (0 stretches with the weight).
-constexpr lab::ui::TableColumn kColumns[] = {
+struct FlagColumn {
+    LabText header;
+    float width;
+    float weight;
+};
+constexpr FlagColumn kColumns[] = {
     {{"Flag (Route)", "Bayrak (URL)"}, 0.0f, 0.34f},
     {{"Domain", "Alan"}, 118.0f, 0.0f},
     {{"State (Auto / ON / OFF)", "Durum (Oto / AÇIK / KAPALI)"}, 178.0f, 0.0f},
@@ -80,77 +81,7 @@ constexpr struct {
     LabText away_off{"A-OFF", "Dep-OFF"};
 } kText;
 
-/// The filter row: the search field, the active-only box and the domain buttons ("All" first). A press changes
-/// the filter at once, so the buttons after it in the row are drawn with the new choice.
-void draw_filter_row(V3FlagsTabState& filters, Language tr) {
-    lab::ui::item_width(210.0f);
-    lab::ui::text_input("##V3FlagSearch", pick(kText.search_hint, tr), filters.search, kV3FlagSearchBytes);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.active_only, tr), filters.active_only);
-    lab::ui::same_line();
-    for (int domain = -1; domain < 8; ++domain) {
-        const std::string_view label =
-            domain < 0 ? pick(kText.all, tr) : jov::v3_flag_domain_label(static_cast<jov::V3FlagDomain>(domain), is_turkish(tr));
-        if (lab::ui::small_button(label, filters.domain == domain ? std::optional(kFilterColour) : std::nullopt))
-            filters.domain = domain;
-        lab::ui::same_line();
-    }
-    ImGui::NewLine();
-}
-
-void draw_flag_row(const jov::V3FlagEntry& flag, V3FlagOverridesSnapshot& overrides, Language tr) {
-    ImGui::PushID(flag.name.c_str());
-    const V3FlagForce force = v3_flag_force(overrides, flag.name);
-    const ForceLook* look = &kForces[static_cast<std::size_t>(force)];
-
-    ImGui::TableNextRow();
-    ImGui::TableSetColumnIndex(0);
-    lab::ui::coloured_line(flag.name, look->name_colour);
-    if (flag.default_state == 1 || flag.default_state == 2) {
-        lab::ui::same_line();
-        lab::ui::dim_line(flag.default_state == 1 ? "[def:on]" : "[def:off]");
-    }
-    if (!flag.keys.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-        ImGui::BeginTooltip();
-        lab::ui::coloured_line(flag.name, kHeaderColour);
-        for (const std::string& key : flag.keys) ImGui::BulletText("%s", key.c_str());
-        ImGui::EndTooltip();
-    }
-
-    ImGui::TableSetColumnIndex(1);
-    lab::ui::dim_line(jov::v3_flag_domain_label(flag.domain, is_turkish(tr)));
-
-    ImGui::TableSetColumnIndex(2);
-    for (const ForceLook& f : kForces) {
-        if (f.force != V3FlagForce::Auto) lab::ui::same_line();
-        if (lab::ui::small_button(pick(f.button, tr), force == f.force ? std::optional(f.button_colour) : std::nullopt))
-            set_v3_flag_force(overrides, flag.name, f.force);
-    }
-
-    ImGui::TableSetColumnIndex(3);
-    for (const bool home : {true, false}) {
-        if (!home) lab::ui::same_line();
-        bool off = overrides.has_side_off(home, flag.name);
-        if (lab::ui::check_box(pick(home ? kText.home_off : kText.away_off, tr), off))
-            overrides.set_side_off(home, flag.name, off);
-    }
-    ImGui::PopID();
-}
-
-void draw_flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverridesSnapshot& overrides,
-                     const V3FlagsTabState& filters, Language tr) {
-    if (!lab::ui::begin_table("##V3FlagsTable", kColumns, tr, 110.0f)) return;
-    for (const jov::V3FlagEntry& flag : catalog.entries)
-        if (v3_flag_row_shown(flag, overrides, filters)) draw_flag_row(flag, overrides, tr);
-    lab::ui::end_table();
-}
-
 }  // namespace
-
-V3FlagsTabState& v3_flags_tab_state() {
-    static V3FlagsTabState state;
-    return state;
-}
 
 V3FlagForce v3_flag_force(const V3FlagOverridesSnapshot& overrides, std::string_view flag) {
     const auto it = overrides.overrides.find(std::string(flag));
@@ -212,37 +143,85 @@ lab::LabStatus sync_v3_flags(const lab::LabLiveLink& link, const V3FlagOverrides
                                     " · rev " + std::to_string(revision) + " · " + lab::now_hms() + ")"};
 }
 
-void labs::V3FlagsModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    V3FlagsTabState& filters = v3_flags_tab_state();
-    jov::V3MechanismCatalog& catalog = s.features.v3_mechanism_catalog;
-    V3FlagOverridesSnapshot& overrides = s.features.v3_flag_overrides_snapshot;
-    const auto report = [&](const lab::LabStatus& status, bool toast) {
-        lab::set_studio_status(ctx.shell, status.ok, status.text);
-        if (toast) s.toast(status.text);
+namespace {
+
+/// The table's rows: each shown flag's name (its engine keys as tooltip), domain, force buttons and side boxes.
+lab::PageTable flag_table(const jov::V3MechanismCatalog& catalog, V3FlagOverridesSnapshot& overrides,
+                          const V3FlagsTabState& filters, Language tr) {
+    lab::PageTable table;
+    table.id = "##V3FlagsTable";
+    table.min_height = 110.0f;
+    table.resizable = true;
+    for (const auto& c : kColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    for (const jov::V3FlagEntry& flag : catalog.entries) {
+        if (!v3_flag_row_shown(flag, overrides, filters)) continue;
+        const V3FlagForce force = v3_flag_force(overrides, flag.name);
+        const ForceLook& look = kForces[static_cast<std::size_t>(force)];
+        lab::PageTableRow& row = table.rows.emplace_back();
+        row.item_cells.resize(std::size(kColumns));
+        lab::PageItems& name = row.item_cells[0];
+        name.coloured(flag.name, look.name_colour);
+        if (flag.default_state == 1 || flag.default_state == 2)
+            name.same_line().dim(flag.default_state == 1 ? "[def:on]" : "[def:off]");
+        if (!flag.keys.empty()) {
+            std::string keys = flag.name;
+            for (const std::string& key : flag.keys) keys += "\n\xE2\x80\xA2 " + key;
+            name.tooltip(std::move(keys));
+        }
+        row.item_cells[1].dim(std::string(jov::v3_flag_domain_label(flag.domain, is_turkish(tr))));
+        for (const ForceLook& f : kForces) {
+            if (f.force != V3FlagForce::Auto) row.item_cells[2].same_line();
+            row.item_cells[2].small_button(std::string(pick(f.button, tr)),
+                                           [&overrides, name = flag.name, set = f.force] { set_v3_flag_force(overrides, name, set); },
+                                           force == f.force ? std::optional(f.button_colour) : std::nullopt);
+        }
+        for (const bool home : {true, false}) {
+            if (!home) row.item_cells[3].same_line();
+            row.item_cells[3].check(std::string(pick(home ? kText.home_off : kText.away_off, tr)),
+                                    overrides.has_side_off(home, flag.name),
+                                    [&overrides, home, name = flag.name](bool off) { overrides.set_side_off(home, name, off); });
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+void labs::V3FlagsModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    jov::V3MechanismCatalog& catalog = ctx.features.v3_mechanism_catalog;
+    V3FlagOverridesSnapshot& overrides = ctx.features.v3_flag_overrides_snapshot;
+    V3FlagsTabState& filters = tab;
+
+    page.header = {v3_flags_header(catalog, overrides, tr), lab::LineStyle::Coloured, kHeaderColour};
+    for (const V3FlagPreset& preset : kPresets) page.presets.labels.emplace_back(pick(preset.label, tr));
+    page.presets.pick = [&ctx, &overrides, tr](std::size_t row) {
+        if (row < std::size(kPresets)) ctx.report_and_toast(apply_v3_flag_preset(overrides, kPresets[row], tr));
     };
 
-    lab::ui::coloured_line(v3_flags_header(catalog, overrides, tr), kHeaderColour);
-    for (const V3FlagPreset& preset : kPresets) {
-        if (lab::ui::small_button(pick(preset.label, tr))) report(apply_v3_flag_preset(overrides, preset, tr), true);
-        lab::ui::same_line();
+    lab::PageItems& items = page.results;
+    const std::filesystem::path game_root =
+        ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
+    items.small_button(std::string(pick(kText.rescan, tr)), [&ctx, &catalog, game_root, tr] {
+        ctx.report_and_toast(rescan_v3_flag_catalog(catalog, game_root, tr));
+    });
+    items.width(210.0f).text_input("##V3FlagSearch", std::string(pick(kText.search_hint, tr)), filters.search,
+                                   kV3FlagSearchBytes);
+    items.same_line().check(std::string(pick(kText.active_only, tr)), filters.active_only);
+    for (int domain = -1; domain < 8; ++domain) {
+        const std::string_view label =
+            domain < 0 ? pick(kText.all, tr) : jov::v3_flag_domain_label(static_cast<jov::V3FlagDomain>(domain), is_turkish(tr));
+        items.same_line().small_button(std::string(label), [&filters, domain] { filters.domain = domain; },
+                                       filters.domain == domain ? std::optional(kFilterColour) : std::nullopt);
     }
-    if (lab::ui::small_button(pick(kText.rescan, tr)))
-        report(rescan_v3_flag_catalog(catalog, project_folder_of(s.session.project_root), tr), true);
 
-    draw_filter_row(filters, tr);
-
-    const std::string query = v3_flags_query_line(overrides, tr);
-    if (lab::ui::small_button(pick(kText.launch, tr), kLaunchColour))
-        launch_jov_venue_live(s, ctx.shell, ctx.renderer != nullptr ? ctx.renderer->settings : nullptr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.sync, tr)))
-        report(sync_v3_flags(lab::studio_live_link(s), overrides, s.features.workspace_revision, tr), false);
-    lab::ui::same_line();
-    lab::ui::dim_line(query);
-
-    draw_flag_table(catalog, overrides, filters, tr);
+    items.small_button(std::string(pick(kText.launch, tr)), [&ctx] { if (ctx.launch_venue_live) ctx.launch_venue_live(); },
+                       kLaunchColour);
+    items.same_line().small_button(std::string(pick(kText.sync, tr)), [&ctx, &overrides, tr] {
+        ctx.report(sync_v3_flags(ctx.link, overrides, ctx.features.workspace_revision, tr));
+    });
+    items.same_line().dim(v3_flags_query_line(overrides, tr));
+    items.table(flag_table(catalog, overrides, filters, tr));
 }
 
 }  // namespace quor::editor

@@ -1,8 +1,7 @@
 // The V3 mechanism flags tab (sub-tab 5): the web game's V3 tactical mechanism flags in a filtered table, each
 // forced on or off for the match or switched off for one side, override presets, a catalogue rescan, a live
-// match launched with the overrides and their save with the workspace. A self-drawn tab: it reports on the
-// studio's shared status line and with toasts, and reaches the game only through the venue launch's route and
-// the workspace push.
+// match launched with the overrides and their save with the workspace. It reports on the studio's shared status
+// line and with toasts, and reaches the game only through the venue launch's route and the workspace push.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include <string_view>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/v3_flags_lab.h"
 
 namespace quor::jov {
 struct V3FlagEntry;
@@ -21,16 +21,6 @@ struct V3MechanismCatalog;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The table's filters, kept for the life of the process and never saved.
-struct V3FlagsTabState {
-    std::string search;        ///< at most 95 bytes, as typed
-    bool active_only = false;  ///< only flags with an override or a side switched off
-    int domain = -1;           ///< -1 every domain, else one domain 0..7
-};
-V3FlagsTabState& v3_flags_tab_state();
 
 /// Capacity of the search field's buffer, its terminating zero included.
 inline constexpr std::size_t kV3FlagSearchBytes = 96;

@@ -4,15 +4,14 @@
 #include <array>
 #include <string_view>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/zavoni_bank_lab.h"
+#include "editor/services/studio_services.h"
+#include "editor/session/project_session.h"
 #include "editor/shell/project_listings.h"
-#include "editor/shell/studio_projects.h"
-#include "editor/shell/studio_shell.h"
 #include "engine/assets/asset_registry.h"
-#include "imgui.h"
 #include "jov/lab/zavoni_catalog.h"
 
 namespace quor::editor {
@@ -29,7 +28,13 @@ constexpr LabColour kContactColour{0.98f, 0.80f, 0.30f, 1.00f};
 constexpr LabColour kLoopColour{0.34f, 0.96f, 0.68f, 1.00f};
 constexpr LabColour kMarkerColour{0.14f, 0.52f, 0.38f, 1.00f};
 
-constexpr lab::ui::TableColumn kColumns[] = {
+/// The table's columns: header, fixed width (0 stretches with the weight).
+struct ClipColumn {
+    LabText header;
+    float width;
+    float weight;
+};
+constexpr ClipColumn kColumns[] = {
     {{"Clip & Family", "Klip & Aile"}, 0.0f, 0.36f},
     {{"Category", "Kategori"}, 108.0f, 0.0f},
     {{"Duration / Frames", "Süre / Kare"}, 126.0f, 0.0f},
@@ -59,69 +64,7 @@ constexpr std::size_t kCategoryCount = 7;
 /// "<message> (HH:MM:SS)", ok.
 lab::LabStatus reported(std::string_view message) { return lab::stamped_status(lab::StampPlace::End, true, message); }
 
-void report(LabTabContext& ctx, const lab::LabStatus& status, bool toast) { lab::report_studio_status(ctx, status, toast); }
-
-void draw_filters(ZavoniBankTabState& filters, Language tr) {
-    lab::ui::item_width(210.0f);
-    lab::ui::text_input("##ZavoniSearch", pick(kText.search_hint, tr), filters.search, kZavoniSearchBytes);
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.contact_only, tr), filters.contact_only);
-    lab::ui::same_line();
-    for (int value = -1; value < static_cast<int>(kCategoryCount); ++value) {
-        const std::string_view label =
-            value < 0 ? pick(kText.all, tr) : jov::zavoni_category_label(static_cast<jov::ZavoniCategory>(value), is_turkish(tr));
-        if (lab::ui::small_button(label, filters.category == value ? std::optional(kCategoryPickColour) : std::nullopt))
-            filters.category = value;
-        lab::ui::same_line();
-    }
-    ImGui::NewLine();
-}
-
-void draw_clip_row(const ZavoniClipEntry& clip, std::size_t index, LabTabContext& ctx, Language tr) {
-    // The clip id scopes the row's buttons; the row number keeps two clips with one id apart.
-    ImGui::PushID(clip.id.c_str());
-    ImGui::PushID(static_cast<int>(index));
-    ImGui::TableNextRow();
-    ImGui::TableSetColumnIndex(0);
-    lab::ui::plain_line(clip.id);
-    if (!clip.family.empty()) {
-        lab::ui::same_line();
-        lab::ui::dim_line("[" + clip.family + "]");
-    }
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s\nPath: %s", clip.label.c_str(), clip.clip_path.c_str());
-
-    ImGui::TableSetColumnIndex(1);
-    lab::ui::dim_line(jov::zavoni_category_label(clip.category, is_turkish(tr)));
-    ImGui::TableSetColumnIndex(2);
-    lab::ui::plain_line(zavoni_length_text(clip));
-    ImGui::TableSetColumnIndex(3);
-    const ZavoniContactCell cell = zavoni_contact_cell(clip);
-    if (cell.colour)
-        lab::ui::coloured_line(cell.text, *cell.colour);
-    else
-        lab::ui::dim_line(cell.text);
-
-    ImGui::TableSetColumnIndex(4);
-    const lab::LabLiveLink link = lab::studio_live_link(ctx.state);
-    if (lab::ui::small_button("AnimEdit")) report(ctx, open_zavoni_anim_edit(clip, link, tr), false);
-    lab::ui::same_line();
-    if (lab::ui::small_button("3D Lab")) report(ctx, open_zavoni_character_studio(clip, link, tr), false);
-    if (zavoni_has_contact(clip)) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kText.marker, tr), kMarkerColour))
-            if (const auto status = import_zavoni_contact_marker(clip, ctx.state.services.assets, tr))
-                report(ctx, *status, true);
-    }
-    ImGui::PopID();
-    ImGui::PopID();
-}
-
 }  // namespace
-
-ZavoniBankTabState& zavoni_bank_tab_state() {
-    static ZavoniBankTabState state;
-    return state;
-}
 
 bool zavoni_clip_shown(const ZavoniClipEntry& clip, const ZavoniBankTabState& filters) {
     if (filters.category >= 0 && filters.category != static_cast<int>(clip.category)) return false;
@@ -196,30 +139,70 @@ std::optional<lab::LabStatus> import_zavoni_contact_marker(const ZavoniClipEntry
     return reported(std::string(pick(kText.imported, lang)) + clip.id);
 }
 
-void labs::ZavoniBankModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FootballFeatures& f = s.features;
-    ZavoniBankTabState& filters = zavoni_bank_tab_state();
+namespace {
+
+/// One clip's row: id, family (label and path as tooltip), category, length, contact or loop, and its actions.
+void clip_row(lab::PageTable& table, const ZavoniClipEntry& clip, LabPageContext& ctx, Language tr) {
+    lab::PageTableRow& row = table.rows.emplace_back();
+    row.item_cells.resize(std::size(kColumns));
+    lab::PageItems& name = row.item_cells[0];
+    name.line(clip.id);
+    if (!clip.family.empty()) name.same_line().dim("[" + clip.family + "]");
+    name.tooltip(clip.label + "\nPath: " + clip.clip_path);
+    row.item_cells[1].dim(std::string(jov::zavoni_category_label(clip.category, is_turkish(tr))));
+    row.item_cells[2].line(zavoni_length_text(clip));
+    const ZavoniContactCell cell = zavoni_contact_cell(clip);
+    if (cell.colour)
+        row.item_cells[3].coloured(cell.text, *cell.colour);
+    else
+        row.item_cells[3].dim(cell.text);
+    lab::PageItems& actions = row.item_cells[4];
+    actions.small_button("AnimEdit", [&ctx, clip, tr] { ctx.report(open_zavoni_anim_edit(clip, ctx.link, tr)); });
+    actions.same_line().small_button("3D Lab",
+                                     [&ctx, clip, tr] { ctx.report(open_zavoni_character_studio(clip, ctx.link, tr)); });
+    if (zavoni_has_contact(clip))
+        actions.same_line().small_button(std::string(pick(kText.marker, tr)), [&ctx, clip, tr] {
+            if (ctx.services == nullptr) return;
+            if (const auto status = import_zavoni_contact_marker(clip, ctx.services->assets, tr)) ctx.report_and_toast(*status);
+        }, kMarkerColour);
+}
+
+}  // namespace
+
+void labs::ZavoniBankModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    FootballFeatures& f = ctx.features;
+    ZavoniBankTabState& filters = tab;
 
     const jov::ZavoniBankCounts bank = f.jov_zavoni_catalog.to_animation_bank_snapshot();
-    lab::ui::coloured_line(zavoni_summary_text(bank, f.jov_zavoni_catalog.loaded_from_disk, tr), kSummaryColour);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.rescan, tr)))
-        report(ctx,
-               rescan_zavoni_bank(f.jov_zavoni_catalog, f.animation_bank_summary,
-                                  project_folder_of(s.session.project_root), tr),
-               true);
+    page.header = {zavoni_summary_text(bank, f.jov_zavoni_catalog.loaded_from_disk, tr), lab::LineStyle::Coloured,
+                   kSummaryColour};
+    lab::PageItems& items = page.results;
+    const std::filesystem::path game_root =
+        ctx.session != nullptr ? project_folder_of(ctx.session->project_root) : std::filesystem::path();
+    items.small_button(std::string(pick(kText.rescan, tr)), [&ctx, &f, game_root, tr] {
+        ctx.report_and_toast(rescan_zavoni_bank(f.jov_zavoni_catalog, f.animation_bank_summary, game_root, tr));
+    });
 
-    draw_filters(filters, tr);
+    items.width(210.0f).text_input("##ZavoniSearch", std::string(pick(kText.search_hint, tr)), filters.search,
+                                   kZavoniSearchBytes);
+    items.same_line().check(std::string(pick(kText.contact_only, tr)), filters.contact_only);
+    for (int value = -1; value < static_cast<int>(kCategoryCount); ++value) {
+        const std::string_view label =
+            value < 0 ? pick(kText.all, tr) : jov::zavoni_category_label(static_cast<jov::ZavoniCategory>(value), is_turkish(tr));
+        items.same_line().small_button(std::string(label), [&filters, value] { filters.category = value; },
+                                       filters.category == value ? std::optional(kCategoryPickColour) : std::nullopt);
+    }
 
-    if (!lab::ui::begin_table("##ZavoniClipsTable", kColumns, tr, 110.0f)) return;
-    // The row actions change the status, the view and the rig, never the catalogue: the rows can be walked while
-    // they are drawn.
-    const auto& clips = f.jov_zavoni_catalog.items;
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        if (zavoni_clip_shown(clips[i], filters)) draw_clip_row(clips[i], i, ctx, tr);
-    lab::ui::end_table();
+    lab::PageTable table;
+    table.id = "##ZavoniClipsTable";
+    table.min_height = 110.0f;
+    table.resizable = true;
+    for (const ClipColumn& c : kColumns) table.columns.push_back({std::string(pick(c.header, tr)), c.width, c.weight});
+    // Each row holds a copy of its clip: a rescan pressed in the same frame cannot pull a clip from under a row.
+    for (const ZavoniClipEntry& clip : f.jov_zavoni_catalog.items)
+        if (zavoni_clip_shown(clip, filters)) clip_row(table, clip, ctx, tr);
+    items.table(std::move(table));
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The Zavoni clip bank tab (sub-tab 8): the web game's humanoid animation clips in a filtered table with the bank's
 // counts, a rescan of the game's sources, and per clip its page in the animation editor or the character studio,
-// and its contact frame copied as an impact marker onto the studio's demo rig. A self-drawn tab: it reports
-// on the studio's shared status line.
+// and its contact frame copied as an impact marker onto the studio's demo rig. It reports on the studio's shared
+// status line.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/zavoni_bank_lab.h"
 
 namespace quor {
 struct AssetRegistry;
@@ -22,16 +23,6 @@ struct ZavoniBankCounts;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The table's filters, kept for the life of the process and never saved.
-struct ZavoniBankTabState {
-    std::string search;         ///< at most 95 bytes, as typed
-    bool contact_only = false;  ///< only contact-marked clips
-    int category = -1;          ///< -1 every category, else a category 0..6
-};
-ZavoniBankTabState& zavoni_bank_tab_state();
 
 /// Capacity of the search field's buffer, its terminating zero included.
 inline constexpr std::size_t kZavoniSearchBytes = 96;

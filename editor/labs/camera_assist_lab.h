@@ -3,12 +3,19 @@
 
 #include "editor/labs/lab_module.h"
 
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+}  // namespace quor::editor
+
 namespace quor::editor::labs {
 
 struct CameraAssistModule {
     static constexpr LabPlace place{13, "Camera, Assist & Difficulty", "Kamera, Yardım & Zorluk"};
-    /// Draws the page (editor/lab_tabs/camera_assist_tab.cpp).
-    void page(LabTabContext& ctx);
+    /// Builds the page (editor/lab_tabs/camera_assist_tab.cpp) over the camera rig and gameplay control groups.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

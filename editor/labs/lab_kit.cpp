@@ -173,6 +173,13 @@ bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl) {
     return true;
 }
 
+bool template_load_cleared(LabStageTarget& target, ProjectTemplate tpl) {
+    if (target.current_template == static_cast<std::uint8_t>(tpl)) return true;
+    if (!target.unsaved_work || !target.unsaved_work()) return true;
+    if (target.ask_to_load) target.ask_to_load(tpl);
+    return false;
+}
+
 std::optional<std::size_t> try_stage_lab(LabStageTarget& target, ProjectTemplate tab_template,
                                          const std::function<std::size_t(Scene&)>& stage,
                                          bool reload_when_loaded) {

@@ -290,6 +290,11 @@ inline constexpr LabText kStageHeld{"Save or discard scene changes first", "Önc
 /// false then (the caller stages nothing and says so with `kStageHeld`).
 bool load_for_stage(LabStageTarget& target, ProjectTemplate tpl);
 
+/// Whether an operation that loads `tpl` itself unless exactly that template is loaded may go ahead: yes when it is
+/// loaded or the studio holds no unsaved work; else the target hands the load to the unsaved-changes guard, which
+/// asks first, and the answer is no.
+bool template_load_cleared(LabStageTarget& target, ProjectTemplate tpl);
+
 /// True when staging must load the tab's template first: neither the football stadium nor the 5v5 cage
 /// pitch is loaded.
 bool stage_needs_template(std::uint8_t current_template);

@@ -70,6 +70,19 @@ struct LabPageContext {
         studio_status = status;
         if (set_studio_status) set_studio_status(status);
     }
+    /// Hands `act` the shared status line as it stands, then writes back what it left there (for the rules that
+    /// report into a status of their caller's).
+    template <class Act>
+    void report_through(Act&& act) {
+        lab::LabStatus status = studio_status;
+        act(status);
+        report(status);
+    }
+    /// `report`, then the status text as a toast.
+    void report_and_toast(const lab::LabStatus& status) {
+        report(status);
+        if (toast) toast(status.text);
+    }
 };
 
 }  // namespace quor::editor

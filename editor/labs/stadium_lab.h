@@ -3,12 +3,19 @@
 
 #include "editor/labs/lab_module.h"
 
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+}  // namespace quor::editor
+
 namespace quor::editor::labs {
 
 struct StadiumModule {
     static constexpr LabPlace place{9, "Stadium, Pitch & Net Lab", "Saha, Kale Ağı & Atmosfer"};
-    /// Draws the page (editor/lab_tabs/stadium_tab.cpp).
-    void page(LabTabContext& ctx);
+    /// Builds the page (editor/lab_tabs/stadium_tab.cpp) over the stadium environment, the nets and the scene.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

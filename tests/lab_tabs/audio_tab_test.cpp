@@ -1,5 +1,6 @@
 // The audio lab tab headless: the cue browser's filter, search, sounds and recent lines, the waveform box drawn into a
-// recording sink, and its buttons on a real studio state (presets into the engine, auditions, cues, push).
+// recording sink, and its buttons over the fixture's football stage (presets into the engine, auditions, cues,
+// push); the page toasts what the cue and the push report (tests/lab_tabs/page_cases_venue_studio.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,19 +11,18 @@
 #include "engine/audio/stadium_sounds.h"
 #include "engine/audio/wav.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class AudioTab : public LabTabTest {
+class AudioTab : public LabPageTest {
 public:
-    AudioTab() { audio_tab_state() = AudioTabState{}; }
-    jov::StudioAudioProfileSnapshot& audio() { return state.features.jov_workspace.studio_audio; }
-    AudioCueDirector& cues() { return *state.features.audio_cue_director; }
+    jov::StudioAudioProfileSnapshot& audio() { return features->jov_workspace.studio_audio; }
+    AudioCueDirector& cues() { return *features->audio_cue_director; }
     std::size_t rule(std::string_view id) {
         for (std::size_t i = 0; i < cues().rules.size(); ++i)
             if (cues().rules[i].id == id) return i;
@@ -82,42 +82,41 @@ TEST_F(AudioTab, ACueFiresForcedPlaysItsSoundToastsAndOnlyTheNewestThreeAreListe
     audio().announcer_language = "en";
     audio().crowd_duck_strength = 0.5f;
     audio().stadium_reverb_wet = 0.0f;
-    state.services.editor_clock = 4.0;
-    const auto fired = fire_audio_cue(state, rule("goal"), status_);
+    services->editor_clock = 4.0;
+    const auto fired = fire_audio_cue(football_stage(), rule("goal"), status_);
     ASSERT_TRUE(fired.has_value());
     EXPECT_EQ(cues().language, "en");
     EXPECT_FLOAT_EQ(cues().duck_strength, 0.5f);
     const auto ms = static_cast<std::uint32_t>(4000) ^ (3u * 7919u + 2027u);
-    EXPECT_EQ(state.features.stadium_sfx_preview,
+    EXPECT_EQ(features->stadium_sfx_preview,
               waveform_preview(synthesize_stadium_sfx(StadiumSfxKind::GoalHorn, 0.9f, ms), 96));
     EXPECT_EQ(status_.text, lab::format_text("✓ [goal #%u] \"Goal!\" · duck %.0f%% (09:05:03)", fired->variant,
                                              static_cast<double>(fired->duck_gain * 100.0f)));
-    EXPECT_EQ(state.services.log.toast_text, status_.text);
     // At once again: forced past the cooldown.
-    EXPECT_TRUE(fire_audio_cue(state, rule("goal"), status_).has_value());
-    for (const char* id : {"shot", "offside", "red_card"}) ASSERT_TRUE(fire_audio_cue(state, rule(id), status_)) << id;
+    EXPECT_TRUE(fire_audio_cue(football_stage(), rule("goal"), status_).has_value());
+    for (const char* id : {"shot", "offside", "red_card"}) ASSERT_TRUE(fire_audio_cue(football_stage(), rule(id), status_)) << id;
     EXPECT_EQ(cues().history.size(), 5u);
     const auto lines = audio_recent_cue_lines(cues());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("• red_card #", 0), 0u);
     EXPECT_NE(lines[0].find(" → " + cues().history[0].clip_path), std::string::npos);
     EXPECT_EQ(lines[2].rfind("• shot #", 0), 0u);
-    EXPECT_FALSE(fire_audio_cue(state, cues().rules.size(), status_).has_value());  // no such row
+    EXPECT_FALSE(fire_audio_cue(football_stage(), cues().rules.size(), status_).has_value());  // no such row
 }
 
 TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
-    state.services.log.toast_text.clear();
-    press_audio_preset(state, 3, status_, Language::English);
+    services->log.toast_text.clear();
+    press_audio_preset(football_stage(), 3, status_, Language::English);
     EXPECT_EQ(audio().master_volume, 0.0f);
-    EXPECT_TRUE(state.services.audio.is_muted());
-    EXPECT_TRUE(state.features.jov_workspace.audio_mix.muted);
+    EXPECT_TRUE(services->audio.is_muted());
+    EXPECT_TRUE(features->jov_workspace.audio_mix.muted);
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(status_.text, "✓ Applied audio preset: Silent (09:05:03)");
-    press_audio_preset(state, 1, status_, Language::Turkish);
+    press_audio_preset(football_stage(), 1, status_, Language::Turkish);
     EXPECT_EQ(audio(), jov::StudioAudioProfileSnapshot::preset_by_name("stadium_roar"));
-    EXPECT_FALSE(state.services.audio.is_muted());
+    EXPECT_FALSE(services->audio.is_muted());
     EXPECT_EQ(status_.text, "✓ Ses profili uygulandı: Tribün Coşkusu (09:05:03)");
-    EXPECT_TRUE(state.services.log.toast_text.empty());
+    EXPECT_TRUE(services->log.toast_text.empty());
 
     struct Wet {
         float wet;
@@ -125,11 +124,11 @@ TEST_F(AudioTab, PresetsAndAuditionsReportWithoutAToast) {
     };
     for (const Wet& w : {Wet{0.29f, "29"}, Wet{0.34f, "34"}, Wet{0.0f, "0"}, Wet{0.85f, "85"}}) {
         audio().stadium_reverb_wet = w.wet;
-        audition_stadium_sound(state, StadiumSfxKind::GoalpostClang, status_, Language::English);
+        audition_stadium_sound(football_stage(), StadiumSfxKind::GoalpostClang, status_, Language::English);
         EXPECT_EQ(status_.text, std::string("✓ Auditioned PA SFX: ") + std::string(stadium_sfx_label(StadiumSfxKind::GoalpostClang, false)) +
                                     " (wet " + w.shown + "% · 09:05:03)");
     }
-    EXPECT_TRUE(state.services.log.toast_text.empty());
+    EXPECT_TRUE(services->log.toast_text.empty());
 }
 
 TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrecision) {
@@ -145,8 +144,8 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
             RecordedLink rec;
             rec.save_ok = save_ok;
             rec.game_shown = shown;
-            EXPECT_EQ(sync_audio_live(state, rec.link(), status_, Language::English), save_ok);
-            EXPECT_EQ(state.features.audio_cue_director->language, "es");  // applied first
+            EXPECT_EQ(sync_audio_live(football_stage(), rec.link(), status_, Language::English), save_ok);
+            EXPECT_EQ(features->audio_cue_director->language, "es");  // applied first
             ASSERT_EQ(rec.commands.size(), 1u);
             EXPECT_EQ(rec.commands[0].first, "apply_audio_settings");
             EXPECT_EQ(rec.commands[0].second, audio_settings_payload(audio()));
@@ -154,13 +153,12 @@ TEST_F(AudioTab, ThePushAppliesSavesQueuesScriptsAndReportsTheMasterInSinglePrec
             if (shown) { EXPECT_EQ(rec.scripts[0], lab::studio_control_script("apply_audio_settings", rec.commands[0].second)); }
             EXPECT_EQ(status_.ok, save_ok);
             EXPECT_EQ(status_.text, save_ok ? "✓ Synced 7-Bus Audio & Announcer (es · Master 90%) eşitlendi (rev " +
-                                                  std::to_string(state.features.workspace_revision) + " · 09:05:03)"
+                                                  std::to_string(features->workspace_revision) + " · 09:05:03)"
                                             : std::string("✗ Workspace save failed"));
-            EXPECT_EQ(state.services.log.toast_text, status_.text);
         }
     }
     audio().master_volume = 0.29f;  // 28.999999 as a double product; 29 in single precision
-    sync_audio_live(state, RecordedLink{}.link(), status_, Language::Turkish);
+    sync_audio_live(football_stage(), RecordedLink{}.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text.rfind("✓ 7-Kanal Ses & Spiker (es · Master 29%) eşitlendi (rev ", 0), 0u) << status_.text;
 }
 
@@ -195,8 +193,9 @@ TEST_F(AudioTab, TheWaveformBoxDrawsOneBarPerValue) {
     sink.clear();
     draw_audio_waveform(sink, Vec2{0, 0}, 220.0f, {});
     EXPECT_EQ(sink.commands().size(), 2u);
-    EXPECT_EQ(audio_waveform_width(100.0f), 220.0f);
+    EXPECT_EQ(audio_waveform_width(100.0f), 92.0f);
     EXPECT_EQ(audio_waveform_width(400.0f), 392.0f);
+    EXPECT_EQ(audio_waveform_width(5.0f), 1.0f);
     EXPECT_EQ(lab::option_label(audio_announcer_languages(), "xx-yy", Language::Turkish), "xx-yy");
     EXPECT_EQ(lab::option_label(audio_announcer_languages(), "es", Language::Turkish), "Español (TTS / Broadcast)");
 }

@@ -16,29 +16,27 @@
 #include "engine/assets/match_balls.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class BallTrainingTab : public LabTabTest {
+class BallTrainingTab : public LabPageTest {
 protected:
-    BallTrainingTab() { ball_training_tab_state() = BallTrainingTabState{}; }
-
-    jov::BallTrainingWorkspaceSnapshot& group() { return state.features.jov_workspace.ball_training; }
-    BallTrainingTabState& tab() { return ball_training_tab_state(); }
-    /// The tab over the real editor state, counting the ball rebuilds.
+    jov::BallTrainingWorkspaceSnapshot& group() { return features->jov_workspace.ball_training; }
+    BallTrainingTabState& tab() { return LabPageTest::lab<labs::BallTrainingModule>().tab; }
+    /// The tab over the fixture's parts, counting the ball rebuilds.
     BallTrainingLab lab() {
-        return BallTrainingLab{group(), state.features.workspace_revision, [this] {
+        return BallTrainingLab{group(), features->workspace_revision, [this] {
                                    ++rebuilds_;
-                                   apply_match_ball_style_3d(football_stage(state), nullptr);
+                                   apply_match_ball_style_3d(football_stage(), nullptr);
                                }};
     }
     const Entity* named(const std::string& name) const {
-        for (const Entity& e : state.document.scene.entities)
+        for (const Entity& e : document.scene.entities)
             if (e.name == name) return &e;
         return nullptr;
     }
@@ -62,25 +60,25 @@ TEST_F(BallTrainingTab, TheMatchBallTakesTheStyleMeshMaterialDragAndBounce) {
         {"power-heavy", "power-heavy", 0.198f, 0.4968f}, {"no-such-ball", "classic", 0.22f, 0.54f},
         {"", "classic", 0.22f, 0.54f},
     };
-    state.load_template(ProjectTemplate::BlankSandbox);
-    state.document.scene.entities.clear();
+    load_template(ProjectTemplate::BlankSandbox);
+    document.scene.entities.clear();
     for (const char* name : {"MatchBall", "Ball", "ball"}) {
         Entity e;
-        e.id = state.document.scene.entities.size() + 1;
+        e.id = document.scene.entities.size() + 1;
         e.name = name;
         e.transform.position = DVec3{1.0, 2.0, 3.0};
         e.material.emissive = Rgb{0.5f, 0.25f, 0.125f};
         e.material.base_color = Rgba{0.2f, 0.3f, 0.4f, 1.0f};
-        state.document.scene.entities.push_back(e);
+        document.scene.entities.push_back(e);
     }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.selected);
         group().ball_style = row.selected;
-        apply_match_ball_style_3d(football_stage(state), nullptr);  // no renderer: nothing to notify
+        apply_match_ball_style_3d(football_stage(), nullptr);  // no renderer: nothing to notify
         EXPECT_EQ(group().ball_style, row.canonical);
-        EXPECT_NEAR(state.features.jov_workspace.ball.drag_coeff_base, row.drag, 1e-6f);
-        EXPECT_NEAR(state.features.jov_workspace.ball.turf_restitution, row.restitution, 1e-6f);
-        const MeshAsset* mesh = state.services.assets.get("soccer_ball");
+        EXPECT_NEAR(features->jov_workspace.ball.drag_coeff_base, row.drag, 1e-6f);
+        EXPECT_NEAR(features->jov_workspace.ball.turf_restitution, row.restitution, 1e-6f);
+        const MeshAsset* mesh = services->assets.get("soccer_ball");
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(mesh->vertices, generate_truncated_icosahedron_ball_mesh(row.canonical, 0.5f, "soccer_ball").vertices);
         for (const char* name : {"MatchBall", "Ball"}) {
@@ -99,13 +97,13 @@ TEST_F(BallTrainingTab, TheMatchBallTakesTheStyleMeshMaterialDragAndBounce) {
         EXPECT_EQ(other->material.base_color, (Rgba{0.2f, 0.3f, 0.4f, 1.0f}));
     }
     // A scene without a ball still gets the asset and the physics values; a second call replaces the first.
-    state.document.scene.entities.clear();
+    document.scene.entities.clear();
     group().ball_style = "futsal";
-    apply_match_ball_style_3d(football_stage(state), nullptr);
+    apply_match_ball_style_3d(football_stage(), nullptr);
     group().ball_style = "power-heavy";
-    apply_match_ball_style_3d(football_stage(state), nullptr);
-    EXPECT_NEAR(state.features.jov_workspace.ball.turf_restitution, 0.4968f, 1e-6f);
-    EXPECT_EQ(state.services.assets.get("soccer_ball")->vertices,
+    apply_match_ball_style_3d(football_stage(), nullptr);
+    EXPECT_NEAR(features->jov_workspace.ball.turf_restitution, 0.4968f, 1e-6f);
+    EXPECT_EQ(services->assets.get("soccer_ball")->vertices,
               generate_truncated_icosahedron_ball_mesh("power-heavy", 0.5f, "soccer_ball").vertices);
 }
 
@@ -123,15 +121,15 @@ TEST_F(BallTrainingTab, StyleButtonsRebuildTheBallAndNameTheLabel) {
     };
     for (const Row& row : rows) {
         const int before = rebuilds_;
-        const std::string toast = state.services.log.toast_text;
+        const std::string toast = services->log.toast_text;
         EXPECT_EQ(press_ball_style(lab(), row.id, status_, language_of(row.turkish)), row.text);
         EXPECT_EQ(status_.text, row.text);
         EXPECT_TRUE(status_.ok);
         EXPECT_EQ(group().ball_style, row.id);
         EXPECT_EQ(rebuilds_, before + 1);
-        EXPECT_EQ(state.services.log.toast_text, toast);  // no toast
+        EXPECT_EQ(services->log.toast_text, toast);  // no toast
     }
-    EXPECT_NEAR(state.features.jov_workspace.ball.drag_coeff_base, 0.231f, 1e-6f);
+    EXPECT_NEAR(features->jov_workspace.ball.drag_coeff_base, 0.231f, 1e-6f);
 }
 
 TEST_F(BallTrainingTab, ApplyToArenaLoadsTheStadiumOffAFootballVenueAndNamesTheId) {
@@ -150,21 +148,21 @@ TEST_F(BallTrainingTab, ApplyToArenaLoadsTheStadiumOffAFootballVenueAndNamesTheI
          "✓ Rebuilt 32-panel ball in 3D WebGPU scene: neon (09:05:03)"},
     };
     for (const Row& row : rows) {
-        state.load_template(row.before);
-        state.session.live_view = true;
+        load_template(row.before);
+        live_view = true;
         group().ball_style = "neon";
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         EXPECT_EQ(apply_ball_to_arena(lab(), target, status_, language_of(row.turkish)), row.text);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         // The stadium's and the cage's ball carry the new mesh.
-        const auto ball = std::find_if(state.document.scene.entities.begin(), state.document.scene.entities.end(),
+        const auto ball = std::find_if(document.scene.entities.begin(), document.scene.entities.end(),
                                        [](const Entity& e) { return e.mesh && e.mesh->asset_id == "soccer_ball"; });
-        EXPECT_NE(ball, state.document.scene.entities.end());
+        EXPECT_NE(ball, document.scene.entities.end());
     }
     // An id outside the table is shown as the classic ball.
     group().ball_style = "glitter";
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    lab::LabStageTarget target = stage_target();
     EXPECT_EQ(apply_ball_to_arena(lab(), target, status_, Language::English),
               "✓ Rebuilt 32-panel ball in 3D WebGPU scene: classic (09:05:03)");
 }
@@ -292,7 +290,7 @@ TEST_F(BallTrainingTab, DrillButtonsDriveTheSessionByScenario) {
         EXPECT_EQ(horns, 2);  // the horn plays whether it counted or not
     }
     // The first shot event of the process carries 2.
-    ball_training_tab_state() = BallTrainingTabState{};
+    tab() = BallTrainingTabState{};
     choose_drill(group(), tab(), "goalkeeper");
     press_drill_attempt(group(), tab());
     EXPECT_EQ(tab().session.last_shot_id, 2u);
@@ -331,18 +329,18 @@ TEST_F(BallTrainingTab, StagingLoadsTheStadiumRestylesTheBallAndPlacesTheProps) 
          "✓ 3B antrenman parkuru kuruldu: penalty (3 props · 09:05:03)"},
     };
     for (const Row& row : rows) {
-        state.load_template(row.before);
-        state.session.live_view = true;
+        load_template(row.before);
+        live_view = true;
         group().training_scenario = row.scenario;
         group().ball_style = "retro-leather";
         const int before = rebuilds_;
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         EXPECT_EQ(stage_drill(lab(), target, status_, language_of(row.turkish)), row.text);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(rebuilds_, before + 1);
-        EXPECT_NEAR(state.features.jov_workspace.ball.drag_coeff_base, 0.2552f, 1e-6f);
-        EXPECT_EQ(std::count_if(state.document.scene.entities.begin(), state.document.scene.entities.end(),
+        EXPECT_NEAR(features->jov_workspace.ball.drag_coeff_base, 0.2552f, 1e-6f);
+        EXPECT_EQ(std::count_if(document.scene.entities.begin(), document.scene.entities.end(),
                                 [](const Entity& e) { return e.tag == "TrainingProp"; }),
                   row.scenario == std::string("dribbling") ? 10 : 3);
     }
@@ -391,7 +389,7 @@ TEST_F(BallTrainingTab, SyncQueuesWhateverTheSaveDidAndCallsThePageOnlyWhenShown
     group().street_side_size = 3;
     const std::string payload = R"({"ballStyle":"neon","streetGoalSize":"mini","streetSideSize":3,)"
                                 R"("streetVenue":"small-field","trainingScenario":"corner"})";
-    state.features.workspace_revision = 41;
+    features->workspace_revision = 41;
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;

@@ -16,24 +16,24 @@
 #include "jov/match/broadcast_camera.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 #include "jov/workspace/studio_audio_camera_snapshots.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class CameraAssistTab : public LabTabTest {
+class CameraAssistTab : public LabPageTest {
 protected:
     CameraAssistLab lab() {
-        auto& w = state.features.jov_workspace;
+        auto& w = features->jov_workspace;
         return CameraAssistLab{w.camera_rig, w.gameplay_control, w.studio_bridge.game_speed_gear,
-                               state.features.broadcast_camera_live_follow, state.features.workspace_revision,
+                               features->broadcast_camera_live_follow, features->workspace_revision,
                                [this](bool snap) { moves.push_back(snap); }};
     }
-    jov::CameraRigWorkspaceSnapshot& rig() { return state.features.jov_workspace.camera_rig; }
-    jov::GameplayControlSnapshot& control() { return state.features.jov_workspace.gameplay_control; }
+    jov::CameraRigWorkspaceSnapshot& rig() { return features->jov_workspace.camera_rig; }
+    jov::GameplayControlSnapshot& control() { return features->jov_workspace.gameplay_control; }
 
     std::vector<bool> moves;  ///< each viewport camera move: true for a jump, false for one smoothing step
     lab::LabStatus status_;
@@ -48,7 +48,7 @@ TEST_F(CameraAssistTab, ContextsModesAndPresetsMoveTheCameraOnlyWhileItFollows) 
     for (const bool follow : {false, true}) {
         rig() = {};
         moves.clear();
-        state.features.broadcast_camera_live_follow = follow;
+        features->broadcast_camera_live_follow = follow;
         for (const Row& row : rows) {
             choose_camera_context(lab(), row.context);
             EXPECT_EQ(rig().context, row.context);
@@ -106,11 +106,11 @@ TEST_F(CameraAssistTab, LiveFollowAndSnapLoadTheContextsVenueOffAFootballVenue) 
             rig().context = row.context;
             moves.clear();
             if (snap_button) {
-                state.features.broadcast_camera_live_follow = false;
+                features->broadcast_camera_live_follow = false;
                 EXPECT_EQ(snap_camera_assist(lab(), target, 49.6f, status_, Language::English),
                           "✓ Framed 3D viewport camera: " + rig().mode + " (FOV 50° · 09:05:03)");
             } else {
-                state.features.broadcast_camera_live_follow = true;
+                features->broadcast_camera_live_follow = true;
                 camera_live_follow_changed(lab(), target);
             }
             EXPECT_EQ(loads, row.loads) << row.context;
@@ -122,7 +122,7 @@ TEST_F(CameraAssistTab, LiveFollowAndSnapLoadTheContextsVenueOffAFootballVenue) 
     std::vector<ProjectTemplate> loads;
     lab::LabStageTarget target;
     target.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
-    state.features.broadcast_camera_live_follow = false;
+    features->broadcast_camera_live_follow = false;
     moves.clear();
     camera_live_follow_changed(lab(), target);
     EXPECT_TRUE(loads.empty());
@@ -157,7 +157,7 @@ TEST_F(CameraAssistTab, ThePreviewMapsThePitchPinsPointsToItsMarginsAndDrawsTheC
     EXPECT_NEAR(long_cone[1].x, 115.0f, 1e-3f);
 
     // Off a football venue the ball sits at the centre of the drawn pitch.
-    const jov::BroadcastCameraSnapshot snapshot = build_broadcast_camera_snapshot(state.features, state.document);
+    const jov::BroadcastCameraSnapshot snapshot = build_broadcast_camera_snapshot(*features, document);
     const jov::BroadcastCameraShot shot = jov::resolve_ideal_broadcast_shot(0, broadcast_camera_tuning(rig()), snapshot);
     RecordingDrawSink sink;
     draw_shot_preview(sink, map, shot, snapshot);
@@ -196,7 +196,7 @@ TEST_F(CameraAssistTab, AssistsSwitchIndicatorGearsAndIntensity) {
         EXPECT_EQ(speed_gear_label(gears[i].gear), gears[i].label);
         press_speed_gear(lab(), gears[i].gear);
         EXPECT_EQ(control().game_speed_gear, gears[i].gear);
-        EXPECT_EQ(state.features.jov_workspace.studio_bridge.game_speed_gear, gears[i].bridge) << gears[i].gear;
+        EXPECT_EQ(features->jov_workspace.studio_bridge.game_speed_gear, gears[i].bridge) << gears[i].gear;
     }
     for (const auto& [gear, bridge] : {std::pair{0.4f, 1}, std::pair{-3.0f, 1}, std::pair{3.5f, 4}, std::pair{NAN, 1}})
         EXPECT_EQ(studio_bridge_gear(gear), bridge) << gear;
@@ -261,7 +261,7 @@ TEST_F(CameraAssistTab, PushQueuesBothPayloadsAndHandsThemToThePageEscaped) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.game_shown = row.shown;
-        state.features.workspace_revision = 4;
+        features->workspace_revision = 4;
         EXPECT_EQ(push_camera_assist(lab(), rec.link(), status_, language_of(row.turkish)), row.status);
         EXPECT_EQ(status_.ok, row.save_ok);
         EXPECT_EQ(rec.saves, 1);

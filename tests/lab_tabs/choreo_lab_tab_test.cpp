@@ -1,7 +1,7 @@
 // The choreography lab's rules: the frame's start, the catalogue filter and lines, the timeline strip drawn on the
 // recording sink, the scrub and retime mapping, phase buttons and "+", the transport, the inspector's clip combo,
 // and the outward actions (push, editor page, file). Then the choreography launched from the tab and stepped with
-// the studio frame, its phases in order, and the push carrying what played back to the web game.
+// the studio frame's choreography step, its phases in order, and the push carrying what played back to the web game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/features/choreography_scene.h"
+#include "editor/features/football_operations.h"
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "engine/world/scene_templates.h"
@@ -19,9 +20,8 @@
 #include "jov/motion/choreography.h"
 #include "jov/motion/choreography_player.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
-#include "tests/editor/editor_frame_input.h"
 #include "tests/editor/editor_test_home.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -35,11 +35,11 @@ std::string read_text(const fs::path& path) {
     return out.str();
 }
 
-class ChoreoLabTab : public testing::LabTabTest {
+class ChoreoLabTab : public testing::LabPageTest {
 protected:
-    ChoreoLabTab() { choreo_lab_tab_state() = ChoreoLabTabState{}; }
-    jov::ChoreographyPlayer& player() { return state.features.choreo_player; }
-    jov::ChoreographyWorkspaceSnapshot& snap() { return state.features.jov_workspace.choreography; }
+    ChoreoLabTabState& choreo_tab() { return lab<labs::ChoreoModule>().tab; }
+    jov::ChoreographyPlayer& player() { return features->choreo_player; }
+    jov::ChoreographyWorkspaceSnapshot& snap() { return features->jov_workspace.choreography; }
 };
 
 TEST_F(ChoreoLabTab, TheFrameRefillsAnEmptySequenceAloneAndHoldsTheSelectedPhase) {
@@ -49,7 +49,7 @@ TEST_F(ChoreoLabTab, TheFrameRefillsAnEmptySequenceAloneAndHoldsTheSelectedPhase
     p.time_sec = 0.7f;
     p.playing = true;
     p.speed_scale = 1.5f;
-    ChoreoLabTabState& tab = choreo_lab_tab_state();
+    ChoreoLabTabState& tab = choreo_tab();
     tab.selected_phase = 9;
     prepare_choreo_frame(p, tab);
     EXPECT_EQ(p.sequence, jov::ChoreoSequence::preset_by_id("ball_place_freekick"));
@@ -134,7 +134,7 @@ TEST_F(ChoreoLabTab, PhaseButtonsKeepTheirIdsWhateverTheNamesLength) {
 
 TEST_F(ChoreoLabTab, PlusAddsTheDefaultPhaseUpToTwelve) {
     jov::ChoreoSequence seq = jov::ChoreoSequence::preset_by_id("corner_flag_setup");
-    ChoreoLabTabState& tab = choreo_lab_tab_state();
+    ChoreoLabTabState& tab = choreo_tab();
     while (seq.phases.size() < 11) seq.phases.push_back(seq.phases.front());
     ASSERT_TRUE(add_choreo_phase(seq, tab));
     ASSERT_EQ(seq.phases.size(), 12u);
@@ -171,7 +171,8 @@ TEST_F(ChoreoLabTab, ScrubAndRetimeMapTheStripsPixels) {
     for (const Retime& r : {Retime{0.2f, 182.0f}, Retime{0.0f, 182.0f}, Retime{2.0f, 140.0f}, Retime{5.0f, 140.0f},
                             Retime{1.1f, 161.0f}})
         EXPECT_NEAR(choreo_retime_y(r.m, 182.0f, 42.0f), r.y, 1e-4) << r.m;
-    EXPECT_EQ(choreo_timeline_width(100.0f), 220.0f);
+    EXPECT_EQ(choreo_timeline_width(100.0f), 94.0f);
+    EXPECT_EQ(choreo_timeline_width(4.0f), 1.0f);
     EXPECT_EQ(choreo_timeline_width(606.0f), 600.0f);
 }
 
@@ -287,8 +288,8 @@ TEST_F(ChoreoLabTab, TheEditorPageOpensWithAnyIdAndTheScanFallsBack) {
 }
 
 TEST_F(ChoreoLabTab, ThePushCopiesThePlayerSavesQueuesAndScriptsWhateverTheSave) {
-    state.load_template(ProjectTemplate::FootballStadium);
-    launch_choreo_from_tab(state, nullptr, "penalty_runup_ritual", choreo_lab_tab_state());
+    load_template(ProjectTemplate::FootballStadium);
+    launch_choreo_from_tab(football_stage(), nullptr, "penalty_runup_ritual", choreo_tab());
     player().side_sign = -1.0f;  // "Mirror Left Foot" ticked after the launch
     player().speed_scale = 1.25f;
     player().loop = true;
@@ -351,50 +352,50 @@ TEST_F(ChoreoLabTab, SaveWritesTheDocumentUnderASafeNameAndReplacesIt) {
 }
 
 TEST_F(ChoreoLabTab, TransportPlaysOverTheStadiumResetsAndScrubsWithoutTouchingPlaying) {
-    state.load_template(ProjectTemplate::BlankSandbox);
-    state.session.live_view = true;
-    prepare_choreo_frame(player(), choreo_lab_tab_state());  // the frame's start fills the studio's empty player
+    load_template(ProjectTemplate::BlankSandbox);
+    live_view = true;
+    prepare_choreo_frame(player(), choreo_tab());  // the frame's start fills the studio's empty player
     player().finished = true;
     player().time_sec = player().sequence.total_duration_sec();
-    play_choreo_3d(state, nullptr);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
-    EXPECT_FALSE(state.features.match_demo_enabled);
+    play_choreo_3d(football_stage(), nullptr);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
+    EXPECT_FALSE(features->match_demo_enabled);
     EXPECT_TRUE(player().playing);
     EXPECT_EQ(player().time_sec, 0.0f);  // finished: from the start again
 
     // Scrubbing past the end holds the head at the end and keeps playing as it was.
-    const std::uint64_t actor = *find_choreo_actor_entity(state.document);
-    scrub_choreo(player(), state.document, 1.7f);
+    const std::uint64_t actor = *find_choreo_actor_entity(document);
+    scrub_choreo(player(), document, 1.7f);
     EXPECT_EQ(player().time_sec, player().sequence.total_duration_sec());
     EXPECT_TRUE(player().playing);
-    EXPECT_NEAR(state.document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
+    EXPECT_NEAR(document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
 
-    reset_choreo(player(), state.document);
+    reset_choreo(player(), document);
     EXPECT_EQ(player().time_sec, 0.0f);
     EXPECT_FALSE(player().playing);
-    EXPECT_NEAR(state.document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
+    EXPECT_NEAR(document.scene.get(actor)->transform.position.x, player().evaluate().position.x, 1e-9);
 }
 
 // The choreography launched by a preset button plays through the studio frames: the current phase walks the enabled
 // phases in order, the finished choreography stays on its last pose, and the push carries it back to the web game.
 TEST_F(ChoreoLabTab, ALaunchedChoreographyStepsThroughItsPhasesInOrderAndSyncsBack) {
-    state.load_template(ProjectTemplate::FootballStadium);
-    ChoreoLabTabState& tab = choreo_lab_tab_state();
+    load_template(ProjectTemplate::FootballStadium);
+    ChoreoLabTabState& tab = choreo_tab();
     tab.selected_phase = 2;
     const std::string id = "goal_celebration_knee_slide";
-    launch_choreo_from_tab(state, nullptr, id, tab);
+    launch_choreo_from_tab(football_stage(), nullptr, id, tab);
     EXPECT_EQ(tab.selected_phase, 0);
     EXPECT_EQ(choreo_playing_status(id, Language::English).text, "✓ Playing 3D choreography: " + id + " (09:05:03)");
-    state.features.match_demo_enabled = false;
-    const std::uint64_t actor = *state.document.selected_entity;
+    features->match_demo_enabled = false;
+    const std::uint64_t actor = *document.selected_entity;
 
     std::vector<std::uint64_t> visited;
     for (int frame = 0; frame < 600 && player().playing; ++frame) {
-        state.run_frame(testing::frame_of(1.0f / 30.0f));
+        step_choreography_3d(*features, document, 1.0f / 30.0f);  // the studio frame's step
         const jov::ChoreoSamplePose pose = player().evaluate();
         if (visited.empty() || visited.back() != pose.phase_index) visited.push_back(pose.phase_index);
-        EXPECT_NEAR(state.document.scene.get(actor)->transform.position.x, pose.position.x, 1e-9);
+        EXPECT_NEAR(document.scene.get(actor)->transform.position.x, pose.position.x, 1e-9);
     }
     std::vector<std::uint64_t> expected;
     for (std::size_t i = 0; i < player().sequence.phases.size(); ++i)

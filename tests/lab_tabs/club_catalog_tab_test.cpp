@@ -11,17 +11,14 @@
 #include "jov/lab/club_catalog.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "tests/editor/editor_test_home.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-class ClubCatalogTab : public testing::LabTabTest {
+class ClubCatalogTab : public testing::LabPageTest {
 protected:
-    ClubCatalogTab() {
-        club_catalog_tab_state() = ClubCatalogTabState{};
-        catalog.load_featured_defaults();
-    }
+    ClubCatalogTab() { catalog.load_featured_defaults(); }
     ClubCatalogLab lab() { return ClubCatalogLab{catalog, venue, home, away}; }
 
     std::vector<std::string> shown(const ClubCatalogTabState& filters) const {
@@ -136,14 +133,14 @@ TEST_F(ClubCatalogTab, TheLaunchAlwaysPlaysTheStadiumWithElevenASide) {
 }
 
 TEST_F(ClubCatalogTab, TheReloadFallsBackToTheFeaturedClubsAndKeepsTheLeagueFilter) {
-    club_catalog_tab_state().league = "league-gone";
+    LabPageTest::lab<labs::ClubCatalogModule>().tab.league = "league-gone";
     const std::filesystem::path root = testing::test_home() / "club-reload-missing";
     std::filesystem::remove_all(root);
     catalog.clubs.clear();
     EXPECT_EQ(reload_club_catalog(catalog, root, Language::English).text, "✓ Club catalog loaded: 8 clubs (09:05:03)");
     EXPECT_EQ(reload_club_catalog(catalog, root, Language::Turkish).text, "✓ Kulüp kataloğu yüklendi: 8 kulüp (09:05:03)");
-    EXPECT_EQ(club_catalog_tab_state().league, "league-gone");
-    EXPECT_TRUE(shown(club_catalog_tab_state()).empty());  // until "All" is pressed
+    EXPECT_EQ(LabPageTest::lab<labs::ClubCatalogModule>().tab.league, "league-gone");
+    EXPECT_TRUE(shown(LabPageTest::lab<labs::ClubCatalogModule>().tab).empty());  // until "All" is pressed
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The crowd and character lab tab headless: the seat-lettering preview and its contrast line, the style tables and
-// the Randomize generator, and its buttons on a real studio state (crowd, player, studio route, sync with its
+// the Randomize generator, and its buttons over the fixture's football stage (crowd, player, studio route, sync with its
 // commands and one page script).
 #include <gtest/gtest.h>
 
@@ -10,23 +10,25 @@
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace/choreo_crowd_character_snapshots.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class CrowdCharTab : public LabTabTest {
+class CrowdCharTab : public LabPageTest {
 public:
-    CrowdCharTab() { crowd_char_tab_state() = CrowdCharTabState{}; }
-    CrowdCharLab lab() { return CrowdCharLab{state, nullptr}; }
-    jov::CrowdTifoSnapshot& tifo() { return state.features.jov_workspace.crowd_tifo; }
-    jov::CharacterAppearanceSnapshot& look() { return state.features.jov_workspace.character_studio; }
-    const std::string& toast() const { return state.services.log.toast_text; }
+    CrowdCharLab lab() {
+        return CrowdCharLab{football_stage(), nullptr, nullptr, [this](std::string text) { toast_ = std::move(text); }};
+    }
+    jov::CrowdTifoSnapshot& tifo() { return features->jov_workspace.crowd_tifo; }
+    jov::CharacterAppearanceSnapshot& look() { return features->jov_workspace.character_studio; }
+    const std::string& toast() const { return toast_; }
 
     lab::LabStatus status_;
+    std::string toast_;
 };
 
 CrowdTifoSpec spec_of(TifoRgb base, TifoRgb primary, TifoRgb accent, CrowdTifoPattern pattern = {}) {
@@ -132,7 +134,8 @@ TEST_F(CrowdCharTab, AThreeLetterCodeIsLetteredInColumns4To37AndRows2To8) {
     EXPECT_FLOAT_EQ(seats[11 * 42 + 41].points[0].y, 20.0f);  // the back row on top
     EXPECT_FLOAT_EQ(seats[11 * 42 + 41].points[1].x, 430.0f - 0.8f);
     EXPECT_EQ(tifo_preview_width(500.0f), 492.0f);
-    EXPECT_EQ(tifo_preview_width(100.0f), 240.0f);
+    EXPECT_EQ(tifo_preview_width(100.0f), 92.0f);
+    EXPECT_EQ(tifo_preview_width(4.0f), 1.0f);
 }
 
 TEST_F(CrowdCharTab, RandomizeFollowsItsGeneratorAndTouchesOnlyHairBeardAndHeight) {
@@ -146,7 +149,7 @@ TEST_F(CrowdCharTab, RandomizeFollowsItsGeneratorAndTouchesOnlyHairBeardAndHeigh
         float height;
     };
     const Press presses[] = {{"afro", "heavy", 1.80f}, {"receding", "full", 1.91f}, {"topknot", "full", 1.78f}};
-    std::uint32_t& rng = crowd_char_tab_state().char_rng;
+    std::uint32_t& rng = LabPageTest::lab<labs::CrowdCharModule>().tab.char_rng;
     EXPECT_EQ(rng, 0x00562027u);
     for (const Press& p : presses) {
         randomize_character(look(), rng);
@@ -211,10 +214,10 @@ TEST_F(CrowdCharTab, PayloadsCarryTheGroupsAsTheyStand) {
 }
 
 TEST_F(CrowdCharTab, TheCrowdButtonsRebuildTheStadiumCrowdAndReport) {
-    state.load_template(ProjectTemplate::FiveVsFiveCage);
+    load_template(ProjectTemplate::FiveVsFiveCage);
     tifo().banner_code = "gs 1905!";
     const std::size_t n = apply_tifo_to_stadium(lab(), status_, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_EQ(status_.text, "✓ Updated 3D stadium crowd tifo: " + std::to_string(n) + " GPU instances [GS1905] (09:05:03)");
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(toast(), status_.text);
@@ -225,14 +228,14 @@ TEST_F(CrowdCharTab, TheCrowdButtonsRebuildTheStadiumCrowdAndReport) {
 }
 
 TEST_F(CrowdCharTab, ThePlayerButtonReportsTheScaleOrTheMissingPlayer) {
-    state.load_template(ProjectTemplate::FootballStadium);
+    load_template(ProjectTemplate::FootballStadium);
     look().hair_style = "afro";
     look().beard_style = "goatee";
     EXPECT_TRUE(apply_character_to_player(lab(), status_, Language::English));
     EXPECT_EQ(status_.text, "✓ Updated 3D player height/build: afro / goatee (09:05:03)");
     EXPECT_EQ(toast(), status_.text);
-    state.document.scene = Scene{};
-    state.features.appearance_entity.reset();
+    document.scene = Scene{};
+    features->appearance_entity.reset();
     EXPECT_FALSE(apply_character_to_player(lab(), status_, Language::Turkish));
     EXPECT_FALSE(status_.ok);
     EXPECT_EQ(status_.text, "✗ Sahnede oyuncu bulunamadı");
@@ -268,7 +271,7 @@ TEST_F(CrowdCharTab, TheStudioOpensWithEncodedStylesAndTheSyncSendsBothCommandsI
             EXPECT_EQ(sync.commands[1].second, character_payload(look(), false));
             EXPECT_EQ(status_.ok, save_ok);
             EXPECT_EQ(status_.text, save_ok ? "✓ Synced Tifo [O'K] & Karakter (bun) eşitlendi (rev " +
-                                                  std::to_string(state.features.workspace_revision) + " · 09:05:03)"
+                                                  std::to_string(features->workspace_revision) + " · 09:05:03)"
                                             : std::string("✗ Workspace save failed"));
             EXPECT_EQ(toast(), status_.text);
             ASSERT_EQ(sync.scripts.size(), shown ? 1u : 0u);

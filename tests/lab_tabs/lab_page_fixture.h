@@ -1,8 +1,8 @@
 // Shared by the lab page tests: the labs' modules with the parts their pages act on (the football features with the
 // shared directors, a document whose scene a stage builds into, the engine services, the viewport and the plugins'
 // state), a fixed lab clock, a recording live-game link, a stage target and football stage whose template loads build
-// the template's scene, and the studio's status line, toasts and club match-ups recorded. No studio state: a page is
-// built with `context()` exactly as the studio builds it each frame.
+// the template's scene, and the studio's status line, toasts, venue launches and club match-ups recorded. No studio
+// state: a page is built with `context()` exactly as the studio builds it each frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,7 +33,14 @@ namespace quor::editor::testing {
 /// Public, so that the case tables' functions over a fixture reach what it holds.
 class LabPageTest : public ::testing::Test {
 public:
-    LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {}
+    /// The catalogues hold their built-in content, as the studio's do when it starts.
+    LabPageTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
+        features->v3_mechanism_catalog.load_builtin_core();
+        features->jov_club_catalog.load_featured_defaults();
+        features->jov_zavoni_catalog.load_builtin_core();
+        features->animation_bank_summary = features->jov_zavoni_catalog.to_animation_bank_snapshot();
+        features->jov_choreo_catalog.load_builtin_fallback();
+    }
 
     /// The module of lab M.
     template <class M>
@@ -69,8 +76,22 @@ public:
         document.scene = build_project_template(tpl, streamer);
     }
 
-    /// The context of a page built now: the language, the recording link and stage target, the status line and
-    /// toasts recorded, the features and the document.
+    /// The football operations' parts over the fixture: its features, document, services, viewport and live view;
+    /// their template load is `load_template`.
+    FootballStage football_stage() {
+        return FootballStage{*features,
+                             document,
+                             *services,
+                             viewport,
+                             live_view,
+                             [this](ProjectTemplate tpl, const RendererLink*) { load_template(tpl); },
+                             [] {},
+                             [](ProjectTemplate) {}};
+    }
+
+    /// The context of a page built now: the language, the recording link and stage target, the status line,
+    /// toasts, venue launches and club match-ups recorded, the features, the document, the services, the viewport,
+    /// the plugins' state and the football stage over them.
     LabPageContext context() {
         LabPageContext ctx{*features};
         ctx.language = language;
@@ -83,9 +104,8 @@ public:
         ctx.services = services.get();
         ctx.viewport = &viewport;
         ctx.plugins = &plugins;
-        ctx.football.emplace(FootballStage{*features, document, *services, viewport, live_view,
-                                           [this](ProjectTemplate tpl, const RendererLink*) { load_template(tpl); },
-                                           [] {}, [](ProjectTemplate) {}});
+        ctx.football.emplace(football_stage());
+        ctx.launch_venue_live = [this] { ++venue_launches; };
         ctx.club_matchup = [this](const jov::ClubSquad& home, const jov::ClubSquad& away) {
             matchups.push_back(home.name + " vs " + away.name);
         };
@@ -121,6 +141,7 @@ public:
     int template_loads = 0;
     int undo_steps = 0;
     int unsaved_marks = 0;
+    int venue_launches = 0;
     std::unique_ptr<LabPageContext> page_context;
 };
 

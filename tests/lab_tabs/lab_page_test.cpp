@@ -156,6 +156,35 @@ TEST(LabPage, ATableRowsButtonIsPressedByItsLabelAndBarsAndCellsKeepTheirColours
     EXPECT_FALSE(std::get<PageProgress>(items[2].what).colour.has_value());
 }
 
+TEST(LabPage, TableRowsOfControlsAreReachedRowByRowAndTheirLinesRead) {
+    std::vector<std::string> pressed;
+    bool off = false;
+    LabPage page;
+    PageTable table;
+    table.id = "##flags";
+    table.columns = {{"Flag"}, {"State"}};
+    for (const char* name : {"gk", "press"}) {
+        PageTableRow& row = table.rows.emplace_back();
+        row.item_cells.resize(2);
+        row.item_cells[0].coloured(name, {});
+        row.item_cells[1].small_button("ON", [&pressed, name] { pressed.push_back(name); });
+        row.item_cells[1].same_line().check("OFF", off, [&off](bool v) { off = v; });
+    }
+    page.results.table(std::move(table));
+    page.results.progress(0.5f, "half", LabColour{1, 0, 0, 1});
+
+    const std::vector<PageTableRow> rows = testing::table_rows(page, "##flags");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(press(testing::row_page(rows[1]), "ON"));
+    EXPECT_TRUE(press(page, "ON"));  // the first row's, on the whole page
+    EXPECT_EQ(pressed, (std::vector<std::string>{"press", "gk"}));
+    testing::set_check(testing::row_page(rows[0]), "OFF", true);
+    EXPECT_TRUE(off);
+    EXPECT_EQ(page_lines(page), (std::vector<std::string>{"gk", "press"}));
+    const auto& bar = std::get<PageProgress>(page.results.items()[1].what);
+    EXPECT_EQ(bar.colour, (LabColour{1, 0, 0, 1}));
+}
+
 TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
     const LabColour ok = kStatusOkColour, failed = kStatusFailColour;
     struct Row {

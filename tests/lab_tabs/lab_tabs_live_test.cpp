@@ -243,7 +243,8 @@ TEST_F(LabTabsLive, AZavoniClipOpensInTheAnimationEditorPageOfTheWebGame) {
 
 TEST_F(LabTabsLive, TheChoreographyPushReachesTheFileAndTheWebGameAndAFailedSaveStillQueues) {
     state.load_template(ProjectTemplate::FootballStadium);
-    launch_choreo_from_tab(state, nullptr, "corner_flag_setup", choreo_lab_tab_state());
+    launch_choreo_from_tab(football_stage(state), nullptr, "corner_flag_setup",
+                           state.labs->get<labs::ChoreoModule>().tab);
     state.features.choreo_player.side_sign = -1.0f;
     FootballFeatures& f = state.features;
     const auto revision = [&f] { return f.workspace_revision; };
@@ -700,7 +701,7 @@ TEST_F(LabTabsLive, TheGraphicsPushQueuesItsProfileAndScriptsItOnlyWhileTheGameS
 }
 
 TEST_F(LabTabsLive, TheTacticsBoardPushReachesTheFileAndTheWebGameWithItsFixedScript) {
-    TacticsBoardTabState& tab = tactics_board_tab_state();
+    TacticsBoardTabState& tab = state.labs->get<labs::TacticsBoardModule>().tab;
     guard_tactics_board_lineup(board(), tab);
     lab::LabStatus status;
     press_tactics_board_formation(board(), "3-4-3", status, Language::English);
@@ -1147,7 +1148,8 @@ TEST_F(LabTabsLive, TheCrowdSyncReachesTheFileAndTheWebGameWithOneScriptWhileThe
     state.features.jov_workspace.character_studio.hair_style = "dreads";
     state.session.live_view = true;  // the game shows: one script carries both commands
     lab::LabStatus status;
-    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{state, nullptr}, lab::studio_live_link(state), status, Language::English));
+    EXPECT_TRUE(sync_crowd_character(CrowdCharLab{football_stage(state), nullptr, nullptr, {}}, lab::studio_live_link(state), status,
+                                     Language::English));
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0], (std::pair<std::string, std::string>{"apply_crowd_tifo",
@@ -1170,7 +1172,7 @@ TEST_F(LabTabsLive, TheAudioPushReachesTheFileAndTheWebGame) {
     audio.announcer_language = "en";
     audio.master_volume = 0.5f;
     lab::LabStatus status;
-    EXPECT_TRUE(sync_audio_live(state, lab::studio_live_link(state), status, Language::English));
+    EXPECT_TRUE(sync_audio_live(football_stage(state), lab::studio_live_link(state), status, Language::English));
     EXPECT_EQ(status.text, "✓ Synced 7-Bus Audio & Announcer (en · Master 50%) eşitlendi (rev " +
                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_audio_settings", audio_settings_payload(audio)}));

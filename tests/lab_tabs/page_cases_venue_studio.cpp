@@ -1,9 +1,574 @@
-// The page cases of this family of labs (see page_cases.h); a lab's case names the lab, presses and sets its page's
-// controls through the probe and checks what follows.
+// The page cases of the venue, studio and catalogue labs (see page_cases.h); a lab's case names the lab, presses and
+// sets its page's controls through the probe and checks what follows.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/lab_tabs/audio_tab.h"
+#include "editor/lab_tabs/ball_training_tab.h"
+#include "editor/lab_tabs/camera_assist_tab.h"
+#include "editor/lab_tabs/choreo_lab_tab.h"
+#include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/crowd_char_tab.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/lab_tabs/stadium_tab.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
+#include "editor/lab_tabs/v3_flags_tab.h"
+#include "editor/lab_tabs/zavoni_bank_tab.h"
+#include "editor/labs/audio_lab.h"
+#include "editor/labs/ball_training_lab.h"
+#include "editor/labs/camera_assist_lab.h"
+#include "editor/labs/choreo_lab_lab.h"
+#include "editor/labs/club_catalog_lab.h"
+#include "editor/labs/crowd_char_lab.h"
+#include "editor/labs/stadium_lab.h"
+#include "editor/labs/tactics_board_lab.h"
+#include "editor/labs/v3_flags_lab.h"
+#include "editor/labs/zavoni_bank_lab.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_cue_director.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/world/scene_templates.h"
+#include "jov/lab/club_catalog.h"
+#include "jov/motion/choreography_player.h"
+#include "engine/project/football_workspace_path.h"
+#include "jov/lab/v3_mechanism_catalog.h"
+#include "engine/physics/cloth_net_solver.h"
+#include "engine/render/camera.h"
+#include "jov/workspace/choreo_crowd_character_snapshots.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+#include "jov/workspace/match_tuning_snapshots.h"
+#include "jov/workspace/studio_audio_camera_snapshots.h"
+#include "jov/workspace/set_piece_lineup_snapshots.h"
+#include "jov/workspace/venue_stadium_snapshots.h"
+#include "jov/lab/zavoni_catalog.h"
 #include "tests/lab_tabs/page_cases.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor::testing {
+namespace {
 
-std::span<const PageCase> venue_studio_page_cases() { return {}; }
+using lab::testing::press;
+using lab::testing::row_page;
+using lab::testing::table_rows;
+
+void v3_flags_force_filter_preset_sync_and_launch(LabPageTest& t) {
+    using Module = labs::V3FlagsModule;
+    V3FlagsTabState& filters = t.lab<Module>().tab;
+    jov::V3FlagOverridesSnapshot& overrides = t.features->v3_flag_overrides_snapshot;
+    const auto rows = [&t] { return table_rows(t.page<Module>(), "##V3FlagsTable"); };
+    overrides.overrides["v3-epv"] = false;
+    EXPECT_EQ(rows().size(), 15u);
+
+    // A search narrows the table to one row; "ON" turns the forced-off flag on, "Auto" removes the override.
+    lab::testing::set_text(t.page<Module>(), "##V3FlagSearch", "EPV");
+    EXPECT_EQ(filters.search, "EPV");
+    ASSERT_EQ(rows().size(), 1u);
+    press(row_page(rows()[0]), "ON");
+    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::On);
+    press(row_page(rows()[0]), "Auto");
+    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::Auto);
+    EXPECT_EQ(overrides.active_count(), 0u);
+
+    // Active only without overrides: the header row alone.
+    filters.search.clear();
+    lab::testing::set_check(t.page<Module>(), "Active Only", true);
+    EXPECT_TRUE(filters.active_only);
+    EXPECT_TRUE(rows().empty());
+    lab::testing::set_check(t.page<Module>(), "Active Only", false);
+
+    // The domain filter stays while another lab's page is shown.
+    press(t.page<Module>(), "Goalkeeper");
+    EXPECT_EQ(filters.domain, 1);
+    EXPECT_EQ(rows().size(), 4u);
+    t.page<labs::ManagerBrainModule>();
+    EXPECT_EQ(filters.domain, 1);
+    EXPECT_EQ(rows().size(), 4u);
+
+    // A full side takes no 25th name: the box shows unticked again.
+    for (int i = 0; i < 24; ++i) overrides.home_off.push_back("flag" + std::to_string(i));
+    lab::testing::set_check(row_page(rows()[0]), "H-OFF", true);
+    EXPECT_EQ(overrides.home_off.size(), 24u);
+    EXPECT_FALSE(overrides.has_side_off(true, "v3-gk-depth"));
+    EXPECT_FALSE(lab::testing::find_control<lab::PageCheck>(row_page(rows()[0]), "H-OFF")->value);
+
+    press(t.page<Module>(), "GK Lab");
+    EXPECT_EQ(overrides, jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab"));
+    EXPECT_EQ(t.studio_status.text, "✓ Applied V3 preset: GK Lab (4 flags · 09:05:03)");
+    ASSERT_EQ(t.toasts.size(), 1u);
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+
+    // The sync reports the revision its save wrote, and toasts nothing.
+    const lab::LabPage synced = t.page<Module>();
+    t.page_context->link = t.recorded.revision_link(t.features->workspace_revision);
+    const std::uint32_t rev = t.features->workspace_revision;
+    press(synced, "✓ Sync to Workspace");
+    EXPECT_EQ(t.studio_status.text, "✓ V3 flags synced to workspace (4 · rev " + std::to_string(rev + 1) + " · 09:05:03)");
+    EXPECT_EQ(t.toasts.size(), 1u);
+
+    press(t.page<Module>(), "▶ Launch Match With These V3 Flags");
+    EXPECT_EQ(t.venue_launches, 1);
+    EXPECT_EQ(lab::testing::page_lines(t.page<Module>()).front(),
+              "V3 AI Mechanism Flags (15 flags · 4 active overrides · Built-in core)");
+}
+
+void zavoni_filters_opens_imports_and_rescans(LabPageTest& t) {
+    using Module = labs::ZavoniBankModule;
+    ZavoniBankTabState& filters = t.lab<Module>().tab;
+    const auto rows = [&t] { return table_rows(t.page<Module>(), "##ZavoniClipsTable"); };
+    const auto markers = [&] {
+        std::size_t n = 0;
+        for (const lab::PageTableRow& row : rows())
+            lab::testing::walk_page(row_page(row), [&](const lab::PageItem& item) { n += lab::testing::label_of(item) == "+3D Marker"; });
+        return n;
+    };
+    const auto run_events = [&t] {
+        for (const AnimationClip& a : t.services->assets.get("humanoid_demo")->skeleton.clips)
+            if (a.name == "Run") return a.events.size();
+        return std::size_t{0};
+    };
+    jov::JovZavoniCatalog& catalog = t.features->jov_zavoni_catalog;
+    catalog.items[3].has_contact_frame = true;  // a contact-marked locomotion clip
+    catalog.items[3].contact_frame = 29;
+    EXPECT_EQ(rows().size(), 6u);
+    EXPECT_EQ(markers(), 3u);
+
+    press(t.page<Module>(), "Locomotion");
+    EXPECT_EQ(filters.category, 2);
+    EXPECT_EQ(rows().size(), 2u);
+    lab::testing::set_check(t.page<Module>(), "Contact-Marked Only", true);
+    ASSERT_EQ(rows().size(), 1u);
+    const std::size_t before = run_events();
+    press(row_page(rows()[0]), "+3D Marker");
+    EXPECT_EQ(run_events(), before + 1);
+    EXPECT_EQ(t.studio_status.text, "✓ Imported contact marker to 3D rig: " + catalog.items[3].id + " (09:05:03)");
+    ASSERT_EQ(t.toasts.size(), 1u);
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+
+    press(t.page<Module>(), "All");
+    lab::testing::set_check(t.page<Module>(), "Contact-Marked Only", false);
+    lab::testing::set_text(t.page<Module>(), "##ZavoniSearch", "SHOT-REACTION");  // the family of one clip
+    ASSERT_EQ(rows().size(), 1u);
+    press(row_page(rows()[0]), "AnimEdit");
+    EXPECT_EQ(t.studio_status.text, "✓ Opened Anim Editor: shooter-head-grab-stagger-yell (09:05:03)");
+    ASSERT_EQ(t.recorded.commands.size(), 1u);
+    EXPECT_EQ(t.recorded.commands[0].first, "open_zavoni_clip");
+    press(row_page(rows()[0]), "3D Lab");
+    EXPECT_EQ(t.studio_status.text, "✓ Opened Character Studio: shooter-head-grab-stagger-yell (09:05:03)");
+    EXPECT_EQ(t.recorded.routes.size(), 2u);
+
+    t.language = Language::Turkish;
+    press(t.page<Module>(), "↻ Katalogu Tara");
+    EXPECT_EQ(t.studio_status.text, "✓ Zavoni kataloğu tarandı: 6 klip (09:05:03)");
+    EXPECT_EQ(t.features->animation_bank_summary.total_clips, 6u);
+    EXPECT_EQ(t.features->animation_bank_summary.contact_marked_clips, 2u);  // the edited clip is gone
+    EXPECT_EQ(t.toasts.size(), 2u);
+}
+
+/// The pick cell of a club row alone (its kit swatches carry the same "Home" as the pick button).
+lab::LabPage club_pick_cell(const lab::PageTableRow& row) {
+    lab::LabPage page;
+    page.sections.push_back(lab::PageSection{{}, {}, row.item_cells.back()});
+    return page;
+}
+
+void club_catalog_picks_applies_launches_and_reloads(LabPageTest& t) {
+    using Module = labs::ClubCatalogModule;
+    ClubCatalogTabState& filters = t.lab<Module>().tab;
+    jov::VenueMatchPresetSnapshot& venue = t.features->jov_workspace.venue_preset;
+    const auto rows = [&t] { return table_rows(t.page<Module>(), "##ClubCatalogTable"); };
+    EXPECT_EQ(rows().size(), 8u);
+
+    lab::testing::set_text(t.page<Module>(), "##ClubCatalogSearch", "sda");
+    ASSERT_EQ(rows().size(), 1u);
+    press(club_pick_cell(rows()[0]), "Away");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(t.studio_status.text, "✓ Selected Away: Silverdale AFC (09:05:03)");
+    press(club_pick_cell(rows()[0]), "Home");
+    EXPECT_EQ(venue.home_club, "Silverdale AFC");
+    EXPECT_EQ(venue.away_club, "Silverdale AFC");
+    EXPECT_EQ(t.features->lab_home_squad.name, t.features->lab_away_squad.name);
+    // The chosen sides' buttons are drawn in their colours.
+    const auto* home = lab::testing::find_control<lab::PageButton>(club_pick_cell(rows()[0]), "Home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->highlight.has_value());
+
+    press(t.page<Module>(), "Avrupa Devleri");
+    EXPECT_EQ(filters.league, "featured-eu");
+    filters.search = "Harrier";
+    press(t.page<Module>(), "Marlow Süper Ligi");
+    EXPECT_TRUE(rows().empty());  // another league's club only: no rows
+    filters.search.clear();
+    press(t.page<Module>(), "All");
+    EXPECT_EQ(rows().size(), 8u);
+
+    t.live_view = true;
+    press(t.page<Module>(), "🏟 Apply to 3D Scene");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(t.live_view);
+    ASSERT_EQ(t.matchups.size(), 1u);
+    EXPECT_EQ(t.matchups[0], "Silverdale AFC vs Silverdale AFC");
+    EXPECT_EQ(t.studio_status.text, "✓ Applied 3D kits: Silverdale AFC vs Silverdale AFC (09:05:03)");
+
+    venue.venue = "turf-court";
+    venue.team_size = 5;
+    press(t.page<Module>(), "▶ Launch Live Match");
+    EXPECT_EQ(venue.venue, "stadium");
+    EXPECT_EQ(venue.team_size, 11u);
+    EXPECT_EQ(t.venue_launches, 1);
+
+    press(t.page<Module>(), "↻ Reload Catalog");
+    EXPECT_EQ(t.studio_status.text, "✓ Club catalog loaded: 8 clubs (09:05:03)");
+    ASSERT_EQ(t.toasts.size(), 1u);
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+
+    // Over unsaved work away from a football venue the apply waits for the guard and says so.
+    t.load_template(ProjectTemplate::OpenWorldCity);
+    t.unsaved_work = true;
+    press(t.page<Module>(), "🏟 Apply to 3D Scene");
+    EXPECT_EQ(t.asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
+    EXPECT_FALSE(t.studio_status.ok);
+    EXPECT_EQ(t.studio_status.text, "Save or discard scene changes first (09:05:03)");
+    EXPECT_EQ(t.matchups.size(), 1u);
+}
+
+void tactics_board_drags_presses_and_pushes(LabPageTest& t) {
+    using Module = labs::TacticsBoardModule;
+    Module& m = t.lab<Module>();
+    const auto& lineup = t.features->jov_workspace.squad_lineup;
+    const lab::LabPage first = t.page<Module>();
+    ASSERT_EQ(lineup.starters.size(), 11u);  // the empty line-up was rebuilt before the first page
+    const auto* board = lab::testing::find_control<lab::PageCanvas>(first, "##JovPitchCanvas");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->width, kBoardWidth);
+    // Pressed on the third starter, dragged off the board to the right and below, let go there: the starter ends on
+    // the pitch's edge, selected, and the drag is over.
+    const lab::CanvasPlace at{Vec2{40.0f, 30.0f}, Vec2{kBoardWidth, kBoardHeight}};
+    const Vec2 marker = board_marker_point(at.origin, lineup.starters[2]);
+    const Vec2 off{at.origin.x + kBoardWidth + 200.0f, at.origin.y + kBoardHeight + 90.0f};
+    board->use(at, lab::CanvasInput{Vec2{marker.x + 3.0f, marker.y}, true, true, true});
+    board->use(at, lab::CanvasInput{off, false, false, true});
+    board->use(at, lab::CanvasInput{off, false, false, false});
+    EXPECT_EQ(m.tab.selected, 2);
+    EXPECT_EQ(m.tab.dragged, -1);
+    EXPECT_FLOAT_EQ(lineup.starters[2].x_norm, 0.96f);
+    EXPECT_FLOAT_EQ(lineup.starters[2].y_norm, 0.94f);
+
+    press(t.page<Module>(), "4-4-2");
+    EXPECT_EQ(t.features->jov_workspace.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(lineup.starters[2].x_norm, jov::SquadLineupSnapshot::formation_slots_norm("4-4-2")[2].first);
+    EXPECT_EQ(t.studio_status.text, "✓ Formation updated: 4-4-2 (09:05:03)");
+    press(t.page<Module>(), "FW");
+    EXPECT_EQ(lineup.starters[2].role, "FW");
+    lab::testing::set_slider(t.page<Module>(), "Player OVR", 61);
+    EXPECT_EQ(lineup.starters[2].overall, 61u);
+    press(t.page<Module>(), "↺ Reset");
+    EXPECT_EQ(lineup.starters[2].role,
+              jov::SquadLineupSnapshot::from_club_squad(jov::ClubSquad::castelmar_5star(), "4-4-2").starters[2].role);
+    EXPECT_EQ(t.studio_status.text, "✓ Tactics board reset (09:05:03)");
+
+    press(t.page<Module>(), "✓ Push Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.recorded.only_command().first, "apply_tactics_plan");
+    EXPECT_TRUE(t.studio_status.ok);
+    press(t.page<Module>(), "🏟 Apply Custom Shape to 3D Arena");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(t.features->tactics_sim.home_custom_active);
+    ASSERT_EQ(t.toasts.size(), 1u);
+    EXPECT_EQ(t.toasts[0], t.studio_status.text);
+}
+
+void camera_assist_frames_the_viewport_and_sets_the_gameplay_control(LabPageTest& t) {
+    using Module = labs::CameraAssistModule;
+    auto& w = t.features->jov_workspace;
+    press(t.page<Module>(), "Career");
+    EXPECT_EQ(w.camera_rig.mode, "manager-wide");
+    // The snap loads the stadium from the empty scene and puts the viewport camera on the broadcast shot.
+    const ViewportCamera before = t.viewport.camera;
+    press(t.page<Module>(), "📷 Snap 3D Viewport Camera");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    const ViewportCamera& after = t.viewport.camera;
+    EXPECT_TRUE(after.distance != before.distance || after.yaw != before.yaw || after.pitch != before.pitch);
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Framed 3D viewport camera: manager-wide (FOV ", 0), 0u) << t.studio_status.text;
+    ASSERT_EQ(t.toasts.size(), 1u);
+    // Live follow on: the frame loop moves the camera from here on.
+    lab::testing::set_check(t.page<Module>(), "🎥 Live Follow 3D Viewport", true);
+    EXPECT_TRUE(t.features->broadcast_camera_live_follow);
+    // A tuning slider makes the rig custom; the mode combo picks by row.
+    lab::testing::set_slider(t.page<Module>(), "Zoom", 4);
+    EXPECT_EQ(w.camera_rig.zoom, 4);
+    EXPECT_EQ(w.camera_rig.preset, "custom");
+    lab::testing::pick(t.page<Module>(), "Camera Mode (13)", 0);
+    EXPECT_EQ(w.camera_rig.mode, jov::all_broadcast_camera_modes()[0].key);
+
+    press(t.page<Module>(), "Full Manual Pro");
+    EXPECT_EQ(w.gameplay_control.assist.shot, "manual");
+    press(t.page<Module>(), "Semi##Shot Assist");
+    EXPECT_EQ(w.gameplay_control.assist.shot, "semi");
+    EXPECT_EQ(w.gameplay_control.assist.pass, "manual");
+    press(t.page<Module>(), "5");
+    EXPECT_EQ(w.gameplay_control.game_speed_gear, 5.0f);
+    EXPECT_EQ(w.studio_bridge.game_speed_gear, 4);
+    lab::testing::set_slider(t.page<Module>(), "Intensity", 150.0);
+    EXPECT_EQ(w.gameplay_control.haptics.intensity, 1.0f);
+    press(t.page<Module>(), "✓ Push Camera, Assist, Difficulty & Haptics to QuorJOV (Sync →)");
+    ASSERT_EQ(t.recorded.commands.size(), 2u);
+    EXPECT_EQ(t.recorded.commands[0].first, "apply_camera_rig");
+    EXPECT_EQ(t.recorded.commands[1].first, "apply_gameplay_control");
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+}
+
+void ball_training_restyles_filters_drills_stages_and_syncs(LabPageTest& t) {
+    using Module = labs::BallTrainingModule;
+    Module& m = t.lab<Module>();
+    const jov::BallTrainingWorkspaceSnapshot& group = t.features->jov_workspace.ball_training;
+    press(t.page<Module>(), "Neon Night");
+    EXPECT_EQ(group.ball_style, "neon");
+    EXPECT_EQ(t.studio_status.text, "✓ Updated 32-panel 3D match ball: Neon Night (09:05:03)");
+    EXPECT_TRUE(t.toasts.empty());
+    press(t.page<Module>(), "⚽ Apply to 3D Arena");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(t.studio_status.text, "✓ Rebuilt 32-panel ball in 3D WebGPU scene: neon (09:05:03)");
+    EXPECT_EQ(t.toasts.size(), 1u);
+    press(t.page<Module>(), "Set");
+    EXPECT_EQ(m.tab.category, "setpieces");
+    press(t.page<Module>(), "Penalties  [penalty]");
+    EXPECT_EQ(group.training_scenario, "penalty");
+    EXPECT_EQ(m.tab.session.scenario_id, "penalty");
+    press(t.page<Module>(), "Standard Goal");
+    EXPECT_EQ(group.street_goal_size, "standard");
+    lab::testing::set_slider(t.page<Module>(), "Side Size (NvN)", 3);
+    EXPECT_EQ(group.street_side_size, 3);
+    EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(t.page<Module>(), "Side Size (NvN)")->format, "3v3");
+    press(t.page<Module>(), "🎯 Stage Drill in 3D Scene");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Staged 3D drill props: penalty (3 props · ", 0), 0u) << t.studio_status.text;
+    press(t.page<Module>(), "✓ Push Ball Style, Training & Venue Profile to QuorJOV (Sync →)");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Synced Ball (neon) & Training (penalty) (rev ", 0), 0u) << t.studio_status.text;
+    EXPECT_EQ(t.recorded.only_command().first, "apply_ball_style");
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+}
+
+void audio_applies_presets_and_sliders_fires_cues_and_syncs(LabPageTest& t) {
+    using Module = labs::AudioModule;
+    const auto& audio = t.features->jov_workspace.studio_audio;
+    AudioEngine& engine = t.services->audio;
+    t.page<Module>();
+    EXPECT_EQ(t.features->stadium_sfx_preview.size(), 96u);  // the default whistle, filled once
+    press(t.page<Module>(), "Silent");
+    EXPECT_TRUE(engine.is_muted());
+    EXPECT_EQ(t.studio_status.text, "✓ Applied audio preset: Silent (09:05:03)");
+    // A slider moved applies the profile at once.
+    lab::testing::set_slider(t.page<Module>(), "Master Volume", 50.0);
+    EXPECT_FLOAT_EQ(audio.master_volume, 0.5f);
+    EXPECT_FALSE(engine.is_muted());
+    EXPECT_FLOAT_EQ(engine.bus_gain(AudioBus::Master), audio.master_volume);
+    lab::testing::pick(t.page<Module>(), "Announcer Lang", 2);
+    EXPECT_EQ(audio.announcer_language, "en");
+    EXPECT_EQ(t.features->audio_cue_director->language, "en");
+
+    press(t.page<Module>(), "Ref");
+    EXPECT_EQ(t.lab<Module>().tab.filter, "referee");
+    const auto& cues = *t.features->audio_cue_director;
+    const std::size_t history = cues.history.size();
+    std::string first_cue;
+    for (const std::string& label : lab::testing::page_labels(t.page<Module>()))
+        if (first_cue.empty() && label.rfind("▶##", 0) == 0) first_cue = label;
+    ASSERT_FALSE(first_cue.empty());
+    press(t.page<Module>(), first_cue);  // the first listed referee cue
+    ASSERT_EQ(cues.history.size(), history + 1);
+    for (const AudioCueRule& r : cues.rules)
+        if (r.id == cues.history.front().rule_id) { EXPECT_EQ(r.category, "referee") << r.id; }
+    EXPECT_EQ(t.studio_status.text.rfind("✓ [", 0), 0u) << t.studio_status.text;
+    ASSERT_EQ(t.toasts.size(), 1u);
+    EXPECT_EQ(t.toasts[0], t.studio_status.text);
+    press(t.page<Module>(), "🎺 Goal Horn");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Auditioned PA SFX: ", 0), 0u) << t.studio_status.text;
+    EXPECT_EQ(t.toasts.size(), 1u);
+    press(t.page<Module>(), "Clear##CueHist");
+    EXPECT_TRUE(cues.history.empty());
+
+    press(t.page<Module>(), "✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Synced 7-Bus Audio & Announcer (en · Master 50%) eşitlendi (rev ", 0), 0u)
+        << t.studio_status.text;
+    EXPECT_EQ(t.recorded.only_command().first, "apply_audio_settings");
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+}
+
+void crowd_char_edits_the_tifo_scales_a_player_and_syncs(LabPageTest& t) {
+    using Module = labs::CrowdCharModule;
+    const auto& tifo = t.features->jov_workspace.crowd_tifo;
+    const auto& look = t.features->jov_workspace.character_studio;
+    // Typed into the stored code, sanitised at each edit: letters upper-cased, the hyphen gone, six at most.
+    lab::testing::set_text(t.page<Module>(), "Stand Text", "abs-cab-cs");
+    EXPECT_EQ(tifo.banner_code, "ABSCAB");
+    press(t.page<Module>(), "🎲 Randomize");
+    EXPECT_EQ(look.hair_style, "afro");
+    // The empty scene has no player: reported, nothing scaled.
+    press(t.page<Module>(), "👤 Apply to 3D Player");
+    EXPECT_FALSE(t.studio_status.ok);
+    EXPECT_EQ(t.studio_status.text, "✗ No player entity in scene");
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+    press(t.page<Module>(), "🏟 Apply Tifo to 3D Stadium Crowd");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Updated 3D stadium crowd tifo: ", 0), 0u) << t.studio_status.text;
+    press(t.page<Module>(), "👤 Apply to 3D Player");
+    EXPECT_TRUE(t.studio_status.ok);
+    ASSERT_TRUE(t.features->appearance_entity.has_value());
+    EXPECT_NEAR(t.document.scene.get(*t.features->appearance_entity)->transform.scale.y, 1.80f / 1.81f, 1e-4f);
+    press(t.page<Module>(), "🎨 Pull Club Colors");
+    EXPECT_EQ(tifo.banner_code, "CAS");
+    lab::testing::pick(t.page<Module>(), "Wave Mode", 0);
+    EXPECT_EQ(tifo.wave_mode, crowd_wave_mode_id(static_cast<CrowdWaveMode>(0)));
+    lab::testing::set_slider(t.page<Module>(), "Shirt #", 140);
+    EXPECT_EQ(look.shirt_number, 99u);
+
+    press(t.page<Module>(), "✓ Push Tifo & Character Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Synced Tifo [CAS] & Karakter (afro) eşitlendi (rev ", 0), 0u)
+        << t.studio_status.text;
+    EXPECT_EQ(t.recorded.commands.size(), 2u);
+
+    // Over unsaved work away from the stadium the tifo waits for the guard.
+    t.load_template(ProjectTemplate::OpenWorldCity);
+    t.unsaved_work = true;
+    press(t.page<Module>(), "🌊 360° Mexican Wave");
+    EXPECT_EQ(t.asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_FALSE(t.studio_status.ok);
+}
+
+void stadium_combos_buttons_and_nets(LabPageTest& t) {
+    using Module = labs::StadiumModule;
+    t.load_template(ProjectTemplate::FootballStadium);
+    auto& env = t.features->jov_workspace.stadium_environment;
+    // A new net weave rebuilds both nets at once.
+    lab::testing::pick(t.page<Module>(), "Net Weave System", 3);
+    EXPECT_EQ(env.goal_net_system, "hex");
+    ClothNetParams hex;
+    apply_goal_net_system_preset(hex, "hex");
+    EXPECT_EQ(t.features->away_goal_net.params().stiffness, hex.stiffness);
+    lab::testing::set_slider(t.page<Module>(), "Net Tension", 1.5);
+    EXPECT_FLOAT_EQ(env.net_tension, 1.5f);
+    EXPECT_EQ(t.features->home_goal_net.params().tension, 1.5f);
+    // The weather waits for Apply All: the sky stays until then.
+    const float sun = t.document.scene.environment.sun_intensity;
+    lab::testing::pick(t.page<Module>(), "Weather", 5);
+    EXPECT_EQ(env.weather, "snow-heavy");
+    EXPECT_EQ(t.document.scene.environment.sun_intensity, sun);
+    press(t.page<Module>(), "☀ Apply All to 3D WebGPU Scene");
+    EXPECT_EQ(t.document.scene.environment.fog_density, 0.0058f);
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+
+    press(t.page<Module>(), "⚽ Fire Test Shot (Ripple 3D Net)");
+    EXPECT_FALSE(t.features->away_goal_net.at_rest());
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u)
+        << t.studio_status.text;
+    press(t.page<Module>(), "⏹ Calm Nets");
+    EXPECT_TRUE(t.features->away_goal_net.at_rest());
+    press(t.page<Module>(), "Derby Rain");
+    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
+    EXPECT_EQ(t.studio_status.text, "✓ Applied stadium preset: Derby Rain (09:05:03)");
+    EXPECT_TRUE(t.studio_status.ok);
+
+    press(t.page<Module>(), "✓ Push Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.recorded.only_command().first, "apply_stadium_environment");
+    press(t.page<Module>(), "▶ Launch Match with This Stadium");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0], stadium_match_route(*t.features));
+
+    // Away from a venue over unsaved work the bake waits for the guard.
+    t.load_template(ProjectTemplate::OpenWorldCity);
+    t.unsaved_work = true;
+    press(t.page<Module>(), "🎨 Bake & Upload 3D Pitch PBR");
+    EXPECT_EQ(t.asked_loads, std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium});
+    EXPECT_EQ(t.studio_status.text, "Save or discard scene changes first (09:05:03)");
+}
+
+void choreo_launches_adds_phases_filters_saves_and_pushes(LabPageTest& t) {
+    using Module = labs::ChoreoModule;
+    ChoreoLabTabState& tab = t.lab<Module>().tab;
+    jov::ChoreographyPlayer& player = t.features->choreo_player;
+    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
+    std::filesystem::remove_all(folder);
+    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
+    t.page<Module>();
+    EXPECT_EQ(player.sequence.id, "ball_place_freekick");
+    EXPECT_FALSE(player.playing);
+
+    press(t.page<Module>(), "Corner Setup");
+    EXPECT_EQ(player.sequence.id, "corner_flag_setup");
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(t.studio_status.text, "✓ Playing 3D choreography: corner_flag_setup (09:05:03)");
+    EXPECT_EQ(t.toasts.back(), t.studio_status.text);
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "⏸ Pause");
+    EXPECT_FALSE(player.playing);
+
+    const std::size_t phases = player.sequence.phases.size();
+    press(t.page<Module>(), "+");
+    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
+    EXPECT_EQ(tab.selected_phase, static_cast<int>(phases));
+    press(t.page<Module>(), choreo_phase_button_label(0, player.sequence.phases[0].name));
+    EXPECT_EQ(tab.selected_phase, 0);
+    lab::testing::set_check(t.page<Module>(), "Disabled", true);
+    EXPECT_TRUE(player.sequence.phases[0].disabled);
+    press(t.page<Module>(), "Save JSON");
+    EXPECT_EQ(t.studio_status.text, "✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (09:05:03)");
+    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
+
+    // The search and the kind narrow the catalogue to the one micro-pose; its row launches it, its button opens it.
+    lab::testing::set_text(t.page<Module>(), "##ChoreoSearch", "SWING");
+    press(t.page<Module>(), "Micro-Pose");
+    EXPECT_EQ(tab.kind_filter, 2);
+    const std::vector<std::string> labels = lab::testing::page_labels(t.page<Module>());
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const std::string& l) { return l.rfind("Edit##", 0) == 0; }),
+              1);
+    press(t.page<Module>(), "pose_strike_swing");
+    EXPECT_EQ(player.sequence.id, "pose_strike_swing");
+    EXPECT_EQ(tab.selected_phase, 0);
+    press(t.page<Module>(), "Edit##pose_strike_swing");
+    EXPECT_EQ(t.studio_status.text, "✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (09:05:03)");
+
+    lab::testing::set_check(t.page<Module>(), "Mirror Left Foot", true);
+    EXPECT_EQ(player.side_sign, -1.0f);
+    press(t.page<Module>(), "✓ Push Live to QuorJOV (Sync →)");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
+        << t.studio_status.text;
+    EXPECT_EQ(t.features->jov_workspace.choreography.side_sign, -1);
+    EXPECT_EQ(t.features->jov_workspace.choreography.type, "anim");
+
+    t.language = Language::Turkish;
+    press(t.page<Module>(), "⏸ Duraklat");
+    EXPECT_FALSE(player.playing);
+    press(t.page<Module>(), "▶ 3B Oynat");
+    EXPECT_TRUE(player.playing);
+    std::filesystem::remove_all(folder);
+}
+
+constexpr PageCase kVenueStudioCases[] = {
+    {"v3 flags: force, filter, side switch, preset, sync and launch", v3_flags_force_filter_preset_sync_and_launch},
+    {"audio: presets, sliders into the engine, the cue browser, auditions and push",
+     audio_applies_presets_and_sliders_fires_cues_and_syncs},
+    {"ball and drills: style, apply, drill filter and pick, venue, stage and sync",
+     ball_training_restyles_filters_drills_stages_and_syncs},
+    {"camera and assists: context, snap, live follow, tuning, assists, gears, haptics and push",
+     camera_assist_frames_the_viewport_and_sets_the_gameplay_control},
+    {"choreography: presets, pause, phases and +, disabled, save, catalogue filter and pick, edit, mirror and push",
+     choreo_launches_adds_phases_filters_saves_and_pushes},
+    {"club catalog: picks, league filter, apply, launch, reload and the guard",
+     club_catalog_picks_applies_launches_and_reloads},
+    {"stadium: combos, nets, apply all, test shot, calm, preset, push, launch and the guard",
+     stadium_combos_buttons_and_nets},
+    {"tactics board: a drag off the board, formations, roles, rating, reset, push and apply",
+     tactics_board_drags_presses_and_pushes},
+    {"crowd and character: stand text, randomize, crowd, player, pull, combos, sync and the guard",
+     crowd_char_edits_the_tifo_scales_a_player_and_syncs},
+    {"zavoni bank: filters, the editor and studio pages, the rig marker and the rescan",
+     zavoni_filters_opens_imports_and_rescans},
+};
+
+}  // namespace
+
+std::span<const PageCase> venue_studio_page_cases() { return kVenueStudioCases; }
 
 }  // namespace quor::editor::testing

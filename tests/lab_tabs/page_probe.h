@@ -18,13 +18,17 @@
 
 namespace quor::editor::lab::testing {
 
-/// Calls `f(item)` for every item of the list, groups' items after the group.
+/// Calls `f(item)` for every item of the list, groups' items after the group and a table's item cells after the
+/// table, row by row.
 template <class F>
 void walk_items(const PageItems& list, F& f) {
     for (const PageItem& item : list.items()) {
         f(item);
         if (const auto* g = std::get_if<PageGroup>(&item.what))
             for (const PageItems& part : g->parts) walk_items(part, f);
+        if (const auto* t = std::get_if<PageTable>(&item.what))
+            for (const PageTableRow& row : t->rows)
+                for (const PageItems& cell : row.item_cells) walk_items(cell, f);
     }
 }
 
@@ -144,6 +148,28 @@ const W* find_control(const LabPage& page, std::string_view label) {
     });
     if (found == nullptr) ADD_FAILURE() << "no such control labelled \"" << label << "\"";
     return found;
+}
+
+/// The rows of the page's table `id` (none, and a test failure, when the page has no such table).
+inline std::vector<PageTableRow> table_rows(const LabPage& page, std::string_view id) {
+    std::vector<PageTableRow> rows;
+    bool found = false;
+    walk_page(page, [&](const PageItem& item) {
+        if (const auto* t = std::get_if<PageTable>(&item.what); t != nullptr && !found && t->id == id) {
+            found = true;
+            rows = t->rows;
+        }
+    });
+    if (!found) ADD_FAILURE() << "no table \"" << id << "\"";
+    return rows;
+}
+
+/// One table row's item cells as a page of their own, so that the functions here press and set the controls of
+/// that row alone.
+inline LabPage row_page(const PageTableRow& row) {
+    LabPage page;
+    for (const PageItems& cell : row.item_cells) page.sections.push_back(PageSection{{}, {}, cell});
+    return page;
 }
 
 /// Sets the check box, slider, number field, text field or colour labelled `label` as the user would.

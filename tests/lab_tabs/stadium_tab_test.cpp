@@ -1,5 +1,5 @@
 // The stadium lab tab headless: its option tables, presets, the pitch preview drawn into a recording sink, the
-// nets' figures, and its buttons on a real studio state (template rule, 3D view, scene, camera, status, toast,
+// nets' figures, and its buttons over the fixture's football stage (template rule, 3D view, scene, camera, status, toast,
 // payload, page script, route).
 #include <gtest/gtest.h>
 
@@ -15,21 +15,24 @@
 #include "engine/world/scene_templates.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "tests/editor/upload_recorder.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class StadiumTab : public LabTabTest {
+class StadiumTab : public LabPageTest {
 public:
-    StadiumTab() { state.load_template(ProjectTemplate::FootballStadium); }
-    StadiumLab lab() { return StadiumLab{state, nullptr}; }
-    jov::StadiumEnvironmentSnapshot& env() { return state.features.jov_workspace.stadium_environment; }
-    std::uint8_t current() const { return state.document.current_template; }
-    const std::string& toast() const { return state.services.log.toast_text; }
+    StadiumTab() { load_template(ProjectTemplate::FootballStadium); }
+    StadiumLab lab() {
+        return StadiumLab{football_stage(), nullptr, nullptr, [this](std::string text) { toast_ = std::move(text); }};
+    }
+    jov::StadiumEnvironmentSnapshot& env() { return features->jov_workspace.stadium_environment; }
+    std::uint8_t current() const { return document.current_template; }
+    const std::string& toast() const { return toast_; }
+    std::string toast_;
 
     lab::LabStatus status_;
 };
@@ -78,7 +81,7 @@ TEST_F(StadiumTab, APresetReplacesTheWholeEnvironmentAndRebuildsTheNets) {
     ASSERT_EQ(stadium_presets().size(), 5u);
     EXPECT_EQ(stadium_presets()[1].name, "velora_night");
     env().weather = "snow-heavy";
-    state.session.live_view = true;
+    live_view = true;
     press_stadium_preset(lab(), 1, status_, Language::English);
     const jov::StadiumEnvironmentSnapshot velora = env();
     EXPECT_EQ(velora, jov::StadiumEnvironmentSnapshot::preset_by_name("velora_night"));
@@ -88,9 +91,9 @@ TEST_F(StadiumTab, APresetReplacesTheWholeEnvironmentAndRebuildsTheNets) {
     EXPECT_EQ(velora.goal_net_system, "hex");
     EXPECT_EQ(velora.net_tension, 1.15f);
     EXPECT_EQ(velora.time_of_day, "night");
-    EXPECT_EQ(state.features.away_goal_net.params().tension, 1.15f);  // nets rebuilt from the preset
-    EXPECT_EQ(state.document.scene.environment.time_of_day_hours, 21.8f);
-    EXPECT_TRUE(state.session.live_view) << "a preset does not switch the viewport";
+    EXPECT_EQ(features->away_goal_net.params().tension, 1.15f);  // nets rebuilt from the preset
+    EXPECT_EQ(document.scene.environment.time_of_day_hours, 21.8f);
+    EXPECT_TRUE(live_view) << "a preset does not switch the viewport";
     EXPECT_TRUE(status_.ok);
     EXPECT_EQ(status_.text, "✓ Applied stadium preset: Velora Night (09:05:03)");
     EXPECT_EQ(toast(), status_.text);
@@ -119,19 +122,19 @@ TEST_F(StadiumTab, BakeApplyAndTheShotLoadTheStadiumOnlyOffAFootballVenue) {
     };
     for (const auto& [name, act] : actions) {
         for (const Row& row : rows) {
-            state.load_template(row.loaded);
-            state.session.live_view = true;
-            state.services.log.toast_text.clear();
+            load_template(row.loaded);
+            live_view = true;
+            toast_.clear();
             act(*this);
             EXPECT_EQ(current(), row.after) << name << " " << int(row.loaded);
-            EXPECT_FALSE(state.session.live_view) << name;
+            EXPECT_FALSE(live_view) << name;
             EXPECT_EQ(toast(), status_.text) << name << ": after any template toast, the action's own";
         }
     }
     // The environment reached the scene: the night sky of a night environment after Apply.
     env().time_of_day = "night";
     apply_stadium_to_scene(lab(), status_, Language::English);
-    EXPECT_EQ(state.document.scene.environment.sun_intensity, 0.85f);
+    EXPECT_EQ(document.scene.environment.sun_intensity, 0.85f);
     EXPECT_EQ(status_.text, "✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (09:05:03)");
     env().pitch_style = "rings";
     env().pitch_condition = "muddy";
@@ -144,7 +147,7 @@ TEST_F(StadiumTab, BakeApplyAndTheShotLoadTheStadiumOnlyOffAFootballVenue) {
 TEST_F(StadiumTab, BakeAndPushUploadTheTurfThroughTheRenderer) {
     testing::UploadRecorder device;
     RendererLink link{&device, nullptr, nullptr};
-    const StadiumLab with_renderer{state, &link};
+    const StadiumLab with_renderer{football_stage(), &link, nullptr, {}};
     bake_stadium_pitch(with_renderer, status_, Language::English);
     EXPECT_EQ(device.uploads, (std::vector<std::string>{"football_turf", "pro_artificial_turf_3g"}));
     device.uploads.clear();
@@ -162,15 +165,15 @@ TEST_F(StadiumTab, TheTestShotRipplesTheEastNetAndFramesItsGoal) {
     const Row rows[] = {{ProjectTemplate::FootballStadium, {52.5, 1.4, 0.0}, 14.5f},
                         {ProjectTemplate::FiveVsFiveCage, {21.0, 1.4, 0.0}, 10.5f}};
     for (const Row& row : rows) {
-        state.load_template(row.venue);
+        load_template(row.venue);
         env().goal_style = "retro";
         env().goal_net_system = "loose";
-        const std::uint32_t impacts = state.features.away_goal_net.stats().impact_count;
+        const std::uint32_t impacts = features->away_goal_net.stats().impact_count;
         EXPECT_TRUE(fire_stadium_test_shot(lab(), status_, Language::English));
-        EXPECT_EQ(state.features.away_goal_net.stats().impact_count, impacts + 1);
-        EXPECT_FALSE(state.features.away_goal_net.at_rest());
-        EXPECT_TRUE(state.features.home_goal_net.at_rest());
-        const ViewportCamera& c = state.viewport.camera;
+        EXPECT_EQ(features->away_goal_net.stats().impact_count, impacts + 1);
+        EXPECT_FALSE(features->away_goal_net.at_rest());
+        EXPECT_TRUE(features->home_goal_net.at_rest());
+        const ViewportCamera& c = viewport.camera;
         EXPECT_EQ(c.target.x, row.target.x);
         EXPECT_EQ(c.target.y, row.target.y);
         EXPECT_EQ(c.target.z, row.target.z);
@@ -185,7 +188,7 @@ TEST_F(StadiumTab, TheTestShotRipplesTheEastNetAndFramesItsGoal) {
 }
 
 TEST_F(StadiumTab, TheNetLinesShowSleepOrRippleWithTheAwayNetsCounts) {
-    const ClothNetStats away = state.features.away_goal_net.stats(), home = state.features.home_goal_net.stats();
+    const ClothNetStats away = features->away_goal_net.stats(), home = features->home_goal_net.stats();
     ASSERT_TRUE(away.at_rest && home.at_rest);
     const std::string counts = " · " + std::to_string(away.particle_count) + " nodes / " +
                                std::to_string(away.triangle_count) + " tris";
@@ -220,7 +223,7 @@ TEST_F(StadiumTab, RebuildAndCalmPutTheNetsAtRestWithoutAToast) {
     ASSERT_TRUE(fire_stadium_test_shot(lab(), status_, Language::English));
     const std::string shot_toast = toast();
     calm_stadium_nets(lab(), status_, Language::English);
-    EXPECT_TRUE(state.features.away_goal_net.at_rest());
+    EXPECT_TRUE(features->away_goal_net.at_rest());
     EXPECT_EQ(status_.text, "✓ Goal nets calmed to rest (09:05:03)");
     EXPECT_EQ(toast(), shot_toast);
     calm_stadium_nets(lab(), status_, Language::Turkish);
@@ -228,7 +231,7 @@ TEST_F(StadiumTab, RebuildAndCalmPutTheNetsAtRestWithoutAToast) {
 
     env().net_tension = 1.7f;
     rebuild_stadium_nets(lab(), status_, Language::English);
-    EXPECT_EQ(state.features.home_goal_net.params().tension, 1.7f);
+    EXPECT_EQ(features->home_goal_net.params().tension, 1.7f);
     EXPECT_EQ(status_.text, "✓ Rebuilt 3D goal nets (09:05:03)");
     rebuild_stadium_nets(lab(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ 3B kale ağları yeniden oluşturuldu (09:05:03)");
@@ -289,7 +292,8 @@ TEST_F(StadiumTab, ThePitchPreviewShadesStripesWetMudAndSnow) {
 TEST_F(StadiumTab, ThePreviewDrawsItsCellsThenTheLinesInTheLineColour) {
     constexpr Vec2 o{30.0f, 20.0f};
     EXPECT_EQ(stadium_preview_width(400.0f), 394.0f);
-    EXPECT_EQ(stadium_preview_width(100.0f), 160.0f);
+    EXPECT_EQ(stadium_preview_width(100.0f), 94.0f);
+    EXPECT_EQ(stadium_preview_width(3.0f), 1.0f);
     const float w = 280.0f;  // 10 px cells
     env().pitch_line_color = "ivory";
     env().pitch_style = "checker";
@@ -371,8 +375,8 @@ TEST_F(StadiumTab, PushSendsElevenKeysWhateverTheSaveDidAndScriptsOnlyWhileTheGa
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.game_shown = row.shown;
-        state.features.workspace_revision = 7;
-        state.load_template(ProjectTemplate::ClubFacilityCampus);
+        features->workspace_revision = 7;
+        load_template(ProjectTemplate::ClubFacilityCampus);
         EXPECT_EQ(push_stadium_live(lab(), rec.link(), status_, language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(current(), tpl(ProjectTemplate::ClubFacilityCampus)) << "the push loads no template";
         EXPECT_EQ(rec.saves, 1);
@@ -391,19 +395,19 @@ TEST_F(StadiumTab, PushSendsElevenKeysWhateverTheSaveDidAndScriptsOnlyWhileTheGa
 }
 
 TEST_F(StadiumTab, LaunchOpensTheMatchRouteWithTheStadiumsValuesEncoded) {
-    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
+    jov::JovProjectWorkspace& ws = features->jov_workspace;
     ws.studio_bridge.watch_mode = true;
     ws.studio_bridge.game_speed_gear = 3;
     env() = jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain");
     const std::string venue =
-        ws.venue_preset.build_live_route(true, false, 3, &state.features.v3_flag_overrides_snapshot);
-    EXPECT_EQ(stadium_match_route(state),
+        ws.venue_preset.build_live_route(true, false, 3, &features->v3_flag_overrides_snapshot);
+    EXPECT_EQ(stadium_match_route(*features),
               venue + "&pitch=wide&grass=stadium&condition=muddy&lineColor=ivory&weather=rain-heavy&timeOfDay=night"
                       "&goalStyle=broadcast&goalNet=heavy");
     // A value from a hand-edited workspace cannot add parameters of its own to the route.
     env().weather = "sunny&skip=1#x";
-    EXPECT_NE(stadium_match_route(state).find("&weather=sunny%26skip%3D1%23x&"), std::string::npos)
-        << stadium_match_route(state);
+    EXPECT_NE(stadium_match_route(*features).find("&weather=sunny%26skip%3D1%23x&"), std::string::npos)
+        << stadium_match_route(*features);
 
     struct Row {
         bool save_ok, turkish;
@@ -414,10 +418,10 @@ TEST_F(StadiumTab, LaunchOpensTheMatchRouteWithTheStadiumsValuesEncoded) {
     for (const Row& row : rows) {
         RecordedLink rec;
         rec.save_ok = row.save_ok;
-        state.load_template(ProjectTemplate::ClubFacilityCampus);
+        load_template(ProjectTemplate::ClubFacilityCampus);
         const std::string route = launch_stadium_match(lab(), rec.link(), status_, language_of(row.turkish));
         EXPECT_EQ(current(), tpl(ProjectTemplate::ClubFacilityCampus)) << "the launch loads no template";
-        EXPECT_EQ(route, stadium_match_route(state));
+        EXPECT_EQ(route, stadium_match_route(*features));
         EXPECT_EQ(rec.saves, 1);
         EXPECT_TRUE(rec.commands.empty());
         EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));

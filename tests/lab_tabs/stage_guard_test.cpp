@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
@@ -218,32 +219,41 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
     const std::string end = std::string(kHeld) + " (09:05:03)";
     expect_guarded({
         {"stadium bake",
-         [&](lab::LabStageTarget&) { bake_stadium_pitch(StadiumLab{state, nullptr, shell_}, status, Language::English); },
+         [&](lab::LabStageTarget& t) {
+             bake_stadium_pitch(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
         {"stadium apply",
-         [&](lab::LabStageTarget&) { apply_stadium_to_scene(StadiumLab{state, nullptr, shell_}, status, Language::English); },
+         [&](lab::LabStageTarget& t) {
+             apply_stadium_to_scene(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
         {"test shot",
-         [&](lab::LabStageTarget&) { fire_stadium_test_shot(StadiumLab{state, nullptr, shell_}, status, Language::English); },
+         [&](lab::LabStageTarget& t) {
+             fire_stadium_test_shot(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
         {"kits", [&](lab::LabStageTarget&) { dress_3d_squad(CompetitionKitLab{state, nullptr, shell_}, status, Language::English); },
          [&] { return status; }, end.c_str()},
     });
     // The choreography plays only once the stadium is there.
     expect_guarded({{"choreography",
-                     [&](lab::LabStageTarget&) {
+                     [&](lab::LabStageTarget& t) {
                          state.features.choreo_player.stop();
-                         status.ok = play_choreo_3d(state, nullptr, shell_);
+                         status.ok = play_choreo_3d(football_stage(state), nullptr, &t);
                          status.text = state.features.choreo_player.playing ? "playing" : end;
                      },
                      [&] { return status; }, end.c_str()}});
     // The tifo and the stadium build need the stadium itself: over the 5v5 cage they ask as well.
     expect_guarded({{"tifo",
-                     [&](lab::LabStageTarget&) { apply_tifo_to_stadium(CrowdCharLab{state, nullptr, shell_}, status, Language::English); },
+                     [&](lab::LabStageTarget& t) {
+                         apply_tifo_to_stadium(CrowdCharLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
+                     },
                      [&] { return status; }, end.c_str()},
                     {"wave",
-                     [&](lab::LabStageTarget&) {
-                         start_tifo_mexican_wave(CrowdCharLab{state, nullptr, shell_}, status, Language::English);
+                     [&](lab::LabStageTarget& t) {
+                         start_tifo_mexican_wave(CrowdCharLab{football_stage(state), nullptr, &t, {}}, status,
+                                                 Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"architect build",

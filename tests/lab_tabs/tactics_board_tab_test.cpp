@@ -11,21 +11,27 @@
 #include "jov/match/tactics_simulator.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/lab_tabs/tactics_board_tab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
 constexpr Vec2 kOrigin{100.0f, 50.0f};
 
-class TacticsBoardTab : public LabTabTest {
+class TacticsBoardTab : public LabPageTest {
 protected:
     TacticsBoardTab() { guard_tactics_board_lineup(board(), tab()); }
-    TacticsBoardTabState& tab() { return tactics_board_tab_state(); }
-    jov::SquadLineupSnapshot& lineup() { return state.features.jov_workspace.squad_lineup; }
+    labs::TacticsBoardModule& module() { return lab<labs::TacticsBoardModule>(); }
+    TacticsBoardTabState& tab() { return module().tab; }
+    TacticsBoardLab board() {
+        return TacticsBoardLab{features->jov_workspace.squad_lineup, features->jov_workspace.tactics_v3,
+                               module().home_squad, features->tactics_sim, features->workspace_revision};
+    }
+    jov::SquadLineupSnapshot& lineup() { return features->jov_workspace.squad_lineup; }
     /// Puts starter `i` at a board position.
     void place(std::size_t i, float x, float y) {
         lineup().starters[i].x_norm = x;
@@ -40,7 +46,7 @@ TEST_F(TacticsBoardTab, TheGuardRebuildsShortLineUpsAndHoldsTheSelection) {
     EXPECT_EQ(tab().selected, 9);  // first draw: the tenth starter, nothing dragged
     EXPECT_EQ(tab().dragged, -1);
     ASSERT_EQ(lineup().starters.size(), 11u);
-    EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(board_squad, "4-3-3"));
+    EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(module().home_squad, "4-3-3"));
 
     struct Row {
         std::size_t starters;
@@ -57,15 +63,15 @@ TEST_F(TacticsBoardTab, TheGuardRebuildsShortLineUpsAndHoldsTheSelection) {
         {11, -3, false, 0},
     };
     for (const Row& row : rows) {
-        jov::SquadLineupSnapshot l = jov::SquadLineupSnapshot::from_club_squad(board_squad, "3-5-2");
+        jov::SquadLineupSnapshot l = jov::SquadLineupSnapshot::from_club_squad(module().home_squad, "3-5-2");
         l.team_name = "Edited";
         l.starters.resize(row.starters, l.starters.empty() ? jov::SquadStarterSlotSnapshot{} : l.starters[0]);
         lineup() = l;
-        state.features.jov_workspace.tactics_v3.formation = "5-3-2";
+        features->jov_workspace.tactics_v3.formation = "5-3-2";
         tab().selected = row.selected;
         guard_tactics_board_lineup(board(), tab());
         EXPECT_EQ(lineup().team_name == "Edited", !row.rebuilt) << row.starters;
-        if (row.rebuilt) { EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(board_squad, "5-3-2")); }
+        if (row.rebuilt) { EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(module().home_squad, "5-3-2")); }
         EXPECT_EQ(tab().selected, row.selected_after) << row.starters << " " << row.selected;
     }
 }
@@ -173,7 +179,7 @@ TEST_F(TacticsBoardTab, AFormationMovesTheElevenAndAResetRebuildsInIt) {
     lineup().starters[2].overall = 51;
     lineup().starters[2].role = "FW";
     press_tactics_board_formation(board(), "4-4-2", status_, Language::English);
-    EXPECT_EQ(state.features.jov_workspace.tactics_v3.formation, "4-4-2");
+    EXPECT_EQ(features->jov_workspace.tactics_v3.formation, "4-4-2");
     EXPECT_EQ(lineup().formation, "4-4-2");
     const auto& anchors = jov::SquadLineupSnapshot::formation_slots_norm("4-4-2");
     for (std::size_t i = 0; i < 11; ++i) {
@@ -187,10 +193,10 @@ TEST_F(TacticsBoardTab, AFormationMovesTheElevenAndAResetRebuildsInIt) {
     EXPECT_EQ(status_.text, "✓ Diziliş güncellendi: 3-5-2 (09:05:03)");
 
     // The reset takes the custom shape off the demo match and rebuilds the line-up in the chosen formation.
-    state.features.tactics_sim.home_custom_active = true;
+    features->tactics_sim.home_custom_active = true;
     reset_tactics_board(board(), status_, Language::English);
-    EXPECT_FALSE(state.features.tactics_sim.home_custom_active);
-    EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(board_squad, "3-5-2"));
+    EXPECT_FALSE(features->tactics_sim.home_custom_active);
+    EXPECT_EQ(lineup(), jov::SquadLineupSnapshot::from_club_squad(module().home_squad, "3-5-2"));
     EXPECT_EQ(status_.text, "✓ Tactics board reset (09:05:03)");
     reset_tactics_board(board(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ Taktik tahtası varsayılana döndürüldü (09:05:03)");
@@ -230,16 +236,16 @@ TEST_F(TacticsBoardTab, ApplyPutsTheShapeIntoTheDemoMatchAndLoadsTheStadiumOnlyO
         target.current_template = static_cast<std::uint8_t>(row.loaded);
         target.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
         target.live_view = &live_view;
-        state.features.jov_workspace.tactics_v3.build_up_tempo = 10;
-        state.features.jov_workspace.tactics_v3.pressing_intensity = 10;
+        features->jov_workspace.tactics_v3.build_up_tempo = 10;
+        features->jov_workspace.tactics_v3.pressing_intensity = 10;
         place(9, 0.9f, 0.2f);
         const std::string toast = apply_tactics_board_shape(board(), target, status_, Language::English);
         EXPECT_EQ(loads.size(), row.loads ? 1u : 0u);
         if (row.loads) { EXPECT_EQ(loads[0], ProjectTemplate::FootballStadium); }
         EXPECT_FALSE(live_view);
-        EXPECT_TRUE(state.features.tactics_sim.home_custom_active);
-        EXPECT_NEAR(state.features.tactics_sim.tempo, 0.7409091f, 1e-6f);
-        EXPECT_NEAR(state.features.tactics_sim.press_intensity, 0.10f, 1e-6f);
+        EXPECT_TRUE(features->tactics_sim.home_custom_active);
+        EXPECT_NEAR(features->tactics_sim.tempo, 0.7409091f, 1e-6f);
+        EXPECT_NEAR(features->tactics_sim.press_intensity, 0.10f, 1e-6f);
         EXPECT_EQ(toast, "✓ Custom anchors applied to 3D match AI (4-3-3 · 09:05:03)");
         EXPECT_EQ(status_.text, toast);
     }
@@ -249,8 +255,8 @@ TEST_F(TacticsBoardTab, ApplyPutsTheShapeIntoTheDemoMatchAndLoadsTheStadiumOnlyO
     for (const auto& s : lineup().starters) shape.push_back(Vec2{s.x_norm, s.y_norm});
     expected.set_custom_formation_from_norm(true, shape);
     for (std::size_t i = 0; i < 11; ++i) {
-        EXPECT_EQ(state.features.tactics_sim.home_custom[i].x, expected.home_custom[i].x) << i;
-        EXPECT_EQ(state.features.tactics_sim.home_custom[i].z, expected.home_custom[i].z) << i;
+        EXPECT_EQ(features->tactics_sim.home_custom[i].x, expected.home_custom[i].x) << i;
+        EXPECT_EQ(features->tactics_sim.home_custom[i].z, expected.home_custom[i].z) << i;
     }
     lab::LabStageTarget none;
     EXPECT_EQ(apply_tactics_board_shape(board(), none, status_, Language::Turkish),
@@ -258,7 +264,7 @@ TEST_F(TacticsBoardTab, ApplyPutsTheShapeIntoTheDemoMatchAndLoadsTheStadiumOnlyO
 }
 
 TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTheGameShows) {
-    auto& t = state.features.jov_workspace.tactics_v3;
+    auto& t = features->jov_workspace.tactics_v3;
     t.build_up_tempo = 71;
     t.defensive_depth = 33;
     t.pressing_intensity = 88;
@@ -285,7 +291,7 @@ TEST_F(TacticsBoardTab, PushQueuesThePlanWhateverTheSaveDidAndScriptsOnlyWhileTh
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.game_shown = row.shown;
-        state.features.workspace_revision = 7;
+        features->workspace_revision = 7;
         EXPECT_EQ(push_tactics_board(board(), rec.link(), status_, language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);

@@ -10,7 +10,7 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "jov/lab/v3_mechanism_catalog.h"
 #include "tests/editor/editor_test_home.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -18,12 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using jov::V3FlagOverridesSnapshot;
 
-class V3FlagsTab : public testing::LabTabTest {
+class V3FlagsTab : public testing::LabPageTest {
 protected:
-    V3FlagsTab() {
-        v3_flags_tab_state() = V3FlagsTabState{};
-        catalog.load_builtin_core();
-    }
+    V3FlagsTab() { catalog.load_builtin_core(); }
 
     /// The names the table shows with the filters.
     std::vector<std::string> shown(const V3FlagsTabState& filters) const {

@@ -12,7 +12,7 @@
 #include "engine/assets/asset_registry.h"
 #include "jov/lab/zavoni_catalog.h"
 #include "tests/editor/editor_test_home.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -37,10 +37,9 @@ ZavoniClipEntry clip(std::string id, ZavoniCategory category, std::string family
     return c;
 }
 
-class ZavoniBankTab : public testing::LabTabTest {
+class ZavoniBankTab : public testing::LabPageTest {
 protected:
     ZavoniBankTab() {
-        zavoni_bank_tab_state() = ZavoniBankTabState{};
         catalog.items = {
             clip("gk-low-parry", ZavoniCategory::Goalkeeper, "gk-save-v2", "zavoni_gk/gk-low-parry.anim", 130, 100, 22),
             clip("run-natural", ZavoniCategory::Locomotion, "running-v2", "zavoni_running/run-natural/000.anim", 58, 100,
@@ -149,7 +148,7 @@ TEST_F(ZavoniBankTab, TheOpenersQueueShowAndReport) {
 }
 
 TEST_F(ZavoniBankTab, TheContactMarkerLandsOnRunForLocomotionElseKickAndRepeats) {
-    AssetRegistry& assets = state.services.assets;
+    AssetRegistry& assets = services->assets;
     const auto events = [&](const char* name) {
         for (const AnimationClip& a : assets.get("humanoid_demo")->skeleton.clips)
             if (a.name == name) return a.events;

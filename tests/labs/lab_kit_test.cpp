@@ -216,6 +216,33 @@ TEST(LabKit, UnsavedWorkHandsTheStagesTemplateLoadToTheGuardAndStagesNothing) {
     }
 }
 
+TEST(LabKit, AnOperationThatLoadsItsTemplateItselfIsClearedOnlyWithoutUnsavedWorkToLose) {
+    struct Row {
+        ProjectTemplate loaded;
+        bool unsaved;
+        bool cleared;
+        const char* steps;
+    };
+    const Row rows[] = {
+        {ProjectTemplate::FootballStadium, true, true, ""},  // loaded already: nothing to lose
+        {ProjectTemplate::OpenWorldCity, false, true, ""},
+        {ProjectTemplate::OpenWorldCity, true, false, "ask 2 "},
+        {ProjectTemplate::FiveVsFiveCage, true, false, "ask 2 "},  // another venue is replaced all the same
+    };
+    for (const Row& row : rows) {
+        std::string steps;
+        LabStageTarget target;
+        target.current_template = static_cast<std::uint8_t>(row.loaded);
+        target.load_template = [&](ProjectTemplate) { steps += "load "; };
+        target.unsaved_work = [&] { return row.unsaved; };
+        target.ask_to_load = [&](ProjectTemplate tpl) { steps += "ask " + std::to_string(static_cast<int>(tpl)) + " "; };
+        EXPECT_EQ(template_load_cleared(target, ProjectTemplate::FootballStadium), row.cleared);
+        EXPECT_EQ(steps, row.steps);  // never a load of its own
+    }
+    LabStageTarget bare;  // no unsaved-work question: cleared
+    EXPECT_TRUE(template_load_cleared(bare, ProjectTemplate::FootballStadium));
+}
+
 TEST(LabKit, SyncQueuesTheCommandWhateverTheSaveDid) {
     for (const bool save_ok : {true, false}) {
         std::vector<std::string> steps;

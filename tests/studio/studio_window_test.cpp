@@ -907,7 +907,7 @@ TEST_F(StudioWindow, TheTacticsBoardOpensOnItsPluginCommandWithTheStartingEleven
             request_after = s.plugins.requested_game_manager_subtab;
             starters = s.features.jov_workspace.squad_lineup.starters.size();
             formation = s.features.jov_workspace.squad_lineup.formation;
-            selected = tactics_board_tab_state().selected;
+            selected = s.labs->get<labs::TacticsBoardModule>().tab.selected;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_tactics_board_test.png";
@@ -1021,7 +1021,7 @@ TEST_F(StudioWindow, TheBallTabOpensOverTheStadiumAndRestylesItsBall) {
             const BallTrainingLab lab{group, s.features.workspace_revision, [&s] { apply_match_ball_style_3d(football_stage(s), nullptr); }};
             lab::LabStatus st;
             press_ball_style(lab, "neon", st, Language::English);
-            choose_drill(group, ball_training_tab_state(), "dribbling");
+            choose_drill(group, s.labs->get<labs::BallTrainingModule>().tab, "dribbling");
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
             status = stage_drill(lab, target, st, Language::English);
         } else if (probe.frame == 30) {
@@ -1064,7 +1064,8 @@ TEST_F(StudioWindow, TheChoreographyLabPlaysItsChoreographyInTheViewport) {
         if (probe.frame == 4) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_choreo_lab").has_value());
-            launch_choreo_from_tab(s, nullptr, "goal_celebration_knee_slide", choreo_lab_tab_state());
+            launch_choreo_from_tab(football_stage(s), nullptr, "goal_celebration_knee_slide",
+                                   s.labs->get<labs::ChoreoModule>().tab);
             s.features.choreo_player.loop = true;
         } else if (probe.frame == 40) {
             request_after = s.plugins.requested_game_manager_subtab;
@@ -1391,8 +1392,8 @@ TEST_F(StudioWindow, TheStadiumLabBuildsItsStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_lab").has_value());
             lab::LabStatus lab_status;
-            press_stadium_preset(StadiumLab{s, nullptr}, 1, lab_status, Language::English);  // the night stadium
-            apply_stadium_to_scene(StadiumLab{s, nullptr}, lab_status, Language::English);
+            press_stadium_preset(StadiumLab{football_stage(s), nullptr, nullptr, {}}, 1, lab_status, Language::English);
+            apply_stadium_to_scene(StadiumLab{football_stage(s), nullptr, nullptr, {}}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {
@@ -1559,7 +1560,7 @@ TEST_F(StudioWindow, TheCrowdLabLettersTheStadiumCrowd) {
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_crowd_char_lab").has_value());
             s.features.jov_workspace.crowd_tifo.banner_code = "JOV";
             lab::LabStatus lab_status;
-            crowd = apply_tifo_to_stadium(CrowdCharLab{s, nullptr}, lab_status, Language::English);
+            crowd = apply_tifo_to_stadium(CrowdCharLab{football_stage(s), nullptr, nullptr, {}}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {

@@ -137,11 +137,9 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        tactics_board_tab_state() = TacticsBoardTabState{};
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
-        ball_training_tab_state() = BallTrainingTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
@@ -151,8 +149,6 @@ protected:
         career_ops_tab_state() = CareerOpsTabState{};
         trophies_media_tab_state() = TrophiesMediaTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
-        zavoni_bank_tab_state() = ZavoniBankTabState{};
-        choreo_lab_tab_state() = ChoreoLabTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -369,7 +365,9 @@ TEST_F(GameManagerTabFrames, ClicksOnTheTabsReachTheirDirectorsAndTheWorkspace) 
     EXPECT_TRUE(balanced_);
 }
 
-TEST_F(GameManagerTabFrames, TheTacticsBoardPicksDragsAndPressesWithTheMouse) {
+// The tactics board drawn as a canvas of the page: a drag with the mouse off the board's edge reaches the line-up
+// through the drawer (the page's buttons are a case of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheTacticsBoardCanvasPicksAndDragsWithTheMouse) {
     state_->plugins.requested_game_manager_subtab = 6;
     frames_until_taken();
     const auto& lineup = state_->features.jov_workspace.squad_lineup;
@@ -381,113 +379,38 @@ TEST_F(GameManagerTabFrames, TheTacticsBoardPicksDragsAndPressesWithTheMouse) {
     // Dragged off the board to the right and below: the starter ends on the pitch's edge, selected.
     drag(ImVec2(marker.x + 3.0f, marker.y), ImVec2(origin.x + kBoardWidth + 200.0f, origin.y + kBoardHeight + 90.0f));
     frame();
-    EXPECT_EQ(tactics_board_tab_state().selected, 2);
-    EXPECT_EQ(tactics_board_tab_state().dragged, -1);
+    const TacticsBoardTabState& tab = state_->labs->get<labs::TacticsBoardModule>().tab;
+    EXPECT_EQ(tab.selected, 2);
+    EXPECT_EQ(tab.dragged, -1);
     EXPECT_FLOAT_EQ(lineup.starters[2].x_norm, 0.96f);
     EXPECT_FLOAT_EQ(lineup.starters[2].y_norm, 0.94f);
-
-    click(widget("4-4-2"));
-    EXPECT_EQ(state_->features.jov_workspace.tactics_v3.formation, "4-4-2");
-    EXPECT_EQ(lineup.starters[2].x_norm, jov::SquadLineupSnapshot::formation_slots_norm("4-4-2")[2].first);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Formation updated: 4-4-2 (", 0), 0u);
-    click(widget("FW"));
-    EXPECT_EQ(lineup.starters[2].role, "FW");
-    click(widget("↺ Reset"));
-    EXPECT_EQ(lineup.starters[2].role, jov::SquadLineupSnapshot::from_club_squad(jov::ClubSquad::castelmar_5star(),
-                                                                                 "4-4-2").starters[2].role);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheCameraTabFramesTheViewportAndPushesTheGameplayControl) {
-    state_->plugins.requested_game_manager_subtab = 12;
-    frames_until_taken();
-    click(widget("Career"));
-    EXPECT_EQ(state_->features.jov_workspace.camera_rig.mode, "manager-wide");
-    // The snap loads the stadium from the empty scene and puts the viewport camera on the broadcast shot.
-    const ViewportCamera before = state_->viewport.camera;
-    click(widget("📷 Snap 3D Viewport Camera"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    const ViewportCamera& after = state_->viewport.camera;
-    EXPECT_TRUE(after.distance != before.distance || after.yaw != before.yaw || after.pitch != before.pitch);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Framed 3D viewport camera: manager-wide (FOV ", 0), 0u);
-    // Live follow on: the frame loop moves the camera from here on.
-    click(widget("🎥 Live Follow 3D Viewport"));
-    EXPECT_TRUE(state_->features.broadcast_camera_live_follow);
-
-    click(widget("Full Manual Pro"));
-    EXPECT_EQ(state_->features.jov_workspace.gameplay_control.assist.shot, "manual");
-    click(widget("5"));
-    EXPECT_EQ(state_->features.jov_workspace.gameplay_control.game_speed_gear, 5.0f);
-    EXPECT_EQ(state_->features.jov_workspace.studio_bridge.game_speed_gear, 4);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheBallTabRestylesTheBallFiltersDrillsAndSyncs) {
-    state_->plugins.requested_game_manager_subtab = 13;
-    frames_until_taken();
-    click(widget("Neon Night"));
-    EXPECT_EQ(state_->features.jov_workspace.ball_training.ball_style, "neon");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 32-panel 3D match ball: Neon Night (", 0), 0u) << shell_.build_status;
-    click(widget("⚽ Apply to 3D Arena"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Rebuilt 32-panel ball in 3D WebGPU scene: neon (", 0), 0u);
-    click(widget("Set"));
-    EXPECT_EQ(ball_training_tab_state().category, "setpieces");
-    frame();
-    click(widget("Penalties  [penalty]"));
-    EXPECT_EQ(state_->features.jov_workspace.ball_training.training_scenario, "penalty");
-    EXPECT_EQ(ball_training_tab_state().session.scenario_id, "penalty");
-    click(widget("Standard Goal"));
-    EXPECT_EQ(state_->features.jov_workspace.ball_training.street_goal_size, "standard");
-    click(widget("🎯 Stage Drill in 3D Scene"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Staged 3D drill props: penalty (3 props · ", 0), 0u) << shell_.build_status;
-    click(widget("✓ Push Ball Style, Training & Venue Profile to QuorJOV (Sync →)"));
-    EXPECT_EQ(shell_.build_status.rfind(shell_.build_status_ok ? "✓ Synced Ball (neon) & Training (penalty) (rev "
-                                                               : "✗ Workspace save failed",
-                                        0),
-              0u)
-        << shell_.build_status;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
+// The stadium page in the studio: a combo opened and picked with the mouse rebuilds the studio's nets, Apply All and
+// the test shot reach its scene and nets, and with a net still rippling the page draws cleanly in both languages
+// (the page's other controls are a case of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheStadiumPagesCombosAndButtonsReachTheStudiosSceneAndNets) {
     state_->load_template(ProjectTemplate::FootballStadium);
     state_->plugins.requested_game_manager_subtab = 8;
     frames_until_taken();
     auto& env = state_->features.jov_workspace.stadium_environment;
-    // A new net weave rebuilds both nets in the frame it is picked.
     click(widget("Net Weave System"));
     click(widget("Hexagonal"));
     EXPECT_EQ(env.goal_net_system, "hex");
     ClothNetParams hex;
     apply_goal_net_system_preset(hex, "hex");
     EXPECT_EQ(state_->features.away_goal_net.params().stiffness, hex.stiffness);
-    // The weather waits for Apply All: the sky stays until then.
-    const float sun = state_->document.scene.environment.sun_intensity;
     click(widget("Weather"));
     click(widget("Heavy Snow"));
-    EXPECT_EQ(env.weather, "snow-heavy");
-    EXPECT_EQ(state_->document.scene.environment.sun_intensity, sun);
     click(widget("☀ Apply All to 3D WebGPU Scene"));
     EXPECT_EQ(state_->document.scene.environment.fog_density, 0.0058f);
     EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium atmosphere, PBR pitch & net to 3D scene (", 0), 0u);
-
     click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
     EXPECT_FALSE(state_->features.away_goal_net.at_rest());
-    EXPECT_EQ(shell_.build_status.rfind("✓ Test shot rippled 3D East goal net (broadcast/hex · ", 0), 0u);
-    click(widget("⏹ Calm Nets"));
-    EXPECT_TRUE(state_->features.away_goal_net.at_rest());
-    click(widget("Derby Rain"));
-    EXPECT_EQ(env, jov::StadiumEnvironmentSnapshot::preset_by_name("derby_rain"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Applied stadium preset: Derby Rain (", 0), 0u);
-    EXPECT_TRUE(shell_.build_status_ok);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
-    // Filled by those actions, with a net still rippling, the tab draws cleanly in both languages.
-    click(widget("⚽ Fire Test Shot (Ripple 3D Net)"));
     for (const bool tr : {true, false}) {
         state_->language = language_of(tr);
         frame();
@@ -496,74 +419,6 @@ TEST_F(GameManagerTabFrames, TheStadiumTabsCombosButtonsAndNetsAnswerTheMouse) {
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
-}
-
-TEST_F(GameManagerTabFrames, TheCrowdTabEditsTheTifoScalesAPlayerAndSyncs) {
-    crowd_char_tab_state() = CrowdCharTabState{};
-    const auto& tifo = state_->features.jov_workspace.crowd_tifo;
-    const auto& look = state_->features.jov_workspace.character_studio;
-    expect_opens_in_both_languages(10, "###JovCrowdCharTab", 15);
-    click(widget_left("Stand Text"));
-    type("ab-c");
-    // Typed into the stored code, sanitised at each edit: letters upper-cased, the hyphen gone, six at most.
-    EXPECT_EQ(tifo.banner_code.size(), 6u) << tifo.banner_code;
-    EXPECT_EQ(tifo.banner_code.find_first_not_of("ABCS"), std::string::npos) << tifo.banner_code;
-    click(widget("🎲 Randomize"));
-    EXPECT_EQ(look.hair_style, "afro");
-    // The empty scene has no player: reported, nothing scaled.
-    click(widget("👤 Apply to 3D Player"));
-    EXPECT_FALSE(shell_.build_status_ok);
-    EXPECT_EQ(shell_.build_status, "✗ No player entity in scene");
-    click(widget("🏟 Apply Tifo to 3D Stadium Crowd"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Updated 3D stadium crowd tifo: ", 0), 0u) << shell_.build_status;
-    click(widget("👤 Apply to 3D Player"));
-    EXPECT_TRUE(shell_.build_status_ok);
-    ASSERT_TRUE(state_->features.appearance_entity.has_value());
-    EXPECT_NEAR(state_->document.scene.get(*state_->features.appearance_entity)->transform.scale.y, 1.80f / 1.81f, 1e-4f);
-    click(widget("🎨 Pull Club Colors"));
-    EXPECT_EQ(tifo.banner_code, "CAS");
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("✓ Push Tifo & Character Live to QuorJOV (Sync →)"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Synced Tifo [CAS] & Karakter (afro) eşitlendi (rev ", 0), 0u)
-        << shell_.build_status;
-    expect_draws_cleanly_in_both_languages("###JovCrowdCharTab");
-}
-
-TEST_F(GameManagerTabFrames, TheAudioTabAppliesPresetsAndSlidersFiresCuesAndSyncs) {
-    audio_tab_state() = AudioTabState{};
-    const auto& audio = state_->features.jov_workspace.studio_audio;
-    expect_opens_in_both_languages(11, "###JovAudioLabTab", 30);
-    EXPECT_EQ(state_->features.stadium_sfx_preview.size(), 96u);  // the default whistle, filled once
-    click(widget("Silent"));
-    EXPECT_TRUE(state_->services.audio.is_muted());
-    EXPECT_EQ(shell_.build_status.rfind("✓ Applied audio preset: Silent (", 0), 0u) << shell_.build_status;
-    // A slider moved applies the profile in the same frame.
-    click(widget("Master Volume"));
-    EXPECT_GT(audio.master_volume, 0.001f);
-    EXPECT_FALSE(state_->services.audio.is_muted());
-    EXPECT_FLOAT_EQ(state_->services.audio.bus_gain(AudioBus::Master), audio.master_volume);
-    click(widget("Ref"));
-    EXPECT_EQ(audio_tab_state().filter, "referee");
-    const std::size_t history = state_->features.audio_cue_director->history.size();
-    click(widget("▶"));  // the first listed referee cue
-    EXPECT_EQ(state_->features.audio_cue_director->history.size(), history + 1);
-    const auto& cues = *state_->features.audio_cue_director;
-    for (const AudioCueRule& r : cues.rules)
-        if (r.id == cues.history.front().rule_id) { EXPECT_EQ(r.category, "referee") << r.id; }
-    EXPECT_EQ(shell_.build_status.rfind("✓ [", 0), 0u) << shell_.build_status;
-    click(widget("🎺 Goal Horn"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Auditioned PA SFX: ", 0), 0u);
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("✓ Push 7-Bus Audio & Announcer Live to QuorJOV (Sync →)"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Synced 7-Bus Audio & Announcer (tr · Master ", 0), 0u) << shell_.build_status;
-    expect_draws_cleanly_in_both_languages("###JovAudioLabTab");
 }
 
 TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReachTheGroup) {
@@ -938,64 +793,12 @@ TEST_F(GameManagerTabFrames, TheGameplayTabsButtonsReachTheWorkspaceAndTheStatus
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheV3FlagsTabForcesFiltersPresetsSyncsAndLaunches) {
-    jov::V3FlagOverridesSnapshot& overrides = state_->features.v3_flag_overrides_snapshot;
-    const auto rows = [this] {
-        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "ON"; });
-    };
-    overrides.overrides["v3-epv"] = false;
+// The V3 flags page's launch is the studio's venue launch, its route carrying the overrides (the page's other
+// controls are cases of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheV3FlagsPagesLaunchCarriesTheOverridesIntoTheLiveRoute) {
+    state_->features.v3_flag_overrides_snapshot = jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab");
     state_->plugins.requested_game_manager_subtab = 4;
     frames_until_taken();
-    EXPECT_EQ(rows(), 15);
-
-    // A search narrows the table to one row; "ON" turns the forced-off flag on, "Auto" removes the override.
-    click(widget("##V3FlagSearch"));
-    type("EPV");
-    EXPECT_EQ(v3_flags_tab_state().search, "EPV");
-    EXPECT_EQ(rows(), 1);
-    click(widget("ON"));
-    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::On);
-    click(widget("Auto"));
-    EXPECT_EQ(v3_flag_force(overrides, "v3-epv"), V3FlagForce::Auto);
-    EXPECT_EQ(overrides.active_count(), 0u);
-
-    // Active only without overrides: the header row alone.
-    v3_flags_tab_state().search.clear();
-    click(widget("Active Only"));
-    EXPECT_TRUE(v3_flags_tab_state().active_only);
-    EXPECT_EQ(rows(), 0);
-    click(widget("Active Only"));
-
-    // The domain filter stays while another tab is shown.
-    click(widget("Goalkeeper"));
-    EXPECT_EQ(v3_flags_tab_state().domain, 1);
-    EXPECT_EQ(rows(), 4);
-    state_->plugins.requested_game_manager_subtab = 12;
-    frames_until_taken();
-    state_->plugins.requested_game_manager_subtab = 4;
-    frames_until_taken();
-    EXPECT_EQ(v3_flags_tab_state().domain, 1);
-    EXPECT_EQ(rows(), 4);
-
-    // A full side takes no 25th name: the box shows unticked again.
-    for (int i = 0; i < 24; ++i) overrides.home_off.push_back("flag" + std::to_string(i));
-    click(widget("H-OFF"));
-    frame();
-    EXPECT_EQ(overrides.home_off.size(), 24u);
-    EXPECT_FALSE(overrides.has_side_off(true, "v3-gk-depth"));
-
-    click(widget("GK Lab"));
-    EXPECT_EQ(overrides, jov::V3FlagOverridesSnapshot::preset_by_name("gk_lab"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Applied V3 preset: GK Lab (4 flags · ", 0), 0u) << shell_.build_status;
-    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
-
-    click(widget("✓ Sync to Workspace"));
-    const std::uint32_t rev = state_->features.workspace_revision;
-    EXPECT_EQ(shell_.build_status.rfind("✓ V3 flags synced to workspace (4 · rev " + std::to_string(rev) + " · ", 0), 0u)
-        << shell_.build_status;
-    click(widget("✓ Sync to Workspace"));
-    EXPECT_EQ(state_->features.workspace_revision, rev + 1);
-
     click(widget("▶ Launch Match With These V3 Flags"));
     EXPECT_NE(state_->session.live_route.find("&v3-gk-1v1=on&v3-gk-depth=on&v3-gk-flight=on&v3-gk-sweeper=on"),
               std::string::npos)
@@ -1004,113 +807,32 @@ TEST_F(GameManagerTabFrames, TheV3FlagsTabForcesFiltersPresetsSyncsAndLaunches) 
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheClubCatalogPicksAppliesLaunchesAndReloads) {
+// The club catalogue page's apply and launch are the studio's match-up and venue launch (the page's other controls
+// are cases of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheClubCatalogPagesApplyAndLaunchReachTheStudio) {
     jov::VenueMatchPresetSnapshot& venue = state_->features.jov_workspace.venue_preset;
-    const auto rows = [this] {
-        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "Away"; });
-    };
+    venue.home_club = "Silverdale AFC";
     state_->plugins.requested_game_manager_subtab = 5;
     frames_until_taken();
-    EXPECT_EQ(rows(), 8);
-
-    // The English "Home" pick reaches its button, not the kit swatch beside it.
-    click(widget("##ClubCatalogSearch"));
-    type("sda");
-    EXPECT_EQ(rows(), 1);
-    click(widget("Away"));
-    EXPECT_EQ(venue.away_club, "Silverdale AFC");
-    EXPECT_EQ(shell_.build_status.rfind("✓ Selected Away: Silverdale AFC (", 0), 0u) << shell_.build_status;
-    click(widget("Home"));
-    EXPECT_EQ(venue.home_club, "Silverdale AFC");
-    EXPECT_EQ(venue.away_club, "Silverdale AFC");
-    EXPECT_EQ(state_->features.lab_home_squad.name, state_->features.lab_away_squad.name);
-
-    click(widget("Avrupa Devleri"));
-    EXPECT_EQ(club_catalog_tab_state().league, "featured-eu");
-    club_catalog_tab_state().search = "Harrier";
-    click(widget("Marlow Süper Ligi"));
-    EXPECT_EQ(rows(), 0);  // another league's club only: no rows
-    club_catalog_tab_state().search.clear();
-    click(widget("All"));
-    EXPECT_EQ(rows(), 8);
-
     click(widget("🏟 Apply to 3D Scene"));
     EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_FALSE(state_->session.live_view);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 3D kits: ", 0), 0u) << shell_.build_status;
-
-    venue.venue = "turf-court";
-    venue.team_size = 5;
+    EXPECT_EQ(state_->features.lab_home_squad.name, "Silverdale AFC");
+    EXPECT_EQ(shell_.build_status.rfind("✓ Applied 3D kits: Silverdale AFC vs ", 0), 0u) << shell_.build_status;
     click(widget("▶ Launch Live Match"));
-    EXPECT_EQ(venue.venue, "stadium");
-    EXPECT_EQ(venue.team_size, 11u);
     EXPECT_NE(state_->session.live_route.find("Silverdale"), std::string::npos) << state_->session.live_route;
-
-    click(widget("↻ Reload Catalog"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Club catalog loaded: 8 clubs (", 0), 0u) << shell_.build_status;
-    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheZavoniBankFiltersOpensImportsAndRescans) {
-    const auto rows = [this] {
-        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "AnimEdit"; });
-    };
-    const auto markers = [this] {
-        return std::count_if(items_.begin(), items_.end(), [](const lab::ui::LedgerItem& i) { return i.label == "+3D Marker"; });
-    };
-    const auto run_events = [this] {
-        for (const AnimationClip& a : state_->services.assets.get("humanoid_demo")->skeleton.clips)
-            if (a.name == "Run") return a.events.size();
-        return std::size_t{0};
-    };
-    jov::JovZavoniCatalog& catalog = state_->features.jov_zavoni_catalog;
-    catalog.items[3].has_contact_frame = true;  // a contact-marked locomotion clip
-    catalog.items[3].contact_frame = 29;
-    state_->plugins.requested_game_manager_subtab = 7;
-    frames_until_taken();
-    EXPECT_EQ(rows(), 6);
-    EXPECT_EQ(markers(), 3);
-
-    click(widget("Locomotion"));
-    EXPECT_EQ(zavoni_bank_tab_state().category, 2);
-    EXPECT_EQ(rows(), 2);
-    click(widget("Contact-Marked Only"));
-    EXPECT_EQ(rows(), 1);
-    const std::size_t before = run_events();
-    click(widget("+3D Marker"));
-    EXPECT_EQ(run_events(), before + 1);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Imported contact marker to 3D rig: " + catalog.items[3].id + " (", 0), 0u)
-        << shell_.build_status;
-    EXPECT_EQ(state_->services.log.toast_text, shell_.build_status);
-
-    click(widget("All"));
-    click(widget("Contact-Marked Only"));
-    click(widget("##ZavoniSearch"));
-    type("SHOT-REACTION");  // the family of one clip
-    EXPECT_EQ(rows(), 1);
-    click(widget("AnimEdit"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Anim Editor: shooter-head-grab-stagger-yell (", 0), 0u)
-        << shell_.build_status;
-    click(widget("3D Lab"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened Character Studio: shooter-head-grab-stagger-yell (", 0), 0u)
-        << shell_.build_status;
-
-    state_->language = Language::Turkish;
-    frame();
-    click(widget("↻ Katalogu Tara"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Zavoni kataloğu tarandı: 6 klip (", 0), 0u) << shell_.build_status;
-    EXPECT_EQ(state_->features.animation_bank_summary.total_clips, 6u);
-    EXPECT_EQ(state_->features.animation_bank_summary.contact_marked_clips, 2u);  // the edited clip is gone
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes) {
+// The choreography page in the studio: a preset clicked launches over the stadium, a drag past the timeline strip's
+// right end holds the play head there, typing into the search narrows the catalogue's rows, and the page draws
+// cleanly in both languages (the page's other controls are a case of tests/lab_tabs/page_cases_venue_studio.cpp).
+TEST_F(GameManagerTabFrames, TheChoreoPageLaunchesScrubsAndSearchesWithTheMouseAndKeys) {
     jov::ChoreographyPlayer& player = state_->features.choreo_player;
-    const auto count = [this](const std::string& label) {
-        return std::count_if(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
+    const auto edit_rows = [this] {
+        return std::count_if(items_.begin(), items_.end(),
+                             [](const lab::ui::LedgerItem& i) { return i.label.rfind("Edit##", 0) == 0; });
     };
     const auto right_end = [this](const std::string& label) {
         for (const lab::ui::LedgerItem& item : items_)
@@ -1118,15 +840,10 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
         ADD_FAILURE() << "nothing drawn for " << label;
         return ImVec2(-100.0f, -100.0f);
     };
-    const std::filesystem::path folder = jov::default_jov_workspace_file().parent_path();
-    std::filesystem::remove_all(folder);
     state_->plugins.requested_game_manager_subtab = 9;
     frames_until_taken();
-    // Nothing launched yet: the free-kick sequence fills the empty player and waits.
     EXPECT_EQ(player.sequence.id, "ball_place_freekick");
-    EXPECT_FALSE(player.sequence.phases.empty());
-    EXPECT_FALSE(player.playing);
-    EXPECT_EQ(count("Edit"), 12);
+    EXPECT_EQ(edit_rows(), 12);
 
     click(widget("Corner Setup"));
     EXPECT_EQ(player.sequence.id, "corner_flag_setup");
@@ -1142,38 +859,13 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
     EXPECT_EQ(player.time_sec, player.sequence.total_duration_sec());
     EXPECT_FALSE(player.playing);
 
-    const std::size_t phases = player.sequence.phases.size();
-    click(widget("+"));
-    ASSERT_EQ(player.sequence.phases.size(), phases + 1);
-    EXPECT_EQ(choreo_lab_tab_state().selected_phase, static_cast<int>(phases));
-    click(widget(choreo_phase_button_label(0, player.sequence.phases[0].name)));
-    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
-    click(widget("Disabled"));
-    EXPECT_TRUE(player.sequence.phases[0].disabled);
-    click(widget("Save JSON"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Saved QUORCHOREO1: corner_flag_setup.quorchoreo.json (", 0), 0u)
-        << shell_.build_status;
-    EXPECT_TRUE(std::filesystem::exists(folder / "corner_flag_setup.quorchoreo.json"));
-
     click(widget("##ChoreoSearch"));
     type("SWING");
     click(widget("Micro-Pose"));
-    EXPECT_EQ(choreo_lab_tab_state().kind_filter, 2);
-    EXPECT_EQ(count("Edit"), 1);
+    EXPECT_EQ(state_->labs->get<labs::ChoreoModule>().tab.kind_filter, 2);
+    EXPECT_EQ(edit_rows(), 1);
     click(widget("pose_strike_swing"));
     EXPECT_EQ(player.sequence.id, "pose_strike_swing");
-    EXPECT_EQ(choreo_lab_tab_state().selected_phase, 0);
-    click(widget("Edit"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Opened ChoreoEdit: choreoedit.html?choreo=pose_strike_swing (", 0), 0u)
-        << shell_.build_status;
-
-    click(widget("Mirror Left Foot"));
-    EXPECT_EQ(player.side_sign, -1.0f);
-    click(widget("✓ Push Live to QuorJOV (Sync →)"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Synced choreography to QuorJOV: pose_strike_swing (rev ", 0), 0u)
-        << shell_.build_status;
-    EXPECT_EQ(state_->features.jov_workspace.choreography.side_sign, -1);
-    EXPECT_EQ(state_->features.jov_workspace.choreography.type, "anim");
 
     state_->language = Language::Turkish;
     frame();
@@ -1183,7 +875,6 @@ TEST_F(GameManagerTabFrames, TheChoreoLabLaunchesScrubsAddsPhasesSavesAndPushes)
     EXPECT_TRUE(player.playing);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameManagerTabFrames, TheMediaTabsSecondSectionStartsAtTheTopInAShortPanel) {

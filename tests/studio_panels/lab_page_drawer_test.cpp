@@ -1,9 +1,11 @@
 // The one drawer of lab pages in headless UI frames with the studio's font: two sections stand side by side in a
 // wide window and one under the other at the dock's narrowest, every widget lies inside the window either way, a
-// click reaches its button's action once and only after the whole page was drawn, and a drawing wider than its
-// region is scaled down to it.
+// click reaches its button's action once and only after the whole page was drawn, a drawing wider than its
+// region is scaled down to it (a drawing in its own units through a scaling sink, the pointer scaled back), a drag
+// that ends off a canvas is seen to end, and a table's rows of controls keep apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -207,6 +209,86 @@ TEST_F(LabPageDrawer, AtTheNarrowestLongRowsAreShortenedAndATooWideTableScrollsS
         }
     EXPECT_TRUE(wide);
     EXPECT_FALSE(narrow);
+}
+
+TEST_F(LabPageDrawer, ACanvasInItsOwnUnitsKeepsItsMeasuresAndGetsThePointerScaledBack) {
+    width = 250.0f;
+    std::vector<lab::CanvasPlace> drawn_at;
+    std::vector<lab::CanvasInput> used;
+    custom = [&] {
+        lab::LabPage page;
+        lab::PageCanvas c{"##board", 400.0f, 200.0f,
+                          [&](DrawSink&, const lab::CanvasPlace& place) { drawn_at.push_back(place); },
+                          [&](const lab::CanvasPlace&, const lab::CanvasInput& in) { used.push_back(in); }};
+        c.own_units = true;
+        page.section("board", {}).canvas(std::move(c));
+        return page;
+    };
+    frame();
+    frame();
+    ASSERT_FALSE(drawn_at.empty());
+    const lab::CanvasPlace place = drawn_at.back();
+    EXPECT_EQ(place.size.x, 400.0f);
+    EXPECT_EQ(place.size.y, 200.0f);
+    const UiRect laid = items.at("##board");
+    EXPECT_LT(laid.width, 250.0f);
+    EXPECT_NEAR(laid.width / laid.height, 2.0f, 0.02f);
+    // The pointer at three quarters of the laid-out width comes back at three quarters of the size asked for.
+    used.clear();
+    move_to(ImVec2(laid.x + laid.width * 0.75f, laid.y + laid.height * 0.5f));
+    frame();
+    ASSERT_FALSE(used.empty());
+    EXPECT_NEAR(used.back().mouse.x - place.origin.x, 300.0f, 1.0f);
+    EXPECT_NEAR(used.back().mouse.y - place.origin.y, 100.0f, 1.0f);
+    EXPECT_TRUE(used.back().hovered);
+}
+
+TEST_F(LabPageDrawer, ADragThatEndsOffTheCanvasIsSeenToEnd) {
+    std::vector<lab::CanvasInput> used;
+    custom = [&] {
+        lab::LabPage page;
+        page.section("board", {}).canvas(lab::PageCanvas{
+            "##board", 200.0f, 100.0f, {}, [&](const lab::CanvasPlace&, const lab::CanvasInput& in) { used.push_back(in); }});
+        return page;
+    };
+    frame();
+    frame();
+    const UiRect board = items.at("##board");
+    drag(centre_of(board), ImVec2(board.x + board.width + 300.0f, board.y + board.height + 200.0f));
+    ASSERT_FALSE(used.empty());
+    EXPECT_TRUE(std::any_of(used.begin(), used.end(), [](const lab::CanvasInput& in) { return in.clicked; }));
+    // The last call is the let-go, off the canvas: not hovered and no longer held.
+    EXPECT_FALSE(used.back().hovered);
+    EXPECT_FALSE(used.back().down);
+}
+
+TEST_F(LabPageDrawer, TableRowsOfControlsKeepApartAndEachRunsItsOwnAction) {
+    custom = [&] {
+        lab::LabPage page;
+        lab::PageTable table;
+        table.id = "##rows";
+        table.columns = {{"Name", 0.0f, 1.0f}, {"Act", 120.0f, 0.0f}};
+        table.height = 200.0f;
+        for (const char* name : {"first", "second"}) {
+            lab::PageTableRow& row = table.rows.emplace_back();
+            row.item_cells.resize(2);
+            row.item_cells[0].coloured(name, {1, 1, 0, 1});
+            row.item_cells[1].small_button("Go", [this, name] { log.push_back(name); });
+        }
+        page.results.table(std::move(table));
+        return page;
+    };
+    frame();
+    frame();
+    std::vector<UiRect> goes;
+    for (const lab::ui::LedgerItem& item : lab::ui::id_ledger().items)
+        if (item.label == "Go") goes.push_back(UiRect{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0});
+    ASSERT_EQ(goes.size(), 2u);
+    std::vector<std::uint32_t> ids = lab::ui::id_ledger().ids;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "two widgets under one id";
+    click(centre_of(goes[1]));
+    EXPECT_EQ(log, std::vector<std::string>{"second"});
 }
 
 }  // namespace
