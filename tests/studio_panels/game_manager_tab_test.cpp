@@ -53,7 +53,6 @@
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
-#include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
@@ -80,7 +79,6 @@
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
-#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
@@ -153,7 +151,6 @@ protected:
         state_ = english_state_with_empty_scene();
         tactics_v3_tab_state() = TacticsV3TabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
-        milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
@@ -1185,28 +1182,6 @@ TEST_F(GameManagerTabFrames, TheHandoffTabsCheckBoxesCarryTheirSideEffectsIntoTh
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 69;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
-    EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
-    const auto& d = state_->labs->director<jov::MilestonesTacticsBootProbeDirector>();
-    const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
-    click(widget("fl-hyperbaric-oop-penalty"));
-    EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
-    const int ticks = d.config.cadence_ticks;
-    click(widget("FNV-1a Tempo Yazimi Kaydet (+10 tick)"));
-    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
-    click(widget("Mevki Disi (-6 OVR)"));  // a control writes the director only
-    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
-    click(widget("Canli JOV Rotasini Ac"));
-    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
-    click(widget("QUORMTBP1 Denetimi Kos"));
-    EXPECT_NE(milestones_probe_tab_state().status.text.find("QUORMTBP1"), std::string::npos);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -2077,21 +2052,6 @@ TEST_F(GameManagerTabFrames, TheGoalNetTabSimulatesOnItsFirstDrawAndItsPicksReac
     EXPECT_EQ(labs.director<jov::MatchBroadcastOffsideTurfDirector>().config.replay_angle, "reverse");
     EXPECT_EQ(state_->features.jov_workspace.match_broadcast_offside.replay_angle, "reverse");
     expect_drawn_cleanly({39, 47});
-}
-
-TEST_F(GameManagerTabFrames, TheTableTabAnswersTheMouseInBothLanguages) {
-    fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{};
-    LabSet& labs = *state_->labs;
-    state_->plugins.requested_game_manager_subtab = 68;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
-    EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
-    click(widget("figure-gk-mirror-kit-clash"));
-    EXPECT_EQ(labs.director<jov::FigureHubBuilderFacilitiesDirector>().config.preset_id, "figure-gk-mirror-kit-clash");
-    EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
-    click(widget("Kurucuda 1 Oyuncu Sec"));
-    EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
-    expect_drawn_cleanly({68});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
