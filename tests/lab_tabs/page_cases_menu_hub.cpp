@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
+#include "editor/lab_tabs/trophies_media_tab.h"
+#include "editor/labs/cup_replay_lab.h"
 #include "editor/labs/figure_hub_builder_lab.h"
 #include "editor/labs/milestones_probe_lab.h"
+#include "editor/labs/trophies_media_lab.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -15,6 +19,7 @@
 namespace quor::editor::testing {
 namespace {
 
+using lab::testing::find_control;
 using lab::testing::page_lines;
 using lab::testing::pick;
 using lab::testing::press;
@@ -98,11 +103,79 @@ void milestones_probe_buttons_copy_and_controls_wait(LabPageTest& t) {
     EXPECT_EQ(page_lines(t.page<Module>()).back(), milestones_probe_summary_lines(d)[1]);
 }
 
+void trophies_media_rows_combo_fallback_and_unlock(LabPageTest& t) {
+    using Module = labs::TrophiesFinancesFriendlyMediaModule;
+    Module& m = t.lab<Module>();
+    auto& d = m.director;
+    const auto& group = t.features->jov_workspace.trophies_finances_friendly_media;
+    EXPECT_EQ(page_lines(t.page<Module>())[2], kTrophiesMediaReadyNote);  // nothing pressed yet
+    // The controls of the rows speak the studio's language.
+    set_slider(t.page<Module>(), "Fan love index (%)", 12);
+    EXPECT_EQ(d.config.fan_reputation, 12);
+    t.language = Language::Turkish;
+    set_check(t.page<Module>(), "Sunucu Tur Kilidi", !d.config.server_tour_lock);
+    set_slider(t.page<Module>(), "Muzedeki Kupa (0-7)", 3);
+    EXPECT_EQ(d.config.trophies_unlocked, 3);
+    // A chapter outside the list shows its fallback and is kept until another is picked.
+    d.config.media_chapter_id = "ch9_moon";
+    const lab::LabPage shown = t.page<Module>();
+    const auto* chapter = find_control<lab::PageCombo>(shown, "Hikaye Bolumu");
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->preview, "ch5_league_glory");
+    EXPECT_EQ(d.config.media_chapter_id, "ch9_moon");
+    pick(t.page<Module>(), "Hikaye Bolumu", 1);
+    EXPECT_EQ(d.config.media_chapter_id, "ch2_scout");
+    press(t.page<Module>(), "Siradaki Kupayi Ac (+2 SP)");
+    EXPECT_EQ(d.config.trophies_unlocked, 4);
+    EXPECT_EQ(group.trophies_unlocked, 4);
+    EXPECT_EQ(group.media_chapter_id, "ch2_scout");
+    EXPECT_EQ(m.tab.status.text, "✓ Yeni kupa muzeye eklendi [09:05:03] 4/7");
+    press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
+    EXPECT_EQ(t.recorded.only_command(), (std::pair<std::string, std::string>{"apply_trophies_finances_friendly_media",
+                                                                               trophies_media_payload(group)}));
+    press(t.page<Module>(), "QUORTFFM1 Denetimi Kos");
+    EXPECT_EQ(m.tab.status.text.rfind("✓ QUORTFFM1 GECTI [09:05:03] 2917 satir", 0), 0u) << m.tab.status.text;
+    EXPECT_EQ(page_lines(t.page<Module>()).back(), trophies_media_summary_lines(d)[1]);
+}
+
+void cup_replay_rows_buttons_and_audit_save(LabPageTest& t) {
+    using Module = labs::CupReplayBridgeChoreoModule;
+    Module& m = t.lab<Module>();
+    auto& d = m.director;
+    const auto& group = t.features->jov_workspace.cup_replay_bridge_choreo;
+    EXPECT_EQ(page_lines(t.page<Module>())[2], kCupReplayReadyNote);  // nothing pressed yet
+    set_slider(t.page<Module>(), "Human players (1-4)", 3);
+    EXPECT_EQ(d.config.human_player_count, 3);
+    set_check(t.page<Module>(), "Online lockstep lock", !d.config.online_lockstep_lock);
+    t.language = Language::Turkish;
+    set_slider(t.page<Module>(), "Koreografi Bitis Karesi", 60);
+    EXPECT_EQ(d.config.choreo_end_frame, 60);
+    d.config.cup_team_count = 8;
+    press(t.page<Module>(), "Kupa Boyutunu Degistir (4->8->16->32)");
+    EXPECT_EQ(group.cup_team_count, 16);
+    EXPECT_EQ(group.human_player_count, 3);  // the button copies the whole config
+    EXPECT_EQ(m.tab.status.text, "✓ Kupa takim sayisi guncellendi [09:05:03] -> 16 takim");
+    press(t.page<Module>(), "Sol Ayak Aynalamayi Degistir");
+    EXPECT_EQ(group.choreo_left_foot_mirror, d.config.choreo_left_foot_mirror);
+    press(t.page<Module>(), "3B Kupa/Tekrar/Kopru/Koreo Sahnele (12 Varlik)");
+    EXPECT_EQ(t.template_loads, 0);
+    EXPECT_EQ(m.tab.status.text, "✓ 3B WebGPU sahneye 12 varlik yerlestirildi [09:05:03]");
+    press(t.page<Module>(), "QUORCRBC1 Denetimi Kos & Workspace Esitle");
+    EXPECT_EQ(t.recorded.saves, 1);
+    EXPECT_TRUE(t.recorded.commands.empty());  // the lab sends no command
+    EXPECT_TRUE(m.tab.status.text.ends_with(" · 2.597L · Sync=OK")) << m.tab.status.text;
+    EXPECT_EQ(page_lines(t.page<Module>()).back(), cup_replay_summary_lines(d)[1]);
+}
+
 constexpr PageCase kMenuHubCases[] = {
     {"figure, hub & builder: a preset, the controls wait, draft, purchase and the actions",
      fhbf_presets_builder_buttons_and_actions},
     {"milestones & probe: a preset, the cadence button copies, the controls wait for the route",
      milestones_probe_buttons_copy_and_controls_wait},
+    {"trophies & media: the rows' controls in both languages, the chapter's fallback, unlock, send and audit",
+     trophies_media_rows_combo_fallback_and_unlock},
+    {"cup & replay: the rows' controls, the cup size and mirror copy, stage and the audit that saves",
+     cup_replay_rows_buttons_and_audit_save},
 };
 
 }  // namespace

@@ -34,7 +34,6 @@
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
-#include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
@@ -88,7 +87,6 @@
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/workforce_contracts_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
-#include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/shell/studio_shell.h"
@@ -170,7 +168,6 @@ protected:
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
-        trophies_media_tab_state() = TrophiesMediaTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
@@ -178,7 +175,6 @@ protected:
         choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
         phone_locker_tab_state() = PhoneLockerTabState{};
         contract_hair_tab_state() = ContractHairTabState{};
-        cup_replay_tab_state() = CupReplayTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
         choreo_lab_tab_state() = ChoreoLabTabState{};
@@ -2245,27 +2241,6 @@ TEST_F(GameManagerTabFrames, TheWorkforceTabsPresetAndClauseReachTheDirectorAndT
     EXPECT_FALSE(duplicates_);
 }
 
-// The trophies tab: the chapter combo shows its fallback item for an unknown chapter and writes only a picked one,
-// and the unlock button reaches the director and the group.
-TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
-    jov::TrophiesFinancesFriendlyMediaDirector& director =
-        state_->labs->director<jov::TrophiesFinancesFriendlyMediaDirector>();
-    director.config.media_chapter_id = "ch9_moon";
-    state_->plugins.requested_game_manager_subtab = 72;
-    frames_until_taken();
-    EXPECT_EQ(director.config.media_chapter_id, "ch9_moon");  // shown as its fallback, kept
-    click(widget("Hikaye Bolumu"));
-    click(widget("ch2_scout"));
-    EXPECT_EQ(director.config.media_chapter_id, "ch2_scout");
-    director.config.trophies_unlocked = 3;
-    click(widget("Siradaki Kupayi Ac (+2 SP)"));
-    EXPECT_EQ(director.config.trophies_unlocked, 4);
-    EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
-    EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 // The rig tuning tab: the mirror toggle and a pick of the joint combo reach the tab, a pose press the director.
 TEST_F(GameManagerTabFrames, TheRigTabsTogglesJointComboAndPosesReachTheTabAndTheDirector) {
     state_->plugins.requested_game_manager_subtab = 29;
@@ -2371,18 +2346,6 @@ TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboW
     click(widget("Tepeye 3B Sac Parcasi Ekle"));
     EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_part_count, 4);
     EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_active_tool, "strip");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The cup and replay tab: the cup size button reaches the group at once.
-TEST_F(GameManagerTabFrames, TheCupReplayTabsCupSizeButtonCopies) {
-    jov::CupReplayBridgeChoreoDirector& director = state_->labs->director<jov::CupReplayBridgeChoreoDirector>();
-    director.config.cup_team_count = 8;
-    state_->plugins.requested_game_manager_subtab = 73;
-    frames_until_taken();
-    click(widget("Kupa Boyutunu Degistir (4->8->16->32)"));
-    EXPECT_EQ(state_->features.jov_workspace.cup_replay_bridge_choreo.cup_team_count, 16);
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
