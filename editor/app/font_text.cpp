@@ -63,6 +63,21 @@ namespace {
 /// The right edge of the region the next item is placed in: the window's content, or the table column's.
 float region_right() { return ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x; }
 
+/// How far the picture of the text's last character reaches past its advance, in pixels of the current font (0 for
+/// an empty text or a character drawn within its advance).
+float last_character_overhang(std::string_view text) {
+    if (text.empty()) return 0.0f;
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0u) == 0x80u) --start;
+    unsigned int c = 0;
+    ImTextCharFromUtf8(&c, text.data() + start, text.data() + text.size());
+    ImFont* font = ImGui::GetFont();
+    const ImFontGlyph* glyph = font->FindGlyph(static_cast<ImWchar>(c));
+    if (glyph == nullptr) return 0.0f;
+    const float scale = ImGui::GetFontSize() / font->FontSize;
+    return std::max(0.0f, (glyph->X1 - glyph->AdvanceX) * scale);
+}
+
 }  // namespace
 
 void same_line_if_fits(float next_width) {
@@ -114,7 +129,10 @@ void tooltip_when_shortened(const std::string& shown, const char* label) {
 
 void wrapped_text(std::string_view text) {
     const float width = ImGui::GetContentRegionAvail().x;
-    const auto measure = [](std::string_view t) { return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x; };
+    // A line's width as drawn: its advance and what its last character's picture reaches past it.
+    const auto measure = [](std::string_view t) {
+        return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x + last_character_overhang(t);
+    };
     // The lines joined by line breaks, drawn as one text: spaced as a wrapped text is.
     std::string block;
     bool shortened = false;

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/cup_replay_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
-#include "imgui.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
@@ -23,9 +22,6 @@ constexpr struct {
                               "Kurulumu, Yay\xC4\xB1n/Tekrar Rejisi, Motor K\xC3\xB6pr\xC3\xBCs\xC3\xBC & Koreografi Runner";
     std::string_view sources = "cup/setupScreen (662L) + presentationAndReplayController (651L) + "
                                "engineVisualAndAudioBridge (643L) + choreo (641L) = 2,597L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI WAVE 119 \xC2\xB7 120K+ SUB-1K BARAJI \xE2\x98\x85 "
-                             "\xC2\xB7 74. Alt Sekme \xE2\x98\x85 \xC2\xB7 101/101 WASM \xC2\xB7 322/322 CTest \xC2\xB7 "
-                             "203/203 TS \xC2\xB7 2.597L Port!";
     std::string_view section1 = "1. Kupa Kurulumu (4/8/16/32) & Yay\xC4\xB1n/Tekrar Rejisi";
     std::string_view section2 = "2. Motor Gorsel/Ses Koprusu & Koreografi Runner";
     std::string_view cup = "Kupa Boyutunu Degistir (4->8->16->32)";
@@ -36,23 +32,11 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.54f, 0.86f, 0.98f, 1.0f};
-constexpr lab::LabColour kStatusColour{0.42f, 0.96f, 0.72f, 1.0f};
-
-void report(CupReplayTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
+constexpr const auto& kFields = jov::kCupReplayBridgeChoreoConfigFields;
 
 }  // namespace
-
-std::string_view cup_replay_ready_note() { return kText.ready; }
-
-CupReplayTabState& cup_replay_tab_state() {
-    static CupReplayTabState state;
-    return state;
-}
 
 std::array<std::string, 2> cup_replay_summary_lines(const Director& d) {
     const jov::CrbcCupSetupSummary c = d.active_cup_summary();
@@ -90,28 +74,28 @@ void press_cup_replay_preset(const CupReplayLab& lab, CupReplayTabState& tab, st
 std::int32_t cycle_cup_size(const CupReplayLab& lab, CupReplayTabState& tab) {
     const std::int32_t count = lab.director.cycle_cup_team_count();
     lab::copy_config(lab.director, lab.record);
-    report(tab, "\xE2\x9C\x93 Kupa takim sayisi guncellendi", " -> " + std::to_string(count) + " takim");
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Kupa takim sayisi guncellendi", " -> " + std::to_string(count) + " takim");
     return count;
 }
 
 std::int32_t advance_cut_style(const CupReplayLab& lab, CupReplayTabState& tab) {
     const std::int32_t style = lab.director.advance_restart_cut_style();
     lab::copy_config(lab.director, lab.record);
-    report(tab, "\xE2\x9C\x93 Yeniden baslama kesme stili", " -> #" + std::to_string(style));
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Yeniden baslama kesme stili", " -> #" + std::to_string(style));
     return style;
 }
 
 bool toggle_left_foot_mirror(const CupReplayLab& lab, CupReplayTabState& tab) {
     const bool on = lab.director.toggle_choreo_left_foot_mirror();
     lab::copy_config(lab.director, lab.record);
-    report(tab, on ? "\xE2\x9C\x93 Sol ayak aynalama ACIK" : "\xE2\x9C\x93 Sol ayak aynalama KAPALI", "");
+    lab::set_table_status(tab.status, on ? "\xE2\x9C\x93 Sol ayak aynalama ACIK" : "\xE2\x9C\x93 Sol ayak aynalama KAPALI", "");
     return on;
 }
 
 std::size_t stage_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
     lab::copy_config(lab.director, lab.record);
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi", "");
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi", "");
     return placed;
 }
 
@@ -119,66 +103,51 @@ bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, 
     lab::copy_config(lab.director, lab.record);
     const jov::CupReplayBridgeChoreoAuditReport audit = lab.director.run_audit();
     const bool saved = link.push_workspace ? link.push_workspace() : false;
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCRBC1 OK" : "! QUORCRBC1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCRBC1 OK" : "! QUORCRBC1 UYARI",
            std::string(" \xC2\xB7 2.597L \xC2\xB7 Sync=") + (saved ? "OK" : "ERR"));
     return audit.all_checks_passed;
 }
 
-void labs::CupReplayBridgeChoreoModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    CupReplayTabState& tab = cup_replay_tab_state();
-    const CupReplayLab lab{director, s.features.jov_workspace.cup_replay_bridge_choreo};
+lab::LabPage cup_replay_page(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language lang) {
     Director& d = lab.director;
     jov::CupReplayBridgeChoreoConfig& c = d.config;
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const auto& id : Director::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = cup_replay_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_cup_replay_preset(lab, tab, row); };
 
-    const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            cup_replay_current_preset(d), kCurrentPresetColour))
-        press_cup_replay_preset(lab, tab, *row);
+    // The controls write the director; the push and the buttons copy it into the group.
+    lab::PageItems& cup = page.section(std::string(kText.section1), kSection1Colour);
+    cup.controls(kFields, c, lang, {"humanPlayerCount", "maxGamepadCount", "p1TeamRating", "positionStopCurtain"});
+    cup.same_line().controls(kFields, c, lang, {"foulReplayEnabled"});
+    cup.controls(kFields, c, lang, {"halftimeCardEnabled"});
+    cup.same_line().controls(kFields, c, lang, {"halftimeQaOverride"});
+    cup.button(std::string(kText.cup), [lab, &tab] { cycle_cup_size(lab, tab); });
+    cup.same_line().button(std::string(kText.cut), [lab, &tab] { advance_cut_style(lab, tab); });
+    lab::PageItems& bridge = page.section(std::string(kText.section2), kSection2Colour);
+    bridge.controls(kFields, c, lang, {"onlineLockstepLock"});
+    bridge.same_line().controls(kFields, c, lang, {"flAuthorityLock"});
+    bridge.controls(kFields, c, lang, {"jointTuningActive"});
+    bridge.same_line().controls(kFields, c, lang, {"tuningPreviewBypass"});
+    bridge.controls(kFields, c, lang, {"slidingTackleVersion", "choreoEndFrame", "choreoPhaseDisabled"});
+    bridge.button(std::string(kText.mirror), [lab, &tab] { toggle_left_foot_mirror(lab, tab); });
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "crbc_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::slider_int("Insan Oyuncu (1-4)", c.human_player_count, 1, 4);
-        lab::ui::slider_int("Maks Gamepad (1-4)", c.max_gamepad_count, 1, 4);
-        lab::ui::slider_int("P1 Takim Gucu (1-100)", c.p1_team_rating, 1, 100);
-        lab::ui::check_box("Pozisyon Durdurma Perdesi", c.position_stop_curtain);
-        lab::ui::same_line();
-        lab::ui::check_box("Faul Tekrari", c.foul_replay_enabled);
-        lab::ui::check_box("Devre Arasi Karti", c.halftime_card_enabled);
-        lab::ui::same_line();
-        lab::ui::check_box("QA Devre Karti Override", c.halftime_qa_override);
-        if (lab::ui::button(kText.cup)) cycle_cup_size(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.cut)) advance_cut_style(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::check_box("Online Lockstep Kilidi", c.online_lockstep_lock);
-        lab::ui::same_line();
-        lab::ui::check_box("FL Otorite Kilidi", c.fl_authority_lock);
-        lab::ui::check_box("Eklem Tuning Aktif", c.joint_tuning_active);
-        lab::ui::same_line();
-        lab::ui::check_box("Tuning Onizleme Bypass", c.tuning_preview_bypass);
-        lab::ui::slider_int("Kayarak Mud. Surumu (1-2)", c.sliding_tackle_version, 1, 2);
-        lab::ui::slider_int("Koreografi Bitis Karesi", c.choreo_end_frame, 1, 120);
-        lab::ui::check_box("Faz Devre Disi (0.0001s)", c.choreo_phase_disabled);
-        if (lab::ui::button(kText.mirror)) toggle_left_foot_mirror(lab, tab);
-    }
-    sections.end();
+    for (const std::string& line : cup_replay_summary_lines(d)) page.results.line(line);
+    page.action(std::string(kText.stage), [lab, &tab, target = target] {
+        if (target.scene) stage_cup_replay(lab, tab, target.scene());
+    });
+    page.action(std::string(kText.audit), [lab, &tab, link] { audit_and_save_cup_replay(lab, tab, link); });
+    return page;
+}
 
-    lab::ui::separator();
-    for (const std::string& line : cup_replay_summary_lines(d)) lab::ui::plain_line(line);
-
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_cup_replay(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_and_save_cup_replay(lab, tab, lab::studio_live_link(s));
-
-    // The status wraps, always in one colour whatever its verdict.
-    lab::ui::spacing();
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(kStatusColour.r, kStatusColour.g, kStatusColour.b, kStatusColour.a));
-    ImGui::TextWrapped("%s", tab.status.text.c_str());
-    ImGui::PopStyleColor();
+void labs::CupReplayBridgeChoreoModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CupReplayLab lab{director, ctx.features.jov_workspace.cup_replay_bridge_choreo};
+    page = cup_replay_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The cup, replay, bridge and choreography lab tab: the cup setup, the restart replay presentation, the engine
 // bridge locks and the choreography timing of their director, with the cup size, cut style and left-foot mirror
 // actions, two summary lines, the preview staged in the scene and one button that audits and saves the workspace
-// (the tab sends no command and opens no route). Table layout of the lab kit, texts in one language.
+// (the tab sends no command and opens no route). Its controls come from the config's rows.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/cup_replay_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor {
@@ -24,21 +26,11 @@ struct CupReplayBridgeChoreoConfig;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct CupReplayLab {
     jov::CupReplayBridgeChoreoDirector& director;
     jov::CupReplayBridgeChoreoConfig& record;
 };
-
-/// The note the status line shows until the first action.
-std::string_view cup_replay_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct CupReplayTabState {
-    lab::LabStatus status{true, std::string(cup_replay_ready_note())};
-};
-CupReplayTabState& cup_replay_tab_state();
 
 /// The two summary lines under the table, from the director's summaries now.
 std::array<std::string, 2> cup_replay_summary_lines(const jov::CupReplayBridgeChoreoDirector& director);
@@ -61,5 +53,11 @@ std::size_t stage_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, Sc
 /// Copy, audit, save the workspace; the audit's verdict and the save ("Sync=OK" or "Sync=ERR") reported. Whether
 /// the audit passed.
 bool audit_and_save_cup_replay(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link);
+
+/// The page: the sources line, the presets (the current one marked), the cup/replay and bridge/choreography
+/// sections (the controls of the config's rows, labelled in `lang`, and the cup size, cut style and mirror buttons),
+/// the summary lines and the stage and audit-and-save actions.
+lab::LabPage cup_replay_page(const CupReplayLab& lab, CupReplayTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/figure_hub_builder_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
-#include "engine/world/team_kit.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
@@ -52,37 +51,20 @@ constexpr struct {
                               "Kontrast/Fis, Takim Kurucu 32 & Tesis/Fesih";
     std::string_view sources = "AnimatedFigure (1,034L) + career/hub (1,005L) + career/builder (967L) + "
                                "career/facilities (921L) = 3,927L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 69. Alt Sekme \xE2\x98\x85 (Wave 114 \xC2\xB7 96/96 WASM "
-                             "\xC2\xB7 307/307 CTest \xC2\xB7 3.927L Port!)";
     std::string_view section1 = "1. 3B AnimatedFigure (22 Kemik / GK) & Kariyer Hub";
     std::string_view section2 = "2. Takim Kurucu (32 Kadro) & Kulup Tesisleri / Fesih";
     std::string_view draft = "Kurucuda 1 Oyuncu Sec";
     std::string_view purchase = "Hedef Tesisi Satin Al";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORFHBF1 Denetimi Kos";
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.46f, 0.94f, 0.92f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
-
-void report(FigureHubBuilderFacilitiesTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
 
 const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
-
-std::string_view fhbf_ready_note() { return kText.ready; }
-
-FigureHubBuilderFacilitiesTabState& fhbf_tab_state() {
-    static FigureHubBuilderFacilitiesTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<FigureHubBuilderFacilitiesDirector>> fhbf_combos() { return kCombos; }
 
@@ -137,13 +119,13 @@ void press_fhbf_preset(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_fhbf_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
 }
 
 bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const bool ok = lab.director.draft_one_builder_player();
     sync_fhbf_to_workspace(lab);
-    report(tab, ok ? "\xE2\x9C\x93 Oyuncu kadroya eklendi" : "! Kadro dolu/butce yetersiz",
+    lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Oyuncu kadroya eklendi" : "! Kadro dolu/butce yetersiz",
            " kadro=" + std::to_string(lab.director.config.builder_owned_count) + "/32");
     return ok;
 }
@@ -151,14 +133,14 @@ bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 bool purchase_fhbf_facility(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const bool ok = lab.director.purchase_target_facility();
     sync_fhbf_to_workspace(lab);
-    report(tab, ok ? "\xE2\x9C\x93 Tesis satin alindi" : "! Tesis zaten var/butce yetersiz",
+    lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Tesis satin alindi" : "! Tesis zaten var/butce yetersiz",
            " kalan=" + std::to_string(lab.director.config.facilities_club_budget));
     return ok;
 }
 
 std::size_t stage_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
            " -> " + std::string(FigureHubBuilderFacilitiesDirector::kSceneTag) + " (" + std::to_string(placed) + " nesne)");
     return placed;
 }
@@ -175,65 +157,58 @@ std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilder
     const std::string route = lab::open_lab_route(
         link, [&] { sync_fhbf_to_workspace(lab); },
         [&] { return lab.snapshot.build_figure_hub_builder_facilities_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
 
 bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const jov::FigureHubBuilderFacilitiesAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORFHBF1 GECTI" : "! QUORFHBF1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORFHBF1 GECTI" : "! QUORFHBF1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 gk=" + audit.figure.gk_clip_name +
                " \xC2\xB7 avail=" + std::to_string(audit.builder.available_budget));
     return audit.all_checks_passed;
 }
 
-void labs::FigureHubBuilderFacilitiesModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    FigureHubBuilderFacilitiesTabState& tab = fhbf_tab_state();
-    const FigureHubBuilderFacilitiesLab lab{director, s.features.jov_workspace.figure_hub_builder_facilities};
+lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab,
+                       const lab::LabLiveLink& link, const lab::LabStageTarget& target) {
     FigureHubBuilderFacilitiesDirector& d = lab.director;
     jov::FigureHubBuilderFacilitiesConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const std::string& id : FigureHubBuilderFacilitiesDirector::available_presets()) page.presets.labels.push_back(id);
+    page.presets.current = fhbf_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_fhbf_preset(lab, tab, row); };
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
-    const auto& ids = FigureHubBuilderFacilitiesDirector::available_presets();
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, ids, fhbf_current_preset(d), kCurrentPresetColour))
-        press_fhbf_preset(lab, tab, *row);
+    // The controls write the director only; the buttons and actions copy into the group.
+    lab::PageItems& figure = page.section(std::string(kText.section1), kSection1Colour);
+    figure.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+    figure.check("Klip Dongusu (Loop)", c.figure_loop);
+    figure.slider_int("Hub Kayitli Finans Fisi (0-96)", c.hub_stored_receipts, 0, 110);
+    figure.text_combo(std::string(kCombos[1].label), kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+    lab::PageItems& builder = page.section(std::string(kText.section2), kSection2Colour);
+    builder.slider_int("Kurucu Kadro Sayisi (0-32)", c.builder_owned_count, 0, 32);
+    builder.text_combo(std::string(kCombos[2].label), kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
+    builder.slider_int("Kulup Butcesi", c.facilities_club_budget, 0, 120000);
+    builder.slider_int("Bosluk Gunu (>14g Gerileme)", c.facilities_vacancy_days, 0, 45);
+    builder.button(std::string(kText.draft), [lab, &tab] { draft_fhbf_player(lab, tab); });
+    builder.same_line().button(std::string(kText.purchase), [lab, &tab] { purchase_fhbf_facility(lab, tab); });
 
-    lab::ui::spacing();
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "fhbf_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-        lab::ui::check_box("Klip Dongusu (Loop)", c.figure_loop);
-        lab::ui::slider_int("Hub Kayitli Finans Fisi (0-96)", c.hub_stored_receipts, 0, 110);
-        lab::ui::text_combo(kCombos[1].label, kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::slider_int("Kurucu Kadro Sayisi (0-32)", c.builder_owned_count, 0, 32);
-        lab::ui::text_combo(kCombos[2].label, kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
-        lab::ui::slider_int("Kulup Butcesi", c.facilities_club_budget, 0, 120000);
-        lab::ui::slider_int("Bosluk Gunu (>14g Gerileme)", c.facilities_vacancy_days, 0, 45);
-        if (lab::ui::button(kText.draft)) draft_fhbf_player(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.purchase)) purchase_fhbf_facility(lab, tab);
-    }
-    sections.end();
+    for (const std::string& line : fhbf_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_fhbf(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_fhbf(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_fhbf(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_fhbf(lab, tab); });
+    return page;
+}
 
-    lab::ui::separator();
-    for (const std::string& line : fhbf_summary_lines(d)) lab::ui::plain_line(line);
-
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_fhbf(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_fhbf(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_fhbf(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_fhbf(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::FigureHubBuilderFacilitiesModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const FigureHubBuilderFacilitiesLab lab{director, ctx.features.jov_workspace.figure_hub_builder_facilities};
+    page = fhbf_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

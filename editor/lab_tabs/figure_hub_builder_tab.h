@@ -1,8 +1,8 @@
 // The animated figure, career hub, squad builder and club facilities lab tab: the keeper's save archetype and clip
 // loop, the hub's stored receipts and season sync state, the builder's squad, the facility target with the club's
 // budget and vacancy days, a draft and a purchase, four summaries, the preview staged in the scene, the workspace
-// group "figureHubBuilderFacilities" and the "apply_figure_hub_builder_facilities" command. Table layout of the lab
-// kit, texts in one language.
+// group "figureHubBuilderFacilities" and the "apply_figure_hub_builder_facilities" command. Its texts are in one
+// language.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/figure_hub_builder_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor {
@@ -25,21 +27,11 @@ struct FigureHubBuilderFacilitiesWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct FigureHubBuilderFacilitiesLab {
     jov::FigureHubBuilderFacilitiesDirector& director;
     jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view fhbf_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct FigureHubBuilderFacilitiesTabState {
-    lab::LabStatus status{true, std::string(fhbf_ready_note())};
-};
-FigureHubBuilderFacilitiesTabState& fhbf_tab_state();
 
 /// Copies the director's settings into the group, holding the receipts to 0..96, the squad to 0..32, the budget and
 /// the termination due to 0 and up and the vacancy days to 0..90; the director is left as it is.
@@ -62,5 +54,11 @@ std::size_t stage_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link);
 std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link);
 bool audit_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the figure/hub and builder/facilities sections
+/// (controls that write the director only, the draft and purchase buttons that copy), the summary lines and the
+/// stage, send, open and audit actions.
+lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab,
+                       const lab::LabLiveLink& link, const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

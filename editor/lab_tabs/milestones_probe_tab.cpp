@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/milestones_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
@@ -49,27 +49,17 @@ constexpr struct {
                               "Taktik Overlay, Ana Boot & Kadro/Tempo Probu";
     std::string_view sources = "bindHubCareerMilestonesEvents (1,301L) + tacticsOverlay (1,053L) + main.ts (992L) + "
                                "environmentAndProbeController (841L) = 4,187L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI 70. ALT SEKME \xE2\x98\x85 (Wave 115 \xC2\xB7 115K+ "
-                             "Sub-1K \xC2\xB7 97/97 WASM \xC2\xB7 310/310 CTest \xC2\xB7 4.187L Port!)";
     std::string_view section1 = "1. Zuzadere Vivi Donum Noktalari, Idman & Medikal";
     std::string_view section2 = "2. Taktik Overlay, Ana Boot & Kadro/Tempo Probu";
     std::string_view drill = "Haftalik Idmani Tamamla (+100 XP)";
     std::string_view treat = "Medikal Tedavi Uygula";
     std::string_view cadence = "FNV-1a Tempo Yazimi Kaydet (+10 tick)";
-    std::string_view stage = "3B Sahneye Kur (12 Nesne)";
-    std::string_view send = "Canli Oyuna Gonder (Workspace + Komut)";
-    std::string_view open = "Canli JOV Rotasini Ac";
     std::string_view audit = "QUORMTBP1 Denetimi Kos";
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.34f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.42f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.45f, 0.92f, 0.72f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.55f, 0.85f, 1.00f, 1.0f};
-
-void report(MilestonesProbeTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
 
 /// A double held to the range, NaN to its low end (a pulled file can hold anything).
 double held(double v, double lo, double hi) { return v >= lo ? std::min(v, hi) : lo; }
@@ -77,13 +67,6 @@ double held(double v, double lo, double hi) { return v >= lo ? std::min(v, hi) :
 const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
-
-std::string_view milestones_probe_ready_note() { return kText.ready; }
-
-MilestonesProbeTabState& milestones_probe_tab_state() {
-    static MilestonesProbeTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<MilestonesTacticsBootProbeDirector>> milestones_probe_combos() { return kCombos; }
 
@@ -140,14 +123,14 @@ void press_milestones_probe_preset(const MilestonesProbeLab& lab, MilestonesProb
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     sync_mtbp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
 }
 
 bool complete_milestones_drill(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
     const bool done = lab.director.complete_weekly_drill();
     sync_mtbp_to_workspace(lab);
     const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
-    report(tab, done ? "\xE2\x9C\x93 Haftalik idman tamamlandi" : "! Tum 4 haftalik idman tamamlandi",
+    lab::set_table_status(tab.status, done ? "\xE2\x9C\x93 Haftalik idman tamamlandi" : "! Tum 4 haftalik idman tamamlandi",
            " xp=" + std::to_string(c.xp) + " stat=" + std::to_string(c.drill_stat));
     return done;
 }
@@ -156,7 +139,7 @@ bool apply_milestones_treatment(const MilestonesProbeLab& lab, MilestonesProbeTa
     const bool done = lab.director.apply_medical_treatment();
     sync_mtbp_to_workspace(lab);
     const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
-    report(tab, done ? "\xE2\x9C\x93 Medikal tedavi uygulandi" : "! Yetersiz FL bakiyesi",
+    lab::set_table_status(tab.status, done ? "\xE2\x9C\x93 Medikal tedavi uygulandi" : "! Yetersiz FL bakiyesi",
            " yorgunluk=" + std::to_string(c.fatigue_pct) + "% bakiye=$" + std::to_string(c.balance));
     return done;
 }
@@ -164,14 +147,14 @@ bool apply_milestones_treatment(const MilestonesProbeLab& lab, MilestonesProbeTa
 std::uint32_t record_milestones_cadence(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
     const std::uint32_t digest = lab.director.record_cadence_write(kCadenceText);
     sync_mtbp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 FNV-1a tempo yazimi kaydedildi",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 FNV-1a tempo yazimi kaydedildi",
            " ticks=" + std::to_string(lab.director.config.cadence_ticks) + " hash=#" + lab::format_text("%08x", digest));
     return digest;
 }
 
 std::size_t stage_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab, Scene& scene) {
     const std::size_t placed = apply_staging_plan(scene, lab.director.staging_plan());
-    report(tab, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 3B WebGPU sahnesi kuruldu",
            " -> " + std::string(MilestonesTacticsBootProbeDirector::kSceneTag) + " (" + std::to_string(placed) +
                " nesne)");
     return placed;
@@ -191,72 +174,63 @@ std::string open_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbe
     const std::string route = lab::open_lab_route(
         link, [&] { sync_mtbp_to_workspace(lab); },
         [&] { return lab.snapshot.build_milestones_tactics_boot_probe_route(); });
-    report(tab, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
 
 bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
     const jov::MilestonesTacticsBootProbeAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMTBP1 GECTI" : "! QUORMTBP1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORMTBP1 GECTI" : "! QUORMTBP1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 ovr=" +
                std::to_string(audit.tactics.effective_overall) + " \xC2\xB7 rng=" +
                std::to_string(audit.probe.rng_samples_recorded));
     return audit.all_checks_passed;
 }
 
-void labs::MilestonesTacticsBootProbeModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    MilestonesProbeTabState& tab = milestones_probe_tab_state();
-    const MilestonesProbeLab lab{director, s.features.jov_workspace.milestones_tactics_boot_probe};
+lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
+                                   const lab::LabLiveLink& link, const lab::LabStageTarget& target) {
     MilestonesTacticsBootProbeDirector& d = lab.director;
     jov::MilestonesTacticsBootProbeConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const std::string& id : MilestonesTacticsBootProbeDirector::available_presets()) page.presets.labels.push_back(id);
+    page.presets.current = milestones_probe_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_milestones_probe_preset(lab, tab, row); };
 
-    lab::ui::coloured_line(kText.header, kHeaderColour);
-    lab::ui::dim_line(kText.sources);
-    lab::ui::separator();
-    const auto& ids = MilestonesTacticsBootProbeDirector::available_presets();
-    if (const auto row = lab::ui::preset_row(lab::kTableFrame, ids, milestones_probe_current_preset(d),
-                                             kCurrentPresetColour))
-        press_milestones_probe_preset(lab, tab, *row);
+    // The controls write the director only; the buttons and actions copy into the group.
+    lab::PageItems& milestones = page.section(std::string(kText.section1), kSection1Colour);
+    for (const auto& combo : std::span(kCombos).first(2))
+        milestones.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
+    milestones.slider_int("Yorgunluk % (>=60 Kritik)", c.fatigue_pct, 0, 100);
+    milestones.slider_int("FL Bakiye ($)", c.balance, 0, 2000);
+    milestones.button(std::string(kText.drill), [lab, &tab] { complete_milestones_drill(lab, tab); });
+    milestones.same_line().button(std::string(kText.treat), [lab, &tab] { apply_milestones_treatment(lab, tab); });
+    lab::PageItems& probe = page.section(std::string(kText.section2), kSection2Colour);
+    probe.text_combo(std::string(kCombos[2].label), kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
+    probe.slider_int("Savunma Derinligi (Def=71)", c.defensive_depth, 1, 100);
+    probe.slider_int("Oyuncu Stat / OVR", c.player_ovr, 40, 99);
+    probe.check("Mevki Disi (-6 OVR)", c.out_of_position);
+    probe.same_line().check("Reload Fence (FL)", c.reload_fence);
+    probe.slider_int("Kadro Denetim Uyusmazligi", c.roster_mismatches, 0, 16);
+    probe.slider("Yerel Yagmur Yogunlugu", c.rain_intensity, 0.0f, 2.0f, "%.2f");
+    probe.button(std::string(kText.cadence), [lab, &tab] { record_milestones_cadence(lab, tab); });
 
-    lab::ui::spacing();
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "mtbp_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        for (const auto& combo : std::span(kCombos).first(2))
-            lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
-        lab::ui::slider_int("Yorgunluk % (>=60 Kritik)", c.fatigue_pct, 0, 100);
-        lab::ui::slider_int("FL Bakiye ($)", c.balance, 0, 2000);
-        if (lab::ui::button(kText.drill)) complete_milestones_drill(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.treat)) apply_milestones_treatment(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::text_combo(kCombos[2].label, kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
-        lab::ui::slider_int("Savunma Derinligi (Def=71)", c.defensive_depth, 1, 100);
-        lab::ui::slider_int("Oyuncu Stat / OVR", c.player_ovr, 40, 99);
-        lab::ui::check_box("Mevki Disi (-6 OVR)", c.out_of_position);
-        lab::ui::same_line();
-        lab::ui::check_box("Reload Fence (FL)", c.reload_fence);
-        lab::ui::slider_int("Kadro Denetim Uyusmazligi", c.roster_mismatches, 0, 16);
-        lab::ui::slider("Yerel Yagmur Yogunlugu", c.rain_intensity, 0.0f, 2.0f, "%.2f");
-        if (lab::ui::button(kText.cadence)) record_milestones_cadence(lab, tab);
-    }
-    sections.end();
+    for (const std::string& line : milestones_probe_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_milestones_probe(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_milestones_probe(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_milestones_probe(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_milestones_probe(lab, tab); });
+    return page;
+}
 
-    lab::ui::separator();
-    for (const std::string& line : milestones_probe_summary_lines(d)) lab::ui::plain_line(line);
-
-    lab::ui::spacing();
-    if (lab::ui::button(kText.stage)) stage_milestones_probe(lab, tab, s.document.scene);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.send)) send_milestones_probe(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.open)) open_milestones_probe(lab, tab, link);
-    lab::ui::same_line();
-    if (lab::ui::button(kText.audit)) audit_milestones_probe(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::MilestonesTacticsBootProbeModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const MilestonesProbeLab lab{director, ctx.features.jov_workspace.milestones_tactics_boot_probe};
+    page = milestones_probe_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

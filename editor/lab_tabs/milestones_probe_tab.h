@@ -1,6 +1,6 @@
 // The milestones, tactics overlay, boot and roster probe lab tab: Zuzadere Vivi weekly drills and medical
 // treatments, the tactics overlay, the main boot route with its draft fence and the roster and cadence probe; its
-// workspace group and the "apply_milestones_tactics_boot_probe" command. Table layout of the lab kit, texts in one
+// workspace group and the "apply_milestones_tactics_boot_probe" command. Its texts are in one
 // language.
 #pragma once
 
@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/milestones_probe_lab.h"
 
 namespace quor {
 class Scene;
@@ -24,22 +26,11 @@ struct MilestonesTacticsBootProbeWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct MilestonesProbeLab {
     jov::MilestonesTacticsBootProbeDirector& director;
     jov::MilestonesTacticsBootProbeWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view milestones_probe_ready_note();
-
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct MilestonesProbeTabState {
-    lab::LabStatus status{true, std::string(milestones_probe_ready_note())};
-};
-MilestonesProbeTabState& milestones_probe_tab_state();
 
 /// Copies 16 values into the group, holding the numbers to the group's ranges; the director is left as it is.
 void sync_mtbp_to_workspace(const MilestonesProbeLab& lab);
@@ -62,5 +53,11 @@ lab::LabSendOutcome send_milestones_probe(const MilestonesProbeLab& lab, Milesto
 std::string open_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
                                   const lab::LabLiveLink& link);
 bool audit_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the milestones and tactics/probe sections
+/// (controls that write the director only, the drill, treatment and cadence buttons that copy), the summary lines and
+/// the stage, send, open and audit actions.
+lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
+                                   const lab::LabLiveLink& link, const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

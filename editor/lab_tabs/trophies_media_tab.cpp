@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/trophies_media_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
@@ -29,9 +29,6 @@ constexpr struct {
                               "Kupa Muzesi, Kariyer Finans, Online Dostluk & Medya/RodOzovi";
     std::string_view sources = "trophiesTab (746L) + financesScreen (730L) + onlineFriendly/index (725L) + mediaTab "
                                "(716L) = 2,917L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI WAVE 118 \xC2\xB7 100/100 WASM BARAJI \xE2\x98\x85 "
-                             "\xC2\xB7 73. Alt Sekme \xE2\x98\x85 \xC2\xB7 319/319 CTest \xC2\xB7 202/202 TS Testi "
-                             "\xC2\xB7 2.917L Port!";
     std::string_view section1 = "1. FL Kupa Muzesi (7 Kupa) & Kariyer Finans Ekrani";
     std::string_view section2 = "2. Online Dostluk Lobi/Takas & FL Medya / RodOzovi";
     std::string_view unlock = "Siradaki Kupayi Ac (+2 SP)";
@@ -41,22 +38,12 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.46f, 0.98f, 0.84f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.98f, 0.82f, 0.34f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.55f, 0.88f, 1.0f, 1.0f};
 
-void report(TrophiesMediaTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
+constexpr const auto& kFields = jov::kTrophiesFinancesFriendlyMediaConfigFields;
 
 }  // namespace
-
-std::string_view trophies_media_ready_note() { return kText.ready; }
-
-TrophiesMediaTabState& trophies_media_tab_state() {
-    static TrophiesMediaTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<Director>> trophies_media_combos() { return kCombos; }
 
@@ -96,7 +83,7 @@ void press_trophies_media_preset(const TrophiesMediaLab& lab, TrophiesMediaTabSt
 bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const bool added = lab.director.unlock_next_trophy();
     lab::copy_config(lab.director, lab.record);
-    report(tab, added ? "\xE2\x9C\x93 Yeni kupa muzeye eklendi" : "\xE2\x9C\x93 Tum 7 kupa zaten acik",
+    lab::set_table_status(tab.status, added ? "\xE2\x9C\x93 Yeni kupa muzeye eklendi" : "\xE2\x9C\x93 Tum 7 kupa zaten acik",
            " " + std::to_string(lab.director.config.trophies_unlocked) + "/7");
     return added;
 }
@@ -104,7 +91,7 @@ bool unlock_trophies_media_trophy(const TrophiesMediaLab& lab, TrophiesMediaTabS
 bool toggle_trophies_media_lock(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const bool locked = lab.director.toggle_finances_sim_lock();
     lab::copy_config(lab.director, lab.record);
-    report(tab, locked ? "\xE2\x9C\x93 Finans bilet duzenleme KILITLENDI" : "\xE2\x9C\x93 Finans bilet duzenleme ACILDI",
+    lab::set_table_status(tab.status, locked ? "\xE2\x9C\x93 Finans bilet duzenleme KILITLENDI" : "\xE2\x9C\x93 Finans bilet duzenleme ACILDI",
            "");
     return locked;
 }
@@ -112,7 +99,7 @@ bool toggle_trophies_media_lock(const TrophiesMediaLab& lab, TrophiesMediaTabSta
 std::int32_t publish_trophies_media_post(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const std::int32_t gain = lab.director.publish_fan_pulse_post();
     lab::copy_config(lab.director, lab.record);
-    report(tab, "\xE2\x9C\x93 RodOzovi gonderisi paylasildi",
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 RodOzovi gonderisi paylasildi",
            " +" + std::to_string(gain) + " takipci \xC2\xB7 sevgi=" + std::to_string(lab.director.config.fan_reputation) +
                "%");
     return gain;
@@ -147,60 +134,53 @@ std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabSta
 
 bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab) {
     const jov::TrophiesFinancesFriendlyMediaAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORTFFM1 GECTI" : "! QUORTFFM1 UYARI",
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORTFFM1 GECTI" : "! QUORTFFM1 UYARI",
            " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 100/100 WASM \xE2\x98\x85 \xC2\xB7 dostluk=" +
                audit.friendly.canonical_status);
     return audit.all_checks_passed;
 }
 
-void labs::TrophiesFinancesFriendlyMediaModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    TrophiesMediaTabState& tab = trophies_media_tab_state();
-    const TrophiesMediaLab lab{director, s.features.jov_workspace.trophies_finances_friendly_media};
+lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang) {
     Director& d = lab.director;
-    jov::TrophiesFinancesFriendlyMediaConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
+    Config& c = d.config;
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary.emplace_back().text = kText.sources;
+    page.summary.back().style = lab::LineStyle::Dim;
+    page.status = tab.status;
+    for (const auto& id : Director::available_presets()) page.presets.labels.emplace_back(id);
+    page.presets.current = trophies_media_current_preset(d);
+    page.presets.pick = [lab, &tab](std::size_t row) { press_trophies_media_preset(lab, tab, row); };
 
-    const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            trophies_media_current_preset(d), kCurrentPresetColour))
-        press_trophies_media_preset(lab, tab, *row);
+    // The controls write the director; the push and the buttons copy it into the group.
+    lab::PageItems& museum = page.section(std::string(kText.section1), kSection1Colour);
+    museum.controls(kFields, c, lang,
+                    {"trophiesUnlocked", "milestoneBadges", "ballonDorRank", "seasonGross", "expense409Pending"});
+    museum.same_line().controls(kFields, c, lang, {"serverTourLock"});
+    museum.button(std::string(kText.unlock), [lab, &tab] { unlock_trophies_media_trophy(lab, tab); });
+    museum.same_line().button(std::string(kText.lock), [lab, &tab] { toggle_trophies_media_lock(lab, tab); });
+    lab::PageItems& media = page.section(std::string(kText.section2), kSection2Colour);
+    media.controls(kFields, c, lang, {"friendlyEntryFee", "friendlyStatusCode"});
+    media.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
+    media.controls(kFields, c, lang, {"fanReputation"});
+    media.text_combo(std::string(kCombos[1].label), kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+    media.controls(kFields, c, lang, {"docPremiere"});
+    media.button(std::string(kText.publish), [lab, &tab] { publish_trophies_media_post(lab, tab); });
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "tffm_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::slider_int("Muzedeki Kupa (0-7)", c.trophies_unlocked, 0, 7);
-        lab::ui::slider_int("Basarim Rozeti (0-8)", c.milestone_badges, 0, 8);
-        lab::ui::slider_int("Ballon d'Or Sira (1-5)", c.ballon_dor_rank, 1, 5);
-        lab::ui::slider_int("Sezon Geliri ($)", c.season_gross, 0, 300000);
-        lab::ui::check_box("Isletme Gideri 409 Bekliyor", c.expense_409_pending);
-        lab::ui::same_line();
-        lab::ui::check_box("Sunucu Tur Kilidi", c.server_tour_lock);
-        if (lab::ui::button(kText.unlock)) unlock_trophies_media_trophy(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.lock)) toggle_trophies_media_lock(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::slider_int("Dostluk Giris Ucreti ($)", c.friendly_entry_fee, 0, 500);
-        lab::ui::slider_int("Dostluk HTTP Kodu", c.friendly_status_code, 200, 503);
-        lab::ui::text_combo(kCombos[0].label, kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-        lab::ui::slider_int("Taraftar Sevgi Indeksi (%)", c.fan_reputation, 0, 100);
-        lab::ui::text_combo(kCombos[1].label, kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
-        lab::ui::check_box("Belgesel Dunya Galasi (190 Ulke)", c.doc_premiere);
-        if (lab::ui::button(kText.publish)) publish_trophies_media_post(lab, tab);
-    }
-    sections.end();
+    for (const std::string& line : trophies_media_summary_lines(d)) page.results.line(line);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_trophies_media(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_trophies_media(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_trophies_media(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_trophies_media(lab, tab); });
+    return page;
+}
 
-    lab::ui::separator();
-    for (const std::string& line : trophies_media_summary_lines(d)) lab::ui::plain_line(line);
-
-    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
-    if (actions.stage) stage_trophies_media(lab, tab, s.document.scene);
-    if (actions.send) send_trophies_media(lab, tab, link);
-    if (actions.open) open_trophies_media(lab, tab, link);
-    if (actions.audit) audit_trophies_media(lab, tab);
-
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+void labs::TrophiesFinancesFriendlyMediaModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const TrophiesMediaLab lab{director, ctx.features.jov_workspace.trophies_finances_friendly_media};
+    page = trophies_media_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,8 +1,8 @@
 // The trophies, finances, friendlies and media lab tab: the trophy museum, the career finances screen, the online
 // friendly settlement and the fan media profile of their director, with unlock, lock toggle and fan post actions,
 // two summary lines, the museum staged in the scene, its workspace group, the
-// "apply_trophies_finances_friendly_media" command, the preset's route and the director's audit. Table layout of
-// the lab kit, texts in one language.
+// "apply_trophies_finances_friendly_media" command, the preset's route and the director's audit. Its sliders and
+// check boxes come from the config's rows.
 #pragma once
 
 #include <array>
@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/trophies_media_lab.h"
 
 namespace quor {
 class Scene;
@@ -25,21 +27,11 @@ struct TrophiesFinancesFriendlyMediaConfig;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct TrophiesMediaLab {
     jov::TrophiesFinancesFriendlyMediaDirector& director;
     jov::TrophiesFinancesFriendlyMediaConfig& record;
 };
-
-/// The note the status line shows until the first action.
-std::string_view trophies_media_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct TrophiesMediaTabState {
-    lab::LabStatus status{true, std::string(trophies_media_ready_note())};
-};
-TrophiesMediaTabState& trophies_media_tab_state();
 
 // The copy step is lab::copy_config (the record takes the config whole); the group holds the numbers within
 // their ranges and the friendly's status and role normalised (the config's rows).
@@ -69,5 +61,11 @@ lab::LabSendOutcome send_trophies_media(const TrophiesMediaLab& lab, TrophiesMed
 std::string open_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link);
 /// The director's audit reported; whether it passed.
 bool audit_trophies_media(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab);
+
+/// The page: the sources line, the presets (the current one marked), the museum/finances and friendly/media sections
+/// (the controls of the config's rows labelled in `lang`, the two combos, the unlock, lock and post buttons), the
+/// summary lines and the stage, send, open and audit actions.
+lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

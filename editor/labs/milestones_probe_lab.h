@@ -1,9 +1,31 @@
-// The milestones, tactics overlay, boot and roster probe lab as a module: its place in the bar, the director it tunes
-// and its page.
+// The milestones, tactics overlay, boot and roster probe lab as a module: its place in the bar, the director it tunes,
+// its tab state and its page.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The note the lab's status line shows until the first action.
+inline constexpr std::string_view kMilestonesProbeReadyNote =
+    "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI 70. ALT SEKME \xE2\x98\x85 (Wave 115 \xC2\xB7 115K+ Sub-1K \xC2\xB7 97/97 "
+    "WASM \xC2\xB7 310/310 CTest \xC2\xB7 4.187L Port!)";
+
+/// The lab's own values for the life of the process (never saved): its status text, the ready note at first.
+struct MilestonesProbeTabState {
+    lab::LabStatus status{true, std::string(kMilestonesProbeReadyNote)};
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -12,8 +34,9 @@ struct MilestonesTacticsBootProbeModule {
     using Director = jov::MilestonesTacticsBootProbeDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/milestones_probe_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    MilestonesProbeTabState tab;
+    /// Builds the page (editor/lab_tabs/milestones_probe_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -10,32 +10,31 @@
 
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/cup_replay_lab.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class CupReplayTab : public LabTabTest {
+class CupReplayTab : public testing::LabPageTest {
 public:
-    CupReplayTab() { cup_replay_tab_state() = CupReplayTabState{}; }
+    CupReplayTabState& cup_replay_tab() { return LabPageTest::lab<labs::CupReplayBridgeChoreoModule>().tab; }
     CupReplayLab lab() {
-        return CupReplayLab{state.labs->director<jov::CupReplayBridgeChoreoDirector>(),
-                            state.features.jov_workspace.cup_replay_bridge_choreo};
+        return CupReplayLab{labs->director<jov::CupReplayBridgeChoreoDirector>(),
+                            features->jov_workspace.cup_replay_bridge_choreo};
     }
     jov::CupReplayBridgeChoreoConfig& config() { return lab().director.config; }
-    jov::CupReplayBridgeChoreoConfig& group() { return state.features.jov_workspace.cup_replay_bridge_choreo; }
-    std::string& status() { return cup_replay_tab_state().status.text; }
+    jov::CupReplayBridgeChoreoConfig& group() { return features->jov_workspace.cup_replay_bridge_choreo; }
+    std::string& status() { return cup_replay_tab().status.text; }
     /// The group as the studio's push writes it now (the push copies every config-held lab first).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace document = state.features.jov_workspace;
-        capture_workspace_labs(*state.labs, *state.features.shared, document);
-        return nlohmann::json::parse(document.to_json_pretty())["cupReplayBridgeChoreo"];
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["cupReplayBridgeChoreo"];
     }
 };
 
@@ -44,21 +43,21 @@ TEST_F(CupReplayTab, CupSizeAndCutStyleCycleAndTheMirrorAlternates) {
                         "CTest · 203/203 TS · 2.597L Port!");
     config().cup_team_count = 4;
     for (const int expected : {8, 16, 32, 4}) {
-        EXPECT_EQ(cycle_cup_size(lab(), cup_replay_tab_state()), expected);
+        EXPECT_EQ(cycle_cup_size(lab(), cup_replay_tab()), expected);
         EXPECT_EQ(status(), "✓ Kupa takim sayisi guncellendi [09:05:03] -> " + std::to_string(expected) + " takim");
         EXPECT_EQ(group().cup_team_count, expected);
     }
     config().cup_team_count = 12;
-    EXPECT_EQ(cycle_cup_size(lab(), cup_replay_tab_state()), 16);
+    EXPECT_EQ(cycle_cup_size(lab(), cup_replay_tab()), 16);
 
     config().restart_cut_style = 2;
-    EXPECT_EQ(advance_cut_style(lab(), cup_replay_tab_state()), 0);
+    EXPECT_EQ(advance_cut_style(lab(), cup_replay_tab()), 0);
     EXPECT_EQ(status(), "✓ Yeniden baslama kesme stili [09:05:03] -> #0");
 
     config().choreo_left_foot_mirror = false;
-    EXPECT_TRUE(toggle_left_foot_mirror(lab(), cup_replay_tab_state()));
+    EXPECT_TRUE(toggle_left_foot_mirror(lab(), cup_replay_tab()));
     EXPECT_EQ(status(), "✓ Sol ayak aynalama ACIK [09:05:03]");
-    EXPECT_FALSE(toggle_left_foot_mirror(lab(), cup_replay_tab_state()));
+    EXPECT_FALSE(toggle_left_foot_mirror(lab(), cup_replay_tab()));
     EXPECT_EQ(status(), "✓ Sol ayak aynalama KAPALI [09:05:03]");
 }
 
@@ -88,7 +87,7 @@ TEST_F(CupReplayTab, TheWrittenGroupHoldsTheConfigThroughItsWriteRules) {
     }
     config().p1_team_rating = 55;  // a slider moved, no button
     EXPECT_EQ(written_group()["cupFeaturedRating"], 55);
-    const std::size_t placed = stage_cup_replay(lab(), cup_replay_tab_state(), state.document.scene);
+    const std::size_t placed = stage_cup_replay(lab(), cup_replay_tab(), document.scene);
     EXPECT_EQ(group(), config());  // the stage copies the config whole
     EXPECT_EQ(status(), "✓ 3B WebGPU sahneye " + std::to_string(placed) + " varlik yerlestirildi [09:05:03]");
 }
@@ -100,7 +99,7 @@ TEST_F(CupReplayTab, TheAuditVerdictStandsApartFromTheSave) {
         RecordedLink rec;
         rec.save_ok = save_ok;
         config().cup_team_count = 32;
-        EXPECT_EQ(audit_and_save_cup_replay(lab(), cup_replay_tab_state(), rec.link()), report.all_checks_passed);
+        EXPECT_EQ(audit_and_save_cup_replay(lab(), cup_replay_tab(), rec.link()), report.all_checks_passed);
         EXPECT_EQ(rec.saves, 1);
         EXPECT_TRUE(rec.commands.empty());  // no command and no route from this tab
         EXPECT_TRUE(rec.routes.empty());
@@ -109,7 +108,7 @@ TEST_F(CupReplayTab, TheAuditVerdictStandsApartFromTheSave) {
     }
     const auto& ids = jov::CupReplayBridgeChoreoDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_cup_replay_preset(lab(), cup_replay_tab_state(), row);
+        press_cup_replay_preset(lab(), cup_replay_tab(), row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
         EXPECT_EQ(cup_replay_current_preset(lab().director), row);
         config().p1_team_rating = 10;  // an edit keeps the highlight

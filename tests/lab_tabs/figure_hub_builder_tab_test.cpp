@@ -5,31 +5,30 @@
 #include <string>
 
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/figure_hub_builder_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class FigureHubBuilderFacilitiesTab : public LabTabTest {
+class FigureHubBuilderFacilitiesTab : public testing::LabPageTest {
 public:
-    FigureHubBuilderFacilitiesTab() { fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{}; }
+    FigureHubBuilderFacilitiesTabState& fhbf_tab() { return LabPageTest::lab<labs::FigureHubBuilderFacilitiesModule>().tab; }
     FigureHubBuilderFacilitiesLab lab() {
-        return FigureHubBuilderFacilitiesLab{state.labs->director<jov::FigureHubBuilderFacilitiesDirector>(),
-                       state.features.jov_workspace.figure_hub_builder_facilities};
+        return FigureHubBuilderFacilitiesLab{labs->director<jov::FigureHubBuilderFacilitiesDirector>(),
+                                             features->jov_workspace.figure_hub_builder_facilities};
     }
     jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }
-    const std::string& status() { return fhbf_tab_state().status.text; }
+    const std::string& status() { return fhbf_tab().status.text; }
 };
 
 TEST_F(FigureHubBuilderFacilitiesTab, TheCopyHoldsTheNumbersToTheGroupsRangesAndLeavesTheDirector) {
-    EXPECT_EQ(status(), fhbf_ready_note());
+    EXPECT_EQ(status(), kFhbfReadyNote);
     struct Row {
         int receipts, owned, budget, due, vacancy;
         int s_receipts, s_owned, s_budget, s_due, s_vacancy;
@@ -67,7 +66,7 @@ TEST_F(FigureHubBuilderFacilitiesTab, CombosShowTheirFallbackForAnUnknownTextAnd
     EXPECT_EQ(combos[1].items[lab::shown_item(config().hub_season_sync_state, combos[1].items, combos[1].fallback)],
               "ready");
     RecordedLink rec;
-    send_fhbf(lab(), fhbf_tab_state(), rec.link());
+    send_fhbf(lab(), fhbf_tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_figure_hub_builder_facilities");
     EXPECT_EQ(rec.commands[0].second,
@@ -76,29 +75,29 @@ TEST_F(FigureHubBuilderFacilitiesTab, CombosShowTheirFallbackForAnUnknownTextAnd
 }
 
 TEST_F(FigureHubBuilderFacilitiesTab, PresetsDraftsAndPurchasesReportInTurkish) {
-    state.language = Language::English;  // the tab speaks Turkish whatever the studio language
+    language = Language::English;  // the tab speaks Turkish whatever the studio language
     const auto& ids = jov::FigureHubBuilderFacilitiesDirector::available_presets();
     ASSERT_EQ(ids.size(), 4u);
     EXPECT_EQ(fhbf_current_preset(lab().director), std::optional<std::size_t>(0));
-    press_fhbf_preset(lab(), fhbf_tab_state(), 1);
+    press_fhbf_preset(lab(), fhbf_tab(), 1);
     EXPECT_EQ(fhbf_current_preset(lab().director), std::optional<std::size_t>(1));
     EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + ids[1]);
 
     config().builder_owned_count = 32;
-    EXPECT_FALSE(draft_fhbf_player(lab(), fhbf_tab_state()));
+    EXPECT_FALSE(draft_fhbf_player(lab(), fhbf_tab()));
     EXPECT_EQ(config().builder_owned_count, 32);
     EXPECT_EQ(status(), "! Kadro dolu/butce yetersiz [09:05:03] kadro=32/32");
-    EXPECT_FALSE(fhbf_tab_state().status.ok);
+    EXPECT_FALSE(fhbf_tab().status.ok);
 
-    press_fhbf_preset(lab(), fhbf_tab_state(), 0);
+    press_fhbf_preset(lab(), fhbf_tab(), 0);
     config().facilities_target_id = "gym";
     const int budget = config().facilities_club_budget;
     const int price = jov::FigureHubBuilderFacilitiesDirector::facility_catalog_price("gym");
     ASSERT_GT(price, 0);
     ASSERT_LE(price, budget);
-    EXPECT_TRUE(purchase_fhbf_facility(lab(), fhbf_tab_state()));
+    EXPECT_TRUE(purchase_fhbf_facility(lab(), fhbf_tab()));
     EXPECT_EQ(status(), "✓ Tesis satin alindi [09:05:03] kalan=" + std::to_string(budget - price));
-    EXPECT_FALSE(purchase_fhbf_facility(lab(), fhbf_tab_state()));
+    EXPECT_FALSE(purchase_fhbf_facility(lab(), fhbf_tab()));
     EXPECT_EQ(status(), "! Tesis zaten var/butce yetersiz [09:05:03] kalan=" + std::to_string(budget - price));
     EXPECT_EQ(lab().snapshot.facilities_club_budget, budget - price);
 }
@@ -119,22 +118,22 @@ TEST_F(FigureHubBuilderFacilitiesTab, TheSendTellsAFailedSaveAndTheStageLeavesTh
         RecordedLink rec;
         rec.save_ok = row.save_ok;
         rec.queue_ok = row.queue_ok;
-        const lab::LabSendOutcome sent = send_fhbf(lab(), fhbf_tab_state(), rec.link());
+        const lab::LabSendOutcome sent = send_fhbf(lab(), fhbf_tab(), rec.link());
         EXPECT_EQ(sent.saved, row.save_ok);
         EXPECT_EQ(status(), row.text);
         EXPECT_EQ(rec.commands.size(), row.queue_ok ? 1u : 0u);
     }
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    state.session.live_view = true;
-    const std::size_t n = stage_fhbf(lab(), fhbf_tab_state(), state.document.scene);
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    live_view = true;
+    const std::size_t n = stage_fhbf(lab(), fhbf_tab(), document.scene);
     EXPECT_EQ(n, 12u);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
-    EXPECT_TRUE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_TRUE(live_view);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovFigureHubBuilderFacilities3D (12 nesne)");
     RecordedLink rec;
-    const std::string route = open_fhbf(lab(), fhbf_tab_state(), rec.link());
+    const std::string route = open_fhbf(lab(), fhbf_tab(), rec.link());
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
-    const bool passed = audit_fhbf(lab(), fhbf_tab_state());
+    const bool passed = audit_fhbf(lab(), fhbf_tab());
     EXPECT_EQ(status().rfind(passed ? "✓ QUORFHBF1 GECTI [09:05:03] 3927 satir · gk=" : "! QUORFHBF1 UYARI [09:05:03] 3927 satir · gk=", 0), 0u)
         << status();
 }

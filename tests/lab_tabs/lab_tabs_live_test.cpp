@@ -588,8 +588,7 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
 TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     const MilestonesProbeLab lab{state.labs->director<jov::MilestonesTacticsBootProbeDirector>(),
                                  state.features.jov_workspace.milestones_tactics_boot_probe};
-    MilestonesProbeTabState& tab = milestones_probe_tab_state();
-    tab = MilestonesProbeTabState{};
+    MilestonesProbeTabState& tab = state.labs->get<labs::MilestonesTacticsBootProbeModule>().tab;
     press_milestones_probe_preset(lab, tab, 2);  // "fl-reload-fence-draft-corrupt"
     lab.director.config.cadence_ticks = 250000;
     const lab::LabSendOutcome sent = send_milestones_probe(lab, tab, lab::studio_live_link(state));
@@ -1313,8 +1312,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
         {"apply_figure_hub_builder_facilities",
          [&] {
              const FigureHubBuilderFacilitiesLab fhbf{labs.director<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
-             press_fhbf_preset(fhbf, fhbf_tab_state(), 2);
-             return send_fhbf(fhbf, fhbf_tab_state(), lab::studio_live_link(state)).saved;
+             press_fhbf_preset(fhbf, state.labs->get<labs::FigureHubBuilderFacilitiesModule>().tab, 2);
+             return send_fhbf(fhbf, state.labs->get<labs::FigureHubBuilderFacilitiesModule>().tab, lab::studio_live_link(state)).saved;
          },
          [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
          [&](const jov::JovProjectWorkspace& f) {

@@ -7,27 +7,24 @@
 #include <limits>
 #include <string>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/milestones_probe_lab.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class MilestonesProbeTab : public LabTabTest {
+class MilestonesProbeTab : public testing::LabPageTest {
 protected:
-    MilestonesProbeTab() { milestones_probe_tab_state() = MilestonesProbeTabState{}; }
     MilestonesProbeLab lab() {
-        return MilestonesProbeLab{state.labs->director<jov::MilestonesTacticsBootProbeDirector>(),
-                                  state.features.jov_workspace.milestones_tactics_boot_probe};
+        return MilestonesProbeLab{labs->director<jov::MilestonesTacticsBootProbeDirector>(),
+                                  features->jov_workspace.milestones_tactics_boot_probe};
     }
-    MilestonesProbeTabState& tab() { return milestones_probe_tab_state(); }
+    MilestonesProbeTabState& tab() { return LabPageTest::lab<labs::MilestonesTacticsBootProbeModule>().tab; }
 };
 
 TEST_F(MilestonesProbeTab, StartsOnTheReadyNote) {
@@ -149,10 +146,10 @@ TEST_F(MilestonesProbeTab, SendOpenStageAndAuditReportTheirLines) {
     EXPECT_EQ(tab().status.text, "✓ Canli rota acildi [09:05:03] -> " + route);
 
     lab().director.config.formation = "5-3-2";
-    const std::uint8_t template_before = state.document.current_template;
-    EXPECT_EQ(stage_milestones_probe(lab(), tab(), state.document.scene), 12u);
+    const std::uint8_t template_before = document.current_template;
+    EXPECT_EQ(stage_milestones_probe(lab(), tab(), document.scene), 12u);
     EXPECT_EQ(tab().status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMilestonesTacticsBootProbe3D (12 nesne)");
-    EXPECT_EQ(state.document.current_template, template_before);
+    EXPECT_EQ(document.current_template, template_before);
     EXPECT_EQ(lab().snapshot.tactics_formation, "3-5-2");  // staging copies nothing
 
     const auto audit = lab().director.run_audit();

@@ -11,33 +11,32 @@
 
 #include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/trophies_media_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/trophies_media_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class TrophiesMediaTab : public LabTabTest {
+class TrophiesMediaTab : public testing::LabPageTest {
 public:
-    TrophiesMediaTab() { trophies_media_tab_state() = TrophiesMediaTabState{}; }
+    TrophiesMediaTabState& trophies_media_tab() { return LabPageTest::lab<labs::TrophiesFinancesFriendlyMediaModule>().tab; }
     TrophiesMediaLab lab() {
-        return TrophiesMediaLab{state.labs->director<jov::TrophiesFinancesFriendlyMediaDirector>(),
-                                state.features.jov_workspace.trophies_finances_friendly_media};
+        return TrophiesMediaLab{labs->director<jov::TrophiesFinancesFriendlyMediaDirector>(),
+                                features->jov_workspace.trophies_finances_friendly_media};
     }
     jov::TrophiesFinancesFriendlyMediaConfig& config() { return lab().director.config; }
-    jov::TrophiesFinancesFriendlyMediaConfig& group() { return state.features.jov_workspace.trophies_finances_friendly_media; }
-    std::string& status() { return trophies_media_tab_state().status.text; }
+    jov::TrophiesFinancesFriendlyMediaConfig& group() { return features->jov_workspace.trophies_finances_friendly_media; }
+    std::string& status() { return trophies_media_tab().status.text; }
     /// The group as the studio's push writes it now (the push copies every config-held lab first).
     nlohmann::json written_group() {
-        jov::JovProjectWorkspace document = state.features.jov_workspace;
-        capture_workspace_labs(*state.labs, *state.features.shared, document);
-        return nlohmann::json::parse(document.to_json_pretty())["trophiesFinancesFriendlyMedia"];
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["trophiesFinancesFriendlyMedia"];
     }
     /// The route the open button shows for the record: over the record as the group holds it.
     std::string group_route() {
@@ -49,9 +48,9 @@ public:
 TEST_F(TrophiesMediaTab, TheReadyNoteShowsInFullBeforeAnyAction) {
     EXPECT_EQ(status(), "✓ Hazir — TARIHI WAVE 118 · 100/100 WASM BARAJI ★ · 73. Alt Sekme ★ · 319/319 CTest · "
                         "202/202 TS Testi · 2.917L Port!");
-    const auto line = lab::status_line(trophies_media_tab_state().status, lab::LabLayout::Table);
+    const auto line = lab::page_status_line(trophies_media_tab().status);  // the page's line: the text as it is
     ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(line->colour, (lab::LabColour{0.38f, 0.92f, 0.62f, 1.0f}));
+    EXPECT_EQ(line->text, kTrophiesMediaReadyNote);
 }
 
 // What the group writes is the config as it is when the workspace is written, through the rows' write rules.
@@ -115,7 +114,7 @@ TEST_F(TrophiesMediaTab, TheWrittenGroupFollowsTheControlsAndTheSendCopiesFirst)
     EXPECT_EQ(group().season_gross, 92000);  // the record itself waits for an action or the push
     EXPECT_NE(trophies_media_summary_lines(lab().director)[0].find("net=$"), std::string::npos);
     RecordedLink rec;
-    send_trophies_media(lab(), trophies_media_tab_state(), rec.link());
+    send_trophies_media(lab(), trophies_media_tab(), rec.link());
     EXPECT_EQ(group(), config());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_trophies_finances_friendly_media");
@@ -127,62 +126,62 @@ TEST_F(TrophiesMediaTab, TheWrittenGroupFollowsTheControlsAndTheSendCopiesFirst)
     // A failed save still queues the command; the line says what did not happen.
     RecordedLink failing;
     failing.save_ok = false;
-    send_trophies_media(lab(), trophies_media_tab_state(), failing.link());
+    send_trophies_media(lab(), trophies_media_tab(), failing.link());
     EXPECT_EQ(failing.commands.size(), 1u);
     EXPECT_EQ(status(), "! DUDUDER_IZIVOVEZO_V1.trophiesFinancesFriendlyMedia + apply_trophies_finances_friendly_media "
                         "gonderildi [09:05:03] · workspace yazilamadi");
 
     config().preset_id = "trophies-complete-hof-doc-premiere-national";
-    const std::string route = open_trophies_media(lab(), trophies_media_tab_state(), rec.link());
+    const std::string route = open_trophies_media(lab(), trophies_media_tab(), rec.link());
     EXPECT_EQ(route, group_route());
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
     // The route reads the status as the group holds it: the preset's "pending" as "waiting".
-    press_trophies_media_preset(lab(), trophies_media_tab_state(), 2);
+    press_trophies_media_preset(lab(), trophies_media_tab(), 2);
     EXPECT_EQ(config().friendly_status, "pending");
-    EXPECT_EQ(open_trophies_media(lab(), trophies_media_tab_state(), rec.link()),
+    EXPECT_EQ(open_trophies_media(lab(), trophies_media_tab(), rec.link()),
               "index.html#career-online?from=studio&tffm=1&status=waiting&fee=100");
 }
 
 TEST_F(TrophiesMediaTab, UnlockLockAndPostReportTheirResults) {
     config().trophies_unlocked = 5;
-    EXPECT_TRUE(unlock_trophies_media_trophy(lab(), trophies_media_tab_state()));
+    EXPECT_TRUE(unlock_trophies_media_trophy(lab(), trophies_media_tab()));
     EXPECT_EQ(status(), "✓ Yeni kupa muzeye eklendi [09:05:03] 6/7");
     EXPECT_EQ(group().trophies_unlocked, 6);
     config().trophies_unlocked = 7;
     const std::int32_t points = config().skill_points;
-    EXPECT_FALSE(unlock_trophies_media_trophy(lab(), trophies_media_tab_state()));
+    EXPECT_FALSE(unlock_trophies_media_trophy(lab(), trophies_media_tab()));
     EXPECT_EQ(status(), "✓ Tum 7 kupa zaten acik [09:05:03] 7/7");
     EXPECT_EQ(config().skill_points, points);
 
     config().server_tour_lock = false;
-    EXPECT_TRUE(toggle_trophies_media_lock(lab(), trophies_media_tab_state()));
+    EXPECT_TRUE(toggle_trophies_media_lock(lab(), trophies_media_tab()));
     EXPECT_EQ(status(), "✓ Finans bilet duzenleme KILITLENDI [09:05:03]");
     EXPECT_TRUE(group().server_tour_lock);
-    EXPECT_FALSE(toggle_trophies_media_lock(lab(), trophies_media_tab_state()));
+    EXPECT_FALSE(toggle_trophies_media_lock(lab(), trophies_media_tab()));
     EXPECT_EQ(status(), "✓ Finans bilet duzenleme ACILDI [09:05:03]");
 
-    const std::int32_t gain = publish_trophies_media_post(lab(), trophies_media_tab_state());
+    const std::int32_t gain = publish_trophies_media_post(lab(), trophies_media_tab());
     EXPECT_EQ(status(), "✓ RodOzovi gonderisi paylasildi [09:05:03] +" + std::to_string(gain) +
                             " takipci · sevgi=" + std::to_string(config().fan_reputation) + "%");
     EXPECT_EQ(group().fan_reputation, config().fan_reputation);
 }
 
 TEST_F(TrophiesMediaTab, StageAuditPresetsAndCombosTakeTheirOwnRules) {
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    state.session.live_view = true;
-    const std::size_t placed = stage_trophies_media(lab(), trophies_media_tab_state(), state.document.scene);
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    live_view = true;
+    const std::size_t placed = stage_trophies_media(lab(), trophies_media_tab(), document.scene);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovTrophiesFinancesFriendlyMedia3D (" +
                             std::to_string(placed) + " nesne)");
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
-    EXPECT_TRUE(state.session.live_view);  // staged as it is: no template, no view change
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
+    EXPECT_TRUE(live_view);  // staged as it is: no template, no view change
 
-    EXPECT_TRUE(audit_trophies_media(lab(), trophies_media_tab_state()));
+    EXPECT_TRUE(audit_trophies_media(lab(), trophies_media_tab()));
     EXPECT_EQ(status(), "✓ QUORTFFM1 GECTI [09:05:03] 2917 satir · 100/100 WASM ★ · dostluk=in_progress");
 
     const auto& ids = jov::TrophiesFinancesFriendlyMediaDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_trophies_media_preset(lab(), trophies_media_tab_state(), row);
+        press_trophies_media_preset(lab(), trophies_media_tab(), row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
         EXPECT_EQ(trophies_media_current_preset(lab().director), row);
         EXPECT_EQ(group().preset_id, ids[row]);

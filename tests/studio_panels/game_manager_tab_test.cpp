@@ -32,7 +32,6 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
-#include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
@@ -50,7 +49,6 @@
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
-#include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
@@ -69,7 +67,6 @@
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
-#include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/route_menu_pad_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
@@ -78,7 +75,6 @@
 #include "editor/lab_tabs/tactics_v3_tab.h"
 #include "editor/lab_tabs/v3_flags_tab.h"
 #include "editor/lab_tabs/training_teamai_tab.h"
-#include "editor/lab_tabs/trophies_media_tab.h"
 #include "editor/lab_tabs/wasm_ffi_gpf_tab.h"
 #include "editor/lab_tabs/zavoni_bank_tab.h"
 #include "editor/shell/studio_shell.h"
@@ -137,7 +133,6 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
@@ -147,8 +142,6 @@ protected:
         competition_kit_tab_state() = CompetitionKitTabState{};
         transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
-        trophies_media_tab_state() = TrophiesMediaTabState{};
-        cup_replay_tab_state() = CupReplayTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -691,28 +684,6 @@ TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
     EXPECT_FALSE(duplicates_);
 }
 
-TEST_F(GameManagerTabFrames, TheMilestonesTabsButtonsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 69;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovMtbpTab"));
-    EXPECT_EQ(milestones_probe_tab_state().status.text, milestones_probe_ready_note());
-    const auto& d = state_->labs->director<jov::MilestonesTacticsBootProbeDirector>();
-    const auto& group = state_->features.jov_workspace.milestones_tactics_boot_probe;
-    click(widget("fl-hyperbaric-oop-penalty"));
-    EXPECT_EQ(group.preset_id, "fl-hyperbaric-oop-penalty");
-    const int ticks = d.config.cadence_ticks;
-    click(widget("FNV-1a Tempo Yazimi Kaydet (+10 tick)"));
-    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
-    click(widget("Mevki Disi (-6 OVR)"));  // a control writes the director only
-    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
-    click(widget("Canli JOV Rotasini Ac"));
-    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
-    click(widget("QUORMTBP1 Denetimi Kos"));
-    EXPECT_NE(milestones_probe_tab_state().status.text.find("QUORMTBP1"), std::string::npos);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -1003,21 +974,6 @@ TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAnd
     expect_drawn_cleanly({45, 46});
 }
 
-TEST_F(GameManagerTabFrames, TheTableTabAnswersTheMouseInBothLanguages) {
-    fhbf_tab_state() = FigureHubBuilderFacilitiesTabState{};
-    LabSet& labs = *state_->labs;
-    state_->plugins.requested_game_manager_subtab = 68;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFhbfTab"));
-    EXPECT_EQ(fhbf_tab_state().status.text, fhbf_ready_note());
-    click(widget("figure-gk-mirror-kit-clash"));
-    EXPECT_EQ(labs.director<jov::FigureHubBuilderFacilitiesDirector>().config.preset_id, "figure-gk-mirror-kit-clash");
-    EXPECT_NE(fhbf_tab_state().status.text.find("Profil uygulandi ["), std::string::npos);
-    click(widget("Kurucuda 1 Oyuncu Sec"));
-    EXPECT_NE(fhbf_tab_state().status.text.find("kadro="), std::string::npos);
-    expect_drawn_cleanly({68});
-}
-
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
@@ -1133,39 +1089,6 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
     state_->modals.show_unsaved_guard = false;
     shell_.guard.pending_action = PendingDirtyAction::None;
     state_->document.scene_dirty = false;
-}
-
-// The trophies tab: the chapter combo shows its fallback item for an unknown chapter and writes only a picked one,
-// and the unlock button reaches the director and the group.
-TEST_F(GameManagerTabFrames, TheTrophiesTabsComboAndUnlockReachTheDirectorAndTheGroup) {
-    jov::TrophiesFinancesFriendlyMediaDirector& director =
-        state_->labs->director<jov::TrophiesFinancesFriendlyMediaDirector>();
-    director.config.media_chapter_id = "ch9_moon";
-    state_->plugins.requested_game_manager_subtab = 72;
-    frames_until_taken();
-    EXPECT_EQ(director.config.media_chapter_id, "ch9_moon");  // shown as its fallback, kept
-    click(widget("Hikaye Bolumu"));
-    click(widget("ch2_scout"));
-    EXPECT_EQ(director.config.media_chapter_id, "ch2_scout");
-    director.config.trophies_unlocked = 3;
-    click(widget("Siradaki Kupayi Ac (+2 SP)"));
-    EXPECT_EQ(director.config.trophies_unlocked, 4);
-    EXPECT_EQ(state_->features.jov_workspace.trophies_finances_friendly_media.trophies_unlocked, 4);
-    EXPECT_EQ(trophies_media_tab_state().status.text.rfind("\xE2\x9C\x93 Yeni kupa muzeye eklendi [", 0), 0u);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The cup and replay tab: the cup size button reaches the group at once.
-TEST_F(GameManagerTabFrames, TheCupReplayTabsCupSizeButtonCopies) {
-    jov::CupReplayBridgeChoreoDirector& director = state_->labs->director<jov::CupReplayBridgeChoreoDirector>();
-    director.config.cup_team_count = 8;
-    state_->plugins.requested_game_manager_subtab = 73;
-    frames_until_taken();
-    click(widget("Kupa Boyutunu Degistir (4->8->16->32)"));
-    EXPECT_EQ(state_->features.jov_workspace.cup_replay_bridge_choreo.cup_team_count, 16);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 // The tournaments and kits tab: each competition format draws cleanly in both languages with the count buttons its

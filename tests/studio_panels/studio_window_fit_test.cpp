@@ -324,6 +324,36 @@ TEST_F(StudioFont, SceneRootTargetWrapsItsText) {
     }
 }
 
+// A wrapped line ends where its last character's picture ends, not where its advance does: a line whose advance just
+// fits but whose last letter's picture reaches past the edge goes on two lines, and each line's picture stays inside.
+TEST_F(StudioFont, AWrappedLineKeepsItsLastLettersPictureInside) {
+    ImFont* font = nullptr;
+    char overhanging = 0;
+    frame([&] {
+        font = ImGui::GetFont();
+        for (char c = 'A'; c <= 'z' && overhanging == 0; ++c) {
+            const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c));
+            if (g != nullptr && g->X1 > g->AdvanceX + 0.05f) overhanging = c;
+        }
+    });
+    if (overhanging == 0) GTEST_SKIP() << "the font draws every letter within its advance";
+    const std::string text = std::string("ab ") + overhanging;
+    for (const float extra : {0.0f, 3.0f}) {  // just its advance, then room for the picture too
+        float height = 0.0f;
+        frame([&] {
+            const float width = ImGui::CalcTextSize(text.c_str()).x + extra;
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(width + 2.0f * ImGui::GetStyle().WindowPadding.x, 200.0f));
+            ImGui::Begin("wrapped", nullptr, ImGuiWindowFlags_NoDecoration);
+            wrapped_text(text);
+            height = ImGui::GetItemRectSize().y;
+            ImGui::End();
+        });
+        const int lines = static_cast<int>(height / ImGui::GetTextLineHeight() + 0.25f);
+        EXPECT_EQ(lines, extra == 0.0f ? 2 : 1) << overhanging << " " << height;
+    }
+}
+
 // The toolbar's workspace combo shows the whole name of each mode.
 TEST_F(StudioFont, WorkspaceComboHoldsEachModeName) {
     for (const bool turkish : {false, true}) {
