@@ -36,7 +36,6 @@ protected:
         state.language = Language::English;
         tactics_v3_tab_state() = TacticsV3TabState{};
         tactics_board_tab_state() = TacticsBoardTabState{};
-        ai_v3_audit_tab_state() = AiV3AuditTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
     }
 

@@ -784,9 +784,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_ai_v3_decision_audit",
          [&](const lab::LabLiveLink& link) {
-             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, Language::English);
+             press_ai_v3_audit_preset(ai_v3_audit(), state.labs->get<labs::AiV3DecisionAuditModule>().tab, 1, Language::English);
              return lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
-                                         ai_v3_audit_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::AiV3DecisionAuditModule>().tab.status, link, Language::English);
          },
          [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
          [&](const jov::JovProjectWorkspace& f) {

@@ -12,7 +12,6 @@
 #include "editor/app/lab_page_drawer.h"
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
@@ -156,7 +155,6 @@ protected:
         milestones_probe_tab_state() = MilestonesProbeTabState{};
         realism_replay_tab_state() = RealismReplayTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
-        ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
@@ -773,38 +771,6 @@ TEST_F(GameManagerTabFrames, GoalsTypedIntoTheGamepadTabAreHeldTo0Through19) {
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
-}
-
-TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 52;
-    frames_until_taken();
-    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
-    auto& config = state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>().config;
-    config.career_load = 0.1;
-    config.anchor_radius = 0.14;
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(config.career_load, 0.1);
-    EXPECT_EQ(config.anchor_radius, 0.14);
-    click(widget("drill-throughball-debug"));
-    const auto& director = state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>();
-    const auto& group = state_->features.jov_workspace.ai_v3_decision_audit;
-    EXPECT_EQ(director.config.preset_id, "drill-throughball-debug");
-    EXPECT_EQ(group.form_value, 3);
-    // The anchor radius slider dragged past its right end: the input and the group hold 0.35.
-    const ImVec2 radius = widget_left("Anchor Radius (0.02..0.35)");
-    drag(radius, ImVec2(radius.x + 400.0f, radius.y));
-    EXPECT_DOUBLE_EQ(director.config.anchor_radius, static_cast<double>(0.35f));
-    EXPECT_EQ(group.anchor_radius, 0.35f);
-    const ImVec2 form = widget_left("Form (1..8 -> Sharpness)");
-    drag(form, ImVec2(form.x - 100.0f, form.y));
-    EXPECT_EQ(director.config.form_value, 1);
-    EXPECT_EQ(group.form_value, 1);
-    click(widget("Stage 3D AI V3 Decision, Cone & Lanes"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_NE(ai_v3_audit_tab_state().status.text.find("(12 objs)"), std::string::npos);
-    frame();
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsReachTheDirectorAndTheGroup) {
@@ -2110,9 +2076,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
-    press_ai_v3_audit_preset(AiV3AuditLab{state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
-                                          state_->features.jov_workspace.ai_v3_decision_audit},
-                             ai_v3_audit_tab_state(), 2, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, Language::Turkish);
@@ -2131,7 +2094,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 36, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
