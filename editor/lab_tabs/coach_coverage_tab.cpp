@@ -83,15 +83,6 @@ constexpr lab::ColumnReports kReports{
     " pads)",
 };
 
-/// A combo of fixed ids over a text of the configuration: a pick stores the item and the group follows.
-void coach_text_choice(lab::PageItems& items, std::string_view label, std::string& field,
-                       std::span<const std::string_view> choices, const CoachCoverageLab& lab) {
-    items.width(kControlWidth).choice_combo(std::string(label), field, choices, [&field, choices, lab](std::size_t row) {
-        if (row < choices.size()) field = std::string(choices[row]);
-        change_coach_coverage_input(lab);
-    });
-}
-
 }  // namespace
 
 lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab) {
@@ -200,10 +191,12 @@ lab::LabPage coach_coverage_page(const CoachCoverageLab& lab, CoachCoverageTabSt
     page.summary.front().colour = coach_coverage_colour(e.coverage);
 
     lab::PageItems& coach = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    coach_text_choice(coach, pick(kText.defensive_style, tr), c.defensiveStyle, kDefensiveStyles, lab);
+    coach.width(kControlWidth)
+        .choice_combo(std::string(pick(kText.defensive_style, tr)), c.defensiveStyle, kDefensiveStyles, copy);
     coach.sliders<CoachCoverageConfig>(kDepthSlider, c, tr, kControlWidth, copy);
-    coach_text_choice(coach, pick(kText.build_up, tr), c.buildUpPlay, kBuildUps, lab);
-    coach_text_choice(coach, pick(kText.chance_creation, tr), c.chanceCreation, kChanceCreations, lab);
+    coach.width(kControlWidth).choice_combo(std::string(pick(kText.build_up, tr)), c.buildUpPlay, kBuildUps, copy);
+    coach.width(kControlWidth)
+        .choice_combo(std::string(pick(kText.chance_creation, tr)), c.chanceCreation, kChanceCreations, copy);
     coach.dim(coach_style_line(e.coach));
 
     lab::PageItems& coverage = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);

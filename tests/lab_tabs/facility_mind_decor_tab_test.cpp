@@ -26,14 +26,12 @@ constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>
 
 class FacilityColumnTabs : public LabTabTest {
 public:
-    FacilityColumnTabs() {
-        facility_mind_tab_state() = FacilityMindTabState{};
-        facility_decor_tab_state() = FacilityDecorTabState{};
-    }
+    FacilityColumnTabs() { facility_mind_tab_state() = FacilityMindTabState{}; }
     FacilityMindLab mind() {
         return FacilityMindLab{state.labs->director<jov::FacilityMindBusinessFocusDirector>(),
                                state.features.jov_workspace.facility_mind_focus};
     }
+    FacilityDecorTabState& decor_tab() { return state.labs->get<labs::FacilityDecorModule>().tab; }
     FacilityDecorLab decor() {
         return FacilityDecorLab{state.labs->director<jov::FacilityDecorLineupGuardDirector>(),
                                 state.features.jov_workspace.facility_decor_lineup};
@@ -77,9 +75,9 @@ TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadsCarryTheirKeysInByteOrder)
         EXPECT_EQ(facility_mind_tab_state().status.text,
                   "[09:05:03] Applied Facility Mind/Business preset: " +
                       std::string(jov::FacilityMindBusinessFocusDirector::kPresetIds[row]));
-        lab::press_column_preset(facility_decor_steps(decor()), facility_decor_tab_state().status, row, Language::Turkish);
+        lab::press_column_preset(facility_decor_steps(decor()), decor_tab().status, row, Language::Turkish);
         EXPECT_EQ(decor().snapshot.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
-        EXPECT_EQ(facility_decor_tab_state().status.text,
+        EXPECT_EQ(decor_tab().status.text,
                   "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
                       std::string(jov::FacilityDecorLineupGuardDirector::kPresetIds[row]));
     }
@@ -166,7 +164,7 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
                                                     facility_mind_tab_state().status, target, Language::English);
         lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
         const std::size_t m = lab::stage_column_lab(facility_decor_steps(decor()),
-                                                    facility_decor_tab_state().status, again, Language::English);
+                                                    decor_tab().status, again, Language::English);
         EXPECT_EQ(state.document.current_template, tpl(row.after));
         EXPECT_EQ(marked(), row.loaded == row.after);
         EXPECT_FALSE(state.session.live_view);
@@ -175,7 +173,7 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
         EXPECT_EQ(facility_mind_tab_state().status.text,
                   "[09:05:03] Staged 3D facility clock beacon, 4 business kiosks, pet pedestal & 5-node focus grid (" +
                       std::to_string(n) + " objs)");
-        EXPECT_EQ(facility_decor_tab_state().status.text,
+        EXPECT_EQ(decor_tab().status.text,
                   "[09:05:03] Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (" + std::to_string(m) +
                       " objs)");
     }
@@ -187,7 +185,7 @@ TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     EXPECT_FALSE(lab::sync_column_lab(facility_mind_steps(mind()),
                                       facility_mind_tab_state().status, rec.link(), Language::English));
     EXPECT_FALSE(lab::sync_column_lab(facility_decor_steps(decor()),
-                                      facility_decor_tab_state().status, rec.link(), Language::Turkish));
+                                      decor_tab().status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 2u);
     EXPECT_EQ(rec.commands[0].first, "apply_facility_mind_focus");
     EXPECT_EQ(rec.commands[0].second, facility_mind_payload(mind().snapshot));
@@ -197,7 +195,7 @@ TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     ASSERT_TRUE(mind_line.has_value());
     EXPECT_EQ(mind_line->text, "! [09:05:03] Failed to save workspace");
     EXPECT_EQ(mind_line->colour, lab::kStatusFailColour);
-    EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
+    EXPECT_EQ(decor_tab().status.text, "[09:05:03] Workspace diske yazılamadı");
 
     RecordedLink ok;
     EXPECT_TRUE(lab::sync_column_lab(facility_mind_steps(mind()),
@@ -209,8 +207,8 @@ TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     EXPECT_EQ(mind_route, mind().snapshot.build_facility_mind_route());
     EXPECT_EQ(facility_mind_tab_state().status.text, "[09:05:03] Opened Facility screen: " + mind_route);
     const std::string decor_route = lab::open_column_lab(facility_decor_steps(decor()),
-                                                         facility_decor_tab_state().status, ok.link(), Language::English);
-    EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
+                                                         decor_tab().status, ok.link(), Language::English);
+    EXPECT_EQ(decor_tab().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
     EXPECT_EQ(ok.routes, (std::vector<std::string>{mind_route, decor_route}));
 }
 

@@ -57,7 +57,6 @@ class StageGuard : public LabTabTest {
 protected:
     StageGuard() {
         realism_replay_tab_state() = RealismReplayTabState{};
-        audio_palette_tab_state() = AudioPaletteTabState{};
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         anim_tuning_tab_state() = AnimTuningTabState{};
         character_motion_tab_state() = CharacterMotionTabState{};
@@ -135,8 +134,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                                         realism_replay_tab_state().status, t, Language::English); },
          [] { return realism_replay_tab_state().status; }, text},
         {"audio palette", [&](lab::LabStageTarget& t) { lab::stage_column_lab(audio_palette_steps(palette),
-                                                                              audio_palette_tab_state().status, t, Language::English); },
-         [] { return audio_palette_tab_state().status; }, text},
+                                                                              state.labs->get<labs::AudioPaletteModule>().tab.status, t, Language::English); },
+         [&] { return state.labs->get<labs::AudioPaletteModule>().tab.status; }, text},
         {"gamepad",
          [&](lab::LabStageTarget& t) { lab::stage_column_lab(gamepad_settlement_steps(gamepad),
                                                              gamepad_settlement_tab_state().status, t, Language::English); },
