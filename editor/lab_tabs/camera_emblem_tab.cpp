@@ -1,6 +1,5 @@
 #include "editor/lab_tabs/camera_emblem_tab.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -140,8 +140,10 @@ void career_ops_preset_focus_sliders_and_hub(LabPageTest& t) {
     const auto& group = t.features->jov_workspace.career_ops_staff_ticket;
     for (const Language lang : {Language::English, Language::Turkish}) {
         t.language = lang;
-        EXPECT_FALSE(t.page<Module>().status.has_value() && !t.page<Module>().status->text.empty())
-            << "no line before the first action";
+        const lab::LabPage first = t.page<Module>();
+        ASSERT_TRUE(first.status.has_value());
+        EXPECT_TRUE(first.status->text.empty());  // no line before the first action
+        EXPECT_FALSE(lab::page_status_line(*first.status).has_value());
     }
     t.language = Language::English;
     press(t.page<Module>(), "staff-specialist-attack");
