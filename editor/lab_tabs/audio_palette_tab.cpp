@@ -1,13 +1,10 @@
 #include "editor/lab_tabs/audio_palette_tab.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "editor/draw_kit/draw_sink.h"
 #include "editor/features/football_features.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/audio_palette_lab.h"
@@ -82,26 +79,6 @@ constexpr float kComboWidth = 175.0f;
 constexpr float kPadsWidth = 145.0f;
 constexpr float kEnvelopeHeight = 48.0f;
 constexpr float kEnvelopeTop = 0.25f;  ///< the envelope value drawn as a full bar
-constexpr Rgba8 kEnvelopeBack{41, 74, 122, 138};
-constexpr Rgba8 kEnvelopeBar{230, 179, 0, 255};
-
-/// The envelope as bars over 0..kEnvelopeTop inside a framed box.
-void draw_audio_palette_envelope(DrawSink& sink, const lab::CanvasPlace& place, const std::array<float, 24>& envelope) {
-    const Vec2 lo = place.origin;
-    const Vec2 hi{place.origin.x + place.size.x, place.origin.y + place.size.y};
-    sink.rect_filled(lo, hi, kEnvelopeBack, 0.0f);
-    constexpr float kPadX = 4.0f, kPadY = 3.0f;
-    const float inner_w = std::max(place.size.x - 2.0f * kPadX, 1.0f);
-    const float inner_h = std::max(place.size.y - 2.0f * kPadY, 1.0f);
-    const float bar_w = inner_w / static_cast<float>(envelope.size());
-    for (std::size_t i = 0; i < envelope.size(); ++i) {
-        const float share = std::clamp(envelope[i] / kEnvelopeTop, 0.0f, 1.0f);
-        const float x0 = lo.x + kPadX + bar_w * static_cast<float>(i);
-        const float top = hi.y - kPadY - inner_h * share;
-        if (share > 0.0f)
-            sink.rect_filled(Vec2{x0, top}, Vec2{x0 + std::max(bar_w - 1.0f, 1.0f), hi.y - kPadY}, kEnvelopeBar, 0.0f);
-    }
-}
 
 void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }
 void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) {
@@ -249,11 +226,7 @@ lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState
                                           [lab, &tab](std::size_t row) { choose_audio_palette_whistle(lab, tab, row); });
     // The envelope's title over its bars, a line of its own so that it wraps in a narrow dock.
     sound.line(std::string(pick(kText.envelope, tr)));
-    sound.canvas({"##W12WaveEnv", 0.0f, kEnvelopeHeight,
-                  [envelope = tab.w12->envelope](DrawSink& sink, const lab::CanvasPlace& place) {
-                      draw_audio_palette_envelope(sink, place, envelope);
-                  },
-                  {}});
+    sound.histogram("##W12WaveEnv", tab.w12->envelope, 0.0f, kEnvelopeTop, "", kEnvelopeHeight);
     sound.dim(audio_palette_voice_line(jov::canonical_player_voice_environment()));
 
     lab::PageItems& colours = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
