@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/ai_v3_audit_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -94,20 +94,15 @@ constexpr float kControlWidth = 165.0f;
 
 lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_ai_v3_audit(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return ai_v3_audit_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_ai_v3_decision_audit_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_ai_v3_audit(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return ai_v3_audit_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_ai_v3_decision_audit_route(); };
     s.command = "apply_ai_v3_decision_audit";
     s.reports = &kReports;
     s.presets = jov::kAiV3DecisionAuditPresetIds;
     return s;
-}
-
-AiV3AuditTabState& ai_v3_audit_tab_state() {
-    static AiV3AuditTabState state;
-    return state;
 }
 
 std::span<const std::string_view> ai_v3_audit_presets() { return jov::kAiV3DecisionAuditPresetIds; }
@@ -178,20 +173,29 @@ void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, s
 
 void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
 
-void labs::AiV3DecisionAuditModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    AiV3AuditTabState& tab = ai_v3_audit_tab_state();
-    const AiV3AuditLab lab{director, s.features.jov_workspace.ai_v3_decision_audit};
+lab::LabPage ai_v3_audit_page(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
+                              const lab::LabStageTarget& target, Language tr) {
     Config& inputs = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, ai_v3_audit_summary(lab.director), jov::kAiV3DecisionAuditPresetIds,
-        pick(kText.stage, tr), "JovAiV3DecisionCols", pick(kText.section1, tr),
-        [&] { return lab::ui::sliders<Config>(kLeftSliders, inputs, tr, kControlWidth); },
-        ai_v3_audit_left_line(lab.director), pick(kText.section2, tr),
-        [&] { return lab::ui::sliders<Config>(kRightSliders, inputs, tr, kControlWidth); },
-        ai_v3_audit_right_line(lab.director), pick(kText.sync, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), ai_v3_audit_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = ai_v3_audit_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, ai_v3_audit_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    left.dim(ai_v3_audit_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    right.dim(ai_v3_audit_right_line(lab.director));
+    return page;
+}
+
+void labs::AiV3DecisionAuditModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const AiV3AuditLab lab{director, ctx.features.jov_workspace.ai_v3_decision_audit};
+    page = ai_v3_audit_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

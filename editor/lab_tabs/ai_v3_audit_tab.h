@@ -1,13 +1,15 @@
 // The AI V3 decision audit lab tab: eight inputs of the match AI audit director (override code, controller mode,
 // carry pressure, through-ball cone, form, career load, anchor radius, runner count), its four summaries, the
 // decision geometry staged in the stadium, its workspace group and the "apply_ai_v3_decision_audit" command.
-// Column layout of the lab kit.
+// Its page is the column frame of the page kit.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/ai_v3_audit_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +20,11 @@ struct AiV3DecisionAuditWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct AiV3AuditLab {
     jov::AiV3TacticalDecisionAuditDirector& director;
     jov::AiV3DecisionAuditWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct AiV3AuditTabState {
-    lab::LabStatus status;
-};
-AiV3AuditTabState& ai_v3_audit_tab_state();
 
 /// The preset buttons' ids, in their order.
 std::span<const std::string_view> ai_v3_audit_presets();
@@ -53,8 +47,14 @@ std::string ai_v3_audit_right_line(const jov::AiV3TacticalDecisionAuditDirector&
 void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, std::size_t row, Language lang);
 /// A slider moved: the group follows the director.
 void change_ai_v3_audit_input(const AiV3AuditLab& lab);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the audit section and the decision profile and
+/// adapter section, each with its sliders and its line.
+lab::LabPage ai_v3_audit_page(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
+                              const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -2,15 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/audio_palette_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/staging_plan.h"
-#include "imgui.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -66,10 +66,6 @@ struct Texts {
 };
 constexpr Texts kText;
 
-void report(AudioPaletteTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
-}
-
 constexpr lab::ColumnReports kReports{
     .staged = {"Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (",
                "3B stadyuma 3 palet forması, 2 ses yansıması, düdük & 6 spektrum kuruldu ("},
@@ -78,6 +74,11 @@ constexpr lab::ColumnReports kReports{
     .opened = {"Opened themed match screen: ", "Temalı maç ekranı açıldı: "},
     .staged_suffix = " objs)",
 };
+
+constexpr float kComboWidth = 175.0f;
+constexpr float kPadsWidth = 145.0f;
+constexpr float kEnvelopeHeight = 48.0f;
+constexpr float kEnvelopeTop = 0.25f;  ///< the envelope value drawn as a full bar
 
 void refresh_w12(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) { tab.w12 = d.evaluate_w12_cue(); }
 void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabState& tab) {
@@ -88,18 +89,13 @@ void refresh_whistle(const MatchAudioControlPaletteDirector& d, AudioPaletteTabS
 
 lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_audio_palette(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return audio_palette_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_audio_palette_route(); };
+    s.copy = [lab] { copy_audio_palette(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return audio_palette_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_audio_palette_route(); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
-}
-
-AudioPaletteTabState& audio_palette_tab_state() {
-    static AudioPaletteTabState state;
-    return state;
 }
 
 std::span<const std::string_view> audio_palette_presets() { return kPresets; }
@@ -161,7 +157,8 @@ void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(kPresets[row]));
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+                    std::string(pick(kText.applied, lang)) + std::string(kPresets[row]));
 }
 
 void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang) {
@@ -172,7 +169,7 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
                                               static_cast<std::size_t>(tab.w12->sample_count), tab.w12->rms_amplitude,
                                               static_cast<std::size_t>(tab.whistle->sample_count),
                                               tab.whistle->primary_freq_hz);
-    report(tab, true, std::string(detail::utf8_truncate(text, 159)));
+    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(detail::utf8_truncate(text, 159)));
 }
 
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {
@@ -197,65 +194,57 @@ void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row) {
     copy_audio_palette(lab);
 }
 
-void labs::AudioPaletteModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    AudioPaletteTabState& tab = audio_palette_tab_state();
-    const AudioPaletteLab lab{director, s.features.jov_workspace.audio_control_palette};
+lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target, Language tr) {
     MatchAudioControlPaletteDirector& d = lab.director;
     fill_audio_palette_caches(d, tab);
     const jov::CompetitionControlPlan plan = d.evaluate_control_plan();
     const jov::BroadcastColorPaletteSpec palette = d.evaluate_active_palette();
     const std::optional<jov::SpeechVoiceCandidate> voice = d.evaluate_default_voice();
+    const lab::PageAction copy = [lab] { copy_audio_palette(lab); };
 
-    const lab::StatusLine summary[] = {{audio_palette_result_line(tab, voice, palette, plan), lab::kSummaryColour}};
-    lab::ui::frame_top(lab::kColumnFrame, pick(kText.header, tr), lab::kColumnHeaderColour, summary, tab.status);
-    const std::vector<std::string> presets(std::begin(kPresets), std::end(kPresets));
-    const std::optional<std::size_t> preset = lab::ui::preset_row(lab::kColumnFrame, presets);
-    lab::ui::same_line();
-    const bool synth = lab::ui::small_button(pick(kText.synth, tr));
-    lab::ui::same_line();
-    const bool stage = lab::ui::small_button(pick(kText.stage, tr));
-    if (preset) press_audio_palette_preset(lab, tab, *preset, tr);
-    if (synth) synth_audio_palette(lab, tab, tr);
-    if (stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(audio_palette_steps(lab), tab.status, target, tr);
-    }
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour,
+                      audio_palette_result_line(tab, voice, palette, plan), std::string(pick(kText.stage, tr)),
+                      std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
+                     audio_palette_steps(lab), tab.status, target, link, tr);
+    // The presets and the synth button are this lab's own: both caches are synthesised afresh.
+    page.presets.labels.assign(std::begin(kPresets), std::end(kPresets));
+    page.presets.pick = [lab, &tab, tr](std::size_t row) { press_audio_palette_preset(lab, tab, row, tr); };
+    lab::PageButton synth;
+    synth.label = std::string(pick(kText.synth, tr));
+    synth.press = [lab, &tab, tr] { synth_audio_palette(lab, tab, tr); };
+    page.actions.insert(page.actions.begin(), std::move(synth));
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovAudioPaletteCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    lab::ui::item_width(175.0f);
-    if (const auto row = lab::ui::choice_combo(pick(kText.w12, tr), d.config.w12_cue, kMatchAudioEvents))
-        choose_audio_palette_w12(lab, tab, *row);
+    lab::PageItems& sound = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    sound.width(kComboWidth).choice_combo(std::string(pick(kText.w12, tr)), d.config.w12_cue, kMatchAudioEvents,
+                                          [lab, &tab](std::size_t row) { choose_audio_palette_w12(lab, tab, row); });
     std::vector<std::string_view> whistles;
     for (const auto& p : jov::all_referee_whistle_profiles()) whistles.emplace_back(p.id);
-    lab::ui::item_width(175.0f);
-    if (const auto row = lab::ui::choice_combo(pick(kText.whistle, tr), d.config.whistle_cue, whistles))
-        choose_audio_palette_whistle(lab, tab, *row);
-    const std::string overlay(pick(kText.envelope, tr));
-    ImGui::PlotHistogram("##W12WaveEnv", tab.w12->envelope.data(), static_cast<int>(tab.w12->envelope.size()), 0,
-                         overlay.c_str(), 0.0f, 0.25f, ImVec2(-1.0f, 48.0f));
-    lab::ui::dim_line(audio_palette_voice_line(jov::canonical_player_voice_environment()));
+    sound.width(kComboWidth).choice_combo(std::string(pick(kText.whistle, tr)), d.config.whistle_cue, whistles,
+                                          [lab, &tab](std::size_t row) { choose_audio_palette_whistle(lab, tab, row); });
+    // The envelope's title over its bars, a line of its own so that it wraps in a narrow dock.
+    sound.line(std::string(pick(kText.envelope, tr)));
+    sound.histogram("##W12WaveEnv", tab.w12->envelope, 0.0f, kEnvelopeTop, "", kEnvelopeHeight);
+    sound.dim(audio_palette_voice_line(jov::canonical_player_voice_environment()));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
+    lab::PageItems& colours = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     std::vector<std::string_view> palettes;
     for (const auto& p : jov::all_broadcast_color_palettes()) palettes.emplace_back(p.id);
     palettes.emplace_back("custom");
-    lab::ui::item_width(175.0f);
-    if (const auto row = lab::ui::choice_combo(pick(kText.palette, tr), d.config.palette_id, palettes))
-        choose_audio_palette_colours(lab, *row);
-    lab::ui::plain_line(audio_palette_colours_line(palette));
-    bool changed = lab::ui::check_box(pick(kText.home_human, tr), d.config.home_human);
-    lab::ui::same_line();
-    changed = lab::ui::check_box(pick(kText.away_human, tr), d.config.away_human) || changed;
-    lab::ui::item_width(145.0f);
-    changed = lab::ui::slider_int(pick(kText.pads, tr), d.config.connected_gamepads, 0, 4, "%d") || changed;
-    if (changed) copy_audio_palette(lab);
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(audio_palette_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(audio_palette_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    colours.width(kComboWidth).choice_combo(std::string(pick(kText.palette, tr)), d.config.palette_id, palettes,
+                                            [lab](std::size_t row) { choose_audio_palette_colours(lab, row); });
+    colours.line(audio_palette_colours_line(palette));
+    colours.check(std::string(pick(kText.home_human, tr)), d.config.home_human, copy);
+    colours.same_line().check(std::string(pick(kText.away_human, tr)), d.config.away_human, copy);
+    colours.width(kPadsWidth).slider_int(std::string(pick(kText.pads, tr)), d.config.connected_gamepads, 0, 4, "%d", copy);
+    return page;
+}
+
+void labs::AudioPaletteModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const AudioPaletteLab lab{director, ctx.features.jov_workspace.audio_control_palette};
+    page = audio_palette_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

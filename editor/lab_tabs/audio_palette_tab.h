@@ -1,6 +1,7 @@
 // The audio control palette lab tab: the match audio director's procedural sound event and referee whistle (their
 // synthesis kept until the tab asks again), the announcer voice, the local control plan and the broadcast colour
-// palette; its workspace group and the "apply_audio_control_palette" command. Column layout of the lab kit.
+// palette; its workspace group and the "apply_audio_control_palette" command. Its page is the column frame of the page
+// kit.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/audio_palette_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/presentation/match_audio_synth.h"
 
@@ -23,22 +26,11 @@ struct SpeechVoiceCandidate;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct AudioPaletteLab {
     jov::MatchAudioControlPaletteDirector& director;
     jov::AudioControlPaletteWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process: its status and the last synthesis of the sound event and of
-/// the whistle (empty until the first draw).
-struct AudioPaletteTabState {
-    lab::LabStatus status;
-    std::optional<jov::MatchAudioSynthTelemetry> w12;
-    std::optional<jov::MatchAudioSynthTelemetry> whistle;
-};
-AudioPaletteTabState& audio_palette_tab_state();
 
 /// The preset buttons' ids and the sound events the combo offers, in order.
 std::span<const std::string_view> audio_palette_presets();
@@ -63,8 +55,9 @@ std::string audio_palette_colours_line(const jov::BroadcastColorPaletteSpec& pal
 void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row, Language lang);
 /// Synth button: both caches afresh, the copy, the sample counts reported.
 void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's stage, sync and open actions run lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with
+/// them.
 lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab);
 /// Sound event combo row: the event, its cache afresh, the copy; other rows change nothing.
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
@@ -72,5 +65,11 @@ void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& 
 void choose_audio_palette_whistle(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row);
 /// Palette combo row: one of the nine palettes, or "custom" just past them; the copy.
 void choose_audio_palette_colours(const AudioPaletteLab& lab, std::size_t row);
+
+/// The page, filling empty caches first: the column frame (presets of this lab, synth, stage, sync, open) around the
+/// sound section (the event and whistle combos, the event's envelope as bars, the voice line) and the palette and
+/// control section (the palette combo, its colours, the two human boxes and the pad count).
+lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

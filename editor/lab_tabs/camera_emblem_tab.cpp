@@ -1,13 +1,12 @@
 #include "editor/lab_tabs/camera_emblem_tab.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/camera_emblem_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/render/camera.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
@@ -92,20 +91,15 @@ const std::vector<std::string_view>& symbol_ids() {
 
 lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_camera_emblem(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return camera_emblem_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_camera_emblem_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_camera_emblem(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return camera_emblem_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_camera_emblem_route(); };
     s.command = "apply_camera_emblem_life";
     s.reports = &kReports;
     s.presets = kPresets;
     return s;
-}
-
-CameraEmblemTabState& camera_emblem_tab_state() {
-    static CameraEmblemTabState state;
-    return state;
 }
 
 std::span<const std::string_view> camera_emblem_presets() { return kPresets; }
@@ -175,43 +169,38 @@ void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol) {
     copy_camera_emblem(lab);
 }
 
-void labs::CameraEmblemModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CameraEmblemTabState& tab = camera_emblem_tab_state();
-    const CameraEmblemLab lab{director, s.features.jov_workspace.camera_emblem_life};
+lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target, Language tr) {
     jov::CameraEmblemLifeConfig& config = lab.director.config;
-    // Picks are carried out after the frame's widgets, like the frame's own buttons.
-    std::optional<std::string> mode, shape, symbol;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, camera_emblem_summary(lab.director), kPresets, pick(kText.stage, tr),
-        "JovCamEmblemCols", pick(kText.section1, tr),
-        [&] {
-            lab::ui::item_width(175.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.mode, tr), config.camera_mode_id, camera_mode_ids()))
-                mode = std::string(camera_mode_ids()[*row]);
-            lab::ui::item_width(175.0f);
-            bool moved = lab::ui::slider(pick(kText.wing, tr), config.ball_wing_z_m, -32.0f, 32.0f, "%.3f");
-            lab::ui::item_width(175.0f);
-            moved = lab::ui::slider(pick(kText.scale, tr), config.field_scale, 0.45f, 1.0f, "%.3f") || moved;
-            return moved;
-        },
-        camera_emblem_target_line(lab.director), pick(kText.section2, tr),
-        [&] {
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.shape, tr), config.emblem.shape, shape_ids()))
-                shape = std::string(shape_ids()[*row]);
-            lab::ui::item_width(165.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.symbol, tr), config.emblem.symbol, symbol_ids()))
-                symbol = std::string(symbol_ids()[*row]);
-            lab::ui::plain_line(camera_emblem_development_line(lab.director));
-            return false;
-        },
-        camera_emblem_receipts_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), camera_emblem_steps(lab), tab.status, ctx, tr);
-    if (mode) pick_camera_mode(lab, *mode);
-    if (shape) pick_emblem_shape(lab, *shape);
-    if (symbol) pick_emblem_symbol(lab, *symbol);
+    const lab::ColumnLabSteps steps = camera_emblem_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, camera_emblem_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+
+    lab::PageItems& camera = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    camera.width(175.0f).choice_combo(std::string(pick(kText.mode, tr)), config.camera_mode_id, camera_mode_ids(),
+                                      [lab](std::size_t row) { pick_camera_mode(lab, camera_mode_ids()[row]); });
+    camera.width(175.0f).slider(std::string(pick(kText.wing, tr)), config.ball_wing_z_m, -32.0f, 32.0f, "%.3f", copy);
+    camera.width(175.0f).slider(std::string(pick(kText.scale, tr)), config.field_scale, 0.45f, 1.0f, "%.3f", copy);
+    camera.dim(camera_emblem_target_line(lab.director));
+
+    lab::PageItems& emblem = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    emblem.width(165.0f).choice_combo(std::string(pick(kText.shape, tr)), config.emblem.shape, shape_ids(),
+                                      [lab](std::size_t row) { pick_emblem_shape(lab, shape_ids()[row]); });
+    emblem.width(165.0f).choice_combo(std::string(pick(kText.symbol, tr)), config.emblem.symbol, symbol_ids(),
+                                      [lab](std::size_t row) { pick_emblem_symbol(lab, symbol_ids()[row]); });
+    emblem.line(camera_emblem_development_line(lab.director));
+    emblem.dim(camera_emblem_receipts_line(lab.director));
+    return page;
+}
+
+void labs::CameraEmblemModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CameraEmblemLab lab{director, ctx.features.jov_workspace.camera_emblem_life};
+    page = camera_emblem_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The camera geometry, club emblem and training-session lab tab: the camera mode with the ball's wing position and
 // the street field scale, the emblem's shape and symbol, the shot, development award and session the director
 // evaluates from them, the preview staged in the stadium, the workspace group "cameraEmblemLife" and the
-// "apply_camera_emblem_life" command. Column layout of the lab kit.
+// "apply_camera_emblem_life" command. Its page is the column frame of the page kit.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/camera_emblem_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +20,11 @@ struct CameraEmblemLifeWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CameraEmblemLab {
     jov::CameraGeometryEmblemLifeDirector& director;
     jov::CameraEmblemLifeWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct CameraEmblemTabState {
-    lab::LabStatus status;
-};
-CameraEmblemTabState& camera_emblem_tab_state();
 
 /// The preset buttons' ids, in their order.
 std::span<const std::string_view> camera_emblem_presets();
@@ -52,8 +46,14 @@ void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode);
 void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape);
 void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the camera section (the mode combo, the wing and
+/// scale sliders, the target line) and the emblem section (shape and symbol combos, the development and receipt lines).
+lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

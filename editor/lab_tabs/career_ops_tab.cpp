@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/career_ops_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
@@ -72,35 +72,21 @@ constexpr lab::ColumnReports kReports{
 
 constexpr float kControlWidth = 165.0f;
 
-/// A combo over fixed ids bound to a text of the settings; true when an item was chosen.
-bool focus_combo(std::string_view label, std::string& value, std::span<const std::string_view> items) {
-    lab::ui::item_width(kControlWidth);
-    const std::optional<std::size_t> row = lab::ui::choice_combo(label, value, items);
-    if (!row || *row >= items.size()) return false;
-    value = std::string(items[*row]);
-    return true;
-}
-
 }  // namespace
 
 lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_career_ops(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return career_ops_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_career_ops_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_career_ops(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return career_ops_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_career_ops_route(); };
     s.command = "apply_career_ops_staff_ticket";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     s.reload_stage_template = true;  // the campus is built afresh, also when it shows
     return s;
-}
-
-CareerOpsTabState& career_ops_tab_state() {
-    static CareerOpsTabState state;
-    return state;
 }
 
 std::span<const std::string_view> career_ops_dev_focus_items() { return kDevFocus; }
@@ -151,32 +137,35 @@ std::string career_ops_right_line(const Director& d) {
 
 void change_career_ops_input(const CareerOpsLab& lab) { copy_career_ops(lab); }
 
-void labs::CareerOpsModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CareerOpsTabState& tab = career_ops_tab_state();
-    const CareerOpsLab lab{director, s.features.jov_workspace.career_ops_staff_ticket};
+lab::LabPage career_ops_page(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language tr) {
     jov::CareerOpsStaffTicketSessionConfig& c = lab.director.config;
-    const auto left = [&] {
-        bool changed = focus_combo(pick(kText.dev_focus, tr), c.dev_focus, kDevFocus);
-        lab::ui::item_width(kControlWidth);
-        changed = lab::ui::slider_int(pick(kText.ticket, tr), c.ticket_price, c.min_ticket_price, c.max_ticket_price) ||
-                  changed;
-        lab::ui::item_width(kControlWidth);
-        return lab::ui::slider_int(pick(kText.team_ovr, tr), c.team_ovr, 50, 95) || changed;
-    };
-    const auto right = [&] {
-        lab::ui::item_width(kControlWidth);
-        const bool moved = lab::ui::slider_int(pick(kText.round, tr), c.negotiation_round, 1, 4);
-        return focus_combo(pick(kText.training, tr), c.training_focus, kTrainingFocus) || moved;
-    };
-    // The lines are taken before the controls draw: an edit shows in them from the next frame.
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), lab::kColumnHeaderColour, career_ops_summary(lab.director), Director::kPresetIds,
-        pick(kText.stage, tr), "JovCareerOpsCols", pick(kText.section1, tr), left, career_ops_left_line(lab.director),
-        pick(kText.section2, tr), right, career_ops_right_line(lab.director), pick(lab::kSyncLabel, tr),
-        pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), career_ops_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = career_ops_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, career_ops_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.width(kControlWidth).choice_combo(std::string(pick(kText.dev_focus, tr)), c.dev_focus, kDevFocus, copy);
+    left.width(kControlWidth)
+        .slider_int(std::string(pick(kText.ticket, tr)), c.ticket_price, c.min_ticket_price, c.max_ticket_price, "%d",
+                    copy);
+    left.width(kControlWidth).slider_int(std::string(pick(kText.team_ovr, tr)), c.team_ovr, 50, 95, "%d", copy);
+    left.dim(career_ops_left_line(lab.director));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kControlWidth).slider_int(std::string(pick(kText.round, tr)), c.negotiation_round, 1, 4, "%d", copy);
+    right.width(kControlWidth)
+        .choice_combo(std::string(pick(kText.training, tr)), c.training_focus, kTrainingFocus, copy);
+    right.dim(career_ops_right_line(lab.director));
+    return page;
+}
+
+void labs::CareerOpsModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CareerOpsLab lab{director, ctx.features.jov_workspace.career_ops_staff_ticket};
+    page = career_ops_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The career operations lab tab: the development focus, home ticket price, team rating, transfer negotiation round
 // and session training focus of the career operations director, its ticket estimate, staff multipliers, clause and
 // session readouts, the staff pillars staged on the club campus, its workspace group and the
-// "apply_career_ops_staff_ticket" command. Column layout of the lab kit.
+// "apply_career_ops_staff_ticket" command. Its page is the column frame of the page kit.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/career_ops_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +20,11 @@ struct CareerOpsStaffTicketWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CareerOpsLab {
     jov::CareerOpsStaffTicketSessionDirector& director;
     jov::CareerOpsStaffTicketWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct CareerOpsTabState {
-    lab::LabStatus status;
-};
-CareerOpsTabState& career_ops_tab_state();
 
 /// The two combos' items, in their order.
 std::span<const std::string_view> career_ops_dev_focus_items();
@@ -49,10 +43,17 @@ std::string career_ops_left_line(const jov::CareerOpsStaffTicketSessionDirector&
 /// The right column's line: clause type and status, the reason to leave and the bounded poll delay.
 std::string career_ops_right_line(const jov::CareerOpsStaffTicketSessionDirector& director);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab);
 /// A control moved: the group follows the director.
 void change_career_ops_input(const CareerOpsLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the staff and ticket section (the development
+/// focus, the ticket price over the settings' range, the team rating) and the round and session section (the
+/// negotiation round, the training focus), each with its line.
+lab::LabPage career_ops_page(const CareerOpsLab& lab, CareerOpsTabState& tab, const lab::LabLiveLink& link,
+                             const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/coach_coverage_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -83,32 +83,19 @@ constexpr lab::ColumnReports kReports{
     " pads)",
 };
 
-/// A combo of fixed ids bound to a text of the configuration; true when an item was chosen.
-bool text_choice(std::string_view label, std::string& field, std::span<const std::string_view> items) {
-    lab::ui::item_width(kControlWidth);
-    const auto row = lab::ui::choice_combo(label, field, items);
-    if (row && *row < items.size()) field = std::string(items[*row]);
-    return row.has_value();
-}
-
 }  // namespace
 
 lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_coach_coverage(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return coach_coverage_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_coach_coverage_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_coach_coverage(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return coach_coverage_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_coach_coverage_route(); };
     s.command = "apply_coach_coverage";
     s.reports = &kReports;
     s.presets = kCoachCoveragePresetIds;
     return s;
-}
-
-CoachCoverageTabState& coach_coverage_tab_state() {
-    static CoachCoverageTabState state;
-    return state;
 }
 
 CoachCoverageEvaluation evaluate_coach_coverage(const CoachCoverageExplainDirector& d) {
@@ -190,43 +177,40 @@ std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabSt
     return lab::stage_column_lab(coach_coverage_steps(lab), tab.status, target, lang);
 }
 
-void labs::CoachCoverageModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CoachCoverageTabState& tab = coach_coverage_tab_state();
-    const CoachCoverageLab lab{director, s.features.jov_workspace.coach_coverage};
+lab::LabPage coach_coverage_page(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language tr) {
     CoachCoverageConfig& c = lab.director.config;
-
     const CoachCoverageEvaluation e = evaluate_coach_coverage(lab.director);
-    const lab::StatusLine summary[] = {{coach_coverage_summary(e, tr), coach_coverage_colour(e.coverage)}};
-    const std::vector<std::string> presets(kCoachCoveragePresetIds.begin(), kCoachCoveragePresetIds.end());
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_coach_coverage_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_coach_coverage(lab, tab, target, tr);
-    }
+    const lab::PageAction copy = [lab] { change_coach_coverage_input(lab); };
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, coach_coverage_summary(e, tr),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     coach_coverage_steps(lab), tab.status, target, link, tr);
+    page.summary.front().colour = coach_coverage_colour(e.coverage);
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovCoachCovCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    bool changed = text_choice(pick(kText.defensive_style, tr), c.defensiveStyle, kDefensiveStyles);
-    changed |= lab::ui::sliders<CoachCoverageConfig>(kDepthSlider, c, tr, kControlWidth);
-    changed |= text_choice(pick(kText.build_up, tr), c.buildUpPlay, kBuildUps);
-    changed |= text_choice(pick(kText.chance_creation, tr), c.chanceCreation, kChanceCreations);
-    lab::ui::dim_line(coach_style_line(e.coach));
+    lab::PageItems& coach = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    coach.width(kControlWidth)
+        .choice_combo(std::string(pick(kText.defensive_style, tr)), c.defensiveStyle, kDefensiveStyles, copy);
+    coach.sliders<CoachCoverageConfig>(kDepthSlider, c, tr, kControlWidth, copy);
+    coach.width(kControlWidth).choice_combo(std::string(pick(kText.build_up, tr)), c.buildUpPlay, kBuildUps, copy);
+    coach.width(kControlWidth)
+        .choice_combo(std::string(pick(kText.chance_creation, tr)), c.chanceCreation, kChanceCreations, copy);
+    coach.dim(coach_style_line(e.coach));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    changed |= lab::ui::check_box(pick(kText.narrow, tr), c.narrowAttackingWidth);
-    lab::ui::plain_line(coverage_counts_line(e.coverage));
-    lab::ui::dim_line(coach_moment_line(lab.director, e.sample, tr));
-    if (lab::ui::small_button(ball_flight_label(lab.director))) switch_ball_flight(lab);
-    changed |= lab::ui::sliders<CoachCoverageConfig>(kUniformSlider, c, tr, kUniformWidth);
-    if (changed) change_coach_coverage_input(lab);
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(coach_coverage_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(coach_coverage_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    lab::PageItems& coverage = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    coverage.check(std::string(pick(kText.narrow, tr)), c.narrowAttackingWidth, copy);
+    coverage.line(coverage_counts_line(e.coverage));
+    coverage.dim(coach_moment_line(lab.director, e.sample, tr));
+    coverage.small_button(std::string(ball_flight_label(lab.director)), [lab] { switch_ball_flight(lab); });
+    coverage.sliders<CoachCoverageConfig>(kUniformSlider, c, tr, kUniformWidth, copy);
+    return page;
+}
+
+void labs::CoachCoverageModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const CoachCoverageLab lab{director, ctx.features.jov_workspace.coach_coverage};
+    page = coach_coverage_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The coach DNA and coverage lab tab: the AI coach's tactics of the coach coverage director, the coach profile they
 // give, the tactical coverage audit of the plan, one sample player decision explained, the ball flight model switch
 // and the uniform pattern gate; coverage pads staged in the stadium, its workspace group and the
-// "apply_coach_coverage" command. Column layout of the lab kit.
+// "apply_coach_coverage" command. Its page is the column frame of the page kit.
 #pragma once
 
 #include <array>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/coach_coverage_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/tactics/coach_coverage_director.h"
 
@@ -19,25 +21,17 @@ struct CoachCoverageWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct CoachCoverageLab {
     jov::CoachCoverageExplainDirector& director;
     jov::CoachCoverageWorkspaceSnapshot& snapshot;
 };
 
-/// The tab's own values for the life of the process (never saved).
-struct CoachCoverageTabState {
-    lab::LabStatus status;
-};
-CoachCoverageTabState& coach_coverage_tab_state();
-
 /// The preset buttons' ids, in button order.
 inline constexpr std::array<std::string_view, 4> kCoachCoveragePresetIds = {"balanced-433", "gegenpress",
                                                                             "narrow-overlap", "broken-width"};
 
-/// What one draw shows, evaluated once at its start in this order.
+/// What one page shows, evaluated once as it is built, in this order.
 struct CoachCoverageEvaluation {
     jov::CoachProfile coach;
     jov::TacticalCoverageReport coverage;
@@ -74,8 +68,15 @@ void switch_ball_flight(const CoachCoverageLab& lab);
 /// Stage button; returns how many pads were placed.
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
                                  Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open; the summary green or orange by the violations) around the
+/// coach section (three style combos and the depth slider, the style line) and the coverage section (the narrow
+/// width box, the counts, the moment, the ball flight switch and the uniform gate).
+lab::LabPage coach_coverage_page(const CoachCoverageLab& lab, CoachCoverageTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/facility_decor_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
@@ -85,21 +85,16 @@ const std::vector<std::string_view>& surface_ids() {
 
 lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_facility_decor(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return facility_decor_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_facility_decor_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_facility_decor(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return facility_decor_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_facility_decor_route(); };
     s.command = "apply_facility_decor_lineup";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     s.stage_template = ProjectTemplate::ClubFacilityCampus;
     return s;
-}
-
-FacilityDecorTabState& facility_decor_tab_state() {
-    static FacilityDecorTabState state;
-    return state;
 }
 
 std::span<const std::string_view> facility_decor_locales() { return kLocales; }
@@ -146,46 +141,40 @@ std::string facility_decor_right_line(const Director& d) {
                             jov::generated_name_fingerprint_hex(d.config.name_sample).c_str());
 }
 
-void labs::FacilityDecorModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    FacilityDecorTabState& tab = facility_decor_tab_state();
-    const FacilityDecorLab lab{director, s.features.jov_workspace.facility_decor_lineup};
+lab::LabPage facility_decor_page(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language tr) {
     jov::FacilityDecorLineupConfig& config = lab.director.config;
-    const lab::ui::ColumnTabView view{
-        pick(kText.header, tr), kHeaderColour, facility_decor_summary(lab.director), Director::kPresetIds,
-        pick(kText.stage, tr), "JovFacilityDecorCols", pick(kText.section1, tr),
-        [&] {
-            bool changed = false;
-            lab::ui::item_width(175.0f);
-            changed = lab::ui::slider(pick(kText.probe, tr), config.probe_world_y, 0.0f, 15.5f, "%.2f m");
-            lab::ui::item_width(175.0f);
-            // The combos show the active entries: an unknown stored id shows the catalogue's first.
-            const std::string accessory = lab.director.active_accessory().id;
-            if (const auto row = lab::ui::choice_combo(pick(kText.accessory, tr), accessory, accessory_ids())) {
-                config.accessory_id = std::string(accessory_ids()[*row]);
-                changed = true;
-            }
-            lab::ui::item_width(175.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.surface, tr), config.surface_id, surface_ids())) {
-                config.surface_id = std::string(surface_ids()[*row]);
-                changed = true;
-            }
-            return changed;
-        },
-        facility_decor_left_line(lab.director), pick(kText.section2, tr),
-        [&] {
-            lab::ui::item_width(175.0f);
-            bool changed = lab::ui::slider_int(pick(kText.morale, tr), config.morale_value, 0, 100);
-            lab::ui::item_width(160.0f);
-            if (const auto row = lab::ui::choice_combo(pick(kText.locale, tr), config.language, kLocales)) {
-                config.language = std::string(kLocales[*row]);
-                changed = true;
-            }
-            return changed;
-        },
-        facility_decor_right_line(lab.director), pick(lab::kSyncLabel, tr), pick(kText.open, tr)};
-    lab::act_on_column_tab(lab::ui::column_tab(view, tab.status), facility_decor_steps(lab), tab.status, ctx, tr);
+    const lab::ColumnLabSteps steps = facility_decor_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kHeaderColour, facility_decor_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+
+    lab::PageItems& floors = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    floors.width(175.0f).slider(std::string(pick(kText.probe, tr)), config.probe_world_y, 0.0f, 15.5f, "%.2f m", copy);
+    // The accessory combo shows the active entry: an unknown stored id shows the catalogue's first.
+    floors.width(175.0f).choice_combo(std::string(pick(kText.accessory, tr)), lab.director.active_accessory().id,
+                                      accessory_ids(), [lab](std::size_t row) {
+                                          if (row >= accessory_ids().size()) return;
+                                          lab.director.config.accessory_id = std::string(accessory_ids()[row]);
+                                          copy_facility_decor(lab);
+                                      });
+    floors.width(175.0f).choice_combo(std::string(pick(kText.surface, tr)), config.surface_id, surface_ids(), copy);
+    floors.dim(facility_decor_left_line(lab.director));
+
+    lab::PageItems& morale = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    morale.width(175.0f).slider_int(std::string(pick(kText.morale, tr)), config.morale_value, 0, 100, "%d", copy);
+    morale.width(160.0f).choice_combo(std::string(pick(kText.locale, tr)), config.language, kLocales, copy);
+    morale.dim(facility_decor_right_line(lab.director));
+    return page;
+}
+
+void labs::FacilityDecorModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const FacilityDecorLab lab{director, ctx.features.jov_workspace.facility_decor_lineup};
+    page = facility_decor_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

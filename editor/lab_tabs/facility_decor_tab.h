@@ -1,7 +1,7 @@
 // The facility decor, line-up and name guard lab tab: a height probe against the four facility floors, one desk
 // accessory on one desk surface, a player's morale arrow, the euro locale and a sample name's fingerprint, the
 // preview staged on the campus, the workspace group "facilityDecorLineup" and the "apply_facility_decor_lineup"
-// command. Column layout of the lab kit; its stage builds on the campus unless a football venue is loaded.
+// command. Its page is the column frame of the page kit; its stage builds on the campus unless a football venue is loaded.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/facility_decor_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor::jov {
@@ -18,19 +20,11 @@ struct FacilityDecorLineupWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct FacilityDecorLab {
     jov::FacilityDecorLineupGuardDirector& director;
     jov::FacilityDecorLineupWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct FacilityDecorTabState {
-    lab::LabStatus status;
-};
-FacilityDecorTabState& facility_decor_tab_state();
 
 /// The euro locales of the combo, in order.
 std::span<const std::string_view> facility_decor_locales();
@@ -46,8 +40,15 @@ std::string facility_decor_summary(const jov::FacilityDecorLineupGuardDirector& 
 std::string facility_decor_left_line(const jov::FacilityDecorLineupGuardDirector& director);
 std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirector& director);
 
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the floors and desk section (the height probe, the
+/// accessory and surface combos) and the morale and name section (the morale slider, the locale combo), each with its
+/// line; every control copies at once.
+lab::LabPage facility_decor_page(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

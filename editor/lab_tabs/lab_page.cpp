@@ -227,6 +227,15 @@ void PageItems::choice_combo(std::string label, std::string_view current, std::s
     add(PageCombo{std::move(label), std::string(current), std::move(texts), selected, std::move(pick)});
 }
 
+void PageItems::choice_combo(std::string label, std::string& field, std::span<const std::string_view> items,
+                             PageAction after) {
+    choice_combo(std::move(label), field, items, [&field, items, after = std::move(after)](std::size_t row) {
+        if (row >= items.size()) return;
+        field = std::string(items[row]);
+        if (after) after();
+    });
+}
+
 void PageItems::text_combo(std::string label, std::string& value, std::span<const std::string_view> items,
                            std::size_t fallback, PageAction after) {
     const std::size_t shown = shown_item(value, items, fallback);

@@ -332,6 +332,10 @@ public:
     /// A combo of fixed ids shown as themselves, the current value as the preview; `pick` receives the row.
     void choice_combo(std::string label, std::string_view current, std::span<const std::string_view> items,
                       std::function<void(std::size_t)> pick);
+    /// A combo of fixed ids shown as themselves, bound to a text (the preview, also when it is none of them): a pick
+    /// stores the item, then `after` runs.
+    void choice_combo(std::string label, std::string& field, std::span<const std::string_view> items,
+                      PageAction after = {});
     /// A combo over fixed texts bound to a text: it shows `shown_item` (the fallback for a value outside the items) and
     /// writes the text only when the user picks an item.
     void text_combo(std::string label, std::string& value, std::span<const std::string_view> items, std::size_t fallback,

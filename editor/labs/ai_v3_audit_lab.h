@@ -1,8 +1,22 @@
-// The AI V3 decision audit lab as a module: its place in the bar, the director it tunes and its page.
+// The AI V3 decision audit lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct AiV3AuditTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -11,8 +25,9 @@ struct AiV3DecisionAuditModule {
     using Director = jov::AiV3TacticalDecisionAuditDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/ai_v3_audit_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    AiV3AuditTabState tab;
+    /// Builds the page (editor/lab_tabs/ai_v3_audit_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -1,8 +1,22 @@
-// The career operations lab as a module: its place in the bar, the director it tunes and its page.
+// The career operations lab as a module: its place in the bar, the director it tunes, its tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/club/career_ops_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct CareerOpsTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -11,8 +25,9 @@ struct CareerOpsModule {
     using Director = jov::CareerOpsStaffTicketSessionDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/career_ops_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    CareerOpsTabState tab;
+    /// Builds the page (editor/lab_tabs/career_ops_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -8,24 +8,31 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/lab_tabs/ai_v3_audit_tab.h"
+#include "editor/labs/ai_v3_audit_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-using AiV3AuditTab = LabTabTest;
+class AiV3AuditTab : public testing::LabPageTest {
+protected:
+    AiV3AuditLab ai_v3_audit() {
+        return AiV3AuditLab{labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
+                            features->jov_workspace.ai_v3_decision_audit};
+    }
+    AiV3AuditTabState& ai_v3_audit_tab() { return lab<labs::AiV3DecisionAuditModule>().tab; }
+};
 
 TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
     RecordedLink rec;
     ASSERT_TRUE(lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
-                                     ai_v3_audit_tab_state().status, rec.link(), Language::English));
+                                     ai_v3_audit_tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_ai_v3_decision_audit");
     const std::string& payload = rec.commands[0].second;
@@ -50,15 +57,15 @@ TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
     EXPECT_TRUE(doc["conditionGrade"].is_string());
     EXPECT_TRUE(doc["matchPhase"].is_number_integer());
     EXPECT_TRUE(doc["initialEnergy"].is_number_float());
-    EXPECT_EQ(payload, ai_v3_audit_payload(state.features.jov_workspace.ai_v3_decision_audit));
-    EXPECT_EQ(ai_v3_audit_tab_state().status.text,
+    EXPECT_EQ(payload, ai_v3_audit_payload(features->jov_workspace.ai_v3_decision_audit));
+    EXPECT_EQ(ai_v3_audit_tab().status.text,
               "[09:05:03] Synced Sub-Tab 53 (AI V3/Decision/Tactical Adapter) to live QuorJOV");
 
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
-                                      ai_v3_audit_tab_state().status, rec.link(), Language::Turkish));
+                                      ai_v3_audit_tab().status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);  // queued whatever the save did
-    EXPECT_EQ(*lab::status_line(ai_v3_audit_tab_state().status, lab::LabLayout::Columns),
+    EXPECT_EQ(*lab::status_line(ai_v3_audit_tab().status, lab::LabLayout::Columns),
               (lab::StatusLine{"! [09:05:03] Workspace diske yazılamadı", lab::kStatusFailColour}));
 }
 
@@ -87,10 +94,10 @@ TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
     };
     ASSERT_EQ(ai_v3_audit_presets().size(), 4u);
     for (const Row& row : rows) {
-        AiV3AuditTabState& tab = ai_v3_audit_tab_state();
+        AiV3AuditTabState& tab = ai_v3_audit_tab();
         EXPECT_EQ(ai_v3_audit_presets()[row.row], row.id);
         press_ai_v3_audit_preset(ai_v3_audit(), tab, row.row, language_of(row.turkish));
-        const auto& s = state.features.jov_workspace.ai_v3_decision_audit;
+        const auto& s = features->jov_workspace.ai_v3_decision_audit;
         EXPECT_EQ(ai_v3_audit().director.config.preset_id, row.id);
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.form_value, row.form) << row.id;
@@ -105,7 +112,7 @@ TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
         EXPECT_EQ(nlohmann::json::parse(rec.commands.at(0).second)["formValue"], row.form) << row.id;
     }
     // A row past the buttons changes nothing.
-    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 4, Language::English);
+    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab(), 4, Language::English);
     EXPECT_EQ(ai_v3_audit().director.config.preset_id, "v3-box-threat-override");
 }
 
@@ -136,7 +143,7 @@ TEST_F(AiV3AuditTab, TheGroupCarriesTheAdaptersClampedValuesNotTheRawInputs) {
         config.carry_pressure_factor = row.carry;
         config.through_aim_cone_scale = row.cone;
         change_ai_v3_audit_input(ai_v3_audit());
-        const auto& s = state.features.jov_workspace.ai_v3_decision_audit;
+        const auto& s = features->jov_workspace.ai_v3_decision_audit;
         EXPECT_EQ(s.anchor_radius, row.sent_radius) << row.radius;
         EXPECT_EQ(s.runner_count, row.sent_runners) << row.runners;
         EXPECT_FLOAT_EQ(s.carry_pressure_reach_m, row.sent_reach) << row.carry;
@@ -181,27 +188,27 @@ TEST_F(AiV3AuditTab, TheResultLinesNameTheLabelsAndTheFilters) {
                                             d.active_engine_state_summary().forced_shot_label);
     // The default preset's keeper style "cross_claimer" is filtered; the drill preset's "tiki_taka" is not.
     EXPECT_EQ(ai_v3_audit_right_line(d), "GK Filter:FILTERED · Budget:<=0.15 OK · Duty:runner(#0) · Auth:0.72");
-    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 3, Language::English);
+    press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab(), 3, Language::English);
     EXPECT_EQ(ai_v3_audit_right_line(d), "GK Filter:OUTFIELD · Budget:<=0.15 OK · Duty:safety(#1) · Auth:0.55");
 }
 
 TEST_F(AiV3AuditTab, StagingBuildsTheTwelveCubesInTheStadiumAndKeepsTheEnglishSuffix) {
-    state.session.live_view = true;
+    live_view = true;
     for (const bool tr : {false, true}) {
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(ai_v3_audit_steps(ai_v3_audit()),
-                                                         ai_v3_audit_tab_state().status, target, language_of(tr));
+                                                         ai_v3_audit_tab().status, target, language_of(tr));
         EXPECT_EQ(placed, 12u);
-        EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-        EXPECT_FALSE(state.session.live_view);
-        EXPECT_EQ(ai_v3_audit_tab_state().status.text,
+        EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+        EXPECT_FALSE(live_view);
+        EXPECT_EQ(ai_v3_audit_tab().status.text,
                   tr ? "[09:05:03] 3B sahaya AI V3 baskı fenerleri, ara pas konisi, karar sütunları & Şema-5 "
                        "şeritleri kuruldu (12 objs)"
                      : "[09:05:03] Staged 3D AI V3 override beacons, through-ball cone, decision pillars & Schema-5 "
                        "lanes (12 objs)");
     }
     std::size_t tagged = 0;
-    for (const Entity& e : state.document.scene.entities) tagged += e.name.rfind("AiV3_OverrideBeacon_", 0) == 0;
+    for (const Entity& e : document.scene.entities) tagged += e.name.rfind("AiV3_OverrideBeacon_", 0) == 0;
     EXPECT_EQ(tagged, 3u);  // a second stage replaces the first
 }
 
@@ -209,11 +216,11 @@ TEST_F(AiV3AuditTab, OpenShowsTheAuditRouteOfTheFreshCopy) {
     ai_v3_audit().director.apply_preset("schema5-corner-routine");  // the group has not followed yet
     RecordedLink rec;
     const std::string route = lab::open_column_lab(ai_v3_audit_steps(ai_v3_audit()),
-                                                   ai_v3_audit_tab_state().status, rec.link(), Language::Turkish);
+                                                   ai_v3_audit_tab().status, rec.link(), Language::Turkish);
     EXPECT_EQ(route, "index.html#game?from=studio&aiV3Audit=1&delivery=far&duty=defender&cond=C");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_TRUE(rec.commands.empty());
-    EXPECT_EQ(ai_v3_audit_tab_state().status.text, "[09:05:03] Rota açıldı: " + route);
+    EXPECT_EQ(ai_v3_audit_tab().status.text, "[09:05:03] Rota açıldı: " + route);
 }
 
 }  // namespace

@@ -1,35 +1,33 @@
 // The audio control palette lab tab headless: the synthesis caches filled once and refreshed only by the tab's own
 // actions, the copy into the group (control plan and active palette included), the result line, the payload, and
-// the preset, synth, stage, sync and open buttons on a real studio state.
+// the preset, synth, stage, sync and open buttons over the page fixture.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "editor/lab_tabs/audio_palette_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/labs/audio_palette_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class AudioPaletteTab : public LabTabTest {
+class AudioPaletteTab : public testing::LabPageTest {
 public:
-    AudioPaletteTab() { audio_palette_tab_state() = AudioPaletteTabState{}; }
     AudioPaletteLab lab() {
-        return AudioPaletteLab{state.labs->director<jov::MatchAudioControlPaletteDirector>(),
-                               state.features.jov_workspace.audio_control_palette};
+        return AudioPaletteLab{labs->director<jov::MatchAudioControlPaletteDirector>(),
+                               features->jov_workspace.audio_control_palette};
     }
-    jov::MatchAudioControlPaletteDirector& director() { return state.labs->director<jov::MatchAudioControlPaletteDirector>(); }
-    jov::AudioControlPaletteWorkspaceSnapshot& group() { return state.features.jov_workspace.audio_control_palette; }
-    AudioPaletteTabState& tab() { return audio_palette_tab_state(); }
+    jov::MatchAudioControlPaletteDirector& director() { return labs->director<jov::MatchAudioControlPaletteDirector>(); }
+    jov::AudioControlPaletteWorkspaceSnapshot& group() { return features->jov_workspace.audio_control_palette; }
+    AudioPaletteTabState& tab() { return LabPageTest::lab<labs::AudioPaletteModule>().tab; }
 };
 
 TEST_F(AudioPaletteTab, TheCachesFillOnceAndOnlyTheTabsActionsRefreshThem) {
@@ -118,10 +116,10 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
                                static_cast<std::size_t>(tab().w12->sample_count), tab().w12->rms_amplitude,
                                static_cast<std::size_t>(tab().whistle->sample_count), tab().whistle->primary_freq_hz));
 
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = lab::stage_column_lab(audio_palette_steps(lab()),
                                                      tab().status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3 palette kits, 2 voice reflection beacons, whistle & 6 spectrum bars (" +
                                      std::to_string(placed) + " objs)");

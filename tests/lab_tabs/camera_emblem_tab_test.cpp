@@ -6,29 +6,27 @@
 #include <string>
 
 #include "editor/lab_tabs/camera_emblem_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/labs/camera_emblem_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class CameraEmblemTab : public LabTabTest {
+class CameraEmblemTab : public testing::LabPageTest {
 public:
-    CameraEmblemTab() { camera_emblem_tab_state() = CameraEmblemTabState{}; }
     CameraEmblemLab lab() {
-        return CameraEmblemLab{state.labs->director<jov::CameraGeometryEmblemLifeDirector>(),
-                               state.features.jov_workspace.camera_emblem_life};
+        return CameraEmblemLab{labs->director<jov::CameraGeometryEmblemLifeDirector>(),
+                               features->jov_workspace.camera_emblem_life};
     }
-    jov::CameraGeometryEmblemLifeDirector& director() { return state.labs->director<jov::CameraGeometryEmblemLifeDirector>(); }
-    jov::CameraEmblemLifeWorkspaceSnapshot& group() { return state.features.jov_workspace.camera_emblem_life; }
-    CameraEmblemTabState& tab() { return camera_emblem_tab_state(); }
+    jov::CameraGeometryEmblemLifeDirector& director() { return labs->director<jov::CameraGeometryEmblemLifeDirector>(); }
+    jov::CameraEmblemLifeWorkspaceSnapshot& group() { return features->jov_workspace.camera_emblem_life; }
+    CameraEmblemTabState& tab() { return LabPageTest::lab<labs::CameraEmblemModule>().tab; }
 };
 
 TEST_F(CameraEmblemTab, PresetsFillTheGroupAndACappedMonthShowsInTheLineAndThePayload) {
@@ -102,26 +100,27 @@ TEST_F(CameraEmblemTab, PicksMoveTheDirectorAndTheGroupButNotTheColoursOrStaff) 
 }
 
 TEST_F(CameraEmblemTab, StageLoadsTheStadiumOnceAndReplacesItsPreview) {
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    document.current_template = static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity);
+    document.scene = build_project_template(ProjectTemplate::OpenWorldCity, streamer);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t n = lab::stage_column_lab(camera_emblem_steps(lab()), tab().status, target, Language::English);
     EXPECT_GT(n, 0u);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3D camera eye/target sightline & 3D club emblem showcase (" +
                                      std::to_string(n) + " objs)");
     const auto tagged = [&] {
         std::size_t count = 0;
-        for (const Entity& e : state.document.scene.entities) count += e.tag == jov::kCamEmblemSceneTag;
+        for (const Entity& e : document.scene.entities) count += e.tag == jov::kCamEmblemSceneTag;
         return count;
     };
     const std::size_t once = tagged();
-    const std::size_t entities = state.document.scene.entities.size();
-    lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
+    const std::size_t entities = document.scene.entities.size();
+    lab::LabStageTarget again = stage_target();
     lab::stage_column_lab(camera_emblem_steps(lab()), tab().status, again, Language::Turkish);
     EXPECT_EQ(tagged(), once);
-    EXPECT_EQ(state.document.scene.entities.size(), entities);
+    EXPECT_EQ(document.scene.entities.size(), entities);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B stadyuma kamera göz/hedef ışınları ve 3B kulüp arması kuruldu (" +
                                      std::to_string(n) + " objs)");
 }

@@ -8,29 +8,33 @@
 #include <vector>
 
 #include "editor/lab_tabs/career_ops_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/labs/career_ops_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class CareerOpsTab : public LabTabTest {
+class CareerOpsTab : public testing::LabPageTest {
 public:
-    CareerOpsTab() { career_ops_tab_state() = CareerOpsTabState{}; }
     CareerOpsLab lab() {
-        return CareerOpsLab{state.labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
-                            state.features.jov_workspace.career_ops_staff_ticket};
+        return CareerOpsLab{labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
+                            features->jov_workspace.career_ops_staff_ticket};
     }
     jov::CareerOpsStaffTicketSessionConfig& config() { return lab().director.config; }
-    jov::CareerOpsStaffTicketWorkspaceSnapshot& group() { return state.features.jov_workspace.career_ops_staff_ticket; }
-    lab::LabStatus& status() { return career_ops_tab_state().status; }
+    jov::CareerOpsStaffTicketWorkspaceSnapshot& group() { return features->jov_workspace.career_ops_staff_ticket; }
+    CareerOpsTabState& career_ops_tab() { return LabPageTest::lab<labs::CareerOpsModule>().tab; }
+    lab::LabStatus& status() { return career_ops_tab().status; }
+    /// The document shows template `tpl`, built afresh.
+    void career_ops_load(ProjectTemplate tpl) {
+        document.current_template = static_cast<std::uint8_t>(tpl);
+        document.scene = build_project_template(tpl, streamer);
+    }
 };
 
 constexpr std::uint8_t ops_tpl(ProjectTemplate t) { return static_cast<std::uint8_t>(t); }
@@ -132,7 +136,7 @@ TEST_F(CareerOpsTab, PresetsLoadTheDirectorAndTheGroupAndReportTheId) {
                                              "fl-session-verify-retry"}));
     for (std::size_t row = 0; row < ids.size(); ++row) {
         for (const bool tr : {false, true}) {
-            lab::press_column_preset(career_ops_steps(lab()), career_ops_tab_state().status, row, language_of(tr));
+            lab::press_column_preset(career_ops_steps(lab()), career_ops_tab().status, row, language_of(tr));
             jov::CareerOpsStaffTicketSessionDirector fresh;
             fresh.apply_preset(ids[row]);
             EXPECT_EQ(config(), fresh.config);
@@ -144,7 +148,7 @@ TEST_F(CareerOpsTab, PresetsLoadTheDirectorAndTheGroupAndReportTheId) {
         }
     }
     const std::string before = status().text;
-    lab::press_column_preset(career_ops_steps(lab()), career_ops_tab_state().status, 4, Language::English);  // past the row
+    lab::press_column_preset(career_ops_steps(lab()), career_ops_tab().status, 4, Language::English);  // past the row
     EXPECT_EQ(status().text, before);
 }
 
@@ -160,22 +164,22 @@ TEST_F(CareerOpsTab, StagingReloadsTheCampusButKeepsAFootballVenue) {
                         {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.before));
-        state.load_template(row.before);
-        state.document.scene.spawn("ops-marker", Transform64{});
+        career_ops_load(row.before);
+        document.scene.spawn("ops-marker", Transform64{});
         const auto marked = [this] {
-            for (const Entity& e : state.document.scene.entities)
+            for (const Entity& e : document.scene.entities)
                 if (e.name == "ops-marker") return true;
             return false;
         };
-        state.session.live_view = true;
+        live_view = true;
         group().preset_id = "stale";
-        lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+        lab::LabStageTarget target = stage_target();
         const std::size_t placed = lab::stage_column_lab(career_ops_steps(lab()),
-                                                         career_ops_tab_state().status, target, language_of(row.turkish));
+                                                         career_ops_tab().status, target, language_of(row.turkish));
         EXPECT_GT(placed, 0u);
-        EXPECT_EQ(state.document.current_template, ops_tpl(row.after));
+        EXPECT_EQ(document.current_template, ops_tpl(row.after));
         EXPECT_EQ(marked(), row.marker_kept);  // a reload builds the scene afresh
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(group().preset_id, config().preset_id);  // the copy ran
         EXPECT_EQ(status().text,
                   (row.turkish ? "[09:05:03] 3B sahneye 5 personel gücü sütunu, bilet esneklik çubukları ve "
@@ -184,10 +188,10 @@ TEST_F(CareerOpsTab, StagingReloadsTheCampusButKeepsAFootballVenue) {
                                  "transfer/session beacons (") +
                       std::to_string(placed) + " objs)");
         // Staging again replaces the preview: the scene keeps its size.
-        const std::size_t entities = state.document.scene.entities.size();
-        lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-        lab::stage_column_lab(career_ops_steps(lab()), career_ops_tab_state().status, again, language_of(row.turkish));
-        EXPECT_EQ(state.document.scene.entities.size(), entities);
+        const std::size_t entities = document.scene.entities.size();
+        lab::LabStageTarget again = stage_target();
+        lab::stage_column_lab(career_ops_steps(lab()), career_ops_tab().status, again, language_of(row.turkish));
+        EXPECT_EQ(document.scene.entities.size(), entities);
     }
 }
 
@@ -208,7 +212,7 @@ TEST_F(CareerOpsTab, SyncQueuesWhateverTheSaveDidAndReportsTheSave) {
         rec.save_ok = row.save_ok;
         config().ticket_price = 21;  // edited without a copy: the sync copies first
         EXPECT_EQ(lab::sync_column_lab(career_ops_steps(lab()),
-                                       career_ops_tab_state().status, rec.link(), language_of(row.turkish)), row.save_ok);
+                                       career_ops_tab().status, rec.link(), language_of(row.turkish)), row.save_ok);
         EXPECT_EQ(group().ticket_price, 21);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_career_ops_staff_ticket");
@@ -235,13 +239,13 @@ TEST_F(CareerOpsTab, TheHubRouteFallsBackForUnknownFocusesAndComboItemsAreFixed)
         config().training_focus = row.training;
         RecordedLink rec;
         EXPECT_EQ(lab::open_column_lab(career_ops_steps(lab()),
-                                       career_ops_tab_state().status, rec.link(), Language::English), row.route);
+                                       career_ops_tab().status, rec.link(), Language::English), row.route);
         EXPECT_EQ(rec.routes, (std::vector<std::string>{row.route}));
         EXPECT_EQ(group().dev_focus, row.dev);  // copied as it is; only the route falls back
         EXPECT_EQ(status().text, std::string("[09:05:03] Opened Career Hub: ") + row.route);
     }
     lab::open_column_lab(career_ops_steps(lab()),
-                         career_ops_tab_state().status, RecordedLink{}.link(), Language::Turkish);
+                         career_ops_tab().status, RecordedLink{}.link(), Language::Turkish);
     EXPECT_EQ(status().text.rfind("[09:05:03] Kariyer Hub açıldı: index.html#career?", 0), 0u);
     EXPECT_EQ(career_ops_dev_focus_items().size(), 4u);
     EXPECT_EQ(career_ops_training_focus_items().size(), 5u);

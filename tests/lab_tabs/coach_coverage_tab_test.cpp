@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/coach_coverage_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "editor/labs/coach_coverage_lab.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -21,16 +21,15 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class CoachCoverageTab : public testing::LabTabTest {
+class CoachCoverageTab : public testing::LabPageTest {
 protected:
-    CoachCoverageTab() { coach_coverage_tab_state() = CoachCoverageTabState{}; }
     CoachCoverageLab lab() {
-        return CoachCoverageLab{state.labs->director<jov::CoachCoverageExplainDirector>(),
-                                state.features.jov_workspace.coach_coverage};
+        return CoachCoverageLab{labs->director<jov::CoachCoverageExplainDirector>(),
+                                features->jov_workspace.coach_coverage};
     }
     jov::CoachCoverageExplainDirector& director() { return lab().director; }
     jov::CoachCoverageWorkspaceSnapshot& group() { return lab().snapshot; }
-    CoachCoverageTabState& tab() { return coach_coverage_tab_state(); }
+    CoachCoverageTabState& tab() { return LabPageTest::lab<labs::CoachCoverageModule>().tab; }
 };
 
 TEST_F(CoachCoverageTab, TheSummaryIsGreenWithoutViolationsAndOrangeWithOne) {
@@ -167,14 +166,14 @@ TEST_F(CoachCoverageTab, PresetsKeepTheFlightModelAndTheUniformAndReportTheirId)
 }
 
 TEST_F(CoachCoverageTab, StagingReportsPadsInBothLanguages) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = stage_coach_coverage(lab(), tab(), target, Language::Turkish);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(placed, 6u);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B stadyuma 6 taktik kapsam bölgesi yerleştirildi (6 pads)");
-    lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
+    lab::LabStageTarget again = stage_target();
     EXPECT_EQ(stage_coach_coverage(lab(), tab(), again, Language::English), 6u);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 6 tactical coverage zones in 3D (6 pads)");
 }

@@ -24,9 +24,7 @@ constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>
 
 class FacilityColumnTabs : public LabTabTest {
 public:
-    FacilityColumnTabs() {
-        facility_decor_tab_state() = FacilityDecorTabState{};
-    }
+    FacilityDecorTabState& decor_tab() { return state.labs->get<labs::FacilityDecorModule>().tab; }
     FacilityDecorLab decor() {
         return FacilityDecorLab{state.labs->director<jov::FacilityDecorLineupGuardDirector>(),
                                 state.features.jov_workspace.facility_decor_lineup};
@@ -35,9 +33,9 @@ public:
 
 TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadCarriesItsKeysInByteOrder) {
     for (std::size_t row = 0; row < 4; ++row) {
-        lab::press_column_preset(facility_decor_steps(decor()), facility_decor_tab_state().status, row, Language::Turkish);
+        lab::press_column_preset(facility_decor_steps(decor()), decor_tab().status, row, Language::Turkish);
         EXPECT_EQ(decor().snapshot.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
-        EXPECT_EQ(facility_decor_tab_state().status.text,
+        EXPECT_EQ(decor_tab().status.text,
                   "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
                       std::string(jov::FacilityDecorLineupGuardDirector::kPresetIds[row]));
     }
@@ -116,12 +114,12 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
         state.session.live_view = true;
         lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
         const std::size_t m = lab::stage_column_lab(facility_decor_steps(decor()),
-                                                    facility_decor_tab_state().status, again, Language::English);
+                                                    decor_tab().status, again, Language::English);
         EXPECT_EQ(state.document.current_template, tpl(row.after));
         EXPECT_EQ(marked(), row.loaded == row.after);
         EXPECT_FALSE(state.session.live_view);
         EXPECT_GT(m, 0u);
-        EXPECT_EQ(facility_decor_tab_state().status.text,
+        EXPECT_EQ(decor_tab().status.text,
                   "[09:05:03] Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (" + std::to_string(m) +
                       " objs)");
     }
@@ -131,16 +129,16 @@ TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
     RecordedLink rec;
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(facility_decor_steps(decor()),
-                                      facility_decor_tab_state().status, rec.link(), Language::Turkish));
+                                      decor_tab().status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_facility_decor_lineup");
     EXPECT_EQ(rec.commands[0].second, facility_decor_payload(decor().snapshot));
-    EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Workspace diske yazılamadı");
+    EXPECT_EQ(decor_tab().status.text, "[09:05:03] Workspace diske yazılamadı");
 
     RecordedLink ok;
     const std::string decor_route = lab::open_column_lab(facility_decor_steps(decor()),
-                                                         facility_decor_tab_state().status, ok.link(), Language::English);
-    EXPECT_EQ(facility_decor_tab_state().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
+                                                         decor_tab().status, ok.link(), Language::English);
+    EXPECT_EQ(decor_tab().status.text, "[09:05:03] Opened Facility Decor: " + decor_route);
     EXPECT_EQ(ok.routes, std::vector<std::string>{decor_route});
 }
 

@@ -75,12 +75,15 @@ TEST(LabPage, CombosShowWhatTheyHoldAndStoreWhatWasPicked) {
     std::string format = "knockout";  // none of the items: the fallback is shown, the text kept
     std::string side = "away";
     std::size_t index = 1;
+    std::string chosen = "custom";  // none of the items: shown as it is
+    int chosen_after = 0;
     LabPage page;
     PageItems& s = page.section("one", {});
     s.text_combo("Format", format, kItems, 0);
     s.option_combo("Side", side, kOptions, Language::Turkish);
     s.combo("Index", index, {"x", "y", "z"});
     s.choice_combo("Choice", "league", kItems, [&](std::size_t row) { format = std::string(kItems[row]); });
+    s.choice_combo("Bound choice", chosen, kItems, [&] { ++chosen_after; });
 
     EXPECT_EQ(find_control<PageCombo>(page, "Format")->preview, "bracket");
     EXPECT_EQ(format, "knockout");
@@ -97,6 +100,14 @@ TEST(LabPage, CombosShowWhatTheyHoldAndStoreWhatWasPicked) {
     EXPECT_EQ(index, 2u);
     testing::pick(page, "Choice", 1);
     EXPECT_EQ(format, "league");
+    EXPECT_EQ(find_control<PageCombo>(page, "Bound choice")->preview, "custom");
+    EXPECT_EQ(find_control<PageCombo>(page, "Bound choice")->selected, std::nullopt);
+    testing::pick(page, "Bound choice", 3);  // past the items: nothing
+    EXPECT_EQ(chosen, "custom");
+    EXPECT_EQ(chosen_after, 0);
+    testing::pick(page, "Bound choice", 2);
+    EXPECT_EQ(chosen, "groups");
+    EXPECT_EQ(chosen_after, 1);
 }
 
 TEST(LabPage, PresetsButtonsAndRowsAreFoundByLabelAndSectionsStayWhereTheyWere) {

@@ -33,7 +33,6 @@ class LabTabTest : public ::testing::Test {
 protected:
     LabTabTest() : clock_([] { return lab::ClockTime{9, 5, 3}; }) {
         state.language = Language::English;
-        ai_v3_audit_tab_state() = AiV3AuditTabState{};
     }
 
     TacticsV3Lab tactics() {

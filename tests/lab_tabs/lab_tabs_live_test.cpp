@@ -787,9 +787,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_ai_v3_decision_audit",
          [&](const lab::LabLiveLink& link) {
-             press_ai_v3_audit_preset(ai_v3_audit(), ai_v3_audit_tab_state(), 1, Language::English);
+             press_ai_v3_audit_preset(ai_v3_audit(), state.labs->get<labs::AiV3DecisionAuditModule>().tab, 1, Language::English);
              return lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
-                                         ai_v3_audit_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::AiV3DecisionAuditModule>().tab.status, link, Language::English);
          },
          [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -863,10 +863,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const CoachCoverageLab coach{state.labs->director<jov::CoachCoverageExplainDirector>(),
                                           state.features.jov_workspace.coach_coverage};
-             press_coach_coverage_preset(coach, coach_coverage_tab_state(), 1, Language::English);
+             press_coach_coverage_preset(coach, state.labs->get<labs::CoachCoverageModule>().tab, 1, Language::English);
              switch_ball_flight(coach);
              return lab::sync_column_lab(coach_coverage_steps(coach),
-                                         coach_coverage_tab_state().status, link, Language::English);
+                                         state.labs->get<labs::CoachCoverageModule>().tab.status, link, Language::English);
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -1209,12 +1209,11 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
               (std::pair<std::string, std::string>{"apply_facility_campus", facility_campus_payload(campus)}));
 
     state.features.live_server.clear_commands();
-    camera_emblem_tab_state() = CameraEmblemTabState{};
     const CameraEmblemLab emblem{state.labs->director<jov::CameraGeometryEmblemLifeDirector>(),
                                  state.features.jov_workspace.camera_emblem_life};
-    lab::press_column_preset(camera_emblem_steps(emblem), camera_emblem_tab_state().status, 3, Language::English);
+    lab::press_column_preset(camera_emblem_steps(emblem), state.labs->get<labs::CameraEmblemModule>().tab.status, 3, Language::English);
     ASSERT_TRUE(lab::sync_column_lab(camera_emblem_steps(emblem),
-                                     camera_emblem_tab_state().status, lab::studio_live_link(state), Language::English));
+                                     state.labs->get<labs::CameraEmblemModule>().tab.status, lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
@@ -1226,7 +1225,6 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
     auto& w = state.features.jov_workspace;
     LabSet& labs = *state.labs;
     FacilityMindTabState& mind_tab = labs.get<labs::FacilityMindModule>().tab;
-    facility_decor_tab_state() = FacilityDecorTabState{};
     const FacilityMindLab mind{labs.director<jov::FacilityMindBusinessFocusDirector>(), w.facility_mind_focus};
     const FacilityDecorLab decor{labs.director<jov::FacilityDecorLineupGuardDirector>(), w.facility_decor_lineup};
     struct Row {
@@ -1248,9 +1246,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_facility_decor_lineup",
          [&] {
-             lab::press_column_preset(facility_decor_steps(decor), facility_decor_tab_state().status, 3, Language::English);
+             lab::press_column_preset(facility_decor_steps(decor), state.labs->get<labs::FacilityDecorModule>().tab.status, 3, Language::English);
              return lab::sync_column_lab(facility_decor_steps(decor),
-                                         facility_decor_tab_state().status, lab::studio_live_link(state), Language::English);
+                                         state.labs->get<labs::FacilityDecorModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
          [&] { return facility_decor_payload(w.facility_decor_lineup); },
          [&](const jov::JovProjectWorkspace& f) {

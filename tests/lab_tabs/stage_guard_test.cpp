@@ -58,7 +58,6 @@ class StageGuard : public LabTabTest {
 protected:
     StageGuard() {
         realism_replay_tab_state() = RealismReplayTabState{};
-        audio_palette_tab_state() = AudioPaletteTabState{};
     }
 
     /// The scene as a user left it: a venue (or not), an entity of their own, unsaved, the live game shown.
@@ -134,8 +133,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
                                                                         realism_replay_tab_state().status, t, Language::English); },
          [] { return realism_replay_tab_state().status; }, text},
         {"audio palette", [&](lab::LabStageTarget& t) { lab::stage_column_lab(audio_palette_steps(palette),
-                                                                              audio_palette_tab_state().status, t, Language::English); },
-         [] { return audio_palette_tab_state().status; }, text},
+                                                                              state.labs->get<labs::AudioPaletteModule>().tab.status, t, Language::English); },
+         [&] { return state.labs->get<labs::AudioPaletteModule>().tab.status; }, text},
         {"gamepad",
          [&](lab::LabStageTarget& t) {
              lab::stage_column_lab(gamepad_settlement_steps(gamepad), gamepad_tab.status, t, Language::English);

@@ -1289,8 +1289,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_coach_coverage({s.labs->director<jov::CoachCoverageExplainDirector>(),
                                    s.features.jov_workspace.coach_coverage},
-                                  coach_coverage_tab_state(), t, Language::English);
-             return coach_coverage_tab_state().status.text;
+                                  s.labs->get<labs::CoachCoverageModule>().tab, t, Language::English);
+             return s.labs->get<labs::CoachCoverageModule>().tab.status.text;
          }},
         {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {

@@ -12,15 +12,12 @@
 #include "editor/app/lab_page_drawer.h"
 #include "editor/editor_state.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/ai_v3_audit_tab.h"
-#include "editor/lab_tabs/audio_palette_tab.h"
 #include "editor/lab_tabs/audio_tab.h"
 #include "editor/lab_tabs/anim_tuning_tab.h"
 #include "editor/lab_tabs/ball_training_tab.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/career_dev_sim_staff_tab.h"
-#include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/club_builder_tab.h"
@@ -35,17 +32,14 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
-#include "editor/lab_tabs/camera_emblem_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
-#include "editor/lab_tabs/coach_coverage_tab.h"
 #include "editor/app/game_manager_panel.h"
 #include "editor/rules/cockpit_rules.h"
 #include "editor/shell/cockpit_operations.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
-#include "editor/lab_tabs/facility_decor_tab.h"
 #include "editor/lab_tabs/facility_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/crowd_char_net_globe_tab.h"
@@ -134,14 +128,11 @@ protected:
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
         realism_replay_tab_state() = RealismReplayTabState{};
-        ai_v3_audit_tab_state() = AiV3AuditTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
         player_motor_tab_state() = PlayerMotorTabState{};
-        coach_coverage_tab_state() = CoachCoverageTabState{};
         pad_trace_tab_state() = PadTraceTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         transfer_scout_tab_state() = TransferScoutTabState{};
-        career_ops_tab_state() = CareerOpsTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -414,30 +405,6 @@ TEST_F(GameManagerTabFrames, TheStadiumPagesCombosAndButtonsReachTheStudiosScene
     }
 }
 
-TEST_F(GameManagerTabFrames, TheAudioPaletteTabSynthesisesOnceAndItsControlsReachTheGroup) {
-    audio_palette_tab_state() = AudioPaletteTabState{};
-    expect_opens_in_both_languages(40, "###JovAudioPalTab", 10);
-    ASSERT_TRUE(audio_palette_tab_state().w12.has_value());  // filled by the first draw
-    audio_palette_tab_state().w12->cue_id = "cached";
-    frame();
-    EXPECT_EQ(audio_palette_tab_state().w12->cue_id, "cached");  // not per frame
-    click(widget("Synth W12 + Whistle PCM (44.1kHz)"));
-    EXPECT_EQ(audio_palette_tab_state().w12->cue_id, "net_ripple");
-    EXPECT_NE(audio_palette_tab_state().status.text.find("Synthesized: W12="), std::string::npos);
-    const auto& group = state_->features.jov_workspace.audio_control_palette;
-    click(widget("Away Human"));
-    EXPECT_TRUE(group.away_human);
-    click(widget("penalty-drama"));
-    EXPECT_EQ(group.preset_id, "penalty-drama");
-
-    std::error_code ec;
-    std::filesystem::remove(jov::default_jov_workspace_file(), ec);
-    click(widget("Sync DUDUDER_IZIVOVEZO_V1"));
-    EXPECT_TRUE(std::filesystem::exists(jov::default_jov_workspace_file()));
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
     auto& d = state_->labs->director<jov::MatchRealismReplayHapticsDirector>();
     d.probe_shot_x = 93.3;
@@ -486,38 +453,6 @@ TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {
         keys({ImGuiKey_Enter});
         EXPECT_EQ(group.seed, row.stored) << row.typed;
     }
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheAiV3AuditTabsControlsReachTheDirectorAndTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 52;
-    frames_until_taken();
-    // Drawn with no input, the double inputs stay bit for bit what they were (no write-back through a float).
-    auto& config = state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>().config;
-    config.career_load = 0.1;
-    config.anchor_radius = 0.14;
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(config.career_load, 0.1);
-    EXPECT_EQ(config.anchor_radius, 0.14);
-    click(widget("drill-throughball-debug"));
-    const auto& director = state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>();
-    const auto& group = state_->features.jov_workspace.ai_v3_decision_audit;
-    EXPECT_EQ(director.config.preset_id, "drill-throughball-debug");
-    EXPECT_EQ(group.form_value, 3);
-    // The anchor radius slider dragged past its right end: the input and the group hold 0.35.
-    const ImVec2 radius = widget_left("Anchor Radius (0.02..0.35)");
-    drag(radius, ImVec2(radius.x + 400.0f, radius.y));
-    EXPECT_DOUBLE_EQ(director.config.anchor_radius, static_cast<double>(0.35f));
-    EXPECT_EQ(group.anchor_radius, 0.35f);
-    const ImVec2 form = widget_left("Form (1..8 -> Sharpness)");
-    drag(form, ImVec2(form.x - 100.0f, form.y));
-    EXPECT_EQ(director.config.form_value, 1);
-    EXPECT_EQ(group.form_value, 1);
-    click(widget("Stage 3D AI V3 Decision, Cone & Lanes"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_NE(ai_v3_audit_tab_state().status.text.find("(12 objs)"), std::string::npos);
-    frame();
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -619,38 +554,6 @@ TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClick
     click(widget("Open PlayerMotor Lab"));
     EXPECT_EQ(state_->session.live_route.rfind("playermotor.html?preset=close-control-pivot&dribble=", 0), 0u)
         << state_->session.live_route;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 36;
-    frames_until_taken();
-    const auto& config = state_->labs->director<jov::CoachCoverageExplainDirector>().config;
-    const auto& group = state_->features.jov_workspace.coach_coverage;
-    click(widget("gegenpress"));
-    EXPECT_EQ(coach_coverage_tab_state().status.text.find("Applied coach & coverage preset: gegenpress"), 11u);
-    const bool narrow = config.narrowAttackingWidth;
-    click(widget("Narrow Attacking Width (Requires FB Overlap)"));
-    EXPECT_NE(config.narrowAttackingWidth, narrow);
-    EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
-    EXPECT_EQ(group.coverage_violations,
-              state_->labs->director<jov::CoachCoverageExplainDirector>().evaluate_current_coverage().violationCount);
-    ASSERT_EQ(config.ballFlightModel, "realistic");
-    click(widget("BallFlight: realistic (1) -> engine (0)"));
-    EXPECT_EQ(group.ball_flight_model, "engine");
-    click(widget("BallFlight: engine (0) -> realistic (1)"));
-    EXPECT_EQ(group.ball_flight_model, "realistic");
-
-    // A depth typed into the slider is held to 1..100.
-    type_into_slider("Defensive Depth (1-100)", "500");
-    EXPECT_EQ(config.defensiveDepth, 100);
-    EXPECT_EQ(group.defensive_depth, 100);
-
-    click(widget("Stage 3D Coverage Zones"));
-    EXPECT_NE(coach_coverage_tab_state().status.text.find("(6 pads)"), std::string::npos);
-    click(widget("Open Tactics & Match"));
-    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -884,25 +787,6 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     }
 }
 
-TEST_F(GameManagerTabFrames, TheCameraEmblemTabsPresetsAndCombosReachTheDirector) {
-    camera_emblem_tab_state() = CameraEmblemTabState{};
-    state_->plugins.requested_game_manager_subtab = 41;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovCamEmblemTab"));
-    const auto& d = state_->labs->director<jov::CameraGeometryEmblemLifeDirector>();
-    click(widget("life-rpg-cap"));
-    EXPECT_EQ(d.config.preset_id, "life-rpg-cap");
-    EXPECT_NE(camera_emblem_tab_state().status.text.find("Applied camera/emblem/RPG preset: life-rpg-cap"),
-              std::string::npos);
-    const std::string mode = jov::all_canonical_camera_modes()[2].id;  // in the open list without scrolling
-    ASSERT_NE(d.config.camera_mode_id, mode);
-    click(widget("Camera Mode (13)"));
-    click(widget(mode));
-    EXPECT_EQ(d.config.camera_mode_id, mode);
-    EXPECT_EQ(state_->features.jov_workspace.camera_emblem_life.camera_mode_id, mode);
-    expect_drawn_cleanly({41});
-}
-
 TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
     stadium_architect_tab_state() = StadiumArchitectTabState{};
     state_->plugins.requested_game_manager_subtab = 21;
@@ -959,21 +843,6 @@ TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnsw
     expect_drawn_cleanly({20});
 }
 
-TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
-    facility_decor_tab_state() = FacilityDecorTabState{};
-    auto& w = state_->features.jov_workspace;
-    state_->plugins.requested_game_manager_subtab = 46;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovFacilityDecorTab"));
-    click(widget("Euro Locale (4)"));
-    click(widget("zh"));
-    EXPECT_EQ(w.facility_decor_lineup.money_locale, "zh");
-    click(widget("Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
-    EXPECT_NE(facility_decor_tab_state().status.text.find("Staged 3D 4-floor slabs, desk accessory"), std::string::npos);
-    expect_drawn_cleanly({45, 46});
-}
-
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
@@ -990,9 +859,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
     press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
-    press_ai_v3_audit_preset(AiV3AuditLab{state_->labs->director<jov::AiV3TacticalDecisionAuditDirector>(),
-                                          state_->features.jov_workspace.ai_v3_decision_audit},
-                             ai_v3_audit_tab_state(), 2, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        skill_setpiece_tab_state(), 2, Language::Turkish);
@@ -1002,17 +868,14 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
     state_->labs->get<labs::PlaystyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
-    press_coach_coverage_preset(CoachCoverageLab{state_->labs->director<jov::CoachCoverageExplainDirector>(),
-                                                 state_->features.jov_workspace.coach_coverage},
-                                coach_coverage_tab_state(), 3, Language::Turkish);
     press_pad_trace_preset(PadTraceLab{state_->labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                        state_->features.jov_workspace.pad_trace_realism},
                            pad_trace_tab_state(), 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               state_->labs->get<labs::WasmFfiGpfModule>().tab, 2, Language::English);
-    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 52, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
-                                       38, 44, 31, 36, 49}) {
+    for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
+                                       38, 44, 31, 49}) {
         for (const bool tr : {false, true}) {
             state_->language = language_of(tr);
             state_->plugins.requested_game_manager_subtab = request;
@@ -1021,36 +884,6 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
             EXPECT_FALSE(duplicates_) << request << (tr ? " tr" : " en");
         }
     }
-}
-
-// The career operations tab: a preset press reaches the director and the group, a focus picked in its combo is
-// copied at once, and the open button shows the career hub with that focus.
-TEST_F(GameManagerTabFrames, TheCareerOpsTabsPresetsCombosAndHubReachTheDirectorAndTheGroup) {
-    const jov::CareerOpsStaffTicketWorkspaceSnapshot& group = state_->features.jov_workspace.career_ops_staff_ticket;
-    jov::CareerOpsStaffTicketSessionDirector& director = state_->labs->director<jov::CareerOpsStaffTicketSessionDirector>();
-    for (const bool tr : {false, true}) {
-        state_->language = language_of(tr);
-        state_->plugins.requested_game_manager_subtab = 48;
-        frames_until_taken();
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_);
-        EXPECT_TRUE(career_ops_tab_state().status.text.empty());  // no line before the first action
-    }
-    state_->language = Language::English;
-    frame();
-    click(widget("staff-specialist-attack"));
-    EXPECT_EQ(director.config.preset_id, "staff-specialist-attack");
-    EXPECT_EQ(group.preset_id, "staff-specialist-attack");
-    EXPECT_EQ(career_ops_tab_state().status.text.find("Applied Career Ops preset: staff-specialist-attack"), 11u);
-    click(widget("FL Training Focus (5)"));
-    click(widget("stamina"));
-    EXPECT_EQ(director.config.training_focus, "stamina");
-    EXPECT_EQ(group.training_focus, "stamina");  // copied with the change, before any button
-    click(widget("Open Career Hub"));
-    EXPECT_NE(career_ops_tab_state().status.text.find("flFocus=stamina"), std::string::npos)
-        << career_ops_tab_state().status.text;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 // Over unsaved scene work away from a football venue, each tab's button that would load the stadium hands the load
