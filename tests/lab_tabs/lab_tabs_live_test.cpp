@@ -873,8 +873,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PadTraceLab pad{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                    state.features.jov_workspace.pad_trace_realism};
-             press_pad_trace_preset(pad, pad_trace_tab_state(), 3, Language::English);
-             return lab::sync_column_lab(pad_trace_steps(pad), pad_trace_tab_state().status, link, Language::English);
+             PadTraceTabState& tab = state.labs->get<labs::PadTraceRealismModule>().tab;
+             press_pad_trace_preset(pad, tab, 3, Language::English);
+             return lab::sync_column_lab(pad_trace_steps(pad), tab.status, link, Language::English);
          },
          [&] { return pad_trace_payload(w.pad_trace_realism); },
          [&](const jov::JovProjectWorkspace& f) {

@@ -1293,8 +1293,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_pad_trace({s.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                               s.features.jov_workspace.pad_trace_realism},
-                             pad_trace_tab_state(), t, Language::English);
-             return pad_trace_tab_state().status.text;
+                             s.labs->get<labs::PadTraceRealismModule>().tab, t, Language::English);
+             return s.labs->get<labs::PadTraceRealismModule>().tab.status.text;
          }},
     };
     StudioHooks hooks;

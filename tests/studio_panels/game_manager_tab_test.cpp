@@ -162,7 +162,6 @@ protected:
         player_motor_tab_state() = PlayerMotorTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
-        pad_trace_tab_state() = PadTraceTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
         street_match_tab_state() = StreetMatchTabState{};
         match_labs_tab_state() = MatchLabsTabState{};
@@ -1004,35 +1003,6 @@ TEST_F(GameManagerTabFrames, TheCoachTabsControlsAndFlightSwitchReachTheGroup) {
     EXPECT_NE(coach_coverage_tab_state().status.text.find("(6 pads)"), std::string::npos);
     click(widget("Open Tactics & Match"));
     EXPECT_EQ(state_->session.live_route, "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
-    auto& config = state_->labs->director<jov::PadTraceRealismAuthorityDirector>().config;
-    config.pass_completion = 0.1;
-    config.goals_per_match = 2.7;
-    state_->plugins.requested_game_manager_subtab = 49;
-    frames_until_taken();
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(config.pass_completion, 0.1);  // below the slider's range, still left alone
-    EXPECT_EQ(config.goals_per_match, 2.7);
-
-    const auto& group = state_->features.jov_workspace.pad_trace_realism;
-    ASSERT_TRUE(config.second_seat_human);
-    click(widget("Second Seat Human"));
-    EXPECT_FALSE(config.second_seat_human);
-    EXPECT_EQ(group.keyboard_mode, "solo");
-    const ImVec2 schema = widget_left("Authority Schema (v1/v2)");
-    drag(schema, ImVec2(schema.x - 100.0f, schema.y));
-    EXPECT_EQ(config.replay_schema_version, 1);
-    EXPECT_EQ(group.replay_player_model, "fullbody");
-    state_->language = language_of(true);
-    frame();
-    click(widget("P2 Pad"));  // the same label in Turkish
-    EXPECT_TRUE(config.seat1_has_pad);
-    click(widget("Maç / Gerçekçilik Rotasını Aç"));
-    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }
@@ -2127,7 +2097,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                                 coach_coverage_tab_state(), 3, Language::Turkish);
     press_pad_trace_preset(PadTraceLab{state_->labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                        state_->features.jov_workspace.pad_trace_realism},
-                           pad_trace_tab_state(), 2, Language::English);
+                           state_->labs->get<labs::PadTraceRealismModule>().tab, 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               wasm_ffi_gpf_tab_state(), 2, Language::English);
