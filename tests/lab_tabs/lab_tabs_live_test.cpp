@@ -832,10 +832,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayerMotorLab motor{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                         state.features.jov_workspace.player_motor_perf};
-             press_player_motor_preset(motor, player_motor_tab_state(), 2, Language::English);
+             PlayerMotorTabState& tab = state.labs->get<labs::PlayerMotorModule>().tab;
+             press_player_motor_preset(motor, tab, 2, Language::English);
              choose_dribble_mode(motor, 3);
-             return lab::sync_column_lab(player_motor_steps(motor),
-                                         player_motor_tab_state().status, link, Language::English);
+             return lab::sync_column_lab(player_motor_steps(motor), tab.status, link, Language::English);
          },
          [&] { return player_motor_payload(w.player_motor_perf); },
          [&](const jov::JovProjectWorkspace& f) {

@@ -5,7 +5,10 @@
 
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
+#include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/labs/pad_trace_lab.h"
+#include "editor/labs/player_motor_lab.h"
+#include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -15,6 +18,7 @@ namespace {
 
 using lab::testing::find_control;
 using lab::testing::page_lines;
+using lab::testing::pick;
 using lab::testing::press;
 using lab::testing::set_check;
 using lab::testing::set_slider;
@@ -56,8 +60,53 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
     EXPECT_TRUE(contains(m.tab.status.text, "otorite kapısı kuruldu (")) << m.tab.status.text;
 }
 
+void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
+    using Module = labs::PlayerMotorModule;
+    Module& m = t.lab<Module>();
+    auto& d = m.director;
+    d.target_speed_mps = 0.1;
+    d.turn_angle_deg = 33.3;
+    d.opponent_distance_m = 0.7;
+    d.rendezvous_distance_m = 2.1;
+    d.target_p95_frame_ms = 8.1;
+    // A page built (and its lines read) leaves the doubles as they are; a moved slider writes only its own.
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], player_motor_summary(evaluate_player_motor(d)));
+    EXPECT_EQ(lines[3], player_motor_duel_line(evaluate_player_motor(d)));
+    EXPECT_EQ(lines[5], player_motor_probe_line(d, evaluate_player_motor(d)));
+    set_slider(t.page<Module>(), "Turn Angle (°)", 90.0);
+    EXPECT_EQ(d.turn_angle_deg, 90.0);
+    EXPECT_EQ(d.target_speed_mps, 0.1);
+    EXPECT_EQ(d.opponent_distance_m, 0.7);
+    EXPECT_EQ(d.rendezvous_distance_m, 2.1);
+    EXPECT_EQ(d.target_p95_frame_ms, 8.1);
+
+    const auto& group = t.features->jov_workspace.player_motor_perf;
+    press(t.page<Module>(), "close-control-pivot");
+    EXPECT_EQ(group.preset_id, "close-control-pivot");
+    EXPECT_EQ(m.tab.status.text.find("Applied PlayerMotor/Perf preset: close-control-pivot"), 11u);
+    set_slider(t.page<Module>(), "Target P95 Frame (ms)", 18.0);
+    EXPECT_EQ(d.target_p95_frame_ms, 18.0);
+    EXPECT_FALSE(group.meets120_fps_budget);
+    // The pocket combo shows the mode and copies the one picked.
+    const lab::PageCombo* pocket = find_control<lab::PageCombo>(t.page<Module>(), "Dribble Pocket (4)");
+    ASSERT_NE(pocket, nullptr);
+    EXPECT_EQ(pocket->preview, d.dribble_mode);
+    pick(t.page<Module>(), "Dribble Pocket (4)", 3);
+    EXPECT_EQ(group.dribble_mode, "shield");
+    press(t.page<Module>(), "Stage 3D Capsules, Carry Arc & 120 FPS Beacon");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "Open PlayerMotor Lab");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.recorded.routes[0].rfind("playermotor.html?preset=close-control-pivot&dribble=shield", 0), 0u)
+        << t.recorded.routes[0];
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"pad trace: the seats, the authority schema, the route and the stage", pad_trace_seats_schema_and_route},
+    {"player motor: the doubles wait for their slider, a preset, the pocket, the stage and the route",
+     player_motor_doubles_wait_and_clicks_reach_the_group},
 };
 
 }  // namespace

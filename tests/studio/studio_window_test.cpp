@@ -1272,8 +1272,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_player_motor({s.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
-                                player_motor_tab_state(), t, Language::English);
-             return player_motor_tab_state().status.text;
+                                s.labs->get<labs::PlayerMotorModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayerMotorModule>().tab.status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {

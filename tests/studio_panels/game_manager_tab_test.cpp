@@ -159,7 +159,6 @@ protected:
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
         skill_setpiece_tab_state() = SkillSetPieceTabState{};
-        player_motor_tab_state() = PlayerMotorTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
@@ -909,39 +908,6 @@ TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReac
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
-}
-
-TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->labs->director<jov::PlayerMotorBallPerfDirector>();
-    d.target_speed_mps = 0.1;
-    d.turn_angle_deg = 33.3;
-    d.opponent_distance_m = 0.7;
-    d.rendezvous_distance_m = 2.1;
-    d.target_p95_frame_ms = 8.1;
-    state_->plugins.requested_game_manager_subtab = 44;
-    frames_until_taken();
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(d.target_speed_mps, 0.1);
-    EXPECT_EQ(d.turn_angle_deg, 33.3);
-    EXPECT_EQ(d.opponent_distance_m, 0.7);
-    EXPECT_EQ(d.rendezvous_distance_m, 2.1);
-    EXPECT_EQ(d.target_p95_frame_ms, 8.1);
-
-    const auto& group = state_->features.jov_workspace.player_motor_perf;
-    click(widget("close-control-pivot"));
-    EXPECT_EQ(group.preset_id, "close-control-pivot");
-    EXPECT_EQ(player_motor_tab_state().status.text.find("Applied PlayerMotor/Perf preset: close-control-pivot"), 11u);
-    const ImVec2 p95 = widget_left("Target P95 Frame (ms)");
-    drag(p95, ImVec2(p95.x + 400.0f, p95.y));
-    EXPECT_EQ(d.target_p95_frame_ms, 18.0);
-    EXPECT_FALSE(group.meets120_fps_budget);
-    click(widget("Stage 3D Capsules, Carry Arc & 120 FPS Beacon"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open PlayerMotor Lab"));
-    EXPECT_EQ(state_->session.live_route.rfind("playermotor.html?preset=close-control-pivot&dribble=", 0), 0u)
-        << state_->session.live_route;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 TEST_F(GameManagerTabFrames, TheAdapterTabsFormationsBoxesAndSquadButtonAnswerTheMouse) {
@@ -2088,7 +2054,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                        skill_setpiece_tab_state(), 2, Language::Turkish);
     press_player_motor_preset(PlayerMotorLab{state_->labs->director<jov::PlayerMotorBallPerfDirector>(),
                                              state_->features.jov_workspace.player_motor_perf},
-                              player_motor_tab_state(), 1, Language::English);
+                              state_->labs->get<labs::PlayerMotorModule>().tab, 1, Language::English);
     state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
     playstyle_adapter_tab_state().focus = 40;  // past the squad: the first player is shown
