@@ -817,11 +817,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SkillSetPieceLab skill{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                           state.features.jov_workspace.player_skill_set_piece};
-             press_skill_preset(skill, skill_setpiece_tab_state(), 3, Language::English);
+             SkillSetPieceTabState& tab = state.labs->get<labs::SkillSetpieceModule>().tab;
+             press_skill_preset(skill, tab, 3, Language::English);
              skill.director.config.stats.low_pass = 97;
              change_skill_stats(skill);
-             return lab::sync_column_lab(skill_setpiece_steps(skill),
-                                         skill_setpiece_tab_state().status, link, Language::English);
+             return lab::sync_column_lab(skill_setpiece_steps(skill), tab.status, link, Language::English);
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {

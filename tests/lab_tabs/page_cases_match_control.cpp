@@ -6,8 +6,10 @@
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/labs/pad_trace_lab.h"
 #include "editor/labs/player_motor_lab.h"
+#include "editor/labs/skill_setpiece_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/page_cases.h"
@@ -103,10 +105,51 @@ void player_motor_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
         << t.recorded.routes[0];
 }
 
+void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
+    using Module = labs::SkillSetpieceModule;
+    Module& m = t.lab<Module>();
+    const auto& stats = m.director.config.stats;
+    const auto& group = t.features->jov_workspace.player_skill_set_piece;
+    press(t.page<Module>(), "stopper-cb");
+    EXPECT_EQ(group.archetype_preset, "stopper-cb");
+    EXPECT_EQ(group.role, "DF");
+    EXPECT_EQ(m.tab.status.text.find("Applied player skill archetype: stopper-cb"), 11u);
+    set_slider(t.page<Module>(), "Dribbling (40-99)", 40);
+    EXPECT_EQ(stats.dribbling, 40);
+    EXPECT_EQ(group.dribbling_stat, 40);
+    // A value past the range (typed) is held to it too.
+    set_slider(t.page<Module>(), "Finishing (40-99)", 150);
+    EXPECT_EQ(stats.finishing, 99);
+    EXPECT_EQ(group.finishing_stat, 99);
+    // The routine combo shows the routine; a pick reaches the group with its first taker.
+    const lab::PageCombo* routine = find_control<lab::PageCombo>(t.page<Module>(), "Set-Piece Routine (6)");
+    ASSERT_NE(routine, nullptr);
+    EXPECT_EQ(routine->preview, m.director.config.routine);
+    pick(t.page<Module>(), "Set-Piece Routine (6)", 4);
+    EXPECT_EQ(group.active_routine, "penalty");
+    pick(t.page<Module>(), "Set-Piece Routine (6)", 3);
+    // Under the summary: the mastery, abilities, intent, takers and rules lines of the two sections.
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    ASSERT_EQ(lines.size(), 10u);
+    const SkillSetPieceEvaluation e = evaluate_skill_setpiece(m.director);
+    EXPECT_EQ(lines[4], skill_mastery_line(e.dribble));
+    EXPECT_EQ(lines[7], skill_intent_line(e.intent));
+    EXPECT_EQ(lines[8], skill_takers_line(e.takers, Language::English));
+    EXPECT_EQ(lines[9], skill_rules_line());
+
+    press(t.page<Module>(), "Stage 3D Skill Radar & Takers");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_TRUE(contains(m.tab.status.text, "(13 objs)")) << m.tab.status.text;
+    press(t.page<Module>(), "Open Squad & Set-Pieces");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#career-squad?setpiece=free-kick-long&role=DF"});
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"pad trace: the seats, the authority schema, the route and the stage", pad_trace_seats_schema_and_route},
     {"player motor: the doubles wait for their slider, a preset, the pocket, the stage and the route",
      player_motor_doubles_wait_and_clicks_reach_the_group},
+    {"skill & set pieces: a preset, the stats held to 40..99, the routine, the stage and the route",
+     skill_setpiece_stats_held_and_buttons_reach_the_group},
 };
 
 }  // namespace

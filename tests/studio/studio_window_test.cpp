@@ -1265,8 +1265,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_skill_setpiece({s.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
-                                  skill_setpiece_tab_state(), t, Language::English);
-             return skill_setpiece_tab_state().status.text;
+                                  s.labs->get<labs::SkillSetpieceModule>().tab, t, Language::English);
+             return s.labs->get<labs::SkillSetpieceModule>().tab.status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {

@@ -158,7 +158,6 @@ protected:
         gamepad_settlement_tab_state() = GamepadSettlementTabState{};
         ai_v3_audit_tab_state() = AiV3AuditTabState{};
         ball_training_tab_state() = BallTrainingTabState{};
-        skill_setpiece_tab_state() = SkillSetPieceTabState{};
         playstyle_adapter_tab_state() = PlayStyleAdapterTabState{};
         coach_coverage_tab_state() = CoachCoverageTabState{};
         setpiece_probe_tab_state() = SetPieceProbeTabState{};
@@ -869,42 +868,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryTabsPresetsSlidersShadowAndButtonsR
         frame();
         frame();
         EXPECT_EQ(selected_, tab_id("###JovWasmFfiGpfTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
-}
-
-TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 38;
-    frames_until_taken();
-    const auto& stats = state_->labs->director<jov::PlayerSkillSetPieceDirector>().config.stats;
-    const auto& group = state_->features.jov_workspace.player_skill_set_piece;
-    click(widget("stopper-cb"));
-    EXPECT_EQ(group.archetype_preset, "stopper-cb");
-    EXPECT_EQ(group.role, "DF");
-    EXPECT_EQ(skill_setpiece_tab_state().status.text.find("Applied player skill archetype: stopper-cb"), 11u);
-
-    const ImVec2 dribbling = widget_left("Dribbling (40-99)");
-    drag(dribbling, ImVec2(dribbling.x - 150.0f, dribbling.y));
-    EXPECT_EQ(stats.dribbling, 40);
-    EXPECT_EQ(group.dribbling_stat, 40);
-    // A value typed into a slider is held to the range too.
-    type_into_slider("Finishing (40-99)", "150");
-    EXPECT_EQ(stats.finishing, 99);
-    EXPECT_EQ(group.finishing_stat, 99);
-
-    click(widget("Stage 3D Skill Radar & Takers"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_NE(skill_setpiece_tab_state().status.text.find("(13 objs)"), std::string::npos);
-    click(widget("Open Squad & Set-Pieces"));
-    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?setpiece=free-kick-long&role=DF");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovSkillSpTab"));
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
@@ -2051,7 +2014,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
                              ai_v3_audit_tab_state(), 2, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
-                       skill_setpiece_tab_state(), 2, Language::Turkish);
+                       state_->labs->get<labs::SkillSetpieceModule>().tab, 2, Language::Turkish);
     press_player_motor_preset(PlayerMotorLab{state_->labs->director<jov::PlayerMotorBallPerfDirector>(),
                                              state_->features.jov_workspace.player_motor_perf},
                               state_->labs->get<labs::PlayerMotorModule>().tab, 1, Language::English);
