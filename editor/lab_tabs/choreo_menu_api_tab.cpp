@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/choreo_menu_api_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -41,8 +41,6 @@ constexpr struct {
                               "Labi, Ana Menu Orkestratoru & Kariyer REST API";
     std::string_view sources = "choreoEditor/index (1,141L) + zavoniAnimationLab (1,136L) + menu (1,132L) + careerApi "
                                "(1,085L) = 4,494L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 68. Alt Sekme \xE2\x98\x85 (Wave 113 \xC2\xB7 Build #720 "
-                             "\xC2\xB7 95/95 WASM \xE2\x98\x85 \xC2\xB7 304 CTest \xC2\xB7 4.494L Port!)";
     std::string_view section1 = "1. Koreografi Zaman Cizelgesi & Zavoni 3B Rig Labi";
     std::string_view section2 = "2. Ana Menu Orkestratoru & Kariyer REST API (30sn Timeout)";
     std::string_view scrub = "Koreografi +10% Ilerlet";
@@ -51,22 +49,10 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.48f, 0.94f, 0.96f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.14f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-void report(ChoreoMenuApiTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
-
 }  // namespace
-
-std::string_view choreo_menu_api_ready_note() { return kText.ready; }
-
-ChoreoMenuApiTabState& choreo_menu_api_tab_state() {
-    static ChoreoMenuApiTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<Director>> choreo_menu_api_combos() { return kCombos; }
 
@@ -128,14 +114,16 @@ void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& ta
     sync_czma_to_workspace(lab);
     const jov::ChoreoSummary c = lab.director.active_choreo_summary();
     // Six decimals, as a double turns into text in the C locale.
-    report(tab, "\xE2\x9C\x93 Koreografi ilerletildi",
-           " faz=" + std::to_string(c.hit_phase_index) + " seek=" + lab::format_text("%f", c.clamped_seek_sec) + "s");
+    lab::set_table_status(
+        tab.status, "\xE2\x9C\x93 Koreografi ilerletildi",
+        " faz=" + std::to_string(c.hit_phase_index) + " seek=" + lab::format_text("%f", c.clamped_seek_sec) + "s");
 }
 
 void cycle_zavoni_mode(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
     lab.director.cycle_zavoni_library_mode();
     sync_czma_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Zavoni kutuphane modu degisti", " -> " + lab.director.config.zavoni_library_mode);
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Zavoni kutuphane modu degisti",
+                          " -> " + lab.director.config.zavoni_library_mode);
 }
 
 std::size_t stage_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, Scene& scene) {
@@ -162,56 +150,55 @@ std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabSt
 
 bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
     const jov::ChoreoZavoniMenuApiAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCZMA1 GECTI" : "! QUORCZMA1 UYARI",
-           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 mode=" + audit.zavoni.library_mode +
-               " \xC2\xB7 api=" + audit.career_api.error_classification);
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCZMA1 GECTI" : "! QUORCZMA1 UYARI",
+                          " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 mode=" +
+                              audit.zavoni.library_mode + " \xC2\xB7 api=" + audit.career_api.error_classification);
     return audit.all_checks_passed;
 }
 
-void labs::ChoreoZavoniMenuApiModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    ChoreoMenuApiTabState& tab = choreo_menu_api_tab_state();
-    const ChoreoMenuApiLab lab{director, s.features.jov_workspace.choreo_zavoni_menu_api};
+lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link,
+                                  const lab::LabStageTarget& target) {
     Director& d = lab.director;
     jov::ChoreoZavoniMenuApiConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary = {{std::string(kText.sources), lab::LineStyle::Dim, {}}};
+    page.status = tab.status;
     const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            choreo_menu_api_current_preset(d), kCurrentPresetColour))
-        press_choreo_menu_api_preset(lab, tab, *row);
+    page.presets = {{ids.begin(), ids.end()}, choreo_menu_api_current_preset(d),
+                    [lab, &tab](std::size_t row) { press_choreo_menu_api_preset(lab, tab, row); }};
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "czma_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        lab::ui::slider("Koreografi Scrub (0-1)", c.choreo_scrub_normalized, 0.0f, 1.0f, "%.2f");
-        lab::ui::check_box("Kemik Modu (Bone Mode)", c.choreo_bone_mode);
-        lab::ui::check_box("Zavoni Ayna (Mirror)", c.zavoni_mirror);
-        lab::ui::check_box("Sevinc Is Kuyrugu Bekliyor", c.zavoni_celebration_pending);
-        if (lab::ui::button(kText.scrub)) advance_choreo_scrub(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.mode)) cycle_zavoni_mode(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        for (const auto& combo : kCombos) lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
-        lab::ui::separator();
-        lab::ui::check_box("Kariyer Oturum Jetonu (Auth)", c.career_api_authenticated);
-        // The slider reaches 120 although the label says 100: the copy holds the page size to 100.
-        lab::ui::slider_int("Bildirim Sayfa Boyutu (1-100)", c.career_api_per_page, 1, 120);
-        lab::ui::slider_int("API Gecikmesi (ms)", c.career_api_latency_ms, 50, 35000);
-    }
-    sections.end();
+    lab::PageItems& choreo = page.section(std::string(kText.section1), kSection1Colour);
+    choreo.slider("Koreografi Scrub (0-1)", c.choreo_scrub_normalized, 0.0f, 1.0f, "%.2f");
+    choreo.check("Kemik Modu (Bone Mode)", c.choreo_bone_mode);
+    choreo.check("Zavoni Ayna (Mirror)", c.zavoni_mirror);
+    choreo.check("Sevinc Is Kuyrugu Bekliyor", c.zavoni_celebration_pending);
+    choreo.button(std::string(kText.scrub), [lab, &tab] { advance_choreo_scrub(lab, tab); });
+    choreo.same_line().button(std::string(kText.mode), [lab, &tab] { cycle_zavoni_mode(lab, tab); });
 
-    lab::ui::separator();
-    for (const std::string& line : choreo_menu_api_summary_lines(d)) lab::ui::plain_line(line);
+    lab::PageItems& menu = page.section(std::string(kText.section2), kSection2Colour);
+    for (const auto& combo : kCombos)
+        menu.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
+    menu.separator();
+    menu.check("Kariyer Oturum Jetonu (Auth)", c.career_api_authenticated);
+    // The slider reaches 120 although the label says 100: the copy holds the page size to 100.
+    menu.slider_int("Bildirim Sayfa Boyutu (1-100)", c.career_api_per_page, 1, 120);
+    menu.slider_int("API Gecikmesi (ms)", c.career_api_latency_ms, 50, 35000);
 
-    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
-    if (actions.stage) stage_choreo_menu_api(lab, tab, s.document.scene);
-    if (actions.send) send_choreo_menu_api(lab, tab, link);
-    if (actions.open) open_choreo_menu_api(lab, tab, link);
-    if (actions.audit) audit_choreo_menu_api(lab, tab);
+    for (const std::string& line : choreo_menu_api_summary_lines(d)) page.results.line(line);
 
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_choreo_menu_api(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_choreo_menu_api(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_choreo_menu_api(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_choreo_menu_api(lab, tab); });
+    return page;
+}
+
+void labs::ChoreoZavoniMenuApiModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const ChoreoMenuApiLab lab{director, ctx.features.jov_workspace.choreo_zavoni_menu_api};
+    page = choreo_menu_api_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

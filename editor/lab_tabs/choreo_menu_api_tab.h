@@ -1,7 +1,7 @@
 // The choreography, Zavoni library, menu and career API lab tab: the preview choreography's scrub, the Zavoni rig
 // library's mode and flags, the main menu's scene and tactics tab, and the career REST API's session, page size
 // and latency of their director; two summary lines, the preview staged in the scene, the workspace group, the
-// "apply_choreo_zavoni_menu_api" command, the route and the director's audit. Table layout, one language.
+// "apply_choreo_zavoni_menu_api" command, the route and the director's audit. Texts in one language.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/choreo_menu_api_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor {
@@ -24,21 +26,11 @@ struct ChoreoZavoniMenuApiWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct ChoreoMenuApiLab {
     jov::ChoreoZavoniMenuApiDirector& director;
     jov::ChoreoZavoniMenuApiWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view choreo_menu_api_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct ChoreoMenuApiTabState {
-    lab::LabStatus status{true, std::string(choreo_menu_api_ready_note())};
-};
-ChoreoMenuApiTabState& choreo_menu_api_tab_state();
 
 /// Copies the eighteen settings into the group: the page size held to 1..100, the severity normalised.
 void sync_czma_to_workspace(const ChoreoMenuApiLab& lab);
@@ -65,5 +57,10 @@ lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenu
 std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link);
 /// The director's audit reported; whether it passed.
 bool audit_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab);
+
+/// The tab's page this frame: the source line, the presets (the current one highlighted), the choreography and menu
+/// sections, the summary lines and the table labs' actions (the stage on the target's scene as it is).
+lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link,
+                                  const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/contract_hair_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -48,8 +48,6 @@ constexpr struct {
                               "3B Sac Editoru, Mac Baslatma & Konsol Penalti";
     std::string_view sources = "playerContractModal (774L) + HairEditor (766L) + matchLaunchAndRouteController (762L) + "
                                "consolePenalty (758L) = 3,060L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 WAVE 117 \xC2\xB7 72. Alt Sekme \xE2\x98\x85 \xC2\xB7 99/99 "
-                             "WASM \xC2\xB7 316/316 CTest \xC2\xB7 201/201 TS Testi \xC2\xB7 3.060L Port!";
     std::string_view section1 = "1. Oyuncu Sozlesme Pazarligi & 3B Sac Editoru (1024px)";
     std::string_view section2 = "2. Mac Baslatma Rotasi & Konsol Penalti Mini Oyunu";
     std::string_view wage = "Maasi +%10 Artir";
@@ -60,28 +58,16 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.50f, 0.96f, 0.90f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
 
-void report(ContractHairTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
-
-void draw_combo(const lab::TextCombo<Director>& combo, Director& d) {
-    lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+void add_combo(lab::PageItems& items, const lab::TextCombo<Director>& combo, Director& d) {
+    items.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
 }
 
 const char* yes_no(bool v) { return v ? "EVET" : "HAYIR"; }
 
 }  // namespace
-
-std::string_view contract_hair_ready_note() { return kText.ready; }
-
-ContractHairTabState& contract_hair_tab_state() {
-    static ContractHairTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<Director>> contract_hair_combos() { return kCombos; }
 
@@ -143,15 +129,17 @@ void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState
 std::int32_t bump_contract_wage(const ContractHairLab& lab, ContractHairTabState& tab) {
     const std::int32_t wage = lab.director.bump_contract_wage_10pct();
     sync_chlp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Haftalik maas +%10 artirildi",
-           " -> $" + std::to_string(wage) + " (" + lab.director.active_contract_summary().decision + ")");
+    lab::set_table_status(
+        tab.status, "\xE2\x9C\x93 Haftalik maas +%10 artirildi",
+        " -> $" + std::to_string(wage) + " (" + lab.director.active_contract_summary().decision + ")");
     return wage;
 }
 
 std::int32_t add_hair_part(const ContractHairLab& lab, ContractHairTabState& tab) {
     const std::int32_t parts = lab.director.add_hair_part_at_crown();
     sync_chlp_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 3B sac parcasi eklendi", " -> toplam " + std::to_string(parts) + " parca");
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 3B sac parcasi eklendi",
+                          " -> toplam " + std::to_string(parts) + " parca");
     return parts;
 }
 
@@ -165,7 +153,8 @@ void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool 
         details += " (BITTI)";
     else if (scored && p.sudden_death_active)
         details += " (SERI)";
-    report(tab, scored ? "\xE2\x9C\x93 Penalti GOL kaydedildi" : "\xE2\x9C\x93 Penalti kurtarildi/kacti", details);
+    lab::set_table_status(
+        tab.status, scored ? "\xE2\x9C\x93 Penalti GOL kaydedildi" : "\xE2\x9C\x93 Penalti kurtarildi/kacti", details);
 }
 
 std::size_t stage_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, Scene& scene) {
@@ -192,62 +181,59 @@ std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState&
 
 bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab) {
     const jov::ContractHairLaunchPenaltyAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCHLP1 GECTI" : "! QUORCHLP1 UYARI",
-           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 karar=" + audit.contract.decision);
+    lab::set_table_status(
+        tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORCHLP1 GECTI" : "! QUORCHLP1 UYARI",
+        " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 karar=" + audit.contract.decision);
     return audit.all_checks_passed;
 }
 
-void labs::ContractHairLaunchPenaltyModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    ContractHairTabState& tab = contract_hair_tab_state();
-    const ContractHairLab lab{director, s.features.jov_workspace.contract_hair_launch_penalty};
+lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target) {
     Director& d = lab.director;
     jov::ContractHairLaunchPenaltyConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary = {{std::string(kText.sources), lab::LineStyle::Dim, {}}};
+    page.status = tab.status;
     const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            contract_hair_current_preset(d), kCurrentPresetColour))
-        press_contract_hair_preset(lab, tab, *row);
+    page.presets = {{ids.begin(), ids.end()}, contract_hair_current_preset(d),
+                    [lab, &tab](std::size_t row) { press_contract_hair_preset(lab, tab, row); }};
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "chlp_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        draw_combo(kCombos[0], d);
-        lab::ui::slider_int("Haftalik Maas ($)", c.weekly_wage, 500, 40000);
-        lab::ui::slider_int("Sozlesme Suresi (Yil)", c.duration_years, 1, 5);
-        lab::ui::check_box("Serbest Oyuncu (Bonservis 0)", c.free_agent);
-        draw_combo(kCombos[1], d);
-        lab::ui::slider_int("Firca / Parca Boyutu (px)", c.hair.brush_px, 6, 48);
-        if (lab::ui::button(kText.wage)) bump_contract_wage(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.part)) add_hair_part(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        draw_combo(kCombos[2], d);
-        draw_combo(kCombos[3], d);
-        lab::ui::check_box("Online Kariyer Canli", c.launch.online_career_live);
-        lab::ui::same_line();
-        lab::ui::check_box("FL Otorite", c.launch.fl_authority);
-        lab::ui::slider_int("Penalti Skor (Oyuncu)", c.player_score, 0, 12);
-        lab::ui::slider_int("Penalti Skor (Rakip)", c.opponent_score, 0, 12);
-        lab::ui::check_box("Seri Penaltilar (Sudden Death)", c.sudden_death);
-        if (lab::ui::button(kText.goal)) record_penalty(lab, tab, true);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.save)) record_penalty(lab, tab, false);
-    }
-    sections.end();
+    lab::PageItems& contract = page.section(std::string(kText.section1), kSection1Colour);
+    add_combo(contract, kCombos[0], d);
+    contract.slider_int("Haftalik Maas ($)", c.weekly_wage, 500, 40000);
+    contract.slider_int("Sozlesme Suresi (Yil)", c.duration_years, 1, 5);
+    contract.check("Serbest Oyuncu (Bonservis 0)", c.free_agent);
+    add_combo(contract, kCombos[1], d);
+    contract.slider_int("Firca / Parca Boyutu (px)", c.hair.brush_px, 6, 48);
+    contract.button(std::string(kText.wage), [lab, &tab] { bump_contract_wage(lab, tab); });
+    contract.same_line().button(std::string(kText.part), [lab, &tab] { add_hair_part(lab, tab); });
 
-    lab::ui::separator();
-    for (const std::string& line : contract_hair_summary_lines(d)) lab::ui::plain_line(line);
+    lab::PageItems& launch = page.section(std::string(kText.section2), kSection2Colour);
+    add_combo(launch, kCombos[2], d);
+    add_combo(launch, kCombos[3], d);
+    launch.check("Online Kariyer Canli", c.launch.online_career_live);
+    launch.same_line().check("FL Otorite", c.launch.fl_authority);
+    launch.slider_int("Penalti Skor (Oyuncu)", c.player_score, 0, 12);
+    launch.slider_int("Penalti Skor (Rakip)", c.opponent_score, 0, 12);
+    launch.check("Seri Penaltilar (Sudden Death)", c.sudden_death);
+    launch.button(std::string(kText.goal), [lab, &tab] { record_penalty(lab, tab, true); });
+    launch.same_line().button(std::string(kText.save), [lab, &tab] { record_penalty(lab, tab, false); });
 
-    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
-    if (actions.stage) stage_contract_hair(lab, tab, s.document.scene);
-    if (actions.send) send_contract_hair(lab, tab, link);
-    if (actions.open) open_contract_hair(lab, tab, link);
-    if (actions.audit) audit_contract_hair(lab, tab);
+    for (const std::string& line : contract_hair_summary_lines(d)) page.results.line(line);
 
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_contract_hair(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_contract_hair(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_contract_hair(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_contract_hair(lab, tab); });
+    return page;
+}
+
+void labs::ContractHairLaunchPenaltyModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const ContractHairLab lab{director, ctx.features.jov_workspace.contract_hair_launch_penalty};
+    page = contract_hair_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

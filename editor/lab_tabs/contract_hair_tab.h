@@ -1,7 +1,7 @@
 // The contract, hair, launch and penalty lab tab: the contract negotiation, the 3D hair editor, the match launch
 // routing and the console penalty mini game of their director, with the wage bump, hair part and penalty actions,
 // two summary lines, the preview staged in the scene, the workspace group, the
-// "apply_contract_hair_launch_penalty" command, the route and the director's audit. Table layout, one language.
+// "apply_contract_hair_launch_penalty" command, the route and the director's audit. Texts in one language.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/contract_hair_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor {
@@ -25,21 +27,11 @@ struct ContractHairLaunchPenaltyWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct ContractHairLab {
     jov::ContractHairLaunchPenaltyDirector& director;
     jov::ContractHairLaunchPenaltyWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view contract_hair_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct ContractHairTabState {
-    lab::LabStatus status{true, std::string(contract_hair_ready_note())};
-};
-ContractHairTabState& contract_hair_tab_state();
 
 /// Copies the seventeen settings into the group: wage 0..500000, years 1..5, brush 6..48, parts 0..64, scores
 /// 0..20; the settings keep their values.
@@ -69,5 +61,10 @@ lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairT
 std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link);
 /// The director's audit reported; whether it passed.
 bool audit_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab);
+
+/// The tab's page this frame: the source line, the presets (the current one highlighted), the contract and launch
+/// sections, the summary lines and the table labs' actions (the stage on the target's scene as it is).
+lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "editor/draw_kit/draw_sink.h"
 #include "jov/workspace/studio_club_snapshots.h"
 
 namespace quor::editor::lab {
@@ -264,7 +265,8 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, s
                         std::optional<std::size_t> selected;
                         for (std::size_t i = 0; i < items.size(); ++i)
                             if (items[i] == *field) selected = i;
-                        combo(std::move(label), *field, items, selected,
+                        if (!selected && hint.fallback < items.size()) selected = hint.fallback;
+                        combo(std::move(label), selected ? items[*selected] : *field, items, selected,
                               [field, items, after = std::move(after)](std::size_t row) {
                                   if (row >= items.size()) return;
                                   *field = items[row];
@@ -280,6 +282,39 @@ void PageItems::control_of(const jov::EditorHint& hint, jov::FieldValue value, s
 // --- larger items ------------------------------------------------------------------------------------------------
 
 void PageItems::progress(float fraction, std::string overlay) { add(PageProgress{fraction, std::move(overlay)}); }
+void PageItems::histogram(std::string id, std::span<const float> shown, float lo, float hi, std::string overlay,
+                          float height) {
+    PageCanvas c;
+    c.id = std::move(id);
+    c.height = height;
+    c.draw = [values = std::vector<float>(shown.begin(), shown.end()), lo, hi,
+              overlay = std::move(overlay)](DrawSink& sink, const CanvasPlace& at) {
+        constexpr Rgba8 kFrame{23, 34, 56, 242};  // the studio's frame background
+        constexpr Rgba8 kBar{229, 178, 0, 255};
+        constexpr Rgba8 kText{232, 240, 251, 255};
+        constexpr Vec2 kPadding{8.0f, 4.5f};
+        const Vec2 max{at.origin.x + at.size.x, at.origin.y + at.size.y};
+        sink.rect_filled(at.origin, max, kFrame, 5.0f);
+        const Vec2 inner{at.origin.x + kPadding.x, at.origin.y + kPadding.y};
+        const float width = at.size.x - 2.0f * kPadding.x, high = at.size.y - 2.0f * kPadding.y;
+        if (!values.empty() && width > 0.0f && high > 0.0f && hi > lo) {
+            const float step = width / static_cast<float>(values.size());
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const float t = std::clamp((values[i] - lo) / (hi - lo), 0.0f, 1.0f);  // NaN draws no bar
+                if (!(t > 0.0f)) continue;
+                const float x0 = inner.x + step * static_cast<float>(i);
+                const float x1 = std::max(x0 + 1.0f, x0 + step - 1.0f);
+                sink.rect_filled({x0, inner.y + high * (1.0f - t)}, {x1, inner.y + high}, kBar, 0.0f);
+            }
+        }
+        if (!overlay.empty()) {
+            const Vec2 size = sink.text_size(overlay);
+            sink.text({at.origin.x + (at.size.x - size.x) * 0.5f, inner.y}, kText, overlay);
+        }
+    };
+    add(std::move(c));
+}
+
 void PageItems::table(PageTable table) { add(std::move(table)); }
 void PageItems::canvas(PageCanvas canvas) { add(std::move(canvas)); }
 

@@ -352,6 +352,10 @@ public:
 
     // --- larger items ----------------------------------------------------------------------------------------
     void progress(float fraction, std::string overlay);
+    /// A histogram of `values` over lo..hi (each bar held to that range), `height` pixels high and as wide as its
+    /// region, with the overlay centred at its top: a canvas in the studio's frame and bar colours.
+    void histogram(std::string id, std::span<const float> values, float lo, float hi, std::string overlay,
+                   float height);
     void table(PageTable table);
     void canvas(PageCanvas canvas);
     /// A bordered region of its own, `height` high (0: the room left), that scrolls; fill the returned items. With

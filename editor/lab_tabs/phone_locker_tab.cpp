@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/phone_locker_lab.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
@@ -47,8 +47,6 @@ constexpr struct {
                               "Telefonu, Rakip Kadrolar, Kariyer Ayarlari & Soyunma Odasi";
     std::string_view sources = "presidentPhone (828L) + opponentSquadsScreen (824L) + career/settings (805L) + "
                                "lockerRoomView (781L) = 3,238L";
-    std::string_view ready = "\xE2\x9C\x93 Hazir \xE2\x80\x94 TARIHI WAVE 116 \xC2\xB7 71. Alt Sekme \xE2\x98\x85 \xC2\xB7 "
-                             "200/200 TS Testi \xE2\x98\x85 \xC2\xB7 98/98 WASM \xC2\xB7 313/313 CTest \xC2\xB7 3.238L Port!";
     std::string_view section1 = "1. Baskan Telefonu (7 Uygulama / 4 Dil) & Rakip Kadro";
     std::string_view section2 = "2. Kariyer Ayarlari & Soyunma Odasi Kimyasi";
     std::string_view read = "Tum Bildirimleri Okundu Yap";
@@ -58,26 +56,14 @@ constexpr struct {
 } kText;
 
 constexpr lab::LabColour kHeaderColour{0.46f, 0.96f, 0.88f, 1.0f};
-constexpr lab::LabColour kCurrentPresetColour{0.16f, 0.56f, 0.44f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
 
-void report(PhoneLockerTabState& tab, std::string_view opening, std::string_view details) {
-    lab::set_table_status(tab.status, opening, details);
-}
-
-void draw_combo(const lab::TextCombo<Director>& combo, Director& d) {
-    lab::ui::text_combo(combo.label, combo.value(d), combo.items, combo.fallback);
+void add_combo(lab::PageItems& items, const lab::TextCombo<Director>& combo, Director& d) {
+    items.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
 }
 
 }  // namespace
-
-std::string_view phone_locker_ready_note() { return kText.ready; }
-
-PhoneLockerTabState& phone_locker_tab_state() {
-    static PhoneLockerTabState state;
-    return state;
-}
 
 std::span<const lab::TextCombo<Director>> phone_locker_combos() { return kCombos; }
 
@@ -135,22 +121,25 @@ void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& t
 bool mark_phone_read(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     const bool had_unread = lab.director.mark_all_phone_notifications_read();
     sync_pssl_to_workspace(lab);
-    report(tab, had_unread ? "\xE2\x9C\x93 Tum telefon bildirimleri okundu" : "\xE2\x9C\x93 Zaten 0 okunmamis bildirim", "");
+    lab::set_table_status(
+        tab.status,
+        had_unread ? "\xE2\x9C\x93 Tum telefon bildirimleri okundu" : "\xE2\x9C\x93 Zaten 0 okunmamis bildirim", "");
     return had_unread;
 }
 
 void deliver_pep_talk(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     lab.director.deliver_locker_pep_talk();
     sync_pssl_to_workspace(lab);
-    report(tab, "\xE2\x9C\x93 Soyunma odasi motivasyon konusmasi yapildi",
-           " kimya=" + std::to_string(lab.director.config.team_chemistry) + "% moral=" +
-               std::to_string(lab.director.config.team_morale) + "%");
+    lab::set_table_status(tab.status, "\xE2\x9C\x93 Soyunma odasi motivasyon konusmasi yapildi",
+                          " kimya=" + std::to_string(lab.director.config.team_chemistry) +
+                              "% moral=" + std::to_string(lab.director.config.team_morale) + "%");
 }
 
 bool toggle_kit_palette(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     const bool changed = lab.director.toggle_settings_kit_palette_change();
     sync_pssl_to_workspace(lab);
-    report(tab, changed ? "\xE2\x9C\x93 Oto 3. Forma tetiklendi" : "\xE2\x9C\x93 Mevcut 3. Forma korunuyor", "");
+    lab::set_table_status(
+        tab.status, changed ? "\xE2\x9C\x93 Oto 3. Forma tetiklendi" : "\xE2\x9C\x93 Mevcut 3. Forma korunuyor", "");
     return changed;
 }
 
@@ -177,58 +166,55 @@ std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& ta
 
 bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     const jov::PhoneSquadsSettingsLockerAuditReport audit = lab.director.run_audit();
-    report(tab, audit.all_checks_passed ? "\xE2\x9C\x93 QUORPSSL1 GECTI" : "! QUORPSSL1 UYARI",
-           " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 tel=" + audit.phone.intl_locale +
-               " \xC2\xB7 soyunma=" + audit.locker.chemistry_tier);
+    lab::set_table_status(tab.status, audit.all_checks_passed ? "\xE2\x9C\x93 QUORPSSL1 GECTI" : "! QUORPSSL1 UYARI",
+                          " " + std::to_string(audit.total_source_lines_ported) + " satir \xC2\xB7 tel=" +
+                              audit.phone.intl_locale + " \xC2\xB7 soyunma=" + audit.locker.chemistry_tier);
     return audit.all_checks_passed;
 }
 
-void labs::PhoneSquadsSettingsLockerModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    PhoneLockerTabState& tab = phone_locker_tab_state();
-    const PhoneLockerLab lab{director, s.features.jov_workspace.phone_squads_settings_locker};
+lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target) {
     Director& d = lab.director;
     jov::PhoneSquadsSettingsLockerConfig& c = d.config;
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-
+    lab::LabPage page;
+    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
+    page.summary = {{std::string(kText.sources), lab::LineStyle::Dim, {}}};
+    page.status = tab.status;
     const auto& ids = Director::available_presets();
-    const std::vector<std::string> presets(ids.begin(), ids.end());
-    if (const auto row = lab::ui::table_top(kText.header, kHeaderColour, kText.sources, presets,
-                                            phone_locker_current_preset(d), kCurrentPresetColour))
-        press_phone_locker_preset(lab, tab, *row);
+    page.presets = {{ids.begin(), ids.end()}, phone_locker_current_preset(d),
+                    [lab, &tab](std::size_t row) { press_phone_locker_preset(lab, tab, row); }};
 
-    lab::ui::LabSections sections(lab::kTableFrame.layout, "pssl_cols");
-    if (sections.section(kText.section1, kSection1Colour)) {
-        draw_combo(kCombos[0], d);
-        draw_combo(kCombos[1], d);
-        lab::ui::slider_int("Okunmamis Bildirim (>99 = 99+)", c.phone_unread, 0, 150);
-        draw_combo(kCombos[2], d);
-        lab::ui::slider_int("Rakip Oyuncu OVR", c.squads.player_ovr, 40, 99);
-        if (lab::ui::button(kText.read)) mark_phone_read(lab, tab);
-    }
-    if (sections.section(kText.section2, kSection2Colour)) {
-        lab::ui::check_box("Forma Paleti Degisti (Oto 3. Forma)", c.kit_palette_changed);
-        lab::ui::same_line();
-        lab::ui::check_box("Cevrimdisi AI Dostluk", c.offline_ai_friendly);
-        lab::ui::slider_int("Soyunma Odasi Kimyasi (%)", c.team_chemistry, 0, 100);
-        lab::ui::slider_int("Hoca Guven Indeksi (%)", c.coach_trust, 0, 100);
-        draw_combo(kCombos[3], d);
-        if (lab::ui::button(kText.pep)) deliver_pep_talk(lab, tab);
-        lab::ui::same_line();
-        if (lab::ui::button(kText.palette)) toggle_kit_palette(lab, tab);
-    }
-    sections.end();
+    lab::PageItems& phone = page.section(std::string(kText.section1), kSection1Colour);
+    add_combo(phone, kCombos[0], d);
+    add_combo(phone, kCombos[1], d);
+    phone.slider_int("Okunmamis Bildirim (>99 = 99+)", c.phone_unread, 0, 150);
+    add_combo(phone, kCombos[2], d);
+    phone.slider_int("Rakip Oyuncu OVR", c.squads.player_ovr, 40, 99);
+    phone.button(std::string(kText.read), [lab, &tab] { mark_phone_read(lab, tab); });
 
-    lab::ui::separator();
-    for (const std::string& line : phone_locker_summary_lines(d)) lab::ui::plain_line(line);
+    lab::PageItems& locker = page.section(std::string(kText.section2), kSection2Colour);
+    locker.check("Forma Paleti Degisti (Oto 3. Forma)", c.kit_palette_changed);
+    locker.same_line().check("Cevrimdisi AI Dostluk", c.offline_ai_friendly);
+    locker.slider_int("Soyunma Odasi Kimyasi (%)", c.team_chemistry, 0, 100);
+    locker.slider_int("Hoca Guven Indeksi (%)", c.coach_trust, 0, 100);
+    add_combo(locker, kCombos[3], d);
+    locker.button(std::string(kText.pep), [lab, &tab] { deliver_pep_talk(lab, tab); });
+    locker.same_line().button(std::string(kText.palette), [lab, &tab] { toggle_kit_palette(lab, tab); });
 
-    const lab::ui::TableActions actions = lab::ui::table_actions(kText.audit);
-    if (actions.stage) stage_phone_locker(lab, tab, s.document.scene);
-    if (actions.send) send_phone_locker(lab, tab, link);
-    if (actions.open) open_phone_locker(lab, tab, link);
-    if (actions.audit) audit_phone_locker(lab, tab);
+    for (const std::string& line : phone_locker_summary_lines(d)) page.results.line(line);
 
-    lab::ui::frame_bottom(lab::kTableFrame, tab.status);
+    page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {
+        if (target.scene) stage_phone_locker(lab, tab, target.scene());
+    });
+    page.action(std::string(lab::kTableSendLabel), [lab, &tab, link] { send_phone_locker(lab, tab, link); });
+    page.action(std::string(lab::kTableOpenLabel), [lab, &tab, link] { open_phone_locker(lab, tab, link); });
+    page.action(std::string(kText.audit), [lab, &tab] { audit_phone_locker(lab, tab); });
+    return page;
+}
+
+void labs::PhoneSquadsSettingsLockerModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const PhoneLockerLab lab{director, ctx.features.jov_workspace.phone_squads_settings_locker};
+    page = phone_locker_page(lab, tab, ctx.link, ctx.stage);
 }
 
 }  // namespace quor::editor

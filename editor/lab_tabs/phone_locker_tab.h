@@ -1,7 +1,7 @@
 // The phone, squads, settings and locker room lab tab: the president phone, the opponent squads screen, the career
 // settings and the locker room of their director, with the mark-read, pep talk and palette actions, two summary
 // lines, the preview staged in the scene, the workspace group, the "apply_phone_squads_settings_locker" command,
-// the route and the director's audit. Table layout of the lab kit, texts in one language.
+// the route and the director's audit. Texts in one language.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/phone_locker_lab.h"
 #include "editor/labs/lab_kit.h"
 
 namespace quor {
@@ -24,21 +26,11 @@ struct PhoneSquadsSettingsLockerWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct PhoneLockerLab {
     jov::PhoneSquadsSettingsLockerDirector& director;
     jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& snapshot;
 };
-
-/// The note the status line shows until the first action.
-std::string_view phone_locker_ready_note();
-/// The tab's own values for the life of the process (never saved): its status text, the ready note at first.
-struct PhoneLockerTabState {
-    lab::LabStatus status{true, std::string(phone_locker_ready_note())};
-};
-PhoneLockerTabState& phone_locker_tab_state();
 
 /// Copies the sixteen settings into the group: unread held to 0..999, rating 40..99, chemistry and trust 0..100.
 void sync_pssl_to_workspace(const PhoneLockerLab& lab);
@@ -66,5 +58,10 @@ lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabS
 std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link);
 /// The director's audit reported; whether it passed.
 bool audit_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab);
+
+/// The tab's page this frame: the source line, the presets (the current one highlighted), the phone and locker room
+/// sections, the summary lines and the table labs' actions (the stage on the target's scene as it is).
+lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link,
+                                const lab::LabStageTarget& target);
 
 }  // namespace quor::editor

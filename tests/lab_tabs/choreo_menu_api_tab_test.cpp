@@ -7,36 +7,33 @@
 #include <vector>
 
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/choreo_menu_api_lab.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class ChoreoMenuApiTab : public LabTabTest {
+class ChoreoMenuApiTab : public testing::LabPageTest {
 public:
-    ChoreoMenuApiTab() { choreo_menu_api_tab_state() = ChoreoMenuApiTabState{}; }
-    ChoreoMenuApiLab lab() {
-        return ChoreoMenuApiLab{state.labs->director<jov::ChoreoZavoniMenuApiDirector>(),
-                                state.features.jov_workspace.choreo_zavoni_menu_api};
-    }
-    jov::ChoreoZavoniMenuApiConfig& config() { return lab().director.config; }
-    jov::ChoreoZavoniMenuApiWorkspaceSnapshot& group() { return state.features.jov_workspace.choreo_zavoni_menu_api; }
-    std::string& status() { return choreo_menu_api_tab_state().status.text; }
+    labs::ChoreoZavoniMenuApiModule& module() { return LabPageTest::lab<labs::ChoreoZavoniMenuApiModule>(); }
+    ChoreoMenuApiLab lab() { return ChoreoMenuApiLab{module().director, group()}; }
+    ChoreoMenuApiTabState& tab() { return module().tab; }
+    jov::ChoreoZavoniMenuApiConfig& config() { return module().director.config; }
+    jov::ChoreoZavoniMenuApiWorkspaceSnapshot& group() { return features->jov_workspace.choreo_zavoni_menu_api; }
+    std::string& status() { return module().tab.status.text; }
 };
 
 TEST_F(ChoreoMenuApiTab, ElevenScrubPressesReachOneAndTheSeekHasSixDecimals) {
     EXPECT_EQ(status(), "✓ Hazir — 68. Alt Sekme ★ (Wave 113 · Build #720 · 95/95 WASM ★ · 304 CTest · 4.494L Port!)");
     config().choreo_scrub_normalized = 0.0;
-    for (int i = 0; i < 11; ++i) advance_choreo_scrub(lab(), choreo_menu_api_tab_state());
+    for (int i = 0; i < 11; ++i) advance_choreo_scrub(lab(), tab());
     EXPECT_DOUBLE_EQ(config().choreo_scrub_normalized, 1.0);
     status().clear();
-    advance_choreo_scrub(lab(), choreo_menu_api_tab_state());
+    advance_choreo_scrub(lab(), tab());
     EXPECT_DOUBLE_EQ(config().choreo_scrub_normalized, 1.0);
     const jov::ChoreoSummary c = lab().director.active_choreo_summary();
     EXPECT_EQ(status(), "✓ Koreografi ilerletildi [09:05:03] faz=" + std::to_string(c.hit_phase_index) +
@@ -50,12 +47,12 @@ TEST_F(ChoreoMenuApiTab, TheModeCycleReturnsAfterSevenAndUnknownModesGoToRunning
     config().zavoni_library_mode = "zavoni";
     const char* cycle[] = {"running", "sliding", "falls", "reactions", "kicks", "setpieces", "zavoni"};
     for (const char* mode : cycle) {
-        cycle_zavoni_mode(lab(), choreo_menu_api_tab_state());
+        cycle_zavoni_mode(lab(), tab());
         EXPECT_EQ(group().zavoni_library_mode, mode);
         EXPECT_EQ(status(), std::string("✓ Zavoni kutuphane modu degisti [09:05:03] -> ") + mode);
     }
     config().zavoni_library_mode = "dancing";
-    cycle_zavoni_mode(lab(), choreo_menu_api_tab_state());
+    cycle_zavoni_mode(lab(), tab());
     EXPECT_EQ(config().zavoni_library_mode, "running");
 }
 
@@ -70,7 +67,7 @@ TEST_F(ChoreoMenuApiTab, ThePageSizeIsHeldTo100AndLongLatencyTimesOut) {
     for (const Row row : {Row{120, 100}, Row{101, 100}, Row{100, 100}, Row{1, 1}, Row{0, 1}, Row{-5, 1}}) {
         config().career_api_per_page = row.typed;
         RecordedLink rec;
-        send_choreo_menu_api(lab(), choreo_menu_api_tab_state(), rec.link());
+        send_choreo_menu_api(lab(), tab(), rec.link());
         EXPECT_EQ(group().career_api_per_page, row.mirrored) << row.typed;
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_NE(rec.commands[0].second.find("\"careerApiPerPage\":" + std::to_string(row.mirrored) + ","),
@@ -89,14 +86,14 @@ TEST_F(ChoreoMenuApiTab, TheAuditNeverCopiesAndThePayloadSortsItsKeys) {
     const jov::ChoreoZavoniMenuApiWorkspaceSnapshot before = group();
     config().menu.scene = "cup";
     const jov::ChoreoZavoniMenuApiAuditReport report = lab().director.run_audit();
-    EXPECT_EQ(audit_choreo_menu_api(lab(), choreo_menu_api_tab_state()), report.all_checks_passed);
+    EXPECT_EQ(audit_choreo_menu_api(lab(), tab()), report.all_checks_passed);
     EXPECT_EQ(group(), before);
     EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORCZMA1 GECTI" : "! QUORCZMA1 UYARI") +
                             " [09:05:03] 4494 satir · mode=" + report.zavoni.library_mode + " · api=" +
                             report.career_api.error_classification);
 
     RecordedLink rec;
-    send_choreo_menu_api(lab(), choreo_menu_api_tab_state(), rec.link());
+    send_choreo_menu_api(lab(), tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_choreo_zavoni_menu_api");
     const std::string& payload = rec.commands[0].second;
@@ -111,7 +108,7 @@ TEST_F(ChoreoMenuApiTab, TheAuditNeverCopiesAndThePayloadSortsItsKeys) {
     }
     EXPECT_NE(payload.find("\"menuScene\":\"cup\""), std::string::npos);
     EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.choreoZavoniMenuApi + apply_choreo_zavoni_menu_api gonderildi [09:05:03]");
-    const std::string route = open_choreo_menu_api(lab(), choreo_menu_api_tab_state(), rec.link());
+    const std::string route = open_choreo_menu_api(lab(), tab(), rec.link());
     EXPECT_EQ(route, group().build_choreo_zavoni_menu_api_route());
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
 }
@@ -127,11 +124,11 @@ TEST_F(ChoreoMenuApiTab, CombosPresetsAndStage) {
     EXPECT_EQ(combos[1].items[lab::shown_item(config().menu.tactics_tab, combos[1].items, combos[1].fallback)], "lineup");
     const auto& ids = jov::ChoreoZavoniMenuApiDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_choreo_menu_api_preset(lab(), choreo_menu_api_tab_state(), row);
+        press_choreo_menu_api_preset(lab(), tab(), row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
         EXPECT_EQ(choreo_menu_api_current_preset(lab().director), row);
     }
-    const std::size_t placed = stage_choreo_menu_api(lab(), choreo_menu_api_tab_state(), state.document.scene);
+    const std::size_t placed = stage_choreo_menu_api(lab(), tab(), document.scene);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovChoreoZavoniMenuApi3D (" + std::to_string(placed) +
                             " nesne)");
     EXPECT_EQ(choreo_menu_api_summary_lines(lab().director)[0].rfind("Choreo: ", 0), 0u);

@@ -7,47 +7,46 @@
 #include <vector>
 
 #include "editor/lab_tabs/contract_hair_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/contract_hair_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class ContractHairTab : public LabTabTest {
+class ContractHairTab : public testing::LabPageTest {
 public:
-    ContractHairTab() { contract_hair_tab_state() = ContractHairTabState{}; }
-    ContractHairLab lab() {
-        return ContractHairLab{state.labs->director<jov::ContractHairLaunchPenaltyDirector>(),
-                               state.features.jov_workspace.contract_hair_launch_penalty};
+    labs::ContractHairLaunchPenaltyModule& module() {
+        return LabPageTest::lab<labs::ContractHairLaunchPenaltyModule>();
     }
+    ContractHairTabState& tab() { return module().tab; }
+    ContractHairLab lab() { return ContractHairLab{module().director, group()}; }
     jov::ContractHairLaunchPenaltyConfig& config() { return lab().director.config; }
     jov::ContractHairLaunchPenaltyWorkspaceSnapshot& group() {
-        return state.features.jov_workspace.contract_hair_launch_penalty;
+        return features->jov_workspace.contract_hair_launch_penalty;
     }
-    std::string& status() { return contract_hair_tab_state().status.text; }
+    std::string& status() { return tab().status.text; }
 };
 
 TEST_F(ContractHairTab, TheWageBumpPassesTheSliderAndStopsAtItsCapAndPartsStopAt64) {
     EXPECT_EQ(status(), "✓ Hazir — WAVE 117 · 72. Alt Sekme ★ · 99/99 WASM · 316/316 CTest · 201/201 TS Testi · 3.060L Port!");
     config().weekly_wage = 40000;
-    EXPECT_EQ(bump_contract_wage(lab(), contract_hair_tab_state()), 44000);
+    EXPECT_EQ(bump_contract_wage(lab(), tab()), 44000);
     EXPECT_EQ(config().weekly_wage, 44000);
     EXPECT_EQ(group().contract_weekly_wage, 44000);
     EXPECT_EQ(status(), "✓ Haftalik maas +%10 artirildi [09:05:03] -> $44000 (" +
                             lab().director.active_contract_summary().decision + ")");
     config().weekly_wage = 480000;
-    EXPECT_EQ(bump_contract_wage(lab(), contract_hair_tab_state()), 500000);
-    EXPECT_EQ(bump_contract_wage(lab(), contract_hair_tab_state()), 500000);
+    EXPECT_EQ(bump_contract_wage(lab(), tab()), 500000);
+    EXPECT_EQ(bump_contract_wage(lab(), tab()), 500000);
 
     config().hair.part_count = 63;
-    EXPECT_EQ(add_hair_part(lab(), contract_hair_tab_state()), 64);
-    EXPECT_EQ(add_hair_part(lab(), contract_hair_tab_state()), 64);
+    EXPECT_EQ(add_hair_part(lab(), tab()), 64);
+    EXPECT_EQ(add_hair_part(lab(), tab()), 64);
     EXPECT_EQ(status(), "✓ 3B sac parcasi eklendi [09:05:03] -> toplam 64 parca");
     EXPECT_EQ(group().hair_part_count, 64);
 }
@@ -67,7 +66,7 @@ TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
         config().player_kicks = row.player_kicks;
         config().opponent_kicks = row.opponent_kicks;
         config().sudden_death = false;
-        record_penalty(lab(), contract_hair_tab_state(), row.scored);
+        record_penalty(lab(), tab(), row.scored);
         const jov::PenaltySummary p = lab().director.active_penalty_summary();
         ASSERT_TRUE(p.sudden_death_active);
         ASSERT_FALSE(p.shootout_finished);
@@ -78,7 +77,7 @@ TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
     }
     // A finished shoot-out says so on either button.
     for (int i = 0; i < 12 && !lab().director.active_penalty_summary().shootout_finished; ++i)
-        record_penalty(lab(), contract_hair_tab_state(), i % 2 == 0);
+        record_penalty(lab(), tab(), i % 2 == 0);
     ASSERT_TRUE(lab().director.active_penalty_summary().shootout_finished);
     EXPECT_EQ(status().substr(status().size() - 8), " (BITTI)") << status();
 }
@@ -109,7 +108,7 @@ TEST_F(ContractHairTab, TheCopyClampsTheGroupOnlyAndControlsWaitForAnAction) {
     config().hair.brush_px = 30;  // a slider moved, no button
     EXPECT_EQ(group().hair_brush_px, 18);
     RecordedLink rec;
-    send_contract_hair(lab(), contract_hair_tab_state(), rec.link());
+    send_contract_hair(lab(), tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_contract_hair_launch_penalty");
     const std::string& payload = rec.commands[0].second;
@@ -142,20 +141,20 @@ TEST_F(ContractHairTab, CombosPresetsStageRouteAndAudit) {
     EXPECT_EQ(combos[1].items.size(), 9u);
     const auto& ids = jov::ContractHairLaunchPenaltyDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_contract_hair_preset(lab(), contract_hair_tab_state(), row);
+        press_contract_hair_preset(lab(), tab(), row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + ids[row]);
         EXPECT_EQ(contract_hair_current_preset(lab().director), row);
     }
-    state.load_template(ProjectTemplate::OpenWorldCity);
-    const std::size_t placed = stage_contract_hair(lab(), contract_hair_tab_state(), state.document.scene);
+    stage_target().load_template(ProjectTemplate::OpenWorldCity);
+    const std::size_t placed = stage_contract_hair(lab(), tab(), document.scene);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovContractHairLaunchPenalty3D (" +
                             std::to_string(placed) + " nesne)");
     RecordedLink rec;
-    const std::string route = open_contract_hair(lab(), contract_hair_tab_state(), rec.link());
+    const std::string route = open_contract_hair(lab(), tab(), rec.link());
     EXPECT_EQ(route, group().build_contract_hair_launch_penalty_route());
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
     const jov::ContractHairLaunchPenaltyAuditReport report = lab().director.run_audit();
-    audit_contract_hair(lab(), contract_hair_tab_state());
+    audit_contract_hair(lab(), tab());
     EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORCHLP1 GECTI" : "! QUORCHLP1 UYARI") +
                             " [09:05:03] 3060 satir · karar=" + report.contract.decision);
     const auto lines = contract_hair_summary_lines(lab().director);

@@ -3,9 +3,11 @@
 // and options store what was picked; a row of buttons and the status line follow one rule for every page.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "engine/scene/scene.h"
 #include "tests/lab_tabs/page_probe.h"
@@ -145,6 +147,30 @@ TEST(LabPage, TheStatusLineFollowsOneRuleForEveryPage) {
     EXPECT_FALSE(page_status_line(LabStatus{true, ""}).has_value());
 }
 
+// A histogram is a canvas as wide as its region: the frame, one bar per value held to lo..hi from the bottom (none for
+// a value at or below lo, or NaN), the overlay centred at the top.
+TEST(LabPage, AHistogramDrawsABarPerValueHeldToItsRange) {
+    const float values[] = {0.125f, 0.5f, 0.0f, std::numeric_limits<float>::quiet_NaN()};
+    LabPage page;
+    page.section("one", {}).histogram("##env", values, 0.0f, 0.25f, "Envelope", 48.0f);
+    const auto* canvas = find_control<PageCanvas>(page, "##env");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->width, 0.0f);
+    EXPECT_EQ(canvas->height, 48.0f);
+    RecordingDrawSink sink;
+    canvas->draw(sink, CanvasPlace{{10.0f, 20.0f}, {116.0f, 48.0f}});
+    const auto& drawn = sink.commands();
+    ASSERT_EQ(drawn.size(), 4u);  // frame, two bars, overlay
+    EXPECT_EQ(drawn[0].op, DrawOp::RectFilled);
+    EXPECT_EQ(drawn[0].points, (std::vector<Vec2>{{10.0f, 20.0f}, {126.0f, 68.0f}}));
+    // The inner area is 100 x 39 from (18, 24.5): four bars of 25 px with a pixel between them.
+    EXPECT_EQ(drawn[1].points, (std::vector<Vec2>{{18.0f, 24.5f + 19.5f}, {42.0f, 63.5f}}));
+    EXPECT_EQ(drawn[2].points, (std::vector<Vec2>{{43.0f, 24.5f}, {67.0f, 63.5f}}));
+    EXPECT_EQ(drawn[3].op, DrawOp::Text);
+    EXPECT_EQ(drawn[3].text, "Envelope");
+    EXPECT_EQ(drawn[3].points.front(), (Vec2{10.0f + (116.0f - 56.0f) * 0.5f, 24.5f}));
+}
+
 // A row's editor hint makes its control: a slider over its range, a check box, a combo over its read rule's words, in
 // the interface language; a row without a hint makes none.
 TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
@@ -187,6 +213,38 @@ TEST(LabPage, ARowsEditorHintMakesItsControlOverTheRecord) {
     EXPECT_TRUE(r.mirror);
     EXPECT_EQ(r.ease, "linear");
     EXPECT_EQ(after, 4);
+}
+
+// A combo row with a fallback shows that word, marked, for a value outside its words, and keeps the value until a pick;
+// without one the value itself is shown with nothing marked.
+TEST(LabPage, ARowsComboShowsItsFallbackForAValueOutsideItsWords) {
+    struct Record {
+        std::string chapter = "ch9_moon";
+        std::string post = "none_such";
+    };
+    static constexpr std::string_view kChapters[] = {"ch1", "ch2", "ch3"};
+    static constexpr jov::Field<Record> kRows[] = {
+        jov::field<&Record::chapter>("chapter")
+            .in_group("chapter", jov::word(kChapters))
+            .edited(jov::combo_hint("Chapter", "Bolum", 1)),
+        jov::field<&Record::post>("post")
+            .in_group("post", jov::word(kChapters))
+            .edited(jov::combo_hint("Post", "Gonderi")),
+    };
+    Record r;
+    LabPage page;
+    page.section("one", {}).controls(kRows, r, Language::English, {"chapter", "post"});
+    const auto* chapter = find_control<PageCombo>(page, "Chapter");
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->preview, "ch2");
+    EXPECT_EQ(chapter->selected, std::optional<std::size_t>(1));
+    const auto* post = find_control<PageCombo>(page, "Post");
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->preview, "none_such");
+    EXPECT_FALSE(post->selected.has_value());
+    EXPECT_EQ(r.chapter, "ch9_moon");  // kept until a pick
+    testing::pick(page, "Chapter", 2);
+    EXPECT_EQ(r.chapter, "ch3");
 }
 
 // A slider table makes its sliders in order, at its width, in the interface language: an integer field as whole

@@ -7,39 +7,38 @@
 #include <vector>
 
 #include "editor/lab_tabs/phone_locker_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/phone_locker_lab.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
 using testing::RecordedLink;
 
-class PhoneLockerTab : public LabTabTest {
+class PhoneLockerTab : public testing::LabPageTest {
 public:
-    PhoneLockerTab() { phone_locker_tab_state() = PhoneLockerTabState{}; }
-    PhoneLockerLab lab() {
-        return PhoneLockerLab{state.labs->director<jov::PhoneSquadsSettingsLockerDirector>(),
-                              state.features.jov_workspace.phone_squads_settings_locker};
+    labs::PhoneSquadsSettingsLockerModule& module() {
+        return LabPageTest::lab<labs::PhoneSquadsSettingsLockerModule>();
     }
+    PhoneLockerTabState& tab() { return module().tab; }
+    PhoneLockerLab lab() { return PhoneLockerLab{module().director, group()}; }
     jov::PhoneSquadsSettingsLockerConfig& config() { return lab().director.config; }
     jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& group() {
-        return state.features.jov_workspace.phone_squads_settings_locker;
+        return features->jov_workspace.phone_squads_settings_locker;
     }
-    std::string& status() { return phone_locker_tab_state().status.text; }
+    std::string& status() { return tab().status.text; }
 };
 
 TEST_F(PhoneLockerTab, MarkReadTwiceThenPepTalkAndPaletteReportTheirOutcomes) {
     EXPECT_EQ(status(), "✓ Hazir — TARIHI WAVE 116 · 71. Alt Sekme ★ · 200/200 TS Testi ★ · 98/98 WASM · 313/313 CTest · "
                         "3.238L Port!");
     config().phone_unread = 12;
-    EXPECT_TRUE(mark_phone_read(lab(), phone_locker_tab_state()));
+    EXPECT_TRUE(mark_phone_read(lab(), tab()));
     EXPECT_EQ(status(), "✓ Tum telefon bildirimleri okundu [09:05:03]");
     EXPECT_EQ(group().phone_unread, 0);
-    EXPECT_FALSE(mark_phone_read(lab(), phone_locker_tab_state()));
+    EXPECT_FALSE(mark_phone_read(lab(), tab()));
     EXPECT_EQ(status(), "✓ Zaten 0 okunmamis bildirim [09:05:03]");
 
     struct Row {
@@ -48,17 +47,17 @@ TEST_F(PhoneLockerTab, MarkReadTwiceThenPepTalkAndPaletteReportTheirOutcomes) {
     for (const Row row : {Row{98, 40, 100, 45}, Row{100, 100, 100, 100}, Row{84, 95, 89, 100}}) {
         config().team_chemistry = row.chemistry;
         config().team_morale = row.morale;
-        deliver_pep_talk(lab(), phone_locker_tab_state());
+        deliver_pep_talk(lab(), tab());
         EXPECT_EQ(config().team_chemistry, row.chemistry_after);
         EXPECT_EQ(config().team_morale, row.morale_after);
         EXPECT_EQ(status(), "✓ Soyunma odasi motivasyon konusmasi yapildi [09:05:03] kimya=" +
                                 std::to_string(row.chemistry_after) + "% moral=" + std::to_string(row.morale_after) + "%");
     }
     config().kit_palette_changed = false;
-    EXPECT_TRUE(toggle_kit_palette(lab(), phone_locker_tab_state()));
+    EXPECT_TRUE(toggle_kit_palette(lab(), tab()));
     EXPECT_EQ(status(), "✓ Oto 3. Forma tetiklendi [09:05:03]");
     EXPECT_TRUE(group().settings_palette_changed);
-    EXPECT_FALSE(toggle_kit_palette(lab(), phone_locker_tab_state()));
+    EXPECT_FALSE(toggle_kit_palette(lab(), tab()));
     EXPECT_EQ(status(), "✓ Mevcut 3. Forma korunuyor [09:05:03]");
 }
 
@@ -83,7 +82,7 @@ TEST_F(PhoneLockerTab, TheCopyHoldsItsRangesAndControlsWaitForAnAction) {
     config().team_chemistry = 33;  // a slider moved, no button
     EXPECT_EQ(group().locker_team_chemistry, 0);
     RecordedLink rec;
-    send_phone_locker(lab(), phone_locker_tab_state(), rec.link());
+    send_phone_locker(lab(), tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_phone_squads_settings_locker");
     const std::string& payload = rec.commands[0].second;
@@ -122,19 +121,19 @@ TEST_F(PhoneLockerTab, CombosShowTheirFirstChoiceAndTheTeammatesAreTheOnesTheRul
 TEST_F(PhoneLockerTab, PresetsStageRouteAndAudit) {
     const auto& ids = jov::PhoneSquadsSettingsLockerDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
-        press_phone_locker_preset(lab(), phone_locker_tab_state(), row);
+        press_phone_locker_preset(lab(), tab(), row);
         EXPECT_EQ(status(), "✓ Profil uygulandi [09:05:03] -> " + ids[row]);
         EXPECT_EQ(phone_locker_current_preset(lab().director), row);
     }
-    const std::size_t placed = stage_phone_locker(lab(), phone_locker_tab_state(), state.document.scene);
+    const std::size_t placed = stage_phone_locker(lab(), tab(), document.scene);
     EXPECT_EQ(status(), "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovPhoneSquadsSettingsLocker3D (" +
                             std::to_string(placed) + " nesne)");
     RecordedLink rec;
-    const std::string route = open_phone_locker(lab(), phone_locker_tab_state(), rec.link());
+    const std::string route = open_phone_locker(lab(), tab(), rec.link());
     EXPECT_EQ(route, group().build_phone_squads_settings_locker_route());
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
     const jov::PhoneSquadsSettingsLockerAuditReport report = lab().director.run_audit();
-    audit_phone_locker(lab(), phone_locker_tab_state());
+    audit_phone_locker(lab(), tab());
     EXPECT_EQ(status(), std::string(report.all_checks_passed ? "✓ QUORPSSL1 GECTI" : "! QUORPSSL1 UYARI") +
                             " [09:05:03] 3238 satir · tel=" + report.phone.intl_locale + " · soyunma=" +
                             report.locker.chemistry_tier);

@@ -23,7 +23,6 @@
 #include "editor/lab_tabs/career_ops_tab.h"
 #include "editor/lab_tabs/career_tactics_tab.h"
 #include "editor/lab_tabs/character_motion_tab.h"
-#include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/lab_tabs/club_builder_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
 #include "editor/lab_tabs/club_economy_tab.h"
@@ -33,7 +32,6 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/staff_hierarchy.h"
 #include "jov/rules/club/staff_roles.h"
-#include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/lab_tabs/cup_replay_tab.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
@@ -78,7 +76,6 @@
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
-#include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
@@ -136,7 +133,6 @@
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
-#include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_director.h"
 #include "imgui.h"
 #include "imgui_internal.h"
@@ -175,9 +171,6 @@ protected:
         character_motion_tab_state() = CharacterMotionTabState{};
         morale_tutorial_tab_state() = MoraleTutorialTabState{};
         model_save_phone_tab_state() = ModelSavePhoneTabState{};
-        choreo_menu_api_tab_state() = ChoreoMenuApiTabState{};
-        phone_locker_tab_state() = PhoneLockerTabState{};
-        contract_hair_tab_state() = ContractHairTabState{};
         cup_replay_tab_state() = CupReplayTabState{};
         wasm_ffi_gpf_tab_state() = WasmFfiGpfTabState{};
         zavoni_bank_tab_state() = ZavoniBankTabState{};
@@ -2262,54 +2255,6 @@ TEST_F(GameManagerTabFrames, TheModelPhoneTabsCheckBoxAndLocaleReachTheGroup) {
     click(widget("Phone Locale (4)"));
     click(widget("es"));
     EXPECT_EQ(state_->features.jov_workspace.model_save_phone.phone_locale, "es");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The choreography and menu tab: the mode button reaches the group, a scene pick only the director.
-TEST_F(GameManagerTabFrames, TheChoreoMenuTabsModeButtonCopiesAndItsComboWaits) {
-    jov::ChoreoZavoniMenuApiDirector& director = state_->labs->director<jov::ChoreoZavoniMenuApiDirector>();
-    state_->plugins.requested_game_manager_subtab = 67;
-    frames_until_taken();
-    click(widget("Ana Menu Sahnesi"));
-    click(widget("penalty"));
-    EXPECT_EQ(director.config.menu.scene, "penalty");
-    EXPECT_NE(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
-    click(widget("Zavoni Mod Degistir"));
-    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.menu_scene, "penalty");
-    EXPECT_EQ(state_->features.jov_workspace.choreo_zavoni_menu_api.zavoni_library_mode, director.config.zavoni_library_mode);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The phone and locker tab: the palette button flips the check box's flag, shown at once, and copies.
-TEST_F(GameManagerTabFrames, ThePhoneLockerTabsPaletteButtonFlipsItsFlag) {
-    jov::PhoneSquadsSettingsLockerDirector& director = state_->labs->director<jov::PhoneSquadsSettingsLockerDirector>();
-    director.config.kit_palette_changed = false;
-    state_->plugins.requested_game_manager_subtab = 70;
-    frames_until_taken();
-    click(widget("Palet Degisimi Tetikle"));
-    EXPECT_TRUE(director.config.kit_palette_changed);
-    EXPECT_TRUE(state_->features.jov_workspace.phone_squads_settings_locker.settings_palette_changed);
-    click(widget("Palet Degisimi Tetikle"));
-    EXPECT_FALSE(director.config.kit_palette_changed);
-    EXPECT_NE(phone_locker_tab_state().status.text.find("Mevcut 3. Forma korunuyor"), std::string::npos);
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-// The contract and hair tab: the hair part button and a tool pick reach the director; the part copies at once.
-TEST_F(GameManagerTabFrames, TheContractHairTabsPartButtonCopiesAndItsToolComboWaits) {
-    jov::ContractHairLaunchPenaltyDirector& director = state_->labs->director<jov::ContractHairLaunchPenaltyDirector>();
-    director.config.hair.part_count = 3;
-    state_->plugins.requested_game_manager_subtab = 71;
-    frames_until_taken();
-    click(widget("Sac Araci (9 Arac)"));
-    click(widget("strip"));
-    EXPECT_EQ(director.config.hair.active_tool, "strip");
-    click(widget("Tepeye 3B Sac Parcasi Ekle"));
-    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_part_count, 4);
-    EXPECT_EQ(state_->features.jov_workspace.contract_hair_launch_penalty.hair_active_tool, "strip");
     EXPECT_TRUE(balanced_);
     EXPECT_FALSE(duplicates_);
 }

@@ -136,6 +136,9 @@ struct EditorHint {
     double lo = 0.0;
     double hi = 0.0;
     std::string_view format;  ///< printf format of a slider's value ("%d", "%.2f")
+    /// A combo's item shown (and marked) while the value is none of its words; past the words, the value itself
+    /// is shown with nothing marked.
+    std::size_t fallback = std::numeric_limits<std::size_t>::max();
 };
 
 /// A slider over lo..hi.
@@ -147,9 +150,10 @@ constexpr EditorHint slider_hint(std::string_view en, std::string_view tr, doubl
 constexpr EditorHint check_box_hint(std::string_view en, std::string_view tr) {
     return EditorHint{EditorWidget::kCheckBox, en, tr, 0.0, 0.0, {}};
 }
-/// A combo over the row's read-rule words.
-constexpr EditorHint combo_hint(std::string_view en, std::string_view tr) {
-    return EditorHint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}};
+/// A combo over the row's read-rule words; a value outside them shows as itself, or as word `fallback` when given.
+constexpr EditorHint combo_hint(std::string_view en, std::string_view tr,
+                                std::size_t fallback = std::numeric_limits<std::size_t>::max()) {
+    return EditorHint{EditorWidget::kCombo, en, tr, 0.0, 0.0, {}, fallback};
 }
 
 namespace field_detail {
