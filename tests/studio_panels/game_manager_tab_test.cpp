@@ -162,7 +162,6 @@ protected:
         match_handoff_tab_state() = MatchHandoffTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         club_economy_tab_state() = ClubEconomyTabState{};
-        transfer_scout_tab_state() = TransferScoutTabState{};
         career_ops_tab_state() = CareerOpsTabState{};
         club_builder_tab_state() = ClubBuilderTabState{};
         workforce_contracts_tab_state() = WorkforceContractsTabState{};
@@ -1878,36 +1877,6 @@ TEST_F(GameManagerTabFrames, TheClubEconomyTabsDepartmentsChartHireAndResultAnsw
     click(widget("Reset Starter"));
     EXPECT_EQ(staff.members.size(), 7u);
     expect_drawn_cleanly({17});
-}
-
-TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 20;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovTransferScoutTab"));
-    // The contracts column starts at the top beside the scouting.
-    EXPECT_LT(widget("Transfer Budget (€)").y, widget("🔍 Run Scouting Search").y);
-    auto& market = state_->features.shared->transfer_scout;
-    auto& group = state_->features.jov_workspace.transfer_scout;
-    click(widget("Intl"));
-    EXPECT_EQ(group.scout_role_id, "international-scout");
-    click(widget("🔍 Run Scouting Search"));
-    EXPECT_EQ(transfer_scout_tab_state().scout_seed, 2027067u);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Generated scouting report: ", 0), 0u) << shell_.build_status;
-    ASSERT_GE(market.candidates.size(), 2u);
-    frame();
-    click(widget(shortlist_row(market.candidates[1], false)));
-    EXPECT_EQ(transfer_scout_tab_state().selected_cand_idx, 1);
-    const std::size_t squad = market.squad.size();
-    click(widget("✍️ Sign / Transfer Candidate"));
-    EXPECT_EQ(market.owns_player(market.candidates[1].id), market.squad.size() == squad + 1);
-    EXPECT_EQ(group.transfer_budget, market.transfer_budget);
-    const int budget = group.transfer_budget, wages = market.total_weekly_wages();
-    click(widget("💶 Pay Weekly Wages"));
-    EXPECT_EQ(group.transfer_budget, budget - wages);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Paid weekly player wages: -" + std::to_string(wages) + "€ (", 0), 0u);
-    click(widget("Reset Starter Squad"));
-    EXPECT_EQ(group.transfer_budget, 85000);
-    expect_drawn_cleanly({20});
 }
 
 TEST_F(GameManagerTabFrames, TheFacilityColumnTabsControlsReachTheirDirectorsAndGroups) {
