@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/pad_trace_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -88,20 +88,15 @@ constexpr lab::ColumnReports kReports{
 
 lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_pad_trace(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return pad_trace_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_pad_trace_realism_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_pad_trace(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return pad_trace_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_pad_trace_realism_route(); };
     s.command = "apply_pad_trace_realism";
     s.reports = &kReports;
     s.presets = jov::kPadTracePresetIds;
     return s;
-}
-
-PadTraceTabState& pad_trace_tab_state() {
-    static PadTraceTabState state;
-    return state;
 }
 
 std::string pad_trace_summary(const PadTraceRealismAuthorityDirector& d) {
@@ -157,42 +152,32 @@ std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::
     return lab::stage_column_lab(pad_trace_steps(lab), tab.status, target, lang);
 }
 
-void labs::PadTraceRealismModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    PadTraceTabState& tab = pad_trace_tab_state();
-    const PadTraceLab lab{director, s.features.jov_workspace.pad_trace_realism};
+lab::LabPage pad_trace_page(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link,
+                            const lab::LabStageTarget& target, Language tr) {
     Config& c = lab.director.config;
+    const lab::ColumnLabSteps steps = pad_trace_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), kPadTraceHeaderColour, pad_trace_summary(lab.director),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.check(std::string(pick(kText.second_seat, tr)), c.second_seat_human, copy);
+    left.same_line().check(std::string(kText.seat0), c.seat0_has_pad, copy);
+    left.same_line().check(std::string(kText.seat1), c.seat1_has_pad, copy);
+    left.sliders<Config>(kLeftSliders, c, tr, kSliderWidth, copy);
+    left.dim(pad_trace_limits_line());
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.sliders<Config>(kRightSliders, c, tr, kSliderWidth, copy);
+    right.dim(pad_trace_metrics_line());
+    return page;
+}
 
-    const lab::StatusLine summary[] = {{pad_trace_summary(lab.director), lab::kSummaryColour}};
-    const std::vector<std::string> presets(jov::kPadTracePresetIds.begin(), jov::kPadTracePresetIds.end());
-    const lab::ui::ColumnTop top =
-        lab::ui::column_top(pick(kText.header, tr), kPadTraceHeaderColour, summary, tab.status, presets,
-                            pick(kText.stage, tr));
-    if (top.preset) press_pad_trace_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_pad_trace(lab, tab, target, tr);
-    }
-
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovPadTraceRealismCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    bool changed = lab::ui::check_box(pick(kText.second_seat, tr), c.second_seat_human);
-    lab::ui::same_line();
-    changed |= lab::ui::check_box(kText.seat0, c.seat0_has_pad);
-    lab::ui::same_line();
-    changed |= lab::ui::check_box(kText.seat1, c.seat1_has_pad);
-    changed |= lab::ui::sliders<Config>(kLeftSliders, c, tr, kSliderWidth);
-    lab::ui::dim_line(pad_trace_limits_line());
-
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    changed |= lab::ui::sliders<Config>(kRightSliders, c, tr, kSliderWidth);
-    if (changed) change_pad_trace_input(lab);
-    lab::ui::dim_line(pad_trace_metrics_line());
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(pad_trace_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(pad_trace_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+void labs::PadTraceRealismModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const PadTraceLab lab{director, ctx.features.jov_workspace.pad_trace_realism};
+    page = pad_trace_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

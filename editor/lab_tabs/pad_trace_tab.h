@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/pad_trace_lab.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 
 namespace quor::jov {
@@ -17,19 +19,11 @@ struct PadTraceRealismWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct PadTraceLab {
     jov::PadTraceRealismAuthorityDirector& director;
     jov::PadTraceRealismWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct PadTraceTabState {
-    lab::LabStatus status;
-};
-PadTraceTabState& pad_trace_tab_state();
 
 /// The summary's header colour, a greener cyan than the other column tabs'.
 inline constexpr lab::LabColour kPadTraceHeaderColour{0.30f, 0.92f, 1.00f, 1.0f};
@@ -57,8 +51,14 @@ void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::
 void change_pad_trace_input(const PadTraceLab& lab);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the pad roster and trace section (the seats' check
+/// boxes, its sliders, the trace limits) and the realism and authority section (its sliders, the fixed counts).
+lab::LabPage pad_trace_page(const PadTraceLab& lab, PadTraceTabState& tab, const lab::LabLiveLink& link,
+                            const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/player_motor_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
@@ -82,20 +82,15 @@ constexpr lab::ColumnReports kReports{
 
 lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_player_motor(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return player_motor_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_player_motor_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_player_motor(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return player_motor_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_player_motor_route(); };
     s.command = "apply_player_motor_perf";
     s.reports = &kReports;
     s.presets = jov::kPlayerMotorPresetIds;
     return s;
-}
-
-PlayerMotorTabState& player_motor_tab_state() {
-    static PlayerMotorTabState state;
-    return state;
 }
 
 PlayerMotorEvaluation evaluate_player_motor(const PlayerMotorBallPerfDirector& d) {
@@ -164,39 +159,32 @@ std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& t
     return lab::stage_column_lab(player_motor_steps(lab), tab.status, target, lang);
 }
 
-void labs::PlayerMotorModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    PlayerMotorTabState& tab = player_motor_tab_state();
-    const PlayerMotorLab lab{director, s.features.jov_workspace.player_motor_perf};
+lab::LabPage player_motor_page(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
+                               const lab::LabStageTarget& target, Language tr) {
     PlayerMotorBallPerfDirector& d = lab.director;
-
     const PlayerMotorEvaluation e = evaluate_player_motor(d);
-    const lab::StatusLine summary[] = {{player_motor_summary(e), lab::kSummaryColour}};
-    const std::vector<std::string> presets(jov::kPlayerMotorPresetIds.begin(), jov::kPlayerMotorPresetIds.end());
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_player_motor_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_player_motor(lab, tab, target, tr);
-    }
+    const lab::ColumnLabSteps steps = player_motor_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, player_motor_summary(e),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<PlayerMotorBallPerfDirector>(kLeftSliders, d, tr, kSliderWidth, copy);
+    left.dim(player_motor_duel_line(e));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kComboWidth).choice_combo(std::string(pick(kText.pocket, tr)), d.dribble_mode, kDribbleModes,
+                                          [lab](std::size_t row) { choose_dribble_mode(lab, row); });
+    right.sliders<PlayerMotorBallPerfDirector>(kRightSliders, d, tr, kSliderWidth, copy);
+    right.dim(player_motor_probe_line(d, e));
+    return page;
+}
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovPlayerMotorCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (lab::ui::sliders<PlayerMotorBallPerfDirector>(kLeftSliders, d, tr, kSliderWidth)) copy_player_motor(lab);
-    lab::ui::dim_line(player_motor_duel_line(e));
-
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    lab::ui::item_width(kComboWidth);
-    if (const auto row = lab::ui::choice_combo(pick(kText.pocket, tr), d.dribble_mode, kDribbleModes))
-        choose_dribble_mode(lab, *row);
-    if (lab::ui::sliders<PlayerMotorBallPerfDirector>(kRightSliders, d, tr, kSliderWidth)) copy_player_motor(lab);
-    lab::ui::dim_line(player_motor_probe_line(d, e));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(player_motor_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(player_motor_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+void labs::PlayerMotorModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const PlayerMotorLab lab{director, ctx.features.jov_workspace.player_motor_perf};
+    page = player_motor_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The player motor, ball carry and frame probe lab tab: the motor director's run (speed, turn, gait), the capsule
 // duel of two players, the ball carry rendezvous and the 120 FPS frame probe, its four evaluations, the capsules,
 // carry arc and frame beacon staged in the stadium, its workspace group and the "apply_player_motor_perf" command.
-// Column layout of the lab kit.
+// Column frame of the page kit.
 #pragma once
 
 #include <array>
@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/player_motor_lab.h"
 #include "jov/rules/match_physics/player_motor_director.h"
 
 namespace quor::jov {
@@ -19,19 +21,11 @@ struct PlayerMotorPerfWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct PlayerMotorLab {
     jov::PlayerMotorBallPerfDirector& director;
     jov::PlayerMotorPerfWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct PlayerMotorTabState {
-    lab::LabStatus status;
-};
-PlayerMotorTabState& player_motor_tab_state();
 
 /// The dribble pocket combo's items, the same in both languages.
 inline constexpr std::array<std::string_view, 4> kDribbleModes = {"close", "normal", "sprint", "shield"};
@@ -70,8 +64,15 @@ void choose_dribble_mode(const PlayerMotorLab& lab, std::size_t row);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_player_motor(const PlayerMotorLab& lab, PlayerMotorTabState& tab, lab::LabStageTarget& target,
                                Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the kinematics and collision section (its sliders,
+/// the duel line) and the ball carry and frame probe section (the dribble pocket combo, its sliders, the probe line),
+/// the lines from one evaluation made as the page is built.
+lab::LabPage player_motor_page(const PlayerMotorLab& lab, PlayerMotorTabState& tab, const lab::LabLiveLink& link,
+                               const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

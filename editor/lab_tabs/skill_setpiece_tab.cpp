@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/skill_setpiece_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/player_skill_director.h"
@@ -86,20 +86,15 @@ constexpr lab::ColumnReports kReports{
 
 lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab) {
     lab::ColumnLabSteps s;
-    s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_skill_setpiece(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return skill_setpiece_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_skill_setpiece_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_skill_setpiece(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return skill_setpiece_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_skill_setpiece_route(); };
     s.command = "apply_player_skill_setpiece";
     s.reports = &kReports;
     s.presets = kSkillPresetIds;
     return s;
-}
-
-SkillSetPieceTabState& skill_setpiece_tab_state() {
-    static SkillSetPieceTabState state;
-    return state;
 }
 
 SkillSetPieceEvaluation evaluate_skill_setpiece(const PlayerSkillSetPieceDirector& d) {
@@ -187,41 +182,33 @@ std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabSt
     return lab::stage_column_lab(skill_setpiece_steps(lab), tab.status, target, lang);
 }
 
-void labs::SkillSetpieceModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    SkillSetPieceTabState& tab = skill_setpiece_tab_state();
-    const SkillSetPieceLab lab{director, s.features.jov_workspace.player_skill_set_piece};
+lab::LabPage skill_setpiece_page(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language tr) {
     PlayerSkillSetPieceDirector& d = lab.director;
-
     const SkillSetPieceEvaluation e = evaluate_skill_setpiece(d);
-    const lab::StatusLine summary[] = {{skill_setpiece_summary(d, e), lab::kSummaryColour}};
-    const std::vector<std::string> presets(kSkillPresetIds.begin(), kSkillPresetIds.end());
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_skill_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        stage_skill_setpiece(lab, tab, target, tr);
-    }
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, skill_setpiece_summary(d, e),
+                      std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)),
+                      std::string(pick(kText.open, tr))},
+                     skill_setpiece_steps(lab), tab.status, target, link, tr);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.sliders<CanonicalPlayerStats>(kStatSliders, d.config.stats, tr, kControlWidth,
+                                       [lab] { change_skill_stats(lab); });
+    left.line(skill_mastery_line(e.dribble));
+    left.dim(skill_abilities_line(e.abilities));
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.line(skill_intent_line(e.intent));
+    right.width(kControlWidth).choice_combo(std::string(pick(kText.routine, tr)), d.config.routine, kSkillRoutineIds,
+                                            [lab](std::size_t row) { choose_skill_routine(lab, row); });
+    right.dim(skill_takers_line(e.takers, tr));
+    right.dim(skill_rules_line());
+    return page;
+}
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovSkillSetPieceCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (lab::ui::sliders<CanonicalPlayerStats>(kStatSliders, d.config.stats, tr, kControlWidth)) change_skill_stats(lab);
-    lab::ui::plain_line(skill_mastery_line(e.dribble));
-    lab::ui::dim_line(skill_abilities_line(e.abilities));
-
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    lab::ui::plain_line(skill_intent_line(e.intent));
-    lab::ui::item_width(kControlWidth);
-    if (const auto row = lab::ui::choice_combo(pick(kText.routine, tr), d.config.routine, kSkillRoutineIds))
-        choose_skill_routine(lab, *row);
-    lab::ui::dim_line(skill_takers_line(e.takers, tr));
-    lab::ui::dim_line(skill_rules_line());
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(lab::kSyncLabel, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(skill_setpiece_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(skill_setpiece_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+void labs::SkillSetpieceModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const SkillSetPieceLab lab{director, ctx.features.jov_workspace.player_skill_set_piece};
+    page = skill_setpiece_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

@@ -1,7 +1,7 @@
 // The skill profile and set-piece takers lab tab: four of one player's canonical stats and the active set-piece
 // routine of the player skill director, the overall rating, six-category radar, dribble profile, play-style intent,
 // special abilities and the routine's ordered takers; the radar and taker beacons staged in the stadium, its
-// workspace group and the "apply_player_skill_setpiece" command. Column layout of the lab kit.
+// workspace group and the "apply_player_skill_setpiece" command. Column frame of the page kit.
 #pragma once
 
 #include <array>
@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/skill_setpiece_lab.h"
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
 
@@ -22,19 +24,11 @@ struct PlayerSkillSetPieceWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct SkillSetPieceLab {
     jov::PlayerSkillSetPieceDirector& director;
     jov::PlayerSkillSetPieceWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct SkillSetPieceTabState {
-    lab::LabStatus status;
-};
-SkillSetPieceTabState& skill_setpiece_tab_state();
 
 /// The preset buttons' ids, in button order.
 inline constexpr std::array<std::string_view, 4> kSkillPresetIds = {"elite-striker", "tiki-taka-mid", "stopper-cb",
@@ -83,8 +77,15 @@ void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row);
 /// Stage button: the skill radar and taker beacons; returns how many entities were placed.
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
                                  Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab);
+
+/// The page: the column frame (presets, stage, sync, open) around the stats and mastery section (the four stat
+/// sliders, the mastery and abilities lines) and the intent and takers section (the intent line, the routine combo,
+/// the takers and rules lines), the lines from one evaluation made as the page is built.
+lab::LabPage skill_setpiece_page(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

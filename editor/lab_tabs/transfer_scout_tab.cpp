@@ -1,15 +1,15 @@
 #include "editor/lab_tabs/transfer_scout_tab.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/transfer_scout_lab.h"
 #include "engine/core/text_util.h"
-#include "imgui.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -23,6 +23,7 @@ using lab::pick;
 using Group = jov::TransferScoutWorkspaceSnapshot;
 
 struct Texts {
+    LabText header{labs::TransferScoutModule::place.en, labs::TransferScoutModule::place.tr};
     LabText scouting_title{"1. Scouting Network & Shortlist Reports", "1. Scout Ağı & Aday Gözlem Raporları"};
     LabText quality{"Quality", "Kalite"};
     LabText accuracy{"Accuracy (%)", "Doğruluk (%)"};
@@ -92,11 +93,6 @@ void report(lab::LabStatus& status, bool ok, std::string message) {
 }
 
 }  // namespace
-
-TransferScoutTabState& transfer_scout_tab_state() {
-    static TransferScoutTabState state;
-    return state;
-}
 
 // --- scouting -----------------------------------------------------------------------------------------------
 
@@ -266,105 +262,108 @@ std::string open_transfer_market_screen(Group& group, const lab::LabLiveLink& li
     return route;
 }
 
-// --- drawing ------------------------------------------------------------------------------------------------
+// --- the page -----------------------------------------------------------------------------------------------
 
 namespace {
 
-void draw_scouting_column(const TransferScoutLab& lab, TransferScoutTabState& tab, lab::LabStatus& status, Language tr) {
+/// Runs `step` over a copy of the studio's status line and writes the line back when the step changed it.
+template <class Step>
+void on_studio_status(LabPageContext& ctx, Step step) {
+    lab::LabStatus status = ctx.studio_status;
+    step(status);
+    if (status.ok != ctx.studio_status.ok || status.text != ctx.studio_status.text) ctx.report(status);
+}
+
+void scouting_section(lab::LabPage& page, const TransferScoutLab& lab, TransferScoutTabState& tab, LabPageContext& ctx,
+                      Language tr) {
     Group& g = lab.group;
     const jov::ScoutingNetworkInput input = transfer_scouting_input(lab);
     const jov::ScoutingNetworkSummary summary = jov::evaluate_scouting_network(input);
-    lab::ui::coloured_line(scouting_header(summary, tr), kTitleColour);
+    lab::PageItems& items = page.section(scouting_header(summary, tr), kTitleColour);
 
-    bool first = true;
+    std::vector<std::string> ids;
+    std::vector<std::string> roles;
+    std::optional<std::size_t> chosen;
     for (const char* id : jov::all_scout_role_ids()) {
-        if (!first) lab::ui::same_line();
-        first = false;
-        const std::optional<LabColour> fill =
-            g.scout_role_id == id ? std::optional<LabColour>(kChosenColour) : std::nullopt;
-        if (lab::ui::small_button(scout_role_label(id, tr), fill)) g.scout_role_id = id;
+        if (g.scout_role_id == id) chosen = ids.size();
+        ids.emplace_back(id);
+        roles.emplace_back(scout_role_label(id, tr));
     }
+    items.small_button_row(roles, [lab, ids](std::size_t row) { lab.group.scout_role_id = ids[row]; }, chosen,
+                           kChosenColour);
 
-    lab::ui::item_width(120.0f);
-    lab::ui::slider_int(pick(kText.quality, tr), g.scout_quality, 40, 99, "%d");
-    lab::ui::same_line();
-    lab::ui::item_width(120.0f);
-    lab::ui::slider_int(pick(kText.accuracy, tr), g.base_accuracy_pct, 45, 95, "%d");
-    lab::ui::item_width(120.0f);
-    lab::ui::slider_int(pick(kText.capacity, tr), g.base_candidate_capacity, 2, 18, "%d");
-    lab::ui::same_line();
-    lab::ui::dim_line(scouting_bonus_line(input.club_bonus, summary, tr));
-    lab::ui::dim_line(scouting_discovery_line(summary, tr));
+    items.width(120.0f).slider_int(text(kText.quality, tr), g.scout_quality, 40, 99, "%d");
+    items.same_line().width(120.0f).slider_int(text(kText.accuracy, tr), g.base_accuracy_pct, 45, 95, "%d");
+    items.width(120.0f).slider_int(text(kText.capacity, tr), g.base_candidate_capacity, 2, 18, "%d");
+    items.same_line().dim(scouting_bonus_line(input.club_bonus, summary, tr));
+    items.dim(scouting_discovery_line(summary, tr));
 
-    if (lab::ui::button(pick(kText.search, tr), kGoColour)) run_transfer_scouting_search(lab, tab, status, tr);
+    items.button(text(kText.search, tr), [lab, &tab, &ctx, tr] {
+        on_studio_status(ctx, [&](lab::LabStatus& status) { run_transfer_scouting_search(lab, tab, status, tr); });
+    }, kGoColour);
     hold_candidate_selection(lab.market, tab);
 
     const auto& list = lab.market.candidates;
-    if (lab::ui::begin_child("ScoutShortlistChild", 0.0f, 128.0f)) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            ImGui::PushID(static_cast<int>(i));
-            if (lab::ui::selectable(shortlist_row(list[i], lab.market.owns_player(list[i].id)),
-                                    static_cast<int>(i) == tab.selected_cand_idx))
-                tab.selected_cand_idx = static_cast<int>(i);
-            ImGui::PopID();
-        }
-    }
-    lab::ui::end_child();
+    lab::PageItems& shortlist = items.child("ScoutShortlistChild", 128.0f);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        shortlist.selectable(shortlist_row(list[i], lab.market.owns_player(list[i].id)),
+                             static_cast<int>(i) == tab.selected_cand_idx,
+                             [&tab, i] { tab.selected_cand_idx = static_cast<int>(i); });
 
     if (list.empty()) return;
-    hold_candidate_selection(lab.market, tab);
     const lab::StatusLine gate = candidate_gate_line(list[static_cast<std::size_t>(tab.selected_cand_idx)], tr);
-    lab::ui::coloured_line(gate.text, gate.colour);
-    if (lab::ui::small_button(pick(kText.sign, tr))) sign_selected_candidate(lab, tab, status, tr);
+    items.coloured(gate.text, gate.colour);
+    items.small_button(text(kText.sign, tr), [lab, &tab, &ctx, tr] {
+        on_studio_status(ctx, [&](lab::LabStatus& status) { sign_selected_candidate(lab, tab, status, tr); });
+    });
 }
 
-void draw_contracts_column(EditorState& state, const TransferScoutLab& lab, lab::LabStatus& status, Language tr) {
+void contracts_section(lab::LabPage& page, const TransferScoutLab& lab, LabPageContext& ctx, Language tr) {
     Group& g = lab.group;
-    lab::ui::coloured_line(contracts_header(lab.market, tr), kContractsTitleColour);
-    lab::ui::item_width(160.0f);
-    int budget = g.transfer_budget;
-    if (lab::ui::slider_int(pick(kText.budget, tr), budget, 0, 250000, "%d")) store_transfer_budget(lab, budget);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.pay, tr))) pay_transfer_weekly_wages(lab, status, tr);
+    lab::PageItems& items = page.section(contracts_header(lab.market, tr), kContractsTitleColour);
+    items.width(160.0f).slider_int(text(kText.budget, tr), g.transfer_budget, 0, 250000,
+                                   [lab](int budget) { store_transfer_budget(lab, budget); }, "%d");
+    items.same_line().small_button(text(kText.pay, tr), [lab, &ctx, tr] {
+        on_studio_status(ctx, [&](lab::LabStatus& status) { pay_transfer_weekly_wages(lab, status, tr); });
+    });
 
-    if (lab::ui::begin_child("ContractsListChild", 0.0f, 152.0f)) {
-        for (const jov::PlayerContractRecord& player : lab.market.squad) {
-            const ContractLines lines = contract_lines(player, tr);
-            lab::ui::plain_line(lines.contract);
-            lab::ui::dim_line(lines.health);
-        }
+    lab::PageItems& contracts = items.child("ContractsListChild", 152.0f);
+    for (const jov::PlayerContractRecord& player : lab.market.squad) {
+        const ContractLines lines = contract_lines(player, tr);
+        contracts.line(lines.contract);
+        contracts.dim(lines.health);
     }
-    lab::ui::end_child();
-    if (lab::ui::small_button(pick(kText.reset, tr))) reset_transfer_starter_squad(lab);
+    items.small_button(text(kText.reset, tr), [lab] { reset_transfer_starter_squad(lab); });
 
-    lab::ui::column_separator();
-    const lab::LabLiveLink link = lab::studio_live_link(state);
-    if (lab::ui::button(pick(kText.push, tr), kGoColour))
-        push_transfer_scout(g, link, state.features.workspace_revision, status, tr);
-    for (const MarketScreen& screen : kMarketScreens) {
-        lab::ui::same_line();
-        if (lab::ui::button(pick(screen.label, tr))) open_transfer_market_screen(g, link, screen.key, status, tr);
-    }
+    items.separator();
+    items.button(text(kText.push, tr), [lab, &ctx, tr] {
+        on_studio_status(ctx, [&](lab::LabStatus& status) {
+            push_transfer_scout(lab.group, ctx.link, ctx.features.workspace_revision, status, tr);
+        });
+    }, kGoColour);
+    for (const MarketScreen& screen : kMarketScreens)
+        items.same_line().button(text(screen.label, tr), [lab, &ctx, key = screen.key, tr] {
+            on_studio_status(ctx, [&](lab::LabStatus& status) {
+                open_transfer_market_screen(lab.group, ctx.link, key, status, tr);
+            });
+        });
 }
 
 }  // namespace
 
-void labs::TransferScoutModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    TransferScoutTabState& tab = transfer_scout_tab_state();
-    const TransferScoutLab lab{s.features.shared->transfer_scout, s.features.shared->club_management,
-                               s.features.jov_workspace.transfer_scout};
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
+lab::LabPage transfer_scout_page(const TransferScoutLab& lab, TransferScoutTabState& tab, LabPageContext& ctx) {
+    const Language tr = ctx.language;
+    lab::LabPage page;
+    page.header = {text(kText.header, tr), lab::LineStyle::Coloured, kTitleColour};
+    scouting_section(page, lab, tab, ctx, tr);
+    contracts_section(page, lab, ctx, tr);
+    return page;
+}
 
-    lab::ui::begin_columns("JovTransferScoutCols", 2);
-    draw_scouting_column(lab, tab, status, tr);
-    lab::ui::next_column();
-    draw_contracts_column(s, lab, status, tr);
-    lab::ui::end_columns();
-
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::TransferScoutModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const TransferScoutLab lab{ctx.features.shared->transfer_scout, ctx.features.shared->club_management,
+                               ctx.features.jov_workspace.transfer_scout};
+    page = transfer_scout_page(lab, tab, ctx);
 }
 
 }  // namespace quor::editor

@@ -2,8 +2,7 @@
 // group (leading scout, quality, base accuracy and candidate capacity, with the club staff's scouting bonus), seeded
 // searches into a shortlist, signings against the transfer budget behind the medical gate, the owned squad's
 // contracts with their workload and cards, the weekly wages, the "apply_transfer_scout" push and three transfer
-// screens of the web game. A self-drawn tab: it edits the transfer group directly and reports on the studio's
-// status line.
+// screens of the web game. Its page edits the transfer group directly and reports on the studio's status line.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/transfer_scout_lab.h"
 
 namespace quor::jov {
 class ClubManagementDirector;
@@ -25,15 +26,6 @@ enum class TransferSigningResult : std::uint8_t;
 }  // namespace quor::jov
 
 namespace quor::editor {
-
-struct LabTabContext;
-
-/// The tab's own values for the life of the process (never saved).
-struct TransferScoutTabState {
-    std::uint32_t scout_seed = 2027066;  ///< raised by one before each search, which uses the raised value
-    int selected_cand_idx = 0;           ///< the shortlist row shown in detail and signed
-};
-TransferScoutTabState& transfer_scout_tab_state();
 
 /// What the tab acts on: the transfer market (budget, squad, shortlist), the club's staff (read for its scouting
 /// bonus) and the transfer group.
@@ -108,5 +100,14 @@ bool push_transfer_scout(const jov::TransferScoutWorkspaceSnapshot& group, const
 /// reported. Returns the route.
 std::string open_transfer_market_screen(jov::TransferScoutWorkspaceSnapshot& group, const lab::LabLiveLink& link,
                                         std::string_view screen, lab::LabStatus& status, Language lang);
+
+// --- the page -----------------------------------------------------------------------------------------------
+
+/// The page under the lab's name, two sections: the scouting network (its header with the accuracy and margin, the role buttons, the
+/// quality, accuracy and capacity sliders, the bonus and discovery lines, the search, the shortlist, the selected
+/// candidate's gate line and the sign button) and the contracts (its header, the budget slider, the wages, the squad's
+/// contract lines, the starter reset, the push and the three screens). Its buttons report on the studio's status line
+/// through `ctx`, which the page's actions keep.
+lab::LabPage transfer_scout_page(const TransferScoutLab& lab, TransferScoutTabState& tab, LabPageContext& ctx);
 
 }  // namespace quor::editor

@@ -1,9 +1,23 @@
-// The pad roster, action trace and replay authority lab as a module: its place in the bar, the director it tunes and
-// its page.
+// The pad roster, action trace and replay authority lab as a module: its place in the bar, the director it tunes, its
+// tab state and its page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct PadTraceTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -12,8 +26,9 @@ struct PadTraceRealismModule {
     using Director = jov::PadTraceRealismAuthorityDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/pad_trace_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    PadTraceTabState tab;
+    /// Builds the page (editor/lab_tabs/pad_trace_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -1,8 +1,23 @@
-// The skill profile and set-piece takers lab as a module: its place in the bar, the director it tunes and its page.
+// The skill profile and set-piece takers lab as a module: its place in the bar, the director it tunes, its tab state
+// and its page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/tactics/player_skill_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct SkillSetPieceTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -11,8 +26,9 @@ struct SkillSetpieceModule {
     using Director = jov::PlayerSkillSetPieceDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/skill_setpiece_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    SkillSetPieceTabState tab;
+    /// Builds the page (editor/lab_tabs/skill_setpiece_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

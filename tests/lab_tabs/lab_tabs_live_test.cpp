@@ -820,11 +820,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const SkillSetPieceLab skill{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                           state.features.jov_workspace.player_skill_set_piece};
-             press_skill_preset(skill, skill_setpiece_tab_state(), 3, Language::English);
+             SkillSetPieceTabState& tab = state.labs->get<labs::SkillSetpieceModule>().tab;
+             press_skill_preset(skill, tab, 3, Language::English);
              skill.director.config.stats.low_pass = 97;
              change_skill_stats(skill);
-             return lab::sync_column_lab(skill_setpiece_steps(skill),
-                                         skill_setpiece_tab_state().status, link, Language::English);
+             return lab::sync_column_lab(skill_setpiece_steps(skill), tab.status, link, Language::English);
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -835,10 +835,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PlayerMotorLab motor{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                         state.features.jov_workspace.player_motor_perf};
-             press_player_motor_preset(motor, player_motor_tab_state(), 2, Language::English);
+             PlayerMotorTabState& tab = state.labs->get<labs::PlayerMotorModule>().tab;
+             press_player_motor_preset(motor, tab, 2, Language::English);
              choose_dribble_mode(motor, 3);
-             return lab::sync_column_lab(player_motor_steps(motor),
-                                         player_motor_tab_state().status, link, Language::English);
+             return lab::sync_column_lab(player_motor_steps(motor), tab.status, link, Language::English);
          },
          [&] { return player_motor_payload(w.player_motor_perf); },
          [&](const jov::JovProjectWorkspace& f) {
@@ -876,8 +876,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&](const lab::LabLiveLink& link) {
              const PadTraceLab pad{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                    state.features.jov_workspace.pad_trace_realism};
-             press_pad_trace_preset(pad, pad_trace_tab_state(), 3, Language::English);
-             return lab::sync_column_lab(pad_trace_steps(pad), pad_trace_tab_state().status, link, Language::English);
+             PadTraceTabState& tab = state.labs->get<labs::PadTraceRealismModule>().tab;
+             press_pad_trace_preset(pad, tab, 3, Language::English);
+             return lab::sync_column_lab(pad_trace_steps(pad), tab.status, link, Language::English);
          },
          [&] { return pad_trace_payload(w.pad_trace_realism); },
          [&](const jov::JovProjectWorkspace& f) {

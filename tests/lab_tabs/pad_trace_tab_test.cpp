@@ -8,12 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/pad_trace_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -21,16 +20,15 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class PadTraceTab : public testing::LabTabTest {
+class PadTraceTab : public testing::LabPageTest {
 protected:
-    PadTraceTab() { pad_trace_tab_state() = PadTraceTabState{}; }
     PadTraceLab lab() {
-        return PadTraceLab{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                           state.features.jov_workspace.pad_trace_realism};
+        return PadTraceLab{labs->director<jov::PadTraceRealismAuthorityDirector>(),
+                           features->jov_workspace.pad_trace_realism};
     }
     jov::PadTraceRealismAuthorityDirector& director() { return lab().director; }
     jov::PadTraceRealismWorkspaceSnapshot& group() { return lab().snapshot; }
-    PadTraceTabState& tab() { return pad_trace_tab_state(); }
+    PadTraceTabState& tab() { return LabPageTest::lab<labs::PadTraceRealismModule>().tab; }
 };
 
 TEST_F(PadTraceTab, TheKeyboardModeFollowsTheSeats) {
@@ -126,11 +124,11 @@ TEST_F(PadTraceTab, PresetsReportTheirIdAndFillTheGroup) {
 }
 
 TEST_F(PadTraceTab, StagingSyncAndTheMatchRoute) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = stage_pad_trace(lab(), tab(), target, Language::Turkish);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B sahneye 2 kol rıhtımı, nabız bekçisi, nişan izi, 4 gerçekçilik sütunu & "
                                  "otorite kapısı kuruldu (" + std::to_string(placed) + " objs)");

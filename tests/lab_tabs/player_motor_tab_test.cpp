@@ -8,13 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/player_motor_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/player_motor_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -22,16 +21,15 @@ namespace {
 using testing::contains;
 using testing::RecordedLink;
 
-class PlayerMotorTab : public testing::LabTabTest {
+class PlayerMotorTab : public testing::LabPageTest {
 protected:
-    PlayerMotorTab() { player_motor_tab_state() = PlayerMotorTabState{}; }
     PlayerMotorLab lab() {
-        return PlayerMotorLab{state.labs->director<jov::PlayerMotorBallPerfDirector>(),
-                              state.features.jov_workspace.player_motor_perf};
+        return PlayerMotorLab{labs->director<jov::PlayerMotorBallPerfDirector>(),
+                              features->jov_workspace.player_motor_perf};
     }
     jov::PlayerMotorBallPerfDirector& director() { return lab().director; }
     jov::PlayerMotorPerfWorkspaceSnapshot& group() { return lab().snapshot; }
-    PlayerMotorTabState& tab() { return player_motor_tab_state(); }
+    PlayerMotorTabState& tab() { return LabPageTest::lab<labs::PlayerMotorModule>().tab; }
 };
 
 TEST_F(PlayerMotorTab, TheSummaryJudgesTheFrameAgainstTheFixedBudgetWhateverTheTarget) {
@@ -148,18 +146,18 @@ TEST_F(PlayerMotorTab, TheDribbleComboCopiesEvenTheModeAlreadyChosen) {
 }
 
 TEST_F(PlayerMotorTab, StagingFromTheCityLoadsTheStadiumAndKeepsTheSuffixInTurkish) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = stage_player_motor(lab(), tab(), target, Language::Turkish);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_GT(placed, 0u);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B sahaya kapsül ikilisi, 4 noktalı top yayı ve 120 FPS feneri kuruldu (" +
                                      std::to_string(placed) + " objs)");
-    lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
-    const std::size_t entities = state.document.scene.entities.size();
+    lab::LabStageTarget again = stage_target();
+    const std::size_t entities = document.scene.entities.size();
     EXPECT_EQ(stage_player_motor(lab(), tab(), again, Language::English), placed);
-    EXPECT_EQ(state.document.scene.entities.size(), entities);
+    EXPECT_EQ(document.scene.entities.size(), entities);
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 3D capsule duel, 4-pt BallCarry arc & 120 FPS probe beacon (" +
                                      std::to_string(placed) + " objs)");
 }

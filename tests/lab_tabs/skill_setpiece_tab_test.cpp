@@ -9,29 +9,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/skill_setpiece_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/tactics/player_skill_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::RecordedLink;
 
-class SkillSetPieceTab : public testing::LabTabTest {
+class SkillSetPieceTab : public testing::LabPageTest {
 protected:
-    SkillSetPieceTab() { skill_setpiece_tab_state() = SkillSetPieceTabState{}; }
     SkillSetPieceLab lab() {
-        return SkillSetPieceLab{state.labs->director<jov::PlayerSkillSetPieceDirector>(),
-                                state.features.jov_workspace.player_skill_set_piece};
+        return SkillSetPieceLab{labs->director<jov::PlayerSkillSetPieceDirector>(),
+                                features->jov_workspace.player_skill_set_piece};
     }
     jov::PlayerSkillSetPieceDirector& director() { return lab().director; }
     jov::PlayerSkillSetPieceWorkspaceSnapshot& group() { return lab().snapshot; }
-    SkillSetPieceTabState& tab() { return skill_setpiece_tab_state(); }
+    SkillSetPieceTabState& tab() { return LabPageTest::lab<labs::SkillSetpieceModule>().tab; }
 };
 
 TEST_F(SkillSetPieceTab, EditedStatsAreHeldTo40Through99AndReachTheGroupAtOnce) {
@@ -199,22 +197,22 @@ TEST_F(SkillSetPieceTab, TheRoutineComboSetsTheRoutineAndItsTakers) {
 }
 
 TEST_F(SkillSetPieceTab, StagingFromTheCityLoadsTheStadiumAndCountsTheEntities) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = stage_skill_setpiece(lab(), tab(), target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(placed, 13u);  // the pedestal, six pillars and six beacons
     EXPECT_EQ(tab().status.text, "[09:05:03] Staged 6-axis 3D skill radar & 6 set-piece taker beacons (13 objs)");
 
     std::vector<ProjectTemplate> loads;
-    lab::LabStageTarget cage = lab::studio_stage_target(state, nullptr);
+    lab::LabStageTarget cage = stage_target();
     cage.current_template = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     cage.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
-    const std::size_t entities = state.document.scene.entities.size();
+    const std::size_t entities = document.scene.entities.size();
     EXPECT_EQ(stage_skill_setpiece(lab(), tab(), cage, Language::Turkish), 13u);
     EXPECT_TRUE(loads.empty());
-    EXPECT_EQ(state.document.scene.entities.size(), entities);  // the second stage replaces the first
+    EXPECT_EQ(document.scene.entities.size(), entities);  // the second stage replaces the first
     EXPECT_EQ(tab().status.text,
               "[09:05:03] 3B stadyuma 6-eksen beceri radarı & 6 duran top vurucu noktası kuruldu (13 objs)");
 }

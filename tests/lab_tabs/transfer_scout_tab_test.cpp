@@ -11,19 +11,18 @@
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/club/transfer_scouting.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 
-class TransferScoutTab : public LabTabTest {
+class TransferScoutTab : public LabPageTest {
 public:
-    TransferScoutTab() { transfer_scout_tab_state() = TransferScoutTabState{}; }
-    jov::TransferScoutWorkspaceSnapshot& group() { return state.features.jov_workspace.transfer_scout; }
-    jov::TransferScoutDirector& market() { return state.features.shared->transfer_scout; }
-    jov::ClubManagementDirector& staff() { return state.features.shared->club_management; }
+    jov::TransferScoutWorkspaceSnapshot& group() { return features->jov_workspace.transfer_scout; }
+    jov::TransferScoutDirector& market() { return features->shared->transfer_scout; }
+    jov::ClubManagementDirector& staff() { return features->shared->club_management; }
     TransferScoutLab lab() { return TransferScoutLab{market(), staff(), group()}; }
 
     static jov::ScoutedCandidate candidate(std::string id, std::string name) {

@@ -1268,15 +1268,15 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_skill_setpiece({s.labs->director<jov::PlayerSkillSetPieceDirector>(),
                                    s.features.jov_workspace.player_skill_set_piece},
-                                  skill_setpiece_tab_state(), t, Language::English);
-             return skill_setpiece_tab_state().status.text;
+                                  s.labs->get<labs::SkillSetpieceModule>().tab, t, Language::English);
+             return s.labs->get<labs::SkillSetpieceModule>().tab.status.text;
          }},
         {"open_player_motor_lab", "studio_player_motor_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_player_motor({s.labs->director<jov::PlayerMotorBallPerfDirector>(),
                                  s.features.jov_workspace.player_motor_perf},
-                                player_motor_tab_state(), t, Language::English);
-             return player_motor_tab_state().status.text;
+                                s.labs->get<labs::PlayerMotorModule>().tab, t, Language::English);
+             return s.labs->get<labs::PlayerMotorModule>().tab.status.text;
          }},
         {"open_playstyle_adapter_lab", "studio_playstyle_adapter_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
@@ -1296,8 +1296,8 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_pad_trace({s.labs->director<jov::PadTraceRealismAuthorityDirector>(),
                               s.features.jov_workspace.pad_trace_realism},
-                             pad_trace_tab_state(), t, Language::English);
-             return pad_trace_tab_state().status.text;
+                             s.labs->get<labs::PadTraceRealismModule>().tab, t, Language::English);
+             return s.labs->get<labs::PadTraceRealismModule>().tab.status.text;
          }},
     };
     StudioHooks hooks;

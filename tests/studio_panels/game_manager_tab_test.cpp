@@ -128,11 +128,7 @@ protected:
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
         realism_replay_tab_state() = RealismReplayTabState{};
-        skill_setpiece_tab_state() = SkillSetPieceTabState{};
-        player_motor_tab_state() = PlayerMotorTabState{};
-        pad_trace_tab_state() = PadTraceTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
-        transfer_scout_tab_state() = TransferScoutTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -489,104 +485,6 @@ TEST_F(GameManagerTabFrames, TheWasmTelemetryPageLeavesItsDoublesAloneAndLinesUp
     }
 }
 
-TEST_F(GameManagerTabFrames, TheSkillTabsStatsStayIn40Through99AndItsButtonsReachTheGroup) {
-    state_->plugins.requested_game_manager_subtab = 38;
-    frames_until_taken();
-    const auto& stats = state_->labs->director<jov::PlayerSkillSetPieceDirector>().config.stats;
-    const auto& group = state_->features.jov_workspace.player_skill_set_piece;
-    click(widget("stopper-cb"));
-    EXPECT_EQ(group.archetype_preset, "stopper-cb");
-    EXPECT_EQ(group.role, "DF");
-    EXPECT_EQ(skill_setpiece_tab_state().status.text.find("Applied player skill archetype: stopper-cb"), 11u);
-
-    const ImVec2 dribbling = widget_left("Dribbling (40-99)");
-    drag(dribbling, ImVec2(dribbling.x - 150.0f, dribbling.y));
-    EXPECT_EQ(stats.dribbling, 40);
-    EXPECT_EQ(group.dribbling_stat, 40);
-    // A value typed into a slider is held to the range too.
-    type_into_slider("Finishing (40-99)", "150");
-    EXPECT_EQ(stats.finishing, 99);
-    EXPECT_EQ(group.finishing_stat, 99);
-
-    click(widget("Stage 3D Skill Radar & Takers"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_NE(skill_setpiece_tab_state().status.text.find("(13 objs)"), std::string::npos);
-    click(widget("Open Squad & Set-Pieces"));
-    EXPECT_EQ(state_->session.live_route, "index.html#career-squad?setpiece=free-kick-long&role=DF");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-    for (const bool tr : {true, false}) {
-        state_->language = language_of(tr);
-        frame();
-        frame();
-        EXPECT_EQ(selected_, tab_id("###JovSkillSpTab"));
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
-    }
-}
-
-TEST_F(GameManagerTabFrames, TheMotorTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->labs->director<jov::PlayerMotorBallPerfDirector>();
-    d.target_speed_mps = 0.1;
-    d.turn_angle_deg = 33.3;
-    d.opponent_distance_m = 0.7;
-    d.rendezvous_distance_m = 2.1;
-    d.target_p95_frame_ms = 8.1;
-    state_->plugins.requested_game_manager_subtab = 44;
-    frames_until_taken();
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(d.target_speed_mps, 0.1);
-    EXPECT_EQ(d.turn_angle_deg, 33.3);
-    EXPECT_EQ(d.opponent_distance_m, 0.7);
-    EXPECT_EQ(d.rendezvous_distance_m, 2.1);
-    EXPECT_EQ(d.target_p95_frame_ms, 8.1);
-
-    const auto& group = state_->features.jov_workspace.player_motor_perf;
-    click(widget("close-control-pivot"));
-    EXPECT_EQ(group.preset_id, "close-control-pivot");
-    EXPECT_EQ(player_motor_tab_state().status.text.find("Applied PlayerMotor/Perf preset: close-control-pivot"), 11u);
-    const ImVec2 p95 = widget_left("Target P95 Frame (ms)");
-    drag(p95, ImVec2(p95.x + 400.0f, p95.y));
-    EXPECT_EQ(d.target_p95_frame_ms, 18.0);
-    EXPECT_FALSE(group.meets120_fps_budget);
-    click(widget("Stage 3D Capsules, Carry Arc & 120 FPS Beacon"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open PlayerMotor Lab"));
-    EXPECT_EQ(state_->session.live_route.rfind("playermotor.html?preset=close-control-pivot&dribble=", 0), 0u)
-        << state_->session.live_route;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
-TEST_F(GameManagerTabFrames, ThePadTabsSeatsAndSchemaReachTheGroup) {
-    auto& config = state_->labs->director<jov::PadTraceRealismAuthorityDirector>().config;
-    config.pass_completion = 0.1;
-    config.goals_per_match = 2.7;
-    state_->plugins.requested_game_manager_subtab = 49;
-    frames_until_taken();
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(config.pass_completion, 0.1);  // below the slider's range, still left alone
-    EXPECT_EQ(config.goals_per_match, 2.7);
-
-    const auto& group = state_->features.jov_workspace.pad_trace_realism;
-    ASSERT_TRUE(config.second_seat_human);
-    click(widget("Second Seat Human"));
-    EXPECT_FALSE(config.second_seat_human);
-    EXPECT_EQ(group.keyboard_mode, "solo");
-    const ImVec2 schema = widget_left("Authority Schema (v1/v2)");
-    drag(schema, ImVec2(schema.x - 100.0f, schema.y));
-    EXPECT_EQ(config.replay_schema_version, 1);
-    EXPECT_EQ(group.replay_player_model, "fullbody");
-    state_->language = language_of(true);
-    frame();
-    click(widget("P2 Pad"));  // the same label in Turkish
-    EXPECT_TRUE(config.seat1_has_pad);
-    click(widget("Maç / Gerçekçilik Rotasını Aç"));
-    EXPECT_EQ(state_->session.live_route, "index.html#game?from=studio&kb=solo&traceV=2&model=fullbody");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 TEST_F(GameManagerTabFrames, TheCoreTabsDrawCleanlyInBothLanguages) {
     shell_.build_status = "✗ Push failed";
     state_->features.v3_flag_overrides_snapshot.home_off = {"press", "width", "depth"};
@@ -813,36 +711,6 @@ TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTh
     expect_drawn_cleanly({21});
 }
 
-TEST_F(GameManagerTabFrames, TheTransferTabsRolesSearchSelectionSignAndWagesAnswerTheMouse) {
-    state_->plugins.requested_game_manager_subtab = 20;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovTransferScoutTab"));
-    // The contracts column starts at the top beside the scouting.
-    EXPECT_LT(widget("Transfer Budget (€)").y, widget("🔍 Run Scouting Search").y);
-    auto& market = state_->features.shared->transfer_scout;
-    auto& group = state_->features.jov_workspace.transfer_scout;
-    click(widget("Intl"));
-    EXPECT_EQ(group.scout_role_id, "international-scout");
-    click(widget("🔍 Run Scouting Search"));
-    EXPECT_EQ(transfer_scout_tab_state().scout_seed, 2027067u);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Generated scouting report: ", 0), 0u) << shell_.build_status;
-    ASSERT_GE(market.candidates.size(), 2u);
-    frame();
-    click(widget(shortlist_row(market.candidates[1], false)));
-    EXPECT_EQ(transfer_scout_tab_state().selected_cand_idx, 1);
-    const std::size_t squad = market.squad.size();
-    click(widget("✍️ Sign / Transfer Candidate"));
-    EXPECT_EQ(market.owns_player(market.candidates[1].id), market.squad.size() == squad + 1);
-    EXPECT_EQ(group.transfer_budget, market.transfer_budget);
-    const int budget = group.transfer_budget, wages = market.total_weekly_wages();
-    click(widget("💶 Pay Weekly Wages"));
-    EXPECT_EQ(group.transfer_budget, budget - wages);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Paid weekly player wages: -" + std::to_string(wages) + "€ (", 0), 0u);
-    click(widget("Reset Starter Squad"));
-    EXPECT_EQ(group.transfer_budget, 85000);
-    expect_drawn_cleanly({20});
-}
-
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
@@ -861,16 +729,16 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
-                       skill_setpiece_tab_state(), 2, Language::Turkish);
+                       state_->labs->get<labs::SkillSetpieceModule>().tab, 2, Language::Turkish);
     press_player_motor_preset(PlayerMotorLab{state_->labs->director<jov::PlayerMotorBallPerfDirector>(),
                                              state_->features.jov_workspace.player_motor_perf},
-                              player_motor_tab_state(), 1, Language::English);
+                              state_->labs->get<labs::PlayerMotorModule>().tab, 1, Language::English);
     state_->labs->director<jov::PlayerMotorBallPerfDirector>().dribble_mode = "dash";  // none of the four items
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
     state_->labs->get<labs::PlaystyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
     press_pad_trace_preset(PadTraceLab{state_->labs->director<jov::PadTraceRealismAuthorityDirector>(),
                                        state_->features.jov_workspace.pad_trace_realism},
-                           pad_trace_tab_state(), 2, Language::English);
+                           state_->labs->get<labs::PadTraceRealismModule>().tab, 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
                                             state_->features.jov_workspace.wasm_ffi_gpf},
                               state_->labs->get<labs::WasmFfiGpfModule>().tab, 2, Language::English);
