@@ -248,8 +248,7 @@ void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     left.dim(goal_net_frame_line(director, impact));
     std::vector<float> profile(impact.back_bulge_profile.size());
     for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = static_cast<float>(impact.back_bulge_profile[i]);
-    left.canvas(lab::bar_chart("##NetBulgeProfile", std::move(profile), 0.0f, 1.15f,
-                               std::string(pick(kText.profile, tr)), 52.0f));
+    left.histogram("##NetBulgeProfile", profile, 0.0f, 1.15f, std::string(pick(kText.profile, tr)), 52.0f);
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     id_combo(right, kText.ball, c.ball_physics_id, kBalls, GoalNetPick::BallPhysics);

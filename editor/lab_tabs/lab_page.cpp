@@ -372,37 +372,6 @@ void LabPage::action(std::string label, PageAction press, std::optional<LabColou
     actions.push_back(PageButton{std::move(label), std::move(press), highlight, false, false});
 }
 
-PageCanvas bar_chart(std::string id, std::vector<float> values, float lo, float hi, std::string overlay, float height) {
-    PageCanvas c;
-    c.id = std::move(id);
-    c.height = height;
-    c.draw = [values = std::move(values), lo, hi, overlay = std::move(overlay)](DrawSink& sink, const CanvasPlace& at) {
-        // The toolkit's frame and plot colours and its frame padding, so that a chart looks like its own plots.
-        constexpr Vec2 kPadding{4.0f, 3.0f};
-        const Rgba8 frame = rgba8_from_unit(0.16f, 0.29f, 0.48f, 0.54f);
-        const Rgba8 bar = rgba8_from_unit(0.90f, 0.70f, 0.00f, 1.00f);
-        const Vec2 end{at.origin.x + at.size.x, at.origin.y + at.size.y};
-        sink.rect_filled(at.origin, end, frame, 0.0f);
-        const Vec2 inner{at.origin.x + kPadding.x, at.origin.y + kPadding.y};
-        const float inner_w = at.size.x - 2.0f * kPadding.x, inner_h = at.size.y - 2.0f * kPadding.y;
-        if (!values.empty() && inner_w > 0.0f && inner_h > 0.0f && hi > lo) {
-            const float step = inner_w / static_cast<float>(values.size());
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                if (std::isnan(values[i])) continue;
-                const float share = (std::clamp(values[i], lo, hi) - lo) / (hi - lo);
-                const float x0 = inner.x + step * static_cast<float>(i);
-                const float x1 = x0 + std::max(step - 1.0f, 1.0f);
-                const float bottom = inner.y + inner_h;
-                if (share > 0.0f) sink.rect_filled(Vec2{x0, bottom - share * inner_h}, Vec2{x1, bottom}, bar, 0.0f);
-            }
-        }
-        if (!overlay.empty()) {
-            const Vec2 size = sink.text_size(overlay);
-            sink.text(Vec2{inner.x + std::max(inner_w - size.x, 0.0f) * 0.5f, inner.y}, Rgba8{255, 255, 255, 255}, overlay);
-        }
-    };
-    return c;
-}
 
 std::optional<StatusLine> page_status_line(const LabStatus& status) {
     if (status.text.empty()) return std::nullopt;

@@ -471,10 +471,6 @@ inline constexpr std::string_view kTableStageLabel = "3B Sahneye Kur (12 Nesne)"
 inline constexpr std::string_view kTableSendLabel = "Canli Oyuna Gonder (Workspace + Komut)";
 inline constexpr std::string_view kTableOpenLabel = "Canli JOV Rotasini Ac";
 
-/// A bar chart as a canvas `height` high and as wide as its region: a frame, the values as bars side by side inside its
-/// padding, each filled up from the bottom to where its value lies between `lo` and `hi` (held to them; a value that is
-/// not a number, or a range that is empty, draws no bar), and `overlay` centred at the top (none when empty).
-PageCanvas bar_chart(std::string id, std::vector<float> values, float lo, float hi, std::string overlay, float height);
 
 /// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
 using DrawPage = std::size_t (*)(const LabPage& page);

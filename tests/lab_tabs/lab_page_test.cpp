@@ -398,31 +398,6 @@ TEST(LabPage, AColumnPageCarriesItsPresetsAndItsThreeActionsOverTheSteps) {
     EXPECT_EQ(done, (std::vector<std::string>{"copy", "stage", "copy", "copy", "copy"}));
 }
 
-// A bar chart fills its frame, then one bar per value up from the bottom inside the padding, held to the range (none for
-// a value that is not a number, at the bottom, or over an empty range), and centres its caption at the top.
-TEST(LabPage, ABarChartDrawsItsBarsHeldToTheRangeUnderItsCaption) {
-    const PageCanvas chart = bar_chart("##Bars", {0.5f, NAN, 2.0f, -1.0f}, 0.0f, 1.0f, "ab", 26.0f);
-    EXPECT_EQ(chart.id, "##Bars");
-    EXPECT_EQ(chart.width, 0.0f);  // as wide as its region
-    EXPECT_EQ(chart.height, 26.0f);
-    RecordingDrawSink sink;  // 7 px a character
-    chart.draw(sink, CanvasPlace{Vec2{10.0f, 20.0f}, Vec2{108.0f, 26.0f}});
-    const std::vector<DrawCommand> rects = sink.of(DrawOp::RectFilled);
-    ASSERT_EQ(rects.size(), 3u);
-    EXPECT_EQ(rects[0].points, (std::vector<Vec2>{{10.0f, 20.0f}, {118.0f, 46.0f}}));  // the frame
-    EXPECT_EQ(rects[1].points, (std::vector<Vec2>{{14.0f, 33.0f}, {38.0f, 43.0f}}));  // half way up
-    EXPECT_EQ(rects[2].points, (std::vector<Vec2>{{64.0f, 23.0f}, {88.0f, 43.0f}}));  // held to the top
-    EXPECT_EQ(rects[1].colour, rgba8_from_unit(0.90f, 0.70f, 0.00f, 1.00f));
-    const std::vector<DrawCommand> texts = sink.of(DrawOp::Text);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "ab");
-    EXPECT_EQ(texts[0].points, (std::vector<Vec2>{Vec2{57.0f, 23.0f}}));
-
-    RecordingDrawSink empty;
-    bar_chart("##None", {0.5f}, 1.0f, 1.0f, "", 26.0f).draw(empty, CanvasPlace{Vec2{0.0f, 0.0f}, Vec2{50.0f, 26.0f}});
-    EXPECT_EQ(empty.count(DrawOp::RectFilled), 1u);  // the frame alone
-    EXPECT_EQ(empty.count(DrawOp::Text), 0u);
-}
 
 }  // namespace
 }  // namespace quor::editor::lab
