@@ -176,6 +176,8 @@ TEST(LabPageShots, EveryPageAskedForIsDrawnInBothLanguages) {
         const Shot& shot = shots[index];
         if (step % kFramesPerShot == 0) {
             s.language = shot.turkish ? Language::Turkish : Language::English;
+            // Each language has windows of its own, laid out when first drawn: lay them out over the whole screen.
+            s.dock.reset_layout = true;
             s.dock.workspace_mode = 1;  // the football tools, with the game manager in front
             s.dock.requested_tool_tab = "jov_game_manager";
             if (shot.position >= 5) s.plugins.requested_game_manager_subtab = shot.position - 1;
