@@ -7,10 +7,6 @@
 #include "jov/motion/rig_tuning_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line, the two view toggles, the edited
 /// joint, the clip phase and the touch frame.

@@ -6,10 +6,6 @@
 #include "editor/labs/lab_module.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The cue browser's category filter and search text, kept for the life of the process.
 struct AudioTabState {

@@ -9,10 +9,6 @@
 #include "jov/rules/presentation/match_audio_synth.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status and the synthesis caches.
 struct AudioPaletteTabState {

@@ -9,10 +9,6 @@
 #include "jov/rules/match_ai/training_drills.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved).
 struct BallTrainingTabState {

@@ -6,10 +6,6 @@
 #include "editor/labs/lab_module.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// What the next clicked shot is, kept for the life of the process (never saved).
 struct BroadcastAnalyticsTabState {

@@ -7,10 +7,6 @@
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line.
 struct CareerDevSimStaffTabState {

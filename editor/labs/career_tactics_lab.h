@@ -10,10 +10,6 @@
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The note the lab's status line shows until the first action.
 inline constexpr std::string_view kCareerTacticsReadyNote =

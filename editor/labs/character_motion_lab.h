@@ -6,10 +6,6 @@
 #include "jov/motion/character_motion_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line.
 struct CharacterMotionTabState {

@@ -7,10 +7,6 @@
 #include "editor/labs/lab_module.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values, kept for the life of the process and never saved.
 struct ChoreoLabTabState {

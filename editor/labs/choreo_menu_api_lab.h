@@ -10,10 +10,6 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The note the status line shows until the first action.
 inline constexpr std::string_view kChoreoMenuApiReadyNote =

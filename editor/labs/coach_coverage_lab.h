@@ -6,10 +6,6 @@
 #include "jov/rules/tactics/coach_coverage_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved).
 struct CoachCoverageTabState {

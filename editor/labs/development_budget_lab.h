@@ -8,10 +8,6 @@
 #include "engine/render/render_settings.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved).
 struct DevelopmentTabState {

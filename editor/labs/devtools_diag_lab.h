@@ -9,10 +9,6 @@
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The note the lab's status line shows until the first action.
 inline constexpr std::string_view kDevtoolsDiagReadyNote =

@@ -3,13 +3,6 @@
 
 #include "editor/labs/lab_module.h"
 
-namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
-}  // namespace quor::editor
-
 namespace quor::editor::labs {
 
 struct FacilityModule {

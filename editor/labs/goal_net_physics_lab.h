@@ -10,10 +10,6 @@
 #include "jov/rules/match_physics/goal_net_cloth.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line and the last cloth impact.
 struct GoalNetPhysicsTabState {

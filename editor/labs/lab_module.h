@@ -6,10 +6,11 @@
 //   static constexpr LabPlace place{...};   its place in the bar
 //   using Director = jov::X; Director director;   the registered director it directs, when it has one
 //   void prepare_staging();   the state its staging command sets first, when it has one
-//   void page(LabTabContext& ctx);   its page, defined in its tab source, reaching its director as `director`
-// The module is the place for everything the lab keeps: a lab's own values between frames (its tab state: status
-// line, selections) belong in it as members beside its director. Only the game manager calls `page`, so the
-// studio's headless core and its tests link without the tabs.
+//   LabTabState tab;   its own values between frames (status line, selections), beside its director
+//   void page(LabPageContext& ctx, lab::LabPage& page);   builds its page as data, defined in its tab source
+// The module is the place for everything the lab keeps. Only the game manager calls `page`, so the studio's
+// headless core and its tests link without the tabs. (A lab not yet on a page declares `page(LabTabContext&)` and
+// draws itself.)
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,10 @@
 namespace quor::editor {
 
 struct LabTabContext;
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
 
 /// Which catalogue count a lab's label shows.
 enum class SubTabCount : std::uint8_t { None, V3Flags, Clubs, ZavoniClips, ChoreoEntries };

@@ -6,10 +6,6 @@
 #include "jov/rules/match_flow/live_match_runtime_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved).
 struct LiveMatchRuntimeTabState {

@@ -9,10 +9,6 @@
 #include "jov/rules/tactics/match_manager_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line, the evidence and policy the
 /// decisions are made from, the owner lock and the two squad selections.

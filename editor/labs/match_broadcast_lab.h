@@ -6,10 +6,6 @@
 #include "jov/rules/presentation/match_broadcast_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line.
 struct MatchBroadcastTabState {

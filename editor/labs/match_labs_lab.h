@@ -9,10 +9,6 @@
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line and the measured slot.
 struct MatchLabsTabState {

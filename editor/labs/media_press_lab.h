@@ -9,10 +9,6 @@
 #include "editor/labs/lab_module.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The caption a new post starts with.
 inline constexpr std::string_view kMediaFirstCaption = "Derbi galibiyetiyle taraftarımızı coşturduk! #JOV2027";

@@ -10,10 +10,6 @@
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The note the lab's status line shows until the first action.
 inline constexpr std::string_view kMilestonesProbeReadyNote =

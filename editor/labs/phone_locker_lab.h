@@ -10,10 +10,6 @@
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The note the status line shows until the first action.
 inline constexpr std::string_view kPhoneLockerReadyNote =

@@ -10,10 +10,6 @@
 #include "jov/rules/tactics/play_style_adapter_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line, the focused squad player and
 /// the two colours of the appearance atlas.

@@ -9,10 +9,6 @@
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line, the contact frame and the
 /// supporting foot of the probe.

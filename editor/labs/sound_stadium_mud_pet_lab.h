@@ -7,10 +7,6 @@
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved).
 struct SoundStadiumMudPetTabState {

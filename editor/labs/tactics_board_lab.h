@@ -6,10 +6,6 @@
 #include "jov/lab/lab_squads.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The board's own values for the life of the process (never saved).
 struct TacticsBoardTabState {

@@ -9,10 +9,6 @@
 #include "jov/rules/tactics/tactical_plan_catalogue.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved): its status line, the selected slot and the
 /// active macro moment.

@@ -10,10 +10,6 @@
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The note the lab's status line shows until the first action.
 inline constexpr std::string_view kTrophiesMediaReadyNote =

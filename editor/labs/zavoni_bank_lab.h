@@ -6,10 +6,6 @@
 #include "editor/labs/lab_module.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The table's filters, kept for the life of the process and never saved.
 struct ZavoniBankTabState {
