@@ -1,22 +1,22 @@
 #include "editor/lab_tabs/competition_kit_tab.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "editor/editor_state.h"
+#include "editor/document/studio_document.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
-#include "editor/shell/cockpit_operations.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/competition_kit_lab.h"
-#include "editor/services/renderer_link.h"
+#include "editor/labs/lab_page_context.h"
 #include "engine/core/text_util.h"
 #include "engine/world/kit_textures.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
-#include "imgui.h"
 #include "jov/rules/career/competition.h"
 
 namespace quor::editor {
@@ -101,14 +101,11 @@ struct FormatButton {
 constexpr FormatButton kFormats[] = {{"league", &Texts::league}, {"cup", &Texts::cup}, {"nations", &Texts::nations}};
 
 constexpr float kCardHeight = 132.0f;
+constexpr float kCardWidth = 200.0f;  // the cards' canvas is two of them and their gap, scaled down when narrower
+constexpr float kBracketHeight = 195.0f;
 
 /// The message with the lab clock's time last inside the closing parenthesis.
 std::string timed(std::string message) { return message + lab::now_hms() + ")"; }
-
-void report(lab::LabStatus& status, std::string text) {
-    status.ok = true;
-    status.text = std::move(text);
-}
 
 Rgba8 hex_rgba(std::uint32_t hex, std::uint8_t alpha = 255) {
     return Rgba8{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
@@ -128,11 +125,6 @@ std::string team_name(const jov::CompetitionDirector& d, std::string_view id, st
 }
 
 }  // namespace
-
-CompetitionKitTabState& competition_kit_tab_state() {
-    static CompetitionKitTabState state;
-    return state;
-}
 
 // --- kit forge ---------------------------------------------------------------------------------------------------
 
@@ -154,14 +146,14 @@ lab::StatusLine kit_contrast_line(std::uint32_t home_shirt, std::uint32_t away_s
 void auto_fix_away_kit(Group& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false);
     write_away_colours(g, compute_auto_away_kit(home.shirt_hex, home.shorts_hex, g.away_pattern));
-    report(status, timed(std::string(pick(kText.auto_fixed, lang))));
+    status = lab::LabStatus{true, timed(std::string(pick(kText.auto_fixed, lang)))};
 }
 
 void generate_third_kit(Group& g, lab::LabStatus& status, Language lang) {
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
     write_away_colours(g, compute_auto_third_kit(home.shirt_hex, away.shirt_hex, {}));
     g.away_pattern = 0;
-    report(status, timed(std::string(pick(kText.third_made, lang))));
+    status = lab::LabStatus{true, timed(std::string(pick(kText.third_made, lang)))};
 }
 
 void apply_kit_colour_preset(Group& g, bool away, std::size_t index) {
@@ -180,16 +172,19 @@ void store_kit_colour(std::string& text, const float (&rgb)[3]) {
 }
 
 std::size_t dress_3d_squad(const CompetitionKitLab& lab, lab::LabStatus& status, Language lang) {
-    EditorState& s = lab.state;
-    lab::LabStageTarget target = lab::studio_stage_target(s, lab.shell, lab.renderer);
-    if (lab::stage_needs_template(s.document.current_template) && !lab::load_for_stage(target, ProjectTemplate::FootballStadium)) {
-        status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, lang)) + " (")};
-        return 0;
+    const FootballStage& stage = lab.stage;
+    if (lab::stage_needs_template(stage.document.current_template)) {
+        if (lab.target == nullptr) {
+            stage.load_template(ProjectTemplate::FootballStadium, lab.renderer);
+        } else if (!lab::load_for_stage(*lab.target, ProjectTemplate::FootballStadium)) {
+            status = lab::LabStatus{false, timed(std::string(pick(lab::kStageHeld, lang)) + " (")};
+            return 0;
+        }
     }
-    const std::size_t n = apply_studio_kits_3d(s.features, s.document.scene, lab.renderer);
-    s.session.live_view = false;
-    report(status, timed(std::string(pick(kText.dressed, lang)) + std::to_string(n) +
-                         std::string(pick(kText.players, lang))));
+    const std::size_t n = apply_studio_kits_3d(stage.features, stage.document.scene, lab.renderer);
+    stage.live_view = false;
+    status = lab::LabStatus{true, timed(std::string(pick(kText.dressed, lang)) + std::to_string(n) +
+                                        std::string(pick(kText.players, lang)))};
     return n;
 }
 
@@ -211,12 +206,12 @@ std::string kit_design_payload(const Group& g) {
 }
 
 bool sync_kits_live(const CompetitionKitLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
-    EditorState& s = lab.state;
-    apply_studio_kits_3d(s.features, s.document.scene, lab.renderer);
+    FootballFeatures& f = lab.stage.features;
+    apply_studio_kits_3d(f, lab.stage.document.scene, lab.renderer);
     // The save's own toast tells of a failure; the command goes out either way.
     const bool saved = lab::sync_lab(link, "apply_kit_design", nullptr,
-                                     [&s] { return kit_design_payload(s.features.jov_workspace.competition_kit); });
-    report(status, timed(std::string(pick(kText.synced, lang))));
+                                     [&f] { return kit_design_payload(f.jov_workspace.competition_kit); });
+    status = lab::LabStatus{true, timed(std::string(pick(kText.synced, lang)))};
     return saved;
 }
 
@@ -291,37 +286,37 @@ std::span<const int> team_count_choices(std::string_view format) {
     return {};
 }
 
-void rebuild_competition_when_empty(EditorState& state, CompetitionKitTabState& tab) {
-    if (!state.features.shared->competition_director.teams.empty()) return;
-    const Group& g = state.features.jov_workspace.competition_kit;
+void rebuild_competition_when_empty(FootballFeatures& features, CompetitionKitTabState& tab) {
+    if (!features.shared->competition_director.teams.empty()) return;
+    const Group& g = features.jov_workspace.competition_kit;
     if (tab.refused && *tab.refused == g) return;
-    const bool accepted = rebuild_competition_from_workspace(state.features);
+    const bool accepted = rebuild_competition_from_workspace(features);
     tab.refused = accepted ? std::nullopt : std::optional<Group>(g);
 }
 
-void press_competition_format(EditorState& state, std::string_view format) {
-    Group& g = state.features.jov_workspace.competition_kit;
+void press_competition_format(FootballFeatures& features, std::string_view format) {
+    Group& g = features.jov_workspace.competition_kit;
     g.format = std::string(format);
     g.team_count = Group::normalize_team_count(format, g.team_count);
     // The competitions' names are Turkish in both studio languages.
     g.competition_label = format == "league" ? "JOV ELIT LIG" : format == "cup" ? "JOV KUPASI" : "JOV ULUSLAR KUPASI";
-    rebuild_competition_from_workspace(state.features);
+    rebuild_competition_from_workspace(features);
 }
 
-void press_team_count(EditorState& state, int count) {
-    state.features.jov_workspace.competition_kit.team_count = count;
-    rebuild_competition_from_workspace(state.features);
+void press_team_count(FootballFeatures& features, int count) {
+    features.jov_workspace.competition_kit.team_count = count;
+    rebuild_competition_from_workspace(features);
 }
 
 void store_competition_seed(Group& g, std::uint32_t value) { g.seed = std::max<std::uint32_t>(value, 1); }
 
-void new_competition_draw(EditorState& state, lab::LabStatus& status, Language lang) {
-    Group& g = state.features.jov_workspace.competition_kit;
+void new_competition_draw(FootballFeatures& features, lab::LabStatus& status, Language lang) {
+    Group& g = features.jov_workspace.competition_kit;
     store_competition_seed(g, g.seed + 1u);  // past the largest seed: 0, held to 1
-    rebuild_competition_from_workspace(state.features);
-    const std::size_t fixtures = state.features.shared->competition_director.fixtures.size();
-    report(status, timed(std::string(pick(kText.drawn, lang)) + std::to_string(fixtures) +
-                         std::string(pick(kText.fixtures, lang))));
+    rebuild_competition_from_workspace(features);
+    const std::size_t fixtures = features.shared->competition_director.fixtures.size();
+    status = lab::LabStatus{true, timed(std::string(pick(kText.drawn, lang)) + std::to_string(fixtures) +
+                                        std::string(pick(kText.fixtures, lang)))};
 }
 
 void simulate_one_fixture(jov::CompetitionDirector& d, lab::LabStatus& status) {
@@ -335,20 +330,21 @@ void simulate_one_fixture(jov::CompetitionDirector& d, lab::LabStatus& status) {
                              std::to_string(f != nullptr ? f->away_goals : 0) + " " +
                              (away != nullptr ? away->short_code : std::string("AWY")) +
                              (f != nullptr && f->decided_on_penalties ? " [PEN]" : "") + " (" + lab::now_hms() + ")";
-    report(status, std::string(detail::utf8_truncate(text, 159)));
+    status = lab::LabStatus{true, std::string(detail::utf8_truncate(text, 159))};
 }
 
 void simulate_competition_round(jov::CompetitionDirector& d, lab::LabStatus& status, Language lang) {
     const std::size_t n = d.simulate_current_round();
-    report(status, timed(std::string(pick(kText.round_done, lang)) + std::to_string(n) +
-                         std::string(pick(kText.matches, lang))));
+    status = lab::LabStatus{true, timed(std::string(pick(kText.round_done, lang)) + std::to_string(n) +
+                                        std::string(pick(kText.matches, lang)))};
 }
 
 void simulate_to_champion(jov::CompetitionDirector& d, lab::LabStatus& status, Language lang) {
     const std::size_t n = d.simulate_all_remaining();
     const jov::CompetitionTeam* champion = d.champion_team_id.empty() ? nullptr : d.find_team(d.champion_team_id);
-    report(status, timed(std::string(pick(kText.champion_is, lang)) + (champion != nullptr ? champion->name : "?") +
-                         " (" + std::to_string(n) + std::string(pick(kText.matches, lang))));
+    const std::string name = champion != nullptr ? champion->name : "?";
+    status = lab::LabStatus{true, timed(std::string(pick(kText.champion_is, lang)) + name + " (" + std::to_string(n) +
+                                        std::string(pick(kText.matches, lang)))};
 }
 
 std::string competition_mode_payload(const Group& g) {
@@ -356,10 +352,8 @@ std::string competition_mode_payload(const Group& g) {
     return lab::build_payload(entries);
 }
 
-std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                 Language lang) {
+std::string open_competition_hub(const Group& g, const lab::LabLiveLink& link, lab::LabStatus& status, Language lang) {
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
-    const Group& g = state.features.jov_workspace.competition_kit;
     const std::string route = g.build_competition_launch_route();
     const std::string payload = competition_mode_payload(g);
     if (link.offer_command)
@@ -367,18 +361,18 @@ std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& lin
     else if (link.queue_command)
         link.queue_command("open_competition_mode", payload);
     if (link.navigate) link.navigate(route);
-    report(status, std::string(pick(kText.hub_opened, lang)) + route + " (" + lab::now_hms() + ")");
+    status = lab::LabStatus{true, std::string(pick(kText.hub_opened, lang)) + route + " (" + lab::now_hms() + ")"};
     return route;
 }
 
-bool play_next_fixture(EditorState& state, const std::function<void()>& launch) {
-    const jov::CompetitionDirector& d = state.features.shared->competition_director;
+bool play_next_fixture(FootballFeatures& features, const std::function<void()>& launch) {
+    const jov::CompetitionDirector& d = features.shared->competition_director;
     const jov::CompetitionFixture* f = d.next_ready_fixture();
     if (f == nullptr) return false;
     const jov::CompetitionTeam* home = d.find_team(f->home_team_id);
     const jov::CompetitionTeam* away = d.find_team(f->away_team_id);
     if (home == nullptr || away == nullptr) return false;
-    jov::VenueMatchPresetSnapshot& venue = state.features.jov_workspace.venue_preset;
+    jov::VenueMatchPresetSnapshot& venue = features.jov_workspace.venue_preset;
     venue.venue = "stadium";
     venue.home_club = home->name;
     venue.away_club = away->name;
@@ -461,182 +455,192 @@ std::vector<CompetitionLine> knockout_cup_lines(const jov::CompetitionDirector& 
     return lines;
 }
 
-// --- drawing -----------------------------------------------------------------------------------------------------
+// --- page --------------------------------------------------------------------------------------------------------
 
 namespace {
 
-void draw_lines(const std::vector<CompetitionLine>& lines) {
+void add_lines(lab::PageItems& items, const std::vector<CompetitionLine>& lines) {
     for (const CompetitionLine& line : lines) {
         if (line.separator)
-            lab::ui::separator();
+            items.separator();
         else if (line.dim)
-            lab::ui::dim_line(line.text);
+            items.dim(line.text);
         else if (line.colour)
-            lab::ui::coloured_line(line.text, *line.colour);
+            items.coloured(line.text, *line.colour);
         else
-            lab::ui::plain_line(line.text);
+            items.line(line.text);
     }
 }
 
-void draw_league_table(const jov::CompetitionDirector& d, Language tr) {
-    constexpr ImGuiTableFlags kFlags =
-        ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingStretchProp;
-    if (!ImGui::BeginTable("LeagueStandingsTbl", 7, kFlags)) return;
-    ImGui::TableSetupColumn("#", ImGuiTableColumnFlags_WidthFixed, 22.0f);
-    ImGui::TableSetupColumn(std::string(pick(kText.club, tr)).c_str(), ImGuiTableColumnFlags_WidthStretch);
-    ImGui::TableSetupColumn("O", ImGuiTableColumnFlags_WidthFixed, 24.0f);
-    ImGui::TableSetupColumn("G", ImGuiTableColumnFlags_WidthFixed, 24.0f);
-    ImGui::TableSetupColumn("B", ImGuiTableColumnFlags_WidthFixed, 24.0f);
-    ImGui::TableSetupColumn("AV", ImGuiTableColumnFlags_WidthFixed, 30.0f);
-    ImGui::TableSetupColumn("P", ImGuiTableColumnFlags_WidthFixed, 28.0f);
-    ImGui::TableHeadersRow();
+lab::PageTable league_table(const jov::CompetitionDirector& d, Language tr) {
+    lab::PageTable table;
+    table.id = "LeagueStandingsTbl";
+    table.columns = {{"#", 22.0f},  {std::string(pick(kText.club, tr)), 0.0f, 1.0f}, {"O", 24.0f}, {"G", 24.0f},
+                     {"B", 24.0f}, {"AV", 30.0f},                                     {"P", 28.0f}};
+    table.min_height = 0.0f;
+    table.scroll_sideways = true;
     const std::vector<jov::CompetitionStandingRow> rows = d.compute_standings("");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const jov::CompetitionStandingRow& r = rows[i];
-        ImGui::TableNextRow();
-        const std::string cells[] = {lab::format_text("%zu", i + 1), r.name,
-                                     lab::format_text("%d", r.played), lab::format_text("%d", r.wins),
-                                     lab::format_text("%d", r.draws), lab::format_text("%+d", r.goal_difference)};
-        for (const std::string& cell : cells) {
-            ImGui::TableNextColumn();
-            lab::ui::plain_line(cell);
-        }
-        ImGui::TableNextColumn();
-        lab::ui::coloured_line(lab::format_text("%d", r.points), kQualifiedColour);
+        lab::PageTableRow row;
+        row.cells = {lab::format_text("%zu", i + 1),        r.name,
+                     lab::format_text("%d", r.played),      lab::format_text("%d", r.wins),
+                     lab::format_text("%d", r.draws),       lab::format_text("%+d", r.goal_difference),
+                     lab::format_text("%d", r.points)};
+        row.colours.assign(row.cells.size(), std::nullopt);
+        row.colours.back() = kQualifiedColour;
+        table.rows.push_back(std::move(row));
     }
-    ImGui::EndTable();
+    return table;
 }
 
-void draw_kit_forge(const CompetitionKitLab& lab, CompetitionKitTabState& tab, lab::LabStatus& status, Language tr) {
-    Group& g = lab.state.features.jov_workspace.competition_kit;
-    lab::ui::coloured_line(pick(kText.forge_title, tr), kForgeTitleColour);
+/// Every action reports on the studio's status line.
+template <class Act>
+lab::PageAction reporting(LabPageContext& ctx, Act act) {
+    return [&ctx, act] { ctx.report_through([&](lab::LabStatus& status) { act(status); }); };
+}
+
+void kit_forge_section(lab::PageItems& items, LabPageContext& ctx, const CompetitionKitLab& lab,
+                       CompetitionKitTabState& tab, Language tr) {
+    Group& g = ctx.features.jov_workspace.competition_kit;
     const TeamKitDesign home = studio_kit_design(g, false), away = studio_kit_design(g, true);
-    const float w = kit_card_width(ImGui::GetContentRegionAvail().x);
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    lab::ui::draw_on_window([&](DrawSink& sink) {
-        draw_kit_preview_card(sink, origin, w, kCardHeight, home, pick(kText.home_kit, tr));
-        draw_kit_preview_card(sink, Vec2{origin.x + w + 10.0f, origin.y}, w, kCardHeight, away, pick(kText.away_kit, tr));
-    });
-    ImGui::Dummy(ImVec2(2.0f * w + 10.0f, 136.0f));
+
+    lab::PageCanvas cards;
+    cards.id = "##JovKitCards";
+    cards.width = 2.0f * kCardWidth + 10.0f;
+    cards.height = kCardHeight + 4.0f;
+    cards.own_units = true;
+    cards.draw = [home, away, tr](DrawSink& sink, const lab::CanvasPlace& at) {
+        const float w = kit_card_width(at.size.x);
+        draw_kit_preview_card(sink, at.origin, w, kCardHeight, home, pick(kText.home_kit, tr));
+        draw_kit_preview_card(sink, Vec2{at.origin.x + w + 10.0f, at.origin.y}, w, kCardHeight, away,
+                              pick(kText.away_kit, tr));
+    };
+    items.canvas(std::move(cards));
 
     const lab::StatusLine contrast = kit_contrast_line(home.shirt_hex, away.shirt_hex, tr);
-    lab::ui::coloured_line(contrast.text, contrast.colour);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.auto_fix, tr))) auto_fix_away_kit(g, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.third, tr))) generate_third_kit(g, status, tr);
+    items.coloured(contrast.text, contrast.colour);
+    items.same_line().small_button(std::string(pick(kText.auto_fix, tr)),
+                                   reporting(ctx, [&g, tr](lab::LabStatus& s) { auto_fix_away_kit(g, s, tr); }));
+    items.same_line().small_button(std::string(pick(kText.third, tr)),
+                                   reporting(ctx, [&g, tr](lab::LabStatus& s) { generate_third_kit(g, s, tr); }));
 
-    if (lab::ui::radio(pick(kText.edit_home, tr), !tab.edit_away)) tab.edit_away = false;
-    lab::ui::same_line();
-    if (lab::ui::radio(pick(kText.edit_away, tr), tab.edit_away)) tab.edit_away = true;
+    items.radio(std::string(pick(kText.edit_home, tr)), !tab.edit_away, [&tab] { tab.edit_away = false; });
+    items.same_line().radio(std::string(pick(kText.edit_away, tr)), tab.edit_away, [&tab] { tab.edit_away = true; });
     const bool away_side = tab.edit_away;
 
-    std::int32_t& pattern = kit_pattern_field(g, away_side);
+    const std::int32_t pattern = kit_pattern_field(g, away_side);
     std::vector<std::string> names;
     for (const KitPatternSpec& spec : all_kit_patterns()) names.emplace_back(is_turkish(tr) ? spec.label_tr : spec.label_en);
     const KitPatternSpec& shown = kit_pattern_spec(pattern);
-    std::size_t selected = pattern >= 0 && pattern < kKitPatternCount ? static_cast<std::size_t>(pattern) : names.size();
-    lab::ui::item_width(-1.0f);
-    if (lab::ui::combo(pick(kText.pattern_combo, tr), is_turkish(tr) ? shown.label_tr : shown.label_en, names, selected))
-        pattern = static_cast<std::int32_t>(selected);
+    const std::optional<std::size_t> selected =
+        pattern >= 0 && pattern < kKitPatternCount ? std::optional<std::size_t>(static_cast<std::size_t>(pattern))
+                                                   : std::nullopt;
+    items.width(-1.0f).combo(std::string(pick(kText.pattern_combo, tr)),
+                             std::string(is_turkish(tr) ? shown.label_tr : shown.label_en), std::move(names), selected,
+                             [&g, away_side](std::size_t row) {
+                                 kit_pattern_field(g, away_side) = static_cast<std::int32_t>(row);
+                             });
 
     const KitColourTexts texts = kit_colour_texts(g, away_side);
     const std::pair<const LabText*, std::string*> editors[] = {
         {&kText.shirt, texts.shirt}, {&kText.pattern, texts.pattern}, {&kText.shorts, texts.shorts}, {&kText.socks, texts.socks}};
     for (std::size_t i = 0; i < std::size(editors); ++i) {
-        if (i > 0) lab::ui::same_line();
+        if (i > 0) items.same_line();
         const KitRgb01 c = kit_hex_to_rgb01(parse_kit_hex(*editors[i].second, 0xFFFFFF));
-        float rgb[3] = {c.r, c.g, c.b};
-        if (lab::ui::colour_edit(pick(*editors[i].first, tr), rgb)) store_kit_colour(*editors[i].second, rgb);
+        std::string* text = editors[i].second;
+        items.colour(std::string(pick(*editors[i].first, tr)), std::array<float, 3>{c.r, c.g, c.b},
+                     [text](std::array<float, 3> rgb) {
+                         const float picked[3] = {rgb[0], rgb[1], rgb[2]};
+                         store_kit_colour(*text, picked);
+                     });
     }
 
-    lab::ui::dim_line(pick(kText.presets, tr));
+    items.dim(std::string(pick(kText.presets, tr)));
     const auto& presets = all_jov_kit_presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (i % 11 != 0) ImGui::SameLine(0.0f, 3.0f);
-        const std::string_view name = is_turkish(tr) ? presets[i].label_tr : presets[i].label_en;
+        if (i % 11 != 0) items.same_line();
+        const std::string name(is_turkish(tr) ? presets[i].label_tr : presets[i].label_en);
         const KitRgb01 c = kit_hex_to_rgb01(presets[i].shirt_hex);
-        ImGui::PushID(static_cast<int>(i));
-        if (lab::ui::colour_swatch(name, LabColour{c.r, c.g, c.b, 1.0f}, 18.0f, name))
-            apply_kit_colour_preset(g, away_side, i);
-        ImGui::PopID();
+        items.swatch(name, LabColour{c.r, c.g, c.b, 1.0f}, 18.0f, name,
+                     [&g, away_side, i] { apply_kit_colour_preset(g, away_side, i); });
     }
 
-    lab::ui::spacing();
-    if (lab::ui::button(pick(kText.dress, tr), kDressColour, true)) dress_3d_squad(lab, status, tr);
-    if (lab::ui::button(pick(kText.sync, tr), std::nullopt, true))
-        sync_kits_live(lab, lab::studio_live_link(lab.state), status, tr);
+    items.spacing();
+    items.button(std::string(pick(kText.dress, tr)),
+                 reporting(ctx, [lab, tr](lab::LabStatus& s) { dress_3d_squad(lab, s, tr); }), kDressColour, true);
+    items.button(std::string(pick(kText.sync, tr)),
+                 reporting(ctx, [&ctx, lab, tr](lab::LabStatus& s) { sync_kits_live(lab, ctx.link, s, tr); }),
+                 std::nullopt, true);
 }
 
-void draw_competition_engine(const LabTabContext& ctx, lab::LabStatus& status, Language tr) {
-    EditorState& s = ctx.state;
-    Group& g = s.features.jov_workspace.competition_kit;
-    jov::CompetitionDirector& d = s.features.shared->competition_director;
-    lab::ui::coloured_line(pick(kText.engine_title, tr), kEngineTitleColour);
+void competition_engine_section(lab::PageItems& items, LabPageContext& ctx, Language tr) {
+    FootballFeatures& f = ctx.features;
+    Group& g = f.jov_workspace.competition_kit;
+    jov::CompetitionDirector& d = f.shared->competition_director;
+
+    std::vector<std::string> formats;
+    std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < std::size(kFormats); ++i) {
-        if (i > 0) lab::ui::same_line();
-        const FormatButton& b = kFormats[i];
-        const std::optional<LabColour> highlight = g.format == b.id ? std::optional<LabColour>(kFormatColour) : std::nullopt;
-        if (lab::ui::small_button(pick(kText.*b.label, tr), highlight)) press_competition_format(s, b.id);
+        formats.emplace_back(pick(kText.*kFormats[i].label, tr));
+        if (g.format == kFormats[i].id) chosen = i;
     }
-    for (const int count : team_count_choices(g.format)) {
-        if (lab::ui::small_button(std::to_string(count))) press_team_count(s, count);
-        lab::ui::same_line();
-    }
-    lab::ui::item_width(82.0f);
-    std::uint32_t seed = g.seed;
-    if (lab::ui::u32_input(pick(kText.seed, tr), seed)) store_competition_seed(g, seed);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.new_draw, tr))) new_competition_draw(s, status, tr);
+    items.small_button_row(formats, [&f](std::size_t row) { press_competition_format(f, kFormats[row].id); }, chosen,
+                           kFormatColour);
+    const std::span<const int> counts = team_count_choices(g.format);
+    std::vector<std::string> count_labels;
+    for (const int count : counts) count_labels.push_back(std::to_string(count));
+    if (!count_labels.empty())
+        items.small_button_row(count_labels, [&f, counts](std::size_t row) { press_team_count(f, counts[row]); });
+    if (!count_labels.empty()) items.same_line();  // the seed follows the count buttons
+    items.width(82.0f).u32_input(std::string(pick(kText.seed, tr)), g.seed, [&g] { store_competition_seed(g, g.seed); });
+    items.same_line().small_button(std::string(pick(kText.new_draw, tr)),
+                                   reporting(ctx, [&f, tr](lab::LabStatus& s) { new_competition_draw(f, s, tr); }));
 
-    if (lab::ui::small_button(pick(kText.sim_one, tr))) simulate_one_fixture(d, status);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.sim_round, tr))) simulate_competition_round(d, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.sim_all, tr))) simulate_to_champion(d, status, tr);
+    items.small_button(std::string(pick(kText.sim_one, tr)),
+                       reporting(ctx, [&d](lab::LabStatus& s) { simulate_one_fixture(d, s); }));
+    items.same_line().small_button(std::string(pick(kText.sim_round, tr)),
+                                   reporting(ctx, [&d, tr](lab::LabStatus& s) { simulate_competition_round(d, s, tr); }));
+    items.same_line().small_button(std::string(pick(kText.sim_all, tr)),
+                                   reporting(ctx, [&d, tr](lab::LabStatus& s) { simulate_to_champion(d, s, tr); }));
 
-    if (lab::ui::small_button(pick(kText.hub, tr), kHubColour)) open_competition_hub(s, lab::studio_live_link(s), status, tr);
+    items.small_button(std::string(pick(kText.hub, tr)),
+                       reporting(ctx, [&ctx, &g, tr](lab::LabStatus& s) { open_competition_hub(g, ctx.link, s, tr); }),
+                       kHubColour);
     if (d.next_ready_fixture() != nullptr) {
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kText.play_next, tr))) {
-            RenderSettings* settings = ctx.renderer != nullptr ? ctx.renderer->settings : nullptr;
-            play_next_fixture(s, [&] { launch_jov_venue_live(s, ctx.shell, settings); });
-        }
+        // The venue launch writes the studio's line itself.
+        items.same_line().small_button(std::string(pick(kText.play_next, tr)), [&ctx, &f] {
+            play_next_fixture(f, [&ctx] {
+                if (ctx.launch_venue_live) ctx.launch_venue_live();
+            });
+        });
     }
 
     const lab::StatusLine progress = competition_progress_line(d, tr);
     if (d.champion_team_id.empty())
-        lab::ui::dim_line(progress.text);
+        items.dim(progress.text);
     else
-        lab::ui::coloured_line(progress.text, progress.colour);
+        items.coloured(progress.text, progress.colour);
 
-    lab::ui::begin_child("CompTableChild", 0.0f, 195.0f);
+    lab::PageItems& bracket = items.child("CompTableChild", kBracketHeight);
     switch (d.format) {
-        case jov::CompetitionFormat::Nations: draw_lines(nations_cup_lines(d, tr)); break;
-        case jov::CompetitionFormat::League: draw_league_table(d, tr); break;
-        case jov::CompetitionFormat::Cup: draw_lines(knockout_cup_lines(d, tr)); break;
+        case jov::CompetitionFormat::Nations: add_lines(bracket, nations_cup_lines(d, tr)); break;
+        case jov::CompetitionFormat::League: bracket.table(league_table(d, tr)); break;
+        case jov::CompetitionFormat::Cup: add_lines(bracket, knockout_cup_lines(d, tr)); break;
     }
-    lab::ui::end_child();
 }
 
 }  // namespace
 
-void labs::CompetitionKitModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    CompetitionKitTabState& tab = competition_kit_tab_state();
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
-
-    rebuild_competition_when_empty(s, tab);
-    lab::ui::begin_columns("JovCompKitCols", 2);
-    draw_kit_forge(CompetitionKitLab{s, ctx.renderer, &ctx.shell}, tab, status, tr);
-    lab::ui::next_column();
-    draw_competition_engine(ctx, status, tr);
-    lab::ui::end_columns();
-
-    // "Play Next Fixture" writes the studio's line itself; the tab's own reports go there only when they changed.
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::CompetitionKitModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const Language tr = ctx.language;
+    page.header = {std::string(pick(LabText{place.en, place.tr}, tr)), lab::LineStyle::Coloured, kForgeTitleColour};
+    rebuild_competition_when_empty(ctx.features, tab);
+    if (ctx.football) {  // the forge dresses the studio's scene
+        const CompetitionKitLab lab{*ctx.football, ctx.renderer, &ctx.stage};
+        kit_forge_section(page.section(std::string(pick(kText.forge_title, tr)), kForgeTitleColour), ctx, lab, tab, tr);
+    }
+    competition_engine_section(page.section(std::string(pick(kText.engine_title, tr)), kEngineTitleColour), ctx, tr);
 }
 
 }  // namespace quor::editor

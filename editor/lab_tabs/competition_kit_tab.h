@@ -3,7 +3,7 @@
 // presets, the kits dressed on the 3D players and pushed to the web game as "apply_kit_design") and a competition
 // engine over the studio competition (league, knockout cup or nations cup; draw, play one match, a round or all,
 // standings or the bracket, the competition hub opened in the web game with "open_competition_mode", the next
-// fixture played live). A self-drawn tab: it edits the group directly and reports on the studio's line.
+// fixture played live). A page over the group and the director, reporting on the studio's line.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_stage.h"
+#include "editor/labs/competition_kit_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -31,25 +33,15 @@ struct CompetitionStandingRow;
 
 namespace quor::editor {
 
-class EditorState;
+struct FootballFeatures;
 struct RendererLink;
-struct LabTabContext;
-struct StudioShell;
 
-/// The tab's own values for the life of the process (never saved).
-struct CompetitionKitTabState {
-    bool edit_away = false;  ///< the pattern combo, colour editors and presets edit the away kit
-    /// The group as it was when the director last refused a rebuild: not retried while it stays so.
-    std::optional<jov::CompetitionKitWorkspaceSnapshot> refused;
-};
-CompetitionKitTabState& competition_kit_tab_state();
-
-/// What the tab acts on: the studio state and the renderer (null headless).
+/// What the kit forge's 3D buttons act on: the football stage, the renderer (null headless) and the stage target
+/// whose unsaved-changes guard asks before the stadium replaces unsaved work (none: the stage loads at once).
 struct CompetitionKitLab {
-    EditorState& state;
+    FootballStage stage;
     const RendererLink* renderer = nullptr;
-    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
-    StudioShell* shell = nullptr;
+    lab::LabStageTarget* target = nullptr;
 };
 
 // --- kit forge ---------------------------------------------------------------------------------------------------
@@ -100,15 +92,15 @@ std::string_view competition_stage_label(std::string_view stage, Language lang);
 std::span<const int> team_count_choices(std::string_view format);
 
 /// At the top of each frame: a rebuild while the director holds no teams, unless the same group was refused.
-void rebuild_competition_when_empty(EditorState& state, CompetitionKitTabState& tab);
+void rebuild_competition_when_empty(FootballFeatures& features, CompetitionKitTabState& tab);
 /// A format button: the format, its normalised count and its fixed label, then a rebuild. No report.
-void press_competition_format(EditorState& state, std::string_view format);
+void press_competition_format(FootballFeatures& features, std::string_view format);
 /// A team-count button: the count, then a rebuild. No report.
-void press_team_count(EditorState& state, int count);
+void press_team_count(FootballFeatures& features, int count);
 /// The seed field's edit: at least 1; the competition is not rebuilt.
 void store_competition_seed(jov::CompetitionKitWorkspaceSnapshot& group, std::uint32_t value);
 /// "New Draw": the seed one on (past the largest seed back to 1), a rebuild; reports the fixture count.
-void new_competition_draw(EditorState& state, lab::LabStatus& status, Language lang);
+void new_competition_draw(FootballFeatures& features, lab::LabStatus& status, Language lang);
 /// "Sim 1 Match": the next ready fixture played and reported with its score; nothing when none was ready.
 void simulate_one_fixture(jov::CompetitionDirector& director, lab::LabStatus& status);
 /// "Sim Round": the current round played; reports the count, 0 too.
@@ -119,11 +111,11 @@ void simulate_to_champion(jov::CompetitionDirector& director, lab::LabStatus& st
 std::string competition_mode_payload(const jov::CompetitionKitWorkspaceSnapshot& group);
 /// "Open Competition Hub": save (its result unused), queue "open_competition_mode", show the competition route.
 /// Reports the route and returns it.
-std::string open_competition_hub(EditorState& state, const lab::LabLiveLink& link, lab::LabStatus& status,
-                                 Language lang);
+std::string open_competition_hub(const jov::CompetitionKitWorkspaceSnapshot& group, const lab::LabLiveLink& link,
+                                 lab::LabStatus& status, Language lang);
 /// "Play Next Fixture": when both teams of the ready fixture are known, the venue preset takes the stadium and
 /// their names and `launch` runs; true then.
-bool play_next_fixture(EditorState& state, const std::function<void()>& launch);
+bool play_next_fixture(FootballFeatures& features, const std::function<void()>& launch);
 /// The progress line: the champion in gold, or the competition's name and played / total as a dim line.
 lab::StatusLine competition_progress_line(const jov::CompetitionDirector& director, Language lang);
 

@@ -11,28 +11,27 @@
 #include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/competition_kit_tab.h"
+#include "editor/labs/competition_kit_lab.h"
 #include "editor/services/renderer_link.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/team_kit.h"
 #include "jov/rules/career/competition.h"
 #include "tests/editor/upload_recorder.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class CompetitionKitTab : public LabTabTest {
+class CompetitionKitTab : public LabPageTest {
 public:
-    CompetitionKitTab() {
-        competition_kit_tab_state() = CompetitionKitTabState{};
-        state.features.jov_club_catalog.clubs.clear();
-    }
-    jov::CompetitionKitWorkspaceSnapshot& group() { return state.features.jov_workspace.competition_kit; }
-    jov::CompetitionDirector& director() { return state.features.shared->competition_director; }
-    CompetitionKitLab lab() { return CompetitionKitLab{state, nullptr}; }
+    CompetitionKitTab() { features->jov_club_catalog.clubs.clear(); }
+    jov::CompetitionKitWorkspaceSnapshot& group() { return features->jov_workspace.competition_kit; }
+    jov::CompetitionDirector& director() { return features->shared->competition_director; }
+    CompetitionKitTabState& tab() { return LabPageTest::lab<labs::CompetitionKitModule>().tab; }
+    CompetitionKitLab kits() { return CompetitionKitLab{football_stage(), nullptr}; }
 
     lab::LabStatus status_;
 };
@@ -219,14 +218,16 @@ TEST_F(CompetitionKitTab, DressLoadsTheStadiumOnlyOffAFootballVenueAndShowsTheSc
                         {ProjectTemplate::FiveVsFiveCage, ProjectTemplate::FiveVsFiveCage, true},
                         {ProjectTemplate::FootballStadium, ProjectTemplate::FootballStadium, false}};
     for (const Row& row : rows) {
-        state.load_template(row.before);
-        state.session.live_view = true;
+        load(row.before);
+        live_view = true;
         testing::UploadRecorder device;
         const RendererLink renderer{&device, nullptr, nullptr};
-        const std::size_t n = dress_3d_squad(CompetitionKitLab{state, &renderer}, status_, language_of(row.turkish));
+        lab::LabStageTarget target = stage_target();
+        const std::size_t n = dress_3d_squad(CompetitionKitLab{football_stage(), &renderer, &target}, status_,
+                                             language_of(row.turkish));
         EXPECT_GT(n, 0u);
-        EXPECT_EQ(state.document.current_template, kit_tpl(row.after));
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_EQ(document.current_template, kit_tpl(row.after));
+        EXPECT_FALSE(live_view);
         EXPECT_EQ(device.uploads, (std::vector<std::string>{"jov_kit_home", "jov_kit_away"}));
         EXPECT_EQ(status_.text, row.turkish ? "✓ 14-desen PBR forma GPU'ya yüklendi (" + std::to_string(n) + " oyuncu · 09:05:03)"
                                             : "✓ Uploaded 14-pattern PBR kits to GPU (" + std::to_string(n) + " players · 09:05:03)");
@@ -235,12 +236,13 @@ TEST_F(CompetitionKitTab, DressLoadsTheStadiumOnlyOffAFootballVenueAndShowsTheSc
 
 TEST_F(CompetitionKitTab, SyncDressesInPlaceSavesAndQueuesWhateverTheSaveDid) {
     for (const bool save_ok : {true, false}) {
-        state.load_template(ProjectTemplate::OpenWorldCity);
+        load(ProjectTemplate::OpenWorldCity);
         RecordedLink rec;
         rec.save_ok = save_ok;
         status_ = lab::LabStatus{false, ""};
-        EXPECT_EQ(sync_kits_live(lab(), rec.link(), status_, Language::English), save_ok);
-        EXPECT_EQ(state.document.current_template, kit_tpl(ProjectTemplate::OpenWorldCity));  // no template load
+        EXPECT_EQ(sync_kits_live(kits(), rec.link(), status_, Language::English), save_ok);
+        EXPECT_EQ(document.current_template, kit_tpl(ProjectTemplate::OpenWorldCity));  // no template load
+        EXPECT_EQ(template_loads, 0);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_kit_design");
@@ -286,7 +288,7 @@ TEST_F(CompetitionKitTab, FormatButtonsSetTheNameAndCountThenRebuild) {
                         {"league", 3, 8, "JOV ELIT LIG", jov::CompetitionFormat::League, 8}};
     for (const Row& row : rows) {
         group().team_count = row.count_before;
-        press_competition_format(state, row.format);
+        press_competition_format(*features, row.format);
         EXPECT_EQ(group().format, row.format);
         EXPECT_EQ(group().team_count, row.count_after);
         EXPECT_EQ(group().competition_label, row.label);
@@ -294,8 +296,8 @@ TEST_F(CompetitionKitTab, FormatButtonsSetTheNameAndCountThenRebuild) {
         EXPECT_EQ(director().name, row.label);
         EXPECT_EQ(director().teams.size(), row.teams);
     }
-    press_competition_format(state, "cup");
-    press_team_count(state, 32);
+    press_competition_format(*features, "cup");
+    press_team_count(*features, 32);
     EXPECT_EQ(group().team_count, 32);
     EXPECT_EQ(director().teams.size(), 32u);
 }
@@ -309,16 +311,16 @@ TEST_F(CompetitionKitTab, TheSeedIsAtLeastOneAndOnlyADrawRebuilds) {
         EXPECT_EQ(group().seed, row.stored);
     }
     group().seed = 10;
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     store_competition_seed(group(), 500);
     EXPECT_EQ(director().seed, 10u);  // the edit alone leaves the competition
-    new_competition_draw(state, status_, Language::English);
+    new_competition_draw(*features, status_, Language::English);
     EXPECT_EQ(group().seed, 501u);
     EXPECT_EQ(director().seed, 501u);
     EXPECT_EQ(status_.text, "✓ Drew new tournament bracket (56 fixtures · 09:05:03)");  // 8 teams, two legs
     group().format = "cup";
     group().seed = 0xFFFFFFFFu;  // the next draw wraps past the largest seed to 1
-    new_competition_draw(state, status_, Language::Turkish);
+    new_competition_draw(*features, status_, Language::Turkish);
     EXPECT_EQ(group().seed, 1u);
     EXPECT_EQ(director().seed, 1u);
     EXPECT_EQ(status_.text, "✓ Turnuva kurası çekildi (7 maç · 09:05:03)");
@@ -335,7 +337,7 @@ TEST_F(CompetitionKitTab, SimulationsReportTheirScoresCountsAndChampion) {
 
     group().format = "cup";
     group().team_count = 4;
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     const std::string first_id = director().next_ready_fixture()->id;
     simulate_one_fixture(director(), status_);
     const jov::CompetitionFixture& f = *director().find_fixture(first_id);
@@ -368,67 +370,67 @@ TEST_F(CompetitionKitTab, TheHubSavesQueuesAndOpensTheFormatsRoute) {
         rec.save_ok = false;  // the failed save does not stop the hub
         group().format = row.format;
         group().team_count = row.count;
-        EXPECT_EQ(open_competition_hub(state, rec.link(), status_, Language::English), row.route);
+        EXPECT_EQ(open_competition_hub(group(), rec.link(), status_, Language::English), row.route);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"open_competition_mode", row.payload}));
         EXPECT_EQ(rec.routes, (std::vector<std::string>{row.route}));
         EXPECT_EQ(status_.text, std::string("✓ Opened QuorJOV competition route: ") + row.route + " (09:05:03)");
     }
-    open_competition_hub(state, RecordedLink{}.link(), status_, Language::Turkish);
+    open_competition_hub(group(), RecordedLink{}.link(), status_, Language::Turkish);
     EXPECT_EQ(status_.text, "✓ QuorJOV turnuva rotası açıldı: index.html#menu?scene=league&step=setup (09:05:03)");
 }
 
 TEST_F(CompetitionKitTab, PlayNextFixtureNeedsAReadyFixtureWithKnownTeams) {
     int launches = 0;
     const auto launch = [&] { ++launches; };
-    EXPECT_FALSE(play_next_fixture(state, launch));  // no competition yet
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    EXPECT_FALSE(play_next_fixture(*features, launch));  // no competition yet
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     const jov::CompetitionFixture& next = *director().next_ready_fixture();
     const std::string home = director().find_team(next.home_team_id)->name;
     const std::string away = director().find_team(next.away_team_id)->name;
-    state.features.jov_workspace.venue_preset.venue = "turf-court";
-    EXPECT_TRUE(play_next_fixture(state, launch));
+    features->jov_workspace.venue_preset.venue = "turf-court";
+    EXPECT_TRUE(play_next_fixture(*features, launch));
     EXPECT_EQ(launches, 1);
-    EXPECT_EQ(state.features.jov_workspace.venue_preset.venue, "stadium");
-    EXPECT_EQ(state.features.jov_workspace.venue_preset.home_club, home);
-    EXPECT_EQ(state.features.jov_workspace.venue_preset.away_club, away);
+    EXPECT_EQ(features->jov_workspace.venue_preset.venue, "stadium");
+    EXPECT_EQ(features->jov_workspace.venue_preset.home_club, home);
+    EXPECT_EQ(features->jov_workspace.venue_preset.away_club, away);
     EXPECT_FALSE(director().fixtures.front().played);  // the fixture is not recorded
 
     // A team id the director does not know: nothing changes.
     director().fixtures.front().home_team_id = "nobody";
-    state.features.jov_workspace.venue_preset.venue = "turf-court";
-    EXPECT_FALSE(play_next_fixture(state, launch));
+    features->jov_workspace.venue_preset.venue = "turf-court";
+    EXPECT_FALSE(play_next_fixture(*features, launch));
     EXPECT_EQ(launches, 1);
-    EXPECT_EQ(state.features.jov_workspace.venue_preset.venue, "turf-court");
+    EXPECT_EQ(features->jov_workspace.venue_preset.venue, "turf-court");
 
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     director().simulate_all_remaining();
-    EXPECT_FALSE(play_next_fixture(state, launch));
+    EXPECT_FALSE(play_next_fixture(*features, launch));
     EXPECT_EQ(launches, 1);
 }
 
 TEST_F(CompetitionKitTab, TheFirstFrameBuildsTheCompetitionOnceAndARefusedGroupIsNotRetried) {
-    CompetitionKitTabState& tab = competition_kit_tab_state();
+    CompetitionKitTabState& tab = this->tab();
     ASSERT_TRUE(director().teams.empty());
-    rebuild_competition_when_empty(state, tab);
+    rebuild_competition_when_empty(*features, tab);
     ASSERT_EQ(director().teams.size(), 8u);
     director().simulate_next_fixture();
-    rebuild_competition_when_empty(state, tab);
+    rebuild_competition_when_empty(*features, tab);
     EXPECT_EQ(director().completed_fixture_count(), 1u);  // a held competition is kept
 
     director() = jov::CompetitionDirector{};
     tab.refused = group();
-    rebuild_competition_when_empty(state, tab);
+    rebuild_competition_when_empty(*features, tab);
     EXPECT_TRUE(director().teams.empty());  // the same group that was refused
     group().seed = 99;
-    rebuild_competition_when_empty(state, tab);
+    rebuild_competition_when_empty(*features, tab);
     EXPECT_EQ(director().teams.size(), 8u);
     EXPECT_FALSE(tab.refused.has_value());
 }
 
 TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     lab::StatusLine line = competition_progress_line(director(), Language::English);
     EXPECT_EQ(line.text, "JOV ELIT LIG · 0 / 56 matches completed");
     EXPECT_EQ(competition_progress_line(director(), Language::Turkish).text, "JOV ELIT LIG · 0 / 56 maç tamamlandı");
@@ -443,7 +445,7 @@ TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
 
     group().format = "cup";
     group().team_count = 4;
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     std::vector<CompetitionLine> cup = knockout_cup_lines(director(), Language::English);
     ASSERT_EQ(cup.size(), 5u);
     EXPECT_EQ(cup[0].text, "--- Semi-Final ---");
@@ -461,7 +463,7 @@ TEST_F(CompetitionKitTab, ProgressAndBracketLines) {
     EXPECT_EQ(cup[4].text.find(" (P ") != std::string::npos, final_match.decided_on_penalties);
 
     group().format = "nations";
-    ASSERT_TRUE(rebuild_competition_from_workspace(state.features));
+    ASSERT_TRUE(rebuild_competition_from_workspace(*features));
     const std::vector<CompetitionLine> nations = nations_cup_lines(director(), Language::English);
     ASSERT_GE(nations.size(), 11u);
     EXPECT_EQ(nations[0].text, "Group A");

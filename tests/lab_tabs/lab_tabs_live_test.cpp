@@ -1343,13 +1343,14 @@ TEST_F(LabTabsLive, TheKitSyncAndTheCompetitionHubReachTheFileAndTheWebGame) {
     group.format = "cup";
     group.team_count = 16;
     lab::LabStatus status;
-    sync_kits_live(CompetitionKitLab{state, nullptr}, lab::studio_live_link(state), status, Language::English);
+    sync_kits_live(CompetitionKitLab{football_stage(state), nullptr}, lab::studio_live_link(state), status,
+                   Language::English);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->competition_kit, group);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_kit_design", kit_design_payload(group)}));
 
-    open_competition_hub(state, lab::studio_live_link(state), status, Language::Turkish);
+    open_competition_hub(group, lab::studio_live_link(state), status, Language::Turkish);
     const auto commands = fetched_commands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[1],

@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/camera_assist_tab.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/club_catalog_tab.h"
+#include "editor/lab_tabs/competition_kit_tab.h"
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/stadium_tab.h"
@@ -21,6 +22,7 @@
 #include "editor/labs/camera_assist_lab.h"
 #include "editor/labs/choreo_lab_lab.h"
 #include "editor/labs/club_catalog_lab.h"
+#include "editor/labs/competition_kit_lab.h"
 #include "editor/labs/crowd_char_lab.h"
 #include "editor/labs/stadium_lab.h"
 #include "editor/labs/tactics_board_lab.h"
@@ -30,6 +32,10 @@
 #include "engine/audio/audio_cue_director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/world/scene_templates.h"
+#include "engine/world/team_kit.h"
+#include "jov/rules/career/competition.h"
+#include "editor/features/shared_directors.h"
+#include "editor/features/football_operations.h"
 #include "jov/lab/club_catalog.h"
 #include "jov/motion/choreography_player.h"
 #include "engine/project/football_workspace_path.h"
@@ -545,6 +551,131 @@ void choreo_launches_adds_phases_filters_saves_and_pushes(LabPageTest& t) {
     std::filesystem::remove_all(folder);
 }
 
+void competition_kit_formats_kits_draws_simulations_and_the_hub(LabPageTest& t) {
+    using Module = labs::CompetitionKitModule;
+    using lab::testing::find_control;
+    using lab::testing::find_item;
+    using lab::testing::page_lines;
+    using lab::testing::pick;
+    jov::CompetitionKitWorkspaceSnapshot& group = t.features->jov_workspace.competition_kit;
+    jov::CompetitionDirector& director = t.features->shared->competition_director;
+    t.features->jov_club_catalog.clubs.clear();
+
+    // Each format text in both languages: the page builds the competition when the director holds none, with the
+    // count buttons its format text allows; the bracket region holds the standings table only for a league.
+    struct Row {
+        const char* format;
+        bool turkish;
+        std::vector<std::string> counts;
+    };
+    const Row rows[] = {{"league", false, {"8", "16"}},         {"league", true, {"8", "16"}},
+                        {"cup", false, {"4", "8", "16", "32"}}, {"cup", true, {"4", "8", "16", "32"}},
+                        {"nations", false, {}},                 {"nations", true, {}},
+                        {"knockout", false, {}},                {"nations-cup", true, {}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.format) + (row.turkish ? " tr" : " en"));
+        t.language = language_of(row.turkish);
+        group.format = row.format;
+        director = jov::CompetitionDirector{};
+        const lab::LabPage page = t.page<Module>();
+        EXPECT_FALSE(director.teams.empty());
+        EXPECT_NE(find_item(page, "Seed"), nullptr);  // the same word in both languages
+        for (const char* count : {"4", "8", "16", "32"}) {
+            const bool wanted = std::find(row.counts.begin(), row.counts.end(), count) != row.counts.end();
+            EXPECT_EQ(find_item(page, count) != nullptr, wanted) << count;
+        }
+        EXPECT_NE(find_item(page, row.turkish ? "⚽ Sıradaki Maçı Oyna" : "⚽ Play Next Fixture"), nullptr);
+        EXPECT_EQ(find_item(page, "LeagueStandingsTbl") != nullptr, director.format == jov::CompetitionFormat::League);
+    }
+    t.language = Language::English;
+    group.format = "league";
+    press_competition_format(*t.features, "league");
+    const std::vector<lab::PageTableRow> standings = table_rows(t.page<Module>(), "LeagueStandingsTbl");
+    ASSERT_EQ(standings.size(), 8u);
+    EXPECT_EQ(standings[0].cells.size(), 7u);
+    EXPECT_EQ(standings[0].cells[0], "1");
+    EXPECT_EQ(standings[0].colours.back(), (lab::LabColour{0.36f, 0.96f, 0.68f, 1.0f}));
+
+    // The edited side switches, and a preset, the pattern combo and a colour editor write that side only.
+    CompetitionKitTabState& tab = t.lab<Module>().tab;
+    const std::string home_before = group.home_shirt_hex;
+    press(t.page<Module>(), "Edit Away");
+    EXPECT_TRUE(tab.edit_away);
+    const JovKitPreset& first = all_jov_kit_presets()[0];
+    press(t.page<Module>(), first.label_en);
+    EXPECT_EQ(group.away_shirt_hex, format_kit_hex(first.shirt_hex));
+    EXPECT_EQ(group.home_shirt_hex, home_before);
+    pick(t.page<Module>(), "Kit Pattern (14)", 12);
+    EXPECT_EQ(group.away_pattern, 12);
+    {
+        const lab::LabPage page = t.page<Module>();
+        if (const auto* socks = find_control<lab::PageColour>(page, "Socks")) socks->change({1.0f, 0.0f, 0.5f});
+    }
+    EXPECT_EQ(group.away_socks_hex, "#ff0080");
+    press(t.page<Module>(), "Edit Home");
+    EXPECT_FALSE(tab.edit_away);
+
+    // The engine's buttons reach the group, the director and the studio's status line.
+    press(t.page<Module>(), "Knockout Cup");
+    EXPECT_EQ(group.format, "cup");
+    EXPECT_EQ(group.competition_label, "JOV KUPASI");
+    EXPECT_EQ(director.format, jov::CompetitionFormat::Cup);
+    press(t.page<Module>(), "16");
+    EXPECT_EQ(director.teams.size(), 16u);
+    const std::uint32_t seed = group.seed;
+    press(t.page<Module>(), "New Draw");
+    EXPECT_EQ(group.seed, seed + 1);
+    EXPECT_EQ(t.studio_status.text, "✓ Drew new tournament bracket (15 fixtures · 09:05:03)");
+    EXPECT_TRUE(t.studio_status.ok);
+    lab::testing::set_number(t.page<Module>(), "Seed", 0);  // held to 1, the competition kept
+    EXPECT_EQ(group.seed, 1u);
+    EXPECT_EQ(director.seed, seed + 1);
+    group.away_pattern = 7;
+    press(t.page<Module>(), "Gen 3rd Kit");
+    EXPECT_EQ(group.away_pattern, 0);
+    EXPECT_EQ(t.studio_status.text, "✓ Generated alternate 3rd kit (09:05:03)");
+    press(t.page<Module>(), "▶ Sim 1 Match");
+    EXPECT_EQ(director.completed_fixture_count(), 1u);
+    press(t.page<Module>(), "⏭ Sim Round");
+    EXPECT_EQ(t.studio_status.text, "✓ Simulated round (7 matches · 09:05:03)");
+
+    // The next fixture goes to the venue preset and the studio's launch; the hub and the kit push reach the link.
+    press(t.page<Module>(), "⚽ Play Next Fixture");
+    EXPECT_EQ(t.venue_launches, 1);
+    EXPECT_EQ(t.features->jov_workspace.venue_preset.venue, "stadium");
+    press(t.page<Module>(), "🚀 Open QuorJOV Competition Hub");
+    EXPECT_EQ(t.recorded.only_command(), (std::pair<std::string, std::string>{"open_competition_mode",
+                                                                               "{\"format\":\"cup\",\"teamCount\":16}"}));
+    EXPECT_EQ(t.recorded.routes, (std::vector<std::string>{"index.html#menu?scene=cup&step=setup"}));
+    EXPECT_EQ(t.studio_status.text, "✓ Opened QuorJOV competition route: index.html#menu?scene=cup&step=setup (09:05:03)");
+    t.recorded = RecordedLink{};
+    press(t.page<Module>(), "↗ Sync Kits Live to QuorJOV");
+    EXPECT_EQ(t.recorded.only_command(), (std::pair<std::string, std::string>{"apply_kit_design", kit_design_payload(group)}));
+    EXPECT_EQ(t.studio_status.text, "✓ Pushed kit design to QuorJOV workspace (09:05:03)");
+    press(t.page<Module>(), "🏆 Sim To Champion");
+    ASSERT_FALSE(director.champion_team_id.empty());
+    EXPECT_EQ(find_item(t.page<Module>(), "⚽ Play Next Fixture"), nullptr);  // nothing left to play
+    const std::vector<std::string> lines = page_lines(t.page<Module>());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "🏆 CHAMPION: " + director.find_team(director.champion_team_id)->name +
+                                                        " (15/15)"),
+              lines.end());
+
+    // The dress loads the stadium from the empty scene and shows it; over unsaved work it waits for the guard.
+    t.load(ProjectTemplate::OpenWorldCity);
+    t.live_view = true;
+    press(t.page<Module>(), "👕 Dress 3D Squad (WebGPU PBR)");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(t.live_view);
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Uploaded 14-pattern PBR kits to GPU (", 0), 0u) << t.studio_status.text;
+    t.load(ProjectTemplate::OpenWorldCity);
+    t.unsaved_work = true;
+    const int loads = t.template_loads;
+    press(t.page<Module>(), "👕 Dress 3D Squad (WebGPU PBR)");
+    EXPECT_EQ(t.template_loads, loads);
+    EXPECT_EQ(t.asked_loads, (std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium}));
+    EXPECT_FALSE(t.studio_status.ok);
+}
+
 constexpr PageCase kVenueStudioCases[] = {
     {"v3 flags: force, filter, side switch, preset, sync and launch", v3_flags_force_filter_preset_sync_and_launch},
     {"audio: presets, sliders into the engine, the cue browser, auditions and push",
@@ -565,6 +696,9 @@ constexpr PageCase kVenueStudioCases[] = {
      crowd_char_edits_the_tifo_scales_a_player_and_syncs},
     {"zavoni bank: filters, the editor and studio pages, the rig marker and the rescan",
      zavoni_filters_opens_imports_and_rescans},
+    {"tournaments and kits: formats and counts, kit sides and presets, draw, seed, simulations, next fixture, hub, "
+     "push, dress and the guard",
+     competition_kit_formats_kits_draws_simulations_and_the_hub},
 };
 
 }  // namespace

@@ -232,7 +232,10 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
              fire_stadium_test_shot(StadiumLab{football_stage(state), nullptr, &t, {}}, status, Language::English);
          },
          [&] { return status; }, end.c_str()},
-        {"kits", [&](lab::LabStageTarget&) { dress_3d_squad(CompetitionKitLab{state, nullptr, shell_}, status, Language::English); },
+        {"kits",
+         [&](lab::LabStageTarget& t) {
+             dress_3d_squad(CompetitionKitLab{football_stage(state), nullptr, &t}, status, Language::English);
+         },
          [&] { return status; }, end.c_str()},
     });
     // The choreography plays only once the stadium is there.

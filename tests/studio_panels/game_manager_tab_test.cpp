@@ -128,7 +128,6 @@ protected:
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
         realism_replay_tab_state() = RealismReplayTabState{};
-        competition_kit_tab_state() = CompetitionKitTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -790,85 +789,6 @@ TEST_F(GameManagerTabFrames, StageButtonsOverUnsavedWorkAskTheGuardInsteadOfLoad
     state_->modals.show_unsaved_guard = false;
     shell_.guard.pending_action = PendingDirtyAction::None;
     state_->document.scene_dirty = false;
-}
-
-// The tournaments and kits tab: each competition format draws cleanly in both languages with the count buttons its
-// format text allows, the edited side switches in the frame of the press, and clicks reach the group, the director
-// and the studio's status line.
-TEST_F(GameManagerTabFrames, TheTournamentsTabDrawsEveryFormatAndItsButtonsReachTheCompetition) {
-    const auto drawn = [this](const std::string& label) {
-        return std::any_of(items_.begin(), items_.end(), [&](const lab::ui::LedgerItem& i) { return i.label == label; });
-    };
-    jov::CompetitionKitWorkspaceSnapshot& group = state_->features.jov_workspace.competition_kit;
-    jov::CompetitionDirector& director = state_->features.shared->competition_director;
-    state_->features.jov_club_catalog.clubs.clear();
-    struct Row {
-        const char* format;
-        bool turkish;
-        std::vector<std::string> counts;  // the team-count buttons drawn
-    };
-    const Row rows[] = {{"league", false, {"8", "16"}},         {"league", true, {"8", "16"}},
-                        {"cup", false, {"4", "8", "16", "32"}}, {"cup", true, {"4", "8", "16", "32"}},
-                        {"nations", false, {}},                 {"nations", true, {}},
-                        {"knockout", false, {}},                {"nations-cup", true, {}}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.format) + (row.turkish ? " tr" : " en"));
-        state_->language = language_of(row.turkish);
-        group.format = row.format;
-        director = jov::CompetitionDirector{};  // rebuilt by the tab's next frame
-        state_->plugins.requested_game_manager_subtab = 14;
-        frames_until_taken();
-        EXPECT_FALSE(director.teams.empty());
-        EXPECT_TRUE(balanced_);
-        EXPECT_FALSE(duplicates_);
-        EXPECT_TRUE(drawn("Seed"));  // the same word in both languages
-        for (const char* count : {"4", "8", "16", "32"}) {
-            const bool wanted = std::find(row.counts.begin(), row.counts.end(), count) != row.counts.end();
-            EXPECT_EQ(drawn(count), wanted) << count;
-        }
-        EXPECT_TRUE(drawn(row.turkish ? "⚽ Sıradaki Maçı Oyna" : "⚽ Play Next Fixture"));
-    }
-
-    state_->language = Language::English;
-    frame();
-    const std::string home_before = group.home_shirt_hex;
-    click(widget("Edit Away"));
-    EXPECT_TRUE(competition_kit_tab_state().edit_away);
-    const JovKitPreset& first = all_jov_kit_presets()[0];
-    click(widget(std::string(first.label_en)));
-    EXPECT_EQ(group.away_shirt_hex, format_kit_hex(first.shirt_hex));
-    EXPECT_EQ(group.home_shirt_hex, home_before);
-    click(widget("Edit Home"));
-    EXPECT_FALSE(competition_kit_tab_state().edit_away);
-
-    click(widget("Knockout Cup"));
-    EXPECT_EQ(group.format, "cup");
-    EXPECT_EQ(group.competition_label, "JOV KUPASI");
-    EXPECT_EQ(director.format, jov::CompetitionFormat::Cup);
-    click(widget("16"));
-    EXPECT_EQ(director.teams.size(), 16u);
-    const std::uint32_t seed = group.seed;
-    click(widget("New Draw"));
-    EXPECT_EQ(group.seed, seed + 1);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Drew new tournament bracket (15 fixtures · ", 0), 0u) << shell_.build_status;
-    EXPECT_TRUE(shell_.build_status_ok);
-    group.away_pattern = 7;
-    click(widget("Gen 3rd Kit"));
-    EXPECT_EQ(group.away_pattern, 0);
-    click(widget("▶ Sim 1 Match"));
-    EXPECT_EQ(director.completed_fixture_count(), 1u);
-    state_->load_template(ProjectTemplate::OpenWorldCity);
-    state_->session.live_view = true;
-    click(widget("👕 Dress 3D Squad (WebGPU PBR)"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state_->session.live_view);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Uploaded 14-pattern PBR kits to GPU (", 0), 0u) << shell_.build_status;
-    // With everything played no fixture is ready: the next-fixture button is gone.
-    click(widget("🏆 Sim To Champion"));
-    EXPECT_FALSE(drawn("⚽ Play Next Fixture"));
-    EXPECT_EQ(shell_.build_status.rfind("🏆 Champion: ", 0), 0u) << shell_.build_status;
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 }  // namespace
