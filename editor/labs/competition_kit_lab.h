@@ -7,10 +7,6 @@
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The tab's own values for the life of the process (never saved).
 struct CompetitionKitTabState {
