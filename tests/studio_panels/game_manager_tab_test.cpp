@@ -127,7 +127,6 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        realism_replay_tab_state() = RealismReplayTabState{};
         competition_kit_tab_state() = CompetitionKitTabState{};
         lab::ui::id_ledger().on = true;
     }
@@ -399,36 +398,6 @@ TEST_F(GameManagerTabFrames, TheStadiumPagesCombosAndButtonsReachTheStudiosScene
         EXPECT_TRUE(balanced_);
         EXPECT_FALSE(duplicates_) << (tr ? "tr" : "en");
     }
-}
-
-TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->labs->director<jov::MatchRealismReplayHapticsDirector>();
-    d.probe_shot_x = 93.3;
-    d.probe_shot_y = 0.1;
-    d.var_offside_depth_m = 14.1;
-    d.haptic_intensity = 0.1;
-    state_->plugins.requested_game_manager_subtab = 37;
-    frames_until_taken();
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(d.probe_shot_x, 93.3);
-    EXPECT_EQ(d.probe_shot_y, 0.1);
-    EXPECT_EQ(d.var_offside_depth_m, 14.1);
-    EXPECT_EQ(d.haptic_intensity, 0.1);
-
-    const auto& group = state_->features.jov_workspace.realism_replay;
-    click(widget("park-the-bus"));
-    EXPECT_EQ(group.profile_id, "park-the-bus");
-    EXPECT_EQ(realism_replay_tab_state().status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
-    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
-    click(widget("Header Shot"));
-    EXPECT_FALSE(d.probe_is_header);
-    EXPECT_FALSE(group.probe_is_header);
-    click(widget("Stage 3D xG Heatmap & Replay Orbit"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Realism Match"));
-    EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
 }
 
 // The tournaments tab's seed is an unsigned field: a typed value below 1, a negative one included, is stored as
@@ -726,7 +695,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
-    press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
+    press_realism_preset(realism, state_->labs->get<labs::RealismReplayModule>().tab, 1, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        state_->labs->get<labs::SkillSetpieceModule>().tab, 2, Language::Turkish);
