@@ -252,13 +252,13 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
                      },
                      [&] { return status; }, end.c_str()},
                     {"architect build",
-                     [&](lab::LabStageTarget&) {
-                         build_stadium_into_scene(StadiumArchitectLab{state, nullptr, shell_}, status, Language::English);
+                     [&](lab::LabStageTarget& t) {
+                         build_stadium_into_scene(StadiumArchitectLab{football_stage(state), nullptr, &t}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"elite preset",
-                     [&](lab::LabStageTarget&) {
-                         apply_stadium_elite_preset(StadiumArchitectLab{state, nullptr, shell_}, status, Language::English);
+                     [&](lab::LabStageTarget& t) {
+                         apply_stadium_elite_preset(StadiumArchitectLab{football_stage(state), nullptr, &t}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()}},
                    false);

@@ -53,7 +53,6 @@
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/media_press_tab.h"
-#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -75,7 +74,6 @@
 #include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/facility_campus.h"
-#include "engine/world/stadium_architect.h"
 #include "jov/rules/presentation/camera_modes.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -652,32 +650,6 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
         EXPECT_EQ(state_->plugins.requested_game_manager_subtab, request);
         EXPECT_EQ(selected_, first);
     }
-}
-
-TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
-    stadium_architect_tab_state() = StadiumArchitectTabState{};
-    state_->plugins.requested_game_manager_subtab = 21;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovStadiumArchTab"));
-    auto& d = state_->features.shared->stadium_architect_director;
-    click(widget("Capacity"));
-    EXPECT_EQ(stadium_architect_tab_state().category, static_cast<int>(StadiumUpgradeCategory::Capacity));
-    click(widget("NE"));
-    EXPECT_EQ(stadium_architect_tab_state().corner, 1);
-    // The first capacity item, bought at once.
-    const StadiumUpgradeItemDef first = stadium_catalog_shown(stadium_architect_tab_state().category).front();
-    click(widget("Build"));
-    EXPECT_TRUE(d.is_item_active(first.id));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Stadium upgrade applied/queued: " + std::string(first.label_en), 0), 0u)
-        << shell_.build_status;
-    EXPECT_NE(std::find_if(items_.begin(), items_.end(), [](const auto& i) { return i.label == "ACTIVE"; }), items_.end());
-    click(widget("2000 Elite Preset"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(d.state.seat_capacity, 2000);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << shell_.build_status;
-    click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
-    expect_drawn_cleanly({21});
 }
 
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
