@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/features/football_features.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/realism_replay_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
@@ -69,7 +69,6 @@ constexpr struct {
                     "%.2fs",
                     "Wyscout v1 Puan: %.1f/100 (Karar:%.0f Şekil:%.0f Pres:%.0f İstat:%.0f) · %d/%zu Metrik · Dwell "
                     "p50: %.2fs"};
-    LabText applied{"Applied Wyscout realism profile: ", "Wyscout gerçekçilik profili yüklendi: "};
     LabText stage{"Stage 3D xG Heatmap & Replay Orbit", "3B Sahada xG Isı Haritası & Yörünge Kur"};
     LabText section1{"1) Wyscout 5-League Harrell RCS xG & Pass Models", "1) Wyscout 5-Lig Harrell RCS xG & Pas Modelleri"};
     LabText timebase{"Real 90m Timebase (kappa=1)", "Gerçek 90dk Zaman Tabanı (kappa=1)"};
@@ -88,11 +87,8 @@ constexpr struct {
     LabText open{"Open Realism Match", "Realism Panel Maçını Aç"};
 } kText;
 
-void report(RealismReplayTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
-}
-
 constexpr lab::ColumnReports kReports{
+    .preset_applied = {"Applied Wyscout realism profile: ", "Wyscout gerçekçilik profili yüklendi: "},
     .staged = {"Staged 8 Wyscout xG pads, 3D replay orbit camera & VAR line (",
                "3B stadyuma 8 Wyscout xG noktası, tekrar kamera yörüngesi & VAR çizgisi kuruldu ("},
     .synced = {"Synced Wyscout realism & replay/haptics to live QuorJOV",
@@ -101,27 +97,19 @@ constexpr lab::ColumnReports kReports{
     .staged_suffix = " objs)",
 };
 
-/// Draws sliders at their column's width; a change is copied into the group.
-void draw_sliders(const RealismReplayLab& lab, std::span<const Slider> rows, float width, Language lang) {
-    if (lab::ui::sliders<MatchRealismReplayHapticsDirector>(rows, lab.director, lang, width)) copy_realism_replay(lab);
-}
-
 }  // namespace
 
 lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [&lab] { copy_realism_replay(lab); };
-    s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return realism_replay_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_realism_match_route(); };
+    s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
+    s.copy = [lab] { copy_realism_replay(lab); };
+    s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
+    s.payload = [lab] { return realism_replay_payload(lab.snapshot); };
+    s.route = [lab] { return lab.snapshot.build_realism_match_route(); };
     s.command = kCommand;
     s.reports = &kReports;
+    s.presets = jov::kRealismPresetIds;
     return s;
-}
-
-RealismReplayTabState& realism_replay_tab_state() {
-    static RealismReplayTabState state;
-    return state;
 }
 
 RealismReplayEvaluation evaluate_realism_replay(const MatchRealismReplayHapticsDirector& d) {
@@ -196,11 +184,7 @@ std::string realism_replay_payload(const RealismReplayWorkspaceSnapshot& snapsho
 }
 
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang) {
-    if (row >= jov::kRealismPresetIds.size()) return;
-    const std::string_view id = jov::kRealismPresetIds[row];
-    lab.director.apply_preset(id);
-    copy_realism_replay(lab);
-    report(tab, true, std::string(pick(kText.applied, lang)) + std::string(id));
+    lab::press_column_preset(realism_replay_steps(lab), tab.status, row, lang);
 }
 
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row) {
@@ -222,57 +206,54 @@ void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row) {
     copy_realism_replay(lab);
 }
 
-void labs::RealismReplayModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    RealismReplayTabState& tab = realism_replay_tab_state();
-    const RealismReplayLab lab{director, s.features.jov_workspace.realism_replay};
+lab::LabPage realism_replay_page(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language tr) {
     MatchRealismReplayHapticsDirector& d = lab.director;
-
     const RealismReplayEvaluation e = evaluate_realism_replay(d);
-    const lab::StatusLine summary[] = {{realism_summary(e.report, tr), realism_score_colour(e.report.overall)}};
-    const std::vector<std::string> presets(jov::kRealismPresetIds.begin(), jov::kRealismPresetIds.end());
-    const lab::ui::ColumnTop top = lab::ui::column_top(pick(kText.header, tr), lab::kColumnHeaderColour, summary,
-                                                       tab.status, presets, pick(kText.stage, tr));
-    if (top.preset) press_realism_preset(lab, tab, *top.preset, tr);
-    if (top.stage) {
-        lab::LabStageTarget target = lab::studio_stage_target(ctx);
-        lab::stage_column_lab(realism_replay_steps(lab), tab.status, target, tr);
-    }
+    const lab::ColumnLabSteps steps = realism_replay_steps(lab);
+    const lab::PageAction copy = steps.copy;
+    lab::LabPage page;
+    lab::column_page(page,
+                     {std::string(pick(kText.header, tr)), lab::kColumnHeaderColour, realism_summary(e.report, tr),
+                      std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)),
+                      std::string(pick(kText.open, tr))},
+                     steps, tab.status, target, link, tr);
+    page.summary.front().colour = realism_score_colour(e.report.overall);
 
-    lab::ui::LabSections sections(lab::kColumnFrame.layout, "JovRealismReplayCols");
-    sections.section(pick(kText.section1, tr), lab::kFirstHeadingColour);
-    if (lab::ui::check_box(pick(kText.timebase, tr), d.real_timebase)) copy_realism_replay(lab);
-    draw_sliders(lab, kShotSliders, kLeftWidth, tr);
-    if (lab::ui::check_box(pick(kText.header_shot, tr), d.probe_is_header)) copy_realism_replay(lab);
+    lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
+    left.check(std::string(pick(kText.timebase, tr)), d.real_timebase, copy);
+    left.sliders<MatchRealismReplayHapticsDirector>(kShotSliders, d, tr, kLeftWidth, copy);
+    left.check(std::string(pick(kText.header_shot, tr)), d.probe_is_header, copy);
     std::vector<std::string> kinds;
     for (std::int32_t k = 0; k < kPassKinds; ++k) kinds.emplace_back(jov::real_pass_kind_name(k));
-    std::size_t kind = d.probe_pass_kind >= 0 && d.probe_pass_kind < kPassKinds
-                           ? static_cast<std::size_t>(d.probe_pass_kind)
-                           : kinds.size();
-    lab::ui::item_width(kLeftWidth);
-    if (lab::ui::combo(pick(kText.pass_kind, tr), jov::real_pass_kind_name(d.probe_pass_kind), kinds, kind))
-        choose_realism_pass_kind(lab, kind);
-    lab::ui::plain_line(realism_xg_line(e.open_play_xg, e.free_kick_xg));
-    lab::ui::dim_line(realism_probe_line(d, e.pass_probability));
+    const std::optional<std::size_t> kind =
+        d.probe_pass_kind >= 0 && d.probe_pass_kind < kPassKinds
+            ? std::optional<std::size_t>(static_cast<std::size_t>(d.probe_pass_kind))
+            : std::nullopt;
+    left.width(kLeftWidth).combo(std::string(pick(kText.pass_kind, tr)),
+                                 std::string(jov::real_pass_kind_name(d.probe_pass_kind)), std::move(kinds), kind,
+                                 [lab](std::size_t row) { choose_realism_pass_kind(lab, row); });
+    left.line(realism_xg_line(e.open_play_xg, e.free_kick_xg));
+    left.dim(realism_probe_line(d, e.pass_probability));
 
-    sections.section(pick(kText.section2, tr), lab::kSecondHeadingColour);
-    lab::ui::item_width(kRightWidth);
-    if (const auto row = lab::ui::choice_combo(pick(kText.replay_angle, tr), d.replay_angle,
-                                               jov::all_replay_camera_angles()))
-        choose_realism_replay_angle(lab, *row);
-    draw_sliders(lab, kReplaySliders, kRightWidth, tr);
-    lab::ui::dim_line(realism_plan_line(e.plan, e.near_miss));
-    lab::ui::dim_line(realism_orbit_line(e.orbit));
-    lab::ui::item_width(kRightWidth);
-    if (const auto row = lab::ui::choice_combo(pick(kText.haptic_event, tr), d.haptic_event, jov::kRealismHapticEvents))
-        choose_realism_haptic_event(lab, *row);
-    draw_sliders(lab, kIntensitySlider, kRightWidth, tr);
-    lab::ui::plain_line(realism_rumble_line(e.haptic, d.stride_speed_mps));
-    const lab::ui::ColumnBottom bottom = lab::ui::column_bottom(pick(kText.sync, tr), pick(kText.open, tr));
-    if (bottom.sync) lab::sync_column_lab(realism_replay_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    if (bottom.open) lab::open_column_lab(realism_replay_steps(lab), tab.status, lab::studio_live_link(s), tr);
-    sections.end();
+    lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
+    right.width(kRightWidth).choice_combo(std::string(pick(kText.replay_angle, tr)), d.replay_angle,
+                                          jov::all_replay_camera_angles(),
+                                          [lab](std::size_t row) { choose_realism_replay_angle(lab, row); });
+    right.sliders<MatchRealismReplayHapticsDirector>(kReplaySliders, d, tr, kRightWidth, copy);
+    right.dim(realism_plan_line(e.plan, e.near_miss));
+    right.dim(realism_orbit_line(e.orbit));
+    right.width(kRightWidth).choice_combo(std::string(pick(kText.haptic_event, tr)), d.haptic_event,
+                                          jov::kRealismHapticEvents,
+                                          [lab](std::size_t row) { choose_realism_haptic_event(lab, row); });
+    right.sliders<MatchRealismReplayHapticsDirector>(kIntensitySlider, d, tr, kRightWidth, copy);
+    right.line(realism_rumble_line(e.haptic, d.stride_speed_mps));
+    return page;
+}
+
+void labs::RealismReplayModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    const RealismReplayLab lab{director, ctx.features.jov_workspace.realism_replay};
+    page = realism_replay_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 
 }  // namespace quor::editor

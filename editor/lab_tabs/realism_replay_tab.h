@@ -1,6 +1,6 @@
 // The realism, xG and replay lab tab: the realism director's score of a match observation against its
 // reference card, the shot and pass models probed at one point, the replay director with its VAR line and the
-// controller haptics; its workspace group and the "apply_realism_replay" command. Column layout of the lab kit.
+// controller haptics; its workspace group and the "apply_realism_replay" command. Column frame of the page kit.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/realism_replay_lab.h"
 #include "jov/rules/match_physics/realism_scoring.h"
 #include "jov/rules/match_physics/replay_haptics.h"
 
@@ -21,19 +23,11 @@ struct RealismReplayWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on.
 struct RealismReplayLab {
     jov::MatchRealismReplayHapticsDirector& director;
     jov::RealismReplayWorkspaceSnapshot& snapshot;
 };
-
-/// The tab's own values for the life of the process (never saved).
-struct RealismReplayTabState {
-    lab::LabStatus status;
-};
-RealismReplayTabState& realism_replay_tab_state();
 
 /// What one draw shows, evaluated once at its start in this order.
 struct RealismReplayEvaluation {
@@ -70,8 +64,9 @@ std::string realism_replay_payload(const jov::RealismReplayWorkspaceSnapshot& sn
 
 /// Preset button `row` of the realism profiles.
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang);
-/// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
-/// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
+/// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
+/// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
+/// lab::open_column_lab with them.
 lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab);
 /// Pass kind combo: kind `row` (0..6); other rows change nothing.
 void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row);
@@ -79,5 +74,12 @@ void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row);
 void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row);
 /// Haptic event combo: event `row` of the seven; other rows change nothing.
 void choose_realism_haptic_event(const RealismReplayLab& lab, std::size_t row);
+
+/// The page: the column frame (presets, stage, sync, open; the summary in its score's colour) around the xG and pass
+/// models section (the timebase and header boxes, the shot sliders, the pass kind combo, the xG and probe lines) and
+/// the replay and haptics section (the camera combo, its sliders, the plan and orbit lines, the haptic event combo,
+/// the intensity slider, the rumble line), the lines from one evaluation made as the page is built.
+lab::LabPage realism_replay_page(const RealismReplayLab& lab, RealismReplayTabState& tab, const lab::LabLiveLink& link,
+                                 const lab::LabStageTarget& target, Language lang);
 
 }  // namespace quor::editor

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/features/football_features.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/football_stage.h"
 #include "editor/features/shared_directors.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/lab_tabs/lab_page.h"
+#include "editor/labs/lab_page_context.h"
 #include "editor/labs/stadium_architect_lab.h"
 #include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
-#include "imgui.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -102,7 +101,7 @@ void report(lab::LabStatus& status, bool ok, std::string text) {
 /// The stadium may be loaded for the build: it is loaded or nothing unsaved is lost; else the guard asks, the status
 /// says so (false).
 bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
-    if (lab::template_load_cleared(lab.state, lab.shell, ProjectTemplate::FootballStadium)) return true;
+    if (lab.target == nullptr || lab::template_load_cleared(*lab.target, ProjectTemplate::FootballStadium)) return true;
     report(status, false, lab::stamped(lab::StampPlace::End, pick(lab::kStageHeld, lang), lab::now_hms()));
     return false;
 }
@@ -110,13 +109,13 @@ bool architect_stadium_cleared(const StadiumArchitectLab& lab, lab::LabStatus& s
 std::string end_stamped(std::string message) { return lab::stamped(lab::StampPlace::End, message, lab::now_hms()); }
 
 StadiumArchitectDirector& architect(const StadiumArchitectLab& lab) {
-    return lab.state.features.shared->stadium_architect_director;
+    return lab.stage.features.shared->stadium_architect_director;
 }
 
 /// The workspace groups follow the architect.
 void sync_groups(const StadiumArchitectLab& lab) {
-    sync_snapshot_from_architect(architect(lab), lab.state.features.jov_workspace.stadium_architect,
-                                 lab.state.features.jov_workspace.club_economy);
+    sync_snapshot_from_architect(architect(lab), lab.stage.features.jov_workspace.stadium_architect,
+                                 lab.stage.features.jov_workspace.club_economy);
 }
 
 std::string_view category_label(StadiumUpgradeCategory c, Language lang) {
@@ -124,11 +123,6 @@ std::string_view category_label(StadiumUpgradeCategory c, Language lang) {
 }
 
 }  // namespace
-
-StadiumArchitectTabState& stadium_architect_tab_state() {
-    static StadiumArchitectTabState state;
-    return state;
-}
 
 std::span<const StadiumCategoryButton> stadium_category_buttons() { return kCategoryButtons; }
 
@@ -151,14 +145,13 @@ std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang) 
                             std::string(is_turkish(lang) ? item.label_tr : item.label_en).c_str(), item.cost, item.build_days);
 }
 
-int stadium_groundskeepers(const EditorState& state) {
-    return state.features.shared->club_management.assigned_count("groundskeeper");
+int stadium_groundskeepers(const FootballFeatures& f) {
+    return f.shared->club_management.assigned_count("groundskeeper");
 }
 
-StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state) {
-    return evaluate_stadium_maintenance(state.features.shared->stadium_architect_director.state,
-                                        stadium_groundskeepers(state) > 0,
-                                        state.features.jov_workspace.club_economy.ticket_price);
+StadiumMaintenanceReport stadium_architect_maintenance(const FootballFeatures& f) {
+    return evaluate_stadium_maintenance(f.shared->stadium_architect_director.state, stadium_groundskeepers(f) > 0,
+                                        f.jov_workspace.club_economy.ticket_price);
 }
 
 std::string stadium_maintenance_text(const StadiumMaintenanceReport& r, const StadiumBuildState& build, Language lang) {
@@ -168,6 +161,18 @@ std::string stadium_maintenance_text(const StadiumMaintenanceReport& r, const St
 }
 
 Vec2 stadium_blueprint_size(float available) { return Vec2{std::max(available - 8.0f, 240.0f), 112.0f}; }
+
+lab::PageCanvas stadium_blueprint_canvas(const StadiumBuildState& build, const StadiumMaintenanceReport& report) {
+    lab::PageCanvas canvas;
+    canvas.id = "##StadiumBlueprintCanvas";
+    canvas.height = 112.0f;
+    canvas.draw = [&build, report](DrawSink& sink, const lab::CanvasPlace& at) {
+        Vec2 size = stadium_blueprint_size(at.size.x);
+        size.x = std::min(size.x, at.size.x);
+        draw_stadium_blueprint(sink, at.origin, size, build, report);
+    };
+    return canvas;
+}
 
 void draw_stadium_blueprint(DrawSink& sink, Vec2 p0, Vec2 size, const StadiumBuildState& build,
                             const StadiumMaintenanceReport& report) {
@@ -240,8 +245,8 @@ int finish_stadium_projects(const StadiumArchitectLab& lab, lab::LabStatus& stat
 
 StadiumSceneUpgradeResult build_stadium_into_scene(const StadiumArchitectLab& lab, lab::LabStatus& status, Language lang) {
     if (!architect_stadium_cleared(lab, status, lang)) return StadiumSceneUpgradeResult{};
-    const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(football_stage(lab.state), lab.renderer);
-    lab.state.session.live_view = false;
+    const StadiumSceneUpgradeResult r = apply_stadium_architect_3d(lab.stage, lab.renderer);
+    lab.stage.live_view = false;
     const std::string text = lab::format_text(pick(kText.built_3d, lang).data(), static_cast<int>(r.tier), r.spawned,
                                               r.mascots, r.led_boards, lab::now_hms().c_str());
     report(status, true, std::string(detail::utf8_truncate(text, kMessageBytes)));
@@ -255,18 +260,18 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
     sync_groups(lab);
     // The purchases stand; the build waits for the scene.
     if (!architect_stadium_cleared(lab, status, lang)) return;
-    apply_stadium_architect_3d(football_stage(lab.state), lab.renderer);
-    lab.state.session.live_view = false;
+    apply_stadium_architect_3d(lab.stage, lab.renderer);
+    lab.stage.live_view = false;
     report(status, true, std::string(pick(kText.elite_built, lang)) + lab::now_hms() + ")");
 }
 
 bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                             Language lang) {
-    const jov::StadiumArchitectWorkspaceSnapshot& arch = lab.state.features.jov_workspace.stadium_architect;
+    const jov::StadiumArchitectWorkspaceSnapshot& arch = lab.stage.features.jov_workspace.stadium_architect;
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
     std::string text = outcome.saved ? std::string(pick(kText.pushed, lang)) + std::to_string(arch.seat_capacity) +
-                                           " seats · rev " + std::to_string(lab.state.features.workspace_revision) +
+                                           " seats · rev " + std::to_string(lab.stage.features.workspace_revision) +
                                            " · " + lab::now_hms() + ")"
                                      : std::string(pick(kText.push_failed, lang));
     if (!outcome.queued) text += pick(lab::kNotQueued, lang);
@@ -276,7 +281,7 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
 
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
                               lab::LabStatus& status, Language lang) {
-    jov::StadiumArchitectWorkspaceSnapshot& arch = lab.state.features.jov_workspace.stadium_architect;
+    jov::StadiumArchitectWorkspaceSnapshot& arch = lab.stage.features.jov_workspace.stadium_architect;
     arch.target_route = std::string(target);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
     const std::string route = arch.build_stadium_route();
@@ -290,85 +295,106 @@ std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLive
     return route;
 }
 
-void labs::StadiumArchitectModule::page(LabTabContext& ctx) {
-    EditorState& s = ctx.state;
-    const Language tr = s.language;
-    const StadiumArchitectLab lab{s, ctx.renderer, &ctx.shell};
-    StadiumArchitectTabState& tab = stadium_architect_tab_state();
-    StadiumArchitectDirector& d = s.features.shared->stadium_architect_director;
-    const lab::LabStatus before = lab::studio_status(ctx.shell);
-    lab::LabStatus status = before;
+namespace {
 
-    lab::ui::begin_columns("JovStadiumArchitectCols");
-    lab::ui::coloured_line(lab::format_text("%s (32 %s · %d€)", std::string(pick(kText.catalog, tr)).c_str(),
-                                            std::string(pick(kText.upgrades, tr)).c_str(), d.budget),
-                           kHeadingColour);
+/// A button's action: `act` over the lab and the studio's status line as it stands, which then shows what it left.
+template <class Act>
+lab::PageAction architect_reporting(LabPageContext& ctx, const StadiumArchitectLab& lab, Act act) {
+    return [&ctx, lab, act] { ctx.report_through([&](lab::LabStatus& status) { act(lab, status); }); };
+}
+
+}  // namespace
+
+void stadium_architect_page(LabPageContext& ctx, const StadiumArchitectLab& lab, StadiumArchitectTabState& tab,
+                            lab::LabPage& page) {
+    const Language tr = ctx.language;
+    const FootballFeatures& f = lab.stage.features;
+    const StadiumArchitectDirector& d = f.shared->stadium_architect_director;
+
+    lab::PageItems& catalog = page.section(
+        lab::format_text("%s (32 %s · %d€)", std::string(pick(kText.catalog, tr)).c_str(),
+                         std::string(pick(kText.upgrades, tr)).c_str(), d.budget),
+        kHeadingColour);
     const int shown_category = tab.category;
     int row = 0;
     for (std::size_t i = 0; i < std::size(kCategoryButtons); ++i) {
         const StadiumCategoryButton& button = kCategoryButtons[i];
-        if (i > 0 && button.row == row) lab::ui::same_line();
+        if (i > 0 && button.row == row) catalog.same_line();
         row = button.row;
         const std::optional<LabColour> highlight =
             button.category == shown_category ? std::optional<LabColour>(kChosenColour) : std::nullopt;
-        if (lab::ui::small_button(stadium_category_button_label(button.category, tr), highlight))
-            tab.category = button.category;
+        catalog.small_button(std::string(stadium_category_button_label(button.category, tr)),
+                             [&tab, category = button.category] { tab.category = category; }, highlight);
     }
-    lab::ui::dim_line(std::string(pick(kText.corner, tr)) + ":");
+    catalog.dim(std::string(pick(kText.corner, tr)) + ":");
     for (int c = 0; c < 4; ++c) {
-        lab::ui::same_line();
         const std::optional<LabColour> highlight = c == tab.corner ? std::optional<LabColour>(kChosenColour) : std::nullopt;
-        if (lab::ui::small_button(pick(kCorners[c], tr), highlight)) tab.corner = c;
+        catalog.same_line().small_button(std::string(pick(kCorners[c], tr)), [&tab, c] { tab.corner = c; }, highlight);
     }
-    lab::ui::same_line();
-    lab::ui::check_box(pick(kText.instant, tr), tab.instant);
+    catalog.same_line().check(std::string(pick(kText.instant, tr)), tab.instant);
 
-    lab::ui::begin_child("StadiumCatalogChild", 0.0f, 146.0f);
+    lab::PageItems& shelf = catalog.child("StadiumCatalogChild", 146.0f);
     for (const StadiumUpgradeItemDef& item : stadium_catalog_shown(shown_category)) {
-        ImGui::PushID(item.id.data(), item.id.data() + item.id.size());
+        const std::string id(item.id);
         if (d.is_item_active(item.id)) {
-            lab::ui::small_button(pick(kText.active, tr), kActiveColour);
-        } else if (lab::ui::small_button(pick(kText.build, tr))) {
-            build_stadium_item(lab, tab, item.id, status, tr);
+            shelf.small_button(std::string(pick(kText.active, tr)) + "##" + id, {}, kActiveColour);
+        } else {
+            shelf.small_button(std::string(pick(kText.build, tr)) + "##" + id,
+                               architect_reporting(ctx, lab, [&tab, id, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                   build_stadium_item(l, tab, id, s, tr);
+                               }));
         }
-        lab::ui::same_line();
-        lab::ui::plain_line(stadium_item_line(item, tr));
-        ImGui::PopID();
+        shelf.same_line().line(stadium_item_line(item, tr));
     }
-    lab::ui::end_child();
-    lab::ui::dim_line(lab::format_text(pick(kText.projects, tr).data(), d.projects.size(), d.completed_projects));
+    catalog.dim(lab::format_text(pick(kText.projects, tr).data(), d.projects.size(), d.completed_projects));
     if (!d.projects.empty()) {
-        if (lab::ui::small_button(pick(kText.days, tr))) advance_stadium_projects(lab, status, tr);
-        lab::ui::same_line();
-        if (lab::ui::small_button(pick(kText.finish, tr))) finish_stadium_projects(lab, status, tr);
+        catalog.small_button(std::string(pick(kText.days, tr)),
+                             architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                 advance_stadium_projects(l, s, tr);
+                             }));
+        catalog.same_line().small_button(std::string(pick(kText.finish, tr)),
+                                         architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                             finish_stadium_projects(l, s, tr);
+                                         }));
     }
 
-    lab::ui::next_column();
-    const int keepers = stadium_groundskeepers(s);
-    const StadiumMaintenanceReport maintenance = stadium_architect_maintenance(s);
-    lab::ui::coloured_line(lab::format_text("%s (Tier %d · %d %s)", std::string(pick(kText.blueprint, tr)).c_str(),
-                                            d.state.stand_tier_level(), d.state.seat_capacity,
-                                            std::string(pick(kText.seats, tr)).c_str()),
-                           kBlueprintHeadingColour);
-    const Vec2 origin = lab::ui::cursor_screen_pos();
-    const Vec2 size = stadium_blueprint_size(ImGui::GetContentRegionAvail().x);
-    lab::ui::draw_on_window([&](DrawSink& sink) { draw_stadium_blueprint(sink, origin, size, d.state, maintenance); });
-    lab::ui::canvas_item("##StadiumBlueprintCanvas", size.x, size.y);
-    lab::ui::plain_line(stadium_maintenance_text(maintenance, d.state, tr));
-    if (keepers < 1) lab::ui::coloured_line(pick(kText.no_keeper, tr), kWarningColour);
-    if (lab::ui::small_button(pick(kText.build_3d, tr), kBuildColour)) build_stadium_into_scene(lab, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.elite, tr))) apply_stadium_elite_preset(lab, status, tr);
-    lab::ui::separator();
-    const lab::LabLiveLink link = lab::studio_live_link(s);
-    if (lab::ui::small_button(pick(kText.push, tr), kPushColour)) push_stadium_architect(lab, link, status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.tour, tr))) open_stadium_tour(lab, link, "tour", status, tr);
-    lab::ui::same_line();
-    if (lab::ui::small_button(pick(kText.career, tr))) open_stadium_tour(lab, link, "career-stadium", status, tr);
-    lab::ui::end_columns();
+    const StadiumMaintenanceReport maintenance = stadium_architect_maintenance(f);
+    lab::PageItems& blueprint = page.section(
+        lab::format_text("%s (Tier %d · %d %s)", std::string(pick(kText.blueprint, tr)).c_str(),
+                         d.state.stand_tier_level(), d.state.seat_capacity, std::string(pick(kText.seats, tr)).c_str()),
+        kBlueprintHeadingColour);
+    blueprint.canvas(stadium_blueprint_canvas(d.state, maintenance));
+    blueprint.line(stadium_maintenance_text(maintenance, d.state, tr));
+    if (stadium_groundskeepers(f) < 1) blueprint.coloured(std::string(pick(kText.no_keeper, tr)), kWarningColour);
+    blueprint.small_button(std::string(pick(kText.build_3d, tr)),
+                           architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                               build_stadium_into_scene(l, s, tr);
+                           }),
+                           kBuildColour);
+    blueprint.same_line().small_button(std::string(pick(kText.elite, tr)),
+                                       architect_reporting(ctx, lab, [tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                           apply_stadium_elite_preset(l, s, tr);
+                                       }));
+    blueprint.separator();
+    blueprint.small_button(std::string(pick(kText.push, tr)),
+                           architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                               push_stadium_architect(l, ctx.link, s, tr);
+                           }),
+                           kPushColour);
+    blueprint.same_line().small_button(std::string(pick(kText.tour, tr)),
+                                       architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                           open_stadium_tour(l, ctx.link, "tour", s, tr);
+                                       }));
+    blueprint.same_line().small_button(std::string(pick(kText.career, tr)),
+                                       architect_reporting(ctx, lab, [&ctx, tr](const StadiumArchitectLab& l, lab::LabStatus& s) {
+                                           open_stadium_tour(l, ctx.link, "career-stadium", s, tr);
+                                       }));
+}
 
-    if (status.ok != before.ok || status.text != before.text) lab::set_studio_status(ctx.shell, status.ok, status.text);
+void labs::StadiumArchitectModule::page(LabPageContext& ctx, lab::LabPage& page) {
+    page.header = {std::string(pick(LabText{place.en, place.tr}, ctx.language)), lab::LineStyle::Coloured, kHeadingColour};
+    if (!ctx.football) return;  // nothing to act on
+    stadium_architect_page(ctx, StadiumArchitectLab{*ctx.football, ctx.renderer, &ctx.stage}, tab, page);
 }
 
 }  // namespace quor::editor

@@ -1,8 +1,7 @@
 // The stadium architect lab tab: the club's own stadium bought up from the 32-item upgrade catalogue with its
 // budget (now, or as construction projects advanced by career days), corner mascots, a drawn blueprint with the
 // maintenance figures the club's groundskeepers allow, the build into the 3D stadium, an elite preset, the
-// "apply_stadium_architect" push and the stadium tour openers. A self-drawn tab: it reports on the studio's
-// status line.
+// "apply_stadium_architect" push and the stadium tour openers. Its page reports on the studio's status line.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +11,10 @@
 #include <vector>
 
 #include "editor/draw_kit/draw_sink.h"
+#include "editor/features/football_stage.h"
+#include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
+#include "editor/labs/stadium_architect_lab.h"
 
 namespace quor {
 struct StadiumBuildState;
@@ -27,27 +29,17 @@ struct StadiumArchitectWorkspaceSnapshot;
 
 namespace quor::editor {
 
-class EditorState;
+struct FootballFeatures;
 struct RendererLink;
-struct StudioShell;
-struct LabTabContext;
 
-/// What the tab acts on: the studio state (the architect, the club's staff, the workspace groups, the scene) and
-/// the renderer (null headless).
+/// What the tab acts on: the football operations' parts (the features with the architect, the club's staff and the
+/// workspace groups; the scene and its template load), the renderer (null headless) and the stage target whose
+/// unsaved-changes guard asks before the stadium replaces unsaved work (none: the stadium loads at once).
 struct StadiumArchitectLab {
-    EditorState& state;
+    FootballStage stage;
     const RendererLink* renderer = nullptr;
-    /// The shell whose unsaved-changes guard asks before the stadium replaces unsaved work; none: loads at once.
-    StudioShell* shell = nullptr;
+    lab::LabStageTarget* target = nullptr;
 };
-
-/// The tab's own choices for the life of the process (never saved).
-struct StadiumArchitectTabState {
-    int category = -1;  ///< catalogue category shown; -1 all
-    int corner = 0;     ///< mascot corner: north-west, north-east, south-west, south-east
-    bool instant = true;
-};
-StadiumArchitectTabState& stadium_architect_tab_state();
 
 /// One button of the category filter: the category it shows (-1 all) and the line it sits on.
 struct StadiumCategoryButton {
@@ -66,9 +58,9 @@ std::vector<StadiumUpgradeItemDef> stadium_catalog_shown(int category);
 std::string stadium_item_line(const StadiumUpgradeItemDef& item, Language lang);
 
 /// The groundskeepers the club has hired.
-int stadium_groundskeepers(const EditorState& state);
+int stadium_groundskeepers(const FootballFeatures& features);
 /// The maintenance of the stadium as it stands, with or without a groundskeeper, at the club's ticket price.
-StadiumMaintenanceReport stadium_architect_maintenance(const EditorState& state);
+StadiumMaintenanceReport stadium_architect_maintenance(const FootballFeatures& features);
 /// "Pitch: … · Lines: …% · Max Gross: …€/match · Mascots: … (… live)".
 std::string stadium_maintenance_text(const StadiumMaintenanceReport& report, const StadiumBuildState& build,
                                      Language lang);
@@ -77,6 +69,9 @@ std::string stadium_maintenance_text(const StadiumMaintenanceReport& report, con
 
 /// The blueprint's size for the room left in the column: (room − 8, at least 240) × 112.
 Vec2 stadium_blueprint_size(float available);
+/// The blueprint as a canvas as wide as its region and 112 high: drawn at the blueprint's size for that width, held to
+/// the region when the region is narrower than the blueprint's least width.
+lab::PageCanvas stadium_blueprint_canvas(const StadiumBuildState& build, const StadiumMaintenanceReport& report);
 /// Draws the blueprint at `origin`: ground, stands in the seat colour (thicker with each tier), pitch, lines at the
 /// maintained visibility and a disc at each pitch corner for its mascot (live, static or free).
 void draw_stadium_blueprint(DrawSink& sink, Vec2 origin, Vec2 size, const StadiumBuildState& build,
@@ -110,5 +105,13 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
 /// shown; status. Returns the route.
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
                               lab::LabStatus& status, Language lang);
+
+/// The page under the lab's header: the catalogue section (the budget in its heading, the category filter, the mascot corner and the instant
+/// switch, a build button or the active mark with each item's line, the projects line with its two buttons while
+/// projects run) and the blueprint section (tier and seats in its heading, the blueprint, the maintenance line and
+/// the groundskeeper warning, the 3D build and the elite preset, the push and the two tours). Every button reports on
+/// the studio's status line through `ctx`.
+void stadium_architect_page(LabPageContext& ctx, const StadiumArchitectLab& lab, StadiumArchitectTabState& tab,
+                            lab::LabPage& page);
 
 }  // namespace quor::editor

@@ -1,8 +1,23 @@
-// The realism, xG and replay lab as a module: its place in the bar, the director it tunes and its page.
+// The realism, xG and replay lab as a module: its place in the bar, the director it tunes, its tab state and its
+// page.
 #pragma once
 
+#include "editor/labs/lab_kit.h"
 #include "editor/labs/lab_module.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
+
+namespace quor::editor {
+struct LabPageContext;
+namespace lab {
+struct LabPage;
+}
+
+/// The lab's own values for the life of the process (never saved).
+struct RealismReplayTabState {
+    lab::LabStatus status;
+};
+
+}  // namespace quor::editor
 
 namespace quor::editor::labs {
 
@@ -11,8 +26,9 @@ struct RealismReplayModule {
     using Director = jov::MatchRealismReplayHapticsDirector;
     /// The lab's director, default constructed (its first preset).
     Director director;
-    /// Draws the page (editor/lab_tabs/realism_replay_tab.cpp), over this module's `director`.
-    void page(LabTabContext& ctx);
+    RealismReplayTabState tab;
+    /// Builds the page (editor/lab_tabs/realism_replay_tab.cpp), over this module's director and tab state.
+    void page(LabPageContext& ctx, lab::LabPage& page);
 };
 
 }  // namespace quor::editor::labs

@@ -426,6 +426,7 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     const RealismReplayLab realism{labs.director<jov::MatchRealismReplayHapticsDirector>(), w.realism_replay};
     const GamepadSettlementLab gamepad{labs.director<jov::GamepadFriendlySettlementDirector>(), w.gamepad_friendly_settlement};
     GamepadSettlementTabState& gamepad_tab = labs.get<labs::GamepadSettlementModule>().tab;
+    RealismReplayTabState& realism_tab = labs.get<labs::RealismReplayModule>().tab;
     const ClubBuilderLab builder{shared.club_builder_director, w.club_builder};
     struct Row {
         const char* command;
@@ -437,11 +438,11 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
     const Row rows[] = {
         {"apply_realism_replay",
          [&] {
-             press_realism_preset(realism, realism_replay_tab_state(), 2, Language::English);
+             press_realism_preset(realism, realism_tab, 2, Language::English);
              choose_realism_replay_angle(realism, 3);
          },
          [&] { return lab::sync_column_lab(realism_replay_steps(realism),
-                                           realism_replay_tab_state().status, lab::studio_live_link(state), Language::English); },
+                                           realism_tab.status, lab::studio_live_link(state), Language::English); },
          [&] { return realism_replay_payload(w.realism_replay); },
          [&](const jov::JovProjectWorkspace& f) {
              return f.realism_replay == w.realism_replay && f.realism_replay.profile_id == "park-the-bus" &&

@@ -10,6 +10,7 @@
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/match_labs_tab.h"
+#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/transfer_scout_tab.h"
 #include "editor/labs/anim_tuning_lab.h"
 #include "editor/labs/character_motion_lab.h"
@@ -17,12 +18,14 @@
 #include "editor/labs/netcode_lab.h"
 #include "editor/labs/playstyle_adapter_lab.h"
 #include "editor/labs/setpiece_probe_lab.h"
+#include "editor/labs/stadium_architect_lab.h"
 #include "editor/labs/street_match_lab.h"
 #include "editor/labs/tactics_v3_lab.h"
 #include "editor/labs/transfer_scout_lab.h"
 #include "editor/services/studio_gameplay.h"
 #include "engine/scene/scene.h"
 #include "engine/world/scene_templates.h"
+#include "engine/world/stadium_architect.h"
 #include "jov/rules/club/transfer_scouting.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
@@ -394,6 +397,50 @@ void transfer_scout_roles_search_selection_sign_and_wages(LabPageTest& t) {
     EXPECT_TRUE(t.studio_status.ok);
 }
 
+void stadium_architect_filter_build_and_preset(LabPageTest& t) {
+    using Module = labs::StadiumArchitectModule;
+    Module& m = t.lab<Module>();
+    const auto& d = t.features->shared->stadium_architect_director;
+    press(t.page<Module>(), "Capacity");
+    EXPECT_EQ(m.tab.category, static_cast<int>(StadiumUpgradeCategory::Capacity));
+    press(t.page<Module>(), "NE");
+    EXPECT_EQ(m.tab.corner, 1);
+    // The first capacity item not yet bought, bought at once; its button becomes the active mark.
+    std::string first;
+    std::string first_label;
+    for (const StadiumUpgradeItemDef& item : stadium_catalog_shown(m.tab.category))
+        if (!d.is_item_active(item.id)) {
+            first = std::string(item.id);
+            first_label = std::string(item.label_en);
+            break;
+        }
+    ASSERT_FALSE(first.empty());
+    press(t.page<Module>(), "Build##" + first);
+    EXPECT_TRUE(d.is_item_active(first));
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Stadium upgrade applied/queued: " + first_label, 0), 0u)
+        << t.studio_status.text;
+    const std::vector<std::string> labels = lab::testing::page_labels(t.page<Module>());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "ACTIVE##" + first), labels.end());
+    // A queued project shows the two project buttons.
+    lab::testing::set_check(t.page<Module>(), "Instant", false);
+    EXPECT_FALSE(m.tab.instant);
+    press(t.page<Module>(), "Mascots");
+    press(t.page<Module>(), "Build##mascot-live-eagle");
+    ASSERT_FALSE(d.projects.empty());
+    press(t.page<Module>(), "✓ Finish All");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Completed stadium projects: 1", 0), 0u) << t.studio_status.text;
+    EXPECT_EQ(d.state.mascots[1].mascot_id, "live-eagle");
+    press(t.page<Module>(), "2000 Elite Preset");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(d.state.seat_capacity, 2000);
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << t.studio_status.text;
+    press(t.page<Module>(), "🏟 Build Upgrades into 3D WebGPU Stadium");
+    EXPECT_EQ(t.studio_status.text.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << t.studio_status.text;
+    press(t.page<Module>(), "🚶 3D President Tour");
+    ASSERT_EQ(t.recorded.routes.size(), 1u);
+    EXPECT_EQ(t.features->jov_workspace.stadium_architect.target_route, "tour");
+}
+
 constexpr PageCase kCareerMatchCases[] = {
     {"anim tuning: the mirror toggle, the joint combo, a pose, an axis, a window bound and the AI class",
      anim_tuning_toggles_joint_and_pose},
@@ -413,6 +460,9 @@ constexpr PageCase kCareerMatchCases[] = {
      netcode_bursts_lobby_pause_probe_push_and_loopback},
     {"transfers & scout: a role, the search, a row, the signing, wages, the budget, the push and a screen",
      transfer_scout_roles_search_selection_sign_and_wages},
+    {"stadium architect: a category, a corner, a build and its active mark, a queued mascot finished, the elite preset, "
+     "the 3D build and the tour",
+     stadium_architect_filter_build_and_preset},
 };
 
 }  // namespace

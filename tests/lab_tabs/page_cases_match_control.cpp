@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/lab_tabs/player_motor_tab.h"
+#include "editor/lab_tabs/realism_replay_tab.h"
 #include "editor/lab_tabs/skill_setpiece_tab.h"
 #include "editor/labs/ai_v3_audit_lab.h"
 #include "editor/labs/audio_palette_lab.h"
@@ -29,6 +30,7 @@
 #include "editor/labs/morale_tutorial_lab.h"
 #include "editor/labs/pad_trace_lab.h"
 #include "editor/labs/player_motor_lab.h"
+#include "editor/labs/realism_replay_lab.h"
 #include "editor/labs/skill_setpiece_lab.h"
 #include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "editor/labs/workforce_contracts_lab.h"
@@ -629,6 +631,62 @@ void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#career-squad?setpiece=free-kick-long&role=DF"});
 }
 
+void realism_replay_doubles_wait_and_clicks_reach_the_group(LabPageTest& t) {
+    using Module = labs::RealismReplayModule;
+    Module& m = t.lab<Module>();
+    auto& d = m.director;
+    d.probe_shot_x = 93.3;
+    d.probe_shot_y = 0.1;
+    d.var_offside_depth_m = 14.1;
+    d.haptic_intensity = 0.1;
+    // A page built (and its lines read) leaves the doubles as they are; a moved slider writes only its own.
+    const lab::LabPage first = t.page<Module>();
+    const std::vector<std::string> lines = page_lines(first);
+    ASSERT_EQ(lines.size(), 9u);
+    const RealismReplayEvaluation e = evaluate_realism_replay(d);
+    EXPECT_EQ(lines[1], realism_summary(e.report, Language::English));
+    EXPECT_EQ(first.summary.at(0).colour, realism_score_colour(e.report.overall));
+    EXPECT_EQ(lines[3], realism_xg_line(e.open_play_xg, e.free_kick_xg));
+    EXPECT_EQ(lines[8], realism_rumble_line(e.haptic, d.stride_speed_mps));
+    EXPECT_EQ(d.probe_shot_x, 93.3);
+    EXPECT_EQ(d.probe_shot_y, 0.1);
+    EXPECT_EQ(d.var_offside_depth_m, 14.1);
+    EXPECT_EQ(d.haptic_intensity, 0.1);
+    set_slider(t.page<Module>(), "VAR Offside Depth", 20.0);
+    EXPECT_EQ(d.var_offside_depth_m, 20.0);
+    EXPECT_EQ(d.probe_shot_x, 93.3);
+    EXPECT_EQ(d.haptic_intensity, 0.1);
+
+    const auto& group = t.features->jov_workspace.realism_replay;
+    EXPECT_EQ(group.var_offside_depth_m, 20.0f);
+    press(t.page<Module>(), "park-the-bus");
+    EXPECT_EQ(group.profile_id, "park-the-bus");
+    EXPECT_EQ(m.tab.status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
+    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
+    set_check(t.page<Module>(), "Header Shot", false);
+    EXPECT_FALSE(d.probe_is_header);
+    EXPECT_FALSE(group.probe_is_header);
+    // The pass kind combo shows the kind's name; a kind past the seven shows none picked.
+    match_control_pick<Module>(t, "Wyscout Pass Kind (0-6)", "cross");
+    EXPECT_EQ(group.probe_pass_kind, 5);
+    d.probe_pass_kind = 9;
+    const lab::PageCombo* kind = find_control<lab::PageCombo>(t.page<Module>(), "Wyscout Pass Kind (0-6)");
+    ASSERT_NE(kind, nullptr);
+    EXPECT_FALSE(kind->selected.has_value());
+    d.probe_pass_kind = 5;
+    match_control_pick<Module>(t, "Haptic Event", "header");
+    EXPECT_EQ(group.haptic_event, "header");
+    match_control_pick<Module>(t, "Replay Camera (7 Angles)", "behindGoal");
+    EXPECT_EQ(group.replay_angle, "behindGoal");
+    press(t.page<Module>(), "Stage 3D xG Heatmap & Replay Orbit");
+    EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    press(t.page<Module>(), "Open Realism Match");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal"});
+    press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
+    ASSERT_EQ(t.recorded.commands.size(), 1u);
+    EXPECT_EQ(t.recorded.commands[0].first, "apply_realism_replay");
+}
+
 constexpr PageCase kMatchControlCases[] = {
     {"facility mind: preset, focus pick, hour, campus stage, sync and open", facility_mind_preset_focus_and_campus_stage},
     {"gamepad settlement: typed goals held to 0..19, a preset, the controls and cup route, the page in Turkish",
@@ -664,6 +722,8 @@ constexpr PageCase kMatchControlCases[] = {
      player_motor_doubles_wait_and_clicks_reach_the_group},
     {"skill & set pieces: a preset, the stats held to 40..99, the routine, the stage and the route",
      skill_setpiece_stats_held_and_buttons_reach_the_group},
+    {"realism & replay: the doubles wait for their slider, a preset, the header box, the combos, stage, open, sync",
+     realism_replay_doubles_wait_and_clicks_reach_the_group},
 };
 
 }  // namespace

@@ -9,30 +9,28 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/lab_tabs/lab_studio.h"
 #include "editor/lab_tabs/realism_replay_tab.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/realism_replay_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::RecordedLink;
 
-class RealismReplayTab : public testing::LabTabTest {
+class RealismReplayTab : public testing::LabPageTest {
 protected:
-    RealismReplayTab() { realism_replay_tab_state() = RealismReplayTabState{}; }
     RealismReplayLab lab() {
-        return RealismReplayLab{state.labs->director<jov::MatchRealismReplayHapticsDirector>(),
-                                state.features.jov_workspace.realism_replay};
+        return RealismReplayLab{labs->director<jov::MatchRealismReplayHapticsDirector>(),
+                                features->jov_workspace.realism_replay};
     }
     jov::MatchRealismReplayHapticsDirector& director() { return lab().director; }
     jov::RealismReplayWorkspaceSnapshot& group() { return lab().snapshot; }
-    RealismReplayTabState& tab() { return realism_replay_tab_state(); }
+    RealismReplayTabState& tab() { return LabPageTest::lab<labs::RealismReplayModule>().tab; }
 };
 
 TEST_F(RealismReplayTab, TheSummaryColourGradesTheScoreAt80And55) {
@@ -220,12 +218,12 @@ TEST_F(RealismReplayTab, TheCombosSetTheirFieldAndCopyAndIgnoreRowsPastTheEnd) {
 }
 
 TEST_F(RealismReplayTab, StagingFromTheCityLoadsTheStadiumAndReplacesThePreview) {
-    state.session.live_view = true;
-    lab::LabStageTarget target = lab::studio_stage_target(state, nullptr);
+    live_view = true;
+    lab::LabStageTarget target = stage_target();
     const std::size_t placed = lab::stage_column_lab(realism_replay_steps(lab()),
                                                      tab().status, target, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_GT(placed, 8u);  // eight pads and the beacon, camera and line
     EXPECT_EQ(tab().status.text,
               "[09:05:03] Staged 8 Wyscout xG pads, 3D replay orbit camera & VAR line (" + std::to_string(placed) +
@@ -233,16 +231,16 @@ TEST_F(RealismReplayTab, StagingFromTheCityLoadsTheStadiumAndReplacesThePreview)
 
     // On the cage nothing is loaded; a second stage replaces the first. The suffix stays English.
     std::vector<ProjectTemplate> loads;
-    bool live_view = true;
-    lab::LabStageTarget cage = lab::studio_stage_target(state, nullptr);
+    bool cage_live_view = true;
+    lab::LabStageTarget cage = stage_target();
     cage.current_template = static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage);
     cage.load_template = [&](ProjectTemplate t) { loads.push_back(t); };
-    cage.live_view = &live_view;
-    const std::size_t entities = state.document.scene.entities.size();
+    cage.live_view = &cage_live_view;
+    const std::size_t entities = document.scene.entities.size();
     EXPECT_EQ(lab::stage_column_lab(realism_replay_steps(lab()), tab().status, cage, Language::Turkish), placed);
     EXPECT_TRUE(loads.empty());
-    EXPECT_FALSE(live_view);
-    EXPECT_EQ(state.document.scene.entities.size(), entities);
+    EXPECT_FALSE(cage_live_view);
+    EXPECT_EQ(document.scene.entities.size(), entities);
     EXPECT_EQ(tab().status.text, "[09:05:03] 3B stadyuma 8 Wyscout xG noktası, tekrar kamera yörüngesi & VAR çizgisi "
                                  "kuruldu (" + std::to_string(placed) + " objs)");
 }

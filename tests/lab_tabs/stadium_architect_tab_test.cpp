@@ -1,5 +1,5 @@
 // The stadium architect tab headless: the catalogue filter and lines, the blueprint drawn into a recording sink with
-// the maintenance the club's groundskeepers allow, and its buttons on a real studio state (purchases now and queued,
+// the maintenance the club's groundskeepers allow, and its buttons over the page fixture (purchases now and queued,
 // career days, the build into the 3D stadium, the elite preset, the push and the tours with what the link saw).
 #include <gtest/gtest.h>
 
@@ -8,26 +8,26 @@
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
+#include "editor/labs/stadium_architect_lab.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/workspace_groups/career_club_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
-using testing::LabTabTest;
+using testing::LabPageTest;
 using testing::RecordedLink;
 
-class StadiumArchitectTab : public LabTabTest {
+class StadiumArchitectTab : public LabPageTest {
 public:
-    StadiumArchitectTab() { stadium_architect_tab_state() = StadiumArchitectTabState{}; }
-    StadiumArchitectLab lab() { return StadiumArchitectLab{state, nullptr}; }
-    StadiumArchitectDirector& architect() { return state.features.shared->stadium_architect_director; }
-    StadiumArchitectTabState& tab() { return stadium_architect_tab_state(); }
-    jov::StadiumArchitectWorkspaceSnapshot& arch() { return state.features.jov_workspace.stadium_architect; }
+    StadiumArchitectLab lab() { return StadiumArchitectLab{football_stage(), nullptr}; }
+    StadiumArchitectDirector& architect() { return features->shared->stadium_architect_director; }
+    StadiumArchitectTabState& tab() { return LabPageTest::lab<labs::StadiumArchitectModule>().tab; }
+    jov::StadiumArchitectWorkspaceSnapshot& arch() { return features->jov_workspace.stadium_architect; }
     void fire_groundskeepers() {
-        while (state.features.shared->club_management.fire_last_in_role("groundskeeper")) {
+        while (features->shared->club_management.fire_last_in_role("groundskeeper")) {
         }
     }
 
@@ -74,7 +74,7 @@ TEST_F(StadiumArchitectTab, AnInstantPurchaseSpendsAndActivatesAndASecondIsRefus
     // The groups follow at once.
     EXPECT_EQ(arch().seat_capacity, 2000);
     EXPECT_EQ(arch().budget, 26500);
-    EXPECT_EQ(state.features.jov_workspace.club_economy.stadium_capacity, 2000);
+    EXPECT_EQ(features->jov_workspace.club_economy.stadium_capacity, 2000);
 
     EXPECT_FALSE(build_stadium_item(lab(), tab(), "seats-2000", status_, Language::Turkish));
     EXPECT_EQ(status_.text, "⚠ Bütçe yetersiz, kategori meşgul veya kapasite daha düşük");
@@ -120,16 +120,16 @@ TEST_F(StadiumArchitectTab, MascotsNeverShowActiveAndASecondOneTakesTheCorner) {
     EXPECT_EQ(architect().state.mascots[3].mascot_id, "live-eagle");
     EXPECT_TRUE(architect().state.mascots[3].live);
     EXPECT_EQ(arch().mascot_se, "live-eagle");
-    EXPECT_EQ(state.features.jov_workspace.club_economy.live_mascot_count, 1);
+    EXPECT_EQ(features->jov_workspace.club_economy.live_mascot_count, 1);
 }
 
 TEST_F(StadiumArchitectTab, WithoutAGroundskeeperThePitchIsMuddyAndTheLinesFade) {
-    const StadiumMaintenanceReport kept = stadium_architect_maintenance(state);
-    ASSERT_GE(stadium_groundskeepers(state), 1);
+    const StadiumMaintenanceReport kept = stadium_architect_maintenance(*features);
+    ASSERT_GE(stadium_groundskeepers(*features), 1);
     EXPECT_TRUE(kept.groundskeeper);
     fire_groundskeepers();
-    EXPECT_EQ(stadium_groundskeepers(state), 0);
-    const StadiumMaintenanceReport r = stadium_architect_maintenance(state);
+    EXPECT_EQ(stadium_groundskeepers(*features), 0);
+    const StadiumMaintenanceReport r = stadium_architect_maintenance(*features);
     EXPECT_FALSE(r.groundskeeper);
     EXPECT_EQ(r.pitch_condition, "muddy");
     EXPECT_LE(r.line_visibility, 28);
@@ -201,13 +201,13 @@ TEST_F(StadiumArchitectTab, TheBlueprintDrawsStandsPitchLinesAndCornerMascots) {
 }
 
 TEST_F(StadiumArchitectTab, TheStarterBuildDressesTheStadiumAndReportsItsTier) {
-    state.session.live_view = true;
+    live_view = true;
     const StadiumSceneUpgradeResult r = build_stadium_into_scene(lab(), status_, Language::English);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_FALSE(state.session.live_view);
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_FALSE(live_view);
     EXPECT_EQ(r.tier, 1);
     EXPECT_EQ(r.mascots, 0u);
-    const jov::StadiumEnvironmentSnapshot& env = state.features.jov_workspace.stadium_environment;
+    const jov::StadiumEnvironmentSnapshot& env = features->jov_workspace.stadium_environment;
     EXPECT_EQ(env.pitch_condition, "worn");
     EXPECT_EQ(env.grass_style, "community");
     EXPECT_EQ(env.pitch_style, "classic");
@@ -228,16 +228,16 @@ TEST_F(StadiumArchitectTab, TheElitePresetSpends30900OfItsBudgetAndBuildsTheStad
     EXPECT_EQ(architect().state.mascots[1].mascot_id, "static-ball");
     EXPECT_EQ(architect().state.mascots[3].mascot_id, "live-eagle");
     EXPECT_EQ(arch().budget, 69100);
-    EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
+    EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     std::size_t pieces = 0;
-    for (const Entity& e : state.document.scene.entities) pieces += e.tag.starts_with("StadiumArch");
+    for (const Entity& e : document.scene.entities) pieces += e.tag.starts_with("StadiumArch");
     EXPECT_GT(pieces, 0u);
     EXPECT_EQ(status_.text, "✓ Built 2,000-seat Elite 3D stadium (09:05:03)");
     // Again: the active items are skipped, the mascots bought again.
     apply_stadium_elite_preset(lab(), status_, Language::English);
     EXPECT_LT(architect().budget, 100000);
     std::size_t again = 0;
-    for (const Entity& e : state.document.scene.entities) again += e.tag.starts_with("StadiumArch");
+    for (const Entity& e : document.scene.entities) again += e.tag.starts_with("StadiumArch");
     EXPECT_EQ(again, pieces);
 }
 
@@ -271,7 +271,7 @@ TEST_F(StadiumArchitectTab, ThePushReportsTheSaveAndQueuesWhateverItDid) {
     RecordedLink rec;
     push_stadium_architect(lab(), rec.link(), status_, Language::English);
     EXPECT_EQ(status_.text, "✓ Pushed stadium architect live (600 seats · rev " +
-                                std::to_string(state.features.workspace_revision) + " · 09:05:03)");
+                                std::to_string(features->workspace_revision) + " · 09:05:03)");
 }
 
 TEST_F(StadiumArchitectTab, TheToursStoreTheirTargetSaveQueueAndShowTheRoute) {

@@ -56,10 +56,6 @@ struct GuardRow {
 
 class StageGuard : public LabTabTest {
 protected:
-    StageGuard() {
-        realism_replay_tab_state() = RealismReplayTabState{};
-    }
-
     /// The scene as a user left it: a venue (or not), an entity of their own, unsaved, the live game shown.
     void leave_scene(ProjectTemplate loaded) {
         state.load_template(loaded, nullptr);
@@ -130,8 +126,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const char* text = held.c_str();
     expect_guarded({
         {"realism", [&](lab::LabStageTarget& t) { lab::stage_column_lab(realism_replay_steps(realism),
-                                                                        realism_replay_tab_state().status, t, Language::English); },
-         [] { return realism_replay_tab_state().status; }, text},
+                                                                        labs.get<labs::RealismReplayModule>().tab.status, t, Language::English); },
+         [&] { return labs.get<labs::RealismReplayModule>().tab.status; }, text},
         {"audio palette", [&](lab::LabStageTarget& t) { lab::stage_column_lab(audio_palette_steps(palette),
                                                                               state.labs->get<labs::AudioPaletteModule>().tab.status, t, Language::English); },
          [&] { return state.labs->get<labs::AudioPaletteModule>().tab.status; }, text},
@@ -171,8 +167,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     leave_scene(ProjectTemplate::OpenWorldCity);
     StudioShell shell;
     lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
-    lab::stage_column_lab(realism_replay_steps(realism), realism_replay_tab_state().status, target, Language::Turkish);
-    EXPECT_EQ(realism_replay_tab_state().status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
+    lab::stage_column_lab(realism_replay_steps(realism), labs.get<labs::RealismReplayModule>().tab.status, target, Language::Turkish);
+    EXPECT_EQ(labs.get<labs::RealismReplayModule>().tab.status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
 }
 
 TEST_F(StageGuard, TheSelfDrawnTabsBallBoardCameraAndReplayButtonsAsk) {
@@ -259,13 +255,13 @@ TEST_F(StageGuard, TheStadiumKitTifoArchitectChoreographyAndVenueSceneButtonsAsk
                      },
                      [&] { return status; }, end.c_str()},
                     {"architect build",
-                     [&](lab::LabStageTarget&) {
-                         build_stadium_into_scene(StadiumArchitectLab{state, nullptr, shell_}, status, Language::English);
+                     [&](lab::LabStageTarget& t) {
+                         build_stadium_into_scene(StadiumArchitectLab{football_stage(state), nullptr, &t}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()},
                     {"elite preset",
-                     [&](lab::LabStageTarget&) {
-                         apply_stadium_elite_preset(StadiumArchitectLab{state, nullptr, shell_}, status, Language::English);
+                     [&](lab::LabStageTarget& t) {
+                         apply_stadium_elite_preset(StadiumArchitectLab{football_stage(state), nullptr, &t}, status, Language::English);
                      },
                      [&] { return status; }, end.c_str()}},
                    false);
@@ -291,7 +287,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
     const std::vector<Row> rows = {
         {"realism on the stadium", ProjectTemplate::FootballStadium,
          [&](lab::LabStageTarget& t) {
-             lab::stage_column_lab(realism_replay_steps(realism), realism_replay_tab_state().status, t, Language::English);
+             lab::stage_column_lab(realism_replay_steps(realism), labs.get<labs::RealismReplayModule>().tab.status, t, Language::English);
          },
          1},
         {"motion on the cage", ProjectTemplate::FiveVsFiveCage,
@@ -302,7 +298,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
          1},
         {"realism away from a venue", ProjectTemplate::OpenWorldCity,
          [&](lab::LabStageTarget& t) {
-             lab::stage_column_lab(realism_replay_steps(realism), realism_replay_tab_state().status, t, Language::English);
+             lab::stage_column_lab(realism_replay_steps(realism), labs.get<labs::RealismReplayModule>().tab.status, t, Language::English);
          },
          1},
         {"tactics v3", ProjectTemplate::FootballStadium,

@@ -1432,7 +1432,7 @@ TEST_F(StudioWindow, TheStadiumArchitectLabBuildsItsEliteStadiumInTheViewport) {
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_stadium_architect_lab").has_value());
             lab::LabStatus lab_status;
-            apply_stadium_elite_preset(StadiumArchitectLab{s, nullptr}, lab_status, Language::English);
+            apply_stadium_elite_preset(StadiumArchitectLab{football_stage(s), nullptr}, lab_status, Language::English);
             probe.shell->build_status = lab_status.text;
             probe.shell->build_status_ok = lab_status.ok;
         } else if (probe.frame == 40) {

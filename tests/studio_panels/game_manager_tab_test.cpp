@@ -53,7 +53,6 @@
 #include "editor/lab_tabs/match_labs_tab.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/lab_tabs/media_press_tab.h"
-#include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/lab_tabs/stadium_tab.h"
 #include "editor/lab_tabs/street_match_tab.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
@@ -75,7 +74,6 @@
 #include "engine/audio/audio_cue_director.h"
 #include "engine/physics/cloth_net_solver.h"
 #include "engine/world/facility_campus.h"
-#include "engine/world/stadium_architect.h"
 #include "jov/rules/presentation/camera_modes.h"
 #include "engine/project/football_workspace_path.h"
 #include "jov/rules/online/football_life_online_session_director.h"
@@ -127,7 +125,6 @@ protected:
     void SetUp() override {
         HeadlessUiTest::SetUp();
         state_ = english_state_with_empty_scene();
-        realism_replay_tab_state() = RealismReplayTabState{};
         lab::ui::id_ledger().on = true;
     }
     void TearDown() override {
@@ -400,36 +397,6 @@ TEST_F(GameManagerTabFrames, TheStadiumPagesCombosAndButtonsReachTheStudiosScene
     }
 }
 
-TEST_F(GameManagerTabFrames, TheRealismTabLeavesItsDoublesAloneUntilEditedAndClicksReachTheGroup) {
-    auto& d = state_->labs->director<jov::MatchRealismReplayHapticsDirector>();
-    d.probe_shot_x = 93.3;
-    d.probe_shot_y = 0.1;
-    d.var_offside_depth_m = 14.1;
-    d.haptic_intensity = 0.1;
-    state_->plugins.requested_game_manager_subtab = 37;
-    frames_until_taken();
-    for (int i = 0; i < 10; ++i) frame();
-    EXPECT_EQ(d.probe_shot_x, 93.3);
-    EXPECT_EQ(d.probe_shot_y, 0.1);
-    EXPECT_EQ(d.var_offside_depth_m, 14.1);
-    EXPECT_EQ(d.haptic_intensity, 0.1);
-
-    const auto& group = state_->features.jov_workspace.realism_replay;
-    click(widget("park-the-bus"));
-    EXPECT_EQ(group.profile_id, "park-the-bus");
-    EXPECT_EQ(realism_replay_tab_state().status.text.find("Applied Wyscout realism profile: park-the-bus"), 11u);
-    ASSERT_TRUE(d.probe_is_header);  // the preset shoots a header
-    click(widget("Header Shot"));
-    EXPECT_FALSE(d.probe_is_header);
-    EXPECT_FALSE(group.probe_is_header);
-    click(widget("Stage 3D xG Heatmap & Replay Orbit"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    click(widget("Open Realism Match"));
-    EXPECT_EQ(state_->session.live_route, "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
-    EXPECT_TRUE(balanced_);
-    EXPECT_FALSE(duplicates_);
-}
-
 // The tournaments tab's seed is an unsigned field: a typed value below 1, a negative one included, is stored as
 // 1 and one past the 32-bit range as its top, never wrapped round.
 TEST_F(GameManagerTabFrames, ASeedTypedBelowOneIsStoredAsOne) {
@@ -684,32 +651,6 @@ TEST_F(GameManagerTabFrames, RequestsForCoreTabsOrNoSlotSelectNothingAndStay) {
     }
 }
 
-TEST_F(GameManagerTabFrames, TheStadiumArchitectTabsFilterBuildAndPresetAnswerTheMouse) {
-    stadium_architect_tab_state() = StadiumArchitectTabState{};
-    state_->plugins.requested_game_manager_subtab = 21;
-    frames_until_taken();
-    ASSERT_EQ(selected_, tab_id("###JovStadiumArchTab"));
-    auto& d = state_->features.shared->stadium_architect_director;
-    click(widget("Capacity"));
-    EXPECT_EQ(stadium_architect_tab_state().category, static_cast<int>(StadiumUpgradeCategory::Capacity));
-    click(widget("NE"));
-    EXPECT_EQ(stadium_architect_tab_state().corner, 1);
-    // The first capacity item, bought at once.
-    const StadiumUpgradeItemDef first = stadium_catalog_shown(stadium_architect_tab_state().category).front();
-    click(widget("Build"));
-    EXPECT_TRUE(d.is_item_active(first.id));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Stadium upgrade applied/queued: " + std::string(first.label_en), 0), 0u)
-        << shell_.build_status;
-    EXPECT_NE(std::find_if(items_.begin(), items_.end(), [](const auto& i) { return i.label == "ACTIVE"; }), items_.end());
-    click(widget("2000 Elite Preset"));
-    EXPECT_EQ(state_->document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
-    EXPECT_EQ(d.state.seat_capacity, 2000);
-    EXPECT_EQ(shell_.build_status.rfind("✓ Built 2,000-seat Elite 3D stadium (", 0), 0u) << shell_.build_status;
-    click(widget("🏟 Build Upgrades into 3D WebGPU Stadium"));
-    EXPECT_EQ(shell_.build_status.rfind("✓ Upgraded 3D stadium: Tier 4 · ", 0), 0u) << shell_.build_status;
-    expect_drawn_cleanly({21});
-}
-
 TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     // Statuses, a sent-off player and a paused lease: every line the tabs can show.
     TacticsV3Lab tactics{state_->features.shared->tactical_plan_v3_director,
@@ -725,7 +666,7 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     state_->labs->director<jov::MilestonesTacticsBootProbeDirector>().config.formation = "4-1-4-1";
     RealismReplayLab realism{state_->labs->director<jov::MatchRealismReplayHapticsDirector>(),
                              state_->features.jov_workspace.realism_replay};
-    press_realism_preset(realism, realism_replay_tab_state(), 1, Language::English);
+    press_realism_preset(realism, state_->labs->get<labs::RealismReplayModule>().tab, 1, Language::English);
     press_skill_preset(SkillSetPieceLab{state_->labs->director<jov::PlayerSkillSetPieceDirector>(),
                                         state_->features.jov_workspace.player_skill_set_piece},
                        state_->labs->get<labs::SkillSetpieceModule>().tab, 2, Language::Turkish);
