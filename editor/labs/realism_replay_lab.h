@@ -7,10 +7,6 @@
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own values for the life of the process (never saved).
 struct RealismReplayTabState {

@@ -4,10 +4,6 @@
 #include "editor/labs/lab_module.h"
 
 namespace quor::editor {
-struct LabPageContext;
-namespace lab {
-struct LabPage;
-}
 
 /// The lab's own choices for the life of the process (never saved).
 struct StadiumArchitectTabState {
