@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/app/dock_widgets.h"
-#include "editor/lab_tabs/imgui_draw_sink.h"
+#include "editor/app/imgui_draw_sink.h"
 #include "editor/tools_dock/hud_canvas_model.h"
 #include "imgui.h"
 #include "editor/texts/ui_texts.h"

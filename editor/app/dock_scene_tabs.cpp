@@ -7,7 +7,7 @@
 #include "editor/app/dock_picture.h"
 #include "editor/app/dock_widgets.h"
 #include "editor/app/real_match_controls.h"
-#include "editor/lab_tabs/imgui_draw_sink.h"
+#include "editor/app/imgui_draw_sink.h"
 #include "editor/app/tools_dock_panel.h"
 #include "editor/editor_state.h"
 #include "editor/services/renderer_link.h"

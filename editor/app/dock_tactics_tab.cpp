@@ -7,7 +7,7 @@
 
 #include "editor/app/dock_picture.h"
 #include "editor/app/dock_widgets.h"
-#include "editor/lab_tabs/imgui_draw_sink.h"
+#include "editor/app/imgui_draw_sink.h"
 #include "editor/overlays/gameplay_overlay_cards.h"
 #include "editor/rules/tactics_nav_rules.h"
 #include "engine/gameplay/inventory.h"

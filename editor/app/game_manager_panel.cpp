@@ -13,10 +13,10 @@
 #include "editor/app/lab_page_drawer.h"
 #include "editor/editor_state.h"
 #include "editor/lab_tabs/game_manager_tab.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/app/item_ledger.h"
 #include "editor/lab_tabs/lab_page.h"
-#include "editor/lab_tabs/lab_studio.h"
-#include "editor/lab_tabs/tab_body.h"
+#include "editor/shell/studio_lab_link.h"
+#include "editor/app/tab_body.h"
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/registered_labs.h"
 #include "editor/rules/cockpit_rules.h"
@@ -407,24 +407,17 @@ constexpr CoreTab kCoreTabs[] = {
 // --- the labs --------------------------------------------------------------------------------------------------------
 
 /// A lab's content: the page of the studio's module of that lab, built as data over this frame's context and drawn
-/// by the page drawer (its actions run while the context stands); a lab that still draws itself is called with the
-/// tab context.
+/// by the page drawer (its actions run while the context stands).
 template <class Lab>
-void draw_lab_slot(LabTabContext& ctx) {
-    Lab& lab = ctx.state.labs->get<Lab>();
-    if constexpr (requires(LabPageContext& c, lab::LabPage& p) { lab.page(c, p); }) {
-        LabPageContext page_ctx = studio_lab_context(ctx.state, ctx.shell, ctx.renderer, ctx.runner);
-        lab::LabPage page;
-        lab.page(page_ctx, page);
-        draw_lab_page(page);
-    } else {
-        lab.page(ctx);
-    }
+void draw_lab_slot(LabPageContext& ctx, LabSet& labs) {
+    lab::LabPage page;
+    labs.get<Lab>().page(ctx, page);
+    draw_lab_page(page);
 }
 
 /// The labs' drawing, in bar order (the slots' order).
 constexpr auto kLabDraws = [] {
-    std::array<void (*)(LabTabContext&), kLabCount> draws{};
+    std::array<void (*)(LabPageContext&, LabSet&), kLabCount> draws{};
     std::size_t next = 0;
     for_each_lab([&]<class Lab>() { draws[next++] = &draw_lab_slot<Lab>; });
     return draws;
@@ -477,7 +470,6 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         });
         ImGui::EndTabItem();
     }
-    LabTabContext ctx{state, shell, renderer, runner};
     const SubTabCounts counts = sub_tab_counts(state.features);
     std::int32_t& request = state.plugins.requested_game_manager_subtab;
     const auto slots = lab_sub_tab_slots();
@@ -490,7 +482,10 @@ void draw_jov_game_manager_tab(EditorState& state, StudioShell& shell, const Ren
         lab::ui::note_item();
         if (!open) continue;
         take_sub_tab_request(request, index);
-        tab_body([&] { kLabDraws[i](ctx); });
+        tab_body([&] {
+            LabPageContext ctx = studio_lab_context(state, shell, renderer, runner);
+            kLabDraws[i](ctx, *state.labs);
+        });
         ImGui::EndTabItem();
     }
     ImGui::EndTabBar();

@@ -15,8 +15,8 @@
 
 #include "editor/app/dock_picture.h"
 #include "editor/app/font_text.h"
-#include "editor/lab_tabs/imgui_draw_sink.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/app/imgui_draw_sink.h"
+#include "editor/app/item_ledger.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/rules/row_flow.h"
 #include "imgui.h"

@@ -9,7 +9,7 @@
 #include "editor/app/component_types_window.h"
 #include "editor/app/plugins_tab.h"
 #include "editor/editor_state.h"
-#include "editor/lab_tabs/tab_body.h"
+#include "editor/app/tab_body.h"
 #include "editor/shell/studio_projects.h"
 #include "editor/shell/studio_shell.h"
 #include "engine/project/preview_server.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/lab_tabs/imgui_draw_sink.h"
+#include "editor/app/imgui_draw_sink.h"
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/broadcast_stinger_overlay.h"

@@ -1,6 +1,6 @@
 // The small drawing interface the studio's overlays, canvases and maps draw through: lines, polylines, filled
 // quadrilaterals and polygons, circles, rectangles, Bézier curves and text in screen pixels, colours as four exact
-// bytes, with nested clip rectangles. The program hands a draw list adapter (editor/lab_tabs/imgui_draw_sink.h); tests hand the recording sink.
+// bytes, with nested clip rectangles. The program hands a draw list adapter (editor/app/imgui_draw_sink.h); tests hand the recording sink.
 #pragma once
 
 #include <cstdint>

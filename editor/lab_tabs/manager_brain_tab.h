@@ -21,8 +21,6 @@ struct ManagerDisciplineWorkspaceSnapshot;
 
 namespace quor::editor {
 
-struct LabTabContext;
-
 /// The parts the tab acts on; the tactics director receives an applied decision.
 struct ManagerBrainLab {
     jov::MatchManagerDisciplineDirector& director;

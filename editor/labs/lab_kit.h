@@ -1,7 +1,7 @@
 // The lab tab kit: what every lab sub-tab of the game manager shares, as data and plain functions. A lab tab is
 // declared as its tables (texts in both languages, presets, payload keys) and reaches the studio only through
 // the narrow parts below: its director and workspace group, the live-game link and the stage target. Nothing
-// here draws; editor/lab_tabs/lab_frame_ui.h lays the same frame out with the UI toolkit.
+// here draws; a lab page built on it (editor/lab_tabs/lab_page.h) is drawn by the studio's page drawer.
 #pragma once
 
 #include <cstddef>

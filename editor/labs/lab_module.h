@@ -9,8 +9,7 @@
 //   LabTabState tab;   its own values between frames (status line, selections), beside its director
 //   void page(LabPageContext& ctx, lab::LabPage& page);   builds its page as data, defined in its tab source
 // The module is the place for everything the lab keeps. Only the game manager calls `page`, so the studio's
-// headless core and its tests link without the tabs. (A lab not yet on a page declares `page(LabTabContext&)` and
-// draws itself.)
+// headless core and its tests link without the tabs.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +18,6 @@
 
 namespace quor::editor {
 
-struct LabTabContext;
 struct LabPageContext;
 namespace lab {
 struct LabPage;

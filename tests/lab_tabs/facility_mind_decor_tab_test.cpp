@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/lab_tabs/facility_decor_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"

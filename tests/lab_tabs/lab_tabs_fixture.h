@@ -16,7 +16,7 @@
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/labs/lab_kit.h"
 #include "tests/lab_tabs/recorded_link.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"

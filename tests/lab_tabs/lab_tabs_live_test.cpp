@@ -56,7 +56,7 @@
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/football_life_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/match_handoff_tab.h"

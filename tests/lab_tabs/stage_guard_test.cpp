@@ -22,7 +22,7 @@
 #include "editor/lab_tabs/crowd_char_tab.h"
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/lab_tabs/gamepad_settlement_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/morale_tutorial_tab.h"
 #include "editor/lab_tabs/playstyle_adapter_tab.h"
@@ -77,7 +77,7 @@ protected:
             SCOPED_TRACE(row.name);
             leave_scene(ProjectTemplate::OpenWorldCity);
             StudioShell shell;
-            lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
+            lab::LabStageTarget target = lab::studio_stage_target(state, &shell, nullptr);
             shell_ = &shell;
             row.press(target);
             EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
@@ -93,7 +93,7 @@ protected:
             if (!kept_on_venue) continue;
             leave_scene(ProjectTemplate::FiveVsFiveCage);
             StudioShell venue_shell;
-            lab::LabStageTarget venue = lab::studio_stage_target(LabTabContext{state, venue_shell, nullptr, nullptr});
+            lab::LabStageTarget venue = lab::studio_stage_target(state, &venue_shell, nullptr);
             shell_ = &venue_shell;
             row.press(venue);
             EXPECT_EQ(state.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FiveVsFiveCage));
@@ -166,7 +166,7 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     // The message follows the language.
     leave_scene(ProjectTemplate::OpenWorldCity);
     StudioShell shell;
-    lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
+    lab::LabStageTarget target = lab::studio_stage_target(state, &shell, nullptr);
     lab::stage_column_lab(realism_replay_steps(realism), labs.get<labs::RealismReplayModule>().tab.status, target, Language::Turkish);
     EXPECT_EQ(labs.get<labs::RealismReplayModule>().tab.status.text, "[09:05:03] Önce sahnedeki değişiklikleri kaydedin ya da atın");
 }
@@ -315,7 +315,7 @@ TEST_F(StageGuard, AStageIsOneUndoStepAndLeavesTheSceneUnsaved) {
         state.load_template(row.loaded, nullptr);
         ASSERT_FALSE(state.document.scene_dirty);
         StudioShell shell;
-        lab::LabStageTarget target = lab::studio_stage_target(LabTabContext{state, shell, nullptr, nullptr});
+        lab::LabStageTarget target = lab::studio_stage_target(state, &shell, nullptr);
         row.press(target);
         EXPECT_FALSE(state.modals.show_unsaved_guard);
         EXPECT_TRUE(state.document.scene_dirty) << "quitting now must ask";

@@ -51,7 +51,7 @@
 #include "jov/rules/club/club_finances.h"
 #include "editor/lab_tabs/choreo_lab_tab.h"
 #include "editor/lab_tabs/development_budget_tab.h"
-#include "editor/lab_tabs/lab_studio.h"
+#include "editor/shell/studio_lab_link.h"
 #include "editor/shell/studio_lab_context.h"
 #include "editor/lab_tabs/media_press_tab.h"
 #include "jov/rules/club/club_media.h"

@@ -47,7 +47,7 @@
 #include "editor/lab_tabs/game_manager_tab.h"
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/app/item_ledger.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/lab_tabs/manager_brain_tab.h"
 #include "editor/lab_tabs/match_labs_tab.h"
@@ -743,9 +743,12 @@ protected:
     void draw() override {
         lab::ui::id_ledger() = lab::ui::IdLedger{true, {}, {}};
         ImGui::Begin("Ledger");
-        lab::ui::button("Sync");
-        lab::ui::small_button("Sync");  // the same label in one scope: one id twice
-        lab::ui::button("Sync###other");
+        ImGui::Button("Sync");
+        lab::ui::note_item("Sync");
+        ImGui::SmallButton("Sync");  // the same label in one scope: one id twice
+        lab::ui::note_item("Sync");
+        ImGui::Button("Sync###other");
+        lab::ui::note_item("Sync###other");
         ImGui::End();
         ids_ = lab::ui::id_ledger().ids;
         lab::ui::id_ledger() = lab::ui::IdLedger{};
@@ -758,59 +761,6 @@ TEST_F(LabIdLedger, SeesTwoWidgetsUnderOneId) {
     ASSERT_EQ(ids_.size(), 3u);
     EXPECT_EQ(ids_[0], ids_[1]);
     EXPECT_NE(ids_[0], ids_[2]);
-}
-
-}  // namespace
-}  // namespace quor::editor
-
-namespace quor::editor {
-namespace {
-
-/// One tab drawn in each layout of the frame: the same header, status, presets and two sections.
-class LabFrameLayouts : public HeadlessUiTest {
-protected:
-    void draw() override {
-        lab::ui::id_ledger() = lab::ui::IdLedger{true, {}, {}};
-        ImGuiContext& g = *ImGui::GetCurrentContext();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1000, 700));
-        ImGui::Begin("Layouts");
-        const int colours = g.ColorStack.Size, ids = g.CurrentWindow->IDStack.Size;
-        const lab::StatusLine summary[] = {{"Summary 1", lab::kSummaryColour}};
-        lab::ui::frame_top(style_, "Header", lab::kColumnHeaderColour, summary, status_);
-        const std::string presets[] = {"alpha", "beta", "gamma"};
-        if (const auto p = lab::ui::preset_row(style_, presets, current_)) current_ = *p;
-        lab::ui::LabSections sections(style_.layout, "LayoutCols");
-        if (sections.section("1) First", lab::kFirstHeadingColour)) lab::ui::slider("Left", left_, 0.0f, 1.0f, "%.2f");
-        if (sections.section("2) Second", lab::kSecondHeadingColour)) lab::ui::slider("Right", right_, 0.0f, 1.0f, "%.2f");
-        sections.end();
-        lab::ui::frame_bottom(style_, status_);
-        balanced_ = g.ColorStack.Size == colours && g.CurrentWindow->IDStack.Size == ids && g.CurrentTable == nullptr &&
-                    g.CurrentWindow->DC.CurrentColumns == nullptr;
-        ImGui::End();
-        for (const auto& item : lab::ui::id_ledger().items) labels_.push_back(item.label);
-        lab::ui::id_ledger() = lab::ui::IdLedger{};
-    }
-    lab::LabFrameStyle style_ = lab::kColumnFrame;
-    lab::LabStatus status_{false, "[09:05:03] Failed to save workspace"};
-    std::optional<std::size_t> current_ = 1;
-    double left_ = 0.25, right_ = 0.75;
-    bool balanced_ = false;
-    std::vector<std::string> labels_;
-};
-
-TEST_F(LabFrameLayouts, EveryLayoutDrawsBothSectionsAndItsPresetsWithBalancedStacks) {
-    for (const lab::LabFrameStyle& style :
-         {lab::kColumnFrame, lab::kCollapsingFrame, lab::kTableFrame, lab::kSelfDrawnFrame}) {
-        style_ = style;
-        labels_.clear();
-        frame();
-        frame();
-        EXPECT_TRUE(balanced_) << static_cast<int>(style.layout);
-        for (const char* label : {"alpha", "beta", "gamma", "Left", "Right"})
-            EXPECT_NE(std::find(labels_.begin(), labels_.end(), label), labels_.end())
-                << label << " in layout " << static_cast<int>(style.layout);
-    }
 }
 
 }  // namespace

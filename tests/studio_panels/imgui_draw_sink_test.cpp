@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-#include "editor/lab_tabs/imgui_draw_sink.h"
+#include "editor/app/imgui_draw_sink.h"
 #include "imgui.h"
 #include "tests/studio_panels/headless_ui.h"
 

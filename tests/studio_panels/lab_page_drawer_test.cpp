@@ -14,7 +14,7 @@
 #include "editor/app/lab_page_drawer.h"
 #include "editor/app/studio_ui.h"
 #include "editor/draw_kit/draw_sink.h"
-#include "editor/lab_tabs/lab_frame_ui.h"
+#include "editor/app/item_ledger.h"
 #include "editor/lab_tabs/lab_page.h"
 #include "imgui.h"
 #include "imgui_internal.h"

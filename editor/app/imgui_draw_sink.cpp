@@ -1,4 +1,4 @@
-#include "editor/lab_tabs/imgui_draw_sink.h"
+#include "editor/app/imgui_draw_sink.h"
 
 #include <vector>
 

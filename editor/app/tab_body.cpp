@@ -1,4 +1,4 @@
-#include "editor/lab_tabs/tab_body.h"
+#include "editor/app/tab_body.h"
 
 #include "imgui.h"
 
