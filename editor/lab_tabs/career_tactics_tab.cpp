@@ -169,13 +169,9 @@ lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabSt
     Director& d = lab.director;
     jov::CareerTacticsFlTrainingConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const std::string_view id : Director::available_presets()) page.presets.labels.emplace_back(id);
-    page.presets.current = career_tactics_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_career_tactics_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), career_tactics_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_career_tactics_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& transfer = page.section(std::string(kText.section1), kSection1Colour);

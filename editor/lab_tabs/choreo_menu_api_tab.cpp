@@ -161,12 +161,9 @@ lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
     Director& d = lab.director;
     jov::ChoreoZavoniMenuApiConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary = {{std::string(kText.sources), lab::LineStyle::Dim, {}}};
-    page.status = tab.status;
-    const auto& ids = Director::available_presets();
-    page.presets = {{ids.begin(), ids.end()}, choreo_menu_api_current_preset(d),
-                    [lab, &tab](std::size_t row) { press_choreo_menu_api_preset(lab, tab, row); }};
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), choreo_menu_api_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_choreo_menu_api_preset(lab, tab, row); });
 
     lab::PageItems& choreo = page.section(std::string(kText.section1), kSection1Colour);
     choreo.slider("Koreografi Scrub (0-1)", c.choreo_scrub_normalized, 0.0f, 1.0f, "%.2f");

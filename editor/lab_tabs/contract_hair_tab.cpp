@@ -192,12 +192,9 @@ lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState
     Director& d = lab.director;
     jov::ContractHairLaunchPenaltyConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary = {{std::string(kText.sources), lab::LineStyle::Dim, {}}};
-    page.status = tab.status;
-    const auto& ids = Director::available_presets();
-    page.presets = {{ids.begin(), ids.end()}, contract_hair_current_preset(d),
-                    [lab, &tab](std::size_t row) { press_contract_hair_preset(lab, tab, row); }};
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), contract_hair_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_contract_hair_preset(lab, tab, row); });
 
     lab::PageItems& contract = page.section(std::string(kText.section1), kSection1Colour);
     add_combo(contract, kCombos[0], d);

@@ -113,13 +113,9 @@ lab::LabPage cup_replay_page(const CupReplayLab& lab, CupReplayTabState& tab, co
     Director& d = lab.director;
     jov::CupReplayBridgeChoreoConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const auto& id : Director::available_presets()) page.presets.labels.emplace_back(id);
-    page.presets.current = cup_replay_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_cup_replay_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), cup_replay_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_cup_replay_preset(lab, tab, row); });
 
     // The controls write the director; the push and the buttons copy it into the group.
     lab::PageItems& cup = page.section(std::string(kText.section1), kSection1Colour);

@@ -191,13 +191,9 @@ lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
     jov::DevtoolsDiagAnimEditorConfig& c = d.config;
     follow_tuning_flags(d);
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const std::string_view id : Director::available_presets()) page.presets.labels.emplace_back(id);
-    page.presets.current = devtools_diag_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_devtools_diag_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), devtools_diag_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_devtools_diag_preset(lab, tab, row); });
 
     // The controls write the director only (the clip editor follows the mirror and symmetry flags at once); the
     // buttons and actions copy into the group.

@@ -174,13 +174,9 @@ lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
     FigureHubBuilderFacilitiesDirector& d = lab.director;
     jov::FigureHubBuilderFacilitiesConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const std::string& id : FigureHubBuilderFacilitiesDirector::available_presets()) page.presets.labels.push_back(id);
-    page.presets.current = fhbf_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_fhbf_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        FigureHubBuilderFacilitiesDirector::available_presets(), fhbf_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_fhbf_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& figure = page.section(std::string(kText.section1), kSection1Colour);

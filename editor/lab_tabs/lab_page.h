@@ -471,6 +471,19 @@ inline constexpr std::string_view kTableStageLabel = "3B Sahneye Kur (12 Nesne)"
 inline constexpr std::string_view kTableSendLabel = "Canli Oyuna Gonder (Workspace + Komut)";
 inline constexpr std::string_view kTableOpenLabel = "Canli JOV Rotasini Ac";
 
+/// A table lab's page above its sections: the header in `header_colour`, the lab's sources as one dim line, the
+/// lab's status and a button for each of `preset_ids`, the `current` one marked, a press running `pick`.
+template <class Ids>
+void table_page_top(LabPage& page, std::string_view header, LabColour header_colour, std::string_view sources,
+                    const LabStatus& status, const Ids& preset_ids, std::optional<std::size_t> current,
+                    std::function<void(std::size_t)> pick) {
+    page.header = {std::string(header), LineStyle::Coloured, header_colour};
+    page.summary.push_back({std::string(sources), LineStyle::Dim});
+    page.status = status;
+    for (const auto& id : preset_ids) page.presets.labels.emplace_back(id);
+    page.presets.current = current;
+    page.presets.pick = std::move(pick);
+}
 
 /// What draws a page in the current window and runs what it asked for (the studio's page drawer); how many ran.
 using DrawPage = std::size_t (*)(const LabPage& page);

@@ -187,13 +187,9 @@ lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab,
     MasterHostOrchestratorDirector& d = lab.director;
     jov::MasterHostOrchestratorConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const std::string_view id : MasterHostOrchestratorDirector::available_presets()) page.presets.labels.emplace_back(id);
-    page.presets.current = master_host_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_master_host_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        MasterHostOrchestratorDirector::available_presets(), master_host_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_master_host_preset(lab, tab, row); });
 
     // The controls write the director only; the actions copy into the group.
     lab::PageItems& host = page.section(std::string(kText.section1), kSection1Colour);

@@ -185,13 +185,9 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
     MatchLoopLabPauseDirector& d = lab.director;
     jov::MatchLoopLabPauseConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const std::string_view id : MatchLoopLabPauseDirector::available_presets()) page.presets.labels.emplace_back(id);
-    page.presets.current = match_loop_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_match_loop_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        MatchLoopLabPauseDirector::available_presets(), match_loop_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_match_loop_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& tick = page.section(std::string(kText.section1), kSection1Colour);

@@ -192,13 +192,9 @@ lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProb
     MilestonesTacticsBootProbeDirector& d = lab.director;
     jov::MilestonesTacticsBootProbeConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const std::string& id : MilestonesTacticsBootProbeDirector::available_presets()) page.presets.labels.push_back(id);
-    page.presets.current = milestones_probe_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_milestones_probe_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        MilestonesTacticsBootProbeDirector::available_presets(), milestones_probe_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_milestones_probe_preset(lab, tab, row); });
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& milestones = page.section(std::string(kText.section1), kSection1Colour);

@@ -177,12 +177,9 @@ lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& t
     Director& d = lab.director;
     jov::PhoneSquadsSettingsLockerConfig& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary = {{std::string(kText.sources), lab::LineStyle::Dim, {}}};
-    page.status = tab.status;
-    const auto& ids = Director::available_presets();
-    page.presets = {{ids.begin(), ids.end()}, phone_locker_current_preset(d),
-                    [lab, &tab](std::size_t row) { press_phone_locker_preset(lab, tab, row); }};
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), phone_locker_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_phone_locker_preset(lab, tab, row); });
 
     lab::PageItems& phone = page.section(std::string(kText.section1), kSection1Colour);
     add_combo(phone, kCombos[0], d);

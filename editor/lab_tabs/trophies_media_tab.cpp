@@ -145,13 +145,9 @@ lab::LabPage trophies_media_page(const TrophiesMediaLab& lab, TrophiesMediaTabSt
     Director& d = lab.director;
     Config& c = d.config;
     lab::LabPage page;
-    page.header = {std::string(kText.header), lab::LineStyle::Coloured, kHeaderColour};
-    page.summary.emplace_back().text = kText.sources;
-    page.summary.back().style = lab::LineStyle::Dim;
-    page.status = tab.status;
-    for (const auto& id : Director::available_presets()) page.presets.labels.emplace_back(id);
-    page.presets.current = trophies_media_current_preset(d);
-    page.presets.pick = [lab, &tab](std::size_t row) { press_trophies_media_preset(lab, tab, row); };
+    lab::table_page_top(page, kText.header, kHeaderColour, kText.sources, tab.status,
+                        Director::available_presets(), trophies_media_current_preset(d),
+                        [lab, &tab](std::size_t row) { press_trophies_media_preset(lab, tab, row); });
 
     // The controls write the director; the push and the buttons copy it into the group.
     lab::PageItems& museum = page.section(std::string(kText.section1), kSection1Colour);
