@@ -1041,7 +1041,7 @@ TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBal
 }
 
 TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
-    GameplayLab g = gameplay_lab(state);
+    GameplayLab g = gameplay_lab(state.features);
     choose_dribbling_profile(g, "v12");
     choose_formation(g, "3-5-2");
     g.tactics.pressing_intensity = 91;
@@ -1733,7 +1733,7 @@ nlohmann::json script_payload(const std::string& script) {
 }
 
 TEST_F(WorkspaceBridgeLive, ThePushLiveButtonReachesThePageAndListsThePullForIt) {
-    GameplayLab g = gameplay_lab(state);
+    GameplayLab g = gameplay_lab(state.features);
     choose_dribbling_profile(g, "v25");
     const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, Language::English);
     EXPECT_TRUE(status.ok) << status.text;
