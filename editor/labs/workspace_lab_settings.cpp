@@ -342,23 +342,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
 
     // --- match, control, facility----------------------------------------------------------------------------
-    {
-        using R = MoraleTutorialClockWorkspaceSnapshot;
-        using D = MoraleTutorialClockDirector;
-        using C = MoraleTutorialClockConfig;
-        rows.push_back(lab<R>("moraleTutorialClock", &MatchControlFacilityLabWorkspaces::morale_tutorial_clock,
-                              registered<jov::MoraleTutorialClockDirector>, Preset<R, D>{},
-                              {cfg<R, D>("season", &R::season, &C::season), cfg<R, D>("week", &R::week, &C::week),
-                               cfg<R, D>("fixtureId", &R::fixture_id, &C::fixture_id),
-                               cfg<R, D>("matchLengthMinutes", &R::match_length_minutes, &C::match_length_minutes),
-                               cfg<R, D>("secondHalf", &R::second_half, &C::second_half),
-                               cfg<R, D>("matchState", &R::match_state, &C::match_state),
-                               cfg<R, D>("tutorialCompletedCount", &R::tutorial_completed_count, &C::tutorial_completed),
-                               cfg<R, D>("activeTutorialStep", &R::active_tutorial_step, &C::active_tutorial_step),
-                               cfg<R, D>("inputDeadzone", &R::input_deadzone, &C::input_deadzone),
-                               cfg<R, D>("inputResponseRate", &R::input_response_rate, &C::input_response_rate),
-                               cfg<R, D>("showHeavyRainPuddles", &R::show_heavy_rain_puddles, &C::show_heavy_rain_puddles)}));
-    }
+    rows.push_back(config_lab<MoraleTutorialClockDirector>("moraleTutorialClock",
+                                                           &MatchControlFacilityLabWorkspaces::morale_tutorial_clock));
     {
         using R = CoachCoverageWorkspaceSnapshot;
         using D = CoachCoverageExplainDirector;

@@ -37,7 +37,7 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     mt.match_length_minutes = 12;
     mt.second_half = true;
     mt.match_state = "halftime";
-    mt.tutorial_completed_count = 16;
+    mt.tutorial_completed = 16;
     mt.active_tutorial_step = "pressured_through_pass";
     mt.input_deadzone = 0.4f;
     mt.input_response_rate = 2.0f;
@@ -305,7 +305,7 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
 TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     const MatchControlFacilityLabWorkspaces r;
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
-    const std::string routes = r.morale_tutorial_clock.build_tutorial_bootstrap_route() + "\n" +
+    const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
                                r.coach_coverage.build_coach_coverage_route() + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
                                r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
@@ -396,7 +396,7 @@ TEST(MatchControlFacilityGroups, MatchLengthTakesTheNearestAllowedLengthWithoutO
     } cases[] = {{5, 4},   {6, 6},  {7, 8},  {9, 8},         {11, 10},       {100, 12},
                  {-3, 4},  {0, 4},  {12, 12}, {INT32_MIN, 4}, {INT32_MAX, 12}};
     for (const auto& c : cases)
-        EXPECT_EQ(MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(c.minutes), c.length) << c.minutes;
+        EXPECT_EQ(nearest_match_length(c.minutes), c.length) << c.minutes;
     const struct {
         const char* value;
         int length;
@@ -443,7 +443,7 @@ TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
 
 TEST(MatchControlFacilityGroups, RoutesFallBack) {
     MatchControlFacilityLabWorkspaces r = recent_perturbed();
-    EXPECT_EQ(r.morale_tutorial_clock.build_tutorial_bootstrap_route(),
+    EXPECT_EQ(build_tutorial_bootstrap_route(r.morale_tutorial_clock),
               "index.html#training?type=tutorial&tutorial=1&club=Dada%20VA");
     EXPECT_EQ(r.coach_coverage.build_coach_coverage_route(), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
     r.coach_coverage.ball_flight_model = "Engine";
