@@ -871,7 +871,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
+             return f.coach_coverage == w.coach_coverage && f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
