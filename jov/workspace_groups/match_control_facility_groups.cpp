@@ -23,18 +23,6 @@ bool in_list(std::string_view text, const std::array<std::string_view, N>& words
     return std::find(words.begin(), words.end(), text) != words.end();
 }
 
-constexpr std::array<std::string_view, 16> kTutorialSteps{
-    "move",         "shot",          "goal",           "cross",          "sprint",          "dribble",
-    "short_pass",   "cross_goal",    "through_pass",   "corner_cross",   "penalty_goal",    "beat_defender",
-    "shot_on_target", "free_kick_goal", "one_on_one_goal", "pressured_through_pass"};
-constexpr std::array<std::string_view, 3> kMatchStates{"playing", "halftime", "replay"};
-constexpr std::array<std::string_view, 5> kPersonalities{"attacking", "balanced", "defensive", "press_maniac",
-                                                         "counter_master"};
-constexpr std::array<std::string_view, 3> kDefensiveStyles{"balanced", "drop-back", "constant-pressure"};
-constexpr std::array<std::string_view, 4> kBuildUps{"slow", "fast", "long-ball", "balanced"};
-constexpr std::array<std::string_view, 4> kChanceCreations{"balanced", "possession", "forward-runs",
-                                                           "direct-passing"};
-constexpr std::array<std::string_view, 2> kBallFlightModels{"realistic", "engine"};
 constexpr std::array<std::string_view, 4> kRealismProfiles{"long-ball-direct", "arcade-chaos", "park-the-bus",
                                                            "wyscout-pro"};
 constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trail",      "corner",    "reverse",
@@ -76,9 +64,6 @@ bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers);
 
 bool is_skill_role(std::string_view text) { return in_list(text, kSkillRoles); }
 bool is_position_code(std::string_view text) { return in_list(text, kPositionCodes); }
-bool is_match_state(std::string_view text) { return in_list(text, kMatchStates); }
-bool is_personality(std::string_view text) { return in_list(text, kPersonalities); }
-bool is_ball_flight_model(std::string_view text) { return in_list(text, kBallFlightModels); }
 
 // Lists of the groups from the audio palette on.
 
@@ -217,7 +202,6 @@ bool is_id28(std::string_view text) { return detail::is_identifier(text, 28); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
 bool is_any_text_1_to_48(std::string_view text) { return !text.empty() && text.size() <= 48; }
-bool is_any_text_1_to_64(std::string_view text) { return !text.empty() && text.size() <= 64; }
 /// Eight hexadecimal digits of either case.
 bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
@@ -227,42 +211,6 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
 }
 
 // The groups' field rows, fields in record order.
-
-namespace morale_tutorial_clock {
-using R = MoraleTutorialClockWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("season", &R::season, truncated(1, 99)),
-    field("week", &R::week, truncated(1, 52)),
-    field("fixtureId", &R::fixture_id, word(&is_any_text_1_to_64)),
-    field("matchLengthMinutes", &R::match_length_minutes, truncated_through(&R::normalize_match_length)),
-    field("secondHalf", &R::second_half, on_off()),
-    field("matchState", &R::match_state, word(&is_match_state)),
-    field("tutorialCompletedCount", &R::tutorial_completed_count, truncated(0, 16)),
-    field("activeTutorialStep", &R::active_tutorial_step, word(&R::is_valid_tutorial_step)),
-    field("inputDeadzone", &R::input_deadzone, fraction(0.05f, 0.4f)),
-    field("inputResponseRate", &R::input_response_rate, fraction(2.0f, 30.0f)),
-    field("showHeavyRainPuddles", &R::show_heavy_rain_puddles, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace morale_tutorial_clock
-
-namespace coach_coverage {
-using R = CoachCoverageWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubName", &R::club_name, word(&is_any_text_1_to_48)),
-    field("managerName", &R::manager_name, free_text_or_empty(48)),
-    field("personalitySlug", &R::personality_slug, word(&is_personality)),
-    field("defensiveStyle", &R::defensive_style, word(&R::is_valid_defensive_style)),
-    field("defensiveDepth", &R::defensive_depth, truncated(1, 100)),
-    field("buildUpPlay", &R::build_up_play, word(&R::is_valid_build_up)),
-    field("chanceCreation", &R::chance_creation, word(&R::is_valid_chance_creation)),
-    field("narrowAttackingWidth", &R::narrow_attacking_width, on_off()),
-    field("ballFlightModel", &R::ball_flight_model, word(&is_ball_flight_model)),
-    field("uniformPattern", &R::uniform_pattern, truncated(0, 13)),
-    field("coverageViolations", &R::coverage_violations, truncated(0, 9)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace coach_coverage
 
 namespace realism_replay {
 using R = RealismReplayWorkspaceSnapshot;
@@ -612,39 +560,14 @@ constexpr GroupRows<R> kRows{kFields};
 
 }  // namespace
 
-int MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(int minutes) {
-    // Distances in 64 bits: any int is accepted without overflow.
-    int choice = 8;
-    for (const int length : {4, 6, 8, 10, 12})
-        if (std::llabs(static_cast<long long>(minutes) - length) < std::llabs(static_cast<long long>(minutes) - choice))
-            choice = length;
-    return choice;
-}
-
-bool MoraleTutorialClockWorkspaceSnapshot::is_valid_tutorial_step(std::string_view step) {
-    return in_list(step, kTutorialSteps);
-}
-
-std::string MoraleTutorialClockWorkspaceSnapshot::build_tutorial_bootstrap_route() const {
+std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig&) {
     return "index.html#training?type=tutorial&tutorial=1&club=" + detail::percent_encode(kSampleClubName);
 }
 
-bool CoachCoverageWorkspaceSnapshot::is_valid_defensive_style(std::string_view style) {
-    return in_list(style, kDefensiveStyles);
-}
-
-bool CoachCoverageWorkspaceSnapshot::is_valid_build_up(std::string_view build_up) {
-    return in_list(build_up, kBuildUps);
-}
-
-bool CoachCoverageWorkspaceSnapshot::is_valid_chance_creation(std::string_view creation) {
-    return in_list(creation, kChanceCreations);
-}
-
-std::string CoachCoverageWorkspaceSnapshot::build_coach_coverage_route() const {
-    const std::string_view physics = ball_flight_model == "engine" ? "engine" : "realistic";
+std::string build_coach_coverage_route(const CoachCoverageConfig& group) {
+    const std::string_view physics = group.ballFlightModel == "engine" ? "engine" : "realistic";
     return "index.html#career-squad?tactics=v3&physics=" + detail::percent_encode(physics) +
-           "&depth=" + std::to_string(std::clamp(defensive_depth, 1, 100));
+           "&depth=" + std::to_string(std::clamp(group.defensiveDepth, 1, 100));
 }
 
 bool RealismReplayWorkspaceSnapshot::is_valid_profile_id(std::string_view profile) {
@@ -993,8 +916,8 @@ std::string WasmFfiGpfWorkspaceSnapshot::build_wasm_ffi_gpf_route() const {
 namespace detail {
 
 constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGroups[] = {
-    group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, morale_tutorial_clock::kRows>("moraleTutorialClock"),
-    group<&MatchControlFacilityLabWorkspaces::coach_coverage, coach_coverage::kRows>("coachCoverage"),
+    group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, kMoraleTutorialClockConfigFields>("moraleTutorialClock"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
     group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
     group<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),

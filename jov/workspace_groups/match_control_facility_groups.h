@@ -1,7 +1,8 @@
 // Snapshot records of the match, control and facility labs and the writer and reader of their workspace groups. Every whole number
 // of these labs is cut toward zero (not rounded) before its clamp or mapping; every fraction takes its lower
 // bound when it lies beyond the float range. Each record carries static validators of its word fields and a
-// route builder giving the web game's relative address of its lab.
+// route builder giving the web game's relative address of its lab; a lab whose group holds its director's config
+// itself is read and written through the config's field table and has a free route builder.
 #pragma once
 
 #include <string>
@@ -10,58 +11,19 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/tactics/coach_coverage_config.h"
+#include "jov/rules/tactics/morale_tutorial_clock_config.h"
 
 namespace quor::jov {
 
-/// Morale, tutorial and clock lab: the season's calendar, the match clock and the first-run tutorial.
-struct MoraleTutorialClockWorkspaceSnapshot {
-    int season = 1;
-    int week = 12;
-    std::string fixture_id = "lg-w12-cm-cv";
-    int match_length_minutes = 8;
-    bool second_half = false;
-    std::string match_state = "playing";
-    int tutorial_completed_count = 6;
-    std::string active_tutorial_step = "shot";
-    float input_deadzone = 0.18f;
-    float input_response_rate = 12.0f;
-    bool show_heavy_rain_puddles = true;
+/// The web game's address of the morale, tutorial and clock lab for its config as the group holds it
+/// (`group_form` of the config's table): the first-run tutorial with the sample club, whatever the config holds.
+std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig& group);
 
-    /// The allowed match length (4, 6, 8, 10 or 12 minutes) nearest to `minutes`, ties going to the shorter.
-    static int normalize_match_length(int minutes);
-    /// One of the 16 tutorial steps ("move", "shot", … "pressured_through_pass").
-    static bool is_valid_tutorial_step(std::string_view step);
-    /// The first-run tutorial with the sample club; the same whatever the record holds.
-    std::string build_tutorial_bootstrap_route() const;
-
-    bool operator==(const MoraleTutorialClockWorkspaceSnapshot&) const = default;
-};
-
-/// Coach coverage lab: the coach's profile, the side's tactics and the coverage audit's findings.
-struct CoachCoverageWorkspaceSnapshot {
-    std::string club_name{kSampleClubName};
-    std::string manager_name{kSampleManagerName};
-    std::string personality_slug = "press_maniac";
-    std::string defensive_style = "constant-pressure";
-    int defensive_depth = 64;
-    std::string build_up_play = "fast";
-    std::string chance_creation = "forward-runs";
-    bool narrow_attacking_width = false;
-    std::string ball_flight_model = "realistic";
-    int uniform_pattern = 0;
-    int coverage_violations = 0;
-
-    /// "balanced", "drop-back" or "constant-pressure".
-    static bool is_valid_defensive_style(std::string_view style);
-    /// "slow", "fast", "long-ball" or "balanced".
-    static bool is_valid_build_up(std::string_view build_up);
-    /// "balanced", "possession", "forward-runs" or "direct-passing".
-    static bool is_valid_chance_creation(std::string_view creation);
-    /// The squad screen's tactics v3 view with the ball flight model and the defensive depth.
-    std::string build_coach_coverage_route() const;
-
-    bool operator==(const CoachCoverageWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the coach coverage lab for its config as the group holds it (`group_form` of the
+/// config's table): the squad screen's tactics v3 view with the ball flight model ("engine", anything else
+/// "realistic") and the defensive depth held to 1..100.
+std::string build_coach_coverage_route(const CoachCoverageConfig& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -595,8 +557,8 @@ struct WasmFfiGpfWorkspaceSnapshot {
 
 /// The match, control and facility labs' records as the workspace holds them, one member per group.
 struct MatchControlFacilityLabWorkspaces {
-    MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
-    CoachCoverageWorkspaceSnapshot coach_coverage;
+    MoraleTutorialClockConfig morale_tutorial_clock;
+    CoachCoverageGroupRecord coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
     PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;

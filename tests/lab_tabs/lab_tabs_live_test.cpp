@@ -871,7 +871,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
+             return f.coach_coverage == w.coach_coverage && f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
@@ -1515,10 +1515,10 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->morale_tutorial_clock, lab.snapshot);
+    EXPECT_EQ(saved->morale_tutorial_clock, lab.record);
     EXPECT_EQ(saved->morale_tutorial_clock.match_length_minutes, 4);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_morale_tutorial_clock",
-                                                                            morale_tutorial_payload(lab.snapshot)}));
+                                                                            morale_tutorial_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
