@@ -476,23 +476,7 @@ std::vector<WorkspaceLabRow> build_rows() {
                                to<R, D>("nationsStage", &R::nations_stage, [](auto& d) -> auto& { return d.config.settlement.nations_stage; }),
                                to<R, D>("onlineFriendly", &R::online_friendly, [](auto& d) -> auto& { return d.config.settlement.online_match; })}));
     }
-    {
-        using R = ModelSavePhoneWorkspaceSnapshot;
-        using D = ModelViewerSavePhoneDirector;
-        using C = ModelViewerSavePhoneConfig;
-        rows.push_back(lab<R>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone,
-                              registered<jov::ModelViewerSavePhoneDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("modelCategory", &R::model_category, &C::model_category),
-                               cfg<R, D>("modelId", &R::model_id, &C::model_id),
-                               cfg<R, D>("modelView", &R::model_view, &C::model_view),
-                               cfg<R, D>("squadTeamId", &R::squad_team_id, &C::squad_team_id),
-                               cfg<R, D>("squadPlayerId", &R::squad_player_id, &C::squad_player_id),
-                               cfg<R, D>("saveSlot", &R::save_slot, &C::save_slot),
-                               cfg<R, D>("saveSchemaVersion", &R::save_schema_version, &C::save_schema_version),
-                               cfg<R, D>("phoneLocale", &R::phone_locale, &C::phone_locale),
-                               cfg<R, D>("phoneApp", &R::phone_app, &C::phone_app),
-                               cfg<R, D>("preMatchGlyph", &R::pre_match_glyph, &C::pre_match_glyph)}));
-    }
+    rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
     {
         using R = PlayerMotorPerfWorkspaceSnapshot;
         using D = PlayerMotorBallPerfDirector;

@@ -92,16 +92,7 @@ constexpr std::array<std::string_view, 4> kMatchTypes{"exhibition", "league", "c
 constexpr std::array<std::string_view, 4> kNationsStages{"group", "quarter", "semi", "final"};
 constexpr std::array<std::string_view, 3> kSettlementOutcomes{"needs-shootout", "recorded", "reported"};
 
-constexpr std::array<std::string_view, 4> kModelPresets{"luxury-bus-showcase", "save-backup-recovery",
-                                                        "president-phone-zh", "match-player-back"};
-constexpr std::array<std::string_view, 7> kModelCategories{"players", "goalkeepers", "referees",    "managers",
-                                                           "goals",   "goalNets",    "clubVehicles"};
-constexpr std::array<std::string_view, 2> kModelViews{"front", "back"};
 constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
-constexpr std::array<std::string_view, 7> kPhoneApps{"home",   "club",    "staff",        "store",
-                                                     "social", "stadium", "notifications"};
-constexpr std::array<std::string_view, 7> kPreMatchGlyphs{"cross", "circle", "triangle", "square",
-                                                          "start", "dpad",   "key"};
 
 constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
                                                         "frame-budget-120fps", "capsule-collision-duel"};
@@ -185,8 +176,6 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 bool is_movement_mode(std::string_view text) { return in_list(text, kMovementModes); }
 bool is_nations_stage(std::string_view text) { return in_list(text, kNationsStages); }
 bool is_settlement_outcome(std::string_view text) { return in_list(text, kSettlementOutcomes); }
-bool is_model_view(std::string_view text) { return in_list(text, kModelViews); }
-bool is_pre_match_glyph(std::string_view text) { return in_list(text, kPreMatchGlyphs); }
 bool is_pet_block_reason(std::string_view text) { return in_list(text, kPetBlockReasons); }
 bool is_business_status(std::string_view text) { return in_list(text, kBusinessStatuses); }
 
@@ -197,8 +186,6 @@ bool is_emblem_word(std::string_view text) {
     return !text.empty() && text.size() <= 28 && detail::is_letter_digit_hyphen(text);
 }
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
-bool is_id32(std::string_view text) { return detail::is_identifier(text, 32); }
-bool is_id28(std::string_view text) { return detail::is_identifier(text, 28); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
 bool is_any_text_1_to_48(std::string_view text) { return !text.empty() && text.size() <= 48; }
@@ -332,25 +319,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace gamepad_friendly_settlement
-
-namespace model_save_phone {
-using R = ModelSavePhoneWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("modelCategory", &R::model_category, word(&R::is_valid_category)),
-    field("modelId", &R::model_id, word(&is_id36)),
-    field("modelView", &R::model_view, word(&is_model_view)),
-    field("squadTeamId", &R::squad_team_id, word(&is_id32)),
-    field("squadPlayerId", &R::squad_player_id, word(&is_id32)),
-    field("saveSlot", &R::save_slot, word(&is_id28)),
-    field("saveSchemaVersion", &R::save_schema_version, truncated(1, 99)),
-    field("backupRecovered", &R::backup_recovered, on_off()),
-    field("phoneLocale", &R::phone_locale, word(&R::is_valid_phone_locale)),
-    field("phoneApp", &R::phone_app, word(&R::is_valid_phone_app)),
-    field("preMatchGlyph", &R::pre_match_glyph, word(&is_pre_match_glyph)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace model_save_phone
 
 namespace player_motor_perf {
 using R = PlayerMotorPerfWorkspaceSnapshot;
@@ -675,23 +643,15 @@ std::string GamepadFriendlySettlementWorkspaceSnapshot::build_gamepad_settlement
            "&gamepad=" + detail::percent_encode(valid_or(gamepad_preset, &is_valid_gamepad_preset, "technical"));
 }
 
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kModelPresets);
-}
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_category(std::string_view category) {
-    return in_list(category, kModelCategories);
-}
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_phone_locale(std::string_view locale) {
-    return in_list(locale, kFourLocales);
-}
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_phone_app(std::string_view app) { return in_list(app, kPhoneApps); }
-
-std::string ModelSavePhoneWorkspaceSnapshot::build_model_viewer_route() const {
-    std::string_view category = valid_or(model_category, &is_valid_category, "club-vehicles");
+std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
+    const std::string_view listed = group.model_category;
+    const bool known = std::find(std::begin(kModelViewerCategories), std::end(kModelViewerCategories), listed) !=
+                       std::end(kModelViewerCategories);
+    std::string_view category = known ? listed : "club-vehicles";
     if (category == "goalNets") category = "goal-nets";
     if (category == "clubVehicles") category = "club-vehicles";
-    const std::string_view model = model_id.empty() ? std::string_view("club-bus-luxury") : model_id;
-    const std::string_view view = model_view == "back" ? "back" : "front";
+    const std::string_view model = group.model_id.empty() ? std::string_view("club-bus-luxury") : group.model_id;
+    const std::string_view view = group.model_view == "back" ? "back" : "front";
     return "index.html#models?category=" + detail::percent_encode(category) +
            "&model=" + detail::percent_encode(model) + "&view=" + std::string(view);
 }
@@ -924,7 +884,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
     group<&MatchControlFacilityLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
     group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
-    group<&MatchControlFacilityLabWorkspaces::model_save_phone, model_save_phone::kRows>("modelSavePhone"),
+    group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
     group<&MatchControlFacilityLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
     group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),

@@ -13,6 +13,7 @@
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
+#include "jov/rules/online/model_save_phone_config.h"
 
 namespace quor::jov {
 
@@ -197,36 +198,10 @@ struct GamepadFriendlySettlementWorkspaceSnapshot {
     bool operator==(const GamepadFriendlySettlementWorkspaceSnapshot&) const = default;
 };
 
-/// Model viewer, save and phone lab: the model shown, the squad archive entry, the save envelope, the
-/// president's phone and the pre-match glyph.
-struct ModelSavePhoneWorkspaceSnapshot {
-    std::string preset_id = "luxury-bus-showcase";
-    std::string model_category = "clubVehicles";
-    std::string model_id = "club-bus-luxury";
-    std::string model_view = "front";
-    std::string squad_team_id{kSampleClubSquadId};
-    std::string squad_player_id = "p10";
-    std::string save_slot = "career";
-    int save_schema_version = 5;
-    bool backup_recovered = false;
-    std::string phone_locale = "tr";
-    std::string phone_app = "home";
-    std::string pre_match_glyph = "cross";
-
-    /// "luxury-bus-showcase", "save-backup-recovery", "president-phone-zh" or "match-player-back".
-    static bool is_valid_preset(std::string_view preset);
-    /// "players", "goalkeepers", "referees", "managers", "goals", "goalNets" or "clubVehicles".
-    static bool is_valid_category(std::string_view category);
-    /// "tr", "en", "es" or "zh".
-    static bool is_valid_phone_locale(std::string_view locale);
-    /// "home", "club", "staff", "store", "social", "stadium" or "notifications".
-    static bool is_valid_phone_app(std::string_view app);
-    /// The model viewer at the category (the two camel-case ones hyphenated, an invalid one giving
-    /// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front").
-    std::string build_model_viewer_route() const;
-
-    bool operator==(const ModelSavePhoneWorkspaceSnapshot&) const = default;
-};
+/// The model viewer at the category (the two camel-case ones hyphenated, one outside the list giving
+/// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front"), from the model viewer,
+/// save and phone lab's record as its group holds it.
+std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group);
 
 /// Player motor performance lab: locomotion, the capsule duel, the carried ball and the frame-time probe.
 struct PlayerMotorPerfWorkspaceSnapshot {
@@ -565,7 +540,7 @@ struct MatchControlFacilityLabWorkspaces {
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
     CameraEmblemLifeWorkspaceSnapshot camera_emblem_life;
     GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
-    ModelSavePhoneWorkspaceSnapshot model_save_phone;
+    ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
     FacilityMindFocusWorkspaceSnapshot facility_mind_focus;
     FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;

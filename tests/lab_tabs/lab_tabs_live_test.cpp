@@ -1530,10 +1530,10 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->model_save_phone, lab.snapshot);
-    EXPECT_TRUE(saved->model_save_phone.backup_recovered);
+    EXPECT_EQ(saved->model_save_phone, lab.record);
+    EXPECT_TRUE(saved->model_save_phone.simulate_corrupt_primary);  // written and read as "backupRecovered"
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {

@@ -188,7 +188,7 @@ void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
     using Module = labs::ModelSavePhoneModule;
     const auto& group = t.features->jov_workspace.model_save_phone;
     lab::testing::set_check(t.page<Module>(), "Simulate Corrupt Primary -> Backup Self-Heal", true);
-    EXPECT_TRUE(group.backup_recovered);
+    EXPECT_TRUE(group.simulate_corrupt_primary);
     match_control_pick<Module>(t, "Phone Locale (4)", "es");
     EXPECT_EQ(group.phone_locale, "es");
     // The back view check box stores the view, the model combo a catalogue entry's category and id together.

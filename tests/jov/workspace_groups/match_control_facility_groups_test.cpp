@@ -149,7 +149,7 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ms.squad_player_id = std::string(32, 'p');
     ms.save_slot = std::string(28, 's');
     ms.save_schema_version = 99;
-    ms.backup_recovered = true;
+    ms.simulate_corrupt_primary = true;
     ms.phone_locale = "zh";
     ms.phone_app = "notifications";
     ms.pre_match_glyph = "key";
@@ -313,7 +313,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
                                r.camera_emblem_life.build_camera_emblem_route() + "\n" +
                                r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
-                               r.model_save_phone.build_model_viewer_route() + "\n" +
+                               build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
                                r.facility_mind_focus.build_facility_mind_route() + "\n" +
                                r.facility_decor_lineup.build_facility_decor_route() + "\n" +

@@ -462,19 +462,19 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
         routes.emplace_back(g.build_gamepad_settlement_route(), "index.html#menu?scene=cup&gamepad=fluid");
     }
     {
-        ModelSavePhoneWorkspaceSnapshot m;
+        ModelViewerSavePhoneConfig m;
         m.model_category = "goalNets";
         m.model_id = "";
         m.model_view = "side";
-        routes.emplace_back(m.build_model_viewer_route(),
+        routes.emplace_back(build_model_viewer_route(m),
                             "index.html#models?category=goal-nets&model=club-bus-luxury&view=front");
         m.model_category = "referees";
         m.model_id = "ref 1";
         m.model_view = "back";
-        routes.emplace_back(m.build_model_viewer_route(), "index.html#models?category=referees&model=ref%201&view=back");
+        routes.emplace_back(build_model_viewer_route(m), "index.html#models?category=referees&model=ref%201&view=back");
         m.model_category = "goal-nets";
         m.model_view = "Back";
-        routes.emplace_back(m.build_model_viewer_route(),
+        routes.emplace_back(build_model_viewer_route(m),
                             "index.html#models?category=club-vehicles&model=ref%201&view=front");
     }
     {
