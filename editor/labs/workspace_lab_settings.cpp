@@ -331,26 +331,7 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("targetSpeed", &R::target_speed, &D::target_speed),
                                own<R, D>("gkLineDistanceBias", &R::gk_line_distance_bias, &D::gk_line_distance_bias)}));
     }
-    {
-        using R = StreetMatchWorkspaceSnapshot;
-        using D = StreetMatchSurfaceDirector;
-        using C = StreetMatchConfigState;
-        rows.push_back(lab<R>("streetMatch", &CareerLabWorkspaces::street_match, registered<jov::StreetMatchSurfaceDirector>,
-                              Preset<R, D>{[](D& d, const R& r) {
-                                  d.set_side_size(r.side_size);
-                                  d.set_venue(r.venue_id, false);
-                              }},
-                              {cfg<R, D>("goalkeeperEnabled", &R::goalkeeper_enabled, &C::goalkeeper_enabled),
-                               cfg<R, D>("goalSize", &R::goal_size, &C::goal_size),
-                               cfg<R, D>("controlMode", &R::control_mode, &C::control_mode),
-                               cfg<R, D>("useZuzadereViviPlayer", &R::use_zuzadere_vivi_player,
-                                         &C::use_football_life_player),
-                               cfg<R, D>("offside", &R::offside, &C::offside),
-                               cfg<R, D>("throwIns", &R::throw_ins, &C::throw_ins),
-                               cfg<R, D>("ballPhysicsId", &R::ball_physics_id, &C::ball_physics_id),
-                               cfg<R, D>("pitchCondition", &R::pitch_condition, &C::pitch_condition),
-                               cfg<R, D>("weatherId", &R::weather_id, &C::weather_id)}));
-    }
+    rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
     {
         using R = CharacterMotionMorphWorkspaceSnapshot;
         using D = CharacterMotionMorphDirector;

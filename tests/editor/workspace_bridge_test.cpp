@@ -342,9 +342,9 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.match_labs.run_context = "central";
     doc.match_labs.gameplay_preset = "keeper-sweeper";
     doc.match_labs.gk_line_distance_bias = 0.25f;
-    doc.street_match.side_size = 9;
+    doc.street_match.side_size_outfield = 9;
     doc.street_match.venue_id = "rooftop";
-    doc.street_match.use_zuzadere_vivi_player = true;
+    doc.street_match.use_football_life_player = true;
     doc.character_motion_morph.morph_preset = "goal_roar";
     doc.character_motion_morph.smile_weight = 0.4f;
     doc.character_motion_morph.mouth_open_weight = 2.0f;
@@ -385,8 +385,6 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(labs.gameplay_preset, "Kaleci · süpürücü");
     EXPECT_DOUBLE_EQ(labs.gk_catch_bias, 0.15);  // from the gameplay preset
     EXPECT_DOUBLE_EQ(labs.gk_line_distance_bias, 0.25);  // the listed field after it
-    EXPECT_EQ(lab_set.director<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
-    EXPECT_EQ(lab_set.director<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");  // not one of the four venues
     EXPECT_TRUE(lab_set.director<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
     const auto& motion = lab_set.director<jov::CharacterMotionMorphDirector>();
     EXPECT_EQ(motion.facial.preset, "goal_roar");
@@ -417,6 +415,11 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(state.features.shared->club_media_press_director.followers, 0);
     EXPECT_EQ(state.labs->director<jov::WasmFfiGpfTelemetryDirector>().config.role, "GK");
     EXPECT_EQ(state.labs->director<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
+    // The street match lab takes its group as the reader holds it: the side size to 1..6, a venue outside the four
+    // refused (the default record's stays).
+    EXPECT_EQ(state.labs->director<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
+    EXPECT_EQ(state.labs->director<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");
+    EXPECT_TRUE(state.labs->director<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
 }
 
 TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {

@@ -914,8 +914,12 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return street_match_payload(w.street_match); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.street_match == w.street_match && f.street_match.pitch_condition == "muddy-extreme" &&
-                    f.street_match.side_size == 2;
+             // The record is the director's config; the file holds its group rows (not the controller slots).
+             bool same_group = true;
+             for (const jov::Field<jov::StreetMatchConfigState>& row : jov::kStreetMatchConfigFields)
+                 same_group = same_group && jov::group_value(row, f.street_match) == jov::group_value(row, w.street_match);
+             return same_group && f.street_match.pitch_condition == "muddy-extreme" &&
+                    f.street_match.side_size_outfield == 2;
          }},
         {"apply_match_labs",
          [&](const lab::LabLiveLink& link) {
