@@ -471,4 +471,15 @@ std::string rows_payload(const Table& rows, const Record& record) {
     return build_payload(entries);
 }
 
+/// The same over a config's rows and the rows of what its lab shows of it (one group, one payload).
+template <class Table, class Record, class ShownTable, class Shown>
+std::string rows_payload(const Table& rows, const Record& record, const ShownTable& shown_rows, const Shown& shown) {
+    std::vector<PayloadEntry> entries;
+    for (const jov::Field<Record>& row : rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+    for (const jov::Field<Shown>& row : shown_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, shown))});
+    return build_payload(entries);
+}
+
 }  // namespace quor::editor::lab

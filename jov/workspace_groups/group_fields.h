@@ -103,6 +103,23 @@ constexpr auto group(std::string_view key) {
     }
 }
 
+/// The entry of a config that is its own group record (`Member`, its field table `Rows`) together with the
+/// record of what its lab shows of it (`Shown`, its field table `ShownRows`): both tables' group rows are written
+/// into and read from the one group, the config's first.
+template <auto Member, auto& Rows, auto Shown, auto& ShownRows>
+constexpr auto group(std::string_view key) {
+    using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
+    return GroupEntry<Owner>{key,
+                             [](const Owner& owner, nlohmann::json& g) {
+                                 write_group_fields(Rows, owner.*Member, g);
+                                 write_group_fields(ShownRows, owner.*Shown, g);
+                             },
+                             [](const nlohmann::json& g, Owner& owner) {
+                                 read_group_fields(Rows, g, owner.*Member);
+                                 read_group_fields(ShownRows, g, owner.*Shown);
+                             }};
+}
+
 /// The entry of the record `Member` of its owner, written and read by hand.
 template <auto Member, auto Write, auto Read>
 constexpr auto group_by(std::string_view key) {

@@ -876,14 +876,16 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
              const PadTraceLab pad{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                                   state.features.jov_workspace.pad_trace_realism};
+                                   state.features.jov_workspace.pad_trace_realism,
+                                   state.features.jov_workspace.pad_trace_realism_shown};
              PadTraceTabState& tab = state.labs->get<labs::PadTraceRealismModule>().tab;
              press_pad_trace_preset(pad, tab, 3, Language::English);
              return lab::sync_column_lab(pad_trace_steps(pad), tab.status, link, Language::English);
          },
-         [&] { return pad_trace_payload(w.pad_trace_realism); },
+         [&] { return pad_trace_payload(w.pad_trace_realism, w.pad_trace_realism_shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.pad_trace_realism == w.pad_trace_realism &&
+             return pad_trace_payload(f.pad_trace_realism, f.pad_trace_realism_shown) ==
+                        pad_trace_payload(w.pad_trace_realism, w.pad_trace_realism_shown) &&
                     f.pad_trace_realism.preset_id == "replay-authority-v1-legacy";
          }},
         {"apply_setpiece_probe",
@@ -935,31 +937,37 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_match_handoff_auth",
          [&](const lab::LabLiveLink& link) {
              const MatchHandoffLab handoff{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
-                                           state.features.jov_workspace.match_handoff_auth};
+                                           state.features.jov_workspace.match_handoff_auth,
+                                           state.features.jov_workspace.match_handoff_auth_shown};
              MatchHandoffTabState& tab = state.labs->get<labs::MatchHandoffAuthModule>().tab;
              lab::press_column_preset(match_handoff_steps(handoff), tab.status, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
              return lab::sync_column_lab(match_handoff_steps(handoff), tab.status, link, Language::English);
          },
-         [&] { return match_handoff_payload(w.match_handoff_auth); },
+         [&] { return match_handoff_payload(w.match_handoff_auth, w.match_handoff_auth_shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_handoff_auth == w.match_handoff_auth &&
+             // The file's records take the group's values; the settings outside the group stay the defaults.
+             return match_handoff_payload(f.match_handoff_auth, f.match_handoff_auth_shown) ==
+                        match_handoff_payload(w.match_handoff_auth, w.match_handoff_auth_shown) &&
                     f.match_handoff_auth.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.has_career_id;
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
-                                     state.features.jov_workspace.wasm_ffi_gpf};
+                                     state.features.jov_workspace.wasm_ffi_gpf,
+                                     state.features.jov_workspace.wasm_ffi_gpf_shown};
              WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
              press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
              return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf), tab.status, link, Language::English);
          },
-         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
+         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf, w.wasm_ffi_gpf_shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.wasm_ffi_gpf == w.wasm_ffi_gpf && f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" &&
-                    f.wasm_ffi_gpf.strategy_kind == "def" && f.wasm_ffi_gpf.compressed_xm == 12.0f;
+             return wasm_ffi_gpf_payload(f.wasm_ffi_gpf, f.wasm_ffi_gpf_shown) ==
+                        wasm_ffi_gpf_payload(w.wasm_ffi_gpf, w.wasm_ffi_gpf_shown) &&
+                    f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" && f.wasm_ffi_gpf_shown.strategy_kind == "def" &&
+                    f.wasm_ffi_gpf_shown.compressed_xm == 12.0f;
          }},
     };
     std::size_t queued = 0;
@@ -1413,7 +1421,8 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     const CareerOpsLab lab{state.labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
-                           state.features.jov_workspace.career_ops_staff_ticket};
+                           state.features.jov_workspace.career_ops_staff_ticket,
+                           state.features.jov_workspace.career_ops_staff_ticket_shown};
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
     CareerOpsTabState tab;
@@ -1422,10 +1431,13 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->career_ops_staff_ticket, lab.snapshot);
+    // The file holds the group's values (the settings outside the group read back as the defaults).
+    EXPECT_EQ(career_ops_payload(saved->career_ops_staff_ticket, saved->career_ops_staff_ticket_shown),
+              career_ops_payload(lab.record, lab.shown));
+    EXPECT_EQ(saved->career_ops_staff_ticket_shown, lab.shown);
     EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.record, lab.shown)}));
 }
 
 TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
@@ -1438,10 +1450,11 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
+    // The file holds the group's values (the settings outside the group read back as the defaults).
+    EXPECT_EQ(workforce_contracts_payload(saved->workforce_contracts), workforce_contracts_payload(lab.record));
     EXPECT_EQ(saved->workforce_contracts.preset_id, "youth-scout-procgen");
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {

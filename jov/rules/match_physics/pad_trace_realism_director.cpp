@@ -44,6 +44,16 @@ constexpr double kAimQuantum = 512.0;
 
 PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() = default;
 
+PadTraceShown pad_trace_shown(const PadTraceRealismAuthorityDirector& director) {
+    const FlReplayAuthorityBoundsReportCpp authority = director.active_authority_report();
+    return {std::string(director.active_keyboard_mode()),
+            director.active_pad_watchdog().stalled,
+            director.active_aim_stick_valid(),
+            static_cast<float>(director.active_realism_composite_score()),
+            authority.player_model,
+            authority.bounds_valid};
+}
+
 std::span<const PadTraceRealismAuthorityConfig> PadTraceRealismAuthorityDirector::preset_rows() {
     return pad_presets();
 }
