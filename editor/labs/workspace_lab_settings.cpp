@@ -505,69 +505,11 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("offsideBodyPart", &R::offside_body_part, &C::body_part),
                                cfg<R, D>("commentaryCue", &R::commentary_cue, &C::commentary_cue)}));
     }
-    {
-        using R = CareerOpsStaffTicketWorkspaceSnapshot;
-        using D = CareerOpsStaffTicketSessionDirector;
-        using C = CareerOpsStaffTicketSessionConfig;
-        rows.push_back(lab<R>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket,
-                              registered<jov::CareerOpsStaffTicketSessionDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("devFocus", &R::dev_focus, &C::dev_focus),
-                               cfg<R, D>("ticketPrice", &R::ticket_price, &C::ticket_price),
-                               cfg<R, D>("negotiationRound", &R::negotiation_round, &C::negotiation_round),
-                               cfg<R, D>("trainingFocus", &R::training_focus, &C::training_focus)}));
-    }
-    {
-        using R = PadTraceRealismWorkspaceSnapshot;
-        using D = PadTraceRealismAuthorityDirector;
-        using C = PadTraceRealismAuthorityConfig;
-        rows.push_back(lab<R>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism,
-                              registered<jov::PadTraceRealismAuthorityDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("secondSeatHuman", &R::second_seat_human, &C::second_seat_human),
-                               cfg<R, D>("traceVersion", &R::trace_version, &C::trace_version),
-                               cfg<R, D>("tracePurpose", &R::trace_purpose, &C::trace_purpose),
-                               cfg<R, D>("traceShotMask", &R::trace_shot_mask, &C::shot_mask),
-                               cfg<R, D>("replaySchemaVersion", &R::replay_schema_version, &C::replay_schema_version)}));
-    }
-    {
-        using R = MatchHandoffAuthWorkspaceSnapshot;
-        using D = MatchResultHandoffGenAuthDirector;
-        using C = MatchHandoffAuthDirectorConfig;
-        rows.push_back(lab<R>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth,
-                              registered<jov::MatchResultHandoffGenAuthDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("handoffMode", &R::handoff_mode, &C::handoff_mode),
-                               cfg<R, D>("matchOutcome", &R::match_outcome, &C::match_outcome),
-                               cfg<R, D>("postMatchAction", &R::post_match_action, &C::post_match_action),
-                               cfg<R, D>("telemetryValid", &R::telemetry_valid, &C::telemetry_valid),
-                               cfg<R, D>("playedSteps", &R::played_steps, &C::played_steps),
-                               cfg<R, D>("gameDurationSteps", &R::game_duration_steps, &C::game_duration_steps),
-                               cfg<R, D>("finalFatigue", &R::final_fatigue, &C::final_fatigue),
-                               cfg<R, D>("careerGeneration", &R::career_generation, &C::career_generation),
-                               cfg<R, D>("hasCareerId", &R::has_career_id, &C::has_career_id),
-                               cfg<R, D>("mutationPath", &R::mutation_path, &C::mutation_path)}));
-    }
-    {
-        using R = WorkforceContractsWorkspaceSnapshot;
-        using D = WorkforceContractsProcgenDirector;
-        using C = WorkforceContractsConfig;
-        rows.push_back(lab<R>(
-            "workforceContracts", &MatchControlFacilityLabWorkspaces::workforce_contracts, registered<jov::WorkforceContractsProcgenDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("staffDepartment", &R::staff_department, &C::department),
-             cfg<R, D>("staffDomain", &R::staff_domain, &C::domain),
-             cfg<R, D>("staffPayPeriod", &R::staff_pay_period, &C::pay_period),
-             cfg<R, D>("staffEffectStrength", &R::staff_effect_strength, &C::effect_strength),
-             cfg<R, D>("procCountryCode", &R::proc_country_code, &C::nationality),
-             cfg<R, D>("procPosition", &R::proc_position, &C::position),
-             cfg<R, D>("procFocus", &R::proc_focus, &C::style_hint),
-             cfg<R, D>("offerStatus", &R::offer_status, &C::transfer_status),
-             cfg<R, D>("offerSquadRole", &R::offer_squad_role, &C::squad_role),
-             cfg<R, D>("offerMedicalStatus", &R::offer_medical_status, &C::medical_status),
-             cfg<R, D>("installmentIntervalDays", &R::installment_interval_days, &C::installment_interval_days),
-             cfg<R, D>("contractDurationYears", &R::contract_duration_years, &C::contract_years),
-             cfg<R, D>("agentCareerSuccessRate", &R::agent_career_success_rate, &C::agent_success_rate),
-             cfg<R, D>("agentReputationDelta", &R::agent_reputation_delta, &C::agent_reputation_delta),
-             cfg<R, D>("injuryInsurancePercent", &R::injury_insurance_percent, &C::injury_insurance_percent)}));
-    }
+    rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket));
+    rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism));
+    rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));
+    rows.push_back(config_lab<WorkforceContractsProcgenDirector>("workforceContracts",
+                                                                 &MatchControlFacilityLabWorkspaces::workforce_contracts));
     {
         using R = AiV3DecisionAuditWorkspaceSnapshot;
         using D = AiV3TacticalDecisionAuditDirector;
@@ -598,21 +540,7 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("anchorAuthority", &R::anchor_authority, &C::anchor_authority),
              cfg<R, D>("runnerCount", &R::runner_count, &C::runner_count)}));
     }
-    {
-        using R = WasmFfiGpfWorkspaceSnapshot;
-        using D = WasmFfiGpfTelemetryDirector;
-        using C = WasmFfiGpfTelemetryConfig;
-        rows.push_back(lab<R>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, registered<jov::WasmFfiGpfTelemetryDirector>,
-                              preset_id<R, D>(),
-                              {cfg<R, D>("gfrVersion", &R::gfr_version, &C::gfr_replay_version),
-                               cfg<R, D>("activeRunnerCount", &R::active_runner_count, &C::active_runner_count),
-                               cfg<R, D>("offsideShadowEnabled", &R::offside_shadow_enabled, &C::offside_shadow_enabled),
-                               cfg<R, D>("exactReplayRestore", &R::exact_replay_restore, &C::exact_replay_restore),
-                               cfg<R, D>("tiredFactor", &R::tired_factor, &C::tired_factor),
-                               cfg<R, D>("physicalVelocity", &R::physical_velocity, &C::physical_velocity),
-                               cfg<R, D>("role", &R::role, &C::role),
-                               cfg<R, D>("offsideTrapXM", &R::offside_trap_xm, &C::offside_trap_line_x_m)}));
-    }
+    rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf));
 
     // --- mind, training, present----------------------------------------------------------------------------
     {

@@ -10,10 +10,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/career_labs/workforce_contracts_config.h"
+#include "jov/rules/club/career_ops_config.h"
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 #include "jov/rules/online/model_save_phone_config.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
+#include "jov/rules/match_physics/pad_trace_realism_config.h"
+#include "jov/rules/online/match_handoff_auth_config.h"
 
 namespace quor::jov {
 
@@ -316,145 +322,6 @@ struct MatchBroadcastOffsideWorkspaceSnapshot {
     bool operator==(const MatchBroadcastOffsideWorkspaceSnapshot&) const = default;
 };
 
-/// Career operations, staff and ticket lab: staff impact, ticket pricing, the transfer clause and the session.
-struct CareerOpsStaffTicketWorkspaceSnapshot {
-    std::string preset_id = "champions-ticket-peak";
-    std::string dev_focus = "attack";
-    float role_fit = 1.12f;
-    float attack_strength_mult = 1.0295f;
-    int ticket_price = 9;
-    int recommended_ticket_price = 9;
-    int projected_attendance = 34200;
-    int projected_revenue = 307800;
-    int negotiation_round = 1;
-    int upfront_pct = 75;
-    std::string training_focus = "dribbling";
-    std::string refresh_mode = "reuse";
-
-    /// "champions-ticket-peak", "staff-specialist-attack", "transfer-round3-clause" or "fl-session-verify-retry".
-    static bool is_valid_preset(std::string_view preset);
-    /// "attack", "defense", "physical" or "goalkeeper".
-    static bool is_valid_dev_focus(std::string_view focus);
-    /// "dribbling", "finishing", "passing", "pace" or "stamina".
-    static bool is_valid_training_focus(std::string_view focus);
-    /// "reuse", "blocking" or "background".
-    static bool is_valid_refresh_mode(std::string_view mode);
-    /// The career screen with the development and training focus (invalid ones giving the defaults).
-    std::string build_career_ops_route() const;
-
-    bool operator==(const CareerOpsStaffTicketWorkspaceSnapshot&) const = default;
-};
-
-/// Pad, trace and realism lab: the local pad roster, the action trace, the realism score and replay authority.
-struct PadTraceRealismWorkspaceSnapshot {
-    std::string preset_id = "local-2p-split-watch";
-    bool second_seat_human = true;
-    std::string keyboard_mode = "p2-full";
-    bool pad_stalled = true;
-    int trace_version = 2;
-    std::string trace_purpose = "first_1v1";
-    int trace_shot_mask = 10;
-    bool aim_stick_valid = true;
-    float realism_score = 97.5f;
-    int replay_schema_version = 2;
-    std::string replay_player_model = "jov";
-    bool authority_valid = true;
-
-    /// "local-2p-split-watch", "fl-trace-v2-aimstick", "realism-v0-derby-benchmark" or
-    /// "replay-authority-v1-legacy".
-    static bool is_valid_preset(std::string_view preset);
-    /// "solo", "split" or "p2-full".
-    static bool is_valid_keyboard_mode(std::string_view mode);
-    /// "training", "first_1v1", "practice_1v1" or "weekly_objective".
-    static bool is_valid_trace_purpose(std::string_view purpose);
-    /// "fullbody" or "jov".
-    static bool is_valid_player_model(std::string_view model);
-    /// The live match with keyboard mode, trace version ("1" only for exactly 1) and replay player model.
-    std::string build_pad_trace_realism_route() const;
-
-    bool operator==(const PadTraceRealismWorkspaceSnapshot&) const = default;
-};
-
-/// Match hand-off and authority lab: the game mode, the hand-off, the finished match's counts and the career
-/// generation with the request that must respect it.
-struct MatchHandoffAuthWorkspaceSnapshot {
-    std::string preset_id = "fulltime-derby-events";
-    std::string game_mode = "Normal";
-    int clip_source = 1;
-    std::string handoff_mode = "match";
-    std::string match_outcome = "completed";
-    std::string post_match_action = "menu";
-    bool telemetry_valid = true;
-    int played_steps = 5400;
-    int game_duration_steps = 5400;
-    float final_fatigue = 0.32f;
-    int career_generation = 2;
-    bool has_career_id = true;
-    std::string mutation_path = "/api/online-career/match/start";
-    bool authority_valid = true;
-
-    /// "fulltime-derby-events", "career-gen-conflict-409", "online-career-live-auth" or "training-handoff-guard".
-    static bool is_valid_preset(std::string_view preset);
-    /// "Normal", "KickOff", "GoalKick", "FreeKick", "Corner", "ThrowIn" or "Penalty".
-    static bool is_valid_game_mode(std::string_view mode);
-    /// "match" or "training".
-    static bool is_valid_handoff_mode(std::string_view mode);
-    /// "completed" or "aborted".
-    static bool is_valid_match_outcome(std::string_view outcome);
-    /// "menu", "replay" or "team-selection".
-    static bool is_valid_post_match_action(std::string_view action);
-    /// A same-site path of 1..96 bytes: a leading "/" not followed by another "/", no "..", no backslash and
-    /// no control byte.
-    static bool is_valid_mutation_path(std::string_view path);
-    /// The live match (or training, for a training hand-off) with game mode, outcome and generation.
-    std::string build_match_handoff_auth_route() const;
-
-    bool operator==(const MatchHandoffAuthWorkspaceSnapshot&) const = default;
-};
-
-/// Workforce and contracts lab: the staff member, a generated player, a transfer offer and the contract.
-struct WorkforceContractsWorkspaceSnapshot {
-    std::string preset_id = "elite-transfer-signing";
-    std::string staff_department = "technical";
-    std::string staff_domain = "football";
-    std::string staff_pay_period = "annual";
-    float staff_effect_strength = 1.18f;
-    std::string proc_country_code = "tr";
-    std::string proc_position = "CF";
-    std::string proc_focus = "finishing";
-    std::string offer_status = "pending";
-    std::string offer_squad_role = "star";
-    std::string offer_medical_status = "passed";
-    int installment_interval_days = 30;
-    int contract_duration_years = 4;
-    float agent_career_success_rate = 78.5f;
-    int agent_reputation_delta = 4;
-    int injury_insurance_percent = 75;
-
-    /// "elite-transfer-signing", "youth-scout-procgen", "agent-clause-audit" or "workforce-medical-board".
-    static bool is_valid_preset(std::string_view preset);
-    /// "board", "medical", "technical", "operations", "recruitment" or "communications".
-    static bool is_valid_department(std::string_view department);
-    /// "football", "medical", "management", "operations" or "analysis".
-    static bool is_valid_domain(std::string_view domain);
-    /// "hourly", "daily", "weekly", "monthly" or "annual".
-    static bool is_valid_pay_period(std::string_view period);
-    /// One of the thirteen upper-case position codes ("GK" … "CF").
-    static bool is_valid_position(std::string_view position);
-    /// "pace", "physical", "technical", "finishing" or "defending".
-    static bool is_valid_focus(std::string_view focus);
-    /// "pending", "accepted", "rejected", "withdrawn" or "expired".
-    static bool is_valid_offer_status(std::string_view status);
-    /// "star", "important", "rotation" or "prospect".
-    static bool is_valid_squad_role(std::string_view role);
-    /// "passed", "conditional" or "failed".
-    static bool is_valid_medical_status(std::string_view status);
-    /// The career screen with department, position and squad role (invalid ones giving the defaults).
-    std::string build_workforce_contracts_route() const;
-
-    bool operator==(const WorkforceContractsWorkspaceSnapshot&) const = default;
-};
-
 /// AI v3 decision audit lab: the AI override, the kick context, the engine state contract, the player decision
 /// profile and the tactical plan adapter.
 struct AiV3DecisionAuditWorkspaceSnapshot {
@@ -498,39 +365,33 @@ struct AiV3DecisionAuditWorkspaceSnapshot {
     bool operator==(const AiV3DecisionAuditWorkspaceSnapshot&) const = default;
 };
 
-/// Team AI telemetry and strategy lab: the replay version, runners, the referee switches, movement timing, the
-/// player's role and the side's strategy with its lines.
-struct WasmFfiGpfWorkspaceSnapshot {
-    std::string preset_id = "v3-telemetry-full-ffi";
-    int gfr_version = 5;
-    int active_runner_count = 2;
-    bool offside_shadow_enabled = true;
-    bool exact_replay_restore = true;
-    float tired_factor = 0.2f;
-    float physical_velocity = 0.75f;
-    float max_velocity_mps = 7.9f;
-    float usual_time_ms = 1280.0f;
-    bool need_defend_move = true;
-    std::string role = "CM";
-    std::string strategy_kind = "mid";
-    float mindset = 0.5f;
-    float offside_trap_xm = 18.0f;
-    float compressed_xm = 17.6f;
-    float force_field_speed_mps = 3.33f;
+/// The team AI telemetry lab's record in a fresh workspace: its default preset as the group holds it.
+WasmFfiGpfTelemetryConfig wasm_ffi_gpf_workspace_default();
+/// The team AI telemetry lab's route: the live match's team AI view with the role, the strategy and the replay
+/// version, over the scenario and shown values as the group holds them (a role or strategy of no list gives "CM"
+/// or "mid", the version is held to 1..5).
+std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown);
 
-    /// "v3-telemetry-full-ffi", "gpf-sprint-intercept", "offside-trap-high-line" or "force-field-support-mid".
-    static bool is_valid_preset(std::string_view preset);
-    /// "GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM" or "CF".
-    static bool is_valid_role(std::string_view role);
-    /// "def", "mid" or "off".
-    static bool is_valid_strategy_kind(std::string_view kind);
-    /// The live match's team AI view with role, strategy (invalid ones giving the defaults) and replay version.
-    std::string build_wasm_ffi_gpf_route() const;
+/// The career operations lab's route: the career screen with the development and training focus, over the
+/// settings as the group holds them (a focus of no list gives the first).
+std::string build_career_ops_route(const CareerOpsStaffTicketSessionConfig& held);
 
-    bool operator==(const WasmFfiGpfWorkspaceSnapshot&) const = default;
-};
+/// The pad, trace and realism lab's route: the live match with the keyboard mode, the trace version ("1" only for
+/// exactly 1) and the replay's player model, over the settings and shown values as the group holds them (a mode or
+/// model of no list gives "p2-full" or "jov").
+std::string build_pad_trace_realism_route(const PadTraceRealismAuthorityConfig& held, const PadTraceShown& shown);
 
-/// The match, control and facility labs' records as the workspace holds them, one member per group.
+/// The workforce and contracts lab's route: the career screen with the department, the position and the squad
+/// role, over the settings as the group holds them (a word of no list gives "technical", "CF" or "star").
+std::string build_workforce_contracts_route(const WorkforceContractsConfig& held);
+
+/// The match hand-off and authority lab's route: the live match (or training, for a training hand-off) with
+/// the game mode, the outcome and the generation, over the settings and shown values as the group holds them
+/// (a game mode or outcome of no list gives the first, the generation is held to 1..9999).
+std::string build_match_handoff_auth_route(const MatchHandoffAuthDirectorConfig& held, const MatchHandoffAuthShown& shown);
+
+/// The match, control and facility labs' records as the workspace holds them, one member per group (a group of
+/// a lab whose settings record is its config holds two: the settings and what the lab shows of them).
 struct MatchControlFacilityLabWorkspaces {
     MoraleTutorialClockConfig morale_tutorial_clock;
     CoachCoverageGroupRecord coach_coverage;
@@ -545,12 +406,13 @@ struct MatchControlFacilityLabWorkspaces {
     FacilityMindFocusWorkspaceSnapshot facility_mind_focus;
     FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
-    CareerOpsStaffTicketWorkspaceSnapshot career_ops_staff_ticket;
-    PadTraceRealismWorkspaceSnapshot pad_trace_realism;
-    MatchHandoffAuthWorkspaceSnapshot match_handoff_auth;
-    WorkforceContractsWorkspaceSnapshot workforce_contracts;
+    ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;
+    ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;
+    ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth{
+        group_form(kMatchHandoffAuthConfigFields, MatchHandoffAuthDirectorConfig{}), {}};
+    WorkforceContractsConfig workforce_contracts = group_form(kWorkforceContractsConfigFields, WorkforceContractsConfig{});
     AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
-    WasmFfiGpfWorkspaceSnapshot wasm_ffi_gpf;
+    ConfigAndShown<WasmFfiGpfTelemetryConfig, WasmFfiGpfShown> wasm_ffi_gpf{wasm_ffi_gpf_workspace_default(), {}};
 
     bool operator==(const MatchControlFacilityLabWorkspaces&) const = default;
 };

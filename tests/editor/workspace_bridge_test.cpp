@@ -350,8 +350,8 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.character_motion_morph.mouth_open_weight = 2.0f;
     doc.character_motion_morph.anim_once = false;
     doc.ai_v3_decision_audit.condition_grade = "D";
-    doc.wasm_ffi_gpf.preset_id = "gpf-sprint-intercept";
-    doc.wasm_ffi_gpf.role = "GK";
+    doc.wasm_ffi_gpf.config.preset_id = "gpf-sprint-intercept";
+    doc.wasm_ffi_gpf.config.role = "GK";
     doc.master_host_orchestrator.engine_valid_slot_mask = -5;
     doc.match_loop_lab_pause.fixed_frame_ms = 8;
     doc.audio_control_palette.accent_hex = "#ff0000";
@@ -396,7 +396,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(gpf.preset_id, "gpf-sprint-intercept");
     EXPECT_EQ(gpf.role, "GK");                       // listed: the record's
     EXPECT_DOUBLE_EQ(gpf.distance_to_ball_m, 11.5);  // not listed: the preset's
-    EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.tired_factor));
+    EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.config.tired_factor));
     EXPECT_EQ(lab_set.director<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 0u);
     EXPECT_DOUBLE_EQ(lab_set.director<jov::MatchLoopLabPauseDirector>().config.tick_loop.fixed_frame_ms, 8.0);
     EXPECT_EQ(lab_set.director<jov::MatchAudioControlPaletteDirector>().config.custom_accent, "#ff0000");

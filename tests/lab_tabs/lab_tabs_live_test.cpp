@@ -130,6 +130,11 @@ std::string http_get_body(std::uint16_t port, const std::string& path) {
     return body == std::string::npos ? std::string() : answer.substr(body + 4);
 }
 
+/// One group of a workspace as its file holds it.
+nlohmann::json group_of(const jov::JovProjectWorkspace& workspace, const char* key) {
+    return nlohmann::json::parse(workspace.to_json_pretty())[key];
+}
+
 /// The studio with its live game: a web game project served on a system-chosen loopback port and an embedded
 /// view that records what it is sent.
 class LabTabsLive : public testing::LabTabTest {
@@ -871,20 +876,24 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.coach_coverage == w.coach_coverage && f.coach_coverage.config.ballFlightModel == "engine";
+             // The file holds the group (the coach's level and explained moment are not in it).
+             return group_of(f, "coachCoverage") == group_of(w, "coachCoverage") &&
+                    f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
              const PadTraceLab pad{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                                   state.features.jov_workspace.pad_trace_realism};
+                                   state.features.jov_workspace.pad_trace_realism.config,
+                                   state.features.jov_workspace.pad_trace_realism.shown};
              PadTraceTabState& tab = state.labs->get<labs::PadTraceRealismModule>().tab;
              press_pad_trace_preset(pad, tab, 3, Language::English);
              return lab::sync_column_lab(pad_trace_steps(pad), tab.status, link, Language::English);
          },
-         [&] { return pad_trace_payload(w.pad_trace_realism); },
+         [&] { return pad_trace_payload(w.pad_trace_realism.config, w.pad_trace_realism.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.pad_trace_realism == w.pad_trace_realism &&
-                    f.pad_trace_realism.preset_id == "replay-authority-v1-legacy";
+             return pad_trace_payload(f.pad_trace_realism.config, f.pad_trace_realism.shown) ==
+                        pad_trace_payload(w.pad_trace_realism.config, w.pad_trace_realism.shown) &&
+                    f.pad_trace_realism.config.preset_id == "replay-authority-v1-legacy";
          }},
         {"apply_setpiece_probe",
          [&](const lab::LabLiveLink& link) {
@@ -939,31 +948,37 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_match_handoff_auth",
          [&](const lab::LabLiveLink& link) {
              const MatchHandoffLab handoff{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
-                                           state.features.jov_workspace.match_handoff_auth};
+                                           state.features.jov_workspace.match_handoff_auth.config,
+                                           state.features.jov_workspace.match_handoff_auth.shown};
              MatchHandoffTabState& tab = state.labs->get<labs::MatchHandoffAuthModule>().tab;
              lab::press_column_preset(match_handoff_steps(handoff), tab.status, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
              return lab::sync_column_lab(match_handoff_steps(handoff), tab.status, link, Language::English);
          },
-         [&] { return match_handoff_payload(w.match_handoff_auth); },
+         [&] { return match_handoff_payload(w.match_handoff_auth.config, w.match_handoff_auth.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_handoff_auth == w.match_handoff_auth &&
-                    f.match_handoff_auth.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.has_career_id;
+             // The file's records take the group's values; the settings outside the group stay the defaults.
+             return match_handoff_payload(f.match_handoff_auth.config, f.match_handoff_auth.shown) ==
+                        match_handoff_payload(w.match_handoff_auth.config, w.match_handoff_auth.shown) &&
+                    f.match_handoff_auth.config.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.config.has_career_id;
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
-                                     state.features.jov_workspace.wasm_ffi_gpf};
+                                     state.features.jov_workspace.wasm_ffi_gpf.config,
+                                     state.features.jov_workspace.wasm_ffi_gpf.shown};
              WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
              press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
              return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf), tab.status, link, Language::English);
          },
-         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
+         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf.config, w.wasm_ffi_gpf.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.wasm_ffi_gpf == w.wasm_ffi_gpf && f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" &&
-                    f.wasm_ffi_gpf.strategy_kind == "def" && f.wasm_ffi_gpf.compressed_xm == 12.0f;
+             return wasm_ffi_gpf_payload(f.wasm_ffi_gpf.config, f.wasm_ffi_gpf.shown) ==
+                        wasm_ffi_gpf_payload(w.wasm_ffi_gpf.config, w.wasm_ffi_gpf.shown) &&
+                    f.wasm_ffi_gpf.config.preset_id == "offside-trap-high-line" && f.wasm_ffi_gpf.shown.strategy_kind == "def" &&
+                    f.wasm_ffi_gpf.shown.compressed_xm == 12.0f;
          }},
     };
     std::size_t queued = 0;
@@ -1417,7 +1432,8 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     const CareerOpsLab lab{state.labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
-                           state.features.jov_workspace.career_ops_staff_ticket};
+                           state.features.jov_workspace.career_ops_staff_ticket.config,
+                           state.features.jov_workspace.career_ops_staff_ticket.shown};
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
     CareerOpsTabState tab;
@@ -1426,10 +1442,13 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->career_ops_staff_ticket, lab.snapshot);
+    // The file holds the group's values (the settings outside the group read back as the defaults).
+    EXPECT_EQ(career_ops_payload(saved->career_ops_staff_ticket, saved->career_ops_staff_ticket_shown),
+              career_ops_payload(lab.record, lab.shown));
+    EXPECT_EQ(saved->career_ops_staff_ticket_shown, lab.shown);
     EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.record, lab.shown)}));
 }
 
 TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
@@ -1442,10 +1461,11 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
+    // The file holds the group's values (the settings outside the group read back as the defaults).
+    EXPECT_EQ(workforce_contracts_payload(saved->workforce_contracts), workforce_contracts_payload(lab.record));
     EXPECT_EQ(saved->workforce_contracts.preset_id, "youth-scout-procgen");
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {

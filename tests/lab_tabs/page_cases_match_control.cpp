@@ -154,7 +154,7 @@ void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
 void match_handoff_check_boxes_carry_their_side_effects(LabPageTest& t) {
     using Module = labs::MatchHandoffAuthModule;
     const auto& c = t.lab<Module>().director.config;
-    const auto& group = t.features->jov_workspace.match_handoff_auth;
+    const auto& group = t.features->jov_workspace.match_handoff_auth.config;
     lab::testing::set_slider(t.page<Module>(), "Career Generation", 1);
     EXPECT_EQ(c.career_generation, 1);
     EXPECT_EQ(group.career_generation, 1);
@@ -175,13 +175,14 @@ void match_handoff_check_boxes_carry_their_side_effects(LabPageTest& t) {
     EXPECT_FALSE(group.telemetry_valid);
     lab::testing::set_slider(t.page<Module>(), "Final Fatigue", 1.0);
     EXPECT_EQ(c.final_fatigue, 1.0);
-    EXPECT_EQ(group.final_fatigue, 1.0f);
+    EXPECT_EQ(group.final_fatigue, 1.0);
     press(t.page<Module>(), "training-handoff-guard");
     EXPECT_EQ(group.preset_id, "training-handoff-guard");
     press(t.page<Module>(), "Stage 3D Status, Handoff Gate & Gen Authority");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     press(t.page<Module>(), "Open Handoff / Authority Route");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_match_handoff_auth_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_match_handoff_auth_route(
+                                     group, t.features->jov_workspace.match_handoff_auth.shown)});
 }
 
 void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
@@ -206,7 +207,8 @@ void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
     using Module = labs::WasmFfiGpfModule;
     Module& m = t.lab<Module>();
     auto& config = m.director.config;
-    const auto& group = t.features->jov_workspace.wasm_ffi_gpf;
+    const auto& group = t.features->jov_workspace.wasm_ffi_gpf.config;
+    const auto& shown = t.features->jov_workspace.wasm_ffi_gpf.shown;
     EXPECT_EQ(lab::testing::page_lines(t.page<Module>()).size(), 6u);  // no status line before the first action
     press(t.page<Module>(), "force-field-support-mid");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
@@ -221,7 +223,7 @@ void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
     EXPECT_EQ(distance->lo, 0.5);
     lab::testing::set_slider(p, "Distance to Ball (m)", distance->lo);
     EXPECT_EQ(config.distance_to_ball_m, 0.5);
-    EXPECT_EQ(group.usual_time_ms, 20.0f);
+    EXPECT_EQ(shown.usual_time_ms, 20.0f);
     lab::testing::set_slider(t.page<Module>(), "Active Attacking Runners (0..3)", 3);
     EXPECT_EQ(config.active_runner_count, 3);
     EXPECT_EQ(group.active_runner_count, 3);
@@ -417,7 +419,7 @@ void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
 void career_ops_preset_focus_sliders_and_hub(LabPageTest& t) {
     using Module = labs::CareerOpsModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.career_ops_staff_ticket;
+    const auto& group = t.features->jov_workspace.career_ops_staff_ticket.config;
     for (const Language lang : {Language::English, Language::Turkish}) {
         t.language = lang;
         const lab::LabPage first = t.page<Module>();
@@ -517,7 +519,7 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
     using Module = labs::PadTraceRealismModule;
     Module& m = t.lab<Module>();
     auto& config = m.director.config;
-    const auto& group = t.features->jov_workspace.pad_trace_realism;
+    const auto& shown = t.features->jov_workspace.pad_trace_realism.shown;
     // Values below a slider's range are shown but left alone until the slider moves.
     config.pass_completion = 0.1;
     config.goals_per_match = 2.7;
@@ -536,10 +538,10 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
     ASSERT_TRUE(config.second_seat_human);
     set_check(t.page<Module>(), "Second Seat Human", false);
     EXPECT_FALSE(config.second_seat_human);
-    EXPECT_EQ(group.keyboard_mode, "solo");
+    EXPECT_EQ(shown.keyboard_mode, "solo");
     set_slider(t.page<Module>(), "Authority Schema (v1/v2)", 1);
     EXPECT_EQ(config.replay_schema_version, 1);
-    EXPECT_EQ(group.replay_player_model, "fullbody");
+    EXPECT_EQ(shown.replay_player_model, "fullbody");
     t.language = Language::Turkish;
     set_check(t.page<Module>(), "P2 Pad", true);  // the same label in Turkish
     EXPECT_TRUE(config.seat1_has_pad);

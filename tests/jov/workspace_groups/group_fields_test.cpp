@@ -173,5 +173,47 @@ TEST(GroupFields, GroupTableWritesEveryGroupAndReadsOnlyObjects) {
     EXPECT_EQ(back.second, Probe{});  // not an object: untouched, no step run
 }
 
+// A config that is its group record, and what its lab shows of it, in one group.
+struct Settings {
+    std::string mode = "calm";
+    std::int32_t level = 2;
+    bool operator==(const Settings&) const = default;
+};
+struct Shown {
+    float score = 0.25f;
+    bool ready = true;
+    bool operator==(const Shown&) const = default;
+};
+constexpr std::string_view kModes[] = {"calm", "loud"};
+constexpr Field<Settings> kSettingsRows[] = {
+    jov::field<&Settings::mode>("mode").in_group("labMode", word(kModes)),
+    jov::field<&Settings::level>("level").in_group("labLevel", truncated(0, 7), held_to_range()),
+};
+constexpr Field<Shown> kShownRows[] = {
+    jov::field<&Shown::score>("score").in_group("labScore", fraction(0.0f, 1.0f)).not_taken(),
+    jov::field<&Shown::ready>("ready").in_group("labReady", on_off()).not_taken(),
+};
+struct SettingsHolder {
+    ConfigAndShown<Settings, Shown> lab;
+};
+constexpr GroupEntry<SettingsHolder> kSettingsGroups[] = {
+    group_with_shown<&SettingsHolder::lab, kSettingsRows, kShownRows>("lab"),
+};
+
+TEST(GroupFields, AConfigAndItsShownRecordShareOneGroup) {
+    SettingsHolder h;
+    h.lab.config.level = 12;  // written held to its range
+    h.lab.shown.score = std::numeric_limits<float>::quiet_NaN();
+    json document = json::object();
+    write_groups(kSettingsGroups, h, document);
+    EXPECT_EQ(document.dump(), R"({"lab":{"labLevel":7,"labMode":"calm","labReady":true,"labScore":0.0}})");
+
+    SettingsHolder back;
+    read_groups(kSettingsGroups,
+                json::parse(R"({"lab": {"labMode": "loud", "labLevel": 3.9, "labScore": 0.5, "labReady": "no"}})"), back);
+    EXPECT_EQ(back.lab.config, (Settings{"loud", 3}));
+    EXPECT_EQ(back.lab.shown, (Shown{0.5f, true}));  // a value of another kind leaves its field as it is
+}
+
 }  // namespace
 }  // namespace quor::jov::detail

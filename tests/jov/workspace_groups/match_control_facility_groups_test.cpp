@@ -203,62 +203,65 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     mb.commentary_allowed = false;
     mb.turf_roll_count = 8;
     mb.turf_staged_bytes = 65536;
-    auto& co = r.career_ops_staff_ticket;
+    auto& co = r.career_ops_staff_ticket.config;
+    auto& cos = r.career_ops_staff_ticket.shown;
     co.preset_id = "fl-session-verify-retry";
     co.dev_focus = "goalkeeper";
-    co.role_fit = 0.0f;
-    co.attack_strength_mult = 0.968f;
+    cos.role_fit = 0.0f;
+    cos.attack_strength_mult = 0.968f;
     co.ticket_price = 100;
-    co.recommended_ticket_price = 1;
-    co.projected_attendance = 120000;
-    co.projected_revenue = 12000000;
+    cos.recommended_ticket_price = 1;
+    cos.projected_attendance = 120000;
+    cos.projected_revenue = 12000000;
     co.negotiation_round = 4;
-    co.upfront_pct = 25;
+    cos.upfront_pct = 25;
     co.training_focus = "stamina";
-    co.refresh_mode = "background";
-    auto& pt = r.pad_trace_realism;
+    cos.refresh_mode = "background";
+    auto& pt = r.pad_trace_realism.config;
+    auto& pts = r.pad_trace_realism.shown;
     pt.preset_id = "replay-authority-v1-legacy";
     pt.second_seat_human = false;
-    pt.keyboard_mode = "solo";
-    pt.pad_stalled = false;
+    pts.keyboard_mode = "solo";
+    pts.pad_stalled = false;
     pt.trace_version = 1;
     pt.trace_purpose = "weekly_objective";
-    pt.trace_shot_mask = 0;
-    pt.aim_stick_valid = false;
-    pt.realism_score = 0.5f;
+    pt.shot_mask = 0;
+    pts.aim_stick_valid = false;
+    pts.realism_score = 0.5f;
     pt.replay_schema_version = 1;
-    pt.replay_player_model = "fullbody";
-    pt.authority_valid = false;
-    auto& mh = r.match_handoff_auth;
+    pts.replay_player_model = "fullbody";
+    pts.authority_valid = false;
+    auto& mh = r.match_handoff_auth.config;
+    auto& mhs = r.match_handoff_auth.shown;
     mh.preset_id = "training-handoff-guard";
-    mh.game_mode = "Penalty";
-    mh.clip_source = 0;
+    mhs.game_mode = "Penalty";
+    mhs.clip_source = 0;
     mh.handoff_mode = "training";
     mh.match_outcome = "aborted";
     mh.post_match_action = "team-selection";
     mh.telemetry_valid = false;
     mh.played_steps = 360000;
     mh.game_duration_steps = 1;
-    mh.final_fatigue = 1.0f;
+    mh.final_fatigue = 1.0;
     mh.career_generation = 9999;
     mh.has_career_id = false;
     mh.mutation_path = "/api/career.v2/match";
-    mh.authority_valid = false;
+    mhs.authority_valid = false;
     auto& wc = r.workforce_contracts;
     wc.preset_id = "workforce-medical-board";
-    wc.staff_department = "communications";
-    wc.staff_domain = "analysis";
-    wc.staff_pay_period = "hourly";
-    wc.staff_effect_strength = 0.7f;
-    wc.proc_country_code = "gb";
-    wc.proc_position = "LWF";
-    wc.proc_focus = "defending";
-    wc.offer_status = "expired";
-    wc.offer_squad_role = "prospect";
-    wc.offer_medical_status = "failed";
+    wc.department = "communications";
+    wc.domain = "analysis";
+    wc.pay_period = "hourly";
+    wc.effect_strength = static_cast<double>(0.7f);
+    wc.nationality = "gb";
+    wc.position = "LWF";
+    wc.style_hint = "defending";
+    wc.transfer_status = "expired";
+    wc.squad_role = "prospect";
+    wc.medical_status = "failed";
     wc.installment_interval_days = 365;
-    wc.contract_duration_years = 1;
-    wc.agent_career_success_rate = 100.0f;
+    wc.contract_years = 1;
+    wc.agent_success_rate = 100.0;
     wc.agent_reputation_delta = -6;
     wc.injury_insurance_percent = 0;
     auto& ai = r.ai_v3_decision_audit;
@@ -282,23 +285,24 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ai.anchor_radius = 0.35f;
     ai.anchor_authority = 0.0f;
     ai.runner_count = 1;
-    auto& wg = r.wasm_ffi_gpf;
+    auto& wg = r.wasm_ffi_gpf.config;
+    auto& wgs = r.wasm_ffi_gpf.shown;
     wg.preset_id = "force-field-support-mid";
-    wg.gfr_version = 1;
+    wg.gfr_replay_version = 1;
     wg.active_runner_count = 0;
     wg.offside_shadow_enabled = false;
     wg.exact_replay_restore = false;
-    wg.tired_factor = 1.0f;
-    wg.physical_velocity = 0.0f;
-    wg.max_velocity_mps = 10.0f;
-    wg.usual_time_ms = 15000.0f;
-    wg.need_defend_move = false;
+    wg.tired_factor = 1.0;
+    wg.physical_velocity = 0.0;
+    wgs.max_velocity_mps = 10.0f;
+    wgs.usual_time_ms = 15000.0f;
+    wgs.need_defend_move = false;
     wg.role = "GK";
-    wg.strategy_kind = "off";
-    wg.mindset = 0.0f;
-    wg.offside_trap_xm = -55.0f;
-    wg.compressed_xm = 55.0f;
-    wg.force_field_speed_mps = 8.0f;
+    wgs.strategy_kind = "off";
+    wgs.mindset = 0.0f;
+    wg.offside_trap_line_x_m = -55.0;
+    wgs.compressed_xm = 55.0f;
+    wgs.force_field_speed_mps = 8.0f;
     return r;
 }
 
@@ -318,12 +322,12 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                r.facility_mind_focus.build_facility_mind_route() + "\n" +
                                r.facility_decor_lineup.build_facility_decor_route() + "\n" +
                                r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
-                               r.career_ops_staff_ticket.build_career_ops_route() + "\n" +
-                               r.pad_trace_realism.build_pad_trace_realism_route() + "\n" +
-                               r.match_handoff_auth.build_match_handoff_auth_route() + "\n" +
-                               r.workforce_contracts.build_workforce_contracts_route() + "\n" +
+                               build_career_ops_route(r.career_ops_staff_ticket.config) + "\n" +
+                               build_pad_trace_realism_route(r.pad_trace_realism.config, r.pad_trace_realism.shown) + "\n" +
+                               build_match_handoff_auth_route(r.match_handoff_auth.config, r.match_handoff_auth.shown) + "\n" +
+                               build_workforce_contracts_route(r.workforce_contracts) + "\n" +
                                r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
-                               r.wasm_ffi_gpf.build_wasm_ffi_gpf_route() + "\n";
+                               build_wasm_ffi_gpf_route(r.wasm_ffi_gpf.config, r.wasm_ffi_gpf.shown) + "\n";
     EXPECT_EQ(routes, group_test::golden("match_control_facility_default_routes.txt"));
 }
 
