@@ -481,16 +481,22 @@ std::string rows_payload(const Table& rows, const Record& record) {
     return build_payload(entries);
 }
 
-/// The payload of the rows marked for it in both tables of a record that holds a config and its shown values.
+/// The payload of a config's marked rows and of the marked rows of what its lab shows beside it (one group, one
+/// payload), each as the group writes it.
+template <class ConfigTable, class C, class ShownTable, class S>
+std::string rows_payload(const ConfigTable& config_rows, const C& config, const ShownTable& shown_rows, const S& shown) {
+    std::vector<PayloadEntry> entries;
+    for (const jov::Field<C>& row : config_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, config))});
+    for (const jov::Field<S>& row : shown_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, shown))});
+    return build_payload(entries);
+}
+/// The same over a record that holds a config and its shown values.
 template <class ConfigTable, class ShownTable, class C, class S>
 std::string rows_payload(const ConfigTable& config_rows, const ShownTable& shown_rows,
                          const jov::ConfigAndShown<C, S>& record) {
-    std::vector<PayloadEntry> entries;
-    for (const jov::Field<C>& row : config_rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record.config))});
-    for (const jov::Field<S>& row : shown_rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record.shown))});
-    return build_payload(entries);
+    return rows_payload(config_rows, record.config, shown_rows, record.shown);
 }
 
 }  // namespace quor::editor::lab

@@ -1443,10 +1443,10 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
     // The file holds the group's values (the settings outside the group read back as the defaults).
-    EXPECT_EQ(career_ops_payload(saved->career_ops_staff_ticket, saved->career_ops_staff_ticket_shown),
+    EXPECT_EQ(career_ops_payload(saved->career_ops_staff_ticket.config, saved->career_ops_staff_ticket.shown),
               career_ops_payload(lab.record, lab.shown));
-    EXPECT_EQ(saved->career_ops_staff_ticket_shown, lab.shown);
-    EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
+    EXPECT_EQ(saved->career_ops_staff_ticket.shown, lab.shown);
+    EXPECT_EQ(saved->career_ops_staff_ticket.config.ticket_price, 14);
     EXPECT_EQ(only_fetched_command(),
               (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.record, lab.shown)}));
 }
