@@ -18,6 +18,7 @@
 
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor {
@@ -459,6 +460,15 @@ void copy_config(const Director& director, typename Director::ConfigType& record
     record = director.config;
 }
 
+/// The copy step of a lab whose group record holds its config and the values it shows (jov::ConfigAndShown): the
+/// record takes the director's config whole and the values its director shows now (`shown()`).
+template <class Director>
+void copy_config(const Director& director,
+                 jov::ConfigAndShown<typename Director::ConfigType, typename Director::ShownType>& record) {
+    record.config = director.config;
+    record.shown = director.shown();
+}
+
 /// A value as its group writes it, as a payload value (an unsigned number as an integer).
 PayloadValue payload_value(const jov::GroupValue& value);
 
@@ -468,6 +478,18 @@ std::string rows_payload(const Table& rows, const Record& record) {
     std::vector<PayloadEntry> entries;
     for (const jov::Field<Record>& row : rows)
         if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+    return build_payload(entries);
+}
+
+/// The payload of the rows marked for it in both tables of a record that holds a config and its shown values.
+template <class ConfigTable, class ShownTable, class C, class S>
+std::string rows_payload(const ConfigTable& config_rows, const ShownTable& shown_rows,
+                         const jov::ConfigAndShown<C, S>& record) {
+    std::vector<PayloadEntry> entries;
+    for (const jov::Field<C>& row : config_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record.config))});
+    for (const jov::Field<S>& row : shown_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record.shown))});
     return build_payload(entries);
 }
 

@@ -27,6 +27,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
@@ -101,6 +102,16 @@ constexpr auto group(std::string_view key) {
             key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(Rows, owner.*Member, g); },
             [](const nlohmann::json& g, Owner& owner) { read_group_fields(Rows, g, owner.*Member); }};
     }
+}
+
+/// The entry of the record `Member` of its owner that holds a config and the values shown beside it
+/// (ConfigAndShown): one group object of the config's rows `ConfigRows` and the shown values' rows `ShownRows`.
+template <auto Member, auto& ConfigRows, auto& ShownRows>
+constexpr auto group_with_shown(std::string_view key) {
+    using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
+    return GroupEntry<Owner>{
+        key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(ConfigRows, ShownRows, owner.*Member, g); },
+        [](const nlohmann::json& g, Owner& owner) { read_group_fields(ConfigRows, ShownRows, g, owner.*Member); }};
 }
 
 /// The entry of the record `Member` of its owner, written and read by hand.

@@ -23,13 +23,6 @@ bool in_list(std::string_view text, const std::array<std::string_view, N>& words
     return std::find(words.begin(), words.end(), text) != words.end();
 }
 
-constexpr std::array<std::string_view, 5> kPersonalities{"attacking", "balanced", "defensive", "press_maniac",
-                                                         "counter_master"};
-constexpr std::array<std::string_view, 3> kDefensiveStyles{"balanced", "drop-back", "constant-pressure"};
-constexpr std::array<std::string_view, 4> kBuildUps{"slow", "fast", "long-ball", "balanced"};
-constexpr std::array<std::string_view, 4> kChanceCreations{"balanced", "possession", "forward-runs",
-                                                           "direct-passing"};
-constexpr std::array<std::string_view, 2> kBallFlightModels{"realistic", "engine"};
 constexpr std::array<std::string_view, 4> kRealismProfiles{"long-ball-direct", "arcade-chaos", "park-the-bus",
                                                            "wyscout-pro"};
 constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trail",      "corner",    "reverse",
@@ -71,8 +64,6 @@ bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers);
 
 bool is_skill_role(std::string_view text) { return in_list(text, kSkillRoles); }
 bool is_position_code(std::string_view text) { return in_list(text, kPositionCodes); }
-bool is_personality(std::string_view text) { return in_list(text, kPersonalities); }
-bool is_ball_flight_model(std::string_view text) { return in_list(text, kBallFlightModels); }
 
 // Lists of the groups from the audio palette on.
 
@@ -220,24 +211,6 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
 }
 
 // The groups' field rows, fields in record order.
-
-namespace coach_coverage {
-using R = CoachCoverageWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubName", &R::club_name, word(&is_any_text_1_to_48)),
-    field("managerName", &R::manager_name, free_text_or_empty(48)),
-    field("personalitySlug", &R::personality_slug, word(&is_personality)),
-    field("defensiveStyle", &R::defensive_style, word(&R::is_valid_defensive_style)),
-    field("defensiveDepth", &R::defensive_depth, truncated(1, 100)),
-    field("buildUpPlay", &R::build_up_play, word(&R::is_valid_build_up)),
-    field("chanceCreation", &R::chance_creation, word(&R::is_valid_chance_creation)),
-    field("narrowAttackingWidth", &R::narrow_attacking_width, on_off()),
-    field("ballFlightModel", &R::ball_flight_model, word(&is_ball_flight_model)),
-    field("uniformPattern", &R::uniform_pattern, truncated(0, 13)),
-    field("coverageViolations", &R::coverage_violations, truncated(0, 9)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace coach_coverage
 
 namespace realism_replay {
 using R = RealismReplayWorkspaceSnapshot;
@@ -591,22 +564,10 @@ std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig&) {
     return "index.html#training?type=tutorial&tutorial=1&club=" + detail::percent_encode(kSampleClubName);
 }
 
-bool CoachCoverageWorkspaceSnapshot::is_valid_defensive_style(std::string_view style) {
-    return in_list(style, kDefensiveStyles);
-}
-
-bool CoachCoverageWorkspaceSnapshot::is_valid_build_up(std::string_view build_up) {
-    return in_list(build_up, kBuildUps);
-}
-
-bool CoachCoverageWorkspaceSnapshot::is_valid_chance_creation(std::string_view creation) {
-    return in_list(creation, kChanceCreations);
-}
-
-std::string CoachCoverageWorkspaceSnapshot::build_coach_coverage_route() const {
-    const std::string_view physics = ball_flight_model == "engine" ? "engine" : "realistic";
+std::string build_coach_coverage_route(const CoachCoverageConfig& group) {
+    const std::string_view physics = group.ballFlightModel == "engine" ? "engine" : "realistic";
     return "index.html#career-squad?tactics=v3&physics=" + detail::percent_encode(physics) +
-           "&depth=" + std::to_string(std::clamp(defensive_depth, 1, 100));
+           "&depth=" + std::to_string(std::clamp(group.defensiveDepth, 1, 100));
 }
 
 bool RealismReplayWorkspaceSnapshot::is_valid_profile_id(std::string_view profile) {
@@ -956,7 +917,7 @@ namespace detail {
 
 constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGroups[] = {
     group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, kMoraleTutorialClockConfigFields>("moraleTutorialClock"),
-    group<&MatchControlFacilityLabWorkspaces::coach_coverage, coach_coverage::kRows>("coachCoverage"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
     group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
     group<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),

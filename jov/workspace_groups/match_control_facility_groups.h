@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 
 namespace quor::jov {
@@ -19,31 +20,10 @@ namespace quor::jov {
 /// (`group_form` of the config's table): the first-run tutorial with the sample club, whatever the config holds.
 std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig& group);
 
-/// Coach coverage lab: the coach's profile, the side's tactics and the coverage audit's findings.
-struct CoachCoverageWorkspaceSnapshot {
-    std::string club_name{kSampleClubName};
-    std::string manager_name{kSampleManagerName};
-    std::string personality_slug = "press_maniac";
-    std::string defensive_style = "constant-pressure";
-    int defensive_depth = 64;
-    std::string build_up_play = "fast";
-    std::string chance_creation = "forward-runs";
-    bool narrow_attacking_width = false;
-    std::string ball_flight_model = "realistic";
-    int uniform_pattern = 0;
-    int coverage_violations = 0;
-
-    /// "balanced", "drop-back" or "constant-pressure".
-    static bool is_valid_defensive_style(std::string_view style);
-    /// "slow", "fast", "long-ball" or "balanced".
-    static bool is_valid_build_up(std::string_view build_up);
-    /// "balanced", "possession", "forward-runs" or "direct-passing".
-    static bool is_valid_chance_creation(std::string_view creation);
-    /// The squad screen's tactics v3 view with the ball flight model and the defensive depth.
-    std::string build_coach_coverage_route() const;
-
-    bool operator==(const CoachCoverageWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the coach coverage lab for its config as the group holds it (`group_form` of the
+/// config's table): the squad screen's tactics v3 view with the ball flight model ("engine", anything else
+/// "realistic") and the defensive depth held to 1..100.
+std::string build_coach_coverage_route(const CoachCoverageConfig& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -578,7 +558,7 @@ struct WasmFfiGpfWorkspaceSnapshot {
 /// The match, control and facility labs' records as the workspace holds them, one member per group.
 struct MatchControlFacilityLabWorkspaces {
     MoraleTutorialClockConfig morale_tutorial_clock;
-    CoachCoverageWorkspaceSnapshot coach_coverage;
+    CoachCoverageGroupRecord coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
     PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;

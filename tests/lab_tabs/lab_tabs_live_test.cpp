@@ -871,7 +871,10 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
+             // The file holds the group: the eleven values the group writes (the coach level and moment are not
+             // in it, so the record read back keeps their defaults).
+             return coach_coverage_payload(f.coach_coverage) == coach_coverage_payload(w.coach_coverage) &&
+                    f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {

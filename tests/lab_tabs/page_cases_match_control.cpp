@@ -348,7 +348,8 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     using Module = labs::CoachCoverageModule;
     Module& m = t.lab<Module>();
     const jov::CoachCoverageConfig& config = m.director.config;
-    const auto& group = t.features->jov_workspace.coach_coverage;
+    const auto& group = t.features->jov_workspace.coach_coverage.config;
+    const auto& shown = t.features->jov_workspace.coach_coverage.shown;
     press(t.page<Module>(), "gegenpress");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied coach & coverage preset: gegenpress");
     // The summary is drawn in the verdict's colour.
@@ -358,17 +359,17 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     const bool narrow = config.narrowAttackingWidth;
     set_check(t.page<Module>(), "Narrow Attacking Width (Requires FB Overlap)", !narrow);
     EXPECT_NE(config.narrowAttackingWidth, narrow);
-    EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
-    EXPECT_EQ(group.coverage_violations, m.director.evaluate_current_coverage().violationCount);
+    EXPECT_EQ(group.narrowAttackingWidth, config.narrowAttackingWidth);
+    EXPECT_EQ(shown.coverage_violations, m.director.evaluate_current_coverage().violationCount);
     ASSERT_EQ(config.ballFlightModel, "realistic");
     press(t.page<Module>(), "BallFlight: realistic (1) -> engine (0)");
-    EXPECT_EQ(group.ball_flight_model, "engine");
+    EXPECT_EQ(group.ballFlightModel, "engine");
     press(t.page<Module>(), "BallFlight: engine (0) -> realistic (1)");
-    EXPECT_EQ(group.ball_flight_model, "realistic");
+    EXPECT_EQ(group.ballFlightModel, "realistic");
     // A style picked in its combo is copied at once.
     pick(t.page<Module>(), "Build-Up Play", 3);
     EXPECT_EQ(config.buildUpPlay, "long-ball");
-    EXPECT_EQ(group.build_up_play, "long-ball");
+    EXPECT_EQ(group.buildUpPlay, "long-ball");
     // The depth slider runs over 1..100 and holds a typed value to it.
     const lab::LabPage depth_page = t.page<Module>();
     const lab::PageSlider* depth = find_control<lab::PageSlider>(depth_page, "Defensive Depth (1-100)");
@@ -378,7 +379,7 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     EXPECT_FALSE(depth->typed_free);
     depth->change(100);
     EXPECT_EQ(config.defensiveDepth, 100);
-    EXPECT_EQ(group.defensive_depth, 100);
+    EXPECT_EQ(group.defensiveDepth, 100);
     press(t.page<Module>(), "Stage 3D Coverage Zones");
     EXPECT_TRUE(match_control_contains(m.tab.status.text, "(6 pads)")) << m.tab.status.text;
     press(t.page<Module>(), "Open Tactics & Match");

@@ -42,18 +42,18 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     mt.input_deadzone = 0.4f;
     mt.input_response_rate = 2.0f;
     mt.show_heavy_rain_puddles = false;
-    auto& cc = r.coach_coverage;
-    cc.club_name = std::string(48, 'k');
-    cc.manager_name = "";
-    cc.personality_slug = "counter_master";
-    cc.defensive_style = "drop-back";
-    cc.defensive_depth = 1;
-    cc.build_up_play = "long-ball";
-    cc.chance_creation = "direct-passing";
-    cc.narrow_attacking_width = true;
-    cc.ball_flight_model = "engine";
-    cc.uniform_pattern = 13;
-    cc.coverage_violations = 9;
+    auto& cc = r.coach_coverage.config;
+    cc.clubName = std::string(48, 'k');
+    cc.managerName = "";
+    r.coach_coverage.shown.personality_slug = "counter_master";
+    cc.defensiveStyle = "drop-back";
+    cc.defensiveDepth = 1;
+    cc.buildUpPlay = "long-ball";
+    cc.chanceCreation = "direct-passing";
+    cc.narrowAttackingWidth = true;
+    cc.ballFlightModel = "engine";
+    cc.uniformPattern = 13;
+    r.coach_coverage.shown.coverage_violations = 9;
     auto& rr = r.realism_replay;
     rr.profile_id = "park-the-bus";
     rr.real_timebase = true;
@@ -306,7 +306,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
     const MatchControlFacilityLabWorkspaces r;
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
     const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
-                               r.coach_coverage.build_coach_coverage_route() + "\n" +
+                               build_coach_coverage_route(r.coach_coverage.config) + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
                                r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
@@ -420,11 +420,11 @@ TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
         {"moraleTutorialClock", R"({"season": -0.5})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.season == 1; }},
         {"moraleTutorialClock", R"({"week": 7.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.week == 7; }},
         {"moraleTutorialClock", R"({"matchState": "replay"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.match_state == "replay"; }},
-        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
-        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
-        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.club_name == "Dada VA"; }},
+        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
+        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
+        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.clubName == "Dada VA"; }},
         {"coachCoverage", "{\"managerName\": \"" "\\u00c7" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS" "\\u00e7" "\"}",
-         [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.manager_name == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
+         [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.managerName == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
         {"realismReplay", R"({"replayAngle": "behindGoal"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_angle == "behindGoal"; }},
         {"realismReplay", R"({"probeShotY": 1e300})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.probe_shot_y == -34.0f; }},
         {"realismReplay", R"({"replayLoops": 4294967301})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_loops == 4; }},
@@ -445,10 +445,10 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
     MatchControlFacilityLabWorkspaces r = recent_perturbed();
     EXPECT_EQ(build_tutorial_bootstrap_route(r.morale_tutorial_clock),
               "index.html#training?type=tutorial&tutorial=1&club=Dada%20VA");
-    EXPECT_EQ(r.coach_coverage.build_coach_coverage_route(), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
-    r.coach_coverage.ball_flight_model = "Engine";
-    r.coach_coverage.defensive_depth = 500;
-    EXPECT_EQ(r.coach_coverage.build_coach_coverage_route(),
+    EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
+    r.coach_coverage.config.ballFlightModel = "Engine";
+    r.coach_coverage.config.defensiveDepth = 500;
+    EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config),
               "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
     EXPECT_EQ(r.realism_replay.build_realism_match_route(),
               "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");

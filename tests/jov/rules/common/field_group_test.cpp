@@ -1,6 +1,7 @@
 // A config's field rows as its lab's workspace group: group keys apart from the audit names, read rules, write
 // rules that hold or normalise, result rows written and never read, rows the pull takes or leaves, the group's
-// form of a record, 32-bit float members in the audit and the snapshot.
+// form of a record, 32-bit float members in the audit and the snapshot, and a record holding a config with the
+// values shown beside it in one group.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor::jov {
@@ -229,6 +231,50 @@ TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {
     }
     pos = 0;
     EXPECT_FALSE(read_snapshot_fields(kGroupLabFields, huge.data(), huge.size(), pos, back));
+}
+
+// What a lab shows beside its config: written and read with the config's rows in one group, never taken back.
+struct GroupLabShown {
+    std::int32_t violations = 0;
+    std::string verdict = "clean";
+    friend bool operator==(const GroupLabShown&, const GroupLabShown&) = default;
+};
+constexpr std::string_view kVerdicts[] = {"clean", "violated"};
+inline constexpr Field<GroupLabShown> kGroupLabShownFields[] = {
+    field<&GroupLabShown::violations>("violations")
+        .in_group("labViolations", truncated(0, 9), held_to_range())
+        .not_taken(),
+    field<&GroupLabShown::verdict>("verdict").in_group("labVerdict", word(kVerdicts)).not_taken(),
+};
+
+TEST(FieldGroup, AConfigAndItsShownValuesShareOneGroupEachThroughItsOwnRows) {
+    ConfigAndShown<GroupLab, GroupLabShown> record;
+    record.config.level = 9;
+    record.config.status = "started";
+    record.shown.violations = 12;
+    record.shown.verdict = "violated";
+    json group = json::object();
+    write_group_fields(kGroupLabFields, kGroupLabShownFields, record, group);
+    json expected = written(record.config);
+    expected["labViolations"] = 9;
+    expected["labVerdict"] = "violated";
+    EXPECT_EQ(group, expected);
+
+    // Read back, each part takes its own keys by its own rules; the group form is both parts' group forms.
+    ConfigAndShown<GroupLab, GroupLabShown> back;
+    read_group_fields(kGroupLabFields, kGroupLabShownFields, group, back);
+    const ConfigAndShown<GroupLab, GroupLabShown> held = group_form(kGroupLabFields, kGroupLabShownFields, record);
+    EXPECT_EQ(back, held);
+    EXPECT_EQ(held.config, group_form(kGroupLabFields, record.config));
+    EXPECT_EQ(held.shown.violations, 9);
+    EXPECT_EQ(held.config.level, 7);
+
+    // A shown value outside its rules leaves the record's value; no shown row is taken back.
+    ConfigAndShown<GroupLab, GroupLabShown> kept = back;
+    read_group_fields(kGroupLabFields, kGroupLabShownFields, json{{"labVerdict", "unknown"}, {"labViolations", "3"}},
+                      kept);
+    EXPECT_EQ(kept, back);
+    for (const Field<GroupLabShown>& row : kGroupLabShownFields) EXPECT_FALSE(taken_back(row)) << row.name;
 }
 
 }  // namespace
