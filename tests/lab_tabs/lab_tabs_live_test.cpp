@@ -829,8 +829,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.player_skill_set_piece == w.player_skill_set_piece &&
-                    f.player_skill_set_piece.archetype_preset == "sweeper-gk" && f.player_skill_set_piece.low_pass_stat == 97;
+             // The file holds the group: the twelve values the group writes (the other stats, the PlayStyles and
+             // the takers are not in it).
+             return skill_setpiece_payload(f.player_skill_set_piece) == skill_setpiece_payload(w.player_skill_set_piece) &&
+                    f.player_skill_set_piece.config.preset == "sweeper-gk" &&
+                    f.player_skill_set_piece.config.stats.low_pass == 97;
          }},
         {"apply_player_motor_perf",
          [&](const lab::LabLiveLink& link) {
