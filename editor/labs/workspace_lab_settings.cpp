@@ -378,18 +378,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("hapticEvent", &R::haptic_event, &D::haptic_event),
                                own<R, D>("hapticIntensity", &R::haptic_intensity, &D::haptic_intensity)}));
     }
-    {
-        using R = PlayerSkillSetPieceWorkspaceSnapshot;
-        using D = PlayerSkillSetPieceDirector;
-        rows.push_back(lab<R>(
-            "playerSkillSetPiece", &MatchControlFacilityLabWorkspaces::player_skill_set_piece, registered<jov::PlayerSkillSetPieceDirector>,
-            Preset<R, D>{[](D& d, const R& r) { d.apply_preset(r.archetype_preset); }},
-            {to<R, D>("dribblingStat", &R::dribbling_stat, [](auto& d) -> auto& { return d.config.stats.dribbling; }),
-             to<R, D>("tightPossessionStat", &R::tight_possession_stat, [](auto& d) -> auto& { return d.config.stats.tight_possession; }),
-             to<R, D>("finishingStat", &R::finishing_stat, [](auto& d) -> auto& { return d.config.stats.finishing; }),
-             to<R, D>("lowPassStat", &R::low_pass_stat, [](auto& d) -> auto& { return d.config.stats.low_pass; }),
-             to<R, D>("activeRoutine", &R::active_routine, [](auto& d) -> auto& { return d.config.routine; })}));
-    }
+    rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
+                                                           &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
     {
         using R = GoalNetPhysicsWorkspaceSnapshot;
         using D = GoalNetPhysicsAtmosphereDirector;

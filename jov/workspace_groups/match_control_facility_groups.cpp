@@ -34,14 +34,6 @@ constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trai
 constexpr std::array<std::string_view, 7> kHapticEvents{"foul",       "header",        "goalpost",     "shot_left",
                                                         "shot_right", "dribble_heavy", "sprint_stride"};
 
-constexpr std::array<std::string_view, 4> kArchetypePresets{"stopper-cb", "sweeper-gk", "elite-striker",
-                                                            "tiki-taka-mid"};
-constexpr std::array<std::string_view, 4> kSkillRoles{"GK", "DF", "MF", "FW"};
-constexpr std::array<std::string_view, 13> kPositionCodes{"LWF", "SS",  "CF",  "RWF", "LMF", "DMF", "CMF",
-                                                          "AMF", "RMF", "LB",  "CB",  "RB",  "GK"};
-constexpr std::array<std::string_view, 6> kRoutineKinds{"penalty",        "throw-in",           "free-kick-near",
-                                                        "free-kick-long", "corner-left-attack", "corner-right-attack"};
-
 constexpr std::array<std::string_view, 4> kNetPresets{"power-top-bins", "snow-retro-chip", "wet-finesse-curl",
                                                       "futsal-street-low"};
 constexpr std::array<std::string_view, 11> kGoalStyles{"box",      "jov",       "slim",        "retro",
@@ -66,8 +58,6 @@ bool is_line_color(std::string_view text) { return in_list(text, kLineColors); }
 bool is_time_of_day(std::string_view text) { return in_list(text, kTimesOfDay); }
 bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers); }
 
-bool is_skill_role(std::string_view text) { return in_list(text, kSkillRoles); }
-bool is_position_code(std::string_view text) { return in_list(text, kPositionCodes); }
 
 // Lists of the groups from the audio palette on.
 
@@ -182,25 +172,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace realism_replay
-
-namespace player_skill_set_piece {
-using R = PlayerSkillSetPieceWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("archetypePreset", &R::archetype_preset, word(&R::is_valid_archetype_preset)),
-    field("role", &R::role, word(&is_skill_role)),
-    field("primaryPosition", &R::primary_position, word(&is_position_code)),
-    field("overall", &R::overall, truncated(40, 99)),
-    field("dribblingStat", &R::dribbling_stat, truncated(40, 99)),
-    field("tightPossessionStat", &R::tight_possession_stat, truncated(40, 99)),
-    field("finishingStat", &R::finishing_stat, truncated(40, 99)),
-    field("lowPassStat", &R::low_pass_stat, truncated(40, 99)),
-    field("touchLengthScale", &R::touch_length_scale, fraction(0.74f, 1.48f)),
-    field("activeRoutine", &R::active_routine, word(&R::is_valid_routine_kind)),
-    field("primaryTakerId", &R::primary_taker_id, word(&is_any_text_1_to_32)),
-    field("hasPlaystylePlus", &R::has_playstyle_plus, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace player_skill_set_piece
 
 namespace goal_net_physics {
 using R = GoalNetPhysicsWorkspaceSnapshot;
@@ -417,18 +388,12 @@ std::string RealismReplayWorkspaceSnapshot::build_realism_match_route() const {
            "&replayAngle=" + detail::percent_encode(angle);
 }
 
-bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_archetype_preset(std::string_view preset) {
-    return in_list(preset, kArchetypePresets);
-}
-
-bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_routine_kind(std::string_view routine) {
-    return in_list(routine, kRoutineKinds);
-}
-
-std::string PlayerSkillSetPieceWorkspaceSnapshot::build_skill_setpiece_route() const {
-    const std::string_view routine =
-        is_valid_routine_kind(active_routine) ? std::string_view(active_routine) : "free-kick-near";
-    const std::string_view shown_role = is_skill_role(role) ? std::string_view(role) : "FW";
+std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group) {
+    const std::string_view routine = in_list(group.routine, kPlayerSetPieceRoutines) ? std::string_view(group.routine)
+                                                                                      : "free-kick-near";
+    const bool role_known = std::find(std::begin(kPlayerSkillRoles), std::end(kPlayerSkillRoles), group.role) !=
+                            std::end(kPlayerSkillRoles);
+    const std::string_view shown_role = role_known ? std::string_view(group.role) : "FW";
     return "index.html#career-squad?setpiece=" + detail::percent_encode(routine) +
            "&role=" + detail::percent_encode(shown_role);
 }
@@ -662,7 +627,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, kMoraleTutorialClockConfigFields>("moraleTutorialClock"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
     group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
-    group<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
     group<&MatchControlFacilityLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),

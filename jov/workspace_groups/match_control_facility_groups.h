@@ -20,6 +20,7 @@
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
+#include "jov/rules/tactics/player_skill_set_piece_config.h"
 
 namespace quor::jov {
 
@@ -59,30 +60,10 @@ struct RealismReplayWorkspaceSnapshot {
     bool operator==(const RealismReplayWorkspaceSnapshot&) const = default;
 };
 
-/// Player skill and set-piece lab: the player archetype, role, position and ratings, and the routine.
-struct PlayerSkillSetPieceWorkspaceSnapshot {
-    std::string archetype_preset = "elite-striker";
-    std::string role = "FW";
-    std::string primary_position = "CF";
-    int overall = 87;
-    int dribbling_stat = 85;
-    int tight_possession_stat = 84;
-    int finishing_stat = 92;
-    int low_pass_stat = 78;
-    float touch_length_scale = 0.88f;
-    std::string active_routine = "free-kick-near";
-    std::string primary_taker_id = "p_20";
-    bool has_playstyle_plus = true;
-
-    /// "stopper-cb", "sweeper-gk", "elite-striker" or "tiki-taka-mid".
-    static bool is_valid_archetype_preset(std::string_view preset);
-    /// "penalty", "throw-in", "free-kick-near", "free-kick-long", "corner-left-attack" or "corner-right-attack".
-    static bool is_valid_routine_kind(std::string_view routine);
-    /// The squad screen at the routine and role (invalid ones giving "free-kick-near" and "FW").
-    std::string build_skill_setpiece_route() const;
-
-    bool operator==(const PlayerSkillSetPieceWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the player skill and set-piece lab for its config as the group holds it
+/// (`group_form` of the config's table): the squad screen at the routine and role (invalid ones giving
+/// "free-kick-near" and "FW").
+std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group);
 
 /// Goal net physics lab: the goal and net, the shot into it, the ball and pitch, the light and weather.
 struct GoalNetPhysicsWorkspaceSnapshot {
@@ -396,7 +377,8 @@ struct MatchControlFacilityLabWorkspaces {
     MoraleTutorialClockConfig morale_tutorial_clock;
     CoachCoverageGroupRecord coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
-    PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
+    // Starts from the group's own defaults, the "elite-striker" player's stats (see the function).
+    PlayerSkillSetPieceGroupRecord player_skill_set_piece = fresh_player_skill_group_record();
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
     CameraEmblemLifeWorkspaceSnapshot camera_emblem_life;

@@ -130,11 +130,6 @@ std::string http_get_body(std::uint16_t port, const std::string& path) {
     return body == std::string::npos ? std::string() : answer.substr(body + 4);
 }
 
-/// One group of a workspace as its file holds it.
-nlohmann::json group_of(const jov::JovProjectWorkspace& workspace, const char* key) {
-    return nlohmann::json::parse(workspace.to_json_pretty())[key];
-}
-
 /// The studio with its live game: a web game project served on a system-chosen loopback port and an embedded
 /// view that records what it is sent.
 class LabTabsLive : public testing::LabTabTest {
@@ -834,8 +829,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.player_skill_set_piece == w.player_skill_set_piece &&
-                    f.player_skill_set_piece.archetype_preset == "sweeper-gk" && f.player_skill_set_piece.low_pass_stat == 97;
+             // The file holds the group: the twelve values the group writes (the other stats, the PlayStyles and
+             // the takers are not in it).
+             return skill_setpiece_payload(f.player_skill_set_piece) == skill_setpiece_payload(w.player_skill_set_piece) &&
+                    f.player_skill_set_piece.config.preset == "sweeper-gk" &&
+                    f.player_skill_set_piece.config.stats.low_pass == 97;
          }},
         {"apply_player_motor_perf",
          [&](const lab::LabLiveLink& link) {
@@ -876,8 +874,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             // The file holds the group (the coach's level and explained moment are not in it).
-             return group_of(f, "coachCoverage") == group_of(w, "coachCoverage") &&
+             // The file holds the group: the eleven values the group writes (the coach level and moment are not
+             // in it, so the record read back keeps their defaults).
+             return coach_coverage_payload(f.coach_coverage) == coach_coverage_payload(w.coach_coverage) &&
                     f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",

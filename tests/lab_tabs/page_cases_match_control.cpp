@@ -599,24 +599,24 @@ void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
     using Module = labs::SkillSetpieceModule;
     Module& m = t.lab<Module>();
     const auto& stats = m.director.config.stats;
-    const auto& group = t.features->jov_workspace.player_skill_set_piece;
+    const auto& group = t.features->jov_workspace.player_skill_set_piece.config;
     press(t.page<Module>(), "stopper-cb");
-    EXPECT_EQ(group.archetype_preset, "stopper-cb");
+    EXPECT_EQ(group.preset, "stopper-cb");
     EXPECT_EQ(group.role, "DF");
     EXPECT_EQ(m.tab.status.text.find("Applied player skill archetype: stopper-cb"), 11u);
     set_slider(t.page<Module>(), "Dribbling (40-99)", 40);
     EXPECT_EQ(stats.dribbling, 40);
-    EXPECT_EQ(group.dribbling_stat, 40);
+    EXPECT_EQ(group.stats.dribbling, 40);
     // A value past the range (typed) is held to it too.
     set_slider(t.page<Module>(), "Finishing (40-99)", 150);
     EXPECT_EQ(stats.finishing, 99);
-    EXPECT_EQ(group.finishing_stat, 99);
+    EXPECT_EQ(group.stats.finishing, 99);
     // The routine combo shows the routine; a pick reaches the group with its first taker.
     const lab::PageCombo* routine = find_control<lab::PageCombo>(t.page<Module>(), "Set-Piece Routine (6)");
     ASSERT_NE(routine, nullptr);
     EXPECT_EQ(routine->preview, m.director.config.routine);
     pick(t.page<Module>(), "Set-Piece Routine (6)", 4);
-    EXPECT_EQ(group.active_routine, "penalty");
+    EXPECT_EQ(group.routine, "penalty");
     pick(t.page<Module>(), "Set-Piece Routine (6)", 3);
     // Under the summary: the mastery, abilities, intent, takers and rules lines of the two sections.
     const std::vector<std::string> lines = page_lines(t.page<Module>());

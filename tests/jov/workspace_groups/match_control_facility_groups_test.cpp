@@ -67,19 +67,20 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     rr.var_offside_depth_m = 49.5f;
     rr.haptic_event = "sprint_stride";
     rr.haptic_intensity = 0.01f;
-    auto& ps = r.player_skill_set_piece;
-    ps.archetype_preset = "sweeper-gk";
+    auto& ps = r.player_skill_set_piece.config;
+    auto& shown = r.player_skill_set_piece.shown;
+    ps.preset = "sweeper-gk";
     ps.role = "GK";
     ps.primary_position = "GK";
-    ps.overall = 40;
-    ps.dribbling_stat = 99;
-    ps.tight_possession_stat = 41;
-    ps.finishing_stat = 40;
-    ps.low_pass_stat = 98;
-    ps.touch_length_scale = 1.48f;
-    ps.active_routine = "corner-right-attack";
-    ps.primary_taker_id = std::string(32, 'i');
-    ps.has_playstyle_plus = false;
+    shown.overall = 40;
+    ps.stats.dribbling = 99;
+    ps.stats.tight_possession = 41;
+    ps.stats.finishing = 40;
+    ps.stats.low_pass = 98;
+    shown.touch_length_scale = 1.48f;
+    ps.routine = "corner-right-attack";
+    shown.primary_taker_id = std::string(32, 'i');
+    shown.has_playstyle_plus = false;
     auto& gn = r.goal_net_physics;
     gn.preset_id = "futsal-street-low";
     gn.goal_style = "championship";
@@ -312,7 +313,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
     const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
                                build_coach_coverage_route(r.coach_coverage.config) + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
-                               r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
+                               build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
                                r.camera_emblem_life.build_camera_emblem_route() + "\n" +
@@ -456,11 +457,11 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
               "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
     EXPECT_EQ(r.realism_replay.build_realism_match_route(),
               "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
-    EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
+    EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=corner-right-attack&role=GK");
-    r.player_skill_set_piece.role = "gk";
-    r.player_skill_set_piece.active_routine = "corner";
-    EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
+    r.player_skill_set_piece.config.role = "gk";
+    r.player_skill_set_piece.config.routine = "corner";
+    EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=free-kick-near&role=FW");
     EXPECT_EQ(r.goal_net_physics.build_goal_net_route(),
               "index.html#game?goalStyle=championship&netSystem=hex&time=night&weather=rain-heavy");
