@@ -807,31 +807,8 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("contract_months_delta", &R::contract_months_delta, &C::contract_months_delta),
              cfg<R, D>("contract_pay_percent", &R::contract_pay_percent, &C::contract_pay_percent)}));
     }
-    {
-        using R = LiveMatchRuntimeWorkspaceSnapshot;
-        using D = LiveMatchRuntimeDirector;
-        using C = LiveMatchRuntimeConfig;
-        rows.push_back(lab<R>(
-            "liveMatchRuntime", &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, registered<jov::LiveMatchRuntimeDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("ai_v3_mode", &R::ai_v3_mode, &C::ai_v3_mode),
-             cfg<R, D>("match_step", &R::match_step, &C::match_step),
-             cfg<R, D>("match_phase", &R::match_phase, &C::match_phase),
-             cfg<R, D>("football_life_session", &R::football_life_session, &C::football_life_session),
-             cfg<R, D>("online_career_live", &R::online_career_live, &C::online_career_live),
-             cfg<R, D>("set_piece_mode", &R::set_piece_mode, &C::set_piece_mode),
-             cfg<R, D>("goal_celebration_active", &R::goal_celebration_active, &C::goal_celebration_active),
-             cfg<R, D>("inside_goal_replay_active", &R::inside_goal_replay_active, &C::inside_goal_replay_active),
-             cfg<R, D>("real_broadcast_live", &R::real_broadcast_live, &C::real_broadcast_live),
-             cfg<R, D>("formation", &R::formation, &C::formation),
-             cfg<R, D>("plan_revision", &R::plan_revision, &C::plan_revision),
-             cfg<R, D>("substitutions_used", &R::substitutions_used, &C::substitutions_used),
-             cfg<R, D>("w12_sub_board_enabled", &R::w12_sub_board_enabled, &C::w12_sub_board_enabled),
-             cfg<R, D>("fl_owner_sub_blocked", &R::fl_owner_sub_blocked, &C::fl_owner_sub_blocked),
-             cfg<R, D>("tutorial_step_id", &R::tutorial_step_id, &C::tutorial_step_id),
-             cfg<R, D>("tutorial_completed_steps", &R::tutorial_completed_steps, &C::tutorial_completed_steps),
-             cfg<R, D>("tutorial_action_successes", &R::tutorial_action_successes, &C::tutorial_action_successes)}));
-    }
+    rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
+                                                         &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
     {
         using R = MatchLoopLabPauseWorkspaceSnapshot;
         using D = MatchLoopLabPauseDirector;

@@ -2,6 +2,7 @@
 #include "engine/core/text_util.h"
 
 #include <algorithm>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -47,31 +48,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace route_menu_pad_dialogue
 
-namespace live_match_runtime {
-using R = LiveMatchRuntimeWorkspaceSnapshot;
-constexpr int kSetPieceModeChoices[] = {-1, 3, 4, 6};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("aiV3Mode", &R::ai_v3_mode, truncated(0, 2)),
-    field("matchStep", &R::match_step, truncated(0, 100000)),
-    field("matchPhase", &R::match_phase, truncated(0, 3)),
-    field("zuzadereViviSession", &R::football_life_session, on_off()),
-    field("onlineCareerLive", &R::online_career_live, on_off()),
-    field("setPieceMode", &R::set_piece_mode, truncated_choice(kSetPieceModeChoices)),
-    field("goalCelebrationActive", &R::goal_celebration_active, on_off()),
-    field("insideGoalReplayActive", &R::inside_goal_replay_active, on_off()),
-    field("realBroadcastLive", &R::real_broadcast_live, on_off()),
-    field("formation", &R::formation, word(&R::is_valid_formation)),
-    field("planRevision", &R::plan_revision, truncated(1, 9999)),
-    field("substitutionsUsed", &R::substitutions_used, truncated(0, 5)),
-    field("w12SubBoardEnabled", &R::w12_sub_board_enabled, on_off()),
-    field("flOwnerSubBlocked", &R::fl_owner_sub_blocked, on_off()),
-    field("tutorialStepId", &R::tutorial_step_id, word(&R::is_valid_tutorial_step)),
-    field("tutorialCompletedSteps", &R::tutorial_completed_steps, truncated(0, 16)),
-    field("tutorialActionSuccesses", &R::tutorial_action_successes, truncated(0, 3)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace live_match_runtime
 
 namespace match_loop_lab_pause {
 using R = MatchLoopLabPauseWorkspaceSnapshot;
@@ -189,6 +165,13 @@ std::string runtime_route_word(const std::string& value, bool (*valid)(std::stri
     return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
 }
 
+/// The value when it is one of the words, else the fallback, percent-encoded.
+std::string runtime_route_word(const std::string& value, std::span<const std::string_view> words,
+                               std::string_view fallback) {
+    const bool listed = std::find(words.begin(), words.end(), value) != words.end();
+    return detail::percent_encode(listed ? std::string_view(value) : fallback);
+}
+
 std::string runtime_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
 
 }  // namespace
@@ -240,24 +223,13 @@ std::string RouteMenuPadDialogueWorkspaceSnapshot::build_route_menu_pad_dialogue
 
 // --- live match runtime ------------------------------------------------------------------------------------
 
-bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"v3-derby-broadcast-live", "inside-goal-shake-celebration", "fl-v3-journal-owner-locked",
-                       "online-pause-tutorial-complete"});
-}
-bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, {"4-3-3", "4-4-2", "3-5-2", "5-3-2", "4-2-3-1"});
-}
-bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_tutorial_step(std::string_view step) {
-    return one_of(step, {"move", "sprint", "dribble", "short_pass", "through_pass", "pressured_through_pass", "cross",
-                         "corner_cross", "cross_goal", "shot", "shot_on_target", "goal", "free_kick_goal",
-                         "penalty_goal", "one_on_one_goal", "beat_defender"});
-}
-std::string LiveMatchRuntimeWorkspaceSnapshot::build_live_match_runtime_route() const {
-    const std::string shape = runtime_route_word(formation, &is_valid_formation, "4-3-3");
-    const std::string step = runtime_route_word(tutorial_step_id, &is_valid_tutorial_step, "beat_defender");
-    const std::string ai = runtime_route_number(ai_v3_mode, 0, 2);
-    if (online_career_live) return "index.html#game?from=studio&lmrt=1&online=1&formation=" + shape + "&v3=" + ai;
-    if (tutorial_completed_steps <= 15 && preset_id == "online-pause-tutorial-complete")
+std::string build_live_match_runtime_route(const LiveMatchRuntimeConfig& group) {
+    const LiveMatchRuntimeConfig& g = group;
+    const std::string shape = runtime_route_word(g.formation, kLiveMatchRuntimeFormations, "4-3-3");
+    const std::string step = runtime_route_word(g.tutorial_step_id, kLiveMatchTutorialStepIds, "beat_defender");
+    const std::string ai = runtime_route_number(g.ai_v3_mode, 0, 2);
+    if (g.online_career_live) return "index.html#game?from=studio&lmrt=1&online=1&formation=" + shape + "&v3=" + ai;
+    if (g.tutorial_completed_steps <= 15 && g.preset_id == "online-pause-tutorial-complete")
         return "index.html#training?from=studio&lmrt=1&tutorial=1&step=" + step;
     return "index.html#game?from=studio&lmrt=1&formation=" + shape + "&v3=" + ai + "&step=" + step;
 }
@@ -432,7 +404,7 @@ namespace detail {
 
 constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroups[] = {
     group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, live_match_runtime::kRows>("liveMatchRuntime"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
     group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, match_loop_lab_pause::kRows>("matchLoopLabPause"),
     group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
     group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),

@@ -1,7 +1,8 @@
-// Snapshot records of the six runtime, host and developer-tool labs and their workspace groups. The
-// records hold texts, whole numbers and switches only; a whole number is cut toward zero before its clamp,
-// mapping or set test. Each record carries static validators and a route builder giving the web game's
-// relative address of its lab.
+// Records of the six runtime, host and developer-tool labs and their workspace groups. The records hold texts,
+// whole numbers and switches only; a whole number is cut toward zero before its clamp, mapping or set test. A lab
+// with a snapshot record of its own carries static validators and a route builder giving the web game's relative
+// address of its lab; a lab whose record is its director's config is read and written through the config's
+// field table, with a free route builder.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/match_flow/live_match_runtime_config.h"
 namespace quor::jov {
 
 /// Route, main menu, gamepad and staff dialogue lab of the web game's front end.
@@ -51,37 +53,19 @@ struct RouteMenuPadDialogueWorkspaceSnapshot {
     bool operator==(const RouteMenuPadDialogueWorkspaceSnapshot&) const = default;
 };
 
-/// Live match runtime lab: manager mode, broadcast camera, tactics and substitutions, tutorial.
-struct LiveMatchRuntimeWorkspaceSnapshot {
-    std::string preset_id = "v3-derby-broadcast-live";
-    int ai_v3_mode = 2;
-    int match_step = 1800;
-    int match_phase = 1;
-    bool football_life_session = false;  ///< JSON key "zuzadereViviSession"
-    bool online_career_live = false;
-    int set_piece_mode = 3;  ///< -1 none, 3 free kick, 4 corner, 6 penalty
-    bool goal_celebration_active = false;
-    bool inside_goal_replay_active = false;
-    bool real_broadcast_live = false;
-    std::string formation = "4-3-3";
-    int plan_revision = 5;
-    int substitutions_used = 1;
-    bool w12_sub_board_enabled = true;
-    bool fl_owner_sub_blocked = false;
-    std::string tutorial_step_id = "beat_defender";
-    int tutorial_completed_steps = 9;
-    int tutorial_action_successes = 1;
+/// The web game's address of the live match runtime lab for its config as the group holds it (`group_form` of
+/// the config's table): the online match while a career match is live, the tutorial for the tutorial preset with
+/// steps left, else the match with formation, AI generation and step; a value outside what the group accepts
+/// gives the page's default.
+std::string build_live_match_runtime_route(const LiveMatchRuntimeConfig& group);
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_formation(std::string_view formation);
-    /// One of the 16 tutorial step ids.
-    static bool is_valid_tutorial_step(std::string_view step);
-    /// The online match while a career match is live, the tutorial for the tutorial preset with steps left,
-    /// else the match with formation, AI generation and step.
-    std::string build_live_match_runtime_route() const;
-
-    bool operator==(const LiveMatchRuntimeWorkspaceSnapshot&) const = default;
-};
+/// The live match runtime group's record in a fresh document: the default config with the plan revision at 5,
+/// the next revision of the default plan, which the group has always started from.
+inline LiveMatchRuntimeConfig live_match_runtime_group_default() {
+    LiveMatchRuntimeConfig c;
+    c.plan_revision = 5;
+    return c;
+}
 
 /// Match loop, lab runner and pause menu lab.
 struct MatchLoopLabPauseWorkspaceSnapshot {
@@ -237,7 +221,8 @@ struct CareerTacticsFlTrainingWorkspaceSnapshot {
 /// The six records, as the workspace document holds them.
 struct RuntimeHostDevtoolsLabWorkspaces {
     RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
-    LiveMatchRuntimeWorkspaceSnapshot live_match_runtime;
+    // The live match runtime record is its director's config, read and written through the config's rows.
+    LiveMatchRuntimeConfig live_match_runtime = live_match_runtime_group_default();
     MatchLoopLabPauseWorkspaceSnapshot match_loop_lab_pause;
     DevtoolsDiagAnimEditorWorkspaceSnapshot devtools_diag_anim_editor;
     MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;

@@ -635,11 +635,16 @@ TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->live_match_runtime, lab.snapshot);
+    for (const auto& row : jov::kLiveMatchRuntimeConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->live_match_runtime) == jov::group_value(row, lab.record))
+                << row.group.key;
+        }
     EXPECT_EQ(saved->live_match_runtime.preset_id, "fl-v3-journal-owner-locked");
+    EXPECT_EQ(saved->live_match_runtime.tutorial_completed_steps, 12);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_live_match_runtime");
-    EXPECT_EQ(payload, live_match_runtime_payload(lab.snapshot));
+    EXPECT_EQ(payload, live_match_runtime_payload(lab.record));
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {

@@ -269,7 +269,8 @@ void live_match_runtime_lock_steps_phase_and_presets(LabPageTest& t) {
     EXPECT_EQ(m.tab.status.text, "[09:05:03] ✓ QUORLMRT1 audit passed (3,780 lines ported).");
     press(t.page<Module>(), "Open Route in QuorJOV");
     ASSERT_EQ(t.recorded.routes.size(), 1u);
-    EXPECT_EQ(t.recorded.routes[0], group.build_live_match_runtime_route());
+    EXPECT_EQ(t.recorded.routes[0],
+              jov::build_live_match_runtime_route(jov::group_form(jov::kLiveMatchRuntimeConfigFields, group)));
 }
 
 void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {

@@ -440,16 +440,16 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              auto& r = w.live_match_runtime;
              r.online_career_live = true;
              r.preset_id = "online-pause-tutorial-complete";
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&online=1&formation=4-3-3&v3=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return w.live_match_runtime.build_live_match_runtime_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return build_live_match_runtime_route(w.live_match_runtime); },
          "index.html#training?from=studio&lmrt=1&tutorial=1&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
              r.preset_id = "online-pause-tutorial-complete";
              r.tutorial_completed_steps = 16;
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -457,7 +457,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.ai_v3_mode = 7;
              r.formation = "4-1-4-1";
              r.tutorial_step_id = "Shot";
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.online_lockstep_active = true; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },

@@ -75,8 +75,27 @@ CombinedLabGroups late_perturbed() {
     w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
                                       false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
                                       "challenge", 0, 100, -12, 90};
-    w.runtime_host_devtools.live_match_runtime = {"online-pause-tutorial-complete", 0, 100000, 3, true, true, -1, true, true, true,
-                                 "4-2-3-1", 9999, 5, false, true, "pressured_through_pass", 16, 3};
+    // The labs whose record is their director's config: every group field away from its default, in the form the
+    // group holds it; the config's other fields keep their defaults.
+    LiveMatchRuntimeConfig& lm = w.runtime_host_devtools.live_match_runtime;
+    lm.preset_id = "online-pause-tutorial-complete";
+    lm.ai_v3_mode = 0;
+    lm.match_step = 100000;
+    lm.match_phase = 3;
+    lm.football_life_session = true;
+    lm.online_career_live = true;
+    lm.set_piece_mode = -1;
+    lm.goal_celebration_active = true;
+    lm.inside_goal_replay_active = true;
+    lm.real_broadcast_live = true;
+    lm.formation = "4-2-3-1";
+    lm.plan_revision = 9999;
+    lm.substitutions_used = 5;
+    lm.w12_sub_board_enabled = false;
+    lm.fl_owner_sub_blocked = true;
+    lm.tutorial_step_id = "pressured_through_pass";
+    lm.tutorial_completed_steps = 16;
+    lm.tutorial_action_successes = 3;
     w.runtime_host_devtools.match_loop_lab_pause = {"kit-lab-split-keyboard-replay", "classic", "low", 0, 50, true, true, true, true, 8,
                                    "goalkeeper-press", true, true, true, true, "split", 1800, 12};
     w.runtime_host_devtools.devtools_diag_anim_editor = {"gameplay-lab-conflict-locked", false, "scope", 2, true, false, 12, 32, false,
@@ -157,7 +176,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.mind_training_presentation.zuzadere_vivi_online_session.build_football_life_online_session_route() + "\n" +
                                w.mind_training_presentation.crowd_char_net_globe.build_crowd_char_net_globe_route() + "\n" +
                                w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
-                               w.runtime_host_devtools.live_match_runtime.build_live_match_runtime_route() + "\n" +
+                               build_live_match_runtime_route(group_form(
+                                   kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
                                w.runtime_host_devtools.match_loop_lab_pause.build_match_loop_lab_pause_route() + "\n" +
                                w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
                                w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
