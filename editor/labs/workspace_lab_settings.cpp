@@ -809,32 +809,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
     rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
                                                          &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
-    {
-        using R = MatchLoopLabPauseWorkspaceSnapshot;
-        using D = MatchLoopLabPauseDirector;
-        // The fixed frame is whole milliseconds in the record and a double of milliseconds here.
-        rows.push_back(lab<R>(
-            "matchLoopLabPause", &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, registered<jov::MatchLoopLabPauseDirector>,
-            preset_id<R, D>(),
-            {to<R, D>("render_style", &R::render_style, [](auto& d) -> auto& { return d.config.tick_loop.render_style; }),
-             to<R, D>("graphics_profile", &R::graphics_profile, [](auto& d) -> auto& { return d.config.tick_loop.graphics_profile; }),
-             to<R, D>("max_fps", &R::max_fps, [](auto& d) -> auto& { return d.config.tick_loop.max_fps; }),
-             to<R, D>("fixed_frame_ms", &R::fixed_frame_ms, [](auto& d) -> auto& { return d.config.tick_loop.fixed_frame_ms; }),
-             to<R, D>("football_life_authority", &R::football_life_authority, [](auto& d) -> auto& { return d.config.tick_loop.football_life_authority; }),
-             to<R, D>("online_lockstep_active", &R::online_lockstep_active, [](auto& d) -> auto& { return d.config.tick_loop.online_lockstep_active; }),
-             to<R, D>("instant_replay_active", &R::instant_replay_active, [](auto& d) -> auto& { return d.config.tick_loop.instant_replay_active; }),
-             to<R, D>("paused", &R::paused, [](auto& d) -> auto& { return d.config.tick_loop.paused; }),
-             to<R, D>("high_refresh_confidence", &R::high_refresh_confidence, [](auto& d) -> auto& { return d.config.tick_loop.high_refresh_confidence; }),
-             to<R, D>("active_lab", &R::active_lab, [](auto& d) -> auto& { return d.config.lab_runner.active_lab; }),
-             to<R, D>("role_profile_defensive", &R::role_profile_defensive, [](auto& d) -> auto& { return d.config.lab_runner.role_profile_defensive; }),
-             to<R, D>("kit_lab_artificial", &R::kit_lab_artificial, [](auto& d) -> auto& { return d.config.lab_runner.kit_lab_artificial; }),
-             to<R, D>("pause_menu_open", &R::pause_menu_open, [](auto& d) -> auto& { return d.config.pause_menu.pause_menu_open; }),
-             to<R, D>("gameplay_mutations_locked", &R::gameplay_mutations_locked,
-                      [](auto& d) -> auto& { return d.config.pause_menu.gameplay_mutations_locked; }),
-             to<R, D>("keyboard_mode", &R::keyboard_mode, [](auto& d) -> auto& { return d.config.pause_menu.keyboard_mode; }),
-             to<R, D>("saved_replay_frames", &R::saved_replay_frames, [](auto& d) -> auto& { return d.config.pause_menu.saved_replay_frames; }),
-             to<R, D>("replay_card_used", &R::replay_card_used, [](auto& d) -> auto& { return d.config.pause_menu.replay_card_used; })}));
-    }
+    rows.push_back(config_lab<MatchLoopLabPauseDirector>("matchLoopLabPause",
+                                                          &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
     {
         using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
         using D = DevtoolsDiagAnimEditorDirector;

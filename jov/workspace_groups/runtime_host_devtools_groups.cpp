@@ -49,32 +49,6 @@ constexpr GroupRows<R> kRows{kFields};
 }  // namespace route_menu_pad_dialogue
 
 
-namespace match_loop_lab_pause {
-using R = MatchLoopLabPauseWorkspaceSnapshot;
-constexpr int kMaxFpsChoices[] = {0, 30, 60, 90, 120};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("renderStyle", &R::render_style, word(&R::is_valid_render_style)),
-    field("graphicsProfile", &R::graphics_profile, word(&R::is_valid_graphics_profile)),
-    field("maxFps", &R::max_fps, truncated_choice(kMaxFpsChoices)),
-    field("fixedFrameMs", &R::fixed_frame_ms, truncated(0, 50)),
-    field("zuzadereViviAuthority", &R::football_life_authority, on_off()),
-    field("onlineLockstepActive", &R::online_lockstep_active, on_off()),
-    field("instantReplayActive", &R::instant_replay_active, on_off()),
-    field("paused", &R::paused, on_off()),
-    field("highRefreshConfidence", &R::high_refresh_confidence, truncated(0, 8)),
-    field("activeLab", &R::active_lab, word(&R::is_valid_active_lab)),
-    field("roleProfileDefensive", &R::role_profile_defensive, on_off()),
-    field("kitLabArtificial", &R::kit_lab_artificial, on_off()),
-    field("pauseMenuOpen", &R::pause_menu_open, on_off()),
-    field("gameplayMutationsLocked", &R::gameplay_mutations_locked, on_off()),
-    field("keyboardMode", &R::keyboard_mode, word(&R::is_valid_keyboard_mode)),
-    field("savedReplayFrames", &R::saved_replay_frames, truncated(0, 1800)),
-    field("replayCardUsed", &R::replay_card_used, truncated(0, 12)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_loop_lab_pause
-
 namespace devtools_diag_anim_editor {
 using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -236,30 +210,14 @@ std::string build_live_match_runtime_route(const LiveMatchRuntimeConfig& group) 
 
 // --- match loop, lab runner and pause ----------------------------------------------------------------------
 
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"broadcast120-144hz-live", "fl-authority-lockstep-pause", "native-role-profile-ab-lab",
-                       "kit-lab-split-keyboard-replay"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_render_style(std::string_view style) {
-    return one_of(style, {"broadcast2027", "classic"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_graphics_profile(std::string_view profile) {
-    return one_of(profile, {"low", "normal", "high", "ultra", "broadcast120"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_active_lab(std::string_view lab) {
-    return one_of(lab, {"tactical-phase", "set-piece", "role-profile", "kit-lab", "goalkeeper-press"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_keyboard_mode(std::string_view mode) {
-    return one_of(mode, {"single", "split"});
-}
-std::string MatchLoopLabPauseWorkspaceSnapshot::build_match_loop_lab_pause_route() const {
-    const std::string gfx = runtime_route_word(graphics_profile, &is_valid_graphics_profile, "broadcast120");
-    if (preset_id == "native-role-profile-ab-lab" || preset_id == "kit-lab-split-keyboard-replay")
+std::string build_match_loop_lab_pause_route(const MatchLoopLabPauseConfig& group) {
+    const MatchLoopLabPauseConfig& g = group;
+    const std::string gfx = runtime_route_word(g.tick_loop.graphics_profile, kMatchLoopGraphicsProfiles, "broadcast120");
+    if (g.preset_id == "native-role-profile-ab-lab" || g.preset_id == "kit-lab-split-keyboard-replay")
         return "cppmatch.html?from=studio&mllp=1&lab=" +
-               runtime_route_word(active_lab, &is_valid_active_lab, "tactical-phase") +
-               "&gfx=" + gfx;
-    return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + runtime_route_number(max_fps, 0, 120) +
-           (online_lockstep_active ? "&online=1" : "");
+               runtime_route_word(g.lab_runner.active_lab, kMatchLoopNativeLabs, "tactical-phase") + "&gfx=" + gfx;
+    return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + runtime_route_number(g.tick_loop.max_fps, 0, 120) +
+           (g.tick_loop.online_lockstep_active ? "&online=1" : "");
 }
 
 // --- dev tools, diagnostics and animation editor -----------------------------------------------------------
@@ -405,7 +363,7 @@ namespace detail {
 constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroups[] = {
     group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
     group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, match_loop_lab_pause::kRows>("matchLoopLabPause"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, kMatchLoopLabPauseConfigFields>("matchLoopLabPause"),
     group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
     group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
     group<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),

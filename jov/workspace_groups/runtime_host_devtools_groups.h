@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/match_flow/live_match_runtime_config.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_config.h"
 namespace quor::jov {
 
 /// Route, main menu, gamepad and staff dialogue lab of the web game's front end.
@@ -67,37 +68,18 @@ inline LiveMatchRuntimeConfig live_match_runtime_group_default() {
     return c;
 }
 
-/// Match loop, lab runner and pause menu lab.
-struct MatchLoopLabPauseWorkspaceSnapshot {
-    std::string preset_id = "broadcast120-144hz-live";
-    std::string render_style = "broadcast2027";
-    std::string graphics_profile = "broadcast120";
-    int max_fps = 120;  ///< 0 (no cap), 30, 60, 90 or 120
-    int fixed_frame_ms = 0;
-    bool football_life_authority = false;  ///< JSON key "zuzadereViviAuthority"
-    bool online_lockstep_active = false;
-    bool instant_replay_active = false;
-    bool paused = false;
-    int high_refresh_confidence = 3;
-    std::string active_lab = "tactical-phase";
-    bool role_profile_defensive = false;
-    bool kit_lab_artificial = false;
-    bool pause_menu_open = false;
-    bool gameplay_mutations_locked = false;
-    std::string keyboard_mode = "single";
-    int saved_replay_frames = 640;
-    int replay_card_used = 4;
+/// The web game's address of the match loop, lab runner and pause menu lab for its config as the group holds it:
+/// the native match page for the two lab-runner presets, else the match page; a value outside what the group
+/// accepts gives the page's default.
+std::string build_match_loop_lab_pause_route(const MatchLoopLabPauseConfig& group);
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_render_style(std::string_view style);
-    static bool is_valid_graphics_profile(std::string_view profile);
-    static bool is_valid_active_lab(std::string_view lab);
-    static bool is_valid_keyboard_mode(std::string_view mode);
-    /// The native match page for the two lab-runner presets, else the match page.
-    std::string build_match_loop_lab_pause_route() const;
-
-    bool operator==(const MatchLoopLabPauseWorkspaceSnapshot&) const = default;
-};
+/// The match loop group's record in a fresh document: the default config with the default preset's native lab
+/// ("tactical-phase"), which the group has always started from.
+inline MatchLoopLabPauseConfig match_loop_lab_pause_group_default() {
+    MatchLoopLabPauseConfig c;
+    c.lab_runner.active_lab = "tactical-phase";
+    return c;
+}
 
 /// Dev tools, diagnostics and animation editor lab.
 struct DevtoolsDiagAnimEditorWorkspaceSnapshot {
@@ -223,7 +205,7 @@ struct RuntimeHostDevtoolsLabWorkspaces {
     RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
     // The live match runtime record is its director's config, read and written through the config's rows.
     LiveMatchRuntimeConfig live_match_runtime = live_match_runtime_group_default();
-    MatchLoopLabPauseWorkspaceSnapshot match_loop_lab_pause;
+    MatchLoopLabPauseConfig match_loop_lab_pause = match_loop_lab_pause_group_default();
     DevtoolsDiagAnimEditorWorkspaceSnapshot devtools_diag_anim_editor;
     MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;
     CareerTacticsFlTrainingWorkspaceSnapshot career_tactics_fl_training;

@@ -353,7 +353,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.wasm_ffi_gpf.preset_id = "gpf-sprint-intercept";
     doc.wasm_ffi_gpf.role = "GK";
     doc.master_host_orchestrator.engine_valid_slot_mask = -5;
-    doc.match_loop_lab_pause.fixed_frame_ms = 8;
+    doc.match_loop_lab_pause.tick_loop.fixed_frame_ms = 8.0;
     doc.audio_control_palette.accent_hex = "#ff0000";
     doc.gamepad_friendly_settlement.online_friendly = true;
     doc.cup_replay_bridge_choreo.human_player_count = 3;

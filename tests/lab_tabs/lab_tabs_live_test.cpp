@@ -615,11 +615,15 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->match_loop_lab_pause, lab.snapshot);
-    EXPECT_EQ(saved->match_loop_lab_pause.fixed_frame_ms, 8);
+    for (const auto& row : jov::kMatchLoopLabPauseConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->match_loop_lab_pause) == jov::group_value(row, lab.record))
+                << row.group.key;
+        }
+    EXPECT_EQ(saved->match_loop_lab_pause.tick_loop.fixed_frame_ms, 8.0);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_match_loop_lab_pause");
-    EXPECT_EQ(payload, match_loop_payload(lab.snapshot));
+    EXPECT_EQ(payload, match_loop_payload(lab.record));
     EXPECT_NE(payload.find(R"("presetId":"kit-lab-split-keyboard-replay")"), std::string::npos);
 }
 

@@ -352,22 +352,22 @@ void match_loop_controls_wait_and_a_typed_cap_is_kept(LabPageTest& t) {
     EXPECT_TRUE(cap->typed_free);
     set_slider(p, "Max FPS Cap", 200);
     EXPECT_EQ(c.tick_loop.max_fps, 200);
-    EXPECT_EQ(group.max_fps, 120);  // no copy yet
+    EXPECT_EQ(group.tick_loop.max_fps, 120);  // no copy yet
     set_slider(t.page<Module>(), "Compositor Delta (ms)", 65.0);
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
     EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
     pick(t.page<Module>(), "Keyboard Mode", 1);
     EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
-    EXPECT_EQ(group.keyboard_mode, "single");
+    EXPECT_EQ(group.pause_menu.keyboard_mode, "single");
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(group.max_fps, 200);
-    EXPECT_EQ(group.keyboard_mode, "split");
+    EXPECT_EQ(group.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.pause_menu.keyboard_mode, "split");
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120"});
     press(t.page<Module>(), "Step 144Hz Frame (+6.94ms)");
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
     EXPECT_EQ(m.tab.status.text.rfind("✓ 144Hz kare islendi [", 0), 0u) << m.tab.status.text;
     press(t.page<Module>(), "Capture Split-Right Shoot Bind");
-    EXPECT_TRUE(group.pause_menu_open);
+    EXPECT_TRUE(group.pause_menu.pause_menu_open);
     press(t.page<Module>(), "QUORMLLP1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
     press(t.page<Module>(), "native-role-profile-ab-lab");

@@ -460,23 +460,23 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.online_lockstep_active = true; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.tick_loop.online_lockstep_active = true; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120&online=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "cppmatch.html?from=studio&mllp=1&lab=tactical-phase&gfx=broadcast120"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
              r.preset_id = "kit-lab-split-keyboard-replay";
-             r.active_lab = "kit-lab";
-             r.graphics_profile = "high";
-             return r.build_match_loop_lab_pause_route();
+             r.lab_runner.active_lab = "kit-lab";
+             r.tick_loop.graphics_profile = "high";
+             return build_match_loop_lab_pause_route(r);
          },
          "cppmatch.html?from=studio&mllp=1&lab=kit-lab&gfx=high"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
-             r.max_fps = -5;
-             r.graphics_profile = "medium";
-             return r.build_match_loop_lab_pause_route();
+             r.tick_loop.max_fps = -5;
+             r.tick_loop.graphics_profile = "medium";
+             return build_match_loop_lab_pause_route(r);
          },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=0"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return w.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route(); },

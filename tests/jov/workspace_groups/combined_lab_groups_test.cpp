@@ -96,8 +96,25 @@ CombinedLabGroups late_perturbed() {
     lm.tutorial_step_id = "pressured_through_pass";
     lm.tutorial_completed_steps = 16;
     lm.tutorial_action_successes = 3;
-    w.runtime_host_devtools.match_loop_lab_pause = {"kit-lab-split-keyboard-replay", "classic", "low", 0, 50, true, true, true, true, 8,
-                                   "goalkeeper-press", true, true, true, true, "split", 1800, 12};
+    MatchLoopLabPauseConfig& ml = w.runtime_host_devtools.match_loop_lab_pause;
+    ml.preset_id = "kit-lab-split-keyboard-replay";
+    ml.tick_loop.render_style = "classic";
+    ml.tick_loop.graphics_profile = "low";
+    ml.tick_loop.max_fps = 0;
+    ml.tick_loop.fixed_frame_ms = 50.0;
+    ml.tick_loop.football_life_authority = true;
+    ml.tick_loop.online_lockstep_active = true;
+    ml.tick_loop.instant_replay_active = true;
+    ml.tick_loop.paused = true;
+    ml.tick_loop.high_refresh_confidence = 8;
+    ml.lab_runner.active_lab = "goalkeeper-press";
+    ml.lab_runner.role_profile_defensive = true;
+    ml.lab_runner.kit_lab_artificial = true;
+    ml.pause_menu.pause_menu_open = true;
+    ml.pause_menu.gameplay_mutations_locked = true;
+    ml.pause_menu.keyboard_mode = "split";
+    ml.pause_menu.saved_replay_frames = 1800;
+    ml.pause_menu.replay_card_used = 12;
     w.runtime_host_devtools.devtools_diag_anim_editor = {"gameplay-lab-conflict-locked", false, "scope", 2, true, false, 12, 32, false,
                                         14, 7, false, 5, true, true, false, 1, 600, 25};
     w.runtime_host_devtools.master_host_orchestrator = {"startup-aborted-career-retry", "none", 100000, true, true, 8, "starting",
@@ -178,7 +195,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
                                build_live_match_runtime_route(group_form(
                                    kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
-                               w.runtime_host_devtools.match_loop_lab_pause.build_match_loop_lab_pause_route() + "\n" +
+                               build_match_loop_lab_pause_route(group_form(
+                                   kMatchLoopLabPauseConfigFields, w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
                                w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
                                w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
