@@ -811,36 +811,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                                                          &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
     rows.push_back(config_lab<MatchLoopLabPauseDirector>("matchLoopLabPause",
                                                           &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
-    {
-        using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
-        using D = DevtoolsDiagAnimEditorDirector;
-        using C = DevtoolsDiagAnimEditorConfig;
-        rows.push_back(lab<R>("devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor,
-                              registered<jov::DevtoolsDiagAnimEditorDirector>, preset_id<R, D>(),
-                              {to<R, D>("tuning_panel_open", &R::tuning_panel_open, [](auto& d) -> auto& { return d.config.tuning.panel_open; }),
-                               to<R, D>("tuning_target_kind", &R::tuning_target_kind, [](auto& d) -> auto& { return d.config.tuning.target_kind; }),
-                               to<R, D>("tuning_clip_source", &R::tuning_clip_source, [](auto& d) -> auto& { return d.config.tuning.clip_source; }),
-                               to<R, D>("tuning_mirrored_view", &R::tuning_mirrored_view, [](auto& d) -> auto& { return d.config.tuning.mirrored_view; }),
-                               to<R, D>("tuning_symmetry_enabled", &R::tuning_symmetry_enabled,
-                                        [](auto& d) -> auto& { return d.config.tuning.symmetry_pair_write; }),
-                               to<R, D>("tuning_active_joint", &R::tuning_active_joint, [](auto& d) -> auto& { return d.config.tuning.active_joint; }),
-                               to<R, D>("tuning_undo_depth", &R::tuning_undo_depth, [](auto& d) -> auto& { return d.config.tuning.undo_depth; }),
-                               to<R, D>("debug_panel_open", &R::debug_panel_open, [](auto& d) -> auto& { return d.config.debug.panel_open; }),
-                               to<R, D>("debug_function_code", &R::debug_function_code, [](auto& d) -> auto& { return d.config.debug.function_code; }),
-                               to<R, D>("debug_phase_code", &R::debug_phase_code, [](auto& d) -> auto& { return d.config.debug.phase_code; }),
-                               to<R, D>("debug_naturalness_enabled", &R::debug_naturalness_enabled,
-                                        [](auto& d) -> auto& { return d.config.debug.naturalness_enabled; }),
-                               to<R, D>("debug_naturalness_style", &R::debug_naturalness_style,
-                                        [](auto& d) -> auto& { return d.config.debug.naturalness_style; }),
-                               to<R, D>("debug_profile_dirty", &R::debug_profile_dirty, [](auto& d) -> auto& { return d.config.debug.profile_dirty; }),
-                               to<R, D>("debug_profile_conflict", &R::debug_profile_conflict,
-                                        [](auto& d) -> auto& { return d.config.debug.profile_conflict; }),
-                               cfg<R, D>("defense_audit_enabled", &R::defense_audit_enabled, &C::defense_audit_enabled),
-                               cfg<R, D>("defense_target_phase", &R::defense_target_phase, &C::defense_phase),
-                               cfg<R, D>("editor_current_frame", &R::editor_current_frame, &C::current_frame),
-                               cfg<R, D>("editor_playback_speed_pct", &R::editor_playback_speed_pct, &C::playback_speed,
-                                         Conv::PercentToOne)}));
-    }
+    rows.push_back(config_lab<DevtoolsDiagAnimEditorDirector>(
+        "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
     {
         using R = MasterHostOrchestratorWorkspaceSnapshot;
         using D = MasterHostOrchestratorDirector;

@@ -49,32 +49,6 @@ constexpr GroupRows<R> kRows{kFields};
 }  // namespace route_menu_pad_dialogue
 
 
-namespace devtools_diag_anim_editor {
-using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("tuningPanelOpen", &R::tuning_panel_open, on_off()),
-    field("tuningTargetKind", &R::tuning_target_kind, word(&R::is_valid_target_kind)),
-    field("tuningClipSource", &R::tuning_clip_source, truncated(0, 2)),
-    field("tuningMirroredView", &R::tuning_mirrored_view, on_off()),
-    field("tuningSymmetryEnabled", &R::tuning_symmetry_enabled, on_off()),
-    field("tuningActiveJoint", &R::tuning_active_joint, truncated(0, 12)),
-    field("tuningUndoDepth", &R::tuning_undo_depth, truncated(0, 32)),
-    field("debugPanelOpen", &R::debug_panel_open, on_off()),
-    field("debugFunctionCode", &R::debug_function_code, truncated(0, 14)),
-    field("debugPhaseCode", &R::debug_phase_code, truncated(0, 7)),
-    field("debugNaturalnessEnabled", &R::debug_naturalness_enabled, on_off()),
-    field("debugNaturalnessStyle", &R::debug_naturalness_style, truncated(1, 5)),
-    field("debugProfileDirty", &R::debug_profile_dirty, on_off()),
-    field("debugProfileConflict", &R::debug_profile_conflict, on_off()),
-    field("defenseAuditEnabled", &R::defense_audit_enabled, on_off()),
-    field("defenseTargetPhase", &R::defense_target_phase, truncated(0, 1)),
-    field("editorCurrentFrame", &R::editor_current_frame, truncated(0, 600)),
-    field("editorPlaybackSpeedPct", &R::editor_playback_speed_pct, truncated_if(&R::is_valid_speed_pct)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace devtools_diag_anim_editor
-
 namespace master_host_orchestrator {
 using R = MasterHostOrchestratorWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -222,28 +196,17 @@ std::string build_match_loop_lab_pause_route(const MatchLoopLabPauseConfig& grou
 
 // --- dev tools, diagnostics and animation editor -----------------------------------------------------------
 
-bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"f8-f9-live-tuning-debug", "turbo-defense-transition-audit", "mirrored-symmetry-clip-editor",
-                       "gameplay-lab-conflict-locked"});
-}
-bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_target_kind(std::string_view kind) {
-    return one_of(kind, {"clip", "scope"});
-}
-bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_speed_pct(int pct) {
-    return pct == 25 || pct == 50 || pct == 100 || pct == 150;
-}
-std::string DevtoolsDiagAnimEditorWorkspaceSnapshot::build_devtools_diag_anim_editor_route() const {
-    const std::string motion = std::string("&aiMotion=") + (debug_naturalness_enabled ? "1" : "off") +
-                               "&aiMotionSeed=" + runtime_route_number(debug_naturalness_style, 1, 5);
-    if (preset_id == "mirrored-symmetry-clip-editor") {
-        const char* speed = editor_playback_speed_pct == 25   ? "0.25"
-                            : editor_playback_speed_pct == 50  ? "0.5"
-                            : editor_playback_speed_pct == 150 ? "1.5"
-                                                               : "1";
-        return std::string("cppanimedit.html?from=studio&ddae=1&mirror=") + (tuning_mirrored_view ? "1" : "0") +
+std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorConfig& group) {
+    const DevtoolsDiagAnimEditorConfig& g = group;
+    const std::string motion = std::string("&aiMotion=") + (g.debug.naturalness_enabled ? "1" : "off") +
+                               "&aiMotionSeed=" + runtime_route_number(g.debug.naturalness_style, 1, 5);
+    if (g.preset_id == "mirrored-symmetry-clip-editor") {
+        const double s = g.playback_speed;
+        const char* speed = s == 0.25 ? "0.25" : s == 0.5 ? "0.5" : s == 1.5 ? "1.5" : "1";
+        return std::string("cppanimedit.html?from=studio&ddae=1&mirror=") + (g.tuning.mirrored_view ? "1" : "0") +
                "&speed=" + speed + motion;
     }
-    return "index.html#game?from=studio&ddae=1" + motion + "&defAudit=" + (defense_audit_enabled ? "1" : "0");
+    return "index.html#game?from=studio&ddae=1" + motion + "&defAudit=" + (g.defense_audit_enabled ? "1" : "0");
 }
 
 // --- master host orchestrator ------------------------------------------------------------------------------
@@ -364,7 +327,7 @@ constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroup
     group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
     group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
     group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, kMatchLoopLabPauseConfigFields>("matchLoopLabPause"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor"),
     group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
     group<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
 };

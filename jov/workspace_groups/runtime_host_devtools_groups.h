@@ -12,6 +12,8 @@
 
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
+
 namespace quor::jov {
 
 /// Route, main menu, gamepad and staff dialogue lab of the web game's front end.
@@ -81,36 +83,9 @@ inline MatchLoopLabPauseConfig match_loop_lab_pause_group_default() {
     return c;
 }
 
-/// Dev tools, diagnostics and animation editor lab.
-struct DevtoolsDiagAnimEditorWorkspaceSnapshot {
-    std::string preset_id = "f8-f9-live-tuning-debug";
-    bool tuning_panel_open = true;
-    std::string tuning_target_kind = "clip";
-    int tuning_clip_source = 1;
-    bool tuning_mirrored_view = false;
-    bool tuning_symmetry_enabled = true;
-    int tuning_active_joint = 6;
-    int tuning_undo_depth = 4;
-    bool debug_panel_open = true;
-    int debug_function_code = 8;
-    int debug_phase_code = 3;
-    bool debug_naturalness_enabled = true;
-    int debug_naturalness_style = 3;
-    bool debug_profile_dirty = false;
-    bool debug_profile_conflict = false;
-    bool defense_audit_enabled = true;
-    int defense_target_phase = 0;
-    int editor_current_frame = 24;
-    int editor_playback_speed_pct = 100;  ///< 25, 50, 100 or 150
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_target_kind(std::string_view kind);
-    static bool is_valid_speed_pct(int pct);
-    /// The animation editor page for the clip editor preset, else the match page.
-    std::string build_devtools_diag_anim_editor_route() const;
-
-    bool operator==(const DevtoolsDiagAnimEditorWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the dev tools, diagnostics and animation editor lab for its config as the group holds
+/// it: the animation editor page for the clip editor preset, else the match page.
+std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorConfig& group);
 
 /// Master host orchestrator lab: the host's main loop, engine start-up, the life mode's hub and the career.
 struct MasterHostOrchestratorWorkspaceSnapshot {
@@ -206,7 +181,7 @@ struct RuntimeHostDevtoolsLabWorkspaces {
     // The live match runtime record is its director's config, read and written through the config's rows.
     LiveMatchRuntimeConfig live_match_runtime = live_match_runtime_group_default();
     MatchLoopLabPauseConfig match_loop_lab_pause = match_loop_lab_pause_group_default();
-    DevtoolsDiagAnimEditorWorkspaceSnapshot devtools_diag_anim_editor;
+    DevtoolsDiagAnimEditorConfig devtools_diag_anim_editor;
     MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;
     CareerTacticsFlTrainingWorkspaceSnapshot career_tactics_fl_training;
 

@@ -281,7 +281,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.set_piece_probe.side = "home";
     doc.match_broadcast_offside.offside_margin_cm = 37;
     doc.training_team_ai_fl.player_model = "fullbody";
-    doc.devtools_diag_anim_editor.editor_playback_speed_pct = 50;
+    doc.devtools_diag_anim_editor.playback_speed = 0.5;
     doc.mind_manager_tactical.preset_id = "protect-tired-lead";
     doc.mind_manager_tactical.player_stat99 = 61;
     jov::JovProjectWorkspace records;

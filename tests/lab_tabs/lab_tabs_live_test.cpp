@@ -1554,9 +1554,9 @@ TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->devtools_diag_anim_editor.editor_playback_speed_pct, 150);
+    EXPECT_EQ(saved->devtools_diag_anim_editor.playback_speed, 1.5);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_devtools_diag_anim_editor",
-                                                                            devtools_diag_payload(lab.snapshot)}));
+                                                                            devtools_diag_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {

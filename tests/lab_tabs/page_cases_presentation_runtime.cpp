@@ -391,8 +391,8 @@ void devtools_mirror_follows_at_once_and_the_frame_step_copies(LabPageTest& t) {
     EXPECT_EQ(c.sample_phase, 1);
     const int frame = c.current_frame;
     press(t.page<Module>(), "Kare Ilerlet (+1 Wrap)");
-    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.editor_current_frame, (frame + 1) % c.frame_count);
-    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_target_phase, 1);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.current_frame, (frame + 1) % c.frame_count);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_phase, 1);
     press(t.page<Module>(), "QUORDDAE1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORDDAE1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
 }

@@ -479,28 +479,28 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              return build_match_loop_lab_pause_route(r);
          },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=0"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return w.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return build_devtools_diag_anim_editor_route(w.devtools_diag_anim_editor); },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
-             r.editor_playback_speed_pct = 25;
-             r.tuning_mirrored_view = true;
-             return r.build_devtools_diag_anim_editor_route();
+             r.playback_speed = 0.25;
+             r.tuning.mirrored_view = true;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=1&speed=0.25&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
-             r.editor_playback_speed_pct = 150;
-             return r.build_devtools_diag_anim_editor_route();
+             r.playback_speed = 1.5;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1.5&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
-             r.debug_naturalness_enabled = false;
-             r.debug_naturalness_style = 0;
-             return r.build_devtools_diag_anim_editor_route();
+             r.debug.naturalness_enabled = false;
+             r.debug.naturalness_style = 0;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "index.html#game?from=studio&ddae=1&aiMotion=off&aiMotionSeed=1&defAudit=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {

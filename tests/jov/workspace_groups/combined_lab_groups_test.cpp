@@ -115,8 +115,26 @@ CombinedLabGroups late_perturbed() {
     ml.pause_menu.keyboard_mode = "split";
     ml.pause_menu.saved_replay_frames = 1800;
     ml.pause_menu.replay_card_used = 12;
-    w.runtime_host_devtools.devtools_diag_anim_editor = {"gameplay-lab-conflict-locked", false, "scope", 2, true, false, 12, 32, false,
-                                        14, 7, false, 5, true, true, false, 1, 600, 25};
+    DevtoolsDiagAnimEditorConfig& dt = w.runtime_host_devtools.devtools_diag_anim_editor;
+    dt.preset_id = "gameplay-lab-conflict-locked";
+    dt.tuning.panel_open = false;
+    dt.tuning.target_kind = "scope";
+    dt.tuning.clip_source = 2;
+    dt.tuning.mirrored_view = true;
+    dt.tuning.symmetry_pair_write = false;
+    dt.tuning.active_joint = 12;
+    dt.tuning.undo_depth = 32;
+    dt.debug.panel_open = false;
+    dt.debug.function_code = 14;
+    dt.debug.phase_code = 7;
+    dt.debug.naturalness_enabled = false;
+    dt.debug.naturalness_style = 5;
+    dt.debug.profile_dirty = true;
+    dt.debug.profile_conflict = true;
+    dt.defense_audit_enabled = false;
+    dt.defense_phase = 1;
+    dt.current_frame = 600;
+    dt.playback_speed = 0.25;
     w.runtime_host_devtools.master_host_orchestrator = {"startup-aborted-career-retry", "none", 100000, true, true, 8, "starting",
                                        "skipped", true, -1, 63, "story_dialog", "transfers", "CMF", "zh", "", false,
                                        99, 60, 503, true};
@@ -197,7 +215,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
                                build_match_loop_lab_pause_route(group_form(
                                    kMatchLoopLabPauseConfigFields, w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
-                               w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
+                               build_devtools_diag_anim_editor_route(group_form(
+                                   kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
                                w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
                                w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
