@@ -813,38 +813,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                                                           &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
     rows.push_back(config_lab<DevtoolsDiagAnimEditorDirector>(
         "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
-    {
-        using R = MasterHostOrchestratorWorkspaceSnapshot;
-        using D = MasterHostOrchestratorDirector;
-        using C = MasterHostOrchestratorConfig;
-        rows.push_back(lab<R>(
-            "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator,
-            registered<jov::MasterHostOrchestratorDirector>, preset_id<R, D>(),
-            {cfg<R, D>("fl_training_purpose", &R::fl_training_purpose, &C::fl_training_purpose),
-             cfg<R, D>("native_step", &R::native_step, &C::native_step),
-             cfg<R, D>("reload_invalidated", &R::reload_invalidated, &C::reload_invalidated),
-             cfg<R, D>("shot_outcome_matched", &R::shot_outcome_matched, &C::shot_outcome_matched),
-             cfg<R, D>("quiet_pause_leases", &R::quiet_pause_leases, &C::quiet_pause_leases),
-             cfg<R, D>("engine_startup_state", &R::engine_startup_state, &C::engine_startup_state),
-             cfg<R, D>("engine_local_celebrations", &R::engine_local_celebrations, &C::engine_local_celebrations),
-             cfg<R, D>("engine_online_lockstep", &R::engine_online_lockstep, &C::engine_online_lockstep),
-             cfg<R, D>("engine_finalized_episodes", &R::engine_finalized_episodes, &C::engine_finalized_episodes),
-             // The mask is unsigned here: a negative record value sets no slot.
-             cfg<R, D>("engine_valid_slot_mask", &R::engine_valid_slot_mask, &C::engine_valid_slot_mask,
-                       Conv::AtLeastZero),
-             to<R, D>("fl_active_view", &R::fl_active_view, [](auto& d) -> auto& { return d.config.football_life.active_view; }),
-             to<R, D>("fl_active_hub_tab", &R::fl_active_hub_tab, [](auto& d) -> auto& { return d.config.football_life.active_hub_tab; }),
-             to<R, D>("fl_position", &R::fl_position, [](auto& d) -> auto& { return d.config.football_life.position; }),
-             to<R, D>("fl_locale", &R::fl_locale, [](auto& d) -> auto& { return d.config.football_life.locale; }),
-             to<R, D>("fl_training_return_status", &R::fl_training_return_status,
-                      [](auto& d) -> auto& { return d.config.football_life.training_return_status; }),
-             to<R, D>("fl_reward_verification_available", &R::fl_reward_verification_available,
-                      [](auto& d) -> auto& { return d.config.football_life.reward_verification_available; }),
-             cfg<R, D>("career_season", &R::career_season, &C::career_season),
-             cfg<R, D>("career_week", &R::career_week, &C::career_week),
-             cfg<R, D>("career_sync_http_status", &R::career_sync_http_status, &C::career_sync_http_status),
-             cfg<R, D>("career_online_pyramid", &R::career_online_pyramid, &C::career_online_pyramid)}));
-    }
+    rows.push_back(config_lab<MasterHostOrchestratorDirector>(
+        "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
     {
         using R = CareerTacticsFlTrainingWorkspaceSnapshot;
         using D = CareerTacticsFlTrainingDirector;

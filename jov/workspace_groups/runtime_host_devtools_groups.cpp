@@ -48,35 +48,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace route_menu_pad_dialogue
 
-
-namespace master_host_orchestrator {
-using R = MasterHostOrchestratorWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("flTrainingPurpose", &R::fl_training_purpose, word(&R::is_valid_purpose)),
-    field("nativeStep", &R::native_step, truncated(0, 100000)),
-    field("reloadInvalidated", &R::reload_invalidated, on_off()),
-    field("shotOutcomeMatched", &R::shot_outcome_matched, on_off()),
-    field("quietPauseLeases", &R::quiet_pause_leases, truncated(0, 8)),
-    field("engineStartupState", &R::engine_startup_state, word(&R::is_valid_startup_state)),
-    field("engineLocalCelebrations", &R::engine_local_celebrations, word(&R::is_valid_local_celebrations)),
-    field("engineOnlineLockstep", &R::engine_online_lockstep, on_off()),
-    field("engineFinalizedEpisodes", &R::engine_finalized_episodes, truncated(-1, 64)),
-    field("engineValidSlotMask", &R::engine_valid_slot_mask, truncated(0, 63)),
-    field("flActiveView", &R::fl_active_view, word(&R::is_valid_fl_view)),
-    field("flActiveHubTab", &R::fl_active_hub_tab, word(&R::is_valid_fl_hub_tab)),
-    field("flPosition", &R::fl_position, word(&R::is_valid_fl_position)),
-    field("flLocale", &R::fl_locale, word(&R::is_valid_fl_locale)),
-    field("flTrainingReturnStatus", &R::fl_training_return_status, word(&R::is_valid_fl_return_status)),
-    field("flRewardVerificationAvailable", &R::fl_reward_verification_available, on_off()),
-    field("careerSeason", &R::career_season, truncated(1, 99)),
-    field("careerWeek", &R::career_week, truncated(1, 60)),
-    field("careerSyncHttpStatus", &R::career_sync_http_status, truncated_if(&R::is_valid_sync_status)),
-    field("careerOnlinePyramid", &R::career_online_pyramid, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace master_host_orchestrator
-
 namespace career_tactics_fl_training {
 using R = CareerTacticsFlTrainingWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -211,50 +182,19 @@ std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorCo
 
 // --- master host orchestrator ------------------------------------------------------------------------------
 
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"live-match-ready-career-apply", "fl-first-1v1-shot-complete", "online-lockstep-career-401",
-                       "startup-aborted-career-retry"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_purpose(std::string_view purpose) {
-    return one_of(purpose, {"none", "training", "first_1v1", "practice_1v1", "weekly_objective"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_startup_state(std::string_view state) {
-    return one_of(state, {"ready", "loaded", "failed", "loading", "aborted", "starting"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_local_celebrations(std::string_view state) {
-    return one_of(state, {"loaded", "pending", "skipped"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_view(std::string_view view) {
-    return one_of(view, {"hub", "home", "phone", "status", "create", "welcome", "development", "story_dialog"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_hub_tab(std::string_view tab) {
-    return one_of(tab, {"story", "media", "phone", "skills", "locker", "medical", "national", "chapters", "trophies",
-                        "transfers"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_position(std::string_view position) {
-    return one_of(position, {"CF", "RWF", "LWF", "AMF", "CMF"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_locale(std::string_view locale) {
-    return one_of(locale, {"tr", "en", "es", "zh"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_return_status(std::string_view status) {
-    return one_of(status, {"", "pending", "complete", "practice", "cancelled", "unverified"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_sync_status(int status) {
-    return status == 200 || status == 401 || status == 500 || status == 503;
-}
-std::string MasterHostOrchestratorWorkspaceSnapshot::build_master_host_orchestrator_route() const {
-    if (preset_id == "fl-first-1v1-shot-complete")
+std::string build_master_host_orchestrator_route(const MasterHostOrchestratorConfig& group) {
+    const MasterHostOrchestratorConfig& g = group;
+    if (g.preset_id == "fl-first-1v1-shot-complete")
         return "index.html#football-life?from=studio&mho=1&view=" +
-               runtime_route_word(fl_active_view, &is_valid_fl_view, "hub") +
-               "&pos=" + runtime_route_word(fl_position, &is_valid_fl_position, "CF") +
-               "&locale=" + runtime_route_word(fl_locale, &is_valid_fl_locale, "tr");
-    if (preset_id == "online-lockstep-career-401")
-        return "index.html#career?from=studio&mho=1&season=" + runtime_route_number(career_season, 1, 99) +
-               "&week=" + runtime_route_number(career_week, 1, 60) + "&online=1";
+               runtime_route_word(g.football_life.active_view, kMasterHostLifeViews, "hub") +
+               "&pos=" + runtime_route_word(g.football_life.position, kMasterHostPositions, "CF") +
+               "&locale=" + runtime_route_word(g.football_life.locale, kMasterHostLocales, "tr");
+    if (g.preset_id == "online-lockstep-career-401")
+        return "index.html#career?from=studio&mho=1&season=" + runtime_route_number(g.career_season, 1, 99) +
+               "&week=" + runtime_route_number(g.career_week, 1, 60) + "&online=1";
     return "cppmatch.html?from=studio&mho=1&purpose=" +
-           runtime_route_word(fl_training_purpose, &is_valid_purpose, "weekly_objective") +
-           "&startup=" + runtime_route_word(engine_startup_state, &is_valid_startup_state, "ready");
+           runtime_route_word(g.fl_training_purpose, kMasterHostTrainingPurposes, "weekly_objective") +
+           "&startup=" + runtime_route_word(g.engine_startup_state, kMasterHostStartupStates, "ready");
 }
 
 // --- career, tactics, life-mode training and contracts -----------------------------------------------------
@@ -328,7 +268,7 @@ constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroup
     group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
     group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, kMatchLoopLabPauseConfigFields>("matchLoopLabPause"),
     group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, kMasterHostConfigFields>("masterHostOrchestrator"),
     group<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
 };
 

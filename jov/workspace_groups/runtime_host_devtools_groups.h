@@ -12,6 +12,7 @@
 
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
+#include "jov/rules/online/master_host_orchestrator_config.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor::jov {
@@ -87,46 +88,10 @@ inline MatchLoopLabPauseConfig match_loop_lab_pause_group_default() {
 /// it: the animation editor page for the clip editor preset, else the match page.
 std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorConfig& group);
 
-/// Master host orchestrator lab: the host's main loop, engine start-up, the life mode's hub and the career.
-struct MasterHostOrchestratorWorkspaceSnapshot {
-    std::string preset_id = "live-match-ready-career-apply";
-    std::string fl_training_purpose = "weekly_objective";
-    int native_step = 1200;
-    bool reload_invalidated = false;
-    bool shot_outcome_matched = false;
-    int quiet_pause_leases = 0;
-    std::string engine_startup_state = "ready";
-    std::string engine_local_celebrations = "loaded";
-    bool engine_online_lockstep = false;
-    int engine_finalized_episodes = 3;
-    int engine_valid_slot_mask = 31;
-    std::string fl_active_view = "hub";
-    std::string fl_active_hub_tab = "story";
-    std::string fl_position = "CF";
-    std::string fl_locale = "tr";
-    std::string fl_training_return_status = "complete";
-    bool fl_reward_verification_available = true;
-    int career_season = 1;
-    int career_week = 12;
-    int career_sync_http_status = 200;  ///< 200, 401, 500 or 503
-    bool career_online_pyramid = false;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_purpose(std::string_view purpose);
-    static bool is_valid_startup_state(std::string_view state);
-    static bool is_valid_local_celebrations(std::string_view state);
-    static bool is_valid_fl_view(std::string_view view);
-    static bool is_valid_fl_hub_tab(std::string_view tab);
-    static bool is_valid_fl_position(std::string_view position);
-    static bool is_valid_fl_locale(std::string_view locale);
-    /// One of the return states, or the empty text (none).
-    static bool is_valid_fl_return_status(std::string_view status);
-    static bool is_valid_sync_status(int status);
-    /// The life mode, the online career or the native match page, chosen by the preset.
-    std::string build_master_host_orchestrator_route() const;
-
-    bool operator==(const MasterHostOrchestratorWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the master host orchestrator lab for its config as the group holds it: the life
+/// mode, the online career or the native match page, chosen by the preset; a value outside what the group
+/// accepts gives the page's default.
+std::string build_master_host_orchestrator_route(const MasterHostOrchestratorConfig& group);
 
 /// Career transfers, tactics, life-mode training and contracts lab.
 struct CareerTacticsFlTrainingWorkspaceSnapshot {
@@ -182,7 +147,7 @@ struct RuntimeHostDevtoolsLabWorkspaces {
     LiveMatchRuntimeConfig live_match_runtime = live_match_runtime_group_default();
     MatchLoopLabPauseConfig match_loop_lab_pause = match_loop_lab_pause_group_default();
     DevtoolsDiagAnimEditorConfig devtools_diag_anim_editor;
-    MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;
+    MasterHostOrchestratorConfig master_host_orchestrator;  ///< its director's config, read and written by its rows
     CareerTacticsFlTrainingWorkspaceSnapshot career_tactics_fl_training;
 
     bool operator==(const RuntimeHostDevtoolsLabWorkspaces&) const = default;

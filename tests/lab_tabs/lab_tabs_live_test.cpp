@@ -662,8 +662,13 @@ TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->master_host_orchestrator, state.features.jov_workspace.master_host_orchestrator);
-    EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
+    for (const auto& row : jov::kMasterHostConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->master_host_orchestrator) ==
+                        jov::group_value(row, state.features.jov_workspace.master_host_orchestrator))
+                << row.group.key;
+        }
+    EXPECT_EQ(saved->master_host_orchestrator.football_life.position, "CMF");
     EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
 
     const auto [command, payload] = only_fetched_command();

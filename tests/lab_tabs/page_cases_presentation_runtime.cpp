@@ -329,13 +329,14 @@ void master_host_controls_wait_and_buttons_copy(LabPageTest& t) {
     press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
     EXPECT_EQ(t.recorded.saves, 1);
     EXPECT_FALSE(group.career_online_pyramid);
-    EXPECT_EQ(group.fl_position, "CMF");
+    EXPECT_EQ(group.football_life.position, "CMF");
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_master_host_orchestrator", master_host_payload(group)}));
     press(t.page<Module>(), "QUORMHO1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMHO1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_master_host_orchestrator_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_master_host_orchestrator_route(
+                                     jov::group_form(jov::kMasterHostConfigFields, group))});
     EXPECT_EQ(page_lines(t.page<Module>()).back(), master_host_summary_lines(d)[2]);
 }
 

@@ -87,6 +87,8 @@ TEST(CombinedLabGroupRules, WholeNumbersAreCutTowardZeroSaturatedAndClamped) {
         {"choreoZavoniMenuApi", "choreoVariantIndex", "-3.9", -1},
         {"choreoZavoniMenuApi", "choreoVariantIndex", "3.9", 3},
         {"masterHostOrchestrator", "engineFinalizedEpisodes", "-5", -1},
+        {"masterHostOrchestrator", "engineValidSlotMask", "-5", 0},
+        {"masterHostOrchestrator", "engineValidSlotMask", "17.9", 17},
         {"masterHostOrchestrator", "careerWeek", "12.9", 12},
         {"contractHairLaunchPenalty", "contractWeeklyWage", "14000.9", 14000},
         {"phoneSquadsSettingsLocker", "lockerCoachTrust", "55.9", 55},
@@ -506,9 +508,9 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "fl-first-1v1-shot-complete";
-             r.fl_active_view = "arena";
-             r.fl_locale = "de";
-             return r.build_master_host_orchestrator_route();
+             r.football_life.active_view = "arena";
+             r.football_life.locale = "de";
+             return build_master_host_orchestrator_route(r);
          },
          "index.html#football-life?from=studio&mho=1&view=hub&pos=CF&locale=tr"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -516,7 +518,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.preset_id = "online-lockstep-career-401";
              r.career_season = 0;
              r.career_week = 75;
-             return r.build_master_host_orchestrator_route();
+             return build_master_host_orchestrator_route(r);
          },
          "index.html#career?from=studio&mho=1&season=1&week=60&online=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -524,7 +526,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.preset_id = "startup-aborted-career-retry";
              r.fl_training_purpose = "none";
              r.engine_startup_state = "aborted";
-             return r.build_master_host_orchestrator_route();
+             return build_master_host_orchestrator_route(r);
          },
          "cppmatch.html?from=studio&mho=1&purpose=none&startup=aborted"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {

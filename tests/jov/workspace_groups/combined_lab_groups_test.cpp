@@ -135,9 +135,28 @@ CombinedLabGroups late_perturbed() {
     dt.defense_phase = 1;
     dt.current_frame = 600;
     dt.playback_speed = 0.25;
-    w.runtime_host_devtools.master_host_orchestrator = {"startup-aborted-career-retry", "none", 100000, true, true, 8, "starting",
-                                       "skipped", true, -1, 63, "story_dialog", "transfers", "CMF", "zh", "", false,
-                                       99, 60, 503, true};
+    MasterHostOrchestratorConfig& mh = w.runtime_host_devtools.master_host_orchestrator;
+    mh.preset_id = "startup-aborted-career-retry";
+    mh.fl_training_purpose = "none";
+    mh.native_step = 100000;
+    mh.reload_invalidated = true;
+    mh.shot_outcome_matched = true;
+    mh.quiet_pause_leases = 8;
+    mh.engine_startup_state = "starting";
+    mh.engine_local_celebrations = "skipped";
+    mh.engine_online_lockstep = true;
+    mh.engine_finalized_episodes = -1;
+    mh.engine_valid_slot_mask = 63;
+    mh.football_life.active_view = "story_dialog";
+    mh.football_life.active_hub_tab = "transfers";
+    mh.football_life.position = "CMF";
+    mh.football_life.locale = "zh";
+    mh.football_life.training_return_status = "";
+    mh.football_life.reward_verification_available = false;
+    mh.career_season = 99;
+    mh.career_week = 60;
+    mh.career_sync_http_status = 503;
+    mh.career_online_pyramid = true;
     w.runtime_host_devtools.career_tactics_fl_training = {"insurance-lapsed-429-quota-unavailable", "#career-incoming-offers", 4, 25, 6,
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
@@ -217,7 +236,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kMatchLoopLabPauseConfigFields, w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
                                build_devtools_diag_anim_editor_route(group_form(
                                    kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
-                               w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
+                               build_master_host_orchestrator_route(group_form(
+                                   kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
                                w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
                                w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +
