@@ -695,119 +695,14 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("contract_months_delta", &R::contract_months_delta, &C::contract_months_delta),
              cfg<R, D>("contract_pay_percent", &R::contract_pay_percent, &C::contract_pay_percent)}));
     }
-    {
-        using R = LiveMatchRuntimeWorkspaceSnapshot;
-        using D = LiveMatchRuntimeDirector;
-        using C = LiveMatchRuntimeConfig;
-        rows.push_back(lab<R>(
-            "liveMatchRuntime", &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, registered<jov::LiveMatchRuntimeDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("ai_v3_mode", &R::ai_v3_mode, &C::ai_v3_mode),
-             cfg<R, D>("match_step", &R::match_step, &C::match_step),
-             cfg<R, D>("match_phase", &R::match_phase, &C::match_phase),
-             cfg<R, D>("football_life_session", &R::football_life_session, &C::football_life_session),
-             cfg<R, D>("online_career_live", &R::online_career_live, &C::online_career_live),
-             cfg<R, D>("set_piece_mode", &R::set_piece_mode, &C::set_piece_mode),
-             cfg<R, D>("goal_celebration_active", &R::goal_celebration_active, &C::goal_celebration_active),
-             cfg<R, D>("inside_goal_replay_active", &R::inside_goal_replay_active, &C::inside_goal_replay_active),
-             cfg<R, D>("real_broadcast_live", &R::real_broadcast_live, &C::real_broadcast_live),
-             cfg<R, D>("formation", &R::formation, &C::formation),
-             cfg<R, D>("plan_revision", &R::plan_revision, &C::plan_revision),
-             cfg<R, D>("substitutions_used", &R::substitutions_used, &C::substitutions_used),
-             cfg<R, D>("w12_sub_board_enabled", &R::w12_sub_board_enabled, &C::w12_sub_board_enabled),
-             cfg<R, D>("fl_owner_sub_blocked", &R::fl_owner_sub_blocked, &C::fl_owner_sub_blocked),
-             cfg<R, D>("tutorial_step_id", &R::tutorial_step_id, &C::tutorial_step_id),
-             cfg<R, D>("tutorial_completed_steps", &R::tutorial_completed_steps, &C::tutorial_completed_steps),
-             cfg<R, D>("tutorial_action_successes", &R::tutorial_action_successes, &C::tutorial_action_successes)}));
-    }
-    {
-        using R = MatchLoopLabPauseWorkspaceSnapshot;
-        using D = MatchLoopLabPauseDirector;
-        // The fixed frame is whole milliseconds in the record and a double of milliseconds here.
-        rows.push_back(lab<R>(
-            "matchLoopLabPause", &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, registered<jov::MatchLoopLabPauseDirector>,
-            preset_id<R, D>(),
-            {to<R, D>("render_style", &R::render_style, [](auto& d) -> auto& { return d.config.tick_loop.render_style; }),
-             to<R, D>("graphics_profile", &R::graphics_profile, [](auto& d) -> auto& { return d.config.tick_loop.graphics_profile; }),
-             to<R, D>("max_fps", &R::max_fps, [](auto& d) -> auto& { return d.config.tick_loop.max_fps; }),
-             to<R, D>("fixed_frame_ms", &R::fixed_frame_ms, [](auto& d) -> auto& { return d.config.tick_loop.fixed_frame_ms; }),
-             to<R, D>("football_life_authority", &R::football_life_authority, [](auto& d) -> auto& { return d.config.tick_loop.football_life_authority; }),
-             to<R, D>("online_lockstep_active", &R::online_lockstep_active, [](auto& d) -> auto& { return d.config.tick_loop.online_lockstep_active; }),
-             to<R, D>("instant_replay_active", &R::instant_replay_active, [](auto& d) -> auto& { return d.config.tick_loop.instant_replay_active; }),
-             to<R, D>("paused", &R::paused, [](auto& d) -> auto& { return d.config.tick_loop.paused; }),
-             to<R, D>("high_refresh_confidence", &R::high_refresh_confidence, [](auto& d) -> auto& { return d.config.tick_loop.high_refresh_confidence; }),
-             to<R, D>("active_lab", &R::active_lab, [](auto& d) -> auto& { return d.config.lab_runner.active_lab; }),
-             to<R, D>("role_profile_defensive", &R::role_profile_defensive, [](auto& d) -> auto& { return d.config.lab_runner.role_profile_defensive; }),
-             to<R, D>("kit_lab_artificial", &R::kit_lab_artificial, [](auto& d) -> auto& { return d.config.lab_runner.kit_lab_artificial; }),
-             to<R, D>("pause_menu_open", &R::pause_menu_open, [](auto& d) -> auto& { return d.config.pause_menu.pause_menu_open; }),
-             to<R, D>("gameplay_mutations_locked", &R::gameplay_mutations_locked,
-                      [](auto& d) -> auto& { return d.config.pause_menu.gameplay_mutations_locked; }),
-             to<R, D>("keyboard_mode", &R::keyboard_mode, [](auto& d) -> auto& { return d.config.pause_menu.keyboard_mode; }),
-             to<R, D>("saved_replay_frames", &R::saved_replay_frames, [](auto& d) -> auto& { return d.config.pause_menu.saved_replay_frames; }),
-             to<R, D>("replay_card_used", &R::replay_card_used, [](auto& d) -> auto& { return d.config.pause_menu.replay_card_used; })}));
-    }
-    {
-        using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
-        using D = DevtoolsDiagAnimEditorDirector;
-        using C = DevtoolsDiagAnimEditorConfig;
-        rows.push_back(lab<R>("devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor,
-                              registered<jov::DevtoolsDiagAnimEditorDirector>, preset_id<R, D>(),
-                              {to<R, D>("tuning_panel_open", &R::tuning_panel_open, [](auto& d) -> auto& { return d.config.tuning.panel_open; }),
-                               to<R, D>("tuning_target_kind", &R::tuning_target_kind, [](auto& d) -> auto& { return d.config.tuning.target_kind; }),
-                               to<R, D>("tuning_clip_source", &R::tuning_clip_source, [](auto& d) -> auto& { return d.config.tuning.clip_source; }),
-                               to<R, D>("tuning_mirrored_view", &R::tuning_mirrored_view, [](auto& d) -> auto& { return d.config.tuning.mirrored_view; }),
-                               to<R, D>("tuning_symmetry_enabled", &R::tuning_symmetry_enabled,
-                                        [](auto& d) -> auto& { return d.config.tuning.symmetry_pair_write; }),
-                               to<R, D>("tuning_active_joint", &R::tuning_active_joint, [](auto& d) -> auto& { return d.config.tuning.active_joint; }),
-                               to<R, D>("tuning_undo_depth", &R::tuning_undo_depth, [](auto& d) -> auto& { return d.config.tuning.undo_depth; }),
-                               to<R, D>("debug_panel_open", &R::debug_panel_open, [](auto& d) -> auto& { return d.config.debug.panel_open; }),
-                               to<R, D>("debug_function_code", &R::debug_function_code, [](auto& d) -> auto& { return d.config.debug.function_code; }),
-                               to<R, D>("debug_phase_code", &R::debug_phase_code, [](auto& d) -> auto& { return d.config.debug.phase_code; }),
-                               to<R, D>("debug_naturalness_enabled", &R::debug_naturalness_enabled,
-                                        [](auto& d) -> auto& { return d.config.debug.naturalness_enabled; }),
-                               to<R, D>("debug_naturalness_style", &R::debug_naturalness_style,
-                                        [](auto& d) -> auto& { return d.config.debug.naturalness_style; }),
-                               to<R, D>("debug_profile_dirty", &R::debug_profile_dirty, [](auto& d) -> auto& { return d.config.debug.profile_dirty; }),
-                               to<R, D>("debug_profile_conflict", &R::debug_profile_conflict,
-                                        [](auto& d) -> auto& { return d.config.debug.profile_conflict; }),
-                               cfg<R, D>("defense_audit_enabled", &R::defense_audit_enabled, &C::defense_audit_enabled),
-                               cfg<R, D>("defense_target_phase", &R::defense_target_phase, &C::defense_phase),
-                               cfg<R, D>("editor_current_frame", &R::editor_current_frame, &C::current_frame),
-                               cfg<R, D>("editor_playback_speed_pct", &R::editor_playback_speed_pct, &C::playback_speed,
-                                         Conv::PercentToOne)}));
-    }
-    {
-        using R = MasterHostOrchestratorWorkspaceSnapshot;
-        using D = MasterHostOrchestratorDirector;
-        using C = MasterHostOrchestratorConfig;
-        rows.push_back(lab<R>(
-            "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator,
-            registered<jov::MasterHostOrchestratorDirector>, preset_id<R, D>(),
-            {cfg<R, D>("fl_training_purpose", &R::fl_training_purpose, &C::fl_training_purpose),
-             cfg<R, D>("native_step", &R::native_step, &C::native_step),
-             cfg<R, D>("reload_invalidated", &R::reload_invalidated, &C::reload_invalidated),
-             cfg<R, D>("shot_outcome_matched", &R::shot_outcome_matched, &C::shot_outcome_matched),
-             cfg<R, D>("quiet_pause_leases", &R::quiet_pause_leases, &C::quiet_pause_leases),
-             cfg<R, D>("engine_startup_state", &R::engine_startup_state, &C::engine_startup_state),
-             cfg<R, D>("engine_local_celebrations", &R::engine_local_celebrations, &C::engine_local_celebrations),
-             cfg<R, D>("engine_online_lockstep", &R::engine_online_lockstep, &C::engine_online_lockstep),
-             cfg<R, D>("engine_finalized_episodes", &R::engine_finalized_episodes, &C::engine_finalized_episodes),
-             // The mask is unsigned here: a negative record value sets no slot.
-             cfg<R, D>("engine_valid_slot_mask", &R::engine_valid_slot_mask, &C::engine_valid_slot_mask,
-                       Conv::AtLeastZero),
-             to<R, D>("fl_active_view", &R::fl_active_view, [](auto& d) -> auto& { return d.config.football_life.active_view; }),
-             to<R, D>("fl_active_hub_tab", &R::fl_active_hub_tab, [](auto& d) -> auto& { return d.config.football_life.active_hub_tab; }),
-             to<R, D>("fl_position", &R::fl_position, [](auto& d) -> auto& { return d.config.football_life.position; }),
-             to<R, D>("fl_locale", &R::fl_locale, [](auto& d) -> auto& { return d.config.football_life.locale; }),
-             to<R, D>("fl_training_return_status", &R::fl_training_return_status,
-                      [](auto& d) -> auto& { return d.config.football_life.training_return_status; }),
-             to<R, D>("fl_reward_verification_available", &R::fl_reward_verification_available,
-                      [](auto& d) -> auto& { return d.config.football_life.reward_verification_available; }),
-             cfg<R, D>("career_season", &R::career_season, &C::career_season),
-             cfg<R, D>("career_week", &R::career_week, &C::career_week),
-             cfg<R, D>("career_sync_http_status", &R::career_sync_http_status, &C::career_sync_http_status),
-             cfg<R, D>("career_online_pyramid", &R::career_online_pyramid, &C::career_online_pyramid)}));
-    }
+    rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
+                                                         &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
+    rows.push_back(config_lab<MatchLoopLabPauseDirector>("matchLoopLabPause",
+                                                          &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
+    rows.push_back(config_lab<DevtoolsDiagAnimEditorDirector>(
+        "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
+    rows.push_back(config_lab<MasterHostOrchestratorDirector>(
+        "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
     {
         using R = CareerTacticsFlTrainingWorkspaceSnapshot;
         using D = CareerTacticsFlTrainingDirector;

@@ -281,7 +281,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.set_piece_probe.side = "home";
     doc.match_broadcast_offside.offside_margin_cm = 37;
     doc.training_team_ai_fl.player_model = "fullbody";
-    doc.devtools_diag_anim_editor.editor_playback_speed_pct = 50;
+    doc.devtools_diag_anim_editor.playback_speed = 0.5;
     doc.mind_manager_tactical.preset_id = "protect-tired-lead";
     doc.mind_manager_tactical.player_stat99 = 61;
     jov::JovProjectWorkspace records;
@@ -352,8 +352,8 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.ai_v3_decision_audit.condition_grade = "D";
     doc.wasm_ffi_gpf.config.preset_id = "gpf-sprint-intercept";
     doc.wasm_ffi_gpf.config.role = "GK";
-    doc.master_host_orchestrator.engine_valid_slot_mask = -5;
-    doc.match_loop_lab_pause.fixed_frame_ms = 8;
+    doc.master_host_orchestrator.engine_valid_slot_mask = 40;  // the group's reader holds a negative mask to 0
+    doc.match_loop_lab_pause.tick_loop.fixed_frame_ms = 8.0;
     doc.audio_control_palette.accent_hex = "#ff0000";
     doc.gamepad_friendly_settlement.online_friendly = true;
     doc.cup_replay_bridge_choreo.human_player_count = 3;
@@ -397,7 +397,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(gpf.role, "GK");                       // listed: the record's
     EXPECT_DOUBLE_EQ(gpf.distance_to_ball_m, 11.5);  // not listed: the preset's
     EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.config.tired_factor));
-    EXPECT_EQ(lab_set.director<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 0u);
+    EXPECT_EQ(lab_set.director<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 40u);
     EXPECT_DOUBLE_EQ(lab_set.director<jov::MatchLoopLabPauseDirector>().config.tick_loop.fixed_frame_ms, 8.0);
     EXPECT_EQ(lab_set.director<jov::MatchAudioControlPaletteDirector>().config.custom_accent, "#ff0000");
     EXPECT_TRUE(lab_set.director<jov::GamepadFriendlySettlementDirector>().config.settlement.online_match);

@@ -615,11 +615,15 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->match_loop_lab_pause, lab.snapshot);
-    EXPECT_EQ(saved->match_loop_lab_pause.fixed_frame_ms, 8);
+    for (const auto& row : jov::kMatchLoopLabPauseConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->match_loop_lab_pause) == jov::group_value(row, lab.record))
+                << row.group.key;
+        }
+    EXPECT_EQ(saved->match_loop_lab_pause.tick_loop.fixed_frame_ms, 8.0);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_match_loop_lab_pause");
-    EXPECT_EQ(payload, match_loop_payload(lab.snapshot));
+    EXPECT_EQ(payload, match_loop_payload(lab.record));
     EXPECT_NE(payload.find(R"("presetId":"kit-lab-split-keyboard-replay")"), std::string::npos);
 }
 
@@ -635,11 +639,16 @@ TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->live_match_runtime, lab.snapshot);
+    for (const auto& row : jov::kLiveMatchRuntimeConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->live_match_runtime) == jov::group_value(row, lab.record))
+                << row.group.key;
+        }
     EXPECT_EQ(saved->live_match_runtime.preset_id, "fl-v3-journal-owner-locked");
+    EXPECT_EQ(saved->live_match_runtime.tutorial_completed_steps, 12);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_live_match_runtime");
-    EXPECT_EQ(payload, live_match_runtime_payload(lab.snapshot));
+    EXPECT_EQ(payload, live_match_runtime_payload(lab.record));
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
@@ -653,8 +662,13 @@ TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->master_host_orchestrator, state.features.jov_workspace.master_host_orchestrator);
-    EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
+    for (const auto& row : jov::kMasterHostConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->master_host_orchestrator) ==
+                        jov::group_value(row, state.features.jov_workspace.master_host_orchestrator))
+                << row.group.key;
+        }
+    EXPECT_EQ(saved->master_host_orchestrator.football_life.position, "CMF");
     EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
 
     const auto [command, payload] = only_fetched_command();
@@ -1568,9 +1582,9 @@ TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->devtools_diag_anim_editor.editor_playback_speed_pct, 150);
+    EXPECT_EQ(saved->devtools_diag_anim_editor.playback_speed, 1.5);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_devtools_diag_anim_editor",
-                                                                            devtools_diag_payload(lab.snapshot)}));
+                                                                            devtools_diag_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {

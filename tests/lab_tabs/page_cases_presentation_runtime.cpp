@@ -269,7 +269,8 @@ void live_match_runtime_lock_steps_phase_and_presets(LabPageTest& t) {
     EXPECT_EQ(m.tab.status.text, "[09:05:03] ✓ QUORLMRT1 audit passed (3,780 lines ported).");
     press(t.page<Module>(), "Open Route in QuorJOV");
     ASSERT_EQ(t.recorded.routes.size(), 1u);
-    EXPECT_EQ(t.recorded.routes[0], group.build_live_match_runtime_route());
+    EXPECT_EQ(t.recorded.routes[0],
+              jov::build_live_match_runtime_route(jov::group_form(jov::kLiveMatchRuntimeConfigFields, group)));
 }
 
 void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {
@@ -328,13 +329,14 @@ void master_host_controls_wait_and_buttons_copy(LabPageTest& t) {
     press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
     EXPECT_EQ(t.recorded.saves, 1);
     EXPECT_FALSE(group.career_online_pyramid);
-    EXPECT_EQ(group.fl_position, "CMF");
+    EXPECT_EQ(group.football_life.position, "CMF");
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_master_host_orchestrator", master_host_payload(group)}));
     press(t.page<Module>(), "QUORMHO1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMHO1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_master_host_orchestrator_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_master_host_orchestrator_route(
+                                     jov::group_form(jov::kMasterHostConfigFields, group))});
     EXPECT_EQ(page_lines(t.page<Module>()).back(), master_host_summary_lines(d)[2]);
 }
 
@@ -351,22 +353,22 @@ void match_loop_controls_wait_and_a_typed_cap_is_kept(LabPageTest& t) {
     EXPECT_TRUE(cap->typed_free);
     set_slider(p, "Max FPS Cap", 200);
     EXPECT_EQ(c.tick_loop.max_fps, 200);
-    EXPECT_EQ(group.max_fps, 120);  // no copy yet
+    EXPECT_EQ(group.tick_loop.max_fps, 120);  // no copy yet
     set_slider(t.page<Module>(), "Compositor Delta (ms)", 65.0);
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
     EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
     pick(t.page<Module>(), "Keyboard Mode", 1);
     EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
-    EXPECT_EQ(group.keyboard_mode, "single");
+    EXPECT_EQ(group.pause_menu.keyboard_mode, "single");
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(group.max_fps, 200);
-    EXPECT_EQ(group.keyboard_mode, "split");
+    EXPECT_EQ(group.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.pause_menu.keyboard_mode, "split");
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120"});
     press(t.page<Module>(), "Step 144Hz Frame (+6.94ms)");
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
     EXPECT_EQ(m.tab.status.text.rfind("✓ 144Hz kare islendi [", 0), 0u) << m.tab.status.text;
     press(t.page<Module>(), "Capture Split-Right Shoot Bind");
-    EXPECT_TRUE(group.pause_menu_open);
+    EXPECT_TRUE(group.pause_menu.pause_menu_open);
     press(t.page<Module>(), "QUORMLLP1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
     press(t.page<Module>(), "native-role-profile-ab-lab");
@@ -390,8 +392,8 @@ void devtools_mirror_follows_at_once_and_the_frame_step_copies(LabPageTest& t) {
     EXPECT_EQ(c.sample_phase, 1);
     const int frame = c.current_frame;
     press(t.page<Module>(), "Kare Ilerlet (+1 Wrap)");
-    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.editor_current_frame, (frame + 1) % c.frame_count);
-    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_target_phase, 1);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.current_frame, (frame + 1) % c.frame_count);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_phase, 1);
     press(t.page<Module>(), "QUORDDAE1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORDDAE1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
 }

@@ -87,6 +87,8 @@ TEST(CombinedLabGroupRules, WholeNumbersAreCutTowardZeroSaturatedAndClamped) {
         {"choreoZavoniMenuApi", "choreoVariantIndex", "-3.9", -1},
         {"choreoZavoniMenuApi", "choreoVariantIndex", "3.9", 3},
         {"masterHostOrchestrator", "engineFinalizedEpisodes", "-5", -1},
+        {"masterHostOrchestrator", "engineValidSlotMask", "-5", 0},
+        {"masterHostOrchestrator", "engineValidSlotMask", "17.9", 17},
         {"masterHostOrchestrator", "careerWeek", "12.9", 12},
         {"contractHairLaunchPenalty", "contractWeeklyWage", "14000.9", 14000},
         {"phoneSquadsSettingsLocker", "lockerCoachTrust", "55.9", 55},
@@ -440,16 +442,16 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              auto& r = w.live_match_runtime;
              r.online_career_live = true;
              r.preset_id = "online-pause-tutorial-complete";
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&online=1&formation=4-3-3&v3=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return w.live_match_runtime.build_live_match_runtime_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return build_live_match_runtime_route(w.live_match_runtime); },
          "index.html#training?from=studio&lmrt=1&tutorial=1&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
              r.preset_id = "online-pause-tutorial-complete";
              r.tutorial_completed_steps = 16;
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -457,58 +459,58 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.ai_v3_mode = 7;
              r.formation = "4-1-4-1";
              r.tutorial_step_id = "Shot";
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.online_lockstep_active = true; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.tick_loop.online_lockstep_active = true; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120&online=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "cppmatch.html?from=studio&mllp=1&lab=tactical-phase&gfx=broadcast120"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
              r.preset_id = "kit-lab-split-keyboard-replay";
-             r.active_lab = "kit-lab";
-             r.graphics_profile = "high";
-             return r.build_match_loop_lab_pause_route();
+             r.lab_runner.active_lab = "kit-lab";
+             r.tick_loop.graphics_profile = "high";
+             return build_match_loop_lab_pause_route(r);
          },
          "cppmatch.html?from=studio&mllp=1&lab=kit-lab&gfx=high"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
-             r.max_fps = -5;
-             r.graphics_profile = "medium";
-             return r.build_match_loop_lab_pause_route();
+             r.tick_loop.max_fps = -5;
+             r.tick_loop.graphics_profile = "medium";
+             return build_match_loop_lab_pause_route(r);
          },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=0"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return w.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return build_devtools_diag_anim_editor_route(w.devtools_diag_anim_editor); },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
-             r.editor_playback_speed_pct = 25;
-             r.tuning_mirrored_view = true;
-             return r.build_devtools_diag_anim_editor_route();
+             r.playback_speed = 0.25;
+             r.tuning.mirrored_view = true;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=1&speed=0.25&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
-             r.editor_playback_speed_pct = 150;
-             return r.build_devtools_diag_anim_editor_route();
+             r.playback_speed = 1.5;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1.5&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
-             r.debug_naturalness_enabled = false;
-             r.debug_naturalness_style = 0;
-             return r.build_devtools_diag_anim_editor_route();
+             r.debug.naturalness_enabled = false;
+             r.debug.naturalness_style = 0;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "index.html#game?from=studio&ddae=1&aiMotion=off&aiMotionSeed=1&defAudit=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "fl-first-1v1-shot-complete";
-             r.fl_active_view = "arena";
-             r.fl_locale = "de";
-             return r.build_master_host_orchestrator_route();
+             r.football_life.active_view = "arena";
+             r.football_life.locale = "de";
+             return build_master_host_orchestrator_route(r);
          },
          "index.html#football-life?from=studio&mho=1&view=hub&pos=CF&locale=tr"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -516,7 +518,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.preset_id = "online-lockstep-career-401";
              r.career_season = 0;
              r.career_week = 75;
-             return r.build_master_host_orchestrator_route();
+             return build_master_host_orchestrator_route(r);
          },
          "index.html#career?from=studio&mho=1&season=1&week=60&online=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -524,7 +526,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.preset_id = "startup-aborted-career-retry";
              r.fl_training_purpose = "none";
              r.engine_startup_state = "aborted";
-             return r.build_master_host_orchestrator_route();
+             return build_master_host_orchestrator_route(r);
          },
          "cppmatch.html?from=studio&mho=1&purpose=none&startup=aborted"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {

@@ -75,15 +75,88 @@ CombinedLabGroups late_perturbed() {
     w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
                                       false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
                                       "challenge", 0, 100, -12, 90};
-    w.runtime_host_devtools.live_match_runtime = {"online-pause-tutorial-complete", 0, 100000, 3, true, true, -1, true, true, true,
-                                 "4-2-3-1", 9999, 5, false, true, "pressured_through_pass", 16, 3};
-    w.runtime_host_devtools.match_loop_lab_pause = {"kit-lab-split-keyboard-replay", "classic", "low", 0, 50, true, true, true, true, 8,
-                                   "goalkeeper-press", true, true, true, true, "split", 1800, 12};
-    w.runtime_host_devtools.devtools_diag_anim_editor = {"gameplay-lab-conflict-locked", false, "scope", 2, true, false, 12, 32, false,
-                                        14, 7, false, 5, true, true, false, 1, 600, 25};
-    w.runtime_host_devtools.master_host_orchestrator = {"startup-aborted-career-retry", "none", 100000, true, true, 8, "starting",
-                                       "skipped", true, -1, 63, "story_dialog", "transfers", "CMF", "zh", "", false,
-                                       99, 60, 503, true};
+    // The labs whose record is their director's config: every group field away from its default, in the form the
+    // group holds it; the config's other fields keep their defaults.
+    LiveMatchRuntimeConfig& lm = w.runtime_host_devtools.live_match_runtime;
+    lm.preset_id = "online-pause-tutorial-complete";
+    lm.ai_v3_mode = 0;
+    lm.match_step = 100000;
+    lm.match_phase = 3;
+    lm.football_life_session = true;
+    lm.online_career_live = true;
+    lm.set_piece_mode = -1;
+    lm.goal_celebration_active = true;
+    lm.inside_goal_replay_active = true;
+    lm.real_broadcast_live = true;
+    lm.formation = "4-2-3-1";
+    lm.plan_revision = 9999;
+    lm.substitutions_used = 5;
+    lm.w12_sub_board_enabled = false;
+    lm.fl_owner_sub_blocked = true;
+    lm.tutorial_step_id = "pressured_through_pass";
+    lm.tutorial_completed_steps = 16;
+    lm.tutorial_action_successes = 3;
+    MatchLoopLabPauseConfig& ml = w.runtime_host_devtools.match_loop_lab_pause;
+    ml.preset_id = "kit-lab-split-keyboard-replay";
+    ml.tick_loop.render_style = "classic";
+    ml.tick_loop.graphics_profile = "low";
+    ml.tick_loop.max_fps = 0;
+    ml.tick_loop.fixed_frame_ms = 50.0;
+    ml.tick_loop.football_life_authority = true;
+    ml.tick_loop.online_lockstep_active = true;
+    ml.tick_loop.instant_replay_active = true;
+    ml.tick_loop.paused = true;
+    ml.tick_loop.high_refresh_confidence = 8;
+    ml.lab_runner.active_lab = "goalkeeper-press";
+    ml.lab_runner.role_profile_defensive = true;
+    ml.lab_runner.kit_lab_artificial = true;
+    ml.pause_menu.pause_menu_open = true;
+    ml.pause_menu.gameplay_mutations_locked = true;
+    ml.pause_menu.keyboard_mode = "split";
+    ml.pause_menu.saved_replay_frames = 1800;
+    ml.pause_menu.replay_card_used = 12;
+    DevtoolsDiagAnimEditorConfig& dt = w.runtime_host_devtools.devtools_diag_anim_editor;
+    dt.preset_id = "gameplay-lab-conflict-locked";
+    dt.tuning.panel_open = false;
+    dt.tuning.target_kind = "scope";
+    dt.tuning.clip_source = 2;
+    dt.tuning.mirrored_view = true;
+    dt.tuning.symmetry_pair_write = false;
+    dt.tuning.active_joint = 12;
+    dt.tuning.undo_depth = 32;
+    dt.debug.panel_open = false;
+    dt.debug.function_code = 14;
+    dt.debug.phase_code = 7;
+    dt.debug.naturalness_enabled = false;
+    dt.debug.naturalness_style = 5;
+    dt.debug.profile_dirty = true;
+    dt.debug.profile_conflict = true;
+    dt.defense_audit_enabled = false;
+    dt.defense_phase = 1;
+    dt.current_frame = 600;
+    dt.playback_speed = 0.25;
+    MasterHostOrchestratorConfig& mh = w.runtime_host_devtools.master_host_orchestrator;
+    mh.preset_id = "startup-aborted-career-retry";
+    mh.fl_training_purpose = "none";
+    mh.native_step = 100000;
+    mh.reload_invalidated = true;
+    mh.shot_outcome_matched = true;
+    mh.quiet_pause_leases = 8;
+    mh.engine_startup_state = "starting";
+    mh.engine_local_celebrations = "skipped";
+    mh.engine_online_lockstep = true;
+    mh.engine_finalized_episodes = -1;
+    mh.engine_valid_slot_mask = 63;
+    mh.football_life.active_view = "story_dialog";
+    mh.football_life.active_hub_tab = "transfers";
+    mh.football_life.position = "CMF";
+    mh.football_life.locale = "zh";
+    mh.football_life.training_return_status = "";
+    mh.football_life.reward_verification_available = false;
+    mh.career_season = 99;
+    mh.career_week = 60;
+    mh.career_sync_http_status = 503;
+    mh.career_online_pyramid = true;
     w.runtime_host_devtools.career_tactics_fl_training = {"insurance-lapsed-429-quota-unavailable", "#career-incoming-offers", 4, 25, 6,
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
@@ -157,10 +230,14 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.mind_training_presentation.zuzadere_vivi_online_session.build_football_life_online_session_route() + "\n" +
                                w.mind_training_presentation.crowd_char_net_globe.build_crowd_char_net_globe_route() + "\n" +
                                w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
-                               w.runtime_host_devtools.live_match_runtime.build_live_match_runtime_route() + "\n" +
-                               w.runtime_host_devtools.match_loop_lab_pause.build_match_loop_lab_pause_route() + "\n" +
-                               w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
-                               w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
+                               build_live_match_runtime_route(group_form(
+                                   kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
+                               build_match_loop_lab_pause_route(group_form(
+                                   kMatchLoopLabPauseConfigFields, w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
+                               build_devtools_diag_anim_editor_route(group_form(
+                                   kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
+                               build_master_host_orchestrator_route(group_form(
+                                   kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
                                w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
                                w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +

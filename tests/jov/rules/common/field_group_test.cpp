@@ -275,6 +275,74 @@ TEST(FieldGroup, AConfigAndItsShownValuesShareOneGroupEachThroughItsOwnRows) {
                       kept);
     EXPECT_EQ(kept, back);
     for (const Field<GroupLabShown>& row : kGroupLabShownFields) EXPECT_FALSE(taken_back(row)) << row.name;
+// Whole numbers the group holds for members of another type: an unsigned mask and a double of milliseconds, both
+// read cut toward zero and held to their range, the double written as the whole number it holds.
+struct WholeLab {
+    std::uint32_t mask = 31;
+    double frame_ms = 16.7;
+    double speed = 1.0;
+    friend bool operator==(const WholeLab&, const WholeLab&) = default;
+};
+
+bool is_speed_percent(int pct) { return pct == 25 || pct == 50 || pct == 100 || pct == 150; }
+
+inline constexpr Field<WholeLab> kWholeLabFields[] = {
+    field<&WholeLab::mask>("mask").in_group("labMask", truncated_unsigned(0, 63)),
+    field<&WholeLab::frame_ms>("frameMs").in_group("labFrameMs", truncated_double(0, 50), held_to_range()),
+    field<&WholeLab::speed>("speed").in_group("labSpeedPct", percent_if(&is_speed_percent)),
+};
+
+TEST(FieldGroup, WholeNumberRulesReadAndWriteUnsignedAndDoubleMembers) {
+    const struct {
+        const char* key;
+        const char* value;
+        std::uint32_t mask;
+        double frame_ms;
+    } reads[] = {
+        {"labMask", "12", 12u, 16.7},     {"labMask", "4.9", 4u, 16.7},    {"labMask", "-5", 0u, 16.7},
+        {"labMask", "64", 63u, 16.7},     {"labMask", "1e12", 63u, 16.7},  {"labMask", "\"7\"", 31u, 16.7},
+        {"labFrameMs", "16.9", 31u, 16.0}, {"labFrameMs", "-2.5", 31u, 0.0}, {"labFrameMs", "99", 31u, 50.0},
+        {"labFrameMs", "true", 31u, 16.7},
+    };
+    for (const auto& r : reads) {
+        WholeLab lab;
+        read_group_fields(kWholeLabFields, json{{r.key, json::parse(r.value)}}, lab);
+        EXPECT_EQ(lab.mask, r.mask) << r.key << " given " << r.value;
+        EXPECT_EQ(lab.frame_ms, r.frame_ms) << r.key << " given " << r.value;
+        EXPECT_EQ(lab.speed, 1.0) << r.key << " given " << r.value;
+    }
+    // A percent is taken as a hundredth when the check accepts it, else left as it was.
+    const struct {
+        const char* value;
+        double speed;
+    } percents[] = {{"50", 0.5}, {"150.9", 1.5}, {"25", 0.25}, {"75", 1.0}, {"-50", 1.0}, {"\"50\"", 1.0}};
+    for (const auto& p : percents) {
+        WholeLab lab;
+        read_group_fields(kWholeLabFields, json{{"labSpeedPct", json::parse(p.value)}}, lab);
+        EXPECT_EQ(lab.speed, p.speed) << p.value;
+    }
+    const struct {
+        std::uint32_t mask;
+        double frame_ms;
+        double speed;
+        const char* written;
+    } writes[] = {
+        {31u, 16.7, 1.0, R"({"labFrameMs":16,"labMask":31,"labSpeedPct":100})"},
+        // the mask as held, the frame held to its range, the percent rounded half up
+        {4000000000u, -0.5, 0.254, R"({"labFrameMs":0,"labMask":4000000000,"labSpeedPct":25})"},
+        {0u, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+         R"({"labFrameMs":0,"labMask":0,"labSpeedPct":0})"},
+        {0u, 1e300, 1e300, R"({"labFrameMs":50,"labMask":0,"labSpeedPct":2147483647})"},
+    };
+    for (const auto& w : writes) {
+        WholeLab lab{w.mask, w.frame_ms, w.speed};
+        json group = json::object();
+        write_group_fields(kWholeLabFields, lab, group);
+        EXPECT_EQ(group.dump(), w.written);
+        WholeLab read;
+        read_group_fields(kWholeLabFields, group, read);
+        EXPECT_EQ(group_form(kWholeLabFields, lab).frame_ms, read.frame_ms);  // the form a reader stores
+    }
 }
 
 }  // namespace
