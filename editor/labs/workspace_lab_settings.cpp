@@ -953,30 +953,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
 
     // --- menu, hub, club screens----------------------------------------------------------------------------
-    {
-        using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
-        using D = ChoreoZavoniMenuApiDirector;
-        using C = ChoreoZavoniMenuApiConfig;
-        rows.push_back(lab<R>(
-            "choreoZavoniMenuApi", &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, registered<jov::ChoreoZavoniMenuApiDirector>, preset_id<R, D>(),
-            {cfg<R, D>("choreo_key", &R::choreo_key, &C::choreo_key),
-             cfg<R, D>("choreo_variant_index", &R::choreo_variant_index, &C::choreo_variant_index),
-             cfg<R, D>("choreo_bone_mode", &R::choreo_bone_mode, &C::choreo_bone_mode),
-             cfg<R, D>("choreo_auto_loop", &R::choreo_auto_loop, &C::choreo_auto_loop),
-             cfg<R, D>("zavoni_library_mode", &R::zavoni_library_mode, &C::zavoni_library_mode),
-             cfg<R, D>("zavoni_category", &R::zavoni_category, &C::zavoni_category),
-             cfg<R, D>("zavoni_mirror", &R::zavoni_mirror, &C::zavoni_mirror),
-             cfg<R, D>("zavoni_celebration_pending", &R::zavoni_celebration_pending, &C::zavoni_celebration_pending),
-             to<R, D>("menu_scene", &R::menu_scene, [](auto& d) -> auto& { return d.config.menu.scene; }),
-             to<R, D>("menu_tactics_tab", &R::menu_tactics_tab, [](auto& d) -> auto& { return d.config.menu.tactics_tab; }),
-             to<R, D>("menu_club_id", &R::menu_club_id, [](auto& d) -> auto& { return d.config.menu.club_id; }),
-             to<R, D>("menu_club_name", &R::menu_club_name, [](auto& d) -> auto& { return d.config.menu.club_name; }),
-             to<R, D>("menu_draft_id", &R::menu_draft_id, [](auto& d) -> auto& { return d.config.menu.draft_id; }),
-             cfg<R, D>("career_api_authenticated", &R::career_api_authenticated, &C::career_api_authenticated),
-             cfg<R, D>("career_api_http_status", &R::career_api_http_status, &C::career_api_http_status),
-             cfg<R, D>("career_api_per_page", &R::career_api_per_page, &C::career_api_per_page),
-             cfg<R, D>("career_api_severity", &R::career_api_severity, &C::career_api_severity)}));
-    }
+    rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",
+                                                           &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api));
     {
         using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
         using D = FigureHubBuilderFacilitiesDirector;

@@ -16,8 +16,6 @@ using nlohmann::json;
 using namespace detail;
 using detail::one_of;
 
-bool is_choreo_key(std::string_view key) { return detail::is_identifier(key, 64); }
-bool is_draft_id(std::string_view id) { return detail::is_identifier(id, 48); }
 bool is_mesh_name(std::string_view name) { return detail::is_identifier(name, 48); }
 
 bool is_squad_position_code(std::string_view code) {
@@ -26,31 +24,6 @@ bool is_squad_position_code(std::string_view code) {
 }
 
 // The groups' field rows, fields in record order.
-
-namespace choreo_zavoni_menu_api {
-using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("choreoKey", &R::choreo_key, word(&is_choreo_key)),
-    field("choreoVariantIndex", &R::choreo_variant_index, truncated(-1, 15)),
-    field("choreoBoneMode", &R::choreo_bone_mode, on_off()),
-    field("choreoAutoLoop", &R::choreo_auto_loop, on_off()),
-    field("zavoniLibraryMode", &R::zavoni_library_mode, word(&R::is_valid_zavoni_library_mode)),
-    field("zavoniCategory", &R::zavoni_category, word(&R::is_valid_zavoni_category)),
-    field("zavoniMirror", &R::zavoni_mirror, on_off()),
-    field("zavoniCelebrationPending", &R::zavoni_celebration_pending, on_off()),
-    field("menuScene", &R::menu_scene, word(&R::is_valid_menu_scene)),
-    field("menuTacticsTab", &R::menu_tactics_tab, word(&R::is_valid_menu_tactics_tab)),
-    field("menuClubId", &R::menu_club_id, whole_text(0, 32)),
-    field("menuClubName", &R::menu_club_name, whole_text(1, 64)),
-    field("menuDraftId", &R::menu_draft_id, word(&is_draft_id)),
-    field("careerApiAuthenticated", &R::career_api_authenticated, on_off()),
-    field("careerApiHttpStatus", &R::career_api_http_status, truncated_if(&R::is_valid_career_api_http_status)),
-    field("careerApiPerPage", &R::career_api_per_page, truncated(1, 100)),
-    field("careerApiSeverity", &R::career_api_severity, word(&R::is_valid_career_api_severity)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace choreo_zavoni_menu_api
 
 namespace figure_hub_builder_facilities {
 using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
@@ -161,48 +134,30 @@ std::string menu_route_value(const std::string& value, bool (*valid)(std::string
     return detail::percent_encode(menu_route_word(value, valid, fallback));
 }
 
+/// The value when it is one of the words, else the fallback, percent-encoded.
+std::string menu_route_value(const std::string& value, std::span<const std::string_view> words,
+                             std::string_view fallback) {
+    return detail::percent_encode(menu_route_word(value, words, fallback));
+}
+
 std::string menu_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
 
 }  // namespace
 
 // --- choreography, Zavoni, menu and career API -------------------------------------------------------------
 
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft",
-                       "sliding-probe-street-408-timeout", "setpieces-online-422-rejected"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_zavoni_library_mode(std::string_view mode) {
-    return one_of(mode, {"zavoni", "running", "sliding", "falls", "reactions", "kicks", "setpieces"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_zavoni_category(std::string_view category) {
-    return one_of(category, {"locomotion", "ball", "goalkeeper", "celebration", "sliding", "tackle-fall",
-                             "tackle-reaction", "other"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_menu_scene(std::string_view scene) {
-    return one_of(scene, {"standard", "home", "league", "cup", "nations", "street", "online-friendly", "penalty",
-                          "training", "gamepad", "graphics", "audio"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_menu_tactics_tab(std::string_view tab) {
-    return one_of(tab, {"match", "lineup", "tactics", "environment"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_career_api_http_status(int status) {
-    for (const int allowed : {200, 401, 408, 422, 500, 503})
-        if (status == allowed) return true;
-    return false;
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_career_api_severity(std::string_view severity) {
-    return one_of(severity, {"info", "success", "warning", "danger"});
-}
-std::string ChoreoZavoniMenuApiWorkspaceSnapshot::build_choreo_zavoni_menu_api_route() const {
-    if (preset_id == "setpieces-online-422-rejected")
-        return "index.html#career-notifications?from=studio&czma=1&perPage=" + menu_route_number(career_api_per_page, 1, 100);
-    if (preset_id == "choreo-freekick-zavoni-menu-ok")
+std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& group) {
+    const ChoreoZavoniMenuApiConfig& g = group;
+    if (g.preset_id == "setpieces-online-422-rejected")
+        return "index.html#career-notifications?from=studio&czma=1&perPage=" + menu_route_number(g.career_api_per_page, 1, 100);
+    if (g.preset_id == "choreo-freekick-zavoni-menu-ok")
         return "choreoedit.html?from=studio&czma=1&choreo=" +
-               menu_route_value(choreo_key, &is_choreo_key, "ball_place_freekick") +
-               "&bone=" + (choreo_bone_mode ? "1" : "0");
-    return "index.html#menu?from=studio&czma=1&scene=" + menu_route_value(menu_scene, &is_valid_menu_scene, "standard") +
-           "&tab=" + menu_route_value(menu_tactics_tab, &is_valid_menu_tactics_tab, "lineup") +
-           "&zavoni=" + menu_route_value(zavoni_library_mode, &is_valid_zavoni_library_mode, "zavoni");
+               detail::percent_encode(detail::is_identifier(g.choreo_key, 64) ? std::string_view(g.choreo_key)
+                                                                                : "ball_place_freekick") +
+               "&bone=" + (g.choreo_bone_mode ? "1" : "0");
+    return "index.html#menu?from=studio&czma=1&scene=" + menu_route_value(g.menu.scene, kMenuScenes, "standard") +
+           "&tab=" + menu_route_value(g.menu.tactics_tab, kMenuTacticsTabs, "lineup") +
+           "&zavoni=" + menu_route_value(g.zavoni_library_mode, kZavoniLibraryModes, "zavoni");
 }
 
 // --- figure, hub, builder and facilities -------------------------------------------------------------------
@@ -387,7 +342,7 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 namespace detail {
 
 constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] = {
-    group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, choreo_zavoni_menu_api::kRows>("choreoZavoniMenuApi"),
+    group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi"),
     group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, figure_hub_builder_facilities::kRows>("figureHubBuilderFacilities"),
     group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
     group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),

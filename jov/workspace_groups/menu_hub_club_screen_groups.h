@@ -1,8 +1,8 @@
 // Records of the seven menu, hub and club-screen labs and their workspace groups. Whole numbers are cut toward
 // zero before their clamp or set test; the two fractions of these labs are held to their range with an infinity
-// going to the bound of its sign. Five labs keep a snapshot record of their own, with static validators and a
-// route builder giving the web game's relative address of its lab; the trophies and the cup labs hold their
-// director's config itself, read and written through the config's field table, with free route builders.
+// going to the bound of its sign. A lab with a snapshot record of its own has static validators and a route
+// builder giving the web game's relative address of its lab; the others hold their director's config itself,
+// read and written through the config's field table, with free route builders.
 #pragma once
 
 #include <string>
@@ -12,42 +12,9 @@
 
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
-
-/// Choreography editor, Zavoni rig library, main menu and career API lab.
-struct ChoreoZavoniMenuApiWorkspaceSnapshot {
-    std::string preset_id = "choreo-freekick-zavoni-menu-ok";
-    std::string choreo_key = "ball_place_freekick";
-    int choreo_variant_index = -1;
-    bool choreo_bone_mode = false;
-    bool choreo_auto_loop = true;
-    std::string zavoni_library_mode = "zavoni";
-    std::string zavoni_category = "locomotion";
-    bool zavoni_mirror = false;
-    bool zavoni_celebration_pending = false;
-    std::string menu_scene = "standard";
-    std::string menu_tactics_tab = "lineup";
-    std::string menu_club_id = "42";
-    std::string menu_club_name = "Castelmar";
-    std::string menu_draft_id = "match-01";
-    bool career_api_authenticated = true;
-    int career_api_http_status = 200;
-    int career_api_per_page = 25;
-    std::string career_api_severity = "success";
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_zavoni_library_mode(std::string_view mode);
-    static bool is_valid_zavoni_category(std::string_view category);
-    static bool is_valid_menu_scene(std::string_view scene);
-    static bool is_valid_menu_tactics_tab(std::string_view tab);
-    static bool is_valid_career_api_http_status(int status);
-    static bool is_valid_career_api_severity(std::string_view severity);
-    /// The notifications page, the choreography editor or the menu, chosen by the preset.
-    std::string build_choreo_zavoni_menu_api_route() const;
-
-    bool operator==(const ChoreoZavoniMenuApiWorkspaceSnapshot&) const = default;
-};
 
 /// Character studio figure, career hub, squad builder and club facilities lab.
 struct FigureHubBuilderFacilitiesWorkspaceSnapshot {
@@ -174,6 +141,11 @@ struct ContractHairLaunchPenaltyWorkspaceSnapshot {
     bool operator==(const ContractHairLaunchPenaltyWorkspaceSnapshot&) const = default;
 };
 
+/// The web game's address of the choreography, Zavoni, menu and career API lab for its config as the group holds
+/// it (`group_form` of the config's table): the notifications page, the choreography editor or the menu, chosen by
+/// the preset; a value outside what the group accepts gives the page's default.
+std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& group);
+
 /// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
 /// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
 /// value outside what the group accepts gives the page's default.
@@ -186,7 +158,7 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 
 /// The seven records, as the workspace document holds them.
 struct MenuHubClubScreenLabWorkspaces {
-    ChoreoZavoniMenuApiWorkspaceSnapshot choreo_zavoni_menu_api;
+    ChoreoZavoniMenuApiConfig choreo_zavoni_menu_api;
     FigureHubBuilderFacilitiesWorkspaceSnapshot figure_hub_builder_facilities;
     MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
     PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;

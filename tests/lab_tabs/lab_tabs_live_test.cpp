@@ -1573,7 +1573,7 @@ TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->choreo_zavoni_menu_api.career_api_per_page, 100);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_choreo_zavoni_menu_api",
-                                                                            choreo_menu_api_payload(lab.snapshot)}));
+                                                                            choreo_menu_api_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {

@@ -43,9 +43,9 @@ void choreo_menu_scene_pick_waits_for_the_mode_button(LabPageTest& t) {
     EXPECT_NE(std::find(first.begin(), first.end(), std::string(kChoreoMenuApiReadyNote)), first.end());
     lab::testing::pick(t.page<Module>(), "Ana Menu Sahnesi", 2);
     EXPECT_EQ(m.director.config.menu.scene, "penalty");
-    EXPECT_NE(group.menu_scene, "penalty");
+    EXPECT_NE(group.menu.scene, "penalty");
     press(t.page<Module>(), "Zavoni Mod Degistir");
-    EXPECT_EQ(group.menu_scene, "penalty");
+    EXPECT_EQ(group.menu.scene, "penalty");
     EXPECT_EQ(group.zavoni_library_mode, m.director.config.zavoni_library_mode);
     press(t.page<Module>(), "3B Sahneye Kur (12 Nesne)");
     EXPECT_EQ(t.template_loads, 0);

@@ -559,11 +559,11 @@ TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
         std::string (*route)(MenuHubClubScreenLabWorkspaces&);
         const char* expected;
     } cases[] = {
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu_scene = "arcade"; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu.scene = "arcade"; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "index.html#menu?from=studio&czma=1&scene=standard&tab=lineup&zavoni=zavoni"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "index.html#career-notifications?from=studio&czma=1&perPage=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "choreoedit.html?from=studio&czma=1&choreo=ball_place_freekick&bone=1"},
         {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
          "index.html#career-builder?from=studio&fhbf=1&owned=32"},

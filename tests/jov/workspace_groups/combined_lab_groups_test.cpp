@@ -88,9 +88,6 @@ CombinedLabGroups late_perturbed() {
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.choreo_zavoni_menu_api = {"setpieces-online-422-rejected", std::string(64, 'k'), 15, true, false,
-                                     "setpieces", "tackle-reaction", true, true, "audio", "environment", "", std::string(64, 'n'),
-                                     std::string(48, 'd'), false, 503, 100, "danger"};
     w.menu_hub_club_screen.figure_hub_builder_facilities = {"figure-boots-local-hub-place-only", std::string(48, 'm'), "penalty_center",
                                             false, -1, 99999, "schedule_incomplete", 96, 32, 7, 0, "similar_taken",
                                             "console", 9999999, 0, 90};
@@ -103,8 +100,27 @@ CombinedLabGroups late_perturbed() {
     w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
                                            true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
                                            true, "save", 20, 20, true};
-    // The two labs whose record is their director's config: every group field away from its default, in the form
+    // The labs whose record is their director's config: every group field away from its default, in the form
     // the group holds it; the config's other fields keep their defaults.
+    ChoreoZavoniMenuApiConfig& z = w.menu_hub_club_screen.choreo_zavoni_menu_api;
+    z.preset_id = "setpieces-online-422-rejected";
+    z.choreo_key = std::string(64, 'k');
+    z.choreo_variant_index = 15;
+    z.choreo_bone_mode = true;
+    z.choreo_auto_loop = false;
+    z.zavoni_library_mode = "setpieces";
+    z.zavoni_category = "tackle-reaction";
+    z.zavoni_mirror = true;
+    z.zavoni_celebration_pending = true;
+    z.menu.scene = "audio";
+    z.menu.tactics_tab = "environment";
+    z.menu.club_id = "";
+    z.menu.club_name = std::string(64, 'n');
+    z.menu.draft_id = std::string(48, 'd');
+    z.career_api_authenticated = false;
+    z.career_api_http_status = 503;
+    z.career_api_per_page = 100;
+    z.career_api_severity = "danger";
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -162,7 +178,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
                                w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
-                               w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
+                               build_choreo_zavoni_menu_api_route(group_form(
+                                   kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
                                w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +
                                w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
                                w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
