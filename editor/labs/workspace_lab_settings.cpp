@@ -955,28 +955,9 @@ std::vector<WorkspaceLabRow> build_rows() {
     // --- menu, hub, club screens----------------------------------------------------------------------------
     rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",
                                                            &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api));
-    {
-        using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
-        using D = FigureHubBuilderFacilitiesDirector;
-        using C = FigureHubBuilderFacilitiesConfig;
-        // The termination due is the facilities summary's result, not a setting.
-        rows.push_back(lab<R>(
-            "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, registered<jov::FigureHubBuilderFacilitiesDirector>, preset_id<R, D>(),
-            {cfg<R, D>("figure_mesh_name", &R::figure_mesh_name, &C::figure_mesh_name),
-             cfg<R, D>("figure_gk_archetype", &R::figure_gk_archetype, &C::gk_archetype),
-             cfg<R, D>("figure_loop", &R::figure_loop, &C::figure_loop),
-             cfg<R, D>("hub_career_id", &R::hub_career_id, &C::hub_career_id),
-             cfg<R, D>("hub_revision", &R::hub_revision, &C::hub_revision),
-             cfg<R, D>("hub_season_sync_state", &R::hub_season_sync_state, &C::hub_season_sync_state),
-             cfg<R, D>("hub_stored_receipts", &R::hub_stored_receipts, &C::hub_stored_receipts),
-             cfg<R, D>("builder_owned_count", &R::builder_owned_count, &C::builder_owned_count),
-             cfg<R, D>("builder_primary_kit_index", &R::builder_primary_kit_index, &C::builder_primary_kit_index),
-             cfg<R, D>("builder_secondary_kit_index", &R::builder_secondary_kit_index, &C::builder_secondary_kit_index),
-             cfg<R, D>("builder_name_error_kind", &R::builder_name_error_kind, &C::builder_name_error_kind),
-             cfg<R, D>("facilities_target_id", &R::facilities_target_id, &C::facilities_target_id),
-             cfg<R, D>("facilities_club_budget", &R::facilities_club_budget, &C::facilities_club_budget),
-             cfg<R, D>("facilities_vacancy_days", &R::facilities_vacancy_days, &C::facilities_vacancy_days)}));
-    }
+    // The termination due is the facilities summary's result, not a setting: its row is not taken.
+    rows.push_back(config_lab<FigureHubBuilderFacilitiesDirector>(
+        "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
     {
         using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
         using D = MilestonesTacticsBootProbeDirector;

@@ -16,7 +16,6 @@ using nlohmann::json;
 using namespace detail;
 using detail::one_of;
 
-bool is_mesh_name(std::string_view name) { return detail::is_identifier(name, 48); }
 
 bool is_squad_position_code(std::string_view code) {
     if (code.size() < 2 || code.size() > 3) return false;
@@ -24,29 +23,6 @@ bool is_squad_position_code(std::string_view code) {
 }
 
 // The groups' field rows, fields in record order.
-
-namespace figure_hub_builder_facilities {
-using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("figureMeshName", &R::figure_mesh_name, word(&is_mesh_name)),
-    field("figureGkArchetype", &R::figure_gk_archetype, word(&R::is_valid_gk_archetype)),
-    field("figureLoop", &R::figure_loop, on_off()),
-    field("hubCareerId", &R::hub_career_id, truncated(-1, 999999)),
-    field("hubRevision", &R::hub_revision, truncated(0, 99999)),
-    field("hubSeasonSyncState", &R::hub_season_sync_state, word(&R::is_valid_season_sync_state)),
-    field("hubStoredReceipts", &R::hub_stored_receipts, truncated(0, 96)),
-    field("builderOwnedCount", &R::builder_owned_count, truncated(0, 32)),
-    field("builderPrimaryKitIndex", &R::builder_primary_kit_index, truncated(0, 7)),
-    field("builderSecondaryKitIndex", &R::builder_secondary_kit_index, truncated(0, 7)),
-    field("builderNameErrorKind", &R::builder_name_error_kind, word(&R::is_valid_name_error_kind)),
-    field("facilitiesTargetId", &R::facilities_target_id, word(&R::is_valid_facility_id)),
-    field("facilitiesClubBudget", &R::facilities_club_budget, truncated(0, 9999999)),
-    field("facilitiesTerminationDue", &R::facilities_termination_due, truncated(0, 9999999)),
-    field("facilitiesVacancyDays", &R::facilities_vacancy_days, truncated(0, 90)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace figure_hub_builder_facilities
 
 namespace milestones_tactics_boot_probe {
 using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
@@ -162,35 +138,17 @@ std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& 
 
 // --- figure, hub, builder and facilities -------------------------------------------------------------------
 
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"figure-dive-hub-builder-ok", "figure-gk-mirror-kit-clash", "figure-one-on-one-builder-cap32",
-                       "figure-boots-local-hub-place-only"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_gk_archetype(std::string_view archetype) {
-    return one_of(archetype, {"none", "dive", "spread", "smother", "kick_save", "high_parry", "central_block",
-                              "penalty_center"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_season_sync_state(std::string_view state) {
-    return one_of(state, {"ready", "sync_failed", "not_advanced", "schedule_incomplete"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_name_error_kind(std::string_view kind) {
-    return one_of(kind, {"none", "forbidden", "place_only", "exact_taken", "similar_taken"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_facility_id(std::string_view id) {
-    return one_of(id, {"stadium", "training-ground", "gym", "doctor", "coach", "gk-coach", "def-coach", "atk-coach",
-                       "talent-scout", "cleaner", "tv", "console"});
-}
-std::string FigureHubBuilderFacilitiesWorkspaceSnapshot::build_figure_hub_builder_facilities_route() const {
-    if (preset_id == "figure-gk-mirror-kit-clash")
-        return "character-studio.html?from=studio&fhbf=1&gk=" +
-               menu_route_value(figure_gk_archetype, &is_valid_gk_archetype, "dive");
-    if (preset_id == "figure-boots-local-hub-place-only")
+std::string build_figure_hub_builder_facilities_route(const FigureHubBuilderFacilitiesConfig& group) {
+    const FigureHubBuilderFacilitiesConfig& g = group;
+    if (g.preset_id == "figure-gk-mirror-kit-clash")
+        return "character-studio.html?from=studio&fhbf=1&gk=" + menu_route_value(g.gk_archetype, kFigureGkArchetypes, "dive");
+    if (g.preset_id == "figure-boots-local-hub-place-only")
         return "index.html#career-club?from=studio&fhbf=1&facility=" +
-               menu_route_value(facilities_target_id, &is_valid_facility_id, "stadium");
-    if (preset_id == "figure-one-on-one-builder-cap32")
-        return "index.html#career-builder?from=studio&fhbf=1&owned=" + menu_route_number(builder_owned_count, 0, 32);
-    return "index.html#career?from=studio&fhbf=1&rev=" + menu_route_number(hub_revision, 0, 99999) +
-           "&receipts=" + menu_route_number(hub_stored_receipts, 0, 96);
+               menu_route_value(g.facilities_target_id, kFacilityIds, "stadium");
+    if (g.preset_id == "figure-one-on-one-builder-cap32")
+        return "index.html#career-builder?from=studio&fhbf=1&owned=" + menu_route_number(g.builder_owned_count, 0, 32);
+    return "index.html#career?from=studio&fhbf=1&rev=" + menu_route_number(g.hub_revision, 0, 99999) +
+           "&receipts=" + menu_route_number(g.hub_stored_receipts, 0, 96);
 }
 
 // --- milestones, tactics, boot and probe -------------------------------------------------------------------
@@ -343,7 +301,7 @@ namespace detail {
 
 constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] = {
     group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi"),
-    group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, figure_hub_builder_facilities::kRows>("figureHubBuilderFacilities"),
+    group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities"),
     group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
     group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
     group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),

@@ -10,41 +10,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
-
-/// Character studio figure, career hub, squad builder and club facilities lab.
-struct FigureHubBuilderFacilitiesWorkspaceSnapshot {
-    std::string preset_id = "figure-dive-hub-builder-ok";
-    std::string figure_mesh_name = "ch38_shirt";
-    std::string figure_gk_archetype = "dive";
-    bool figure_loop = true;
-    int hub_career_id = 42;
-    int hub_revision = 7;
-    std::string hub_season_sync_state = "ready";
-    int hub_stored_receipts = 18;
-    int builder_owned_count = 18;
-    int builder_primary_kit_index = 0;
-    int builder_secondary_kit_index = 2;
-    std::string builder_name_error_kind = "none";
-    std::string facilities_target_id = "stadium";
-    int facilities_club_budget = 50000;
-    int facilities_termination_due = 12500;
-    int facilities_vacancy_days = 6;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_gk_archetype(std::string_view archetype);
-    static bool is_valid_season_sync_state(std::string_view state);
-    static bool is_valid_name_error_kind(std::string_view kind);
-    static bool is_valid_facility_id(std::string_view id);
-    /// The character studio, the club, the builder or the career hub page, chosen by the preset.
-    std::string build_figure_hub_builder_facilities_route() const;
-
-    bool operator==(const FigureHubBuilderFacilitiesWorkspaceSnapshot&) const = default;
-};
 
 /// Life-mode milestones, tactics overlay, main boot and probes lab.
 struct MilestonesTacticsBootProbeWorkspaceSnapshot {
@@ -146,6 +117,19 @@ struct ContractHairLaunchPenaltyWorkspaceSnapshot {
 /// the preset; a value outside what the group accepts gives the page's default.
 std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& group);
 
+/// The web game's address of the figure, hub, builder and facilities lab for its config as the group holds it
+/// (`group_form` of the config's table): the character studio, the club, the builder or the career hub page, chosen
+/// by the preset; a value outside what the group accepts gives the page's default.
+std::string build_figure_hub_builder_facilities_route(const FigureHubBuilderFacilitiesConfig& group);
+
+/// The figure lab's record as a fresh document holds it: the default config, but with the termination due of
+/// 12500 the group has always started from (the default preset's is 200000, the facilities summary's figure).
+inline FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities_document_default() {
+    FigureHubBuilderFacilitiesConfig record;
+    record.facilities_termination_due = 12500;
+    return record;
+}
+
 /// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
 /// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
 /// value outside what the group accepts gives the page's default.
@@ -159,7 +143,7 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 /// The seven records, as the workspace document holds them.
 struct MenuHubClubScreenLabWorkspaces {
     ChoreoZavoniMenuApiConfig choreo_zavoni_menu_api;
-    FigureHubBuilderFacilitiesWorkspaceSnapshot figure_hub_builder_facilities;
+    FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities = figure_hub_builder_facilities_document_default();
     MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
     PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;
     ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;

@@ -123,6 +123,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether two records of a config-held lab agree on every row their group holds, as the group writes it (the file
+/// keeps only those; the other members of a record read back are the defaults).
+template <class Table, class C>
+bool same_group(const Table& table, const C& a, const C& b) {
+    for (const auto& row : table)
+        if (jov::is_group_row(row) && jov::group_value(row, a) != jov::group_value(row, b)) return false;
+    return true;
+}
+
 /// One GET over loopback; the body of the answer (empty on failure).
 std::string http_get_body(std::uint16_t port, const std::string& path) {
     const std::string answer = testing::loopback_http_get(port, path);
@@ -1317,7 +1326,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.figure_hub_builder_facilities == w.figure_hub_builder_facilities;
+             return same_group(jov::kFigureHubBuilderFacilitiesConfigFields, f.figure_hub_builder_facilities,
+                               w.figure_hub_builder_facilities);
          }},
     };
     for (const Row& row : rows) {

@@ -138,7 +138,8 @@ void fhbf_presets_builder_buttons_and_actions(LabPageTest& t) {
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_figure_hub_builder_facilities", fhbf_payload(group)}));
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_figure_hub_builder_facilities_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_figure_hub_builder_facilities_route(
+                                         jov::group_form(jov::kFigureHubBuilderFacilitiesConfigFields, group))});
     press(t.page<Module>(), "QUORFHBF1 Denetimi Kos");
     EXPECT_NE(m.tab.status.text.find("QUORFHBF1 "), std::string::npos) << m.tab.status.text;
 }

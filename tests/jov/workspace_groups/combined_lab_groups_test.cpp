@@ -88,9 +88,6 @@ CombinedLabGroups late_perturbed() {
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.figure_hub_builder_facilities = {"figure-boots-local-hub-place-only", std::string(48, 'm'), "penalty_center",
-                                            false, -1, 99999, "schedule_incomplete", 96, 32, 7, 0, "similar_taken",
-                                            "console", 9999999, 0, 90};
     w.menu_hub_club_screen.milestones_tactics_boot_probe = {"tactics-transient-rain-probe", "drill_rondo", "hyperbaric_chamber", 100,
                                             1000000, "5-3-2", 1, 0, true, "fl_recovery", true, 7200, 16, 100000,
                                             89.5f, 2.0f};
@@ -121,6 +118,23 @@ CombinedLabGroups late_perturbed() {
     z.career_api_http_status = 503;
     z.career_api_per_page = 100;
     z.career_api_severity = "danger";
+    FigureHubBuilderFacilitiesConfig& f = w.menu_hub_club_screen.figure_hub_builder_facilities;
+    f.preset_id = "figure-boots-local-hub-place-only";
+    f.figure_mesh_name = std::string(48, 'm');
+    f.gk_archetype = "penalty_center";
+    f.figure_loop = false;
+    f.hub_career_id = -1;
+    f.hub_revision = 99999;
+    f.hub_season_sync_state = "schedule_incomplete";
+    f.hub_stored_receipts = 96;
+    f.builder_owned_count = 32;
+    f.builder_primary_kit_index = 7;
+    f.builder_secondary_kit_index = 0;
+    f.builder_name_error_kind = "similar_taken";
+    f.facilities_target_id = "console";
+    f.facilities_club_budget = 9999999;
+    f.facilities_termination_due = 0;
+    f.facilities_vacancy_days = 90;
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -180,7 +194,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
                                build_choreo_zavoni_menu_api_route(group_form(
                                    kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
-                               w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +
+                               build_figure_hub_builder_facilities_route(group_form(
+                                   kFigureHubBuilderFacilitiesConfigFields, w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
                                w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
                                w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
                                w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
