@@ -958,28 +958,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     // The termination due is the facilities summary's result, not a setting: its row is not taken.
     rows.push_back(config_lab<FigureHubBuilderFacilitiesDirector>(
         "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
-    {
-        using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
-        using D = MilestonesTacticsBootProbeDirector;
-        using C = MilestonesTacticsBootProbeConfig;
-        rows.push_back(lab<R>(
-            "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, registered<jov::MilestonesTacticsBootProbeDirector>, preset_id<R, D>(),
-            {cfg<R, D>("fl_weekly_drill_id", &R::fl_weekly_drill_id, &C::weekly_drill_id),
-             cfg<R, D>("fl_medical_treatment_id", &R::fl_medical_treatment_id, &C::medical_treatment_id),
-             cfg<R, D>("fl_fatigue_pct", &R::fl_fatigue_pct, &C::fatigue_pct),
-             cfg<R, D>("fl_balance", &R::fl_balance, &C::balance),
-             cfg<R, D>("tactics_formation", &R::tactics_formation, &C::formation),
-             cfg<R, D>("tactics_defensive_depth", &R::tactics_defensive_depth, &C::defensive_depth),
-             cfg<R, D>("tactics_player_stat", &R::tactics_player_stat, &C::player_ovr),
-             cfg<R, D>("tactics_out_of_position", &R::tactics_out_of_position, &C::out_of_position),
-             cfg<R, D>("boot_route_mode", &R::boot_route_mode, &C::route_mode),
-             cfg<R, D>("boot_draft_corrupted", &R::boot_draft_corrupted, &C::draft_corrupted),
-             cfg<R, D>("boot_frame_perf_frames", &R::boot_frame_perf_frames, &C::frame_perf_frames),
-             cfg<R, D>("probe_roster_mismatches", &R::probe_roster_mismatches, &C::roster_mismatches),
-             cfg<R, D>("probe_cadence_ticks", &R::probe_cadence_ticks, &C::cadence_ticks),
-             cfg<R, D>("probe_inspect_fov", &R::probe_inspect_fov, &C::inspect_fov_deg),
-             cfg<R, D>("probe_rain_intensity", &R::probe_rain_intensity, &C::rain_intensity)}));
-    }
+    rows.push_back(config_lab<MilestonesTacticsBootProbeDirector>(
+        "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
     {
         using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
         using D = PhoneSquadsSettingsLockerDirector;

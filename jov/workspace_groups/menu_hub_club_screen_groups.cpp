@@ -24,29 +24,6 @@ bool is_squad_position_code(std::string_view code) {
 
 // The groups' field rows, fields in record order.
 
-namespace milestones_tactics_boot_probe {
-using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("flWeeklyDrillId", &R::fl_weekly_drill_id, word(&R::is_valid_weekly_drill)),
-    field("flMedicalTreatmentId", &R::fl_medical_treatment_id, word(&R::is_valid_medical_treatment)),
-    field("flFatiguePct", &R::fl_fatigue_pct, truncated(0, 100)),
-    field("flBalance", &R::fl_balance, truncated(0, 1000000)),
-    field("tacticsFormation", &R::tactics_formation, word(&R::is_valid_formation)),
-    field("tacticsDefensiveDepth", &R::tactics_defensive_depth, truncated(1, 100)),
-    field("tacticsPlayerStat", &R::tactics_player_stat, truncated(0, 99)),
-    field("tacticsOutOfPosition", &R::tactics_out_of_position, on_off()),
-    field("bootRouteMode", &R::boot_route_mode, word(&R::is_valid_boot_route_mode)),
-    field("bootDraftCorrupted", &R::boot_draft_corrupted, on_off()),
-    field("bootFramePerfFrames", &R::boot_frame_perf_frames, truncated(128, 7200)),
-    field("probeRosterMismatches", &R::probe_roster_mismatches, truncated(0, 16)),
-    field("probeCadenceTicks", &R::probe_cadence_ticks, truncated(0, 100000)),
-    field("probeInspectFov", &R::probe_inspect_fov, signed_fraction(10.0f, 90.0f)),
-    field("probeRainIntensity", &R::probe_rain_intensity, signed_fraction(0.0f, 2.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace milestones_tactics_boot_probe
-
 namespace phone_squads_settings_locker {
 using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -105,11 +82,6 @@ std::string menu_route_word(const std::string& value, std::span<const std::strin
     return std::string(std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback);
 }
 
-/// The value when valid, else the fallback, percent-encoded.
-std::string menu_route_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode(menu_route_word(value, valid, fallback));
-}
-
 /// The value when it is one of the words, else the fallback, percent-encoded.
 std::string menu_route_value(const std::string& value, std::span<const std::string_view> words,
                              std::string_view fallback) {
@@ -153,33 +125,17 @@ std::string build_figure_hub_builder_facilities_route(const FigureHubBuilderFaci
 
 // --- milestones, tactics, boot and probe -------------------------------------------------------------------
 
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"fl-drill-tactics-boot-ok", "fl-hyperbaric-oop-penalty", "fl-reload-fence-draft-corrupt",
-                       "tactics-transient-rain-probe"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_weekly_drill(std::string_view drill) {
-    return one_of(drill, {"drill_rondo", "drill_slalom", "drill_aerial", "drill_freekick"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_medical_treatment(std::string_view treatment) {
-    return one_of(treatment,
-                  {"ice_bath", "sports_massage", "physio_therapy", "nutrition_diet", "hyperbaric_chamber"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "5-3-2"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_boot_route_mode(std::string_view mode) {
-    return one_of(mode, {"game", "menu", "training", "fl_recovery"});
-}
-std::string MilestonesTacticsBootProbeWorkspaceSnapshot::build_milestones_tactics_boot_probe_route() const {
-    const std::string formation = menu_route_value(tactics_formation, &is_valid_formation, "4-3-3");
-    if (boot_route_mode == "fl_recovery")
+std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBootProbeConfig& group) {
+    const MilestonesTacticsBootProbeConfig& g = group;
+    const std::string formation = menu_route_value(g.formation, kTacticsFormations, "4-3-3");
+    if (g.route_mode == "fl_recovery")
         return "index.html#football-life?view=development&mtbp=1&drill=" +
-               menu_route_value(fl_weekly_drill_id, &is_valid_weekly_drill, "drill_freekick");
-    if (boot_route_mode == "training")
-        return "index.html#training?from=studio&mtbp=1&frames=" + menu_route_number(boot_frame_perf_frames, 128, 7200);
-    if (boot_route_mode == "menu") return "index.html#menu?from=studio&mtbp=1&formation=" + formation;
+               menu_route_value(g.weekly_drill_id, kWeeklyDrillIds, "drill_freekick");
+    if (g.route_mode == "training")
+        return "index.html#training?from=studio&mtbp=1&frames=" + menu_route_number(g.frame_perf_frames, 128, 7200);
+    if (g.route_mode == "menu") return "index.html#menu?from=studio&mtbp=1&formation=" + formation;
     return "index.html#game?from=studio&mtbp=1&formation=" + formation +
-           "&cadence=" + menu_route_number(probe_cadence_ticks, 0, 100000);
+           "&cadence=" + menu_route_number(g.cadence_ticks, 0, 100000);
 }
 
 // --- phone, squads, settings and locker --------------------------------------------------------------------
@@ -302,7 +258,7 @@ namespace detail {
 constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] = {
     group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi"),
     group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities"),
-    group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
+    group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe"),
     group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
     group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
     group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia"),

@@ -11,41 +11,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
-
-/// Life-mode milestones, tactics overlay, main boot and probes lab.
-struct MilestonesTacticsBootProbeWorkspaceSnapshot {
-    std::string preset_id = "fl-drill-tactics-boot-ok";
-    std::string fl_weekly_drill_id = "drill_freekick";
-    std::string fl_medical_treatment_id = "ice_bath";
-    int fl_fatigue_pct = 28;
-    int fl_balance = 450;
-    std::string tactics_formation = "4-3-3";
-    int tactics_defensive_depth = 71;
-    int tactics_player_stat = 82;
-    bool tactics_out_of_position = false;
-    std::string boot_route_mode = "game";
-    bool boot_draft_corrupted = false;
-    int boot_frame_perf_frames = 1200;
-    int probe_roster_mismatches = 0;
-    int probe_cadence_ticks = 120;
-    float probe_inspect_fov = 45.0f;
-    float probe_rain_intensity = 0.0f;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_weekly_drill(std::string_view drill);
-    static bool is_valid_medical_treatment(std::string_view treatment);
-    static bool is_valid_formation(std::string_view formation);
-    static bool is_valid_boot_route_mode(std::string_view mode);
-    /// The page the boot route mode names (the preset plays no part).
-    std::string build_milestones_tactics_boot_probe_route() const;
-
-    bool operator==(const MilestonesTacticsBootProbeWorkspaceSnapshot&) const = default;
-};
 
 /// President's phone, opponent squads, career settings and locker room lab.
 struct PhoneSquadsSettingsLockerWorkspaceSnapshot {
@@ -130,6 +101,11 @@ inline FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities_document_d
     return record;
 }
 
+/// The web game's address of the milestones, tactics, boot and probe lab for its config as the group holds it
+/// (`group_form` of the config's table): the page the boot route mode names (the preset plays no part); a value
+/// outside what the group accepts gives the page's default.
+std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBootProbeConfig& group);
+
 /// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
 /// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
 /// value outside what the group accepts gives the page's default.
@@ -144,7 +120,7 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 struct MenuHubClubScreenLabWorkspaces {
     ChoreoZavoniMenuApiConfig choreo_zavoni_menu_api;
     FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities = figure_hub_builder_facilities_document_default();
-    MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
+    MilestonesTacticsBootProbeConfig milestones_tactics_boot_probe;
     PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;
     ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;
     // The two records that are their director's config start as their groups hold the default config (the

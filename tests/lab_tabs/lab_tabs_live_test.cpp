@@ -605,11 +605,11 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
-    EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
+    EXPECT_TRUE(same_group(jov::kMilestonesTacticsBootProbeConfigFields, saved->milestones_tactics_boot_probe, lab.record));
+    EXPECT_EQ(saved->milestones_tactics_boot_probe.cadence_ticks, 100000);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
-    EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
+    EXPECT_EQ(payload, milestones_probe_payload(lab.record));
     EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 

@@ -155,17 +155,18 @@ void milestones_probe_buttons_copy_and_controls_wait(LabPageTest& t) {
     EXPECT_EQ(t.page<Module>().presets.current, milestones_probe_current_preset(d));
     const int ticks = d.config.cadence_ticks;
     press(t.page<Module>(), "FNV-1a Tempo Yazimi Kaydet (+10 tick)");
-    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
+    EXPECT_EQ(group.cadence_ticks, ticks + 10);
     set_check(t.page<Module>(), "Mevki Disi (-6 OVR)", !d.config.out_of_position);  // a control writes the director only
-    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
+    EXPECT_NE(d.config.out_of_position, group.out_of_position);
     set_slider(t.page<Module>(), "Yerel Yagmur Yogunlugu", 1.5);
     EXPECT_DOUBLE_EQ(d.config.rain_intensity, 1.5);
     pick(t.page<Module>(), "Taktik Dizilis", 3);
     EXPECT_EQ(d.config.formation, "3-5-2");
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
-    EXPECT_EQ(group.tactics_formation, "3-5-2");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_milestones_tactics_boot_probe_route()});
+    EXPECT_EQ(d.config.out_of_position, group.out_of_position);
+    EXPECT_EQ(group.formation, "3-5-2");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_milestones_tactics_boot_probe_route(
+                                     jov::group_form(jov::kMilestonesTacticsBootProbeConfigFields, group))});
     press(t.page<Module>(), "Haftalik Idmani Tamamla (+100 XP)");
     EXPECT_TRUE(m.tab.status.text.ends_with(" xp=" + std::to_string(d.config.xp) + " stat=" +
                                             std::to_string(d.config.drill_stat)))

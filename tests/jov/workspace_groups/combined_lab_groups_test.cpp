@@ -88,9 +88,6 @@ CombinedLabGroups late_perturbed() {
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.milestones_tactics_boot_probe = {"tactics-transient-rain-probe", "drill_rondo", "hyperbaric_chamber", 100,
-                                            1000000, "5-3-2", 1, 0, true, "fl_recovery", true, 7200, 16, 100000,
-                                            89.5f, 2.0f};
     w.menu_hub_club_screen.phone_squads_settings_locker = {"locker-risk-pep-talk-es-phone", "zh", "notifications", 999, false, "direct",
                                            "CDM", 99, "list", "#000000", "#abcdef", true, true, 0, 100,
                                            "playmaker_lirbo"};
@@ -135,6 +132,23 @@ CombinedLabGroups late_perturbed() {
     f.facilities_club_budget = 9999999;
     f.facilities_termination_due = 0;
     f.facilities_vacancy_days = 90;
+    MilestonesTacticsBootProbeConfig& m = w.menu_hub_club_screen.milestones_tactics_boot_probe;
+    m.preset_id = "tactics-transient-rain-probe";
+    m.weekly_drill_id = "drill_rondo";
+    m.medical_treatment_id = "hyperbaric_chamber";
+    m.fatigue_pct = 100;
+    m.balance = 1000000;
+    m.formation = "5-3-2";
+    m.defensive_depth = 1;
+    m.player_ovr = 0;
+    m.out_of_position = true;
+    m.route_mode = "fl_recovery";
+    m.draft_corrupted = true;
+    m.frame_perf_frames = 7200;
+    m.roster_mismatches = 16;
+    m.cadence_ticks = 100000;
+    m.inspect_fov_deg = 89.5;
+    m.rain_intensity = 2.0;
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -196,7 +210,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
                                build_figure_hub_builder_facilities_route(group_form(
                                    kFigureHubBuilderFacilitiesConfigFields, w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
-                               w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
+                               build_milestones_tactics_boot_probe_route(group_form(
+                                   kMilestonesTacticsBootProbeConfigFields, w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
                                w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
                                w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
                                build_trophies_finances_friendly_media_route(group_form(
@@ -354,8 +369,8 @@ TEST(CombinedLabGroups, NonFiniteFloatsAreWrittenAsTheValueTheReaderStores) {
     w.mind_training_presentation.mind_manager_tactical.applied_delta = inf;
     w.mind_training_presentation.career_dev_sim_staff.home_possession_pct = nan;
     w.mind_training_presentation.crowd_char_net_globe.target_lon_deg = -inf;
-    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_inspect_fov = inf;
-    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_rain_intensity = nan;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.inspect_fov_deg = inf;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.rain_intensity = nan;
     const json d100 = json::parse(written(w.mind_training_presentation));
     EXPECT_EQ(d100["mindManagerTactical"]["appliedDelta"].get<double>(), -0.5);
     EXPECT_EQ(d100["careerDevSimStaff"]["homePossessionPct"].get<double>(), 34.0);
