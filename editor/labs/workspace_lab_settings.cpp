@@ -960,28 +960,8 @@ std::vector<WorkspaceLabRow> build_rows() {
         "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
     rows.push_back(config_lab<MilestonesTacticsBootProbeDirector>(
         "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
-    {
-        using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
-        using D = PhoneSquadsSettingsLockerDirector;
-        using C = PhoneSquadsSettingsLockerConfig;
-        rows.push_back(lab<R>(
-            "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, registered<jov::PhoneSquadsSettingsLockerDirector>, preset_id<R, D>(),
-            {cfg<R, D>("phone_locale", &R::phone_locale, &C::phone_locale),
-             cfg<R, D>("phone_active_app", &R::phone_active_app, &C::phone_active_app),
-             cfg<R, D>("phone_unread", &R::phone_unread, &C::phone_unread),
-             cfg<R, D>("phone_social_available", &R::phone_social_available, &C::phone_social_available),
-             to<R, D>("squads_tactical_identity", &R::squads_tactical_identity, [](auto& d) -> auto& { return d.config.squads.tactical_identity; }),
-             to<R, D>("squads_player_position", &R::squads_player_position, [](auto& d) -> auto& { return d.config.squads.player_position; }),
-             to<R, D>("squads_player_ovr", &R::squads_player_ovr, [](auto& d) -> auto& { return d.config.squads.player_ovr; }),
-             to<R, D>("squads_view_mode", &R::squads_view_mode, [](auto& d) -> auto& { return d.config.squads.view_mode; }),
-             cfg<R, D>("settings_home_shirt_hex", &R::settings_home_shirt_hex, &C::home_shirt_hex),
-             cfg<R, D>("settings_home_shorts_hex", &R::settings_home_shorts_hex, &C::home_shorts_hex),
-             cfg<R, D>("settings_palette_changed", &R::settings_palette_changed, &C::kit_palette_changed),
-             cfg<R, D>("settings_offline_ai", &R::settings_offline_ai, &C::offline_ai_friendly),
-             cfg<R, D>("locker_team_chemistry", &R::locker_team_chemistry, &C::team_chemistry),
-             cfg<R, D>("locker_coach_trust", &R::locker_coach_trust, &C::coach_trust),
-             cfg<R, D>("locker_teammate_id", &R::locker_teammate_id, &C::teammate_id)}));
-    }
+    rows.push_back(config_lab<PhoneSquadsSettingsLockerDirector>(
+        "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker));
     {
         using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
         using D = ContractHairLaunchPenaltyDirector;

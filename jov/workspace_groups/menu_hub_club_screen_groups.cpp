@@ -17,35 +17,7 @@ using namespace detail;
 using detail::one_of;
 
 
-bool is_squad_position_code(std::string_view code) {
-    if (code.size() < 2 || code.size() > 3) return false;
-    return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
 // The groups' field rows, fields in record order.
-
-namespace phone_squads_settings_locker {
-using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("phoneLocale", &R::phone_locale, word(&R::is_valid_phone_locale)),
-    field("phoneActiveApp", &R::phone_active_app, word(&R::is_valid_phone_app)),
-    field("phoneUnread", &R::phone_unread, truncated(0, 999)),
-    field("phoneSocialAvailable", &R::phone_social_available, on_off()),
-    field("squadsTacticalIdentity", &R::squads_tactical_identity, word(&R::is_valid_tactical_identity)),
-    field("squadsPlayerPosition", &R::squads_player_position, word(&is_squad_position_code)),
-    field("squadsPlayerOvr", &R::squads_player_ovr, truncated(40, 99)),
-    field("squadsViewMode", &R::squads_view_mode, word(&R::is_valid_view_mode)),
-    field("settingsHomeShirtHex", &R::settings_home_shirt_hex, hex_color_lowered()),
-    field("settingsHomeShortsHex", &R::settings_home_shorts_hex, hex_color_lowered()),
-    field("settingsPaletteChanged", &R::settings_palette_changed, on_off()),
-    field("settingsOfflineAi", &R::settings_offline_ai, on_off()),
-    field("lockerTeamChemistry", &R::locker_team_chemistry, truncated(0, 100)),
-    field("lockerCoachTrust", &R::locker_coach_trust, truncated(0, 100)),
-    field("lockerTeammateId", &R::locker_teammate_id, word(&R::is_valid_teammate_id)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace phone_squads_settings_locker
 
 namespace contract_hair_launch_penalty {
 using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
@@ -140,37 +112,18 @@ std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBoo
 
 // --- phone, squads, settings and locker --------------------------------------------------------------------
 
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"phone-squads-settings-locker-ok", "phone-badge99-kit-clash-blocked",
-                       "all-white-classic-auto-third-kit", "locker-risk-pep-talk-es-phone"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_phone_locale(std::string_view locale) {
-    return one_of(locale, {"tr", "en", "es", "zh"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_phone_app(std::string_view app) {
-    return one_of(app, {"home", "club", "staff", "store", "social", "stadium", "notifications"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_tactical_identity(std::string_view identity) {
-    return one_of(identity, {"balanced", "pressing", "possession", "counter", "direct"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_view_mode(std::string_view mode) {
-    return one_of(mode, {"list", "pitch"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_teammate_id(std::string_view id) {
-    return one_of(id, {"winger_ostav", "playmaker_lirbo", "captain_tessun", "keeper_quendo"});
-}
-std::string PhoneSquadsSettingsLockerWorkspaceSnapshot::build_phone_squads_settings_locker_route() const {
-    if (preset_id == "locker-risk-pep-talk-es-phone")
-        return "index.html#football-life?view=locker&pssl=1&chem=" + menu_route_number(locker_team_chemistry, 0, 100);
-    if (preset_id == "all-white-classic-auto-third-kit")
-        return "index.html#team-facility?from=studio&pssl=1&app=" +
-               std::string(menu_route_word(phone_active_app, &is_valid_phone_app, "home"));
-    if (preset_id == "phone-badge99-kit-clash-blocked")
+std::string build_phone_squads_settings_locker_route(const PhoneSquadsSettingsLockerConfig& group) {
+    const PhoneSquadsSettingsLockerConfig& g = group;
+    if (g.preset_id == "locker-risk-pep-talk-es-phone")
+        return "index.html#football-life?view=locker&pssl=1&chem=" + menu_route_number(g.team_chemistry, 0, 100);
+    if (g.preset_id == "all-white-classic-auto-third-kit")
+        return "index.html#team-facility?from=studio&pssl=1&app=" + menu_route_word(g.phone_active_app, kPresidentPhoneApps, "home");
+    if (g.preset_id == "phone-badge99-kit-clash-blocked")
         return "index.html#career-settings?from=studio&pssl=1&locale=" +
-               std::string(menu_route_word(phone_locale, &is_valid_phone_locale, "tr"));
+               menu_route_word(g.phone_locale, kPhoneLocales, "tr");
     return "index.html#career-opponents?from=studio&pssl=1&identity=" +
-           std::string(menu_route_word(squads_tactical_identity, &is_valid_tactical_identity, "pressing")) +
-           "&view=" + std::string(menu_route_word(squads_view_mode, &is_valid_view_mode, "pitch"));
+           menu_route_word(g.squads.tactical_identity, kTacticalIdentities, "pressing") +
+           "&view=" + menu_route_word(g.squads.view_mode, kSquadViewModes, "pitch");
 }
 
 // --- contract, hair, launch and penalty --------------------------------------------------------------------
@@ -259,7 +212,7 @@ constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] 
     group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi"),
     group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities"),
     group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe"),
-    group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
+    group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, kPhoneSquadsSettingsLockerConfigFields>("phoneSquadsSettingsLocker"),
     group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
     group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia"),
     group<&MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo"),

@@ -12,43 +12,12 @@
 
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
-
-/// President's phone, opponent squads, career settings and locker room lab.
-struct PhoneSquadsSettingsLockerWorkspaceSnapshot {
-    std::string preset_id = "phone-squads-settings-locker-ok";
-    std::string phone_locale = "tr";
-    std::string phone_active_app = "home";
-    int phone_unread = 12;
-    bool phone_social_available = true;
-    std::string squads_tactical_identity = "pressing";
-    std::string squads_player_position = "CF";
-    int squads_player_ovr = 82;
-    std::string squads_view_mode = "pitch";
-    std::string settings_home_shirt_hex = "#1e3a8a";
-    std::string settings_home_shorts_hex = "#ffffff";
-    bool settings_palette_changed = false;
-    bool settings_offline_ai = false;
-    int locker_team_chemistry = 84;
-    int locker_coach_trust = 92;
-    std::string locker_teammate_id = "captain_tessun";
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_phone_locale(std::string_view locale);
-    static bool is_valid_phone_app(std::string_view app);
-    static bool is_valid_tactical_identity(std::string_view identity);
-    static bool is_valid_view_mode(std::string_view mode);
-    /// "winger_ostav", "playmaker_lirbo", "captain_tessun" or "keeper_quendo".
-    static bool is_valid_teammate_id(std::string_view id);
-    /// The locker, facility, settings or opponents page, chosen by the preset.
-    std::string build_phone_squads_settings_locker_route() const;
-
-    bool operator==(const PhoneSquadsSettingsLockerWorkspaceSnapshot&) const = default;
-};
 
 /// Contract offer, hair editor, match launch and console penalty lab.
 struct ContractHairLaunchPenaltyWorkspaceSnapshot {
@@ -106,6 +75,11 @@ inline FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities_document_d
 /// outside what the group accepts gives the page's default.
 std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBootProbeConfig& group);
 
+/// The web game's address of the phone, squads, settings and locker lab for its config as the group holds it
+/// (`group_form` of the config's table): the locker, facility, settings or opponents page, chosen by the preset; a
+/// value outside what the group accepts gives the page's default.
+std::string build_phone_squads_settings_locker_route(const PhoneSquadsSettingsLockerConfig& group);
+
 /// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
 /// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
 /// value outside what the group accepts gives the page's default.
@@ -121,7 +95,7 @@ struct MenuHubClubScreenLabWorkspaces {
     ChoreoZavoniMenuApiConfig choreo_zavoni_menu_api;
     FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities = figure_hub_builder_facilities_document_default();
     MilestonesTacticsBootProbeConfig milestones_tactics_boot_probe;
-    PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;
+    PhoneSquadsSettingsLockerConfig phone_squads_settings_locker;
     ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;
     // The two records that are their director's config start as their groups hold the default config (the
     // friendly's "started" and "home" as "in_progress" and "host"), so a fresh document reads back equal.

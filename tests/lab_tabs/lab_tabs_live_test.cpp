@@ -1596,7 +1596,7 @@ TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->phone_squads_settings_locker.phone_unread, 150);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_phone_squads_settings_locker",
-                                                                            phone_locker_payload(lab.snapshot)}));
+                                                                            phone_locker_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {

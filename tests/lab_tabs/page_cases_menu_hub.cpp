@@ -87,7 +87,7 @@ void phone_locker_palette_button_flips_its_check_box(LabPageTest& t) {
     m.director.config.kit_palette_changed = false;
     press(t.page<Module>(), "Palet Degisimi Tetikle");
     EXPECT_TRUE(m.director.config.kit_palette_changed);
-    EXPECT_TRUE(t.features->jov_workspace.phone_squads_settings_locker.settings_palette_changed);
+    EXPECT_TRUE(t.features->jov_workspace.phone_squads_settings_locker.kit_palette_changed);
     const lab::LabPage p = t.page<Module>();
     const auto* box = lab::testing::find_control<lab::PageCheck>(p, "Forma Paleti Degisti (Oto 3. Forma)");
     ASSERT_NE(box, nullptr);

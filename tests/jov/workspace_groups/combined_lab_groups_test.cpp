@@ -88,9 +88,6 @@ CombinedLabGroups late_perturbed() {
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.phone_squads_settings_locker = {"locker-risk-pep-talk-es-phone", "zh", "notifications", 999, false, "direct",
-                                           "CDM", 99, "list", "#000000", "#abcdef", true, true, 0, 100,
-                                           "playmaker_lirbo"};
     w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
                                            true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
                                            true, "save", 20, 20, true};
@@ -149,6 +146,23 @@ CombinedLabGroups late_perturbed() {
     m.cadence_ticks = 100000;
     m.inspect_fov_deg = 89.5;
     m.rain_intensity = 2.0;
+    PhoneSquadsSettingsLockerConfig& p = w.menu_hub_club_screen.phone_squads_settings_locker;
+    p.preset_id = "locker-risk-pep-talk-es-phone";
+    p.phone_locale = "zh";
+    p.phone_active_app = "notifications";
+    p.phone_unread = 999;
+    p.phone_social_available = false;
+    p.squads.tactical_identity = "direct";
+    p.squads.player_position = "CDM";
+    p.squads.player_ovr = 99;
+    p.squads.view_mode = "list";
+    p.home_shirt_hex = "#000000";
+    p.home_shorts_hex = "#abcdef";
+    p.kit_palette_changed = true;
+    p.offline_ai_friendly = true;
+    p.team_chemistry = 0;
+    p.coach_trust = 100;
+    p.teammate_id = "playmaker_lirbo";
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -212,7 +226,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kFigureHubBuilderFacilitiesConfigFields, w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
                                build_milestones_tactics_boot_probe_route(group_form(
                                    kMilestonesTacticsBootProbeConfigFields, w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
-                               w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
+                               build_phone_squads_settings_locker_route(group_form(
+                                   kPhoneSquadsSettingsLockerConfigFields, w.menu_hub_club_screen.phone_squads_settings_locker)) + "\n" +
                                w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
                                build_trophies_finances_friendly_media_route(group_form(
                                    kTrophiesFinancesFriendlyMediaConfigFields, w.menu_hub_club_screen.trophies_finances_friendly_media)) +
