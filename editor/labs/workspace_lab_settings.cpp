@@ -962,29 +962,8 @@ std::vector<WorkspaceLabRow> build_rows() {
         "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
     rows.push_back(config_lab<PhoneSquadsSettingsLockerDirector>(
         "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker));
-    {
-        using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
-        using D = ContractHairLaunchPenaltyDirector;
-        using C = ContractHairLaunchPenaltyConfig;
-        rows.push_back(lab<R>(
-            "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, registered<jov::ContractHairLaunchPenaltyDirector>, preset_id<R, D>(),
-            {cfg<R, D>("contract_squad_role", &R::contract_squad_role, &C::squad_role),
-             cfg<R, D>("contract_weekly_wage", &R::contract_weekly_wage, &C::weekly_wage),
-             cfg<R, D>("contract_duration_years", &R::contract_duration_years, &C::duration_years),
-             cfg<R, D>("contract_free_agent", &R::contract_free_agent, &C::free_agent),
-             to<R, D>("hair_base_mode", &R::hair_base_mode, [](auto& d) -> auto& { return d.config.hair.base_mode; }),
-             to<R, D>("hair_active_tool", &R::hair_active_tool, [](auto& d) -> auto& { return d.config.hair.active_tool; }),
-             to<R, D>("hair_brush_px", &R::hair_brush_px, [](auto& d) -> auto& { return d.config.hair.brush_px; }),
-             to<R, D>("hair_part_count", &R::hair_part_count, [](auto& d) -> auto& { return d.config.hair.part_count; }),
-             to<R, D>("launch_native_lab", &R::launch_native_lab, [](auto& d) -> auto& { return d.config.launch.native_lab; }),
-             to<R, D>("launch_side_select_mode", &R::launch_side_select_mode, [](auto& d) -> auto& { return d.config.launch.side_select_mode; }),
-             to<R, D>("launch_online_career_live", &R::launch_online_career_live, [](auto& d) -> auto& { return d.config.launch.online_career_live; }),
-             to<R, D>("launch_fl_authority", &R::launch_fl_authority, [](auto& d) -> auto& { return d.config.launch.fl_authority; }),
-             cfg<R, D>("penalty_role", &R::penalty_role, &C::penalty_role),
-             cfg<R, D>("penalty_player_score", &R::penalty_player_score, &C::player_score),
-             cfg<R, D>("penalty_opponent_score", &R::penalty_opponent_score, &C::opponent_score),
-             cfg<R, D>("penalty_sudden_death", &R::penalty_sudden_death, &C::sudden_death)}));
-    }
+    rows.push_back(config_lab<ContractHairLaunchPenaltyDirector>(
+        "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty));
     rows.push_back(config_lab<TrophiesFinancesFriendlyMediaDirector>(
         "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media));
     rows.push_back(config_lab<CupReplayBridgeChoreoDirector>("cupReplayBridgeChoreo",

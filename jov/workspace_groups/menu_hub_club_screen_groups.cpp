@@ -14,39 +14,7 @@ namespace {
 
 using nlohmann::json;
 using namespace detail;
-using detail::one_of;
 
-
-// The groups' field rows, fields in record order.
-
-namespace contract_hair_launch_penalty {
-using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("contractSquadRole", &R::contract_squad_role, word(&R::is_valid_squad_role)),
-    field("contractWeeklyWage", &R::contract_weekly_wage, truncated(0, 500000)),
-    field("contractDurationYears", &R::contract_duration_years, truncated(1, 5)),
-    field("contractFreeAgent", &R::contract_free_agent, on_off()),
-    field("hairBaseMode", &R::hair_base_mode, word(&R::is_valid_hair_base)),
-    field("hairActiveTool", &R::hair_active_tool, word(&R::is_valid_hair_tool)),
-    field("hairBrushPx", &R::hair_brush_px, truncated(6, 48)),
-    field("hairPartCount", &R::hair_part_count, truncated(0, 64)),
-    field("launchNativeLab", &R::launch_native_lab, word(&R::is_valid_native_lab)),
-    field("launchSideSelectMode", &R::launch_side_select_mode, word(&R::is_valid_side_select_mode)),
-    field("launchOnlineCareerLive", &R::launch_online_career_live, on_off()),
-    field("launchFlAuthority", &R::launch_fl_authority, on_off()),
-    field("penaltyRole", &R::penalty_role, word(&R::is_valid_penalty_role)),
-    field("penaltyPlayerScore", &R::penalty_player_score, truncated(0, 20)),
-    field("penaltyOpponentScore", &R::penalty_opponent_score, truncated(0, 20)),
-    field("penaltySuddenDeath", &R::penalty_sudden_death, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace contract_hair_launch_penalty
-
-/// The value when valid, else the fallback, as it is (every candidate is a fixed word).
-std::string_view menu_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return valid(value) ? std::string_view(value) : fallback;
-}
 
 /// The value when it is one of the words, else the fallback, as it is (every candidate is a fixed word).
 std::string menu_route_word(const std::string& value, std::span<const std::string_view> words,
@@ -128,42 +96,21 @@ std::string build_phone_squads_settings_locker_route(const PhoneSquadsSettingsLo
 
 // --- contract, hair, launch and penalty --------------------------------------------------------------------
 
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"contract-hair-launch-penalty-ok", "contract-rejected-hair-strip-versus-blocked",
-                       "contract-review-online-live-sudden-death", "free-agent-hair-clear-route-recover-watch-only"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_squad_role(std::string_view role) {
-    return one_of(role, {"star", "important", "prospect", "rotation"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_hair_base(std::string_view base) {
-    return one_of(base, {"short", "bald"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_hair_tool(std::string_view tool) {
-    return one_of(tool, {"box", "cone", "disc", "paint", "erase", "strip", "sphere", "cylinder", "removePart"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_native_lab(std::string_view lab) {
-    return one_of(lab, {"none", "kit", "setpiece", "gk-press", "role-profile", "tactical-phase"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_side_select_mode(std::string_view mode) {
-    return one_of(mode, {"none", "free", "versus"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_penalty_role(std::string_view role) {
-    return one_of(role, {"kick", "save"});
-}
-std::string ContractHairLaunchPenaltyWorkspaceSnapshot::build_contract_hair_launch_penalty_route() const {
-    if (preset_id == "contract-review-online-live-sudden-death")
+std::string build_contract_hair_launch_penalty_route(const ContractHairLaunchPenaltyConfig& group) {
+    const ContractHairLaunchPenaltyConfig& g = group;
+    if (g.preset_id == "contract-review-online-live-sudden-death")
         return std::string("index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=") +
-               (penalty_sudden_death ? "1" : "0");
-    if (preset_id == "free-agent-hair-clear-route-recover-watch-only")
+               (g.sudden_death ? "1" : "0");
+    if (g.preset_id == "free-agent-hair-clear-route-recover-watch-only")
         return "character-studio.html?from=studio&chlp=1&hairTool=" +
-               std::string(menu_route_word(hair_active_tool, &is_valid_hair_tool, "paint")) +
-               "&brush=" + menu_route_number(hair_brush_px, 6, 48);
-    if (preset_id == "contract-rejected-hair-strip-versus-blocked")
+               menu_route_word(g.hair.active_tool, kHairTools, "paint") +
+               "&brush=" + menu_route_number(g.hair.brush_px, 6, 48);
+    if (g.preset_id == "contract-rejected-hair-strip-versus-blocked")
         return "index.html#career-transfers?from=studio&chlp=1&role=" +
-               std::string(menu_route_word(contract_squad_role, &is_valid_squad_role, "star"));
+               menu_route_word(g.squad_role, kContractSquadRoles, "star");
     return "index.html#game?from=studio&chlp=1&sides=" +
-           std::string(menu_route_word(launch_side_select_mode, &is_valid_side_select_mode, "free")) +
-           "&lab=" + std::string(menu_route_word(launch_native_lab, &is_valid_native_lab, "none"));
+           menu_route_word(g.launch.side_select_mode, kSideSelectModes, "free") +
+           "&lab=" + menu_route_word(g.launch.native_lab, kLaunchNativeLabs, "none");
 }
 
 // --- trophies, finances, friendly and media ----------------------------------------------------------------
@@ -213,7 +160,7 @@ constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] 
     group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities"),
     group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe"),
     group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, kPhoneSquadsSettingsLockerConfigFields>("phoneSquadsSettingsLocker"),
-    group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
+    group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, kContractHairLaunchPenaltyConfigFields>("contractHairLaunchPenalty"),
     group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia"),
     group<&MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo"),
 };

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
@@ -18,39 +19,6 @@
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
-
-/// Contract offer, hair editor, match launch and console penalty lab.
-struct ContractHairLaunchPenaltyWorkspaceSnapshot {
-    std::string preset_id = "contract-hair-launch-penalty-ok";
-    std::string contract_squad_role = "star";
-    int contract_weekly_wage = 14000;
-    int contract_duration_years = 3;
-    bool contract_free_agent = false;
-    std::string hair_base_mode = "bald";
-    std::string hair_active_tool = "paint";
-    int hair_brush_px = 18;
-    int hair_part_count = 3;
-    std::string launch_native_lab = "none";
-    std::string launch_side_select_mode = "free";
-    bool launch_online_career_live = false;
-    bool launch_fl_authority = false;
-    std::string penalty_role = "kick";
-    int penalty_player_score = 2;
-    int penalty_opponent_score = 1;
-    bool penalty_sudden_death = false;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_squad_role(std::string_view role);
-    static bool is_valid_hair_base(std::string_view base);
-    static bool is_valid_hair_tool(std::string_view tool);
-    static bool is_valid_native_lab(std::string_view lab);
-    static bool is_valid_side_select_mode(std::string_view mode);
-    static bool is_valid_penalty_role(std::string_view role);
-    /// The penalty mini-game, the hair editor, the transfers or the match page, chosen by the preset.
-    std::string build_contract_hair_launch_penalty_route() const;
-
-    bool operator==(const ContractHairLaunchPenaltyWorkspaceSnapshot&) const = default;
-};
 
 /// The web game's address of the choreography, Zavoni, menu and career API lab for its config as the group holds
 /// it (`group_form` of the config's table): the notifications page, the choreography editor or the menu, chosen by
@@ -80,6 +48,11 @@ std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBoo
 /// value outside what the group accepts gives the page's default.
 std::string build_phone_squads_settings_locker_route(const PhoneSquadsSettingsLockerConfig& group);
 
+/// The web game's address of the contract, hair, launch and penalty lab for its config as the group holds it
+/// (`group_form` of the config's table): the penalty mini-game, the hair editor, the transfers or the match page,
+/// chosen by the preset; a value outside what the group accepts gives the page's default.
+std::string build_contract_hair_launch_penalty_route(const ContractHairLaunchPenaltyConfig& group);
+
 /// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
 /// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
 /// value outside what the group accepts gives the page's default.
@@ -96,9 +69,9 @@ struct MenuHubClubScreenLabWorkspaces {
     FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities = figure_hub_builder_facilities_document_default();
     MilestonesTacticsBootProbeConfig milestones_tactics_boot_probe;
     PhoneSquadsSettingsLockerConfig phone_squads_settings_locker;
-    ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;
-    // The two records that are their director's config start as their groups hold the default config (the
-    // friendly's "started" and "home" as "in_progress" and "host"), so a fresh document reads back equal.
+    ContractHairLaunchPenaltyConfig contract_hair_launch_penalty;
+    // The trophies and cup records start as their groups hold the default config (the friendly's "started" and
+    // "home" as "in_progress" and "host"), so a fresh document reads back equal.
     TrophiesFinancesFriendlyMediaConfig trophies_finances_friendly_media =
         group_form(kTrophiesFinancesFriendlyMediaConfigFields, TrophiesFinancesFriendlyMediaConfig{});
     CupReplayBridgeChoreoConfig cup_replay_bridge_choreo =

@@ -1607,9 +1607,9 @@ TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
     send_contract_hair(lab, tab, lab::studio_live_link(state));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->contract_hair_launch_penalty.contract_weekly_wage, 500000);
+    EXPECT_EQ(saved->contract_hair_launch_penalty.weekly_wage, 500000);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_contract_hair_launch_penalty",
-                                                                            contract_hair_payload(lab.snapshot)}));
+                                                                            contract_hair_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {

@@ -65,17 +65,17 @@ void contract_hair_tool_pick_waits_for_the_part_button(LabPageTest& t) {
     m.director.config.hair.part_count = 3;
     lab::testing::pick(t.page<Module>(), "Sac Araci (9 Arac)", 2);
     EXPECT_EQ(m.director.config.hair.active_tool, "strip");
-    EXPECT_NE(group.hair_active_tool, "strip");
+    EXPECT_NE(group.hair.active_tool, "strip");
     press(t.page<Module>(), "Tepeye 3B Sac Parcasi Ekle");
-    EXPECT_EQ(group.hair_part_count, 4);
-    EXPECT_EQ(group.hair_active_tool, "strip");
+    EXPECT_EQ(group.hair.part_count, 4);
+    EXPECT_EQ(group.hair.active_tool, "strip");
     m.director.config.penalty_role = "kick";
     m.director.config.player_kicks = 0;
     m.director.config.sudden_death = false;
     lab::testing::set_slider(t.page<Module>(), "Penalti Skor (Oyuncu)", 0);
     lab::testing::set_slider(t.page<Module>(), "Penalti Skor (Rakip)", 0);
     press(t.page<Module>(), "Penalti Gol Kaydet");
-    EXPECT_EQ(group.penalty_player_score, 1);
+    EXPECT_EQ(group.player_score, 1);
     EXPECT_EQ(m.tab.status.text.rfind("\xE2\x9C\x93 Penalti GOL kaydedildi [09:05:03] skor=1-0", 0), 0u)
         << m.tab.status.text;
 }

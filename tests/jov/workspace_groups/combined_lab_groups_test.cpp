@@ -88,9 +88,6 @@ CombinedLabGroups late_perturbed() {
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
-                                           true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
-                                           true, "save", 20, 20, true};
     // The labs whose record is their director's config: every group field away from its default, in the form
     // the group holds it; the config's other fields keep their defaults.
     ChoreoZavoniMenuApiConfig& z = w.menu_hub_club_screen.choreo_zavoni_menu_api;
@@ -163,6 +160,24 @@ CombinedLabGroups late_perturbed() {
     p.team_chemistry = 0;
     p.coach_trust = 100;
     p.teammate_id = "playmaker_lirbo";
+    ContractHairLaunchPenaltyConfig& h = w.menu_hub_club_screen.contract_hair_launch_penalty;
+    h.preset_id = "free-agent-hair-clear-route-recover-watch-only";
+    h.squad_role = "rotation";
+    h.weekly_wage = 500000;
+    h.duration_years = 5;
+    h.free_agent = true;
+    h.hair.base_mode = "short";
+    h.hair.active_tool = "removePart";
+    h.hair.brush_px = 48;
+    h.hair.part_count = 64;
+    h.launch.native_lab = "tactical-phase";
+    h.launch.side_select_mode = "versus";
+    h.launch.online_career_live = true;
+    h.launch.fl_authority = true;
+    h.penalty_role = "save";
+    h.player_score = 20;
+    h.opponent_score = 20;
+    h.sudden_death = true;
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -228,7 +243,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kMilestonesTacticsBootProbeConfigFields, w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
                                build_phone_squads_settings_locker_route(group_form(
                                    kPhoneSquadsSettingsLockerConfigFields, w.menu_hub_club_screen.phone_squads_settings_locker)) + "\n" +
-                               w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
+                               build_contract_hair_launch_penalty_route(group_form(
+                                   kContractHairLaunchPenaltyConfigFields, w.menu_hub_club_screen.contract_hair_launch_penalty)) + "\n" +
                                build_trophies_finances_friendly_media_route(group_form(
                                    kTrophiesFinancesFriendlyMediaConfigFields, w.menu_hub_club_screen.trophies_finances_friendly_media)) +
                                "\n" + build_cup_replay_bridge_choreo_route(group_form(
