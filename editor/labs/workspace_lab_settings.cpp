@@ -736,119 +736,17 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
 
     // --- menu, hub, club screens----------------------------------------------------------------------------
-    {
-        using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
-        using D = ChoreoZavoniMenuApiDirector;
-        using C = ChoreoZavoniMenuApiConfig;
-        rows.push_back(lab<R>(
-            "choreoZavoniMenuApi", &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, registered<jov::ChoreoZavoniMenuApiDirector>, preset_id<R, D>(),
-            {cfg<R, D>("choreo_key", &R::choreo_key, &C::choreo_key),
-             cfg<R, D>("choreo_variant_index", &R::choreo_variant_index, &C::choreo_variant_index),
-             cfg<R, D>("choreo_bone_mode", &R::choreo_bone_mode, &C::choreo_bone_mode),
-             cfg<R, D>("choreo_auto_loop", &R::choreo_auto_loop, &C::choreo_auto_loop),
-             cfg<R, D>("zavoni_library_mode", &R::zavoni_library_mode, &C::zavoni_library_mode),
-             cfg<R, D>("zavoni_category", &R::zavoni_category, &C::zavoni_category),
-             cfg<R, D>("zavoni_mirror", &R::zavoni_mirror, &C::zavoni_mirror),
-             cfg<R, D>("zavoni_celebration_pending", &R::zavoni_celebration_pending, &C::zavoni_celebration_pending),
-             to<R, D>("menu_scene", &R::menu_scene, [](auto& d) -> auto& { return d.config.menu.scene; }),
-             to<R, D>("menu_tactics_tab", &R::menu_tactics_tab, [](auto& d) -> auto& { return d.config.menu.tactics_tab; }),
-             to<R, D>("menu_club_id", &R::menu_club_id, [](auto& d) -> auto& { return d.config.menu.club_id; }),
-             to<R, D>("menu_club_name", &R::menu_club_name, [](auto& d) -> auto& { return d.config.menu.club_name; }),
-             to<R, D>("menu_draft_id", &R::menu_draft_id, [](auto& d) -> auto& { return d.config.menu.draft_id; }),
-             cfg<R, D>("career_api_authenticated", &R::career_api_authenticated, &C::career_api_authenticated),
-             cfg<R, D>("career_api_http_status", &R::career_api_http_status, &C::career_api_http_status),
-             cfg<R, D>("career_api_per_page", &R::career_api_per_page, &C::career_api_per_page),
-             cfg<R, D>("career_api_severity", &R::career_api_severity, &C::career_api_severity)}));
-    }
-    {
-        using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
-        using D = FigureHubBuilderFacilitiesDirector;
-        using C = FigureHubBuilderFacilitiesConfig;
-        // The termination due is the facilities summary's result, not a setting.
-        rows.push_back(lab<R>(
-            "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, registered<jov::FigureHubBuilderFacilitiesDirector>, preset_id<R, D>(),
-            {cfg<R, D>("figure_mesh_name", &R::figure_mesh_name, &C::figure_mesh_name),
-             cfg<R, D>("figure_gk_archetype", &R::figure_gk_archetype, &C::gk_archetype),
-             cfg<R, D>("figure_loop", &R::figure_loop, &C::figure_loop),
-             cfg<R, D>("hub_career_id", &R::hub_career_id, &C::hub_career_id),
-             cfg<R, D>("hub_revision", &R::hub_revision, &C::hub_revision),
-             cfg<R, D>("hub_season_sync_state", &R::hub_season_sync_state, &C::hub_season_sync_state),
-             cfg<R, D>("hub_stored_receipts", &R::hub_stored_receipts, &C::hub_stored_receipts),
-             cfg<R, D>("builder_owned_count", &R::builder_owned_count, &C::builder_owned_count),
-             cfg<R, D>("builder_primary_kit_index", &R::builder_primary_kit_index, &C::builder_primary_kit_index),
-             cfg<R, D>("builder_secondary_kit_index", &R::builder_secondary_kit_index, &C::builder_secondary_kit_index),
-             cfg<R, D>("builder_name_error_kind", &R::builder_name_error_kind, &C::builder_name_error_kind),
-             cfg<R, D>("facilities_target_id", &R::facilities_target_id, &C::facilities_target_id),
-             cfg<R, D>("facilities_club_budget", &R::facilities_club_budget, &C::facilities_club_budget),
-             cfg<R, D>("facilities_vacancy_days", &R::facilities_vacancy_days, &C::facilities_vacancy_days)}));
-    }
-    {
-        using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
-        using D = MilestonesTacticsBootProbeDirector;
-        using C = MilestonesTacticsBootProbeConfig;
-        rows.push_back(lab<R>(
-            "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, registered<jov::MilestonesTacticsBootProbeDirector>, preset_id<R, D>(),
-            {cfg<R, D>("fl_weekly_drill_id", &R::fl_weekly_drill_id, &C::weekly_drill_id),
-             cfg<R, D>("fl_medical_treatment_id", &R::fl_medical_treatment_id, &C::medical_treatment_id),
-             cfg<R, D>("fl_fatigue_pct", &R::fl_fatigue_pct, &C::fatigue_pct),
-             cfg<R, D>("fl_balance", &R::fl_balance, &C::balance),
-             cfg<R, D>("tactics_formation", &R::tactics_formation, &C::formation),
-             cfg<R, D>("tactics_defensive_depth", &R::tactics_defensive_depth, &C::defensive_depth),
-             cfg<R, D>("tactics_player_stat", &R::tactics_player_stat, &C::player_ovr),
-             cfg<R, D>("tactics_out_of_position", &R::tactics_out_of_position, &C::out_of_position),
-             cfg<R, D>("boot_route_mode", &R::boot_route_mode, &C::route_mode),
-             cfg<R, D>("boot_draft_corrupted", &R::boot_draft_corrupted, &C::draft_corrupted),
-             cfg<R, D>("boot_frame_perf_frames", &R::boot_frame_perf_frames, &C::frame_perf_frames),
-             cfg<R, D>("probe_roster_mismatches", &R::probe_roster_mismatches, &C::roster_mismatches),
-             cfg<R, D>("probe_cadence_ticks", &R::probe_cadence_ticks, &C::cadence_ticks),
-             cfg<R, D>("probe_inspect_fov", &R::probe_inspect_fov, &C::inspect_fov_deg),
-             cfg<R, D>("probe_rain_intensity", &R::probe_rain_intensity, &C::rain_intensity)}));
-    }
-    {
-        using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
-        using D = PhoneSquadsSettingsLockerDirector;
-        using C = PhoneSquadsSettingsLockerConfig;
-        rows.push_back(lab<R>(
-            "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, registered<jov::PhoneSquadsSettingsLockerDirector>, preset_id<R, D>(),
-            {cfg<R, D>("phone_locale", &R::phone_locale, &C::phone_locale),
-             cfg<R, D>("phone_active_app", &R::phone_active_app, &C::phone_active_app),
-             cfg<R, D>("phone_unread", &R::phone_unread, &C::phone_unread),
-             cfg<R, D>("phone_social_available", &R::phone_social_available, &C::phone_social_available),
-             to<R, D>("squads_tactical_identity", &R::squads_tactical_identity, [](auto& d) -> auto& { return d.config.squads.tactical_identity; }),
-             to<R, D>("squads_player_position", &R::squads_player_position, [](auto& d) -> auto& { return d.config.squads.player_position; }),
-             to<R, D>("squads_player_ovr", &R::squads_player_ovr, [](auto& d) -> auto& { return d.config.squads.player_ovr; }),
-             to<R, D>("squads_view_mode", &R::squads_view_mode, [](auto& d) -> auto& { return d.config.squads.view_mode; }),
-             cfg<R, D>("settings_home_shirt_hex", &R::settings_home_shirt_hex, &C::home_shirt_hex),
-             cfg<R, D>("settings_home_shorts_hex", &R::settings_home_shorts_hex, &C::home_shorts_hex),
-             cfg<R, D>("settings_palette_changed", &R::settings_palette_changed, &C::kit_palette_changed),
-             cfg<R, D>("settings_offline_ai", &R::settings_offline_ai, &C::offline_ai_friendly),
-             cfg<R, D>("locker_team_chemistry", &R::locker_team_chemistry, &C::team_chemistry),
-             cfg<R, D>("locker_coach_trust", &R::locker_coach_trust, &C::coach_trust),
-             cfg<R, D>("locker_teammate_id", &R::locker_teammate_id, &C::teammate_id)}));
-    }
-    {
-        using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
-        using D = ContractHairLaunchPenaltyDirector;
-        using C = ContractHairLaunchPenaltyConfig;
-        rows.push_back(lab<R>(
-            "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, registered<jov::ContractHairLaunchPenaltyDirector>, preset_id<R, D>(),
-            {cfg<R, D>("contract_squad_role", &R::contract_squad_role, &C::squad_role),
-             cfg<R, D>("contract_weekly_wage", &R::contract_weekly_wage, &C::weekly_wage),
-             cfg<R, D>("contract_duration_years", &R::contract_duration_years, &C::duration_years),
-             cfg<R, D>("contract_free_agent", &R::contract_free_agent, &C::free_agent),
-             to<R, D>("hair_base_mode", &R::hair_base_mode, [](auto& d) -> auto& { return d.config.hair.base_mode; }),
-             to<R, D>("hair_active_tool", &R::hair_active_tool, [](auto& d) -> auto& { return d.config.hair.active_tool; }),
-             to<R, D>("hair_brush_px", &R::hair_brush_px, [](auto& d) -> auto& { return d.config.hair.brush_px; }),
-             to<R, D>("hair_part_count", &R::hair_part_count, [](auto& d) -> auto& { return d.config.hair.part_count; }),
-             to<R, D>("launch_native_lab", &R::launch_native_lab, [](auto& d) -> auto& { return d.config.launch.native_lab; }),
-             to<R, D>("launch_side_select_mode", &R::launch_side_select_mode, [](auto& d) -> auto& { return d.config.launch.side_select_mode; }),
-             to<R, D>("launch_online_career_live", &R::launch_online_career_live, [](auto& d) -> auto& { return d.config.launch.online_career_live; }),
-             to<R, D>("launch_fl_authority", &R::launch_fl_authority, [](auto& d) -> auto& { return d.config.launch.fl_authority; }),
-             cfg<R, D>("penalty_role", &R::penalty_role, &C::penalty_role),
-             cfg<R, D>("penalty_player_score", &R::penalty_player_score, &C::player_score),
-             cfg<R, D>("penalty_opponent_score", &R::penalty_opponent_score, &C::opponent_score),
-             cfg<R, D>("penalty_sudden_death", &R::penalty_sudden_death, &C::sudden_death)}));
-    }
+    rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",
+                                                           &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api));
+    // The termination due is the facilities summary's result, not a setting: its row is not taken.
+    rows.push_back(config_lab<FigureHubBuilderFacilitiesDirector>(
+        "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
+    rows.push_back(config_lab<MilestonesTacticsBootProbeDirector>(
+        "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
+    rows.push_back(config_lab<PhoneSquadsSettingsLockerDirector>(
+        "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker));
+    rows.push_back(config_lab<ContractHairLaunchPenaltyDirector>(
+        "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty));
     rows.push_back(config_lab<TrophiesFinancesFriendlyMediaDirector>(
         "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media));
     rows.push_back(config_lab<CupReplayBridgeChoreoDirector>("cupReplayBridgeChoreo",

@@ -357,7 +357,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.audio_control_palette.accent_hex = "#ff0000";
     doc.gamepad_friendly_settlement.online_friendly = true;
     doc.cup_replay_bridge_choreo.human_player_count = 3;
-    doc.milestones_tactics_boot_probe.tactics_player_stat = 91;
+    doc.milestones_tactics_boot_probe.player_ovr = 91;
     doc.calendar_replay.season = 1;
     doc.calendar_replay.total_matchdays = 34;
     doc.calendar_replay.elapsed_days = 40;

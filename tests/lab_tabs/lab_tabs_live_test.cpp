@@ -123,6 +123,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether two records of a config-held lab agree on every row their group holds, as the group writes it (the file
+/// keeps only those; the other members of a record read back are the defaults).
+template <class Table, class C>
+bool same_group(const Table& table, const C& a, const C& b) {
+    for (const auto& row : table)
+        if (jov::is_group_row(row) && jov::group_value(row, a) != jov::group_value(row, b)) return false;
+    return true;
+}
+
 /// One GET over loopback; the body of the answer (empty on failure).
 std::string http_get_body(std::uint16_t port, const std::string& path) {
     const std::string answer = testing::loopback_http_get(port, path);
@@ -596,11 +605,11 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
-    EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
+    EXPECT_TRUE(same_group(jov::kMilestonesTacticsBootProbeConfigFields, saved->milestones_tactics_boot_probe, lab.record));
+    EXPECT_EQ(saved->milestones_tactics_boot_probe.cadence_ticks, 100000);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
-    EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
+    EXPECT_EQ(payload, milestones_probe_payload(lab.record));
     EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
@@ -1349,7 +1358,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.figure_hub_builder_facilities == w.figure_hub_builder_facilities;
+             return same_group(jov::kFigureHubBuilderFacilitiesConfigFields, f.figure_hub_builder_facilities,
+                               w.figure_hub_builder_facilities);
          }},
     };
     for (const Row& row : rows) {
@@ -1610,7 +1620,7 @@ TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->choreo_zavoni_menu_api.career_api_per_page, 100);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_choreo_zavoni_menu_api",
-                                                                            choreo_menu_api_payload(lab.snapshot)}));
+                                                                            choreo_menu_api_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
@@ -1623,7 +1633,7 @@ TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->phone_squads_settings_locker.phone_unread, 150);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_phone_squads_settings_locker",
-                                                                            phone_locker_payload(lab.snapshot)}));
+                                                                            phone_locker_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
@@ -1634,9 +1644,9 @@ TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
     send_contract_hair(lab, tab, lab::studio_live_link(state));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->contract_hair_launch_penalty.contract_weekly_wage, 500000);
+    EXPECT_EQ(saved->contract_hair_launch_penalty.weekly_wage, 500000);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_contract_hair_launch_penalty",
-                                                                            contract_hair_payload(lab.snapshot)}));
+                                                                            contract_hair_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {

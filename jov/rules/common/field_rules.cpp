@@ -66,6 +66,12 @@ void read_text(const json& g, std::string_view key, const FieldRule& rule, std::
     case ReadRule::kFreeText: detail::read_free_text(g, key, field, bytes(rule.hi)); break;
     case ReadRule::kFreeTextOrEmpty: detail::read_free_text_or_empty(g, key, field, bytes(rule.hi)); break;
     case ReadRule::kIdentifier: detail::read_identifier_field(g, key, field); break;
+    case ReadRule::kIdentifierWord:
+        if (const auto it = g.find(key); it != g.end() && it->is_string()) {
+            const std::string& text = it->get_ref<const std::string&>();
+            if (detail::is_identifier(text, bytes(rule.hi))) field = text;
+        }
+        break;
     case ReadRule::kCutChecked: detail::read_cut_checked(g, key, field, bytes(rule.hi), rule.valid); break;
     case ReadRule::kHexColor: detail::read_hex_color_field(g, key, field); break;
     case ReadRule::kHexColorLowered: detail::read_hex_color_lowered(g, key, field); break;

@@ -35,6 +35,7 @@ enum class ReadRule : std::uint8_t {
     kFreeText,           ///< any text cut to hi bytes on a character boundary, stored when not empty
     kFreeTextOrEmpty,    ///< the same, the empty text stored too
     kIdentifier,         ///< a text cut to 48 bytes of ASCII letters, digits, "-" and "_"
+    kIdentifierWord,     ///< a text of 1..hi bytes, each an ASCII letter, digit, "-" or "_", stored whole
     kCutChecked,         ///< a text cut to its first hi bytes, stored when the validator accepts the cut
     kHexColor,           ///< "#" and six hexadecimal digits, stored as given
     kHexColorLowered,    ///< "#" and six hexadecimal digits, stored in lower case
@@ -103,6 +104,11 @@ constexpr Rule<std::string> free_text_or_empty(std::size_t max_bytes) {
     return {{.kind = ReadRule::kFreeTextOrEmpty, .hi = double(max_bytes)}};
 }
 constexpr Rule<std::string> identifier() { return {{.kind = ReadRule::kIdentifier}}; }
+/// A key-like text of 1..max_bytes ASCII letters, digits, "-" and "_", stored as given (a longer one is refused,
+/// never cut).
+constexpr Rule<std::string> identifier_word(std::size_t max_bytes) {
+    return {{.kind = ReadRule::kIdentifierWord, .hi = double(max_bytes)}};
+}
 constexpr Rule<std::string> cut_checked(std::size_t max_bytes, TextCheck valid) {
     return {{.kind = ReadRule::kCutChecked, .hi = double(max_bytes), .valid = valid}};
 }

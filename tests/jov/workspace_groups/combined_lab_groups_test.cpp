@@ -161,23 +161,96 @@ CombinedLabGroups late_perturbed() {
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.choreo_zavoni_menu_api = {"setpieces-online-422-rejected", std::string(64, 'k'), 15, true, false,
-                                     "setpieces", "tackle-reaction", true, true, "audio", "environment", "", std::string(64, 'n'),
-                                     std::string(48, 'd'), false, 503, 100, "danger"};
-    w.menu_hub_club_screen.figure_hub_builder_facilities = {"figure-boots-local-hub-place-only", std::string(48, 'm'), "penalty_center",
-                                            false, -1, 99999, "schedule_incomplete", 96, 32, 7, 0, "similar_taken",
-                                            "console", 9999999, 0, 90};
-    w.menu_hub_club_screen.milestones_tactics_boot_probe = {"tactics-transient-rain-probe", "drill_rondo", "hyperbaric_chamber", 100,
-                                            1000000, "5-3-2", 1, 0, true, "fl_recovery", true, 7200, 16, 100000,
-                                            89.5f, 2.0f};
-    w.menu_hub_club_screen.phone_squads_settings_locker = {"locker-risk-pep-talk-es-phone", "zh", "notifications", 999, false, "direct",
-                                           "CDM", 99, "list", "#000000", "#abcdef", true, true, 0, 100,
-                                           "playmaker_lirbo"};
-    w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
-                                           true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
-                                           true, "save", 20, 20, true};
-    // The two labs whose record is their director's config: every group field away from its default, in the form
+    // The labs whose record is their director's config: every group field away from its default, in the form
     // the group holds it; the config's other fields keep their defaults.
+    ChoreoZavoniMenuApiConfig& z = w.menu_hub_club_screen.choreo_zavoni_menu_api;
+    z.preset_id = "setpieces-online-422-rejected";
+    z.choreo_key = std::string(64, 'k');
+    z.choreo_variant_index = 15;
+    z.choreo_bone_mode = true;
+    z.choreo_auto_loop = false;
+    z.zavoni_library_mode = "setpieces";
+    z.zavoni_category = "tackle-reaction";
+    z.zavoni_mirror = true;
+    z.zavoni_celebration_pending = true;
+    z.menu.scene = "audio";
+    z.menu.tactics_tab = "environment";
+    z.menu.club_id = "";
+    z.menu.club_name = std::string(64, 'n');
+    z.menu.draft_id = std::string(48, 'd');
+    z.career_api_authenticated = false;
+    z.career_api_http_status = 503;
+    z.career_api_per_page = 100;
+    z.career_api_severity = "danger";
+    FigureHubBuilderFacilitiesConfig& f = w.menu_hub_club_screen.figure_hub_builder_facilities;
+    f.preset_id = "figure-boots-local-hub-place-only";
+    f.figure_mesh_name = std::string(48, 'm');
+    f.gk_archetype = "penalty_center";
+    f.figure_loop = false;
+    f.hub_career_id = -1;
+    f.hub_revision = 99999;
+    f.hub_season_sync_state = "schedule_incomplete";
+    f.hub_stored_receipts = 96;
+    f.builder_owned_count = 32;
+    f.builder_primary_kit_index = 7;
+    f.builder_secondary_kit_index = 0;
+    f.builder_name_error_kind = "similar_taken";
+    f.facilities_target_id = "console";
+    f.facilities_club_budget = 9999999;
+    f.facilities_termination_due = 0;
+    f.facilities_vacancy_days = 90;
+    MilestonesTacticsBootProbeConfig& m = w.menu_hub_club_screen.milestones_tactics_boot_probe;
+    m.preset_id = "tactics-transient-rain-probe";
+    m.weekly_drill_id = "drill_rondo";
+    m.medical_treatment_id = "hyperbaric_chamber";
+    m.fatigue_pct = 100;
+    m.balance = 1000000;
+    m.formation = "5-3-2";
+    m.defensive_depth = 1;
+    m.player_ovr = 0;
+    m.out_of_position = true;
+    m.route_mode = "fl_recovery";
+    m.draft_corrupted = true;
+    m.frame_perf_frames = 7200;
+    m.roster_mismatches = 16;
+    m.cadence_ticks = 100000;
+    m.inspect_fov_deg = 89.5;
+    m.rain_intensity = 2.0;
+    PhoneSquadsSettingsLockerConfig& p = w.menu_hub_club_screen.phone_squads_settings_locker;
+    p.preset_id = "locker-risk-pep-talk-es-phone";
+    p.phone_locale = "zh";
+    p.phone_active_app = "notifications";
+    p.phone_unread = 999;
+    p.phone_social_available = false;
+    p.squads.tactical_identity = "direct";
+    p.squads.player_position = "CDM";
+    p.squads.player_ovr = 99;
+    p.squads.view_mode = "list";
+    p.home_shirt_hex = "#000000";
+    p.home_shorts_hex = "#abcdef";
+    p.kit_palette_changed = true;
+    p.offline_ai_friendly = true;
+    p.team_chemistry = 0;
+    p.coach_trust = 100;
+    p.teammate_id = "playmaker_lirbo";
+    ContractHairLaunchPenaltyConfig& h = w.menu_hub_club_screen.contract_hair_launch_penalty;
+    h.preset_id = "free-agent-hair-clear-route-recover-watch-only";
+    h.squad_role = "rotation";
+    h.weekly_wage = 500000;
+    h.duration_years = 5;
+    h.free_agent = true;
+    h.hair.base_mode = "short";
+    h.hair.active_tool = "removePart";
+    h.hair.brush_px = 48;
+    h.hair.part_count = 64;
+    h.launch.native_lab = "tactical-phase";
+    h.launch.side_select_mode = "versus";
+    h.launch.online_career_live = true;
+    h.launch.fl_authority = true;
+    h.penalty_role = "save";
+    h.player_score = 20;
+    h.opponent_score = 20;
+    h.sudden_death = true;
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -239,11 +312,16 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                build_master_host_orchestrator_route(group_form(
                                    kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
-                               w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
-                               w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +
-                               w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
-                               w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
-                               w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
+                               build_choreo_zavoni_menu_api_route(group_form(
+                                   kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
+                               build_figure_hub_builder_facilities_route(group_form(
+                                   kFigureHubBuilderFacilitiesConfigFields, w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
+                               build_milestones_tactics_boot_probe_route(group_form(
+                                   kMilestonesTacticsBootProbeConfigFields, w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
+                               build_phone_squads_settings_locker_route(group_form(
+                                   kPhoneSquadsSettingsLockerConfigFields, w.menu_hub_club_screen.phone_squads_settings_locker)) + "\n" +
+                               build_contract_hair_launch_penalty_route(group_form(
+                                   kContractHairLaunchPenaltyConfigFields, w.menu_hub_club_screen.contract_hair_launch_penalty)) + "\n" +
                                build_trophies_finances_friendly_media_route(group_form(
                                    kTrophiesFinancesFriendlyMediaConfigFields, w.menu_hub_club_screen.trophies_finances_friendly_media)) +
                                "\n" + build_cup_replay_bridge_choreo_route(group_form(
@@ -399,8 +477,8 @@ TEST(CombinedLabGroups, NonFiniteFloatsAreWrittenAsTheValueTheReaderStores) {
     w.mind_training_presentation.mind_manager_tactical.applied_delta = inf;
     w.mind_training_presentation.career_dev_sim_staff.home_possession_pct = nan;
     w.mind_training_presentation.crowd_char_net_globe.target_lon_deg = -inf;
-    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_inspect_fov = inf;
-    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_rain_intensity = nan;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.inspect_fov_deg = inf;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.rain_intensity = nan;
     const json d100 = json::parse(written(w.mind_training_presentation));
     EXPECT_EQ(d100["mindManagerTactical"]["appliedDelta"].get<double>(), -0.5);
     EXPECT_EQ(d100["careerDevSimStaff"]["homePossessionPct"].get<double>(), 34.0);

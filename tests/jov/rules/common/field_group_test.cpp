@@ -191,6 +191,30 @@ TEST(FieldGroup, PayloadRowsAndHintsAreTheRowsOwn) {
     EXPECT_EQ(kGroupLabFields[1].group.read.hi, 7.0);  // the bounds came from the row's limits
 }
 
+// A key-like word is taken whole when every byte is a letter, digit, "-" or "_" and it fits; anything else is
+// refused, never cut.
+TEST(FieldGroup, AnIdentifierWordIsTakenWholeOrNotAtAll) {
+    struct Keyed {
+        std::string key = "start";
+    };
+    static constexpr Field<Keyed> kKeyedFields[] = {
+        field<&Keyed::key>("key").in_group("labKey", identifier_word(8)),
+    };
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"\"ball_2-x\"", "ball_2-x"}, {"\"ABCDEFGH\"", "ABCDEFGH"}, {"\"ABCDEFGHI\"", "start"},
+        {"\"\"", "start"},            {"\"a b\"", "start"},         {"\"k\u00e9y\"", "start"},
+        {"\"a.b\"", "start"},         {"7", "start"},                {"null", "start"},
+    };
+    for (const auto& c : cases) {
+        Keyed keyed;
+        read_group_fields(kKeyedFields, json{{"labKey", json::parse(c.value)}}, keyed);
+        EXPECT_EQ(keyed.key, c.expected) << c.value;
+    }
+}
+
 TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {
     GroupLab lab;
     lab.gain = 0.1f;
