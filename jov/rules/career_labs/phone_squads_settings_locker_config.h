@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/president_phone.h"
 
 namespace quor::jov {
 
@@ -18,10 +19,6 @@ namespace quor::jov {
 inline constexpr std::array<std::string_view, 4> kPhoneSquadsSettingsLockerPresetIds{
     "phone-squads-settings-locker-ok", "phone-badge99-kit-clash-blocked", "all-white-classic-auto-third-kit",
     "locker-risk-pep-talk-es-phone"};
-inline constexpr std::string_view kPhoneLocales[] = {"tr", "en", "es", "zh"};
-/// The phone's apps, in the page's order.
-inline constexpr std::string_view kPresidentPhoneApps[] = {"home",  "social",  "staff", "notifications",
-                                                          "store", "stadium", "club"};
 /// The opponents' tactical identities, in the page's order.
 inline constexpr std::string_view kTacticalIdentities[] = {"balanced", "possession", "pressing", "counter", "direct"};
 inline constexpr std::string_view kSquadViewModes[] = {"list", "pitch"};
