@@ -63,7 +63,6 @@ constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goa
                                                         "spider_cam"};
 constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
-constexpr std::array<std::string_view, 3> kBuilderTargets{"store", "builder", "settings"};
 constexpr std::array<std::string_view, 4> kMacroMoments{"settled-attack", "settled-defence", "attacking-transition",
                                                         "defensive-transition"};
 constexpr std::array<std::string_view, 4> kTacticsPresets{"balanced", "tiki_taka", "gegenpress", "low_block_counter"};
@@ -353,21 +352,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace calendar_replay
-
-namespace club_builder {
-using R = ClubBuilderWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubName", &R::club_name, free_text(48)),
-    field("homeShirtHex", &R::home_shirt_hex, hex_color()),
-    field("homeShortsHex", &R::home_shorts_hex, hex_color()),
-    field("awayShirtHex", &R::away_shirt_hex, hex_color()),
-    field("thirdShirtHex", &R::third_shirt_hex, hex_color()),
-    field("startingBudget", &R::starting_budget, rounded(0, 50000000)),
-    field("ownedCount", &R::owned_count, rounded(0, 32)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace club_builder
 
 namespace tactics_plan_v3_schema5 {
 using R = TacticsPlanV3Schema5Snapshot;
@@ -708,13 +692,9 @@ std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const
            "&speed=" + detail::format_fixed2(static_cast<double>(speed));
 }
 
-bool ClubBuilderWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kBuilderTargets);
-}
-
-std::string ClubBuilderWorkspaceSnapshot::build_club_builder_route() const {
-    if (target_screen == "store") return "index.html#career-store";
-    if (target_screen == "settings") return "index.html#career-settings";
+std::string build_club_builder_route(const ClubBuilderRecord& group) {
+    if (group.target_screen == "store") return "index.html#career-store";
+    if (group.target_screen == "settings") return "index.html#career-settings";
     return "index.html#career-builder";
 }
 
@@ -842,7 +822,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
-    group<&CareerLabWorkspaces::club_builder, club_builder::kRows>("clubBuilder"),
+    group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, tactics_plan_v3_schema5::kRows>("tacticsPlanV3"),
     group<&CareerLabWorkspaces::manager_discipline, manager_discipline::kRows>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),

@@ -1,7 +1,8 @@
 // Snapshot records of the career-side labs and the writer and reader of their workspace groups. Each record
 // is a plain value with its defaults, static validators of its word fields and a route builder giving the web
 // game's relative address of its lab. The reader never fails: a value of the wrong type or outside its list
-// keeps the field, a number out of range is clamped.
+// keeps the field, a number out of range is clamped. A lab whose settings live among its director's own state
+// holds a record of its own beside the director (its field table gives each group row), with a free route builder.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "jov/rules/club/club_builder_record.h"
 
 namespace quor::jov {
 
@@ -300,24 +303,9 @@ struct CalendarReplayWorkspaceSnapshot {
     bool operator==(const CalendarReplayWorkspaceSnapshot&) const = default;
 };
 
-/// Club builder lab: the club's name, kit colours, starting budget and owned items.
-struct ClubBuilderWorkspaceSnapshot {
-    std::string club_name = "Quor Athletic FC";
-    std::string home_shirt_hex = "#16a34a";
-    std::string home_shorts_hex = "#ffffff";
-    std::string away_shirt_hex = "#f8fafc";
-    std::string third_shirt_hex = "#f59e0b";
-    int starting_budget = 120000;
-    int owned_count = 4;
-    std::string target_screen = "builder";
-
-    /// "store", "builder" or "settings".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// The store or settings screen for those targets, else "index.html#career-builder".
-    std::string build_club_builder_route() const;
-
-    bool operator==(const ClubBuilderWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the club builder lab for its record as the group holds it (`group_form` of the
+/// record's table): the store or settings screen for those targets, else "index.html#career-builder".
+std::string build_club_builder_route(const ClubBuilderRecord& group);
 
 /// Tactics plan lab (schema 5): the macro moment, the preset, the focused role and the team instructions.
 struct TacticsPlanV3Schema5Snapshot {
@@ -508,7 +496,7 @@ struct CareerLabWorkspaces {
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
     CalendarReplayWorkspaceSnapshot calendar_replay;
-    ClubBuilderWorkspaceSnapshot club_builder;
+    ClubBuilderRecord club_builder;
     TacticsPlanV3Schema5Snapshot tactics_plan_v3;
     ManagerDisciplineWorkspaceSnapshot manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;

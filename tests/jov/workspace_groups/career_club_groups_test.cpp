@@ -270,7 +270,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.player_development.build_training_route() + "\n" +
                                r.career_sim.build_career_sim_route() + "\n" +
                                r.calendar_replay.build_calendar_replay_route() + "\n" +
-                               r.club_builder.build_club_builder_route() + "\n" +
+                               build_club_builder_route(r.club_builder) + "\n" +
                                r.tactics_plan_v3.build_tactics_v3_route() + "\n" +
                                r.manager_discipline.build_manager_route() + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
@@ -732,7 +732,7 @@ TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
                    {"Store", "index.html#career-builder"}};
     for (const auto& t : builder) {
         r.club_builder.target_screen = t.target;
-        EXPECT_EQ(r.club_builder.build_club_builder_route(), t.route) << t.target;
+        EXPECT_EQ(build_club_builder_route(r.club_builder), t.route) << t.target;
     }
     r.tactics_plan_v3.preset_id = "my preset";
     EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=my%20preset");
