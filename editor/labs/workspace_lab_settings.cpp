@@ -269,19 +269,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
     rows.push_back(record_lab("clubBuilder", &CareerLabWorkspaces::club_builder, kClubBuilderRecordFields,
                               &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
-    {
-        using R = TacticsPlanV3Schema5Snapshot;
-        using D = TacticalPlanV3Director;
-        rows.push_back(lab<R>("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, &FD::tactical_plan_v3_director,
-                              Preset<R, D>{[](D& d, const R& r) { d.apply_tactical_preset(r.preset_id); }}, {},
-                              [](const R& r, D& d) {
-                                  d.set_team_instruction("tempo", r.tempo);
-                                  d.set_team_instruction("lineHeight", r.line_height);
-                                  d.set_team_instruction("pressingIntensity", r.pressing_intensity);
-                                  d.set_team_instruction("passingDirectness", r.passing_directness);
-                                  d.set_team_instruction("offsideTrap", r.offside_trap ? "on" : "off");
-                              }));
-    }
+    rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,
+                              &take_tactics_v3_record, &capture_tactics_v3_record, &FD::tactical_plan_v3_director));
     {
         using R = ManagerDisciplineWorkspaceSnapshot;
         using D = MatchManagerDisciplineDirector;

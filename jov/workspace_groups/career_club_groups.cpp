@@ -63,13 +63,6 @@ constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goa
                                                         "spider_cam"};
 constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
-constexpr std::array<std::string_view, 4> kMacroMoments{"settled-attack", "settled-defence", "attacking-transition",
-                                                        "defensive-transition"};
-constexpr std::array<std::string_view, 4> kTacticsPresets{"balanced", "tiki_taka", "gegenpress", "low_block_counter"};
-constexpr std::array<std::string_view, 3> kTempos{"patient", "balanced", "fast"};
-constexpr std::array<std::string_view, 3> kLineHeights{"low", "standard", "high"};
-constexpr std::array<std::string_view, 4> kPressingIntensities{"low", "standard", "high", "all-out"};
-constexpr std::array<std::string_view, 3> kPassingDirectness{"short", "mixed", "direct"};
 
 constexpr std::array<std::string_view, 7> kManagerActions{"hold",
                                                           "chase-game",
@@ -123,10 +116,6 @@ bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); 
 bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
 bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
 
-bool is_tempo(std::string_view text) { return one_of(text, kTempos); }
-bool is_line_height(std::string_view text) { return one_of(text, kLineHeights); }
-bool is_pressing_intensity(std::string_view text) { return one_of(text, kPressingIntensities); }
-bool is_passing_directness(std::string_view text) { return one_of(text, kPassingDirectness); }
 
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
 
@@ -352,22 +341,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace calendar_replay
-
-namespace tactics_plan_v3_schema5 {
-using R = TacticsPlanV3Schema5Snapshot;
-constexpr GroupField<R> kFields[] = {
-    field("schemaVersion", &R::schema_version, fixed(5)),  // read as schema 5 whatever version it names
-    field("activeMoment", &R::active_moment, word(&R::is_valid_moment)),
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("focusArchetype", &R::focus_archetype, whole_text(1, 40)),
-    field("tempo", &R::tempo, word(&is_tempo)),
-    field("lineHeight", &R::line_height, word(&is_line_height)),
-    field("pressingIntensity", &R::pressing_intensity, word(&is_pressing_intensity)),
-    field("passingDirectness", &R::passing_directness, word(&is_passing_directness)),
-    field("offsideTrap", &R::offside_trap, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace tactics_plan_v3_schema5
 
 namespace manager_discipline {
 using R = ManagerDisciplineWorkspaceSnapshot;
@@ -698,14 +671,8 @@ std::string build_club_builder_route(const ClubBuilderRecord& group) {
     return "index.html#career-builder";
 }
 
-bool TacticsPlanV3Schema5Snapshot::is_valid_moment(std::string_view moment) { return one_of(moment, kMacroMoments); }
-
-bool TacticsPlanV3Schema5Snapshot::is_valid_preset(std::string_view preset) {
-    return one_of(preset, kTacticsPresets);
-}
-
-std::string TacticsPlanV3Schema5Snapshot::build_tactics_v3_route() const {
-    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode(preset_id);
+std::string build_tactics_v3_route(const TacticsV3Record& group) {
+    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode(group.preset_id);
 }
 
 bool ManagerDisciplineWorkspaceSnapshot::is_valid_action(std::string_view action) {
@@ -823,7 +790,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
-    group<&CareerLabWorkspaces::tactics_plan_v3, tactics_plan_v3_schema5::kRows>("tacticsPlanV3"),
+    group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
     group<&CareerLabWorkspaces::manager_discipline, manager_discipline::kRows>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
 
@@ -307,27 +308,9 @@ struct CalendarReplayWorkspaceSnapshot {
 /// record's table): the store or settings screen for those targets, else "index.html#career-builder".
 std::string build_club_builder_route(const ClubBuilderRecord& group);
 
-/// Tactics plan lab (schema 5): the macro moment, the preset, the focused role and the team instructions.
-struct TacticsPlanV3Schema5Snapshot {
-    int schema_version = 5;
-    std::string active_moment = "settled-attack";
-    std::string preset_id = "balanced";
-    std::string focus_archetype = "advanced-forward";
-    std::string tempo = "balanced";
-    std::string line_height = "standard";
-    std::string pressing_intensity = "standard";
-    std::string passing_directness = "mixed";
-    bool offside_trap = false;
-
-    /// "settled-attack", "settled-defence", "attacking-transition" or "defensive-transition".
-    static bool is_valid_moment(std::string_view moment);
-    /// "balanced", "tiki_taka", "gegenpress" or "low_block_counter".
-    static bool is_valid_preset(std::string_view preset);
-    /// The squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
-    std::string build_tactics_v3_route() const;
-
-    bool operator==(const TacticsPlanV3Schema5Snapshot&) const = default;
-};
+/// The web game's address of the tactics V3 lab for its record as the group holds it (`group_form` of the
+/// record's table): the squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
+std::string build_tactics_v3_route(const TacticsV3Record& group);
 
 /// Manager discipline lab: the manager's last action, its evidence and the match's discipline counts.
 struct ManagerDisciplineWorkspaceSnapshot {
@@ -497,7 +480,7 @@ struct CareerLabWorkspaces {
     CareerSimWorkspaceSnapshot career_sim;
     CalendarReplayWorkspaceSnapshot calendar_replay;
     ClubBuilderRecord club_builder;
-    TacticsPlanV3Schema5Snapshot tactics_plan_v3;
+    TacticsV3Record tactics_plan_v3;
     ManagerDisciplineWorkspaceSnapshot manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
     SetPieceProbeWorkspaceSnapshot set_piece_probe;

@@ -271,7 +271,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.career_sim.build_career_sim_route() + "\n" +
                                r.calendar_replay.build_calendar_replay_route() + "\n" +
                                build_club_builder_route(r.club_builder) + "\n" +
-                               r.tactics_plan_v3.build_tactics_v3_route() + "\n" +
+                               build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
                                r.manager_discipline.build_manager_route() + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
                                r.set_piece_probe.build_setpiece_lab_route() + "\n" +
@@ -716,7 +716,7 @@ TEST(CareerClubGroups, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
         detail::read_career_club_groups(json::parse(c.document), r);
         EXPECT_EQ(r.tactics_plan_v3.schema_version, c.version) << c.document;
         r.tactics_plan_v3.schema_version = 5;
-        EXPECT_EQ(r.tactics_plan_v3, TacticsPlanV3Schema5Snapshot{}) << c.document;
+        EXPECT_EQ(r.tactics_plan_v3, TacticsV3Record{}) << c.document;
     }
 }
 
@@ -735,9 +735,9 @@ TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
         EXPECT_EQ(build_club_builder_route(r.club_builder), t.route) << t.target;
     }
     r.tactics_plan_v3.preset_id = "my preset";
-    EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=my%20preset");
+    EXPECT_EQ(build_tactics_v3_route(r.tactics_plan_v3), "index.html#career-squad?tactics=v3&preset=my%20preset");
     r.tactics_plan_v3.preset_id = "";
-    EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=");
+    EXPECT_EQ(build_tactics_v3_route(r.tactics_plan_v3), "index.html#career-squad?tactics=v3&preset=");
 }
 
 TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
