@@ -271,13 +271,9 @@ std::vector<WorkspaceLabRow> build_rows() {
                               &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
     rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,
                               &take_tactics_v3_record, &capture_tactics_v3_record, &FD::tactical_plan_v3_director));
-    {
-        using R = ManagerDisciplineWorkspaceSnapshot;
-        using D = MatchManagerDisciplineDirector;
-        rows.push_back(lab<R>("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
-                              registered<jov::MatchManagerDisciplineDirector>, Preset<R, D>{}, {},
-                              [](const R& r, D& d) { d.owner_locked_player_id = r.owner_sub_locked ? "p10" : ""; }));
-    }
+    rows.push_back(record_lab("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
+                              kManagerDisciplineRecordFields, &take_manager_discipline_record,
+                              &capture_manager_discipline_record, registered<jov::MatchManagerDisciplineDirector>));
     {
         using R = AnimTuningWorkspaceSnapshot;
         using D = SkeletalAnimTuningDirector;

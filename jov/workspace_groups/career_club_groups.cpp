@@ -64,14 +64,6 @@ constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goa
 constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
 
-constexpr std::array<std::string_view, 7> kManagerActions{"hold",
-                                                          "chase-game",
-                                                          "protect-lead",
-                                                          "threat-response",
-                                                          "conserve-energy",
-                                                          "request-formation-review",
-                                                          "request-substitution-review"};
-
 // A relative clip path: 1..140 bytes, not starting at the root, never stepping up a folder.
 bool is_clip_path(std::string_view path) {
     return !path.empty() && path.size() <= 140 && path[0] != '/' && path.find("..") == std::string_view::npos;
@@ -341,20 +333,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace calendar_replay
-
-namespace manager_discipline {
-using R = ManagerDisciplineWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("lastAction", &R::last_action, word(&R::is_valid_action)),
-    field("evidenceQuality", &R::evidence_quality, fraction(0.0f, 1.0f)),
-    field("cooldownMs", &R::cooldown_ms, truncated(30000, 180000)),
-    field("substitutionsUsed", &R::substitutions_used, truncated(0, 3)),
-    field("yellowCards", &R::yellow_cards, truncated(0, 11)),
-    field("redCards", &R::red_cards, truncated(0, 5)),
-    field("ownerSubLocked", &R::owner_sub_locked, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace manager_discipline
 
 namespace anim_tuning {
 using R = AnimTuningWorkspaceSnapshot;
@@ -675,12 +653,8 @@ std::string build_tactics_v3_route(const TacticsV3Record& group) {
     return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode(group.preset_id);
 }
 
-bool ManagerDisciplineWorkspaceSnapshot::is_valid_action(std::string_view action) {
-    return one_of(action, kManagerActions);
-}
-
-std::string ManagerDisciplineWorkspaceSnapshot::build_manager_route() const {
-    return "index.html#game?managerAction=" + detail::percent_encode(last_action) + "&skip=1";
+std::string build_manager_route(const ManagerDisciplineRecord& group) {
+    return "index.html#game?managerAction=" + detail::percent_encode(group.last_action) + "&skip=1";
 }
 
 bool AnimTuningWorkspaceSnapshot::is_valid_speed(float speed) {
@@ -791,7 +765,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
-    group<&CareerLabWorkspaces::manager_discipline, manager_discipline::kRows>("managerDiscipline"),
+    group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
     group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),

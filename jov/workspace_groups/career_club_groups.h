@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
@@ -312,24 +313,10 @@ std::string build_club_builder_route(const ClubBuilderRecord& group);
 /// record's table): the squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
 std::string build_tactics_v3_route(const TacticsV3Record& group);
 
-/// Manager discipline lab: the manager's last action, its evidence and the match's discipline counts.
-struct ManagerDisciplineWorkspaceSnapshot {
-    std::string last_action = "hold";
-    float evidence_quality = 0.75f;
-    int cooldown_ms = 30000;
-    int substitutions_used = 0;
-    int yellow_cards = 0;
-    int red_cards = 0;
-    bool owner_sub_locked = false;
-
-    /// "hold", "chase-game", "protect-lead", "threat-response", "conserve-energy", "request-formation-review"
-    /// or "request-substitution-review".
-    static bool is_valid_action(std::string_view action);
-    /// The live match with the action as stored (percent-encoded, not checked), skipping the intro.
-    std::string build_manager_route() const;
-
-    bool operator==(const ManagerDisciplineWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the manager and discipline lab for its record as the group holds it (`group_form`
+/// of the record's table): the live match with the action as stored (percent-encoded, not checked), skipping the
+/// intro.
+std::string build_manager_route(const ManagerDisciplineRecord& group);
 
 /// Animation tuning lab: the clip, playback speed and mirroring, the AI motion layer and the phase window.
 struct AnimTuningWorkspaceSnapshot {
@@ -481,7 +468,7 @@ struct CareerLabWorkspaces {
     CalendarReplayWorkspaceSnapshot calendar_replay;
     ClubBuilderRecord club_builder;
     TacticsV3Record tactics_plan_v3;
-    ManagerDisciplineWorkspaceSnapshot manager_discipline;
+    ManagerDisciplineRecord manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;

@@ -272,7 +272,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.calendar_replay.build_calendar_replay_route() + "\n" +
                                build_club_builder_route(r.club_builder) + "\n" +
                                build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
-                               r.manager_discipline.build_manager_route() + "\n" +
+                               build_manager_route(r.manager_discipline) + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
                                r.set_piece_probe.build_setpiece_lab_route() + "\n" +
                                r.play_style_adapter.build_adapter_route() + "\n" +
@@ -743,9 +743,9 @@ TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
 TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
     CareerLabWorkspaces r;
     r.manager_discipline.last_action = "";
-    EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=&skip=1");
+    EXPECT_EQ(build_manager_route(r.manager_discipline), "index.html#game?managerAction=&skip=1");
     r.manager_discipline.last_action = "a b";
-    EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=a%20b&skip=1");
+    EXPECT_EQ(build_manager_route(r.manager_discipline), "index.html#game?managerAction=a%20b&skip=1");
 
     const struct {
         float speed, amount;
