@@ -9,7 +9,8 @@ untie, in any folder), when a library's CMake dependencies disagree with its inc
 never includes), or when the studio state's header (editor/editor_state.h), which some two hundred files include,
 grows heavy: more than 20 #include lines, or a header it reaches through project includes that is a rule-model
 director's (a file name with "director" in it, anything under jov/directors/, or under jov/rules/ but
-jov/rules/common/ and a lab's settings record, `*_config.h`, which the workspace document holds); the message
+jov/rules/common/ and a lab's settings record, `*_config.h`, or the group record of a lab whose settings live in
+its director's state, `*_record.h`, both plain data the workspace document holds); the message
 names the chain of includes.
 
 Floors, lowest first: engine/core < engine/components < engine/assets < engine/scene < the other engine
@@ -69,8 +70,9 @@ def director_header(path):
     """Whether a header is a rule-model director's, which the studio state's header must never reach."""
     if "director" in os.path.basename(path) or path.startswith("jov/directors/"):
         return True
-    # A lab's settings record is plain data the workspace document holds as its group; the rules stay out.
-    settings = os.path.basename(path).endswith("_config.h")
+    # A lab's settings record (or the group record of a lab whose settings live in its director's state) is plain
+    # data the workspace document holds as its group; the rules stay out.
+    settings = os.path.basename(path).endswith(("_config.h", "_record.h"))
     return path.startswith("jov/rules/") and not path.startswith("jov/rules/common/") and not settings
 
 
@@ -421,6 +423,11 @@ def self_test():
          {"editor/editor_state.h": '#include "jov/workspace/doc.h"\n',
           "jov/workspace/doc.h": '#include "jov/rules/career/season_config.h"\n',
           "jov/rules/career/season_config.h": '#include "jov/rules/common/kit.h"\n', "jov/rules/common/kit.h": ""}, "",
+         None),
+        ("the studio state reaching a lab's group record through the workspace document",
+         {"editor/editor_state.h": '#include "jov/workspace/doc.h"\n',
+          "jov/workspace/doc.h": '#include "jov/rules/career/season_record.h"\n',
+          "jov/rules/career/season_record.h": '#include "jov/rules/common/kit.h"\n', "jov/rules/common/kit.h": ""}, "",
          None),
         ("the studio state reaching the rule models' common kit only",
          {"editor/editor_state.h": '#include "jov/rules/common/kit.h"\n#include <vector>\n',

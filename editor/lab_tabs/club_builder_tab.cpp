@@ -14,6 +14,7 @@
 #include "engine/world/team_kit.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
+#include "jov/rules/club/club_builder_record.h"
 #include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
@@ -25,20 +26,9 @@ using lab::LabText;
 using lab::pick;
 
 using Director = jov::ClubBuilderDirector;
-using Snapshot = jov::ClubBuilderWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kClubBuilderRecordFields;
 
 constexpr std::string_view kRoles[] = {"ALL", "GK", "DEF", "MID", "FWD"};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"clubName", &Snapshot::club_name},
-    {"homeShirtHex", &Snapshot::home_shirt_hex},
-    {"homeShortsHex", &Snapshot::home_shorts_hex},
-    {"awayShirtHex", &Snapshot::away_shirt_hex},
-    {"thirdShirtHex", &Snapshot::third_shirt_hex},
-    {"startingBudget", &Snapshot::starting_budget},
-    {"ownedCount", &Snapshot::owned_count},
-    {"targetScreen", &Snapshot::target_screen},
-};
 
 /// The green a colour editor shows for a text that is not a colour.
 constexpr std::uint32_t kFallbackGreen = 0x16A34A;
@@ -137,21 +127,7 @@ std::array<std::string, 3> club_builder_sort_labels(Language lang) {
             std::string(pick(kText.sorts[2], lang))};
 }
 
-void copy_club_builder(const ClubBuilderLab& lab) {
-    const Director& d = lab.director;
-    Snapshot& s = lab.snapshot;
-    s.club_name = d.identity.club_name;
-    s.home_shirt_hex = d.identity.home_shirt_hex;
-    s.home_shorts_hex = d.identity.home_shorts_hex;
-    s.away_shirt_hex = d.identity.away_shirt_hex;
-    s.third_shirt_hex = d.identity.third_shirt_hex;
-    s.starting_budget = d.starting_budget;
-    s.owned_count = static_cast<int>(d.owned_ids.size());
-}
-
-std::string club_builder_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
-}
+std::string club_builder_payload(const jov::ClubBuilderRecord& record) { return lab::rows_payload(kFields, record); }
 
 std::array<float, 3> builder_colour_channels(std::string_view hex) {
     const KitRgb01 rgb = kit_hex_to_rgb01(jov::parse_hex_color_to_int(hex, kFallbackGreen));
@@ -215,7 +191,7 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
     home.gk_kit_color = vec_of(jov::ClubOverrideSnapshot::hex_to_rgb01(id.third_shirt_hex));
     if (stage.matchup) stage.matchup();
     if (stage.target.live_view != nullptr) *stage.target.live_view = false;
-    copy_club_builder(lab);
+    jov::capture_club_builder_record(lab.director, lab.record);
     lab::set_status(tab.status, lab::StampPlace::Front, true,
                     std::string(pick(kText.applied, lang)) + id.club_name + " (" + id.home_shirt_hex + " / 3rd " +
                         id.third_shirt_hex + ")");
@@ -225,7 +201,7 @@ bool apply_club_identity_3d(const ClubBuilderLab& lab, ClubBuilderTabState& tab,
 int claim_club_builder_pack(const ClubBuilderLab& lab, ClubBuilderTabState& tab, std::string_view pack_id,
                             Language lang) {
     const int added = lab.director.claim_credit_package(pack_id);
-    copy_club_builder(lab);
+    jov::capture_club_builder_record(lab.director, lab.record);
     lab::set_status(tab.status, lab::StampPlace::Front, added > 0,
                     std::string(pick(kText.claimed, lang)) + std::to_string(added));
     return added;
@@ -235,7 +211,7 @@ bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& t
                                Language lang) {
     const std::optional<jov::BuilderMarketPlayer> player = lab.director.find_player(player_id);
     const bool drafted = lab.director.select_player(player_id);
-    copy_club_builder(lab);
+    jov::capture_club_builder_record(lab.director, lab.record);
     if (drafted && player)
         lab::set_status(
             tab.status, lab::StampPlace::Front, true,
@@ -247,15 +223,16 @@ bool draft_club_builder_player(const ClubBuilderLab& lab, ClubBuilderTabState& t
 
 void reset_club_builder_draft(const ClubBuilderLab& lab, ClubBuilderTabState& tab, Language lang) {
     lab.director.reset_default_draft(kResetBudget);
-    copy_club_builder(lab);
+    jov::capture_club_builder_record(lab.director, lab.record);
     lab::set_status(tab.status, lab::StampPlace::Front, true, pick(kText.reset_done, lang));
 }
 
 bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
                        Language lang) {
     const lab::LabSendOutcome outcome =
-        lab::send_lab(link, "apply_club_builder", [&lab] { copy_club_builder(lab); },
-                      [&lab] { return club_builder_payload(lab.snapshot); });
+        lab::send_lab(link, "apply_club_builder",
+                      [&lab] { jov::capture_club_builder_record(lab.director, lab.record); },
+                      [&lab] { return club_builder_payload(lab.record); });
     const lab::LabStatus said = lab::sync_report(outcome, kText.synced, lang, kText.sync_failed);
     lab::set_status(tab.status, lab::StampPlace::Front, said.ok, said.text);
     return outcome.saved;
@@ -264,10 +241,11 @@ bool sync_club_builder(const ClubBuilderLab& lab, ClubBuilderTabState& tab, cons
 std::string open_club_builder_screen(const ClubBuilderLab& lab, ClubBuilderTabState& tab, const lab::LabLiveLink& link,
                                      std::string_view screen, Language lang) {
     const auto copy = [&] {
-        copy_club_builder(lab);
-        lab.snapshot.target_screen = std::string(screen);
+        jov::capture_club_builder_record(lab.director, lab.record);
+        lab.record.target_screen = std::string(screen);
     };
-    const std::string route = lab::open_lab_route(link, copy, [&] { return lab.snapshot.build_club_builder_route(); });
+    const std::string route = lab::open_lab_route(
+        link, copy, [&] { return jov::build_club_builder_route(jov::group_form(kFields, lab.record)); });
     const lab::PayloadEntry entries[] = {{"targetScreen", std::string(screen)}};
     lab::queue_lab_command(link, "open_club_builder_screen", lab::build_payload(entries));
     lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.opened, lang)) + route);

@@ -19,17 +19,17 @@
 
 namespace quor::jov {
 class ClubBuilderDirector;
-struct ClubBuilderWorkspaceSnapshot;
+struct ClubBuilderRecord;
 struct ClubOverrideSnapshot;
 struct ClubSquad;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record.
 struct ClubBuilderLab {
     jov::ClubBuilderDirector& director;
-    jov::ClubBuilderWorkspaceSnapshot& snapshot;
+    jov::ClubBuilderRecord& record;
 };
 
 /// The role filter's items: "ALL", "GK", "DEF", "MID", "FWD".
@@ -37,11 +37,8 @@ std::span<const std::string_view> club_builder_roles();
 /// The sort combo's labels in the language.
 std::array<std::string, 3> club_builder_sort_labels(Language lang);
 
-/// Copies the director's name, four shirt colours, starting budget and number of owned players into the group
-/// (the group's target screen stays).
-void copy_club_builder(const ClubBuilderLab& lab);
-/// The payload of "apply_club_builder" from the group: its eight values.
-std::string club_builder_payload(const jov::ClubBuilderWorkspaceSnapshot& snapshot);
+/// The payload of "apply_club_builder" from the group record: its eight rows, as the group writes them.
+std::string club_builder_payload(const jov::ClubBuilderRecord& record);
 
 /// What a colour editor shows for a colour text: its channels in 0..1, the builder's green for a text that is not
 /// a colour.
@@ -68,6 +65,9 @@ struct ClubIdentityStage {
 /// The identity step over the page's context: the studio's override and squads, its club match-up, the stage target
 /// with the unsaved-changes guard.
 ClubIdentityStage club_identity_stage(LabPageContext& ctx);
+
+// "The copy" below: the group record takes the director's name, four shirt colours, starting budget and drafted
+// count (jov::capture_club_builder_record); the record's screen stays.
 
 /// The identity button: the override and the home squad take the club's name, code and colours, the match-up
 /// dresses the stadium (loaded unless a football venue is), the live view goes off, the copy runs and the

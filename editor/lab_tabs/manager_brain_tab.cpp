@@ -12,6 +12,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/manager_brain_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -19,9 +20,10 @@
 namespace quor::editor {
 namespace {
 
-using jov::ManagerDisciplineWorkspaceSnapshot;
 using lab::LabText;
 using lab::pick;
+
+constexpr const auto& kFields = jov::kManagerDisciplineRecordFields;
 
 constexpr ManagerScenario kScenarios[] = {
     {"chase", {"0-2 Chase Game", "0-2 Gol Ara"}},
@@ -29,16 +31,6 @@ constexpr ManagerScenario kScenarios[] = {
     {"threat", {"High Threat", "Yüksek Tehdit"}},
     {"fatigue", {"Exhausted (Sub)", "Yorgun Kadro (Değ.)"}},
     {"formation", {"Formation Review", "Diziliş Uyumsuz"}},
-};
-
-constexpr lab::PayloadKey<ManagerDisciplineWorkspaceSnapshot> kPayload[] = {
-    {"lastAction", &ManagerDisciplineWorkspaceSnapshot::last_action},
-    {"evidenceQuality", &ManagerDisciplineWorkspaceSnapshot::evidence_quality},
-    {"cooldownMs", &ManagerDisciplineWorkspaceSnapshot::cooldown_ms},
-    {"substitutionsUsed", &ManagerDisciplineWorkspaceSnapshot::substitutions_used},
-    {"yellowCards", &ManagerDisciplineWorkspaceSnapshot::yellow_cards},
-    {"redCards", &ManagerDisciplineWorkspaceSnapshot::red_cards},
-    {"ownerSubLocked", &ManagerDisciplineWorkspaceSnapshot::owner_sub_locked},
 };
 
 /// The evidence sliders: label, field, range.
@@ -57,7 +49,6 @@ constexpr EvidenceSlider kSliders[] = {
 };
 
 constexpr std::string_view kCommand = "apply_manager_discipline";
-constexpr std::string_view kOwnerLockedPlayer = "p10";
 
 constexpr struct {
     LabText header{"JOV 2027 Manager Brain V3, 3-Sub Lineup & Referee Discipline Lab (Live 3D Pitch)",
@@ -127,8 +118,8 @@ lab::ColumnLabSteps manager_brain_steps(const ManagerBrainLab& lab, const Manage
     lab::ColumnLabSteps s;
     s.copy = [&lab, &tab] { copy_manager_brain(lab, tab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return manager_brain_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_manager_route(); };
+    s.payload = [&lab] { return manager_brain_payload(lab.record); };
+    s.route = [&lab] { return jov::build_manager_route(jov::group_form(kFields, lab.record)); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
@@ -139,18 +130,13 @@ std::span<const ManagerScenario> manager_brain_scenarios() { return kScenarios; 
 int manager_confidence_percent(double confidence) { return static_cast<int>(confidence * 100.0); }
 
 void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& tab) {
-    ManagerDisciplineWorkspaceSnapshot& s = lab.snapshot;
-    s.last_action = std::string(jov::manager_action_v3_id(lab.director.last_decision.action));
-    s.evidence_quality = static_cast<float>(tab.policy.evidence_quality);
-    s.cooldown_ms = static_cast<int>(tab.policy.cooldown_ms);
-    s.substitutions_used = lab.director.substitutions_used;
-    s.yellow_cards = lab.director.yellows;
-    s.red_cards = lab.director.reds;
-    s.owner_sub_locked = tab.owner_lock;
+    jov::capture_manager_discipline_record(lab.director, lab.record);
+    lab.record.evidence_quality = static_cast<float>(tab.policy.evidence_quality);
+    lab.record.cooldown_ms = static_cast<int>(tab.policy.cooldown_ms);
 }
 
-std::string manager_brain_payload(const ManagerDisciplineWorkspaceSnapshot& snapshot) {
-    return lab::snapshot_payload<ManagerDisciplineWorkspaceSnapshot>(kPayload, snapshot);
+std::string manager_brain_payload(const jov::ManagerDisciplineRecord& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& d, Language lang) {
@@ -209,7 +195,7 @@ bool apply_manager_to_tactics(const ManagerBrainLab& lab, ManagerBrainTabState& 
 
 void set_manager_owner_lock(const ManagerBrainLab& lab, ManagerBrainTabState& tab, bool on, Language lang) {
     tab.owner_lock = on;
-    lab.director.owner_locked_player_id = on ? std::string(kOwnerLockedPlayer) : std::string();
+    lab.director.owner_locked_player_id = on ? std::string(jov::kOwnerLockedPlayerId) : std::string();
     copy_manager_brain(lab, tab);
     report(tab, true, std::string(pick(on ? kText.lock_on : kText.lock_off, lang)));
 }

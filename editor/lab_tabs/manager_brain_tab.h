@@ -16,7 +16,7 @@
 namespace quor::jov {
 class MatchManagerDisciplineDirector;
 class TacticalPlanV3Director;
-struct ManagerDisciplineWorkspaceSnapshot;
+struct ManagerDisciplineRecord;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -24,7 +24,7 @@ namespace quor::editor {
 /// The parts the tab acts on; the tactics director receives an applied decision.
 struct ManagerBrainLab {
     jov::MatchManagerDisciplineDirector& director;
-    jov::ManagerDisciplineWorkspaceSnapshot& snapshot;
+    jov::ManagerDisciplineRecord& record;  ///< its workspace group record
     jov::TacticalPlanV3Director& tactics;
 };
 
@@ -38,10 +38,11 @@ std::span<const ManagerScenario> manager_brain_scenarios();
 /// A decision's confidence as a whole percentage, cut and not rounded.
 int manager_confidence_percent(double confidence);
 
-/// Copies the decision, the policy, the counts and the lock into the group.
+/// Copies the director's decision, counts and lock into the group record (jov::capture_manager_discipline_record),
+/// then the lab's policy.
 void copy_manager_brain(const ManagerBrainLab& lab, const ManagerBrainTabState& tab);
-/// The payload of "apply_manager_discipline" from the group.
-std::string manager_brain_payload(const jov::ManagerDisciplineWorkspaceSnapshot& snapshot);
+/// The payload of "apply_manager_discipline" from the group record: its seven rows, as the group writes them.
+std::string manager_brain_payload(const jov::ManagerDisciplineRecord& record);
 /// The summary line: on pitch, subs, cards, the clutch clock and the last decision with its confidence.
 std::string manager_brain_summary(const jov::MatchManagerDisciplineDirector& director, Language lang);
 /// "#<shirt> <name>" with " [RED]" or " [Y]" for a starter, " [OUT]" for a bench player subbed off earlier.

@@ -13,41 +13,23 @@
 #include "editor/labs/tactics_v3_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/tactics/tactics_v3_record.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
 namespace {
 
 using jov::TacticalMacroMomentV3;
-using jov::TacticsPlanV3Schema5Snapshot;
 using lab::LabText;
 using lab::pick;
+
+constexpr const auto& kFields = jov::kTacticsV3RecordFields;
 
 constexpr TacticsV3Preset kPresets[] = {
     {"balanced", {"Balanced 4-3-3", "Dengeli 4-3-3"}},
     {"gegenpress", {"Gegenpress", "Gegenpress"}},
     {"tiki_taka", {"Tiki-Taka", "Tiki-Taka"}},
     {"low_block_counter", {"Low-Block Counter", "Alçak Blok Kontra"}},
-};
-
-constexpr lab::PayloadKey<TacticsPlanV3Schema5Snapshot> kPayload[] = {
-    {"schemaVersion", &TacticsPlanV3Schema5Snapshot::schema_version},
-    {"activeMoment", &TacticsPlanV3Schema5Snapshot::active_moment},
-    {"presetId", &TacticsPlanV3Schema5Snapshot::preset_id},
-    {"focusArchetype", &TacticsPlanV3Schema5Snapshot::focus_archetype},
-    {"tempo", &TacticsPlanV3Schema5Snapshot::tempo},
-    {"lineHeight", &TacticsPlanV3Schema5Snapshot::line_height},
-    {"pressingIntensity", &TacticsPlanV3Schema5Snapshot::pressing_intensity},
-    {"passingDirectness", &TacticsPlanV3Schema5Snapshot::passing_directness},
-    {"offsideTrap", &TacticsPlanV3Schema5Snapshot::offside_trap},
-};
-
-/// The instructions the group mirrors, by their keys.
-constexpr std::pair<std::string_view, std::string TacticsPlanV3Schema5Snapshot::*> kCopiedInstructions[] = {
-    {"tempo", &TacticsPlanV3Schema5Snapshot::tempo},
-    {"lineHeight", &TacticsPlanV3Schema5Snapshot::line_height},
-    {"pressingIntensity", &TacticsPlanV3Schema5Snapshot::pressing_intensity},
-    {"passingDirectness", &TacticsPlanV3Schema5Snapshot::passing_directness},
 };
 
 constexpr TacticalMacroMomentV3 kMoments[] = {TacticalMacroMomentV3::SettledAttack,
@@ -117,33 +99,27 @@ std::string format2(std::string_view format, double a, double b, double c, doubl
 lab::ColumnLabSteps tactics_v3_steps(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
     lab::ColumnLabSteps s;
     s.copy = [&lab, &tab] { copy_tactics_v3(lab, tab); };
-    s.payload = [&lab] { return tactics_v3_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_tactics_v3_route(); };
+    s.payload = [&lab] { return tactics_v3_payload(lab.record); };
+    s.route = [&lab] { return jov::build_tactics_v3_route(jov::group_form(kFields, lab.record)); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
 }
 
 std::span<const TacticsV3Preset> tactics_v3_presets() { return kPresets; }
-std::span<const lab::PayloadKey<TacticsPlanV3Schema5Snapshot>> tactics_v3_payload_keys() { return kPayload; }
 
 void copy_tactics_v3(const TacticsV3Lab& lab, const TacticsV3TabState& tab) {
-    TacticsPlanV3Schema5Snapshot& s = lab.snapshot;
-    s.schema_version = 5;
-    s.active_moment = std::string(jov::tactical_macro_moment_id(tab.moment));
-    s.focus_archetype = lab.director.slots[selected_slot(lab, tab)].archetype;
-    for (const auto& [key, field] : kCopiedInstructions) s.*field = lab.director.team_instruction_value(key);
-    s.offside_trap = lab.director.team_instruction_value("offsideTrap") == "on";
+    jov::capture_tactics_v3_record(lab.director, lab.record);
+    lab.record.active_moment = std::string(jov::tactical_macro_moment_id(tab.moment));
+    lab.record.focus_archetype = lab.director.slots[selected_slot(lab, tab)].archetype;
 }
 
-std::string tactics_v3_payload(const TacticsPlanV3Schema5Snapshot& snapshot) {
-    return lab::snapshot_payload<TacticsPlanV3Schema5Snapshot>(kPayload, snapshot);
-}
+std::string tactics_v3_payload(const jov::TacticsV3Record& record) { return lab::rows_payload(kFields, record); }
 
 void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, Language lang) {
     if (row >= std::size(kPresets)) return;
     lab.director.apply_tactical_preset(kPresets[row].id);
-    lab.snapshot.preset_id = std::string(kPresets[row].id);
+    lab.record.preset_id = std::string(kPresets[row].id);
     copy_tactics_v3(lab, tab);
     report(tab, true, std::string(pick(kText.preset_loaded, lang)) + std::string(pick(kPresets[row].label, lang)));
 }
@@ -194,7 +170,7 @@ std::string open_tactics_v3(const TacticsV3Lab& lab, TacticsV3TabState& tab, con
                             Language lang) {
     const std::string route = lab::open_column_lab(tactics_v3_steps(lab, tab), tab.status, link, lang);
     // The game's screen follows the preset the route was opened with.
-    const lab::PayloadEntry preset[] = {{"presetId", lab::PayloadValue{lab.snapshot.preset_id}}};
+    const lab::PayloadEntry preset[] = {{"presetId", lab::PayloadValue{lab.record.preset_id}}};
     if (link.queue_command) link.queue_command(kOpenCommand, lab::build_payload(preset));
     return route;
 }

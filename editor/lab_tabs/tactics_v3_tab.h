@@ -16,15 +16,15 @@
 
 namespace quor::jov {
 class TacticalPlanV3Director;
-struct TacticsPlanV3Schema5Snapshot;
+struct TacticsV3Record;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record.
 struct TacticsV3Lab {
     jov::TacticalPlanV3Director& director;
-    jov::TacticsPlanV3Schema5Snapshot& snapshot;
+    jov::TacticsV3Record& record;
 };
 
 /// One preset button: the director's preset id and its label.
@@ -33,14 +33,12 @@ struct TacticsV3Preset {
     lab::LabText label;
 };
 std::span<const TacticsV3Preset> tactics_v3_presets();
-/// The payload keys of "apply_tactics_v3_schema5".
-std::span<const lab::PayloadKey<jov::TacticsPlanV3Schema5Snapshot>> tactics_v3_payload_keys();
 
-/// Copies the plan into the group: schema 5, the active moment, the selected slot's archetype, four instruction
-/// values and the offside trap; never the preset id.
+/// Copies the plan into the group record (jov::capture_tactics_v3_record: schema 5, four instruction values and the
+/// offside trap), then the lab's active moment and the selected slot's archetype; never the preset id.
 void copy_tactics_v3(const TacticsV3Lab& lab, const TacticsV3TabState& tab);
-/// The payload of "apply_tactics_v3_schema5" from the group.
-std::string tactics_v3_payload(const jov::TacticsPlanV3Schema5Snapshot& snapshot);
+/// The payload of "apply_tactics_v3_schema5" from the group record: its nine rows, as the group writes them.
+std::string tactics_v3_payload(const jov::TacticsV3Record& record);
 
 /// Preset button `row`: applies it, names it in the group, copies and reports its label.
 void press_tactics_v3_preset(const TacticsV3Lab& lab, TacticsV3TabState& tab, std::size_t row, Language lang);

@@ -209,6 +209,54 @@ WorkspaceLabRow config_lab(std::string_view group,
     return row;
 }
 
+/// Moves a record's row away from the value it holds: a text of a word list to the list's next word (a director
+/// that takes only listed words takes it), anything else as nudge_value does.
+template <class R>
+void nudge_row(const jov::Field<R>& row, R& record) {
+    const std::span<const std::string_view> words = row.group.read.words;
+    const jov::FieldValue value = jov::field_value(row, record);
+    if (std::string* const* text = std::get_if<std::string*>(&value); text != nullptr && !words.empty()) {
+        const auto at = std::find(words.begin(), words.end(), **text);
+        const auto next = at == words.end() || at + 1 == words.end() ? words.begin() : at + 1;
+        **text = std::string(*next);
+        return;
+    }
+    nudge_value(value);
+}
+
+/// A lab whose workspace group record is a record of its own beside its director (settings the director keeps
+/// among its own state): the pull reads the record from the document and the director takes it (`take`); the push
+/// fills the record from the director (`capture`, which leaves the lab's own members). Each row of the record's
+/// table that the pull takes back gets a probe: the row moved away (nudge_row), pulled, then captured afresh, comes
+/// back as moved.
+template <class D, class R, class Base, class Table>
+WorkspaceLabRow record_lab(std::string_view group, R Base::*record, const Table& rows,
+                           void (*take)(const R&, D&), void (*capture)(const D&, R&),
+                           DirectorMember<D> director = registered<D>) {
+    WorkspaceLabRow row;
+    row.group = group;
+    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        records.*record = document.*record;
+        take(records.*record, director_of<D>(labs, shared, director));
+    };
+    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
+        capture(director_of<D>(labs, shared, director), records.*record);
+    };
+    for (const jov::Field<R>& f : rows) {
+        if (!jov::taken_back(f)) continue;
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_row(f, w.*record); },
+            [record, director, capture, f](const JovProjectWorkspace& w, const LabSet& labs,
+                                           const SharedDirectors& shared) {
+                R captured = w.*record;
+                capture(director_of<D>(labs, shared, director), captured);
+                return jov::equal_values(jov::field_value(f, captured), jov::field_value(f, const_cast<R&>(w.*record)));
+            }});
+    }
+    return row;
+}
+
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
@@ -253,37 +301,13 @@ std::vector<WorkspaceLabRow> build_rows() {
                               }},
                               {}));
     }
-    {
-        using R = ClubBuilderWorkspaceSnapshot;
-        using D = ClubBuilderDirector;
-        rows.push_back(lab<R>(
-            "clubBuilder", &CareerLabWorkspaces::club_builder, &FD::club_builder_director, Preset<R, D>{},
-            {to<R, D>("clubName", &R::club_name, [](auto& d) -> auto& { return d.identity.club_name; }),
-             to<R, D>("homeShirtHex", &R::home_shirt_hex, [](auto& d) -> auto& { return d.identity.home_shirt_hex; }),
-             to<R, D>("homeShortsHex", &R::home_shorts_hex, [](auto& d) -> auto& { return d.identity.home_shorts_hex; }),
-             to<R, D>("awayShirtHex", &R::away_shirt_hex, [](auto& d) -> auto& { return d.identity.away_shirt_hex; }),
-             to<R, D>("thirdShirtHex", &R::third_shirt_hex, [](auto& d) -> auto& { return d.identity.third_shirt_hex; })}));
-    }
-    {
-        using R = TacticsPlanV3Schema5Snapshot;
-        using D = TacticalPlanV3Director;
-        rows.push_back(lab<R>("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, &FD::tactical_plan_v3_director,
-                              Preset<R, D>{[](D& d, const R& r) { d.apply_tactical_preset(r.preset_id); }}, {},
-                              [](const R& r, D& d) {
-                                  d.set_team_instruction("tempo", r.tempo);
-                                  d.set_team_instruction("lineHeight", r.line_height);
-                                  d.set_team_instruction("pressingIntensity", r.pressing_intensity);
-                                  d.set_team_instruction("passingDirectness", r.passing_directness);
-                                  d.set_team_instruction("offsideTrap", r.offside_trap ? "on" : "off");
-                              }));
-    }
-    {
-        using R = ManagerDisciplineWorkspaceSnapshot;
-        using D = MatchManagerDisciplineDirector;
-        rows.push_back(lab<R>("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
-                              registered<jov::MatchManagerDisciplineDirector>, Preset<R, D>{}, {},
-                              [](const R& r, D& d) { d.owner_locked_player_id = r.owner_sub_locked ? "p10" : ""; }));
-    }
+    rows.push_back(record_lab("clubBuilder", &CareerLabWorkspaces::club_builder, kClubBuilderRecordFields,
+                              &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
+    rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,
+                              &take_tactics_v3_record, &capture_tactics_v3_record, &FD::tactical_plan_v3_director));
+    rows.push_back(record_lab("managerDiscipline", &CareerLabWorkspaces::manager_discipline,
+                              kManagerDisciplineRecordFields, &take_manager_discipline_record,
+                              &capture_manager_discipline_record, registered<jov::MatchManagerDisciplineDirector>));
     {
         using R = AnimTuningWorkspaceSnapshot;
         using D = SkeletalAnimTuningDirector;

@@ -67,22 +67,6 @@ constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goa
                                                         "spider_cam"};
 constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
-constexpr std::array<std::string_view, 3> kBuilderTargets{"store", "builder", "settings"};
-constexpr std::array<std::string_view, 4> kMacroMoments{"settled-attack", "settled-defence", "attacking-transition",
-                                                        "defensive-transition"};
-constexpr std::array<std::string_view, 4> kTacticsPresets{"balanced", "tiki_taka", "gegenpress", "low_block_counter"};
-constexpr std::array<std::string_view, 3> kTempos{"patient", "balanced", "fast"};
-constexpr std::array<std::string_view, 3> kLineHeights{"low", "standard", "high"};
-constexpr std::array<std::string_view, 4> kPressingIntensities{"low", "standard", "high", "all-out"};
-constexpr std::array<std::string_view, 3> kPassingDirectness{"short", "mixed", "direct"};
-
-constexpr std::array<std::string_view, 7> kManagerActions{"hold",
-                                                          "chase-game",
-                                                          "protect-lead",
-                                                          "threat-response",
-                                                          "conserve-energy",
-                                                          "request-formation-review",
-                                                          "request-substitution-review"};
 
 // A relative clip path: 1..140 bytes, not starting at the root, never stepping up a folder.
 bool is_clip_path(std::string_view path) {
@@ -114,10 +98,6 @@ bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); 
 bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
 bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
 
-bool is_tempo(std::string_view text) { return one_of(text, kTempos); }
-bool is_line_height(std::string_view text) { return one_of(text, kLineHeights); }
-bool is_pressing_intensity(std::string_view text) { return one_of(text, kPressingIntensities); }
-bool is_passing_directness(std::string_view text) { return one_of(text, kPassingDirectness); }
 
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
 
@@ -343,51 +323,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace calendar_replay
-
-namespace club_builder {
-using R = ClubBuilderWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubName", &R::club_name, free_text(48)),
-    field("homeShirtHex", &R::home_shirt_hex, hex_color()),
-    field("homeShortsHex", &R::home_shorts_hex, hex_color()),
-    field("awayShirtHex", &R::away_shirt_hex, hex_color()),
-    field("thirdShirtHex", &R::third_shirt_hex, hex_color()),
-    field("startingBudget", &R::starting_budget, rounded(0, 50000000)),
-    field("ownedCount", &R::owned_count, rounded(0, 32)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace club_builder
-
-namespace tactics_plan_v3_schema5 {
-using R = TacticsPlanV3Schema5Snapshot;
-constexpr GroupField<R> kFields[] = {
-    field("schemaVersion", &R::schema_version, fixed(5)),  // read as schema 5 whatever version it names
-    field("activeMoment", &R::active_moment, word(&R::is_valid_moment)),
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("focusArchetype", &R::focus_archetype, whole_text(1, 40)),
-    field("tempo", &R::tempo, word(&is_tempo)),
-    field("lineHeight", &R::line_height, word(&is_line_height)),
-    field("pressingIntensity", &R::pressing_intensity, word(&is_pressing_intensity)),
-    field("passingDirectness", &R::passing_directness, word(&is_passing_directness)),
-    field("offsideTrap", &R::offside_trap, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace tactics_plan_v3_schema5
-
-namespace manager_discipline {
-using R = ManagerDisciplineWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("lastAction", &R::last_action, word(&R::is_valid_action)),
-    field("evidenceQuality", &R::evidence_quality, fraction(0.0f, 1.0f)),
-    field("cooldownMs", &R::cooldown_ms, truncated(30000, 180000)),
-    field("substitutionsUsed", &R::substitutions_used, truncated(0, 3)),
-    field("yellowCards", &R::yellow_cards, truncated(0, 11)),
-    field("redCards", &R::red_cards, truncated(0, 5)),
-    field("ownerSubLocked", &R::owner_sub_locked, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace manager_discipline
 
 namespace anim_tuning {
 using R = AnimTuningWorkspaceSnapshot;
@@ -680,32 +615,18 @@ std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const
            "&speed=" + detail::format_fixed2(static_cast<double>(speed));
 }
 
-bool ClubBuilderWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kBuilderTargets);
-}
-
-std::string ClubBuilderWorkspaceSnapshot::build_club_builder_route() const {
-    if (target_screen == "store") return "index.html#career-store";
-    if (target_screen == "settings") return "index.html#career-settings";
+std::string build_club_builder_route(const ClubBuilderRecord& group) {
+    if (group.target_screen == "store") return "index.html#career-store";
+    if (group.target_screen == "settings") return "index.html#career-settings";
     return "index.html#career-builder";
 }
 
-bool TacticsPlanV3Schema5Snapshot::is_valid_moment(std::string_view moment) { return one_of(moment, kMacroMoments); }
-
-bool TacticsPlanV3Schema5Snapshot::is_valid_preset(std::string_view preset) {
-    return one_of(preset, kTacticsPresets);
+std::string build_tactics_v3_route(const TacticsV3Record& group) {
+    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode(group.preset_id);
 }
 
-std::string TacticsPlanV3Schema5Snapshot::build_tactics_v3_route() const {
-    return "index.html#career-squad?tactics=v3&preset=" + detail::percent_encode(preset_id);
-}
-
-bool ManagerDisciplineWorkspaceSnapshot::is_valid_action(std::string_view action) {
-    return one_of(action, kManagerActions);
-}
-
-std::string ManagerDisciplineWorkspaceSnapshot::build_manager_route() const {
-    return "index.html#game?managerAction=" + detail::percent_encode(last_action) + "&skip=1";
+std::string build_manager_route(const ManagerDisciplineRecord& group) {
+    return "index.html#game?managerAction=" + detail::percent_encode(group.last_action) + "&skip=1";
 }
 
 bool AnimTuningWorkspaceSnapshot::is_valid_speed(float speed) {
@@ -810,9 +731,9 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
-    group<&CareerLabWorkspaces::club_builder, club_builder::kRows>("clubBuilder"),
-    group<&CareerLabWorkspaces::tactics_plan_v3, tactics_plan_v3_schema5::kRows>("tacticsPlanV3"),
-    group<&CareerLabWorkspaces::manager_discipline, manager_discipline::kRows>("managerDiscipline"),
+    group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
+    group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
+    group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
     group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),

@@ -1,7 +1,8 @@
 // Snapshot records of the career-side labs and the writer and reader of their workspace groups. Each record
 // is a plain value with its defaults, static validators of its word fields and a route builder giving the web
 // game's relative address of its lab. The reader never fails: a value of the wrong type or outside its list
-// keeps the field, a number out of range is clamped.
+// keeps the field, a number out of range is clamped. A lab whose settings live among its director's own state
+// holds a record of its own beside the director (its field table gives each group row), with a free route builder.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/match_ai/street_match_config.h"
+#include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/tactics/manager_discipline_record.h"
+#include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
 
@@ -302,65 +306,18 @@ struct CalendarReplayWorkspaceSnapshot {
     bool operator==(const CalendarReplayWorkspaceSnapshot&) const = default;
 };
 
-/// Club builder lab: the club's name, kit colours, starting budget and owned items.
-struct ClubBuilderWorkspaceSnapshot {
-    std::string club_name = "Quor Athletic FC";
-    std::string home_shirt_hex = "#16a34a";
-    std::string home_shorts_hex = "#ffffff";
-    std::string away_shirt_hex = "#f8fafc";
-    std::string third_shirt_hex = "#f59e0b";
-    int starting_budget = 120000;
-    int owned_count = 4;
-    std::string target_screen = "builder";
+/// The web game's address of the club builder lab for its record as the group holds it (`group_form` of the
+/// record's table): the store or settings screen for those targets, else "index.html#career-builder".
+std::string build_club_builder_route(const ClubBuilderRecord& group);
 
-    /// "store", "builder" or "settings".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// The store or settings screen for those targets, else "index.html#career-builder".
-    std::string build_club_builder_route() const;
+/// The web game's address of the tactics V3 lab for its record as the group holds it (`group_form` of the
+/// record's table): the squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
+std::string build_tactics_v3_route(const TacticsV3Record& group);
 
-    bool operator==(const ClubBuilderWorkspaceSnapshot&) const = default;
-};
-
-/// Tactics plan lab (schema 5): the macro moment, the preset, the focused role and the team instructions.
-struct TacticsPlanV3Schema5Snapshot {
-    int schema_version = 5;
-    std::string active_moment = "settled-attack";
-    std::string preset_id = "balanced";
-    std::string focus_archetype = "advanced-forward";
-    std::string tempo = "balanced";
-    std::string line_height = "standard";
-    std::string pressing_intensity = "standard";
-    std::string passing_directness = "mixed";
-    bool offside_trap = false;
-
-    /// "settled-attack", "settled-defence", "attacking-transition" or "defensive-transition".
-    static bool is_valid_moment(std::string_view moment);
-    /// "balanced", "tiki_taka", "gegenpress" or "low_block_counter".
-    static bool is_valid_preset(std::string_view preset);
-    /// The squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
-    std::string build_tactics_v3_route() const;
-
-    bool operator==(const TacticsPlanV3Schema5Snapshot&) const = default;
-};
-
-/// Manager discipline lab: the manager's last action, its evidence and the match's discipline counts.
-struct ManagerDisciplineWorkspaceSnapshot {
-    std::string last_action = "hold";
-    float evidence_quality = 0.75f;
-    int cooldown_ms = 30000;
-    int substitutions_used = 0;
-    int yellow_cards = 0;
-    int red_cards = 0;
-    bool owner_sub_locked = false;
-
-    /// "hold", "chase-game", "protect-lead", "threat-response", "conserve-energy", "request-formation-review"
-    /// or "request-substitution-review".
-    static bool is_valid_action(std::string_view action);
-    /// The live match with the action as stored (percent-encoded, not checked), skipping the intro.
-    std::string build_manager_route() const;
-
-    bool operator==(const ManagerDisciplineWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the manager and discipline lab for its record as the group holds it (`group_form`
+/// of the record's table): the live match with the action as stored (percent-encoded, not checked), skipping the
+/// intro.
+std::string build_manager_route(const ManagerDisciplineRecord& group);
 
 /// Animation tuning lab: the clip, playback speed and mirroring, the AI motion layer and the phase window.
 struct AnimTuningWorkspaceSnapshot {
@@ -491,9 +448,9 @@ struct CareerLabWorkspaces {
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
     CalendarReplayWorkspaceSnapshot calendar_replay;
-    ClubBuilderWorkspaceSnapshot club_builder;
-    TacticsPlanV3Schema5Snapshot tactics_plan_v3;
-    ManagerDisciplineWorkspaceSnapshot manager_discipline;
+    ClubBuilderRecord club_builder;
+    TacticsV3Record tactics_plan_v3;
+    ManagerDisciplineRecord manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;

@@ -1,5 +1,5 @@
 // The club builder and store tab headless: the clash guard and readable text colour, the colour editors' texts and
-// the automatic third kit, name and code edits that wait for a button, the four credit packs, the draft within the
+// the automatic third kit, name and code edits that wait for a button or the push, the four credit packs, the draft within the
 // budget and the 32-player cap, the reset, the payload's sorted keys, sync whatever the save did, the screen
 // buttons that never save, and the identity handed to the club match-up behind the unsaved-changes guard.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/club_builder_tab.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "engine/world/scene_templates.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
@@ -31,9 +32,15 @@ public:
     }
     jov::ClubBuilderDirector& director() { return features->shared->club_builder_director; }
     jov::ClubIdentitySettings& identity() { return director().identity; }
-    jov::ClubBuilderWorkspaceSnapshot& group() { return features->jov_workspace.club_builder; }
+    jov::ClubBuilderRecord& group() { return features->jov_workspace.club_builder; }
     ClubBuilderTabState& tab() { return LabPageTest::lab<labs::BuilderStoreModule>().tab; }
     lab::LabStatus& status() { return tab().status; }
+    /// The group as the studio's push writes it now (the push copies the director into the record first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["clubBuilder"];
+    }
 };
 
 TEST_F(ClubBuilderTab, OnlyEqualNonWhiteShirtAndShortsClashAndTheTextColourFollowsTheShirtsLuminance) {
@@ -98,7 +105,7 @@ TEST_F(ClubBuilderTab, ColourEditorsShowTheGreenForBadTextsWriteLowerCaseHexAndR
     for (const Written& w : written) EXPECT_EQ(builder_colour_hex(w.rgb), w.hex);
 
     // Each of the three editors writes its own colour and the third kit is worked out again from both shirts.
-    const jov::ClubBuilderWorkspaceSnapshot before = group();
+    const jov::ClubBuilderRecord before = group();
     struct Edit {
         std::size_t editor;
         std::array<float, 3> rgb;
@@ -122,7 +129,7 @@ TEST_F(ClubBuilderTab, ColourEditorsShowTheGreenForBadTextsWriteLowerCaseHexAndR
     EXPECT_EQ(group(), before);  // edits reach the group only with a button
 }
 
-TEST_F(ClubBuilderTab, NameAndCodeEditsTakeOnlyTextsAndReachTheGroupWithTheNextButton) {
+TEST_F(ClubBuilderTab, NameAndCodeEditsTakeOnlyTextsAndReachTheGroupWithTheNextButtonOrThePush) {
     std::string& name = identity().club_name;
     std::string& code = identity().club_code;
     EXPECT_FALSE(edit_club_builder_text(name, ""));
@@ -132,6 +139,13 @@ TEST_F(ClubBuilderTab, NameAndCodeEditsTakeOnlyTextsAndReachTheGroupWithTheNextB
     EXPECT_TRUE(edit_club_builder_text(name, "Kuzey Yıldızı SK"));
     EXPECT_TRUE(edit_club_builder_text(code, "KYS"));
     EXPECT_EQ(group().club_name, "Quor Athletic FC");  // not yet
+    group().target_screen = "store";
+    // The push copies the director at once: name, colours, budget and draft; the screen is the record's own.
+    const nlohmann::json written = written_group();
+    EXPECT_EQ(written["clubName"], "Kuzey Yıldızı SK");
+    EXPECT_EQ(written["ownedCount"], 4);
+    EXPECT_EQ(written["startingBudget"], 120000);
+    EXPECT_EQ(written["targetScreen"], "store");
     claim_club_builder_pack(lab(), tab(), "no-such-pack", Language::English);  // any button copies first
     EXPECT_EQ(group().club_name, "Kuzey Yıldızı SK");
 }
@@ -272,7 +286,7 @@ TEST_F(ClubBuilderTab, ResetRestoresTheBudgetIdentityAndStarterDraftAndClearsCre
 }
 
 TEST_F(ClubBuilderTab, ThePayloadListsItsEightKeysInSortedOrder) {
-    group() = jov::ClubBuilderWorkspaceSnapshot{};
+    group() = jov::ClubBuilderRecord{};
     EXPECT_EQ(club_builder_payload(group()),
               R"({"awayShirtHex":"#f8fafc","clubName":"Quor Athletic FC","homeShirtHex":"#16a34a",)"
               R"("homeShortsHex":"#ffffff","ownedCount":4,"startingBudget":120000,"targetScreen":"builder",)"
@@ -361,7 +375,7 @@ TEST_F(ClubBuilderTab, TheIdentityGoesToTheClubMatchupOrWaitsForTheGuard) {
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.loaded));
         features->jov_workspace.club_override = jov::ClubOverrideSnapshot{};
-        group() = jov::ClubBuilderWorkspaceSnapshot{};
+        group() = jov::ClubBuilderRecord{};
         features->lab_home_squad = jov::ClubSquad::castelmar_5star();
         document.current_template = static_cast<std::uint8_t>(row.loaded);
         unsaved_work = row.dirty;
@@ -387,7 +401,7 @@ TEST_F(ClubBuilderTab, TheIdentityGoesToTheClubMatchupOrWaitsForTheGuard) {
             EXPECT_EQ(status().text, "[09:05:03] Save or discard scene changes first");
             // The guard asks, and loads the stadium when told to.
             EXPECT_EQ(asked_loads, (std::vector<ProjectTemplate>{ProjectTemplate::FootballStadium}));
-            EXPECT_EQ(group(), jov::ClubBuilderWorkspaceSnapshot{});
+            EXPECT_EQ(group(), jov::ClubBuilderRecord{});
             continue;
         }
         EXPECT_EQ(o.club_name, "Kuzey Yıldızı SK");

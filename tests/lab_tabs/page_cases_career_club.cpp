@@ -200,7 +200,7 @@ std::vector<std::string> career_club_row_buttons(const lab::LabPage& page, std::
 void club_builder_packs_drafts_filters_screens_and_identity(LabPageTest& t) {
     using Module = labs::BuilderStoreModule;
     jov::ClubBuilderDirector& director = t.features->shared->club_builder_director;
-    const jov::ClubBuilderWorkspaceSnapshot& group = t.features->jov_workspace.club_builder;
+    const jov::ClubBuilderRecord& group = t.features->jov_workspace.club_builder;
     const ClubBuilderTabState& tab = t.lab<Module>().tab;
     EXPECT_FALSE(t.page<Module>().status.has_value() &&
                  !t.page<Module>().status->text.empty());  // none before an action

@@ -1,4 +1,5 @@
 #include "jov/rules/club/club_builder.h"
+#include "jov/rules/club/club_builder_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,26 @@ std::vector<BuilderMarketPlayer> ClubBuilderDirector::filtered_market(std::strin
         return a.price < b.price;
     });
     return out;
+}
+
+void capture_club_builder_record(const ClubBuilderDirector& director, ClubBuilderRecord& record) {
+    const ClubIdentitySettings& id = director.identity;
+    record.club_name = id.club_name;
+    record.home_shirt_hex = id.home_shirt_hex;
+    record.home_shorts_hex = id.home_shorts_hex;
+    record.away_shirt_hex = id.away_shirt_hex;
+    record.third_shirt_hex = id.third_shirt_hex;
+    record.starting_budget = director.starting_budget;
+    record.owned_count = static_cast<std::int32_t>(director.owned_ids.size());
+}
+
+void take_club_builder_record(const ClubBuilderRecord& record, ClubBuilderDirector& director) {
+    ClubIdentitySettings& id = director.identity;
+    id.club_name = record.club_name;
+    id.home_shirt_hex = record.home_shirt_hex;
+    id.home_shorts_hex = record.home_shorts_hex;
+    id.away_shirt_hex = record.away_shirt_hex;
+    id.third_shirt_hex = record.third_shirt_hex;
 }
 
 }  // namespace quor::jov

@@ -1,4 +1,5 @@
 #include "jov/rules/tactics/match_manager_director.h"
+#include "jov/rules/tactics/manager_discipline_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +218,18 @@ std::string manager_audit_document(std::string_view scenario) {
     MatchManagerDisciplineDirector director;
     director.evaluate_manager(manager_scenario_preset(scenario), ManagerPolicyV3{0.75, 30000, 0.42});
     return director.to_manager_audit_json(scenario);
+}
+
+void capture_manager_discipline_record(const MatchManagerDisciplineDirector& director, ManagerDisciplineRecord& record) {
+    record.last_action = std::string(manager_action_v3_id(director.last_decision.action));
+    record.substitutions_used = director.substitutions_used;
+    record.yellow_cards = director.yellows;
+    record.red_cards = director.reds;
+    record.owner_sub_locked = !director.owner_locked_player_id.empty();
+}
+
+void take_manager_discipline_record(const ManagerDisciplineRecord& record, MatchManagerDisciplineDirector& director) {
+    director.owner_locked_player_id = record.owner_sub_locked ? std::string(kOwnerLockedPlayerId) : std::string();
 }
 
 }  // namespace quor::jov

@@ -1,6 +1,8 @@
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/tactics/tactics_v3_record.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/numeric.h"
 #include "jov/rules/common/staging.h"
@@ -214,6 +216,28 @@ StagingPlan TacticalPlanV3Director::moment_plan(TacticalMacroMomentV3 moment) co
         e.z = (a.y - 0.5) * 62.0;
     }
     return plan;
+}
+
+namespace {
+/// The instructions the tactics V3 record holds as words, by their keys.
+constexpr std::pair<std::string_view, std::string TacticsV3Record::*> kRecordInstructions[] = {
+    {"tempo", &TacticsV3Record::tempo},
+    {"lineHeight", &TacticsV3Record::line_height},
+    {"pressingIntensity", &TacticsV3Record::pressing_intensity},
+    {"passingDirectness", &TacticsV3Record::passing_directness},
+};
+}  // namespace
+
+void capture_tactics_v3_record(const TacticalPlanV3Director& director, TacticsV3Record& record) {
+    record.schema_version = 5;
+    for (const auto& [key, member] : kRecordInstructions) record.*member = director.team_instruction_value(key);
+    record.offside_trap = director.team_instruction_value("offsideTrap") == "on";
+}
+
+void take_tactics_v3_record(const TacticsV3Record& record, TacticalPlanV3Director& director) {
+    director.apply_tactical_preset(record.preset_id);
+    for (const auto& [key, member] : kRecordInstructions) director.set_team_instruction(key, record.*member);
+    director.set_team_instruction("offsideTrap", record.offside_trap ? "on" : "off");
 }
 
 }  // namespace quor::jov

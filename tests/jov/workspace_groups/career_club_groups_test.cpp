@@ -270,9 +270,9 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.player_development.build_training_route() + "\n" +
                                r.career_sim.build_career_sim_route() + "\n" +
                                r.calendar_replay.build_calendar_replay_route() + "\n" +
-                               r.club_builder.build_club_builder_route() + "\n" +
-                               r.tactics_plan_v3.build_tactics_v3_route() + "\n" +
-                               r.manager_discipline.build_manager_route() + "\n" +
+                               build_club_builder_route(r.club_builder) + "\n" +
+                               build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
+                               build_manager_route(r.manager_discipline) + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
                                r.set_piece_probe.build_setpiece_lab_route() + "\n" +
                                r.play_style_adapter.build_adapter_route() + "\n" +
@@ -716,7 +716,7 @@ TEST(CareerClubGroups, TacticsSchemaVersionIsSetOnlyWhenTheGroupIsAnObject) {
         detail::read_career_club_groups(json::parse(c.document), r);
         EXPECT_EQ(r.tactics_plan_v3.schema_version, c.version) << c.document;
         r.tactics_plan_v3.schema_version = 5;
-        EXPECT_EQ(r.tactics_plan_v3, TacticsPlanV3Schema5Snapshot{}) << c.document;
+        EXPECT_EQ(r.tactics_plan_v3, TacticsV3Record{}) << c.document;
     }
 }
 
@@ -732,20 +732,20 @@ TEST(CareerClubGroups, BuilderAndTacticsRoutes) {
                    {"Store", "index.html#career-builder"}};
     for (const auto& t : builder) {
         r.club_builder.target_screen = t.target;
-        EXPECT_EQ(r.club_builder.build_club_builder_route(), t.route) << t.target;
+        EXPECT_EQ(build_club_builder_route(r.club_builder), t.route) << t.target;
     }
     r.tactics_plan_v3.preset_id = "my preset";
-    EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=my%20preset");
+    EXPECT_EQ(build_tactics_v3_route(r.tactics_plan_v3), "index.html#career-squad?tactics=v3&preset=my%20preset");
     r.tactics_plan_v3.preset_id = "";
-    EXPECT_EQ(r.tactics_plan_v3.build_tactics_v3_route(), "index.html#career-squad?tactics=v3&preset=");
+    EXPECT_EQ(build_tactics_v3_route(r.tactics_plan_v3), "index.html#career-squad?tactics=v3&preset=");
 }
 
 TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
     CareerLabWorkspaces r;
     r.manager_discipline.last_action = "";
-    EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=&skip=1");
+    EXPECT_EQ(build_manager_route(r.manager_discipline), "index.html#game?managerAction=&skip=1");
     r.manager_discipline.last_action = "a b";
-    EXPECT_EQ(r.manager_discipline.build_manager_route(), "index.html#game?managerAction=a%20b&skip=1");
+    EXPECT_EQ(build_manager_route(r.manager_discipline), "index.html#game?managerAction=a%20b&skip=1");
 
     const struct {
         float speed, amount;
