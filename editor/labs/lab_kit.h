@@ -471,4 +471,17 @@ std::string rows_payload(const Table& rows, const Record& record) {
     return build_payload(entries);
 }
 
+/// The payload of a group split over a config and its results record: the marked rows of both tables, under
+/// their group keys, each as the group writes it.
+template <class Table, class Record, class ResultTable, class Results>
+std::string rows_payload(const Table& rows, const Record& record, const ResultTable& result_rows,
+                         const Results& results) {
+    std::vector<PayloadEntry> entries;
+    for (const jov::Field<Record>& row : rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+    for (const jov::Field<Results>& row : result_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, results))});
+    return build_payload(entries);
+}
+
 }  // namespace quor::editor::lab

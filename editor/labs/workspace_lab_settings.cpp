@@ -175,6 +175,26 @@ WorkspaceLabRow config_lab(std::string_view group, typename D::ConfigType Base::
     return row;
 }
 
+/// A config-held lab (`config_lab`) whose group also holds a results record (what the lab computes from its
+/// config): the pull copies the record from the document with the config, the push computes it afresh from the
+/// director with `compute`.
+template <class D, class Base, class Results>
+WorkspaceLabRow with_results(WorkspaceLabRow row, Results Base::*results, Results (*compute)(const D&),
+                             DirectorMember<D> director = registered<D>) {
+    row.apply = [apply = std::move(row.apply), results](const JovProjectWorkspace& document,
+                                                        JovProjectWorkspace& records, LabSet& labs,
+                                                        SharedDirectors& shared) {
+        records.*results = document.*results;
+        apply(document, records, labs, shared);
+    };
+    row.capture = [capture = std::move(row.capture), results, compute, director](
+                      const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
+        capture(labs, shared, records);
+        records.*results = compute(director_of<D>(labs, shared, director));
+    };
+    return row;
+}
+
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
