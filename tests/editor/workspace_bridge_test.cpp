@@ -283,7 +283,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.training_team_ai_fl.player_model = "fullbody";
     doc.devtools_diag_anim_editor.editor_playback_speed_pct = 50;
     doc.mind_manager_tactical.preset_id = "protect-tired-lead";
-    doc.mind_manager_tactical.player_stat99 = 61;
+    doc.mind_manager_tactical.player_stat = 61;
     jov::JovProjectWorkspace records;
     LabSet lab_set;
     SharedDirectors d;
@@ -425,7 +425,7 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
-    ws.mind_manager_tactical.manager_action = "protect";
+    ws.mind_manager_tactical_results.manager_action = "protect";
     ws.stadium_architect.budget = 1234;
     ws.crowd_tifo.banner_code = "RT1";
     ws.match_broadcast_offside.offside_margin_cm = 41;

@@ -23,9 +23,8 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCrowdCharNetGlobe3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast-v2-derby-globe", "championship-suspended-hex", "neighborhood-scrap-torn-net",
-        "retro-aframe-tokyo-globe"};
+    static constexpr const auto& kPresetIds = kCrowdCharNetGlobePresetIds;
+    static constexpr const auto& kConfigFields = kCrowdCharNetGlobeConfigFields;
 
     /// On the default preset.
     CrowdCharNetGlobeDirector();
@@ -47,6 +46,9 @@ public:
 
     friend bool operator==(const CrowdCharNetGlobeDirector&, const CrowdCharNetGlobeDirector&) = default;
 };
+
+/// The results the lab's group shows, from the character, goal net and globe summaries of the director's config.
+CrowdCharNetGlobeResults crowd_char_net_globe_results(const CrowdCharNetGlobeDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {

@@ -23,9 +23,8 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovGfxAnimTacAudio3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast120-studio-live", "ultra-cinematic-4k-grade", "classic-low-fallback",
-        "tactical-v2-var-cancel"};
+    static constexpr const auto& kPresetIds = kGfxAnimTacticalAudioPresetIds;
+    static constexpr const auto& kConfigFields = kGfxAnimTacticalAudioConfigFields;
 
     /// On the default preset.
     GraphicsAnimTacticalAudioDirector();
@@ -50,6 +49,9 @@ public:
     friend bool operator==(const GraphicsAnimTacticalAudioDirector&,
                            const GraphicsAnimTacticalAudioDirector&) = default;
 };
+
+/// The results the lab's group shows, from the graphics, animation and tactical summaries of the director's config.
+GfxAnimTacticalAudioResults gfx_anim_tactical_audio_results(const GraphicsAnimTacticalAudioDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {

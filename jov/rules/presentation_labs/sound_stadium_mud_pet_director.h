@@ -23,9 +23,8 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovSoundStadiumMudPet3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast-derby-heavy-mud", "extreme-mud-ducked-var", "clean-training-bullseye",
-        "muted-acceptance-shelter"};
+    static constexpr const auto& kPresetIds = kSoundStadiumMudPetPresetIds;
+    static constexpr const auto& kConfigFields = kSoundStadiumMudPetConfigFields;
 
     /// On the default preset.
     SoundStadiumMudPetDirector();
@@ -49,6 +48,9 @@ public:
 
     friend bool operator==(const SoundStadiumMudPetDirector&, const SoundStadiumMudPetDirector&) = default;
 };
+
+/// The results the lab's group shows, from the four summaries of the director's config.
+SoundStadiumMudPetResults sound_stadium_mud_pet_results(const SoundStadiumMudPetDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {

@@ -521,8 +521,8 @@ TEST(WorkspaceDocument, LateWaveGroupsAreReadAfterTheOlderGroupsAndNotLeftEmpty)
                                  R"("milestonesTacticsBootProbe":{"probeRainIntensity":1e39},)"
                                  R"("careerDevSimStaff":[],"cupReplayBridgeChoreo":"x")")));
     W expected;
-    expected.mind_manager_tactical.player_stat99 = 99;
-    expected.mind_manager_tactical.manager_action = "improve-attack";
+    expected.mind_manager_tactical.player_stat = 99;
+    expected.mind_manager_tactical_results.manager_action = "improve-attack";
     expected.match_loop_lab_pause.max_fps = 60;
     expected.phone_squads_settings_locker.locker_teammate_id = "keeper_quendo";
     expected.milestones_tactics_boot_probe.probe_rain_intensity = 2.0f;
