@@ -304,7 +304,7 @@ void gameplay_page(CockpitFrame& f, lab::LabPage& page) {
     StudioShell& shell = f.shell;
     const Language tr = s.language;
     const RendererLink* renderer = f.renderer;
-    GameplayLab g = gameplay_lab(s);
+    GameplayLab g = gameplay_lab(s.features);
 
     const auto profiles = gameplay_dribbling_profiles();
     lab::PageItems& dribbling = page.section(say(kText.dribbling_heading, tr) + " (" + g.dribbling.profile_id + ")",

@@ -25,7 +25,7 @@ constexpr const auto& kFields = jov::kCareerDevSimStaffConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const CareerDevSimStaffLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::career_dev_sim_staff_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -126,8 +126,8 @@ lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDe
 }
 
 void labs::CareerDevSimStaffModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CareerDevSimStaffLab lab{director, ctx.features.jov_workspace.career_dev_sim_staff,
-                                   ctx.features.jov_workspace.career_dev_sim_staff_results};
+    const CareerDevSimStaffLab lab{director, ctx.features.jov_workspace.career_dev_sim_staff.config,
+                                   ctx.features.jov_workspace.career_dev_sim_staff.shown};
     page = career_dev_sim_staff_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

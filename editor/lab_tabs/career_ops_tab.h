@@ -15,7 +15,8 @@
 
 namespace quor::jov {
 class CareerOpsStaffTicketSessionDirector;
-struct CareerOpsStaffTicketWorkspaceSnapshot;
+struct CareerOpsStaffTicketSessionConfig;
+struct CareerOpsShown;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -23,18 +24,12 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct CareerOpsLab {
     jov::CareerOpsStaffTicketSessionDirector& director;
-    jov::CareerOpsStaffTicketWorkspaceSnapshot& snapshot;
+    jov::CareerOpsStaffTicketSessionConfig& record;  ///< the settings as the workspace group holds them
+    jov::CareerOpsShown& shown;                      ///< what the lab shows of them there
 };
 
-/// The two combos' items, in their order.
-std::span<const std::string_view> career_ops_dev_focus_items();
-std::span<const std::string_view> career_ops_training_focus_items();
-
-/// Copies the preset id, the two focuses, the round and the ticket price of the settings and the director's
-/// role fit, attack multiplier, ticket estimate, upfront share and refresh mode into the group.
-void copy_career_ops(const CareerOpsLab& lab);
-/// The payload of "apply_career_ops_staff_ticket" from the group: its twelve values.
-std::string career_ops_payload(const jov::CareerOpsStaffTicketWorkspaceSnapshot& snapshot);
+/// The payload of "apply_career_ops_staff_ticket": the group's twelve values as it writes them.
+std::string career_ops_payload(const jov::CareerOpsStaffTicketSessionConfig& record, const jov::CareerOpsShown& shown);
 /// The summary line (one text in both languages): role fit, attack multiplier, ticket and its estimate, round,
 /// training focus and refresh mode.
 std::string career_ops_summary(const jov::CareerOpsStaffTicketSessionDirector& director);
@@ -47,7 +42,7 @@ std::string career_ops_right_line(const jov::CareerOpsStaffTicketSessionDirector
 /// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or
 /// lab::open_column_lab with them.
 lab::ColumnLabSteps career_ops_steps(const CareerOpsLab& lab);
-/// A control moved: the group follows the director.
+/// A control moved or an action ran: the group takes the director's config and evaluates the shown values afresh.
 void change_career_ops_input(const CareerOpsLab& lab);
 
 /// The page: the column frame (presets, stage, sync, open) around the staff and ticket section (the development

@@ -16,24 +16,19 @@ namespace quor::editor {
 namespace {
 
 using Director = jov::ChoreoZavoniMenuApiDirector;
-using Snapshot = jov::ChoreoZavoniMenuApiWorkspaceSnapshot;
 
 constexpr std::string_view kCommand = "apply_choreo_zavoni_menu_api";
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},          {"choreoKey", &Snapshot::choreo_key},
-    {"zavoniLibraryMode", &Snapshot::zavoni_library_mode}, {"menuScene", &Snapshot::menu_scene},
-    {"menuTacticsTab", &Snapshot::menu_tactics_tab}, {"careerApiHttpStatus", &Snapshot::career_api_http_status},
-    {"careerApiPerPage", &Snapshot::career_api_per_page},
-};
+constexpr const auto& kFields = jov::kChoreoZavoniMenuApiConfigFields;
+/// The page's texts are all Turkish, the rows' labels too.
+constexpr Language kPageLanguage = Language::Turkish;
 
+// The page offers nine of the scenes, in its own order (the group accepts every scene of kMenuScenes).
 constexpr std::string_view kScenes[] = {"home", "standard", "penalty", "street", "league",
                                         "cup",  "nations",  "online-friendly", "training"};
-constexpr std::string_view kTacticsTabs[] = {"match", "lineup", "tactics", "environment"};
 
 constexpr lab::TextCombo<Director> kCombos[] = {
     {"Ana Menu Sahnesi", [](Director& d) -> std::string& { return d.config.menu.scene; }, kScenes, 1},
-    {"Taktik Sekmesi", [](Director& d) -> std::string& { return d.config.menu.tactics_tab; }, kTacticsTabs, 1},
 };
 
 constexpr struct {
@@ -56,30 +51,9 @@ constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
 std::span<const lab::TextCombo<Director>> choreo_menu_api_combos() { return kCombos; }
 
-void sync_czma_to_workspace(const ChoreoMenuApiLab& lab) {
-    const jov::ChoreoZavoniMenuApiConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.choreo_key = c.choreo_key;
-    s.choreo_variant_index = c.choreo_variant_index;
-    s.choreo_bone_mode = c.choreo_bone_mode;
-    s.choreo_auto_loop = c.choreo_auto_loop;
-    s.zavoni_library_mode = c.zavoni_library_mode;
-    s.zavoni_category = c.zavoni_category;
-    s.zavoni_mirror = c.zavoni_mirror;
-    s.zavoni_celebration_pending = c.zavoni_celebration_pending;
-    s.menu_scene = c.menu.scene;
-    s.menu_tactics_tab = c.menu.tactics_tab;
-    s.menu_club_id = c.menu.club_id;
-    s.menu_club_name = c.menu.club_name;
-    s.menu_draft_id = c.menu.draft_id;
-    s.career_api_authenticated = c.career_api_authenticated;
-    s.career_api_http_status = c.career_api_http_status;
-    s.career_api_per_page = std::clamp(c.career_api_per_page, 1, jov::kCzmaCareerNotifMaxPerPage);
-    s.career_api_severity = Director::normalize_notification_severity(c.career_api_severity);
+std::string choreo_menu_api_payload(const jov::ChoreoZavoniMenuApiConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
-
-std::string choreo_menu_api_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> choreo_menu_api_summary_lines(const Director& d) {
     const jov::ChoreoSummary c = d.active_choreo_summary();
@@ -105,13 +79,13 @@ void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
     const auto& ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_czma_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
     lab.director.scrub_choreo_normalized(0.1);
-    sync_czma_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     const jov::ChoreoSummary c = lab.director.active_choreo_summary();
     // Six decimals, as a double turns into text in the C locale.
     lab::set_table_status(
@@ -121,7 +95,7 @@ void advance_choreo_scrub(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& ta
 
 void cycle_zavoni_mode(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab) {
     lab.director.cycle_zavoni_library_mode();
-    sync_czma_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Zavoni kutuphane modu degisti",
                           " -> " + lab.director.config.zavoni_library_mode);
 }
@@ -135,7 +109,8 @@ std::size_t stage_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
 lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab,
                                          const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_czma_to_workspace(lab); }, [&] { return choreo_menu_api_payload(lab.snapshot); });
+        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return choreo_menu_api_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.choreoZavoniMenuApi + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -143,7 +118,8 @@ lab::LabSendOutcome send_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenu
 
 std::string open_choreo_menu_api(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_czma_to_workspace(lab); }, [&] { return lab.snapshot.build_choreo_zavoni_menu_api_route(); });
+        link, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return jov::build_choreo_zavoni_menu_api_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -165,22 +141,19 @@ lab::LabPage choreo_menu_api_page(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabS
                         Director::available_presets(), choreo_menu_api_current_preset(d),
                         [lab, &tab](std::size_t row) { press_choreo_menu_api_preset(lab, tab, row); });
 
+    // The controls write the director; the push and the buttons copy it into the group.
     lab::PageItems& choreo = page.section(std::string(kText.section1), kSection1Colour);
-    choreo.slider("Koreografi Scrub (0-1)", c.choreo_scrub_normalized, 0.0f, 1.0f, "%.2f");
-    choreo.check("Kemik Modu (Bone Mode)", c.choreo_bone_mode);
-    choreo.check("Zavoni Ayna (Mirror)", c.zavoni_mirror);
-    choreo.check("Sevinc Is Kuyrugu Bekliyor", c.zavoni_celebration_pending);
+    choreo.controls(kFields, c, kPageLanguage,
+                    {"choreoScrubNormalized", "choreoBoneMode", "zavoniMirror", "zavoniCelebrationPending"});
     choreo.button(std::string(kText.scrub), [lab, &tab] { advance_choreo_scrub(lab, tab); });
     choreo.same_line().button(std::string(kText.mode), [lab, &tab] { cycle_zavoni_mode(lab, tab); });
 
     lab::PageItems& menu = page.section(std::string(kText.section2), kSection2Colour);
     for (const auto& combo : kCombos)
         menu.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
+    menu.controls(kFields, c, kPageLanguage, {"menuTacticsTab"});
     menu.separator();
-    menu.check("Kariyer Oturum Jetonu (Auth)", c.career_api_authenticated);
-    // The slider reaches 120 although the label says 100: the copy holds the page size to 100.
-    menu.slider_int("Bildirim Sayfa Boyutu (1-100)", c.career_api_per_page, 1, 120);
-    menu.slider_int("API Gecikmesi (ms)", c.career_api_latency_ms, 50, 35000);
+    menu.controls(kFields, c, kPageLanguage, {"careerApiAuthenticated", "careerApiPerPage", "careerApiLatencyMs"});
 
     for (const std::string& line : choreo_menu_api_summary_lines(d)) page.results.line(line);
 

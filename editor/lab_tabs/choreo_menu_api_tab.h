@@ -1,7 +1,8 @@
 // The choreography, Zavoni library, menu and career API lab tab: the preview choreography's scrub, the Zavoni rig
 // library's mode and flags, the main menu's scene and tactics tab, and the career REST API's session, page size
 // and latency of their director; two summary lines, the preview staged in the scene, the workspace group, the
-// "apply_choreo_zavoni_menu_api" command, the route and the director's audit. Texts in one language.
+// "apply_choreo_zavoni_menu_api" command, the route and the director's audit. Texts in one language; the controls
+// over config members come from the config's rows.
 #pragma once
 
 #include <array>
@@ -21,26 +22,27 @@ class Scene;
 
 namespace quor::jov {
 class ChoreoZavoniMenuApiDirector;
-struct ChoreoZavoniMenuApiWorkspaceSnapshot;
+struct ChoreoZavoniMenuApiConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct ChoreoMenuApiLab {
     jov::ChoreoZavoniMenuApiDirector& director;
-    jov::ChoreoZavoniMenuApiWorkspaceSnapshot& snapshot;
+    jov::ChoreoZavoniMenuApiConfig& record;
 };
 
-/// Copies the eighteen settings into the group: the page size held to 1..100, the severity normalised.
-void sync_czma_to_workspace(const ChoreoMenuApiLab& lab);
-/// The payload of "apply_choreo_zavoni_menu_api" from the group: seven values.
-std::string choreo_menu_api_payload(const jov::ChoreoZavoniMenuApiWorkspaceSnapshot& snapshot);
+// The copy step is lab::copy_config (the record takes the config whole); the group holds the page size held to
+// 1..100 and the severity normalised (the config's rows).
+
+/// The payload of "apply_choreo_zavoni_menu_api": the seven rows marked for it, as the group writes them.
+std::string choreo_menu_api_payload(const jov::ChoreoZavoniMenuApiConfig& record);
 /// The two summary lines under the table, from the director's summaries now.
 std::array<std::string, 2> choreo_menu_api_summary_lines(const jov::ChoreoZavoniMenuApiDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
 std::optional<std::size_t> choreo_menu_api_current_preset(const jov::ChoreoZavoniMenuApiDirector& director);
-/// The combos: menu scene and tactics tab.
+/// The combos that are not rows: the menu scene, over the page's own nine scenes.
 std::span<const lab::TextCombo<jov::ChoreoZavoniMenuApiDirector>> choreo_menu_api_combos();
 
 void press_choreo_menu_api_preset(const ChoreoMenuApiLab& lab, ChoreoMenuApiTabState& tab, std::size_t row);

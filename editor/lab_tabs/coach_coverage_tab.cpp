@@ -17,33 +17,9 @@ using jov::CoachCoverageConfig;
 using jov::CoachCoverageExplainDirector;
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::CoachCoverageWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kCoachCoverageConfigFields;
+constexpr const auto& kShownFields = jov::kCoachCoverageShownFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"clubName", &Snapshot::club_name},
-    {"managerName", &Snapshot::manager_name},
-    {"personalitySlug", &Snapshot::personality_slug},
-    {"defensiveStyle", &Snapshot::defensive_style},
-    {"defensiveDepth", &Snapshot::defensive_depth},
-    {"buildUpPlay", &Snapshot::build_up_play},
-    {"chanceCreation", &Snapshot::chance_creation},
-    {"narrowAttackingWidth", &Snapshot::narrow_attacking_width},
-    {"ballFlightModel", &Snapshot::ball_flight_model},
-    {"uniformPattern", &Snapshot::uniform_pattern},
-    {"coverageViolations", &Snapshot::coverage_violations},
-};
-
-constexpr std::string_view kDefensiveStyles[] = {"balanced", "drop-back", "constant-pressure"};
-constexpr std::string_view kBuildUps[] = {"balanced", "slow", "fast", "long-ball"};
-constexpr std::string_view kChanceCreations[] = {"balanced", "direct-passing", "forward-runs", "possession"};
-
-using Slider = lab::LabSlider<CoachCoverageConfig>;
-constexpr Slider kDepthSlider[] = {
-    {{"Defensive Depth (1-100)", "Savunma Derinliği (1-100)"}, &CoachCoverageConfig::defensiveDepth, 1, 100, "%d"},
-};
-constexpr Slider kUniformSlider[] = {
-    {{"Uniform Pattern Gate (0-13)", "Forma Desen Kapısı (0-13)"}, &CoachCoverageConfig::uniformPattern, 0, 13, "%d"},
-};
 constexpr float kControlWidth = 185.0f;
 constexpr float kUniformWidth = 160.0f;
 
@@ -60,13 +36,9 @@ constexpr struct {
                     "Koç: %s [%s \xC2\xB7 Q:%d TI:%d] \xC2\xB7 Kapsam İhlali: %d \xC2\xB7 Baskın Katkı: %s (%d%%)"};
     LabText stage{"Stage 3D Coverage Zones", "3B Sahada Kapsam Bölgeleri Kur"};
     LabText section1{"1) AI Coach DNA & 5-Axis Manager Mind", "1) Teknik Direktör DNA & 5-Eksen Zihin"};
-    LabText defensive_style{"Defensive Style", "Savunma Tarzı"};
-    LabText build_up{"Build-Up Play", "Oyun Kurma"};
-    LabText chance_creation{"Chance Creation", "Fırsat Yaratma"};
     const char* style = "Attack %.2f \xC2\xB7 Press %.2f \xC2\xB7 Risk %.2f \xC2\xB7 Line %+.2fm \xC2\xB7 Tempo %.2f";
     LabText section2{"2) 33×3×8 Coverage Audit, Flight ABI & Uniform Gate",
                      "2) 33×3×8 Kapsam Denetimi, Uçuş Modeli & Forma Atlası"};
-    LabText narrow{"Narrow Attacking Width (Requires FB Overlap)", "Dar Hücum Genişliği (Bek Bindirmesi Şartı)"};
     const char* counts = "W_L:%d  W_R:%d  PIN:%d  BOX:%d  HALF:%d  REST:%d  SCR:%d  ATT:%d/4";
     LabText moment{"V3 Moment", "V3 An"};
     std::string_view to_realistic = "BallFlight: engine (0) -> realistic (1)";
@@ -88,10 +60,10 @@ constexpr lab::ColumnReports kReports{
 lab::ColumnLabSteps coach_coverage_steps(const CoachCoverageLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_coach_coverage(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return coach_coverage_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_coach_coverage_route(); };
+    s.payload = [lab] { return coach_coverage_payload(lab.record); };
+    s.route = [lab] { return jov::build_coach_coverage_route(jov::group_form(kFields, lab.record.config)); };
     s.command = "apply_coach_coverage";
     s.reports = &kReports;
     s.presets = kCoachCoveragePresetIds;
@@ -136,27 +108,8 @@ std::string_view ball_flight_label(const CoachCoverageExplainDirector& d) {
     return d.config.ballFlightModel == kEngineFlight ? kText.to_realistic : kText.to_engine;
 }
 
-void copy_coach_coverage(const CoachCoverageLab& lab) {
-    const CoachCoverageExplainDirector& d = lab.director;
-    const CoachCoverageConfig& c = d.config;
-    const jov::CoachProfile coach = d.current_coach();
-    const jov::TacticalCoverageReport coverage = d.evaluate_current_coverage();
-    Snapshot& s = lab.snapshot;
-    s.club_name = c.clubName;
-    s.manager_name = c.managerName;
-    s.personality_slug = jov::coach_personality_slug(coach.personality);
-    s.defensive_style = c.defensiveStyle;
-    s.defensive_depth = c.defensiveDepth;
-    s.build_up_play = c.buildUpPlay;
-    s.chance_creation = c.chanceCreation;
-    s.narrow_attacking_width = c.narrowAttackingWidth;
-    s.ball_flight_model = c.ballFlightModel;
-    s.uniform_pattern = c.uniformPattern;
-    s.coverage_violations = coverage.violationCount;
-}
-
-std::string coach_coverage_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string coach_coverage_payload(const jov::CoachCoverageGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
 
 void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
@@ -164,12 +117,12 @@ void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabSt
     lab::press_column_preset(coach_coverage_steps(lab), tab.status, row, lang);
 }
 
-void change_coach_coverage_input(const CoachCoverageLab& lab) { copy_coach_coverage(lab); }
+void change_coach_coverage_input(const CoachCoverageLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 void switch_ball_flight(const CoachCoverageLab& lab) {
     std::string& model = lab.director.config.ballFlightModel;
     model = std::string(model == kEngineFlight ? kRealisticFlight : kEngineFlight);
-    copy_coach_coverage(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 std::size_t stage_coach_coverage(const CoachCoverageLab& lab, CoachCoverageTabState& tab, lab::LabStageTarget& target,
@@ -191,20 +144,16 @@ lab::LabPage coach_coverage_page(const CoachCoverageLab& lab, CoachCoverageTabSt
     page.summary.front().colour = coach_coverage_colour(e.coverage);
 
     lab::PageItems& coach = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    coach.width(kControlWidth)
-        .choice_combo(std::string(pick(kText.defensive_style, tr)), c.defensiveStyle, kDefensiveStyles, copy);
-    coach.sliders<CoachCoverageConfig>(kDepthSlider, c, tr, kControlWidth, copy);
-    coach.width(kControlWidth).choice_combo(std::string(pick(kText.build_up, tr)), c.buildUpPlay, kBuildUps, copy);
-    coach.width(kControlWidth)
-        .choice_combo(std::string(pick(kText.chance_creation, tr)), c.chanceCreation, kChanceCreations, copy);
+    for (const std::string_view name : {"defensiveStyle", "defensiveDepth", "buildUpPlay", "chanceCreation"})
+        coach.width(kControlWidth).controls(kFields, c, tr, {name}, copy);
     coach.dim(coach_style_line(e.coach));
 
     lab::PageItems& coverage = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    coverage.check(std::string(pick(kText.narrow, tr)), c.narrowAttackingWidth, copy);
+    coverage.controls(kFields, c, tr, {"narrowAttackingWidth"}, copy);
     coverage.line(coverage_counts_line(e.coverage));
     coverage.dim(coach_moment_line(lab.director, e.sample, tr));
     coverage.small_button(std::string(ball_flight_label(lab.director)), [lab] { switch_ball_flight(lab); });
-    coverage.sliders<CoachCoverageConfig>(kUniformSlider, c, tr, kUniformWidth, copy);
+    coverage.width(kUniformWidth).controls(kFields, c, tr, {"uniformPattern"}, copy);
     return page;
 }
 

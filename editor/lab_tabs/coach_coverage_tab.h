@@ -15,16 +15,12 @@
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/tactics/coach_coverage_director.h"
 
-namespace quor::jov {
-struct CoachCoverageWorkspaceSnapshot;
-}  // namespace quor::jov
-
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct CoachCoverageLab {
     jov::CoachCoverageExplainDirector& director;
-    jov::CoachCoverageWorkspaceSnapshot& snapshot;
+    jov::CoachCoverageGroupRecord& record;
 };
 
 /// The preset buttons' ids, in button order.
@@ -53,15 +49,14 @@ std::string coach_moment_line(const jov::CoachCoverageExplainDirector& director,
 /// The ball flight button's label: the switch it offers from the director's model.
 std::string_view ball_flight_label(const jov::CoachCoverageExplainDirector& director);
 
-/// Evaluates the coach and coverage afresh and copies the settings and the violation count into the group.
-void copy_coach_coverage(const CoachCoverageLab& lab);
-/// The payload of "apply_coach_coverage" from the group.
-std::string coach_coverage_payload(const jov::CoachCoverageWorkspaceSnapshot& snapshot);
+/// The payload of "apply_coach_coverage": the group record's eleven values as the group writes them.
+std::string coach_coverage_payload(const jov::CoachCoverageGroupRecord& record);
 
 /// Preset button of the row; a row past the buttons does nothing.
 void press_coach_coverage_preset(const CoachCoverageLab& lab, CoachCoverageTabState& tab, std::size_t row,
                                  Language lang);
-/// A control moved (combo, slider, check box): the group follows the director.
+/// A control moved (combo, slider, check box): the group record follows the director (lab::copy_config: the
+/// config whole, the coach's personality and the violations evaluated afresh).
 void change_coach_coverage_input(const CoachCoverageLab& lab);
 /// The ball flight button: "engine" becomes "realistic", anything else becomes "engine"; no status.
 void switch_ball_flight(const CoachCoverageLab& lab);

@@ -16,32 +16,11 @@ namespace quor::editor {
 namespace {
 
 using Director = jov::ContractHairLaunchPenaltyDirector;
-using Snapshot = jov::ContractHairLaunchPenaltyWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kContractHairLaunchPenaltyConfigFields;
+/// The page's texts are all Turkish, the rows' labels too.
+constexpr Language kPageLanguage = Language::Turkish;
 
 constexpr std::string_view kCommand = "apply_contract_hair_launch_penalty";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"contractSquadRole", &Snapshot::contract_squad_role},
-    {"launchSideSelectMode", &Snapshot::launch_side_select_mode},
-    {"hairActiveTool", &Snapshot::hair_active_tool},
-    {"contractWeeklyWage", &Snapshot::contract_weekly_wage},
-    {"hairBrushPx", &Snapshot::hair_brush_px},
-    {"penaltyPlayerScore", &Snapshot::penalty_player_score},
-    {"penaltyOpponentScore", &Snapshot::penalty_opponent_score},
-};
-
-constexpr std::string_view kRoles[] = {"prospect", "rotation", "important", "star"};
-constexpr std::string_view kTools[] = {"paint", "erase", "strip", "sphere", "box", "cone", "cylinder", "disc", "removePart"};
-constexpr std::string_view kNativeLabs[] = {"none", "kit", "setpiece", "tactical-phase", "role-profile", "gk-press"};
-constexpr std::string_view kSideModes[] = {"none", "free", "versus"};
-
-constexpr lab::TextCombo<Director> kCombos[] = {
-    {"Kadro Rolu", [](Director& d) -> std::string& { return d.config.squad_role; }, kRoles, 0},
-    {"Sac Araci (9 Arac)", [](Director& d) -> std::string& { return d.config.hair.active_tool; }, kTools, 0},
-    {"Yerel Teshis Labi", [](Director& d) -> std::string& { return d.config.launch.native_lab; }, kNativeLabs, 0},
-    {"Taraf Secim Modu", [](Director& d) -> std::string& { return d.config.launch.side_select_mode; }, kSideModes, 0},
-};
 
 constexpr struct {
     std::string_view header = "WAVE 117 \xC2\xB7 72. Alt Sekme \xE2\x98\x85 (99/99 WASM!) \xE2\x80\x94 Sozlesme Pazarligi, "
@@ -61,39 +40,13 @@ constexpr lab::LabColour kHeaderColour{0.50f, 0.96f, 0.90f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
 
-void add_combo(lab::PageItems& items, const lab::TextCombo<Director>& combo, Director& d) {
-    items.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
-}
-
 const char* yes_no(bool v) { return v ? "EVET" : "HAYIR"; }
 
 }  // namespace
 
-std::span<const lab::TextCombo<Director>> contract_hair_combos() { return kCombos; }
-
-void sync_chlp_to_workspace(const ContractHairLab& lab) {
-    const jov::ContractHairLaunchPenaltyConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.contract_squad_role = c.squad_role;
-    s.contract_weekly_wage = std::clamp(c.weekly_wage, 0, 500000);
-    s.contract_duration_years = std::clamp(c.duration_years, 1, 5);
-    s.contract_free_agent = c.free_agent;
-    s.hair_base_mode = c.hair.base_mode;
-    s.hair_active_tool = c.hair.active_tool;
-    s.hair_brush_px = std::clamp(c.hair.brush_px, 6, 48);
-    s.hair_part_count = std::clamp(c.hair.part_count, 0, 64);
-    s.launch_native_lab = c.launch.native_lab;
-    s.launch_side_select_mode = c.launch.side_select_mode;
-    s.launch_online_career_live = c.launch.online_career_live;
-    s.launch_fl_authority = c.launch.fl_authority;
-    s.penalty_role = c.penalty_role;
-    s.penalty_player_score = std::clamp(c.player_score, 0, 20);
-    s.penalty_opponent_score = std::clamp(c.opponent_score, 0, 20);
-    s.penalty_sudden_death = c.sudden_death;
+std::string contract_hair_payload(const jov::ContractHairLaunchPenaltyConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
-
-std::string contract_hair_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> contract_hair_summary_lines(const Director& d) {
     const jov::ContractHairLaunchPenaltyContractSummary c = d.active_contract_summary();
@@ -122,13 +75,13 @@ void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState
     const auto& ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_chlp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 std::int32_t bump_contract_wage(const ContractHairLab& lab, ContractHairTabState& tab) {
     const std::int32_t wage = lab.director.bump_contract_wage_10pct();
-    sync_chlp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(
         tab.status, "\xE2\x9C\x93 Haftalik maas +%10 artirildi",
         " -> $" + std::to_string(wage) + " (" + lab.director.active_contract_summary().decision + ")");
@@ -137,7 +90,7 @@ std::int32_t bump_contract_wage(const ContractHairLab& lab, ContractHairTabState
 
 std::int32_t add_hair_part(const ContractHairLab& lab, ContractHairTabState& tab) {
     const std::int32_t parts = lab.director.add_hair_part_at_crown();
-    sync_chlp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 3B sac parcasi eklendi",
                           " -> toplam " + std::to_string(parts) + " parca");
     return parts;
@@ -145,7 +98,7 @@ std::int32_t add_hair_part(const ContractHairLab& lab, ContractHairTabState& tab
 
 void record_penalty(const ContractHairLab& lab, ContractHairTabState& tab, bool scored) {
     lab.director.record_penalty_kick(scored);
-    sync_chlp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     const jov::PenaltySummary p = lab.director.active_penalty_summary();
     const jov::ContractHairLaunchPenaltyConfig& c = lab.director.config;
     std::string details = " skor=" + std::to_string(c.player_score) + "-" + std::to_string(c.opponent_score);
@@ -165,7 +118,7 @@ std::size_t stage_contract_hair(const ContractHairLab& lab, ContractHairTabState
 
 lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_chlp_to_workspace(lab); }, [&] { return contract_hair_payload(lab.snapshot); });
+        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); }, [&] { return contract_hair_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.contractHairLaunchPenalty + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -173,8 +126,8 @@ lab::LabSendOutcome send_contract_hair(const ContractHairLab& lab, ContractHairT
 
 std::string open_contract_hair(const ContractHairLab& lab, ContractHairTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_chlp_to_workspace(lab); },
-        [&] { return lab.snapshot.build_contract_hair_launch_penalty_route(); });
+        link, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return jov::build_contract_hair_launch_penalty_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -197,23 +150,15 @@ lab::LabPage contract_hair_page(const ContractHairLab& lab, ContractHairTabState
                         [lab, &tab](std::size_t row) { press_contract_hair_preset(lab, tab, row); });
 
     lab::PageItems& contract = page.section(std::string(kText.section1), kSection1Colour);
-    add_combo(contract, kCombos[0], d);
-    contract.slider_int("Haftalik Maas ($)", c.weekly_wage, 500, 40000);
-    contract.slider_int("Sozlesme Suresi (Yil)", c.duration_years, 1, 5);
-    contract.check("Serbest Oyuncu (Bonservis 0)", c.free_agent);
-    add_combo(contract, kCombos[1], d);
-    contract.slider_int("Firca / Parca Boyutu (px)", c.hair.brush_px, 6, 48);
+    contract.controls(kFields, c, kPageLanguage,
+                      {"squadRole", "weeklyWage", "durationYears", "freeAgent", "hairActiveTool", "hairBrushPx"});
     contract.button(std::string(kText.wage), [lab, &tab] { bump_contract_wage(lab, tab); });
     contract.same_line().button(std::string(kText.part), [lab, &tab] { add_hair_part(lab, tab); });
 
     lab::PageItems& launch = page.section(std::string(kText.section2), kSection2Colour);
-    add_combo(launch, kCombos[2], d);
-    add_combo(launch, kCombos[3], d);
-    launch.check("Online Kariyer Canli", c.launch.online_career_live);
-    launch.same_line().check("FL Otorite", c.launch.fl_authority);
-    launch.slider_int("Penalti Skor (Oyuncu)", c.player_score, 0, 12);
-    launch.slider_int("Penalti Skor (Rakip)", c.opponent_score, 0, 12);
-    launch.check("Seri Penaltilar (Sudden Death)", c.sudden_death);
+    launch.controls(kFields, c, kPageLanguage, {"launchNativeLab", "launchSideSelectMode", "launchOnlineCareerLive"});
+    launch.same_line().controls(kFields, c, kPageLanguage, {"launchFlAuthority"});
+    launch.controls(kFields, c, kPageLanguage, {"playerScore", "opponentScore", "suddenDeath"});
     launch.button(std::string(kText.goal), [lab, &tab] { record_penalty(lab, tab, true); });
     launch.same_line().button(std::string(kText.save), [lab, &tab] { record_penalty(lab, tab, false); });
 

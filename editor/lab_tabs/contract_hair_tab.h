@@ -22,28 +22,26 @@ class Scene;
 
 namespace quor::jov {
 class ContractHairLaunchPenaltyDirector;
-struct ContractHairLaunchPenaltyWorkspaceSnapshot;
+struct ContractHairLaunchPenaltyConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct ContractHairLab {
     jov::ContractHairLaunchPenaltyDirector& director;
-    jov::ContractHairLaunchPenaltyWorkspaceSnapshot& snapshot;
+    jov::ContractHairLaunchPenaltyConfig& record;
 };
 
-/// Copies the seventeen settings into the group: wage 0..500000, years 1..5, brush 6..48, parts 0..64, scores
-/// 0..20; the settings keep their values.
-void sync_chlp_to_workspace(const ContractHairLab& lab);
-/// The payload of "apply_contract_hair_launch_penalty" from the group: eight values.
-std::string contract_hair_payload(const jov::ContractHairLaunchPenaltyWorkspaceSnapshot& snapshot);
+// The copy step is lab::copy_config (the record takes the config whole); the group holds the wage to 0..500000, the
+// years to 1..5, the brush to 6..48, the parts to 0..64 and the scores to 0..20 (the config's rows).
+
+/// The payload of "apply_contract_hair_launch_penalty": the eight rows marked for it, as the group writes them.
+std::string contract_hair_payload(const jov::ContractHairLaunchPenaltyConfig& record);
 /// The two summary lines under the table, from the director's summaries now.
 std::array<std::string, 2> contract_hair_summary_lines(const jov::ContractHairLaunchPenaltyDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
 std::optional<std::size_t> contract_hair_current_preset(const jov::ContractHairLaunchPenaltyDirector& director);
-/// The combos: squad role and hair tool (first column), native lab and side mode (second); unknown shows the first.
-std::span<const lab::TextCombo<jov::ContractHairLaunchPenaltyDirector>> contract_hair_combos();
 
 void press_contract_hair_preset(const ContractHairLab& lab, ContractHairTabState& tab, std::size_t row);
 /// "Maasi +%10 Artir": the wage bump, the copy, the new wage and the contract decision reported; the new wage.

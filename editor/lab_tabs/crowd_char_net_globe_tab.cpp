@@ -24,7 +24,7 @@ constexpr const auto& kFields = jov::kCrowdCharNetGlobeConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const CrowdCharNetGlobeLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::crowd_char_net_globe_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -143,8 +143,8 @@ lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabStat
 }
 
 void labs::CrowdCharNetGlobeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CrowdCharNetGlobeLab lab{director, ctx.features.jov_workspace.crowd_char_net_globe,
-                                   ctx.features.jov_workspace.crowd_char_net_globe_results};
+    const CrowdCharNetGlobeLab lab{director, ctx.features.jov_workspace.crowd_char_net_globe.config,
+                                   ctx.features.jov_workspace.crowd_char_net_globe.shown};
     page = ccng_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

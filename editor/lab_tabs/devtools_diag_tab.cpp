@@ -1,9 +1,6 @@
 #include "editor/lab_tabs/devtools_diag_tab.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,23 +17,10 @@ namespace quor::editor {
 namespace {
 
 using Director = jov::DevtoolsDiagAnimEditorDirector;
-using Snapshot = jov::DevtoolsDiagAnimEditorWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kDevtoolsDiagAnimEditorFields;
 
 constexpr std::string_view kCommand = "apply_devtools_diag_anim_editor";
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"tuningPanelOpen", &Snapshot::tuning_panel_open},
-    {"tuningTargetKind", &Snapshot::tuning_target_kind},
-    {"tuningMirroredView", &Snapshot::tuning_mirrored_view},
-    {"debugPanelOpen", &Snapshot::debug_panel_open},
-    {"debugNaturalnessEnabled", &Snapshot::debug_naturalness_enabled},
-    {"debugNaturalnessStyle", &Snapshot::debug_naturalness_style},
-    {"defenseAuditEnabled", &Snapshot::defense_audit_enabled},
-    {"editorPlaybackSpeedPct", &Snapshot::editor_playback_speed_pct},
-};
-
-constexpr std::string_view kTargetKinds[] = {"scope", "clip"};
 constexpr std::string_view kPhases[] = {"SettledDefense (0)", "DefensiveTransition (1)"};
 
 constexpr struct {
@@ -63,40 +47,14 @@ void fixed_combo(lab::PageItems& items, std::string label, std::size_t shown, st
                     if (row < texts.size()) pick(row);
                 });
 }
+/// The config into the group (every action but the stage and the audit ends with it).
+void copy_devtools_diag(const DevtoolsDiagLab& lab) { lab::copy_config(lab.director, lab.record); }
+
 }  // namespace
 
-std::int32_t playback_speed_pct(double speed) {
-    const double pct = std::fma(speed, 100.0, 0.5);
-    if (std::isnan(pct)) return 0;
-    constexpr double lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(pct, lo, hi));
+std::string devtools_diag_payload(const jov::DevtoolsDiagAnimEditorConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
-
-void sync_ddae_to_workspace(const DevtoolsDiagLab& lab) {
-    const jov::DevtoolsDiagAnimEditorConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.tuning_panel_open = c.tuning.panel_open;
-    s.tuning_target_kind = c.tuning.target_kind;
-    s.tuning_clip_source = c.tuning.clip_source;
-    s.tuning_mirrored_view = c.tuning.mirrored_view;
-    s.tuning_symmetry_enabled = c.tuning.symmetry_pair_write;
-    s.tuning_active_joint = c.tuning.active_joint;
-    s.tuning_undo_depth = c.tuning.undo_depth;
-    s.debug_panel_open = c.debug.panel_open;
-    s.debug_function_code = c.debug.function_code;
-    s.debug_phase_code = c.debug.phase_code;
-    s.debug_naturalness_enabled = c.debug.naturalness_enabled;
-    s.debug_naturalness_style = c.debug.naturalness_style;
-    s.debug_profile_dirty = c.debug.profile_dirty;
-    s.debug_profile_conflict = c.debug.profile_conflict;
-    s.defense_audit_enabled = c.defense_audit_enabled;
-    s.defense_target_phase = c.defense_phase;
-    s.editor_current_frame = c.current_frame;
-    s.editor_playback_speed_pct = playback_speed_pct(c.playback_speed);
-}
-
-std::string devtools_diag_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 3> devtools_diag_summary_lines(const Director& d) {
     const jov::TuningPanelSummary t = d.active_tuning_summary();
@@ -126,7 +84,6 @@ void follow_tuning_flags(Director& d) {
     d.config.editor_symmetry_write = d.config.tuning.symmetry_pair_write;
 }
 
-std::size_t shown_target_kind(std::string_view kind) { return kind == "clip" ? 1 : 0; }
 std::size_t shown_defense_phase(std::int32_t phase) { return phase == 1 ? 1 : 0; }
 
 void choose_defense_phase(Director& d, std::int32_t phase) {
@@ -138,19 +95,19 @@ void press_devtools_diag_preset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
     const auto ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_ddae_to_workspace(lab);
+    copy_devtools_diag(lab);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 void record_devtools_offset(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
     lab.director.record_tuning_edit(2.5);
-    sync_ddae_to_workspace(lab);
+    copy_devtools_diag(lab);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 FK ofset kaydedildi", " undo=" + std::to_string(lab.director.config.tuning.undo_depth) + "/32");
 }
 
 void step_devtools_frame(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab) {
     lab.director.step_editor_frame(1);
-    sync_ddae_to_workspace(lab);
+    copy_devtools_diag(lab);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Klip karesi",
            " frame=" + std::to_string(lab.director.config.current_frame) + "/" +
                std::to_string(lab.director.config.frame_count));
@@ -165,7 +122,7 @@ std::size_t stage_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
 lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab,
                                        const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_ddae_to_workspace(lab); }, [&] { return devtools_diag_payload(lab.snapshot); });
+        link, kCommand, [&] { copy_devtools_diag(lab); }, [&] { return devtools_diag_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.devtoolsDiagAnimEditor + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -173,7 +130,7 @@ lab::LabSendOutcome send_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagT
 
 std::string open_devtools_diag(const DevtoolsDiagLab& lab, DevtoolsDiagTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_ddae_to_workspace(lab); }, [&] { return lab.snapshot.build_devtools_diag_anim_editor_route(); });
+        link, [&] { copy_devtools_diag(lab); }, [&] { return jov::build_devtools_diag_anim_editor_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -195,33 +152,28 @@ lab::LabPage devtools_diag_page(const DevtoolsDiagLab& lab, DevtoolsDiagTabState
                         Director::available_presets(), devtools_diag_current_preset(d),
                         [lab, &tab](std::size_t row) { press_devtools_diag_preset(lab, tab, row); });
 
-    // The controls write the director only (the clip editor follows the mirror and symmetry flags at once); the
-    // buttons and actions copy into the group.
+    // The controls write the director (the clip editor follows the mirror and symmetry flags at once); the push and
+    // the buttons and actions copy it into the group. The phase combo shows labels of its own.
     const lab::PageAction follow = [&d] { follow_tuning_flags(d); };
+    const Language en = Language::English;
     lab::PageItems& tuning = page.section(std::string(kText.section1), kSection1Colour);
-    tuning.check("F8 Tuning Panel Open", c.tuning.panel_open);
-    fixed_combo(tuning, "Tuning Target", shown_target_kind(c.tuning.target_kind), kTargetKinds,
-                [&c](std::size_t kind) { c.tuning.target_kind = std::string(kTargetKinds[kind]); });
-    tuning.slider_int("Active Joint (0..12)", c.tuning.active_joint, 0, 12);
-    tuning.slider_int("Active Axis (0=X,1=Y,2=Z)", c.tuning.active_axis, 0, 2);
-    tuning.slider("Joint Offset (deg)", c.tuning.joint_offset_deg, -45.0f, 45.0f, "%.1f deg");
-    tuning.check("Mirrored View (L<->R Swap)", c.tuning.mirrored_view, follow);
-    tuning.same_line().check("Symmetry Pair Write", c.tuning.symmetry_pair_write, follow);
+    tuning.controls(kFields, c, en,
+                    {"tuning.panelOpen", "tuning.targetKind", "tuning.activeJoint", "tuning.activeAxis",
+                     "tuning.jointOffsetDeg"});
+    tuning.controls(kFields, c, en, {"tuning.mirroredView"}, follow);
+    tuning.same_line().controls(kFields, c, en, {"tuning.symmetryPairWrite"}, follow);
     tuning.button(std::string(kText.offset), [lab, &tab] { record_devtools_offset(lab, tab); });
     tuning.same_line().button(std::string(kText.frame), [lab, &tab] { step_devtools_frame(lab, tab); });
     lab::PageItems& debug = page.section(std::string(kText.section2), kSection2Colour);
-    debug.check("F9 Debug Panel Open", c.debug.panel_open);
-    debug.slider_int("Function Code (0..14)", c.debug.function_code, 0, 14);
-    debug.slider_int("Phase Code (0..7)", c.debug.phase_code, 0, 7);
-    debug.check("AI Motion Naturalness", c.debug.naturalness_enabled);
-    debug.slider_int("Naturalness Style (1..5)", c.debug.naturalness_style, 1, 5);
-    debug.check("Profile Dirty", c.debug.profile_dirty);
-    debug.same_line().check("Profile Conflict", c.debug.profile_conflict);
+    debug.controls(kFields, c, en,
+                   {"debug.panelOpen", "debug.functionCode", "debug.phaseCode", "debug.naturalnessEnabled",
+                    "debug.naturalnessStyle", "debug.profileDirty"});
+    debug.same_line().controls(kFields, c, en, {"debug.profileConflict"});
     debug.separator();
-    debug.check("Live Defense Audit Active", c.defense_audit_enabled);
+    debug.controls(kFields, c, en, {"defenseAuditEnabled"});
     fixed_combo(debug, "Defense Audit Phase", shown_defense_phase(c.defense_phase), kPhases,
                 [&d](std::size_t phase) { choose_defense_phase(d, static_cast<std::int32_t>(phase)); });
-    debug.slider_int("Diagnostic Step (>=120)", c.diagnostic_step, 0, 1200);
+    debug.controls(kFields, c, en, {"diagnosticStep"});
 
     for (const std::string& line : devtools_diag_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {

@@ -21,7 +21,7 @@ class Scene;
 
 namespace quor::jov {
 class DevtoolsDiagAnimEditorDirector;
-struct DevtoolsDiagAnimEditorWorkspaceSnapshot;
+struct DevtoolsDiagAnimEditorConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -29,23 +29,19 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct DevtoolsDiagLab {
     jov::DevtoolsDiagAnimEditorDirector& director;
-    jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& snapshot;
+    jov::DevtoolsDiagAnimEditorConfig& record;
 };
 
-/// A playback speed as a whole percentage: speed × 100 + 0.5 truncated, NaN as 0, held to the 32-bit range.
-std::int32_t playback_speed_pct(double speed);
-/// Copies the nineteen settings into the group (the speed as a percentage).
-void sync_ddae_to_workspace(const DevtoolsDiagLab& lab);
-/// The payload of "apply_devtools_diag_anim_editor" from the group: nine values.
-std::string devtools_diag_payload(const jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& snapshot);
+/// The payload of "apply_devtools_diag_anim_editor": the config's nine payload rows, as the group writes them (the
+/// speed as a whole percentage).
+std::string devtools_diag_payload(const jov::DevtoolsDiagAnimEditorConfig& record);
 /// The three summary lines under the table, from the director's summaries now.
 std::array<std::string, 3> devtools_diag_summary_lines(const jov::DevtoolsDiagAnimEditorDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
 std::optional<std::size_t> devtools_diag_current_preset(const jov::DevtoolsDiagAnimEditorDirector& director);
 /// The clip editor follows the tuning panel's mirror and symmetry flags (done every frame the controls draw).
 void follow_tuning_flags(jov::DevtoolsDiagAnimEditorDirector& director);
-/// What the two combos show: "clip" only for exactly "clip"; the second phase only for exactly 1.
-std::size_t shown_target_kind(std::string_view kind);
+/// What the phase combo shows: the second phase only for exactly 1.
 std::size_t shown_defense_phase(std::int32_t phase);
 /// A defence phase picked: both the target and the live phase.
 void choose_defense_phase(jov::DevtoolsDiagAnimEditorDirector& director, std::int32_t phase);

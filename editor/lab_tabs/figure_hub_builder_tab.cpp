@@ -16,35 +16,11 @@ namespace quor::editor {
 namespace {
 
 using jov::FigureHubBuilderFacilitiesDirector;
-using Snapshot = jov::FigureHubBuilderFacilitiesWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kFigureHubBuilderFacilitiesConfigFields;
+/// The page's texts are all Turkish, the rows' labels too.
+constexpr Language kPageLanguage = Language::Turkish;
 
 constexpr std::string_view kCommand = "apply_figure_hub_builder_facilities";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"figureGkArchetype", &Snapshot::figure_gk_archetype},
-    {"hubSeasonSyncState", &Snapshot::hub_season_sync_state},
-    {"builderOwnedCount", &Snapshot::builder_owned_count},
-    {"facilitiesTargetId", &Snapshot::facilities_target_id},
-    {"facilitiesClubBudget", &Snapshot::facilities_club_budget},
-};
-
-constexpr std::string_view kArchetypes[] = {"none",   "dive",      "central_block", "penalty_center",
-                                            "spread", "kick_save", "smother",       "high_parry"};
-constexpr std::string_view kSeasonStates[] = {"ready", "schedule_incomplete", "not_advanced", "sync_failed"};
-constexpr std::string_view kTargets[] = {"stadium",    "gym",          "training-ground", "coach",
-                                         "gk-coach",   "def-coach",    "atk-coach",       "talent-scout",
-                                         "doctor",     "cleaner",      "tv",              "console"};
-
-constexpr lab::TextCombo<FigureHubBuilderFacilitiesDirector> kCombos[] = {
-    {"GK Kurtaris Arketipi", [](FigureHubBuilderFacilitiesDirector& d) -> std::string& { return d.config.gk_archetype; },
-     kArchetypes, 1},
-    {"Sezon Esitleme Durumu",
-     [](FigureHubBuilderFacilitiesDirector& d) -> std::string& { return d.config.hub_season_sync_state; }, kSeasonStates,
-     0},
-    {"Hedef Tesis / Personel",
-     [](FigureHubBuilderFacilitiesDirector& d) -> std::string& { return d.config.facilities_target_id; }, kTargets, 0},
-};
 
 constexpr struct {
     std::string_view header = "Wave 114 \xC2\xB7 69. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 3B AnimatedFigure, Kariyer Hub "
@@ -66,30 +42,7 @@ const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : n
 
 }  // namespace
 
-std::span<const lab::TextCombo<FigureHubBuilderFacilitiesDirector>> fhbf_combos() { return kCombos; }
-
-void sync_fhbf_to_workspace(const FigureHubBuilderFacilitiesLab& lab) {
-    const jov::FigureHubBuilderFacilitiesConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.figure_mesh_name = c.figure_mesh_name;
-    s.figure_gk_archetype = c.gk_archetype;
-    s.figure_loop = c.figure_loop;
-    s.hub_career_id = c.hub_career_id;
-    s.hub_revision = c.hub_revision;
-    s.hub_season_sync_state = c.hub_season_sync_state;
-    s.hub_stored_receipts = std::clamp(c.hub_stored_receipts, 0, 96);
-    s.builder_owned_count = std::clamp(c.builder_owned_count, 0, 32);
-    s.builder_primary_kit_index = c.builder_primary_kit_index;
-    s.builder_secondary_kit_index = c.builder_secondary_kit_index;
-    s.builder_name_error_kind = c.builder_name_error_kind;
-    s.facilities_target_id = c.facilities_target_id;
-    s.facilities_club_budget = std::max(c.facilities_club_budget, 0);
-    s.facilities_termination_due = std::max(c.facilities_termination_due, 0);
-    s.facilities_vacancy_days = std::clamp(c.facilities_vacancy_days, 0, 90);
-}
-
-std::string fhbf_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesConfig& record) { return lab::rows_payload(kFields, record); }
 
 std::array<std::string, 2> fhbf_summary_lines(const FigureHubBuilderFacilitiesDirector& d) {
     const jov::FigureSummary f = d.active_figure_summary();
@@ -118,13 +71,13 @@ void press_fhbf_preset(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
     const auto& ids = FigureHubBuilderFacilitiesDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_fhbf_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
 }
 
 bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const bool ok = lab.director.draft_one_builder_player();
-    sync_fhbf_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Oyuncu kadroya eklendi" : "! Kadro dolu/butce yetersiz",
            " kadro=" + std::to_string(lab.director.config.builder_owned_count) + "/32");
     return ok;
@@ -132,7 +85,7 @@ bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 
 bool purchase_fhbf_facility(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab) {
     const bool ok = lab.director.purchase_target_facility();
-    sync_fhbf_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Tesis satin alindi" : "! Tesis zaten var/butce yetersiz",
            " kalan=" + std::to_string(lab.director.config.facilities_club_budget));
     return ok;
@@ -147,7 +100,7 @@ std::size_t stage_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 
 lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent =
-        lab::send_lab(link, kCommand, [&] { sync_fhbf_to_workspace(lab); }, [&] { return fhbf_payload(lab.snapshot); });
+        lab::send_lab(link, kCommand, [&] { lab::copy_config(lab.director, lab.record); }, [&] { return fhbf_payload(lab.record); });
     lab::set_table_send_status(
         tab.status, " DUDUDER_IZIVOVEZO_V1.figureHubBuilderFacilities + " + std::string(kCommand) + " gonderildi", sent);
     return sent;
@@ -155,8 +108,8 @@ lab::LabSendOutcome send_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHu
 
 std::string open_fhbf(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_fhbf_to_workspace(lab); },
-        [&] { return lab.snapshot.build_figure_hub_builder_facilities_route(); });
+        link, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return jov::build_figure_hub_builder_facilities_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -180,15 +133,10 @@ lab::LabPage fhbf_page(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilde
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& figure = page.section(std::string(kText.section1), kSection1Colour);
-    figure.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-    figure.check("Klip Dongusu (Loop)", c.figure_loop);
-    figure.slider_int("Hub Kayitli Finans Fisi (0-96)", c.hub_stored_receipts, 0, 110);
-    figure.text_combo(std::string(kCombos[1].label), kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
+    figure.controls(kFields, c, kPageLanguage, {"gkArchetype", "figureLoop", "hubStoredReceipts", "hubSeasonSyncState"});
     lab::PageItems& builder = page.section(std::string(kText.section2), kSection2Colour);
-    builder.slider_int("Kurucu Kadro Sayisi (0-32)", c.builder_owned_count, 0, 32);
-    builder.text_combo(std::string(kCombos[2].label), kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
-    builder.slider_int("Kulup Butcesi", c.facilities_club_budget, 0, 120000);
-    builder.slider_int("Bosluk Gunu (>14g Gerileme)", c.facilities_vacancy_days, 0, 45);
+    builder.controls(kFields, c, kPageLanguage,
+                     {"builderOwnedCount", "facilitiesTargetId", "facilitiesClubBudget", "facilitiesVacancyDays"});
     builder.button(std::string(kText.draft), [lab, &tab] { draft_fhbf_player(lab, tab); });
     builder.same_line().button(std::string(kText.purchase), [lab, &tab] { purchase_fhbf_facility(lab, tab); });
 

@@ -2,7 +2,7 @@
 // loop, the hub's stored receipts and season sync state, the builder's squad, the facility target with the club's
 // budget and vacancy days, a draft and a purchase, four summaries, the preview staged in the scene, the workspace
 // group "figureHubBuilderFacilities" and the "apply_figure_hub_builder_facilities" command. Its texts are in one
-// language.
+// language; its controls come from the config's rows.
 #pragma once
 
 #include <array>
@@ -22,28 +22,26 @@ class Scene;
 
 namespace quor::jov {
 class FigureHubBuilderFacilitiesDirector;
-struct FigureHubBuilderFacilitiesWorkspaceSnapshot;
+struct FigureHubBuilderFacilitiesConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct FigureHubBuilderFacilitiesLab {
     jov::FigureHubBuilderFacilitiesDirector& director;
-    jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot;
+    jov::FigureHubBuilderFacilitiesConfig& record;
 };
 
-/// Copies the director's settings into the group, holding the receipts to 0..96, the squad to 0..32, the budget and
-/// the termination due to 0 and up and the vacancy days to 0..90; the director is left as it is.
-void sync_fhbf_to_workspace(const FigureHubBuilderFacilitiesLab& lab);
-/// The payload of "apply_figure_hub_builder_facilities": six values of the group.
-std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& snapshot);
+// The copy step is lab::copy_config (the record takes the config whole); the group holds the receipts to 0..96, the
+// squad to 0..32, the budget and the termination due at 0 and up and the vacancy days to 0..90 (the config's rows).
+
+/// The payload of "apply_figure_hub_builder_facilities": the six rows marked for it, as the group writes them.
+std::string fhbf_payload(const jov::FigureHubBuilderFacilitiesConfig& record);
 /// The two summary lines under the sections.
 std::array<std::string, 2> fhbf_summary_lines(const jov::FigureHubBuilderFacilitiesDirector& director);
 /// The preset button of the director's preset, if it is one of them.
 std::optional<std::size_t> fhbf_current_preset(const jov::FigureHubBuilderFacilitiesDirector& director);
-/// The combos: archetype and season state in the first column, the facility target in the second.
-std::span<const lab::TextCombo<jov::FigureHubBuilderFacilitiesDirector>> fhbf_combos();
 
 void press_fhbf_preset(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab, std::size_t row);
 bool draft_fhbf_player(const FigureHubBuilderFacilitiesLab& lab, FigureHubBuilderFacilitiesTabState& tab);

@@ -28,7 +28,7 @@ constexpr const auto& kFields = jov::kZuzadereViviOnlineSessionConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const FootballLifeSessionLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::zuzadere_vivi_online_session_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -145,8 +145,8 @@ lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSess
 }
 
 void labs::FootballLifeOnlineSessionModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const FootballLifeSessionLab lab{director, ctx.features.jov_workspace.zuzadere_vivi_online_session,
-                                     ctx.features.jov_workspace.zuzadere_vivi_online_session_results};
+    const FootballLifeSessionLab lab{director, ctx.features.jov_workspace.zuzadere_vivi_online_session.config,
+                                     ctx.features.jov_workspace.zuzadere_vivi_online_session.shown};
     page = fl_session_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

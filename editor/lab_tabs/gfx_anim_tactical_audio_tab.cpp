@@ -24,7 +24,7 @@ constexpr const auto& kFields = jov::kGfxAnimTacticalAudioConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const GraphicsAnimTacticalAudioLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::gfx_anim_tactical_audio_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -122,8 +122,8 @@ lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTact
 }
 
 void labs::GfxAnimTacticalAudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const GraphicsAnimTacticalAudioLab lab{director, ctx.features.jov_workspace.gfx_anim_tactical_audio,
-                                           ctx.features.jov_workspace.gfx_anim_tactical_audio_results};
+    const GraphicsAnimTacticalAudioLab lab{director, ctx.features.jov_workspace.gfx_anim_tactical_audio.config,
+                                           ctx.features.jov_workspace.gfx_anim_tactical_audio.shown};
     page = gata_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -19,30 +19,9 @@ using jov::LiveMatchRuntimeDirector;
 using lab::LabText;
 using lab::pick;
 
-using Snapshot = jov::LiveMatchRuntimeWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kLiveMatchRuntimeConfigFields;
 
 constexpr std::string_view kCommand = "apply_live_match_runtime";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"aiV3Mode", &Snapshot::ai_v3_mode},
-    {"matchStep", &Snapshot::match_step},
-    {"matchPhase", &Snapshot::match_phase},
-    {"zuzadereViviSession", &Snapshot::football_life_session},
-    {"onlineCareerLive", &Snapshot::online_career_live},
-    {"setPieceMode", &Snapshot::set_piece_mode},
-    {"goalCelebrationActive", &Snapshot::goal_celebration_active},
-    {"insideGoalReplayActive", &Snapshot::inside_goal_replay_active},
-    {"realBroadcastLive", &Snapshot::real_broadcast_live},
-    {"formation", &Snapshot::formation},
-    {"planRevision", &Snapshot::plan_revision},
-    {"substitutionsUsed", &Snapshot::substitutions_used},
-    {"w12SubBoardEnabled", &Snapshot::w12_sub_board_enabled},
-    {"flOwnerSubBlocked", &Snapshot::fl_owner_sub_blocked},
-    {"tutorialStepId", &Snapshot::tutorial_step_id},
-    {"tutorialCompletedSteps", &Snapshot::tutorial_completed_steps},
-    {"tutorialActionSuccesses", &Snapshot::tutorial_action_successes},
-};
 
 constexpr struct {
     LabText header{"WAVE 108 (SUB-TAB 63 · HISTORIC 90/90 WASM ★) — Live Manager V3, Broadcast Camera Director, W12 "
@@ -54,29 +33,19 @@ constexpr struct {
     LabText preset_applied{"Preset applied: ", "Ön ayar uygulandı: "};
     LabText section1{"1. Live AI Manager Brain V2/V3 & FL Command Journal",
                      "1. Canlı AI Menajer Beyni V2/V3 & FL Komut Günlüğü"};
-    LabText ai_mode{"AI V3 Mode (0=V2, 1=Shadow, 2=Active)", "AI V3 Modu (0=V2, 1=Gölge, 2=Aktif)"};
-    LabText phase{"Match Phase (0..3)", "Maç Fazı (0..3)"};
     LabText advance{"Advance +50 Steps (Cadence)", "+50 Adım İlerlet (Gözlem Penceresi)"};
-    LabText session{"Zuzadere Vivi Session", "Zuzadere Vivi Oturumu"};
     LabText match_step{"Match step: ", "Maç adımı: "};
     const char* manager_line = "Mode:%s · Cadence:%s · HalfTimeTalk:%s · FLJournal:%s";
     LabText section2{"2. Broadcast Camera Director, Kickoff Intro & Inside-Goal Shake",
                      "2. Yayın Kamera Rejisi, Santra Girişi & Kale İçi Sarsıntı"};
-    LabText inside_goal{"Inside-Goal Replay & Net Shake", "Kale İçi Tekrar & Ağ Sarsıntısı"};
-    LabText celebration{"3-Stage Goal Celebration", "Gol Sevinci 3-Kademeli Reji"};
-    LabText hard_cut{"Real Tele Broadcast Hard-Cut", "Gerçek Tele Yayın Kesmesi"};
     const char* camera_line = "Kickoff:%.2f · SetPiece:%s · CelStage:%d(seed:%d) · InsideDepth:%.2fm(post:%d)";
     LabText section3{"3. Live Tactics, W12 4th-Official Board & FL Owner Lock",
                      "3. Canlı Taktik, W12 4. Hakem Tabelası & FL Sahip Koruması"};
-    LabText board{"W12 LED Sub Board Queue", "W12 LED Değişiklik Tabelası"};
-    LabText owner_lock{"FL Owner Sub Protection", "FL Sahibi Değişiklik Kilidi"};
     LabText queue_sub{"Queue W12 Sub (#10->#23)", "W12 Değişiklik Kuyruğa Ekle (#10->#23)"};
     LabText queued{"✓ Queued W12 LED sub board (#10 -> #23).", "✓ W12 LED tabela kuyruğuna eklendi (#10 → #23)."};
     LabText blocked{"✗ Blocked: Zuzadere Vivi owner cannot be subbed.", "✗ Zuzadere Vivi sahibi değiştirilemez (kilitli)."};
     const char* tactics_line = "Form:%s · Rev:%d · Subs:%d · BoardCycle:%dms · Online:%s";
     LabText section4{"4. Interactive 16-Step Match Tutorial", "4. Etkileşimli 16-Adımlı Maç Eğitimi (MatchTutorial)"};
-    LabText completed{"Completed Steps (0..16)", "Tamamlanan Adım (0..16)"};
-    LabText rebound{"Parried Shot Rebound Window (1.4s)", "Kaleci Sekmesi Penceresi (1.4s)"};
     const char* tutorial_line = "Step:%s · Progress:%.0f%% · Qualified:%s · Rearm:%.1fs · Complete:%s";
     LabText stage{"Stage in 3D Scene (12 Entities)", "3B Sahneye Yerleştir (12 Varlık)"};
     LabText staged{"Staged Live Match Runtime 3D showcase (", "Canlı Maç Runtime 3B sahnesi kuruldu ("};
@@ -99,37 +68,13 @@ constexpr std::int32_t kAdvanceSteps = 50;
 
 const char* word(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
+/// The config into the group (every action ends with it).
+void copy_live_match_runtime(const LiveMatchRuntimeLab& lab) { lab::copy_config(lab.director, lab.record); }
+
 }  // namespace
 
-void copy_live_match_runtime(const LiveMatchRuntimeLab& lab) {
-    const LiveMatchRuntimeDirector& d = lab.director;
-    const jov::CameraSummary camera = d.active_camera_summary();
-    const jov::TacticsSubsSummary tactics = d.active_tactics_summary();
-    const jov::LmrtTutorialSummary tutorial = d.active_tutorial_summary();
-    const jov::LiveMatchRuntimeConfig& c = d.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.ai_v3_mode = c.ai_v3_mode;
-    s.match_step = c.match_step;
-    s.match_phase = c.match_phase;
-    s.football_life_session = c.football_life_session;
-    s.online_career_live = c.online_career_live;
-    s.set_piece_mode = c.set_piece_mode;
-    s.goal_celebration_active = camera.goal_celebration_active;
-    s.inside_goal_replay_active = camera.inside_goal_active;
-    s.real_broadcast_live = c.real_broadcast_live;
-    s.formation = tactics.formation;
-    s.plan_revision = tactics.next_plan_revision;
-    s.substitutions_used = tactics.substitutions_used;
-    s.w12_sub_board_enabled = c.w12_sub_board_enabled;
-    s.fl_owner_sub_blocked = tactics.fl_owner_sub_blocked;
-    s.tutorial_step_id = tutorial.step_id;
-    s.tutorial_completed_steps = tutorial.completed_steps;
-    s.tutorial_action_successes = c.tutorial_action_successes;
-}
-
-std::string live_match_runtime_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string live_match_runtime_payload(const jov::LiveMatchRuntimeConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 std::string live_match_runtime_summary(const LiveMatchRuntimeDirector& d) {
@@ -217,7 +162,7 @@ bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTa
 lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                             const lab::LabLiveLink& link, Language lang) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.snapshot); });
+        link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.record); });
     const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang, kText.sync_failed);
     lab::set_status(tab.status, lab::kCollapsingFrame.stamp, outcome.ok, outcome.text);
     return sent;
@@ -226,7 +171,7 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
 std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab,
                                     const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
-        link, [&] { copy_live_match_runtime(lab); }, [&] { return lab.snapshot.build_live_match_runtime_route(); });
+        link, [&] { copy_live_match_runtime(lab); }, [&] { return jov::build_live_match_runtime_route(jov::group_form(kFields, lab.record)); });
     lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
@@ -247,24 +192,22 @@ lab::LabPage live_match_runtime_page(const LiveMatchRuntimeLab& lab, LiveMatchRu
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_live_match_runtime_preset(lab, tab, row, tr); };
 
     lab::PageItems& manager = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    manager.slider_int(std::string(pick(kText.ai_mode, tr)), c.ai_v3_mode, 0, 2, "%d", copy);
-    manager.slider_int(std::string(pick(kText.phase, tr)), c.match_phase, 0, 3, "%d", copy);
+    manager.controls(kFields, c, tr, {"aiV3Mode", "matchPhase"}, copy);
     manager.button(std::string(pick(kText.advance, tr)), [lab, &tab, tr] { advance_live_match_runtime(lab, tab, tr); });
-    manager.same_line().check(std::string(pick(kText.session, tr)), c.football_life_session, copy);
+    manager.same_line().controls(kFields, c, tr, {"footballLifeSession"}, copy);
     manager.line(lines[0]);
     lab::PageItems& camera = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    camera.check(std::string(pick(kText.inside_goal, tr)), c.inside_goal_replay_active, copy);
-    camera.same_line().check(std::string(pick(kText.celebration, tr)), c.goal_celebration_active, copy);
-    camera.check(std::string(pick(kText.hard_cut, tr)), c.real_broadcast_live, copy);
+    camera.controls(kFields, c, tr, {"insideGoalReplayActive"}, copy);
+    camera.same_line().controls(kFields, c, tr, {"goalCelebrationActive"}, copy);
+    camera.controls(kFields, c, tr, {"realBroadcastLive"}, copy);
     camera.line(lines[1]);
     lab::PageItems& tactics = page.section(std::string(pick(kText.section3, tr)), lab::kFirstHeadingColour);
-    tactics.check(std::string(pick(kText.board, tr)), c.w12_sub_board_enabled, copy);
-    tactics.same_line().check(std::string(pick(kText.owner_lock, tr)), c.fl_owner_sub_blocked, copy);
+    tactics.controls(kFields, c, tr, {"w12SubBoardEnabled"}, copy);
+    tactics.same_line().controls(kFields, c, tr, {"flOwnerSubBlocked"}, copy);
     tactics.button(std::string(pick(kText.queue_sub, tr)), [lab, &tab, tr] { queue_live_match_runtime_sub(lab, tab, tr); });
     tactics.line(lines[2]);
     lab::PageItems& tutorial = page.section(std::string(pick(kText.section4, tr)), lab::kSecondHeadingColour);
-    tutorial.slider_int(std::string(pick(kText.completed, tr)), c.tutorial_completed_steps, 0, 16, "%d", copy);
-    tutorial.check(std::string(pick(kText.rebound, tr)), c.parried_rebound_window, copy);
+    tutorial.controls(kFields, c, tr, {"tutorialCompletedSteps", "parriedReboundWindow"}, copy);
     tutorial.line(lines[3]);
 
     page.action(std::string(pick(kText.stage, tr)), [lab, &tab, target = target, tr]() mutable {

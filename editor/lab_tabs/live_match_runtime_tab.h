@@ -15,7 +15,7 @@
 
 namespace quor::jov {
 class LiveMatchRuntimeDirector;
-struct LiveMatchRuntimeWorkspaceSnapshot;
+struct LiveMatchRuntimeConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -23,13 +23,11 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct LiveMatchRuntimeLab {
     jov::LiveMatchRuntimeDirector& director;
-    jov::LiveMatchRuntimeWorkspaceSnapshot& snapshot;
+    jov::LiveMatchRuntimeConfig& record;
 };
 
-/// Evaluates the four summaries afresh and copies the director's settings and their results into the group.
-void copy_live_match_runtime(const LiveMatchRuntimeLab& lab);
-/// The payload of "apply_live_match_runtime" from the group.
-std::string live_match_runtime_payload(const jov::LiveMatchRuntimeWorkspaceSnapshot& snapshot);
+/// The payload of "apply_live_match_runtime": the config's payload rows, as the group writes them.
+std::string live_match_runtime_payload(const jov::LiveMatchRuntimeConfig& record);
 /// The summary line (one text in both languages): manager, camera, tactics and tutorial.
 std::string live_match_runtime_summary(const jov::LiveMatchRuntimeDirector& director);
 /// The result lines of the four sections, in order.

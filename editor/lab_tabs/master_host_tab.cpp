@@ -8,7 +8,6 @@
 #include "editor/labs/master_host_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/common/saturating.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
@@ -16,38 +15,10 @@ namespace quor::editor {
 namespace {
 
 using jov::MasterHostOrchestratorDirector;
-using jov::MasterHostOrchestratorWorkspaceSnapshot;
-using Snapshot = MasterHostOrchestratorWorkspaceSnapshot;
+
+constexpr const auto& kFields = jov::kMasterHostConfigFields;
 
 constexpr std::string_view kCommand = "apply_master_host_orchestrator";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"flTrainingPurpose", &Snapshot::fl_training_purpose},
-    {"engineStartupState", &Snapshot::engine_startup_state},
-    {"flActiveView", &Snapshot::fl_active_view},
-    {"flPosition", &Snapshot::fl_position},
-    {"careerSeason", &Snapshot::career_season},
-    {"careerWeek", &Snapshot::career_week},
-    {"careerSyncHttpStatus", &Snapshot::career_sync_http_status},
-};
-
-constexpr std::string_view kPurposes[] = {"none", "training", "first_1v1", "practice_1v1", "weekly_objective"};
-constexpr std::string_view kStartupStates[] = {"loading", "loaded", "starting", "ready", "failed", "aborted"};
-constexpr std::string_view kViews[] = {"status", "welcome", "create", "hub", "home", "phone", "development",
-                                       "story_dialog"};
-constexpr std::string_view kPositions[] = {"CF", "RWF", "LWF", "AMF", "CMF"};
-
-constexpr lab::TextCombo<MasterHostOrchestratorDirector> kCombos[] = {
-    {"FL Training Purpose", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.fl_training_purpose; },
-     kPurposes, 4},
-    {"Engine Startup State",
-     [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.engine_startup_state; }, kStartupStates, 3},
-    {"FL Active View", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.football_life.active_view; },
-     kViews, 3},
-    {"FL Position", [](MasterHostOrchestratorDirector& d) -> std::string& { return d.config.football_life.position; },
-     kPositions, 0},
-};
 
 constexpr struct {
     std::string_view header =
@@ -69,38 +40,13 @@ constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
 const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
+/// The config into the group (every action but the stage ends with it).
+void copy_master_host(const MasterHostLab& lab) { lab::copy_config(lab.director, lab.record); }
+
 }  // namespace
 
-std::span<const lab::TextCombo<MasterHostOrchestratorDirector>> master_host_combos() { return kCombos; }
-
-void sync_mho_to_workspace(const MasterHostLab& lab) {
-    const jov::MasterHostOrchestratorConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.fl_training_purpose = c.fl_training_purpose;
-    s.native_step = c.native_step;
-    s.reload_invalidated = c.reload_invalidated;
-    s.shot_outcome_matched = c.shot_outcome_matched;
-    s.quiet_pause_leases = c.quiet_pause_leases;
-    s.engine_startup_state = c.engine_startup_state;
-    s.engine_local_celebrations = c.engine_local_celebrations;
-    s.engine_online_lockstep = c.engine_online_lockstep;
-    s.engine_finalized_episodes = c.engine_finalized_episodes;
-    s.engine_valid_slot_mask = jov::saturate_i32(c.engine_valid_slot_mask);
-    s.fl_active_view = c.football_life.active_view;
-    s.fl_active_hub_tab = c.football_life.active_hub_tab;
-    s.fl_position = c.football_life.position;
-    s.fl_locale = c.football_life.locale;
-    s.fl_training_return_status = c.football_life.training_return_status;
-    s.fl_reward_verification_available = c.football_life.reward_verification_available;
-    s.career_season = c.career_season;
-    s.career_week = c.career_week;
-    s.career_sync_http_status = c.career_sync_http_status;
-    s.career_online_pyramid = c.career_online_pyramid;
-}
-
-std::string master_host_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string master_host_payload(const jov::MasterHostOrchestratorConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 std::array<std::string, 3> master_host_summary_lines(const MasterHostOrchestratorDirector& d) {
@@ -133,13 +79,13 @@ void press_master_host_preset(const MasterHostLab& lab, MasterHostTabState& tab,
     const auto& ids = MasterHostOrchestratorDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_mho_to_workspace(lab);
+    copy_master_host(lab);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
 }
 
 void advance_master_host_steps(const MasterHostLab& lab, MasterHostTabState& tab) {
     lab.director.advance_training_steps(200);
-    sync_mho_to_workspace(lab);
+    copy_master_host(lab);
     const jov::MhoWasmMainSummary host = lab.director.active_wasm_main_summary();
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Adim ilerletildi",
            " step=" + std::to_string(lab.director.config.native_step) + " reason=" + host.completion_reason);
@@ -147,7 +93,7 @@ void advance_master_host_steps(const MasterHostLab& lab, MasterHostTabState& tab
 
 bool take_master_host_ready(const MasterHostLab& lab, MasterHostTabState& tab) {
     const bool taken = lab.director.consume_ready_announcement();
-    sync_mho_to_workspace(lab);
+    copy_master_host(lab);
     lab::set_table_status(tab.status, taken ? "\xE2\x9C\x93 Ready anonsu tuketildi" : "i Ready anonsu zaten alindi/hazir degil", "");
     return taken;
 }
@@ -161,7 +107,7 @@ std::size_t stage_master_host(const MasterHostLab& lab, MasterHostTabState& tab,
 
 lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_mho_to_workspace(lab); }, [&] { return master_host_payload(lab.snapshot); });
+        link, kCommand, [&] { copy_master_host(lab); }, [&] { return master_host_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.masterHostOrchestrator + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -169,7 +115,7 @@ lab::LabSendOutcome send_master_host(const MasterHostLab& lab, MasterHostTabStat
 
 std::string open_master_host(const MasterHostLab& lab, MasterHostTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_mho_to_workspace(lab); }, [&] { return lab.snapshot.build_master_host_orchestrator_route(); });
+        link, [&] { copy_master_host(lab); }, [&] { return jov::build_master_host_orchestrator_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -191,26 +137,18 @@ lab::LabPage master_host_page(const MasterHostLab& lab, MasterHostTabState& tab,
                         MasterHostOrchestratorDirector::available_presets(), master_host_current_preset(d),
                         [lab, &tab](std::size_t row) { press_master_host_preset(lab, tab, row); });
 
-    // The controls write the director only; the actions copy into the group.
+    // The controls write the director; the push and the actions copy it into the group.
     lab::PageItems& host = page.section(std::string(kText.section1), kSection1Colour);
-    host.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-    host.slider_int("Native Step (10Hz)", c.native_step, 0, 2400);
-    host.check("Reload Invalidated (Fail-Closed)", c.reload_invalidated);
-    host.check("Human Shot Outcome Matched", c.shot_outcome_matched);
-    host.text_combo(std::string(kCombos[1].label), kCombos[1].value(d), kCombos[1].items, kCombos[1].fallback);
-    host.check("Online Career Lockstep Active", c.engine_online_lockstep);
+    host.controls(kFields, c, Language::English,
+                  {"flTrainingPurpose", "nativeStep", "reloadInvalidated", "shotOutcomeMatched", "engineStartupState",
+                   "engineOnlineLockstep"});
     host.button(std::string(kText.steps), [lab, &tab] { advance_master_host_steps(lab, tab); });
     host.same_line().button(std::string(kText.ready_button), [lab, &tab] { take_master_host_ready(lab, tab); });
     lab::PageItems& hub = page.section(std::string(kText.section2), kSection2Colour);
-    hub.text_combo(std::string(kCombos[2].label), kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
-    hub.text_combo(std::string(kCombos[3].label), kCombos[3].value(d), kCombos[3].items, kCombos[3].fallback);
-    hub.check("Reward Verification Available", c.football_life.reward_verification_available);
+    hub.controls(kFields, c, Language::English, {"flActiveView", "flPosition", "flRewardVerificationAvailable"});
     hub.separator();
-    hub.slider_int("Career Season", c.career_season, 1, 20);
-    hub.slider_int("Career Week", c.career_week, 1, 40);
-    hub.check("Career Sync Response OK", c.career_sync_response_ok);
-    hub.check("Career Exists on Server", c.career_exists_on_server);
-    hub.check("Online League Pyramid", c.career_online_pyramid);
+    hub.controls(kFields, c, Language::English,
+                 {"careerSeason", "careerWeek", "careerSyncResponseOk", "careerExistsOnServer", "careerOnlinePyramid"});
 
     for (const std::string& line : master_host_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {

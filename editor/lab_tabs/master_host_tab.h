@@ -21,7 +21,7 @@ class Scene;
 
 namespace quor::jov {
 class MasterHostOrchestratorDirector;
-struct MasterHostOrchestratorWorkspaceSnapshot;
+struct MasterHostOrchestratorConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -29,20 +29,15 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct MasterHostLab {
     jov::MasterHostOrchestratorDirector& director;
-    jov::MasterHostOrchestratorWorkspaceSnapshot& snapshot;
+    jov::MasterHostOrchestratorConfig& record;
 };
 
-/// Copies the director's configuration into the group (21 values, no evaluation; the slot mask saturates).
-void sync_mho_to_workspace(const MasterHostLab& lab);
-/// The payload of "apply_master_host_orchestrator" from the group.
-std::string master_host_payload(const jov::MasterHostOrchestratorWorkspaceSnapshot& snapshot);
+/// The payload of "apply_master_host_orchestrator": the config's payload rows, as the group writes them.
+std::string master_host_payload(const jov::MasterHostOrchestratorConfig& record);
 /// The three summary lines under the sections: host, engine, hub and career.
 std::array<std::string, 3> master_host_summary_lines(const jov::MasterHostOrchestratorDirector& director);
 /// The index of the current preset's button, if the director's preset id is one of them.
 std::optional<std::size_t> master_host_current_preset(const jov::MasterHostOrchestratorDirector& director);
-
-/// The combos of the first column, then those of the second.
-std::span<const lab::TextCombo<jov::MasterHostOrchestratorDirector>> master_host_combos();
 
 /// Preset button `row`: apply, copy, report.
 void press_master_host_preset(const MasterHostLab& lab, MasterHostTabState& tab, std::size_t row);

@@ -18,33 +18,8 @@ using lab::LabText;
 using lab::pick;
 
 using Config = jov::MatchHandoffAuthDirectorConfig;
-using Snapshot = jov::MatchHandoffAuthWorkspaceSnapshot;
-
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"Game Mode (0..6)", "Oyun Modu (0..6)"}, &Config::game_mode, 0, 6, "%d"},
-    {{"Played Steps", "Oynanan Adım"}, &Config::played_steps, 0, 5400, "%d"},
-    {{"Final Fatigue", "Final Yorgunluk"}, &Config::final_fatigue, 0.0f, 1.0f, "%.2f"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Career Generation", "Kariyer Nesli"}, &Config::career_generation, 1, 12, "%d"},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"gameMode", &Snapshot::game_mode},
-    {"clipSource", &Snapshot::clip_source},
-    {"handoffMode", &Snapshot::handoff_mode},
-    {"matchOutcome", &Snapshot::match_outcome},
-    {"postMatchAction", &Snapshot::post_match_action},
-    {"telemetryValid", &Snapshot::telemetry_valid},
-    {"playedSteps", &Snapshot::played_steps},
-    {"gameDurationSteps", &Snapshot::game_duration_steps},
-    {"finalFatigue", &Snapshot::final_fatigue},
-    {"careerGeneration", &Snapshot::career_generation},
-    {"hasCareerId", &Snapshot::has_career_id},
-    {"mutationPath", &Snapshot::mutation_path},
-    {"authorityValid", &Snapshot::authority_valid},
-};
+using Shown = jov::MatchHandoffAuthShown;
+constexpr const auto& kFields = jov::kMatchHandoffAuthConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Match Result Events, Handoff Protocol, Career Generation Authority & Status Contracts "
@@ -91,41 +66,19 @@ const char* verdict_or_reason(const jov::MatchRuleCheck& check) { return check.o
 lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_match_handoff(lab); };
+    s.copy = [lab] { change_match_handoff_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return match_handoff_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_match_handoff_auth_route(); };
+    s.payload = [lab] { return match_handoff_payload(lab.record, lab.shown); };
+    s.route = [lab] { return jov::build_match_handoff_auth_route(jov::group_form(kFields, lab.record), lab.shown); };
     s.command = "apply_match_handoff_auth";
     s.reports = &kReports;
     s.presets = MatchResultHandoffGenAuthDirector::kPresetIds;
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> match_handoff_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> match_handoff_right_sliders() { return kRightSliders; }
-
-void copy_match_handoff(const MatchHandoffLab& lab) {
-    const MatchResultHandoffGenAuthDirector& d = lab.director;
-    const jov::MatchFatigueStamina fatigue = d.active_fatigue_stamina();
-    const Config& c = d.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.game_mode = d.active_game_mode_name();
-    s.clip_source = static_cast<int>(d.active_clip_source());
-    s.handoff_mode = c.handoff_mode;
-    s.match_outcome = c.match_outcome;
-    s.post_match_action = c.post_match_action;
-    s.telemetry_valid = c.telemetry_valid;
-    s.played_steps = c.played_steps;
-    s.game_duration_steps = c.game_duration_steps;
-    s.final_fatigue = static_cast<float>(fatigue.fatigue);
-    s.career_generation = c.career_generation;
-    s.has_career_id = c.has_career_id;
-    s.mutation_path = c.mutation_path;
-    s.authority_valid = d.active_authority_report().ok;
+std::string match_handoff_payload(const Config& record, const Shown& shown) {
+    return lab::rows_payload(kFields, record, jov::kMatchHandoffAuthShownFields, shown);
 }
-
-std::string match_handoff_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string match_handoff_summary(const MatchResultHandoffGenAuthDirector& d) {
     const jov::MatchFatigueStamina fatigue = d.active_fatigue_stamina();
@@ -165,11 +118,15 @@ void set_match_handoff_career_id(Config& c, bool existing) {
     }
 }
 
-void change_match_handoff_input(const MatchHandoffLab& lab) { copy_match_handoff(lab); }
+void change_match_handoff_input(const MatchHandoffLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.shown = lab.director.shown();
+}
 
 void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const MatchHandoffLab lab{director, ctx.features.jov_workspace.match_handoff_auth};
+    const MatchHandoffLab lab{director, ctx.features.jov_workspace.match_handoff_auth.config,
+                              ctx.features.jov_workspace.match_handoff_auth.shown};
     Config& c = director.config;
     const lab::PageAction copy = [lab] { change_match_handoff_input(lab); };
     lab::column_page(page,
@@ -180,7 +137,10 @@ void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page)
                      match_handoff_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, c, tr, kControlWidth, copy);
+    for (const std::string_view name : {"gameMode", "playedSteps", "finalFatigue"}) {
+        left.width(kControlWidth);
+        left.controls(kFields, c, tr, {name}, copy);
+    }
     left.check(std::string(pick(kText.telemetry, tr)), c.telemetry_valid, [lab](bool valid) {
         set_match_handoff_telemetry(lab.director.config, valid);
         change_match_handoff_input(lab);
@@ -188,7 +148,8 @@ void labs::MatchHandoffAuthModule::page(LabPageContext& ctx, lab::LabPage& page)
     left.dim(match_handoff_left_line());
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, c, tr, kControlWidth, copy);
+    right.width(kControlWidth);
+    right.controls(kFields, c, tr, {"careerGeneration"}, copy);
     right.check(std::string(pick(kText.career_id, tr)), c.has_career_id, [lab](bool existing) {
         set_match_handoff_career_id(lab.director.config, existing);
         change_match_handoff_input(lab);

@@ -13,7 +13,7 @@
 namespace quor::jov {
 class MatchResultHandoffGenAuthDirector;
 struct MatchHandoffAuthDirectorConfig;
-struct MatchHandoffAuthWorkspaceSnapshot;
+struct MatchHandoffAuthShown;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -21,17 +21,13 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct MatchHandoffLab {
     jov::MatchResultHandoffGenAuthDirector& director;
-    jov::MatchHandoffAuthWorkspaceSnapshot& snapshot;
+    jov::MatchHandoffAuthDirectorConfig& record;  ///< the settings as the workspace group holds them
+    jov::MatchHandoffAuthShown& shown;            ///< what the lab shows of them there
 };
 
-/// The sliders of the left column (game mode, played steps, final fatigue), then the right one's (generation).
-std::span<const lab::LabSlider<jov::MatchHandoffAuthDirectorConfig>> match_handoff_left_sliders();
-std::span<const lab::LabSlider<jov::MatchHandoffAuthDirectorConfig>> match_handoff_right_sliders();
-
-/// Evaluates the fatigue, game mode, clip source and authority afresh and copies 14 values into the group.
-void copy_match_handoff(const MatchHandoffLab& lab);
-/// The payload of "apply_match_handoff_auth" from the group.
-std::string match_handoff_payload(const jov::MatchHandoffAuthWorkspaceSnapshot& snapshot);
+/// The payload of "apply_match_handoff_auth": the group's 14 values as it writes them.
+std::string match_handoff_payload(const jov::MatchHandoffAuthDirectorConfig& record,
+                                  const jov::MatchHandoffAuthShown& shown);
 /// The summary line (one text in both languages): mode, clip, minutes, stamina, guard, telemetry, generation and
 /// its authority, mutation gate.
 std::string match_handoff_summary(const jov::MatchResultHandoffGenAuthDirector& director);
@@ -49,7 +45,7 @@ void set_match_handoff_career_id(jov::MatchHandoffAuthDirectorConfig& config, bo
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps match_handoff_steps(const MatchHandoffLab& lab);
-/// A control moved: the group follows the director.
+/// A control moved or an action ran: the group takes the director's config and evaluates the shown values afresh.
 void change_match_handoff_input(const MatchHandoffLab& lab);
 
 }  // namespace quor::editor

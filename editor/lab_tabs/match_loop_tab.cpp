@@ -8,7 +8,6 @@
 #include "editor/labs/match_loop_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/common/saturating.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
@@ -16,33 +15,10 @@ namespace quor::editor {
 namespace {
 
 using jov::MatchLoopLabPauseDirector;
-using Snapshot = jov::MatchLoopLabPauseWorkspaceSnapshot;
+
+constexpr const auto& kFields = jov::kMatchLoopLabPauseConfigFields;
 
 constexpr std::string_view kCommand = "apply_match_loop_lab_pause";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},         {"renderStyle", &Snapshot::render_style},
-    {"graphicsProfile", &Snapshot::graphics_profile}, {"maxFps", &Snapshot::max_fps},
-    {"activeLab", &Snapshot::active_lab},       {"pauseMenuOpen", &Snapshot::pause_menu_open},
-    {"keyboardMode", &Snapshot::keyboard_mode},
-};
-
-constexpr std::string_view kRenderStyles[] = {"classic", "broadcast2027"};
-constexpr std::string_view kGraphicsProfiles[] = {"low", "normal", "high", "ultra", "broadcast120"};
-constexpr std::string_view kLabs[] = {"set-piece", "tactical-phase", "role-profile", "goalkeeper-press", "kit-lab"};
-constexpr std::string_view kKeyboardModes[] = {"single", "split"};
-
-constexpr lab::TextCombo<MatchLoopLabPauseDirector> kCombos[] = {
-    {"Render Style", [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.tick_loop.render_style; },
-     kRenderStyles, 0},
-    {"Graphics Profile",
-     [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.tick_loop.graphics_profile; },
-     kGraphicsProfiles, 4},
-    {"Active Native Lab", [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.lab_runner.active_lab; },
-     kLabs, 2},
-    {"Keyboard Mode", [](MatchLoopLabPauseDirector& d) -> std::string& { return d.config.pause_menu.keyboard_mode; },
-     kKeyboardModes, 0},
-};
 
 constexpr struct {
     std::string_view header = "Wave 109 \xC2\xB7 Alt Sekme 64 \xE2\x80\x94 Match Tick Loop, Broadcast120 Scheduler, 5 "
@@ -63,39 +39,12 @@ constexpr lab::LabColour kHeaderColour{0.45f, 0.92f, 0.78f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.65f, 0.85f, 1.00f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
-void text_combo(lab::PageItems& items, const lab::TextCombo<MatchLoopLabPauseDirector>& combo,
-                MatchLoopLabPauseDirector& d) {
-    items.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
-}
+/// The config into the group (every action but the stage and the audit ends with it).
+void copy_match_loop(const MatchLoopLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 }  // namespace
 
-std::span<const lab::TextCombo<MatchLoopLabPauseDirector>> match_loop_combos() { return kCombos; }
-
-void sync_mllp_to_workspace(const MatchLoopLab& lab) {
-    const jov::MatchLoopLabPauseConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.render_style = c.tick_loop.render_style;
-    s.graphics_profile = c.tick_loop.graphics_profile;
-    s.max_fps = c.tick_loop.max_fps;
-    s.fixed_frame_ms = jov::double_to_i32(c.tick_loop.fixed_frame_ms);
-    s.football_life_authority = c.tick_loop.football_life_authority;
-    s.online_lockstep_active = c.tick_loop.online_lockstep_active;
-    s.instant_replay_active = c.tick_loop.instant_replay_active;
-    s.paused = c.tick_loop.paused;
-    s.high_refresh_confidence = c.tick_loop.high_refresh_confidence;
-    s.active_lab = c.lab_runner.active_lab;
-    s.role_profile_defensive = c.lab_runner.role_profile_defensive;
-    s.kit_lab_artificial = c.lab_runner.kit_lab_artificial;
-    s.pause_menu_open = c.pause_menu.pause_menu_open;
-    s.gameplay_mutations_locked = c.pause_menu.gameplay_mutations_locked;
-    s.keyboard_mode = c.pause_menu.keyboard_mode;
-    s.saved_replay_frames = c.pause_menu.saved_replay_frames;
-    s.replay_card_used = c.pause_menu.replay_card_used;
-}
-
-std::string match_loop_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+std::string match_loop_payload(const jov::MatchLoopLabPauseConfig& record) { return lab::rows_payload(kFields, record); }
 
 std::array<std::string, 3> match_loop_summary_lines(const MatchLoopLabPauseDirector& d) {
     const jov::MllpTickSummary tick = d.active_tick_summary();
@@ -127,7 +76,7 @@ void press_match_loop_preset(const MatchLoopLab& lab, MatchLoopTabState& tab, st
     const auto& ids = MatchLoopLabPauseDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_mllp_to_workspace(lab);
+    copy_match_loop(lab);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + std::string(ids[row]));
 }
 
@@ -138,7 +87,7 @@ void set_match_loop_compositor_delta(MatchLoopLabPauseDirector& d, double ms) {
 
 void step_match_loop_frame(const MatchLoopLab& lab, MatchLoopTabState& tab, double frame_ms, std::string_view hz) {
     lab.director.step_compositor_frame(frame_ms);
-    sync_mllp_to_workspace(lab);
+    copy_match_loop(lab);
     const jov::MllpSchedulerSummary scheduler = lab.director.active_scheduler_summary();
     lab::set_table_status(tab.status, "\xE2\x9C\x93 " + std::string(hz) + " kare islendi",
            " verdict=" + scheduler.verdict + " conf=" + std::to_string(scheduler.next_confidence) + "/8");
@@ -146,7 +95,7 @@ void step_match_loop_frame(const MatchLoopLab& lab, MatchLoopTabState& tab, doub
 
 void capture_match_loop_split_bind(const MatchLoopLab& lab, MatchLoopTabState& tab) {
     lab.director.toggle_pause_split_binding(kSplitBinding);
-    sync_mllp_to_workspace(lab);
+    copy_match_loop(lab);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Bolunmus klavye baglama aktif", " " + std::string(kSplitBinding));
 }
 
@@ -159,7 +108,7 @@ std::size_t stage_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, Sc
 
 lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_mllp_to_workspace(lab); }, [&] { return match_loop_payload(lab.snapshot); });
+        link, kCommand, [&] { copy_match_loop(lab); }, [&] { return match_loop_payload(lab.record); });
     lab::set_table_send_status(tab.status,
                                " DUDUDER_IZIVOVEZO_V1.matchLoopLabPause + " + std::string(kCommand) + " gonderildi", sent);
     return sent;
@@ -167,7 +116,7 @@ lab::LabSendOutcome send_match_loop(const MatchLoopLab& lab, MatchLoopTabState& 
 
 std::string open_match_loop(const MatchLoopLab& lab, MatchLoopTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_mllp_to_workspace(lab); }, [&] { return lab.snapshot.build_match_loop_lab_pause_route(); });
+        link, [&] { copy_match_loop(lab); }, [&] { return jov::build_match_loop_lab_pause_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -189,29 +138,23 @@ lab::LabPage match_loop_page(const MatchLoopLab& lab, MatchLoopTabState& tab, co
                         MatchLoopLabPauseDirector::available_presets(), match_loop_current_preset(d),
                         [lab, &tab](std::size_t row) { press_match_loop_preset(lab, tab, row); });
 
-    // The controls write the director only; the buttons and actions copy into the group.
+    // The controls write the director; the push and the buttons and actions copy it into the group. The typed
+    // frame cap and the compositor delta (which moves the frame interval too) keep controls of their own.
     lab::PageItems& tick = page.section(std::string(kText.section1), kSection1Colour);
-    text_combo(tick, kCombos[0], d);
-    text_combo(tick, kCombos[1], d);
+    tick.controls(kFields, c, Language::English, {"renderStyle", "graphicsProfile"});
     tick.slider_int_typed_free("Max FPS Cap", c.tick_loop.max_fps, 0, 120);
     tick.slider("Compositor Delta (ms)", static_cast<float>(c.tick_loop.compositor_delta_ms), 4.0f, 65.0f,
                 [&d](float ms) { set_match_loop_compositor_delta(d, ms); }, "%.2f ms");
-    tick.check("Zuzadere Vivi Authority Active", c.tick_loop.football_life_authority);
-    tick.check("Online Lockstep Active", c.tick_loop.online_lockstep_active);
-    tick.check("Instant Replay Active", c.tick_loop.instant_replay_active);
-    tick.check("Match Paused", c.tick_loop.paused);
+    tick.controls(kFields, c, Language::English,
+                  {"footballLifeAuthority", "onlineLockstepActive", "instantReplayActive", "paused"});
     tick.button(std::string(kText.step144), [lab, &tab] { step_match_loop_frame(lab, tab, 6.94, "144Hz"); });
     tick.same_line().button(std::string(kText.step60), [lab, &tab] { step_match_loop_frame(lab, tab, 16.67, "60Hz"); });
     lab::PageItems& labs_menu = page.section(std::string(kText.section2), kSection2Colour);
-    text_combo(labs_menu, kCombos[2], d);
-    labs_menu.check("Role Profile Defensive Lab", c.lab_runner.role_profile_defensive);
-    labs_menu.check("Kit Lab Artificial Turf (Plain)", c.lab_runner.kit_lab_artificial);
+    labs_menu.controls(kFields, c, Language::English, {"activeLab", "roleProfileDefensive", "kitLabArtificial"});
     labs_menu.separator();
-    labs_menu.check("Pause Menu Open", c.pause_menu.pause_menu_open);
-    labs_menu.check("Gameplay Mutations Locked (FL/Train)", c.pause_menu.gameplay_mutations_locked);
-    text_combo(labs_menu, kCombos[3], d);
-    labs_menu.slider_int("Saved Replay Frames", c.pause_menu.saved_replay_frames, 0, 1800);
-    labs_menu.slider_int("Replay Card Used", c.pause_menu.replay_card_used, 0, 12);
+    labs_menu.controls(kFields, c, Language::English,
+                       {"pauseMenuOpen", "gameplayMutationsLocked", "keyboardMode", "savedReplayFrames",
+                        "replayCardUsed"});
     labs_menu.button(std::string(kText.capture), [lab, &tab] { capture_match_loop_split_bind(lab, tab); });
 
     for (const std::string& line : match_loop_summary_lines(d)) page.results.line(line);

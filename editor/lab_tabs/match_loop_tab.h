@@ -22,7 +22,7 @@ class Scene;
 
 namespace quor::jov {
 class MatchLoopLabPauseDirector;
-struct MatchLoopLabPauseWorkspaceSnapshot;
+struct MatchLoopLabPauseConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -30,21 +30,15 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct MatchLoopLab {
     jov::MatchLoopLabPauseDirector& director;
-    jov::MatchLoopLabPauseWorkspaceSnapshot& snapshot;
+    jov::MatchLoopLabPauseConfig& record;
 };
 
-/// Copies 18 settings of the director into the group, nothing evaluated; the fixed frame is truncated toward
-/// zero (a value that is not a number as 0, one past the 32-bit range held to it).
-void sync_mllp_to_workspace(const MatchLoopLab& lab);
-/// The payload of "apply_match_loop_lab_pause" from the group.
-std::string match_loop_payload(const jov::MatchLoopLabPauseWorkspaceSnapshot& snapshot);
+/// The payload of "apply_match_loop_lab_pause": the config's payload rows, as the group writes them.
+std::string match_loop_payload(const jov::MatchLoopLabPauseConfig& record);
 /// The tick, scheduler and lab/pause lines under the sections.
 std::array<std::string, 3> match_loop_summary_lines(const jov::MatchLoopLabPauseDirector& director);
 /// The index of the current preset's button, if the director's preset id is one of them.
 std::optional<std::size_t> match_loop_current_preset(const jov::MatchLoopLabPauseDirector& director);
-
-/// The combos of the first column (render style, graphics profile), then those of the second (lab, keyboard).
-std::span<const lab::TextCombo<jov::MatchLoopLabPauseDirector>> match_loop_combos();
 
 /// Preset button `row`: apply, copy, report.
 void press_match_loop_preset(const MatchLoopLab& lab, MatchLoopTabState& tab, std::size_t row);

@@ -16,33 +16,12 @@ namespace quor::editor {
 namespace {
 
 using jov::MilestonesTacticsBootProbeDirector;
-using Snapshot = jov::MilestonesTacticsBootProbeWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kMilestonesTacticsBootProbeConfigFields;
+/// The page's texts are all Turkish, the rows' labels too.
+constexpr Language kPageLanguage = Language::Turkish;
 
 constexpr std::string_view kCommand = "apply_milestones_tactics_boot_probe";
 constexpr std::string_view kCadenceText = "commitTeamTacticalPlanV3";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"flWeeklyDrillId", &Snapshot::fl_weekly_drill_id},
-    {"flMedicalTreatmentId", &Snapshot::fl_medical_treatment_id},
-    {"tacticsFormation", &Snapshot::tactics_formation},
-    {"bootRouteMode", &Snapshot::boot_route_mode},
-    {"probeCadenceTicks", &Snapshot::probe_cadence_ticks},
-};
-
-constexpr std::string_view kDrills[] = {"drill_freekick", "drill_slalom", "drill_rondo", "drill_aerial"};
-constexpr std::string_view kTreatments[] = {"ice_bath", "sports_massage", "physio_therapy", "hyperbaric_chamber",
-                                            "nutrition_diet"};
-constexpr std::string_view kFormations[] = {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "5-3-2"};
-
-constexpr lab::TextCombo<MilestonesTacticsBootProbeDirector> kCombos[] = {
-    {"Haftalik Idman", [](MilestonesTacticsBootProbeDirector& d) -> std::string& { return d.config.weekly_drill_id; },
-     kDrills, 0},
-    {"Medikal Tedavi",
-     [](MilestonesTacticsBootProbeDirector& d) -> std::string& { return d.config.medical_treatment_id; }, kTreatments, 0},
-    {"Taktik Dizilis", [](MilestonesTacticsBootProbeDirector& d) -> std::string& { return d.config.formation; },
-     kFormations, 0},
-};
 
 constexpr struct {
     std::string_view header = "TARIHI WAVE 115 \xC2\xB7 70. ALT SEKME \xE2\x98\x85 \xE2\x80\x94 FL Donum Noktalari/Medikal, "
@@ -61,38 +40,12 @@ constexpr lab::LabColour kHeaderColour{0.98f, 0.84f, 0.34f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.45f, 0.92f, 0.72f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.55f, 0.85f, 1.00f, 1.0f};
 
-/// A double held to the range, NaN to its low end (a pulled file can hold anything).
-double held(double v, double lo, double hi) { return v >= lo ? std::min(v, hi) : lo; }
-
 const char* yes_no(bool v, const char* yes, const char* no) { return v ? yes : no; }
 
 }  // namespace
 
-std::span<const lab::TextCombo<MilestonesTacticsBootProbeDirector>> milestones_probe_combos() { return kCombos; }
-
-void sync_mtbp_to_workspace(const MilestonesProbeLab& lab) {
-    const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.fl_weekly_drill_id = c.weekly_drill_id;
-    s.fl_medical_treatment_id = c.medical_treatment_id;
-    s.fl_fatigue_pct = std::clamp(c.fatigue_pct, 0, 100);
-    s.fl_balance = std::clamp(c.balance, 0, 1000000);
-    s.tactics_formation = c.formation;
-    s.tactics_defensive_depth = std::clamp(c.defensive_depth, 1, 100);
-    s.tactics_player_stat = std::clamp(c.player_ovr, 0, 99);
-    s.tactics_out_of_position = c.out_of_position;
-    s.boot_route_mode = c.route_mode;
-    s.boot_draft_corrupted = c.draft_corrupted;
-    s.boot_frame_perf_frames = std::clamp(c.frame_perf_frames, 128, 7200);
-    s.probe_roster_mismatches = std::clamp(c.roster_mismatches, 0, 16);
-    s.probe_cadence_ticks = std::clamp(c.cadence_ticks, 0, 100000);
-    s.probe_inspect_fov = static_cast<float>(held(c.inspect_fov_deg, 10.0, 90.0));
-    s.probe_rain_intensity = static_cast<float>(held(c.rain_intensity, 0.0, 2.0));
-}
-
-std::string milestones_probe_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string milestones_probe_payload(const jov::MilestonesTacticsBootProbeConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 std::array<std::string, 2> milestones_probe_summary_lines(const MilestonesTacticsBootProbeDirector& d) {
@@ -122,13 +75,13 @@ void press_milestones_probe_preset(const MilestonesProbeLab& lab, MilestonesProb
     const auto& ids = MilestonesTacticsBootProbeDirector::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_mtbp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Profil uygulandi", " -> " + ids[row]);
 }
 
 bool complete_milestones_drill(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
     const bool done = lab.director.complete_weekly_drill();
-    sync_mtbp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
     lab::set_table_status(tab.status, done ? "\xE2\x9C\x93 Haftalik idman tamamlandi" : "! Tum 4 haftalik idman tamamlandi",
            " xp=" + std::to_string(c.xp) + " stat=" + std::to_string(c.drill_stat));
@@ -137,7 +90,7 @@ bool complete_milestones_drill(const MilestonesProbeLab& lab, MilestonesProbeTab
 
 bool apply_milestones_treatment(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
     const bool done = lab.director.apply_medical_treatment();
-    sync_mtbp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     const jov::MilestonesTacticsBootProbeConfig& c = lab.director.config;
     lab::set_table_status(tab.status, done ? "\xE2\x9C\x93 Medikal tedavi uygulandi" : "! Yetersiz FL bakiyesi",
            " yorgunluk=" + std::to_string(c.fatigue_pct) + "% bakiye=$" + std::to_string(c.balance));
@@ -146,7 +99,7 @@ bool apply_milestones_treatment(const MilestonesProbeLab& lab, MilestonesProbeTa
 
 std::uint32_t record_milestones_cadence(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab) {
     const std::uint32_t digest = lab.director.record_cadence_write(kCadenceText);
-    sync_mtbp_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 FNV-1a tempo yazimi kaydedildi",
            " ticks=" + std::to_string(lab.director.config.cadence_ticks) + " hash=#" + lab::format_text("%08x", digest));
     return digest;
@@ -163,7 +116,8 @@ std::size_t stage_milestones_probe(const MilestonesProbeLab& lab, MilestonesProb
 lab::LabSendOutcome send_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
                                           const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_mtbp_to_workspace(lab); }, [&] { return milestones_probe_payload(lab.snapshot); });
+        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return milestones_probe_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.milestonesTacticsBootProbe + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -172,8 +126,8 @@ lab::LabSendOutcome send_milestones_probe(const MilestonesProbeLab& lab, Milesto
 std::string open_milestones_probe(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab,
                                   const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_mtbp_to_workspace(lab); },
-        [&] { return lab.snapshot.build_milestones_tactics_boot_probe_route(); });
+        link, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return jov::build_milestones_tactics_boot_probe_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Canli rota acildi", " -> " + route);
     return route;
 }
@@ -198,20 +152,13 @@ lab::LabPage milestones_probe_page(const MilestonesProbeLab& lab, MilestonesProb
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& milestones = page.section(std::string(kText.section1), kSection1Colour);
-    for (const auto& combo : std::span(kCombos).first(2))
-        milestones.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
-    milestones.slider_int("Yorgunluk % (>=60 Kritik)", c.fatigue_pct, 0, 100);
-    milestones.slider_int("FL Bakiye ($)", c.balance, 0, 2000);
+    milestones.controls(kFields, c, kPageLanguage, {"weeklyDrillId", "medicalTreatmentId", "fatiguePct", "balance"});
     milestones.button(std::string(kText.drill), [lab, &tab] { complete_milestones_drill(lab, tab); });
     milestones.same_line().button(std::string(kText.treat), [lab, &tab] { apply_milestones_treatment(lab, tab); });
     lab::PageItems& probe = page.section(std::string(kText.section2), kSection2Colour);
-    probe.text_combo(std::string(kCombos[2].label), kCombos[2].value(d), kCombos[2].items, kCombos[2].fallback);
-    probe.slider_int("Savunma Derinligi (Def=71)", c.defensive_depth, 1, 100);
-    probe.slider_int("Oyuncu Stat / OVR", c.player_ovr, 40, 99);
-    probe.check("Mevki Disi (-6 OVR)", c.out_of_position);
-    probe.same_line().check("Reload Fence (FL)", c.reload_fence);
-    probe.slider_int("Kadro Denetim Uyusmazligi", c.roster_mismatches, 0, 16);
-    probe.slider("Yerel Yagmur Yogunlugu", c.rain_intensity, 0.0f, 2.0f, "%.2f");
+    probe.controls(kFields, c, kPageLanguage, {"formation", "defensiveDepth", "playerOvr", "outOfPosition"});
+    probe.same_line().controls(kFields, c, kPageLanguage, {"reloadFence"});
+    probe.controls(kFields, c, kPageLanguage, {"rosterMismatches", "rainIntensity"});
     probe.button(std::string(kText.cadence), [lab, &tab] { record_milestones_cadence(lab, tab); });
 
     for (const std::string& line : milestones_probe_summary_lines(d)) page.results.line(line);

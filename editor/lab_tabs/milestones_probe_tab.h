@@ -21,26 +21,25 @@ class Scene;
 
 namespace quor::jov {
 class MilestonesTacticsBootProbeDirector;
-struct MilestonesTacticsBootProbeWorkspaceSnapshot;
+struct MilestonesTacticsBootProbeConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct MilestonesProbeLab {
     jov::MilestonesTacticsBootProbeDirector& director;
-    jov::MilestonesTacticsBootProbeWorkspaceSnapshot& snapshot;
+    jov::MilestonesTacticsBootProbeConfig& record;
 };
 
-/// Copies 16 values into the group, holding the numbers to the group's ranges; the director is left as it is.
-void sync_mtbp_to_workspace(const MilestonesProbeLab& lab);
-/// The payload of "apply_milestones_tactics_boot_probe" from the group.
-std::string milestones_probe_payload(const jov::MilestonesTacticsBootProbeWorkspaceSnapshot& snapshot);
+// The copy step is lab::copy_config (the record takes the config whole); the group holds the numbers to its ranges
+// (the config's rows).
+
+/// The payload of "apply_milestones_tactics_boot_probe": the six rows marked for it, as the group writes them.
+std::string milestones_probe_payload(const jov::MilestonesTacticsBootProbeConfig& record);
 /// The two summary lines under the sections.
 std::array<std::string, 2> milestones_probe_summary_lines(const jov::MilestonesTacticsBootProbeDirector& director);
 std::optional<std::size_t> milestones_probe_current_preset(const jov::MilestonesTacticsBootProbeDirector& director);
-/// The combos: drill and treatment in the first column, formation in the second.
-std::span<const lab::TextCombo<jov::MilestonesTacticsBootProbeDirector>> milestones_probe_combos();
 
 void press_milestones_probe_preset(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab, std::size_t row);
 bool complete_milestones_drill(const MilestonesProbeLab& lab, MilestonesProbeTabState& tab);

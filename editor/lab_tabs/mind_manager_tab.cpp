@@ -24,7 +24,7 @@ constexpr const auto& kFields = jov::kMindManagerTacticalAdapterConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const MindManagerLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::mind_manager_tactical_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -129,8 +129,8 @@ lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& t
 }
 
 void labs::MindManagerTacticalModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const MindManagerLab lab{director, ctx.features.jov_workspace.mind_manager_tactical,
-                             ctx.features.jov_workspace.mind_manager_tactical_results};
+    const MindManagerLab lab{director, ctx.features.jov_workspace.mind_manager_tactical.config,
+                             ctx.features.jov_workspace.mind_manager_tactical.shown};
     page = mind_manager_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

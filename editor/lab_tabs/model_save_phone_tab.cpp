@@ -20,22 +20,8 @@ using lab::LabText;
 using lab::pick;
 
 using Director = jov::ModelViewerSavePhoneDirector;
-using Snapshot = jov::ModelSavePhoneWorkspaceSnapshot;
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"modelCategory", &Snapshot::model_category},
-    {"modelId", &Snapshot::model_id},
-    {"modelView", &Snapshot::model_view},
-    {"squadTeamId", &Snapshot::squad_team_id},
-    {"squadPlayerId", &Snapshot::squad_player_id},
-    {"saveSlot", &Snapshot::save_slot},
-    {"saveSchemaVersion", &Snapshot::save_schema_version},
-    {"backupRecovered", &Snapshot::backup_recovered},
-    {"phoneLocale", &Snapshot::phone_locale},
-    {"phoneApp", &Snapshot::phone_app},
-    {"preMatchGlyph", &Snapshot::pre_match_glyph},
-};
+using Config = jov::ModelViewerSavePhoneConfig;
+constexpr const auto& kFields = jov::kModelViewerSavePhoneConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 24-Model Viewer, Save Envelope Backup & President Phone (Sub-Tab 44)",
@@ -45,9 +31,6 @@ constexpr struct {
     LabText model{"3D Model (24)", "3B Model (24)"};
     LabText back{"Back Kit View (Player/Ref)", "Arka Forma Görünümü (Oyuncu/Hakem)"};
     LabText section2{"2) Save Envelope Backup & 4-Lang Club Phone", "2) Kayıt Zarfı Yedekleme & 4-Dil Başkan Telefonu"};
-    LabText locale{"Phone Locale (4)", "Telefon Dili (4)"};
-    LabText app{"Phone App (7)", "Telefon Uygulaması (7)"};
-    LabText corrupt{"Simulate Corrupt Primary -> Backup Self-Heal", "Bozuk Birincil Kayıt Yedekten Kurtarma Testi"};
     LabText open{"Open Model Viewer Screen", "Model Vitrini Ekranını Aç"};
 } kText;
 
@@ -68,38 +51,17 @@ constexpr lab::LabColour kHeaderColour{0.55f, 0.92f, 1.0f, 1.0f};
 lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_model_save_phone(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return model_save_phone_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_model_viewer_route(); };
+    s.payload = [lab] { return model_save_phone_payload(lab.record); };
+    s.route = [lab] { return jov::build_model_viewer_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_model_save_phone";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
 }
 
-void copy_model_save_phone(const ModelSavePhoneLab& lab) {
-    const jov::ModelViewerSavePhoneConfig& c = lab.director.config;
-    const jov::ModelViewerRouteResolution route = lab.director.evaluate_model_route();
-    const jov::SaveRepositoryAuditResult save = lab.director.evaluate_save_audit();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.model_category = route.category;
-    s.model_id = route.model_id;
-    s.model_view = route.view;
-    s.squad_team_id = c.squad_team_id;
-    s.squad_player_id = c.squad_player_id;
-    s.save_slot = c.save_slot;
-    s.save_schema_version = save.schema_version;
-    s.backup_recovered = save.recovered_from_backup;
-    s.phone_locale = c.phone_locale;
-    s.phone_app = c.phone_app;
-    s.pre_match_glyph = c.pre_match_glyph;
-}
-
-std::string model_save_phone_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
-}
+std::string model_save_phone_payload(const Config& record) { return lab::rows_payload(kFields, record); }
 
 std::string model_save_phone_summary(const Director& d) {
     const jov::ModelViewerRouteResolution route = d.evaluate_model_route();
@@ -123,15 +85,15 @@ void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry) {
     if (entry >= catalogue.size()) return;
     lab.director.config.model_category = catalogue[entry].category_id;
     lab.director.config.model_id = catalogue[entry].id;
-    copy_model_save_phone(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void set_back_view(const ModelSavePhoneLab& lab, bool back) {
     lab.director.config.model_view = back ? "back" : "front";
-    copy_model_save_phone(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
-void change_model_save_phone_input(const ModelSavePhoneLab& lab) { copy_model_save_phone(lab); }
+void change_model_save_phone_input(const ModelSavePhoneLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
@@ -139,20 +101,6 @@ void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
     jov::ModelViewerSavePhoneConfig& c = director.config;
     const jov::ModelViewerRouteResolution route = director.evaluate_model_route();
     const auto& catalogue = jov::all_game_model_catalog_entries();
-    // A combo over texts that shows the current value and marks the item equal to it; a pick stores the item and copies.
-    const auto text_choice = [&](lab::PageItems& items, const LabText& label, std::string& value,
-                                 const std::vector<std::string>& choices) {
-        std::vector<std::string> texts(choices.begin(), choices.end());
-        std::optional<std::size_t> selected;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (texts[i] == value) selected = i;
-        items.width(160.0f).combo(std::string(pick(label, tr)), value, texts, selected,
-                                  [lab, &value, texts](std::size_t row) {
-                                      if (row >= texts.size()) return;
-                                      value = texts[row];
-                                      change_model_save_phone_input(lab);
-                                  });
-    };
     lab::column_page(page,
                      {std::string(pick(kText.header, tr)), kHeaderColour,
                       model_save_phone_summary(director),
@@ -174,10 +122,10 @@ void labs::ModelSavePhoneModule::page(LabPageContext& ctx, lab::LabPage& page) {
     left.dim("Hash: " + route.hash);
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    text_choice(right, kText.locale, c.phone_locale, jov::all_phone_locales());
-    text_choice(right, kText.app, c.phone_app, jov::all_phone_apps());
-    right.check(std::string(pick(kText.corrupt, tr)), c.simulate_corrupt_primary,
-                [lab] { change_model_save_phone_input(lab); });
+    const lab::PageAction changed = [lab] { change_model_save_phone_input(lab); };
+    right.width(160.0f).controls(kFields, c, tr, {"phoneLocale"}, changed);
+    right.width(160.0f).controls(kFields, c, tr, {"phoneApp"}, changed);
+    right.controls(kFields, c, tr, {"simulateCorruptPrimary"}, changed);
     right.dim(model_save_phone_backup_line(director));
 }
 

@@ -14,22 +14,21 @@
 
 namespace quor::jov {
 class ModelViewerSavePhoneDirector;
-struct ModelSavePhoneWorkspaceSnapshot;
+struct ModelViewerSavePhoneConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct ModelSavePhoneLab {
     jov::ModelViewerSavePhoneDirector& director;
-    jov::ModelSavePhoneWorkspaceSnapshot& snapshot;
+    jov::ModelViewerSavePhoneConfig& record;
 };
 
-/// Copies the twelve values into the group: the resolved model, category and view, the save audit's schema version
-/// and recovery flag, the rest as configured.
-void copy_model_save_phone(const ModelSavePhoneLab& lab);
-/// The payload of "apply_model_save_phone" from the group.
-std::string model_save_phone_payload(const jov::ModelSavePhoneWorkspaceSnapshot& snapshot);
+// Each action below copies the config into the group record (lab::copy_config) after it acted.
+
+/// The payload of "apply_model_save_phone": the record's payload rows as its group writes them.
+std::string model_save_phone_payload(const jov::ModelViewerSavePhoneConfig& record);
 /// The summary line: the resolved model, the squad hash, the save (with "Self-Healed" or "Clean") and the phone.
 std::string model_save_phone_summary(const jov::ModelViewerSavePhoneDirector& director);
 /// The right column's line: the backup key, the phone's international tag and the pre-match glyph.
@@ -38,11 +37,11 @@ std::string model_save_phone_backup_line(const jov::ModelViewerSavePhoneDirector
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps model_save_phone_steps(const ModelSavePhoneLab& lab);
-/// A catalogue entry picked: its category and id together (the view stays), the copy.
+/// A catalogue entry picked: its category and id together (the view stays).
 void choose_catalogue_model(const ModelSavePhoneLab& lab, std::size_t entry);
-/// The back view check box: "back" when checked, else "front", the copy.
+/// The back view check box: "back" when checked, else "front".
 void set_back_view(const ModelSavePhoneLab& lab, bool back);
-/// A control moved (locale, app, corrupt primary): the group follows the director.
+/// A control moved (locale, app, corrupt primary): the group follows the config.
 void change_model_save_phone_input(const ModelSavePhoneLab& lab);
 
 }  // namespace quor::editor

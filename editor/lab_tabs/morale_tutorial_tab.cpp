@@ -19,24 +19,8 @@ using lab::LabText;
 using lab::pick;
 
 using Director = jov::MoraleTutorialClockDirector;
-using Snapshot = jov::MoraleTutorialClockWorkspaceSnapshot;
-
-constexpr std::string_view kPresets[] = {"derby-kickoff", "tutorial", "storm-late", "replay-freeze"};
+constexpr const auto& kFields = jov::kMoraleTutorialClockConfigFields;
 constexpr int kMinutes[] = {4, 6, 8, 10, 12};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"season", &Snapshot::season},
-    {"week", &Snapshot::week},
-    {"fixtureId", &Snapshot::fixture_id},
-    {"matchLengthMinutes", &Snapshot::match_length_minutes},
-    {"secondHalf", &Snapshot::second_half},
-    {"matchState", &Snapshot::match_state},
-    {"tutorialCompletedCount", &Snapshot::tutorial_completed_count},
-    {"activeTutorialStep", &Snapshot::active_tutorial_step},
-    {"inputDeadzone", &Snapshot::input_deadzone},
-    {"inputResponseRate", &Snapshot::input_response_rate},
-    {"showHeavyRainPuddles", &Snapshot::show_heavy_rain_puddles},
-};
 
 constexpr struct {
     LabText header{"JOV 2027 Player Morale, 16-Step Tutorial, Match Clock, Input Filter & 10 Puddles (Sub-Tab 36)",
@@ -46,17 +30,8 @@ constexpr struct {
                     "İlk 11 Moral: %.1f (%.3fx) · Saat: %s [%dm · %s] · Eğitim: %d/16 · Birikinti: %d"};
     LabText stage{"Stage Puddles + Morale in 3D", "3B Sahaya Birikinti + Moral Kur"};
     LabText section1{"1) Pre-Match Morale (FNV-1a) & 16-Step Tutorial", "1) Maç Öncesi Moral (FNV-1a) & 16-Adımlı Eğitim"};
-    LabText season{"Season", "Sezon"};
-    LabText week{"Week", "Hafta"};
-    LabText tutorial{"Tutorial Steps (0-16)", "Tamamlanan Ders (0-16)"};
-    LabText step{"Active Tutorial Step", "Aktif Ders Adımı"};
     LabText section2{"2) Match Clock (4-12m), Input Filter & 10 Puddles",
                      "2) Maç Saati (4–12dk), Giriş Filtresi & 10 Su Birikintisi"};
-    LabText second_half{"Second Half (45+)", "İkinci Yarı (45+)"};
-    LabText puddles{"10 Heavy-Rain Puddles", "10 Yağmur Birikintisi"};
-    LabText elapsed{"Engine Elapsed (s)", "Motor Süresi (sn)"};
-    LabText deadzone{"Radial Deadzone", "Analog Ölü Bölge"};
-    LabText response{"Input Response (1/s)", "Tepki Hızı (1/s)"};
     LabText launch{"Launch First-Run Tutorial", "İlk Eğitim Maçını Aç"};
 } kText;
 
@@ -77,36 +52,22 @@ constexpr lab::LabColour kMinuteColour{0.16f, 0.56f, 0.86f, 1.0f};
 lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_morale_tutorial(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return morale_tutorial_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_tutorial_bootstrap_route(); };
+    s.payload = [lab] { return morale_tutorial_payload(lab.record); };
+    s.route = [lab] { return jov::build_tutorial_bootstrap_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_morale_tutorial_clock";
     s.reports = &kReports;
-    s.presets = kPresets;
+    s.presets = Director::kPresetIds;
     return s;
 }
 
-std::span<const std::string_view> morale_tutorial_presets() { return kPresets; }
+std::span<const std::string_view> morale_tutorial_presets() { return Director::kPresetIds; }
 std::span<const int> morale_tutorial_minutes() { return kMinutes; }
 
-void copy_morale_tutorial(const MoraleTutorialLab& lab) {
-    const jov::MoraleTutorialClockConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.season = c.season;
-    s.week = c.week;
-    s.fixture_id = c.fixture_id;
-    s.match_length_minutes = c.match_length_minutes;
-    s.second_half = c.second_half;
-    s.match_state = c.match_state;
-    s.tutorial_completed_count = c.tutorial_completed;
-    s.active_tutorial_step = c.active_tutorial_step;
-    s.input_deadzone = c.input_deadzone;
-    s.input_response_rate = c.input_response_rate;
-    s.show_heavy_rain_puddles = c.show_heavy_rain_puddles;
+std::string morale_tutorial_payload(const jov::MoraleTutorialClockConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
-
-std::string morale_tutorial_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string morale_tutorial_summary(const Director& d, Language lang) {
     const jov::MoraleTutorialClockConfig& c = d.config;
@@ -127,10 +88,10 @@ std::vector<std::string> morale_tutorial_rows(const Director& d) {
 
 void choose_match_length(const MoraleTutorialLab& lab, int minutes) {
     lab.director.config.match_length_minutes = minutes;
-    copy_morale_tutorial(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
-void change_morale_tutorial_input(const MoraleTutorialLab& lab) { copy_morale_tutorial(lab); }
+void change_morale_tutorial_input(const MoraleTutorialLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
@@ -146,16 +107,10 @@ void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
     page.summary.front().colour = kSummaryColour;
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.width(110.0f).slider_int(std::string(pick(kText.season, tr)), c.season, 1, 10, "%d", copy);
-    left.same_line().width(110.0f).slider_int(std::string(pick(kText.week, tr)), c.week, 1, 38, "%d", copy);
-    left.width(185.0f).slider_int(std::string(pick(kText.tutorial, tr)), c.tutorial_completed, 0, 16, "%d", copy);
-    left.width(185.0f).choice_combo(std::string(pick(kText.step, tr)), c.active_tutorial_step,
-                                    jov::all_game_tutorial_steps(), [lab](std::size_t row) {
-                                        const auto& steps = jov::all_game_tutorial_steps();
-                                        if (row >= steps.size()) return;
-                                        lab.director.config.active_tutorial_step = std::string(steps[row]);
-                                        change_morale_tutorial_input(lab);
-                                    });
+    left.width(110.0f).controls(kFields, c, tr, {"season"}, copy);
+    left.same_line().width(110.0f).controls(kFields, c, tr, {"week"}, copy);
+    left.width(185.0f).controls(kFields, c, tr, {"tutorialCompleted"}, copy);
+    left.width(185.0f).controls(kFields, c, tr, {"activeTutorialStep"}, copy);
     lab::PageItems& list = left.child("MoraleListBox", 74.0f);
     for (std::string& row : morale_tutorial_rows(director)) list.line(std::move(row));
 
@@ -167,11 +122,10 @@ void labs::MoraleTutorialModule::page(LabPageContext& ctx, lab::LabPage& page) {
                            c.match_length_minutes == minutes ? std::optional<lab::LabColour>(kMinuteColour)
                                                              : std::nullopt);
     }
-    right.check(std::string(pick(kText.second_half, tr)), c.second_half, copy);
-    right.same_line().check(std::string(pick(kText.puddles, tr)), c.show_heavy_rain_puddles, copy);
-    right.width(185.0f).slider(std::string(pick(kText.elapsed, tr)), c.engine_elapsed_sec, 0.0f, 720.0f, "%.0fs", copy);
-    right.width(185.0f).slider(std::string(pick(kText.deadzone, tr)), c.input_deadzone, 0.05f, 0.40f, "%.2f", copy);
-    right.width(185.0f).slider(std::string(pick(kText.response, tr)), c.input_response_rate, 2.0f, 30.0f, "%.1f", copy);
+    right.controls(kFields, c, tr, {"secondHalf"}, copy);
+    right.same_line().controls(kFields, c, tr, {"showHeavyRainPuddles"}, copy);
+    for (const std::string_view name : {"engineElapsedSec", "inputDeadzone", "inputResponseRate"})
+        right.width(185.0f).controls(kFields, c, tr, {name}, copy);
 }
 
 }  // namespace quor::editor

@@ -15,25 +15,24 @@
 
 namespace quor::jov {
 class MoraleTutorialClockDirector;
-struct MoraleTutorialClockWorkspaceSnapshot;
+struct MoraleTutorialClockConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct MoraleTutorialLab {
     jov::MoraleTutorialClockDirector& director;
-    jov::MoraleTutorialClockWorkspaceSnapshot& snapshot;
+    jov::MoraleTutorialClockConfig& record;
 };
 
 /// The preset ids and the match lengths of the minute buttons, in their order.
 std::span<const std::string_view> morale_tutorial_presets();
 std::span<const int> morale_tutorial_minutes();
 
-/// Copies the eleven settings into the group (the engine time, the pause flag and the eleven stay out).
-void copy_morale_tutorial(const MoraleTutorialLab& lab);
-/// The payload of "apply_morale_tutorial_clock" from the group.
-std::string morale_tutorial_payload(const jov::MoraleTutorialClockWorkspaceSnapshot& snapshot);
+/// The payload of "apply_morale_tutorial_clock": the eleven settings of the group record as the group writes them
+/// (the engine time and the pause flag stay out).
+std::string morale_tutorial_payload(const jov::MoraleTutorialClockConfig& record);
 /// The summary line: the eleven's morale and multiplier, the clock ("RUN" or "HOLD"), tutorial and puddles.
 std::string morale_tutorial_summary(const jov::MoraleTutorialClockDirector& director, Language lang);
 /// The morale list: one row per player of the default eleven.
@@ -42,9 +41,9 @@ std::vector<std::string> morale_tutorial_rows(const jov::MoraleTutorialClockDire
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps morale_tutorial_steps(const MoraleTutorialLab& lab);
-/// A minute button: the match length, the copy.
+/// A minute button: the match length, then the config copied into the group record (lab::copy_config).
 void choose_match_length(const MoraleTutorialLab& lab, int minutes);
-/// A control moved: the group follows the director.
+/// A control moved: the group record follows the director (its config copied whole).
 void change_morale_tutorial_input(const MoraleTutorialLab& lab);
 
 }  // namespace quor::editor

@@ -17,34 +17,9 @@ using jov::PadTraceRealismAuthorityDirector;
 using lab::LabText;
 using lab::pick;
 using Config = jov::PadTraceRealismAuthorityConfig;
-using Snapshot = jov::PadTraceRealismWorkspaceSnapshot;
+using Shown = jov::PadTraceShown;
+constexpr const auto& kFields = jov::kPadTraceRealismConfigFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"secondSeatHuman", &Snapshot::second_seat_human},
-    {"keyboardMode", &Snapshot::keyboard_mode},
-    {"padStalled", &Snapshot::pad_stalled},
-    {"traceVersion", &Snapshot::trace_version},
-    {"tracePurpose", &Snapshot::trace_purpose},
-    {"traceShotMask", &Snapshot::trace_shot_mask},
-    {"aimStickValid", &Snapshot::aim_stick_valid},
-    {"realismScore", &Snapshot::realism_score},
-    {"replaySchemaVersion", &Snapshot::replay_schema_version},
-    {"replayPlayerModel", &Snapshot::replay_player_model},
-    {"authorityValid", &Snapshot::authority_valid},
-};
-
-using Slider = lab::LabSlider<Config>;
-constexpr Slider kLeftSliders[] = {
-    {{"Frozen Time (ms)", "Donuk Süre (ms)"}, &Config::frozen_time_ms, 0, 1200, "%d"},
-    {{"Trace Version (v1/v2)", "İz Protokolü (v1/v2)"}, &Config::trace_version, 1, 2, "%d"},
-    {{"Shot Mask (0..15)", "Şut Maskesi (0..15)"}, &Config::shot_mask, 0, 15, "%d"},
-};
-constexpr Slider kRightSliders[] = {
-    {{"Pass Completion", "Pas İsabeti"}, &Config::pass_completion, 0.5f, 0.96f, "%.3f"},
-    {{"Goals / Match", "Maç Başına Gol"}, &Config::goals_per_match, 0.5f, 6.0f, "%.2f"},
-    {{"Authority Schema (v1/v2)", "Otorite Şeması (v1/v2)"}, &Config::replay_schema_version, 1, 2, "%d"},
-};
 constexpr float kSliderWidth = 165.0f;
 
 // The trace's recording limits and the realism reference's counts, as the web game fixes them.
@@ -64,9 +39,6 @@ constexpr struct {
                           "\xC2\xB7 Replay:v%d (%s/%s)";
     LabText stage{"Stage 3D Pad Dock, AimStick & Realism Podium", "3B Kol Rıhtımı, Nişan İzi & Gerçekçilik Podyumu Kur"};
     LabText section1{"1) 2-Seat Local Pad Roster & Action Trace v2", "1) 2-Koltuk Kol Sahipliği & Aksiyon İzi v2"};
-    LabText second_seat{"Second Seat Human", "2. Koltuk İnsan"};
-    std::string_view seat0 = "P1 Pad";
-    std::string_view seat1 = "P2 Pad";
     const char* limits = "MaxRec:%d \xC2\xB7 MaxTicks:%d \xC2\xB7 MaxBytes:%d \xC2\xB7 Trail:%dt";
     LabText section2{"2) Literature.v0 Realism (32) & Replay Authority",
                      "2) Literature.v0 Gerçekçilik (32) & Tekrar Otoritesi"};
@@ -89,10 +61,10 @@ constexpr lab::ColumnReports kReports{
 lab::ColumnLabSteps pad_trace_steps(const PadTraceLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_pad_trace(lab); };
+    s.copy = [lab] { change_pad_trace_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return pad_trace_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_pad_trace_realism_route(); };
+    s.payload = [lab] { return pad_trace_payload(lab.record, lab.shown); };
+    s.route = [lab] { return jov::build_pad_trace_realism_route(jov::group_form(kFields, lab.record), lab.shown); };
     s.command = "apply_pad_trace_realism";
     s.reports = &kReports;
     s.presets = jov::kPadTracePresetIds;
@@ -117,36 +89,18 @@ std::string pad_trace_limits_line() {
 
 std::string pad_trace_metrics_line() { return lab::format_text(kText.metrics, kMetrics, kRoles, kStats, kStartupSteps); }
 
-std::span<const Slider> pad_trace_left_sliders() { return kLeftSliders; }
-std::span<const Slider> pad_trace_right_sliders() { return kRightSliders; }
-
-void copy_pad_trace(const PadTraceLab& lab) {
-    const PadTraceRealismAuthorityDirector& d = lab.director;
-    const Config& c = d.config;
-    const jov::LocalPadWatchdogStatus watchdog = d.active_pad_watchdog();
-    const jov::FlReplayAuthorityBoundsReportCpp authority = d.active_authority_report();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.second_seat_human = c.second_seat_human;
-    s.keyboard_mode = std::string(d.active_keyboard_mode());
-    s.pad_stalled = watchdog.stalled;
-    s.trace_version = c.trace_version;
-    s.trace_purpose = c.trace_purpose;
-    s.trace_shot_mask = c.shot_mask;
-    s.aim_stick_valid = d.active_aim_stick_valid();
-    s.realism_score = static_cast<float>(d.active_realism_composite_score());
-    s.replay_schema_version = c.replay_schema_version;
-    s.replay_player_model = authority.player_model;
-    s.authority_valid = authority.bounds_valid;
+std::string pad_trace_payload(const Config& record, const Shown& shown) {
+    return lab::rows_payload(kFields, record, jov::kPadTraceShownFields, shown);
 }
-
-std::string pad_trace_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(pad_trace_steps(lab), tab.status, row, lang);
 }
 
-void change_pad_trace_input(const PadTraceLab& lab) { copy_pad_trace(lab); }
+void change_pad_trace_input(const PadTraceLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.shown = lab.director.shown();
+}
 
 std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang) {
     return lab::stage_column_lab(pad_trace_steps(lab), tab.status, target, lang);
@@ -164,19 +118,22 @@ lab::LabPage pad_trace_page(const PadTraceLab& lab, PadTraceTabState& tab, const
                       std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.check(std::string(pick(kText.second_seat, tr)), c.second_seat_human, copy);
-    left.same_line().check(std::string(kText.seat0), c.seat0_has_pad, copy);
-    left.same_line().check(std::string(kText.seat1), c.seat1_has_pad, copy);
-    left.sliders<Config>(kLeftSliders, c, tr, kSliderWidth, copy);
+    left.controls(kFields, c, tr, {"secondSeatHuman"}, copy);
+    left.same_line().controls(kFields, c, tr, {"seat0HasPad"}, copy);
+    left.same_line().controls(kFields, c, tr, {"seat1HasPad"}, copy);
+    for (const std::string_view name : {"frozenTimeMs", "traceVersion", "shotMask"})
+        left.width(kSliderWidth).controls(kFields, c, tr, {name}, copy);
     left.dim(pad_trace_limits_line());
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, c, tr, kSliderWidth, copy);
+    for (const std::string_view name : {"passCompletion", "goalsPerMatch", "replaySchemaVersion"})
+        right.width(kSliderWidth).controls(kFields, c, tr, {name}, copy);
     right.dim(pad_trace_metrics_line());
     return page;
 }
 
 void labs::PadTraceRealismModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const PadTraceLab lab{director, ctx.features.jov_workspace.pad_trace_realism};
+    const PadTraceLab lab{director, ctx.features.jov_workspace.pad_trace_realism.config,
+                          ctx.features.jov_workspace.pad_trace_realism.shown};
     page = pad_trace_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

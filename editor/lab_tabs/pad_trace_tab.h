@@ -14,7 +14,8 @@
 #include "jov/rules/match_physics/pad_trace_realism_director.h"
 
 namespace quor::jov {
-struct PadTraceRealismWorkspaceSnapshot;
+struct PadTraceRealismAuthorityConfig;
+struct PadTraceShown;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -22,7 +23,8 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct PadTraceLab {
     jov::PadTraceRealismAuthorityDirector& director;
-    jov::PadTraceRealismWorkspaceSnapshot& snapshot;
+    jov::PadTraceRealismAuthorityConfig& record;  ///< the settings as the workspace group holds them
+    jov::PadTraceShown& shown;                    ///< what the lab shows of them there
 };
 
 /// The summary's header colour, a greener cyan than the other column tabs'.
@@ -35,19 +37,13 @@ std::string pad_trace_limits_line();
 /// The realism reference's and replay's fixed counts.
 std::string pad_trace_metrics_line();
 
-/// The sliders of the first column (frozen time, trace version, shot mask) and of the second (pass completion, goals
-/// per match, authority schema).
-std::span<const lab::LabSlider<jov::PadTraceRealismAuthorityConfig>> pad_trace_left_sliders();
-std::span<const lab::LabSlider<jov::PadTraceRealismAuthorityConfig>> pad_trace_right_sliders();
-
-/// Evaluates afresh and copies the settings and results into the group.
-void copy_pad_trace(const PadTraceLab& lab);
-/// The payload of "apply_pad_trace_realism" from the group.
-std::string pad_trace_payload(const jov::PadTraceRealismWorkspaceSnapshot& snapshot);
+/// The payload of "apply_pad_trace_realism": the group's twelve values as it writes them.
+std::string pad_trace_payload(const jov::PadTraceRealismAuthorityConfig& record, const jov::PadTraceShown& shown);
 
 /// Preset button of the row; a row past the buttons does nothing.
 void press_pad_trace_preset(const PadTraceLab& lab, PadTraceTabState& tab, std::size_t row, Language lang);
-/// A check box or slider moved: the group follows the director.
+/// A check box or slider moved or an action ran: the group takes the director's config and evaluates the shown
+/// values afresh.
 void change_pad_trace_input(const PadTraceLab& lab);
 /// Stage button; returns how many entities were placed.
 std::size_t stage_pad_trace(const PadTraceLab& lab, PadTraceTabState& tab, lab::LabStageTarget& target, Language lang);

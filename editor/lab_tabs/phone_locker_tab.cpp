@@ -16,31 +16,11 @@ namespace quor::editor {
 namespace {
 
 using Director = jov::PhoneSquadsSettingsLockerDirector;
-using Snapshot = jov::PhoneSquadsSettingsLockerWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kPhoneSquadsSettingsLockerConfigFields;
+/// The page's texts are all Turkish, the rows' labels too.
+constexpr Language kPageLanguage = Language::Turkish;
 
 constexpr std::string_view kCommand = "apply_phone_squads_settings_locker";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"phoneLocale", &Snapshot::phone_locale},
-    {"phoneActiveApp", &Snapshot::phone_active_app},
-    {"squadsTacticalIdentity", &Snapshot::squads_tactical_identity},
-    {"lockerTeamChemistry", &Snapshot::locker_team_chemistry},
-    {"lockerCoachTrust", &Snapshot::locker_coach_trust},
-};
-
-constexpr std::string_view kLocales[] = {"tr", "en", "es", "zh"};
-constexpr std::string_view kApps[] = {"home", "social", "staff", "notifications", "store", "stadium", "club"};
-constexpr std::string_view kIdentities[] = {"balanced", "possession", "pressing", "counter", "direct"};
-// The teammates the locker rules know: the captain, the winger, the goalkeeper and the playmaker.
-constexpr std::string_view kTeammates[] = {"captain_tessun", "winger_ostav", "keeper_quendo", "playmaker_lirbo"};
-
-constexpr lab::TextCombo<Director> kCombos[] = {
-    {"Telefon Dili", [](Director& d) -> std::string& { return d.config.phone_locale; }, kLocales, 0},
-    {"Aktif Uygulama", [](Director& d) -> std::string& { return d.config.phone_active_app; }, kApps, 0},
-    {"Rakip Taktik Kimlik", [](Director& d) -> std::string& { return d.config.squads.tactical_identity; }, kIdentities, 0},
-    {"Soyunma Odasi Arkadasi", [](Director& d) -> std::string& { return d.config.teammate_id; }, kTeammates, 0},
-};
 
 constexpr struct {
     std::string_view header = "TARIHI WAVE 116 \xC2\xB7 71. Alt Sekme \xE2\x98\x85 (200. TS Testi!) \xE2\x80\x94 Baskan "
@@ -59,36 +39,11 @@ constexpr lab::LabColour kHeaderColour{0.46f, 0.96f, 0.88f, 1.0f};
 constexpr lab::LabColour kSection1Colour{0.55f, 0.88f, 1.0f, 1.0f};
 constexpr lab::LabColour kSection2Colour{0.98f, 0.78f, 0.36f, 1.0f};
 
-void add_combo(lab::PageItems& items, const lab::TextCombo<Director>& combo, Director& d) {
-    items.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
-}
-
 }  // namespace
 
-std::span<const lab::TextCombo<Director>> phone_locker_combos() { return kCombos; }
-
-void sync_pssl_to_workspace(const PhoneLockerLab& lab) {
-    const jov::PhoneSquadsSettingsLockerConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.phone_locale = c.phone_locale;
-    s.phone_active_app = c.phone_active_app;
-    s.phone_unread = std::clamp(c.phone_unread, 0, 999);
-    s.phone_social_available = c.phone_social_available;
-    s.squads_tactical_identity = c.squads.tactical_identity;
-    s.squads_player_position = c.squads.player_position;
-    s.squads_player_ovr = std::clamp(c.squads.player_ovr, 40, 99);
-    s.squads_view_mode = c.squads.view_mode;
-    s.settings_home_shirt_hex = c.home_shirt_hex;
-    s.settings_home_shorts_hex = c.home_shorts_hex;
-    s.settings_palette_changed = c.kit_palette_changed;
-    s.settings_offline_ai = c.offline_ai_friendly;
-    s.locker_team_chemistry = std::clamp(c.team_chemistry, 0, 100);
-    s.locker_coach_trust = std::clamp(c.coach_trust, 0, 100);
-    s.locker_teammate_id = c.teammate_id;
+std::string phone_locker_payload(const jov::PhoneSquadsSettingsLockerConfig& record) {
+    return lab::rows_payload(kFields, record);
 }
-
-std::string phone_locker_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 2> phone_locker_summary_lines(const Director& d) {
     const jov::PhoneSummary p = d.active_phone_summary();
@@ -114,13 +69,13 @@ void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& t
     const auto& ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_pssl_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 bool mark_phone_read(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     const bool had_unread = lab.director.mark_all_phone_notifications_read();
-    sync_pssl_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(
         tab.status,
         had_unread ? "\xE2\x9C\x93 Tum telefon bildirimleri okundu" : "\xE2\x9C\x93 Zaten 0 okunmamis bildirim", "");
@@ -129,7 +84,7 @@ bool mark_phone_read(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 
 void deliver_pep_talk(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     lab.director.deliver_locker_pep_talk();
-    sync_pssl_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(tab.status, "\xE2\x9C\x93 Soyunma odasi motivasyon konusmasi yapildi",
                           " kimya=" + std::to_string(lab.director.config.team_chemistry) +
                               "% moral=" + std::to_string(lab.director.config.team_morale) + "%");
@@ -137,7 +92,7 @@ void deliver_pep_talk(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
 
 bool toggle_kit_palette(const PhoneLockerLab& lab, PhoneLockerTabState& tab) {
     const bool changed = lab.director.toggle_settings_kit_palette_change();
-    sync_pssl_to_workspace(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_table_status(
         tab.status, changed ? "\xE2\x9C\x93 Oto 3. Forma tetiklendi" : "\xE2\x9C\x93 Mevcut 3. Forma korunuyor", "");
     return changed;
@@ -151,7 +106,8 @@ std::size_t stage_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& t
 
 lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_pssl_to_workspace(lab); }, [&] { return phone_locker_payload(lab.snapshot); });
+        link, kCommand, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return phone_locker_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.phoneSquadsSettingsLocker + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -159,7 +115,8 @@ lab::LabSendOutcome send_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabS
 
 std::string open_phone_locker(const PhoneLockerLab& lab, PhoneLockerTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_pssl_to_workspace(lab); }, [&] { return lab.snapshot.build_phone_squads_settings_locker_route(); });
+        link, [&] { lab::copy_config(lab.director, lab.record); },
+        [&] { return jov::build_phone_squads_settings_locker_route(jov::group_form(kFields, lab.record)); });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -182,19 +139,14 @@ lab::LabPage phone_locker_page(const PhoneLockerLab& lab, PhoneLockerTabState& t
                         [lab, &tab](std::size_t row) { press_phone_locker_preset(lab, tab, row); });
 
     lab::PageItems& phone = page.section(std::string(kText.section1), kSection1Colour);
-    add_combo(phone, kCombos[0], d);
-    add_combo(phone, kCombos[1], d);
-    phone.slider_int("Okunmamis Bildirim (>99 = 99+)", c.phone_unread, 0, 150);
-    add_combo(phone, kCombos[2], d);
-    phone.slider_int("Rakip Oyuncu OVR", c.squads.player_ovr, 40, 99);
+    phone.controls(kFields, c, kPageLanguage,
+                   {"phoneLocale", "phoneActiveApp", "phoneUnread", "squadsTacticalIdentity", "squadsPlayerOvr"});
     phone.button(std::string(kText.read), [lab, &tab] { mark_phone_read(lab, tab); });
 
     lab::PageItems& locker = page.section(std::string(kText.section2), kSection2Colour);
-    locker.check("Forma Paleti Degisti (Oto 3. Forma)", c.kit_palette_changed);
-    locker.same_line().check("Cevrimdisi AI Dostluk", c.offline_ai_friendly);
-    locker.slider_int("Soyunma Odasi Kimyasi (%)", c.team_chemistry, 0, 100);
-    locker.slider_int("Hoca Guven Indeksi (%)", c.coach_trust, 0, 100);
-    add_combo(locker, kCombos[3], d);
+    locker.controls(kFields, c, kPageLanguage, {"kitPaletteChanged"});
+    locker.same_line().controls(kFields, c, kPageLanguage, {"offlineAiFriendly"});
+    locker.controls(kFields, c, kPageLanguage, {"teamChemistry", "coachTrust", "teammateId"});
     locker.button(std::string(kText.pep), [lab, &tab] { deliver_pep_talk(lab, tab); });
     locker.same_line().button(std::string(kText.palette), [lab, &tab] { toggle_kit_palette(lab, tab); });
 

@@ -21,27 +21,26 @@ class Scene;
 
 namespace quor::jov {
 class PhoneSquadsSettingsLockerDirector;
-struct PhoneSquadsSettingsLockerWorkspaceSnapshot;
+struct PhoneSquadsSettingsLockerConfig;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct PhoneLockerLab {
     jov::PhoneSquadsSettingsLockerDirector& director;
-    jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& snapshot;
+    jov::PhoneSquadsSettingsLockerConfig& record;
 };
 
-/// Copies the sixteen settings into the group: unread held to 0..999, rating 40..99, chemistry and trust 0..100.
-void sync_pssl_to_workspace(const PhoneLockerLab& lab);
-/// The payload of "apply_phone_squads_settings_locker" from the group: six values.
-std::string phone_locker_payload(const jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& snapshot);
+// The copy step is lab::copy_config (the record takes the config whole); the group holds unread to 0..999, the
+// rating to 40..99, chemistry and trust to 0..100 (the config's rows).
+
+/// The payload of "apply_phone_squads_settings_locker": the six rows marked for it, as the group writes them.
+std::string phone_locker_payload(const jov::PhoneSquadsSettingsLockerConfig& record);
 /// The two summary lines under the table, from the director's summaries now.
 std::array<std::string, 2> phone_locker_summary_lines(const jov::PhoneSquadsSettingsLockerDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
 std::optional<std::size_t> phone_locker_current_preset(const jov::PhoneSquadsSettingsLockerDirector& director);
-/// The combos: locale, app, opponent identity (first column) and teammate (second); an unknown value shows the first.
-std::span<const lab::TextCombo<jov::PhoneSquadsSettingsLockerDirector>> phone_locker_combos();
 
 void press_phone_locker_preset(const PhoneLockerLab& lab, PhoneLockerTabState& tab, std::size_t row);
 /// "Tum Bildirimleri Okundu Yap": unread to 0, the copy, which message depends on whether any were unread.

@@ -15,41 +15,14 @@
 namespace quor::editor {
 namespace {
 
-using jov::CanonicalPlayerStats;
 using jov::PlayerSkillSetPieceDirector;
-using jov::PlayerSkillSetPieceWorkspaceSnapshot;
 using lab::LabText;
 using lab::pick;
-using Snapshot = PlayerSkillSetPieceWorkspaceSnapshot;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"archetypePreset", &Snapshot::archetype_preset},
-    {"role", &Snapshot::role},
-    {"primaryPosition", &Snapshot::primary_position},
-    {"overall", &Snapshot::overall},
-    {"dribblingStat", &Snapshot::dribbling_stat},
-    {"tightPossessionStat", &Snapshot::tight_possession_stat},
-    {"finishingStat", &Snapshot::finishing_stat},
-    {"lowPassStat", &Snapshot::low_pass_stat},
-    {"touchLengthScale", &Snapshot::touch_length_scale},
-    {"activeRoutine", &Snapshot::active_routine},
-    {"primaryTakerId", &Snapshot::primary_taker_id},
-    {"hasPlaystylePlus", &Snapshot::has_playstyle_plus},
-};
-
-using StatSlider = lab::LabSlider<CanonicalPlayerStats>;
-constexpr StatSlider kStatSliders[] = {
-    {{"Dribbling (40-99)", "Dribling (40-99)"}, &CanonicalPlayerStats::dribbling, kSkillStatMin, kSkillStatMax, "%d"},
-    {{"Tight Poss (40-99)", "Dar Alan (40-99)"}, &CanonicalPlayerStats::tight_possession, kSkillStatMin, kSkillStatMax,
-     "%d"},
-    {{"Finishing (40-99)", "Bitiricilik (40-99)"}, &CanonicalPlayerStats::finishing, kSkillStatMin, kSkillStatMax,
-     "%d"},
-    {{"Low Pass (40-99)", "Yerden Pas (40-99)"}, &CanonicalPlayerStats::low_pass, kSkillStatMin, kSkillStatMax, "%d"},
-};
+constexpr const auto& kFields = jov::kPlayerSkillSetPieceConfigFields;
+constexpr const auto& kShownFields = jov::kPlayerSkillSetPieceShownFields;
 constexpr float kControlWidth = 185.0f;
 
-/// Sent as the first taker while the routine has none.
-constexpr std::string_view kNoTaker = "p_9";
 constexpr double kControlRadiusM = 1.4;
 constexpr double kPenaltyRunupM = 2.05;
 constexpr double kGoalConfirmS = 0.62;
@@ -66,7 +39,6 @@ constexpr struct {
                      "2) AI PlayStyle+ Niyeti & Duran Top Öncelik Zinciri"};
     const char* intent = "Intent: DRB %.2f \xC2\xB7 PAS %.2f \xC2\xB7 THR %.2f \xC2\xB7 CRS %.2f \xC2\xB7 FIN %.2f "
                          "\xC2\xB7 LNG %.2f";
-    LabText routine{"Set-Piece Routine (6)", "Duran Top Rutini (6)"};
     LabText takers{"Taker Priority", "Vurucu Önceliği"};
     const char* rules = "Rules: CtrlR=%.1fm \xC2\xB7 PenRunup=%.2fm \xC2\xB7 GoalConfirm=%.2fs";
     LabText open{"Open Squad & Set-Pieces", "Kadro & Duran Top Ekranını Aç"};
@@ -87,10 +59,10 @@ constexpr lab::ColumnReports kReports{
 lab::ColumnLabSteps skill_setpiece_steps(const SkillSetPieceLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_skill_setpiece(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return skill_setpiece_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_skill_setpiece_route(); };
+    s.payload = [lab] { return skill_setpiece_payload(lab.record); };
+    s.route = [lab] { return jov::build_skill_setpiece_route(jov::group_form(kFields, lab.record.config)); };
     s.command = "apply_player_skill_setpiece";
     s.reports = &kReports;
     s.presets = kSkillPresetIds;
@@ -137,44 +109,23 @@ std::string skill_rules_line() {
     return lab::format_text(kText.rules, kControlRadiusM, kPenaltyRunupM, kGoalConfirmS);
 }
 
-void copy_skill_setpiece(const SkillSetPieceLab& lab) {
-    const PlayerSkillSetPieceDirector& d = lab.director;
-    const jov::PlayerDribbleProfile dribble = d.dribble_profile();
-    const std::vector<std::string> takers = d.active_routine_takers();
-    Snapshot& s = lab.snapshot;
-    s.archetype_preset = d.config.preset;
-    s.role = d.config.role;
-    s.primary_position = d.config.primary_position;
-    s.overall = d.overall_rating();
-    s.dribbling_stat = d.config.stats.dribbling;
-    s.tight_possession_stat = d.config.stats.tight_possession;
-    s.finishing_stat = d.config.stats.finishing;
-    s.low_pass_stat = d.config.stats.low_pass;
-    s.touch_length_scale = static_cast<float>(dribble.touch_length_scale);
-    s.active_routine = d.config.routine;
-    s.primary_taker_id = takers.empty() ? std::string(kNoTaker) : takers.front();
-    s.has_playstyle_plus = !d.config.playstyles.empty() && d.config.playstyles.front().ends_with('+');
+std::string skill_setpiece_payload(const jov::PlayerSkillSetPieceGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
-
-std::string skill_setpiece_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(skill_setpiece_steps(lab), tab.status, row, lang);
 }
 
 void change_skill_stats(const SkillSetPieceLab& lab) {
-    CanonicalPlayerStats& stats = lab.director.config.stats;
-    for (const StatSlider& row : kStatSliders) {
-        std::int32_t& value = stats.*std::get<std::int32_t CanonicalPlayerStats::*>(row.field);
-        value = std::clamp(value, kSkillStatMin, kSkillStatMax);
-    }
-    copy_skill_setpiece(lab);
+    jov::hold_fields(kFields, lab.director.config);  // only the four stat rows have a range
+    lab::copy_config(lab.director, lab.record);
 }
 
 void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row) {
     if (row >= kSkillRoutineIds.size()) return;
     lab.director.config.routine = std::string(kSkillRoutineIds[row]);
-    copy_skill_setpiece(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 std::size_t stage_skill_setpiece(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, lab::LabStageTarget& target,
@@ -193,14 +144,14 @@ lab::LabPage skill_setpiece_page(const SkillSetPieceLab& lab, SkillSetPieceTabSt
                       std::string(pick(kText.open, tr))},
                      skill_setpiece_steps(lab), tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<CanonicalPlayerStats>(kStatSliders, d.config.stats, tr, kControlWidth,
-                                       [lab] { change_skill_stats(lab); });
+    for (const std::string_view name : {"dribblingStat", "tightPossessionStat", "finishingStat", "lowPassStat"})
+        left.width(kControlWidth).controls(kFields, d.config, tr, {name}, [lab] { change_skill_stats(lab); });
     left.line(skill_mastery_line(e.dribble));
     left.dim(skill_abilities_line(e.abilities));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     right.line(skill_intent_line(e.intent));
-    right.width(kControlWidth).choice_combo(std::string(pick(kText.routine, tr)), d.config.routine, kSkillRoutineIds,
-                                            [lab](std::size_t row) { choose_skill_routine(lab, row); });
+    right.width(kControlWidth).controls(kFields, d.config, tr, {"activeRoutine"},
+                                        [lab] { lab::copy_config(lab.director, lab.record); });
     right.dim(skill_takers_line(e.takers, tr));
     right.dim(skill_rules_line());
     return page;

@@ -14,31 +14,26 @@
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/skill_setpiece_lab.h"
+#include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
 
 namespace quor::jov {
 class PlayerSkillSetPieceDirector;
-struct PlayerSkillSetPieceWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct SkillSetPieceLab {
     jov::PlayerSkillSetPieceDirector& director;
-    jov::PlayerSkillSetPieceWorkspaceSnapshot& snapshot;
+    jov::PlayerSkillSetPieceGroupRecord& record;
 };
 
 /// The preset buttons' ids, in button order.
-inline constexpr std::array<std::string_view, 4> kSkillPresetIds = {"elite-striker", "tiki-taka-mid", "stopper-cb",
-                                                                    "sweeper-gk"};
+inline constexpr const auto& kSkillPresetIds = jov::kPlayerSkillPresetIds;
 /// The routine combo's ids, in order.
-inline constexpr std::array<std::string_view, 6> kSkillRoutineIds = {
-    "corner-left-attack", "corner-right-attack", "free-kick-near", "free-kick-long", "penalty", "throw-in"};
-/// The edited stats stay within these bounds.
-inline constexpr int kSkillStatMin = 40;
-inline constexpr int kSkillStatMax = 99;
+inline constexpr const auto& kSkillRoutineIds = jov::kPlayerSetPieceRoutines;
 
 /// What one draw shows, evaluated once at its start.
 struct SkillSetPieceEvaluation {
@@ -63,14 +58,13 @@ std::string skill_takers_line(std::span<const std::string> takers, Language lang
 /// The fixed control-radius, penalty run-up and goal-confirm rules.
 std::string skill_rules_line();
 
-/// Copies the player, the four stats, the touch-length scale, the routine and its first taker into the group.
-void copy_skill_setpiece(const SkillSetPieceLab& lab);
-/// The payload of "apply_player_skill_setpiece" from the group.
-std::string skill_setpiece_payload(const jov::PlayerSkillSetPieceWorkspaceSnapshot& snapshot);
+/// The payload of "apply_player_skill_setpiece": the group record's twelve values as the group writes them.
+std::string skill_setpiece_payload(const jov::PlayerSkillSetPieceGroupRecord& record);
 
 /// Preset button of the row; a row past the buttons does nothing.
 void press_skill_preset(const SkillSetPieceLab& lab, SkillSetPieceTabState& tab, std::size_t row, Language lang);
-/// A stat slider moved: the four edited stats are held to 40..99 and the group follows.
+/// A stat slider moved: the four edited stats are held to their rows' 40..99 and the group record follows
+/// (lab::copy_config: the config whole, the shown values evaluated afresh).
 void change_skill_stats(const SkillSetPieceLab& lab);
 /// Routine combo: routine `row` of the six; other rows change nothing.
 void choose_skill_routine(const SkillSetPieceLab& lab, std::size_t row);

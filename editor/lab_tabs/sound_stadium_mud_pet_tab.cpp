@@ -26,7 +26,7 @@ constexpr const auto& kFields = jov::kSoundStadiumMudPetConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const SoundStadiumMudPetLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::sound_stadium_mud_pet_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -139,8 +139,8 @@ lab::LabPage ssmp_page(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabSt
 }
 
 void labs::SoundStadiumMudPetModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const SoundStadiumMudPetLab lab{director, ctx.features.jov_workspace.sound_stadium_mud_pet,
-                                    ctx.features.jov_workspace.sound_stadium_mud_pet_results};
+    const SoundStadiumMudPetLab lab{director, ctx.features.jov_workspace.sound_stadium_mud_pet.config,
+                                    ctx.features.jov_workspace.sound_stadium_mud_pet.shown};
     page = ssmp_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

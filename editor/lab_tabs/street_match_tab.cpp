@@ -19,23 +19,7 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Snapshot = jov::StreetMatchWorkspaceSnapshot;
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"sideSize", &Snapshot::side_size},
-    {"goalkeeperEnabled", &Snapshot::goalkeeper_enabled},
-    {"venueId", &Snapshot::venue_id},
-    {"goalSize", &Snapshot::goal_size},
-    {"controlMode", &Snapshot::control_mode},
-    {"useZuzadereViviPlayer", &Snapshot::use_zuzadere_vivi_player},
-    {"offside", &Snapshot::offside},
-    {"throwIns", &Snapshot::throw_ins},
-    {"ballPhysicsId", &Snapshot::ball_physics_id},
-    {"pitchCondition", &Snapshot::pitch_condition},
-    {"weatherId", &Snapshot::weather_id},
-};
-
-constexpr std::string_view kGoalSizes[] = {"mini", "small", "medium", "full"};
+using jov::kStreetMatchConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Street / Halı Saha (1v1–7v7) & Ball×Pitch×Weather Physics (Sub-Tab 34)",
@@ -46,17 +30,11 @@ constexpr struct {
     LabText staged{"Staged street formation in 3D arena (", "3B arenada sokak dizilişi konumlandırıldı ("};
     LabText section1{"1) Street Format, Venue & Cage Rules", "1) Halı Saha / Mahalle Formatı & Kurallar"};
     LabText side_size{"Outfield / Side (1-6)", "Saha Oyuncusu (1-6)"};
-    LabText goalkeeper{"Goalkeeper Enabled (+1 GK)", "Kaleci Aktif (+1 GK)"};
-    LabText life_player{"Use Zuzadere Vivi Player", "Zuzadere Vivi Oyuncum"};
-    LabText offside{"Offside Rule", "Ofsayt Kuralı"};
-    LabText throw_ins{"Throw-Ins (Off = Wall Rebound)", "Taç Atışı (Kapalı = Kafes Sekmesi)"};
     LabText control_mode{"Control Mode", "Kontrol Modu"};
     LabText classic{"Classic Pitch", "Klasik Saha"};
     LabText cage{"Walled Cage", "Duvarlı Kafes"};
     LabText section2{"2) Ball (5) × Pitch (7) × Weather (6) Physics", "2) Top (5) × Zemin (7) × Hava (6) Fiziği"};
     LabText ball{"Ball Physics (5)", "Top Fiziği (5)"};
-    LabText pitch{"Pitch Condition (7)", "Zemin Koşulu (7)"};
-    LabText weather{"Weather Physics (6)", "Hava Fiziği (6)"};
     const char* physics = "Mass %dg · Bounce %.2fx · RollRes %.2fx · Grip %.3fx · Curve %.2fx";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Street Setup", "Halı Saha Kurulumunu Aç"};
@@ -97,16 +75,16 @@ std::string& physics_field(jov::StreetMatchConfigState& c, StreetPhysics which) 
 lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [&lab] { copy_street_match(lab); };
-    s.payload = [&lab] { return street_match_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_street_setup_route(); };
+    s.copy = [&lab] { lab::copy_config(lab.director, lab.record); };
+    s.payload = [&lab] { return street_match_payload(lab.record); };
+    s.route = [&lab] { return jov::build_street_setup_route(jov::group_form(kStreetMatchConfigFields, lab.record)); };
     s.command = "apply_street_match";
     s.reports = &kReports;
     s.presets = jov::kStreetMatchPresetNames;
     return s;
 }
 
-std::span<const std::string_view> street_goal_sizes() { return kGoalSizes; }
+std::span<const std::string_view> street_goal_sizes() { return jov::kStreetGoalSizes; }
 
 std::vector<std::string> street_physics_items(StreetPhysics which, Language lang) {
     switch (which) {
@@ -122,23 +100,9 @@ std::vector<std::string> street_physics_items(StreetPhysics which, Language lang
     return profile_ids(jov::all_weather_physics_profiles());
 }
 
-void copy_street_match(const StreetMatchLab& lab) {
-    const jov::StreetMatchConfigState& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.side_size = c.side_size_outfield;
-    s.goalkeeper_enabled = c.goalkeeper_enabled;
-    s.venue_id = c.venue_id;
-    s.goal_size = c.goal_size;
-    s.control_mode = c.control_mode;
-    s.use_zuzadere_vivi_player = c.use_football_life_player;
-    s.offside = c.offside;
-    s.throw_ins = c.throw_ins;
-    s.ball_physics_id = c.ball_physics_id;
-    s.pitch_condition = c.pitch_condition;
-    s.weather_id = c.weather_id;
+std::string street_match_payload(const jov::StreetMatchConfigState& record) {
+    return lab::rows_payload(kStreetMatchConfigFields, record);
 }
-
-std::string street_match_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string street_match_summary(const jov::StreetMatchSurfaceDirector& d, Language lang) {
     const jov::CombinedBallSurfacePhysics physics = d.combined_surface_physics();
@@ -166,22 +130,22 @@ ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& d) 
 
 void set_street_side_size(const StreetMatchLab& lab, int value) {
     lab.director.set_side_size(value);
-    copy_street_match(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
-void change_street_input(const StreetMatchLab& lab) { copy_street_match(lab); }
+void change_street_input(const StreetMatchLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 void choose_street_goal_size(const StreetMatchLab& lab, std::size_t row) {
-    if (row >= std::size(kGoalSizes)) return;
-    lab.director.config.goal_size = std::string(kGoalSizes[row]);
-    copy_street_match(lab);
+    if (row >= std::size(jov::kStreetGoalSizes)) return;
+    lab.director.config.goal_size = std::string(jov::kStreetGoalSizes[row]);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void choose_street_physics(const StreetMatchLab& lab, StreetPhysics which, std::size_t row) {
     const std::vector<std::string> ids = street_physics_items(which, Language::English);
     if (row >= ids.size()) return;
     physics_field(lab.director.config, which) = ids[row];
-    copy_street_match(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& tab, lab::LabStageTarget& target,
@@ -195,7 +159,7 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     if (target.live_view != nullptr) *target.live_view = false;
     const bool cage = wanted == ProjectTemplate::FiveVsFiveCage;
     const std::size_t placed = target.scene ? apply_staging_plan(target.scene(), lab.director.street_plan(cage)) : 0;
-    copy_street_match(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
                     std::string(pick(kText.staged, lang)) + std::to_string(placed) + " entities)");
     return placed;
@@ -217,34 +181,28 @@ lab::LabPage street_match_page(const StreetMatchLab& lab, StreetMatchTabState& t
     lab::PageItems& format = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     format.width(kSideSizeWidth).slider_int(std::string(pick(kText.side_size, tr)), c.side_size_outfield, 1, 6,
                                             [lab](int side) { set_street_side_size(lab, side); });
-    format.check(std::string(pick(kText.goalkeeper, tr)), c.goalkeeper_enabled, copy);
-    format.same_line().check(std::string(pick(kText.life_player, tr)), c.use_football_life_player, copy);
-    format.check(std::string(pick(kText.offside, tr)), c.offside, copy);
-    format.same_line().check(std::string(pick(kText.throw_ins, tr)), c.throw_ins, copy);
-    const std::vector<std::string> goal_sizes(std::begin(kGoalSizes), std::end(kGoalSizes));
-    const std::size_t current = lab::shown_item(c.goal_size, kGoalSizes, goal_sizes.size());
+    format.controls(kStreetMatchConfigFields, c, tr, {"goalkeeperEnabled"}, copy);
+    format.same_line().controls(kStreetMatchConfigFields, c, tr, {"useFootballLifePlayer"}, copy);
+    format.controls(kStreetMatchConfigFields, c, tr, {"offside"}, copy);
+    format.same_line().controls(kStreetMatchConfigFields, c, tr, {"throwIns"}, copy);
+    const std::vector<std::string> goal_sizes(std::begin(jov::kStreetGoalSizes), std::end(jov::kStreetGoalSizes));
+    const std::size_t current = lab::shown_item(c.goal_size, jov::kStreetGoalSizes, goal_sizes.size());
     format.small_button_row(goal_sizes, [lab](std::size_t row) { choose_street_goal_size(lab, row); },
                             current < goal_sizes.size() ? std::optional<std::size_t>(current) : std::nullopt,
                             kGoalSizeColour);
     format.dim(street_control_line(lab.director, tr));
 
     lab::PageItems& physics = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    const struct {
-        StreetPhysics which;
-        const LabText* label;
-    } combos[] = {{StreetPhysics::Ball, &kText.ball},
-                  {StreetPhysics::Pitch, &kText.pitch},
-                  {StreetPhysics::Weather, &kText.weather}};
-    for (const auto& combo : combos) {
-        const std::string& value = physics_field(c, combo.which);
-        const std::vector<std::string> ids = street_physics_items(combo.which, Language::English);
-        std::optional<std::size_t> selected;
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] == value) selected = i;
-        physics.width(kComboWidth).combo(std::string(pick(*combo.label, tr)), value, street_physics_items(combo.which, tr),
-                                         selected,
-                                         [lab, which = combo.which](std::size_t row) { choose_street_physics(lab, which, row); });
-    }
+    // The ball's combo shows the balls' Turkish names in Turkish; the pitch and weather combos are their rows'.
+    const std::vector<std::string> balls = street_physics_items(StreetPhysics::Ball, Language::English);
+    std::optional<std::size_t> ball;
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        if (balls[i] == c.ball_physics_id) ball = i;
+    physics.width(kComboWidth).combo(std::string(pick(kText.ball, tr)), c.ball_physics_id,
+                                     street_physics_items(StreetPhysics::Ball, tr), ball,
+                                     [lab](std::size_t row) { choose_street_physics(lab, StreetPhysics::Ball, row); });
+    physics.width(kComboWidth).controls(kStreetMatchConfigFields, c, tr, {"pitchCondition"}, copy);
+    physics.width(kComboWidth).controls(kStreetMatchConfigFields, c, tr, {"weatherId"}, copy);
     physics.dim(street_physics_line(lab.director));
 
     page.action(std::string(pick(kText.stage, tr)),

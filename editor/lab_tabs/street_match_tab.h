@@ -17,15 +17,15 @@
 
 namespace quor::jov {
 class StreetMatchSurfaceDirector;
-struct StreetMatchWorkspaceSnapshot;
+struct StreetMatchConfigState;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (a copy of its config).
 struct StreetMatchLab {
     jov::StreetMatchSurfaceDirector& director;
-    jov::StreetMatchWorkspaceSnapshot& snapshot;
+    jov::StreetMatchConfigState& record;
 };
 
 /// The goal sizes of the button row, in order.
@@ -35,10 +35,8 @@ enum class StreetPhysics : std::uint8_t { Ball, Pitch, Weather };
 /// The items of a physics combo in the profile table's order: ids, and for the ball in Turkish its Turkish labels.
 std::vector<std::string> street_physics_items(StreetPhysics which, Language lang);
 
-/// The eleven fields of the director's configuration copied into the group, nothing evaluated.
-void copy_street_match(const StreetMatchLab& lab);
-/// The payload of "apply_street_match" from the group.
-std::string street_match_payload(const jov::StreetMatchWorkspaceSnapshot& snapshot);
+/// The payload of "apply_street_match": the eleven group rows of the record as the group writes them.
+std::string street_match_payload(const jov::StreetMatchConfigState& record);
 
 /// The summary line: format (players per side twice), venue, offside and throw-ins, pass roll and 4 m bounce.
 std::string street_match_summary(const jov::StreetMatchSurfaceDirector& director, Language lang);
@@ -53,9 +51,11 @@ ProjectTemplate street_stage_template(const jov::StreetMatchSurfaceDirector& dir
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.
 lab::ColumnLabSteps street_match_steps(const StreetMatchLab& lab);
+// Each action below copies the config into the group record (lab::copy_config) after it acted.
+
 /// The outfield slider moved to `value`: held to 1..6 by the director, then the copy.
 void set_street_side_size(const StreetMatchLab& lab, int value);
-/// A check box changed its director flag: the copy.
+/// A check box or combo changed its director field: the copy.
 void change_street_input(const StreetMatchLab& lab);
 /// Goal size button `row`; other rows change nothing.
 void choose_street_goal_size(const StreetMatchLab& lab, std::size_t row);

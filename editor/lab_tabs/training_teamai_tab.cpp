@@ -24,7 +24,7 @@ constexpr const auto& kFields = jov::kTrainingTeamAiFlConfigFields;
 /// The copy step of every action: the group takes the config and the results computed from it.
 void copy_group(const TrainingTeamAiLab& lab) {
     lab::copy_config(lab.director, lab.record);
-    lab.results = jov::training_team_ai_fl_results(lab.director);
+    lab.results = lab.director.shown();
 }
 
 constexpr struct {
@@ -135,8 +135,8 @@ lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTa
 }
 
 void labs::TrainingTeamaiFlModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const TrainingTeamAiLab lab{director, ctx.features.jov_workspace.training_team_ai_fl,
-                                ctx.features.jov_workspace.training_team_ai_fl_results};
+    const TrainingTeamAiLab lab{director, ctx.features.jov_workspace.training_team_ai_fl.config,
+                                ctx.features.jov_workspace.training_team_ai_fl.shown};
     page = training_teamai_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -17,38 +17,8 @@ using lab::LabText;
 using lab::pick;
 
 using Config = jov::WasmFfiGpfTelemetryConfig;
-using Snapshot = jov::WasmFfiGpfWorkspaceSnapshot;
-
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"GFR Replay Version (1..5)", "GFR Tekrar Sürümü (1..5)"}, &Config::gfr_replay_version, 1, 5, "%d"},
-    {{"Active Attacking Runners (0..3)", "Aktif Hücum Koşucusu (0..3)"}, &Config::active_runner_count, 0, 3, "%d"},
-    {{"GPF Tired Factor", "GPF Yorgunluk Faktörü"}, &Config::tired_factor, 0.0f, 1.0f, "%.2f"},
-    {{"Distance to Ball (m)", "Topa Mesafe (m)"}, &Config::distance_to_ball_m, 0.5f, 45.0f, "%.1fm"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Offside Trap Line X (m)", "Ofsayt Tuzağı Hattı X (m)"}, &Config::offside_trap_line_x_m, -45.0f, 45.0f, "%.1fm"},
-    {{"Raw Player X (m)", "Ham Oyuncu X (m)"}, &Config::raw_player_x_m, -45.0f, 45.0f, "%.1fm"},
-    {{"Attractor Force Power", "Çekici Kuvvet (Attractor)"}, &Config::attractor_power, 0.0f, 2.0f, "%.2f"},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"gfrVersion", &Snapshot::gfr_version},
-    {"activeRunnerCount", &Snapshot::active_runner_count},
-    {"offsideShadowEnabled", &Snapshot::offside_shadow_enabled},
-    {"exactReplayRestore", &Snapshot::exact_replay_restore},
-    {"tiredFactor", &Snapshot::tired_factor},
-    {"physicalVelocity", &Snapshot::physical_velocity},
-    {"maxVelocityMps", &Snapshot::max_velocity_mps},
-    {"usualTimeMs", &Snapshot::usual_time_ms},
-    {"needDefendMove", &Snapshot::need_defend_move},
-    {"role", &Snapshot::role},
-    {"strategyKind", &Snapshot::strategy_kind},
-    {"mindset", &Snapshot::mindset},
-    {"offsideTrapXM", &Snapshot::offside_trap_xm},
-    {"compressedXM", &Snapshot::compressed_xm},
-    {"forceFieldSpeedMps", &Snapshot::force_field_speed_mps},
-};
+using Shown = jov::WasmFfiGpfShown;
+constexpr const auto& kFields = jov::kWasmFfiGpfConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 WASM WebGame FFI (548 Methods), 277-Ch AI V3 Telemetry, GPF Possession & Strategies "
@@ -64,7 +34,6 @@ constexpr struct {
     const char* left_line = "Readers:10 (Run:129 Phase:90 Press:19 Mark:39) · DefendMove:%s";
     LabText section2{"2) GPF Possession (3s/300 Slots) & Strategy / Offside Trap / Force Field",
                      "2) GPF Sahiplik (3sn/300 Yuva) & Strateji / Ofsayt Tuzağı / Kuvvet Alanı"};
-    LabText shadow{"Referee v2 Offside Shadow Judge", "Hakem v2 Ofsayt Gölge Yargıcı"};
     const char* right_line = "ForceField:%.2fm/s · StaticMul:%.1f · DefBase:%.1f · Trap:%s";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open WASM GPF Match Route", "WASM GPF Maç Rotasını Aç"};
@@ -88,10 +57,10 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_wasm_ffi_gpf(lab); };
+    s.copy = [lab] { change_wasm_ffi_gpf_input(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return wasm_ffi_gpf_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_wasm_ffi_gpf_route(); };
+    s.payload = [lab] { return wasm_ffi_gpf_payload(lab.record, lab.shown); };
+    s.route = [lab] { return jov::build_wasm_ffi_gpf_route(jov::group_form(kFields, lab.record), lab.shown); };
     s.command = "apply_wasm_ffi_gpf";
     s.reports = &kReports;
     s.presets = jov::kWasmFfiGpfPresetIds;
@@ -99,34 +68,9 @@ lab::ColumnLabSteps wasm_ffi_gpf_steps(const WasmFfiGpfLab& lab) {
 }
 
 std::span<const std::string_view> wasm_ffi_gpf_presets() { return jov::kWasmFfiGpfPresetIds; }
-std::span<const lab::LabSlider<Config>> wasm_ffi_gpf_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> wasm_ffi_gpf_right_sliders() { return kRightSliders; }
-
-void copy_wasm_ffi_gpf(const WasmFfiGpfLab& lab) {
-    const jov::WasmFfiGpfTelemetryDirector& d = lab.director;
-    const jov::WasmTelemetrySummary telemetry = d.active_wasm_telem_summary();
-    const jov::GpfPossessionSummary possession = d.active_possession_summary();
-    const jov::GpfStrategySummary strategy = d.active_strategy_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.gfr_version = telemetry.gfr_replay_version;
-    s.active_runner_count = telemetry.active_runner_count;
-    s.offside_shadow_enabled = telemetry.offside_shadow_enabled;
-    s.exact_replay_restore = telemetry.exact_replay_restore;
-    s.tired_factor = static_cast<float>(d.config.tired_factor);
-    s.physical_velocity = static_cast<float>(d.config.physical_velocity);
-    s.max_velocity_mps = static_cast<float>(possession.max_velocity_mps);
-    s.usual_time_ms = static_cast<float>(possession.usual_time_ms);
-    s.need_defend_move = possession.need_defend_move;
-    s.role = strategy.role;
-    s.strategy_kind = strategy.strategy_kind;
-    s.mindset = static_cast<float>(strategy.mindset);
-    s.offside_trap_xm = static_cast<float>(d.config.offside_trap_line_x_m);
-    s.compressed_xm = static_cast<float>(strategy.compressed_x_m);
-    s.force_field_speed_mps = static_cast<float>(strategy.force_field_speed_mps);
+std::string wasm_ffi_gpf_payload(const Config& record, const Shown& shown) {
+    return lab::rows_payload(kFields, record, jov::kWasmFfiGpfShownFields, shown);
 }
-
-std::string wasm_ffi_gpf_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string wasm_ffi_gpf_summary(const jov::WasmFfiGpfTelemetryDirector& d) {
     const jov::WasmTelemetrySummary telemetry = d.active_wasm_telem_summary();
@@ -153,7 +97,10 @@ void press_wasm_ffi_gpf_preset(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
     lab::press_column_preset(wasm_ffi_gpf_steps(lab), tab.status, row, lang);
 }
 
-void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab) { copy_wasm_ffi_gpf(lab); }
+void change_wasm_ffi_gpf_input(const WasmFfiGpfLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.shown = lab.director.shown();
+}
 
 std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab, lab::LabStageTarget& target,
                                Language lang) {
@@ -162,7 +109,7 @@ std::size_t stage_wasm_ffi_gpf(const WasmFfiGpfLab& lab, WasmFfiGpfTabState& tab
 
 void labs::WasmFfiGpfModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
-    const WasmFfiGpfLab lab{director, ctx.features.jov_workspace.wasm_ffi_gpf};
+    const WasmFfiGpfLab lab{director, ctx.features.jov_workspace.wasm_ffi_gpf.config, ctx.features.jov_workspace.wasm_ffi_gpf.shown};
     Config& inputs = director.config;
     const lab::PageAction copy = [lab] { change_wasm_ffi_gpf_input(lab); };
     // The summaries are read as the page is built, so a change shows in the lines from the next page on.
@@ -174,12 +121,14 @@ void labs::WasmFfiGpfModule::page(LabPageContext& ctx, lab::LabPage& page) {
                      wasm_ffi_gpf_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"gfrReplayVersion", "activeRunnerCount", "tiredFactor", "distanceToBallM"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     left.dim(wasm_ffi_gpf_left_line(director));
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
-    right.check(std::string(pick(kText.shadow, tr)), inputs.offside_shadow_enabled, copy);
+    for (const std::string_view name : {"offsideTrapLineXM", "rawPlayerXM", "attractorPower"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+    right.controls(kFields, inputs, tr, {"offsideShadowEnabled"}, copy);
     right.dim(wasm_ffi_gpf_right_line(director));
 }
 

@@ -14,7 +14,7 @@
 namespace quor::jov {
 class WasmFfiGpfTelemetryDirector;
 struct WasmFfiGpfTelemetryConfig;
-struct WasmFfiGpfWorkspaceSnapshot;
+struct WasmFfiGpfShown;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -22,20 +22,14 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct WasmFfiGpfLab {
     jov::WasmFfiGpfTelemetryDirector& director;
-    jov::WasmFfiGpfWorkspaceSnapshot& snapshot;
+    jov::WasmFfiGpfTelemetryConfig& record;  ///< the scenario as the workspace group holds it
+    jov::WasmFfiGpfShown& shown;             ///< what the lab shows of it there
 };
 
 /// The preset buttons' ids (also their labels), in their order.
 std::span<const std::string_view> wasm_ffi_gpf_presets();
-/// The left column's sliders, and the right column's sliders above its offside shadow check box.
-std::span<const lab::LabSlider<jov::WasmFfiGpfTelemetryConfig>> wasm_ffi_gpf_left_sliders();
-std::span<const lab::LabSlider<jov::WasmFfiGpfTelemetryConfig>> wasm_ffi_gpf_right_sliders();
-
-/// Evaluates the three summaries afresh and copies them (with the preset id, tired factor, physical velocity and
-/// the trap line of the director) into the group, numbers narrowed to 32 bits.
-void copy_wasm_ffi_gpf(const WasmFfiGpfLab& lab);
-/// The payload of "apply_wasm_ffi_gpf" from the group.
-std::string wasm_ffi_gpf_payload(const jov::WasmFfiGpfWorkspaceSnapshot& snapshot);
+/// The payload of "apply_wasm_ffi_gpf": the group's sixteen values as it writes them.
+std::string wasm_ffi_gpf_payload(const jov::WasmFfiGpfTelemetryConfig& record, const jov::WasmFfiGpfShown& shown);
 /// The summary line (one text in both languages).
 std::string wasm_ffi_gpf_summary(const jov::WasmFfiGpfTelemetryDirector& director);
 /// The left column's line: the fixed reader counts and whether the defender must move.

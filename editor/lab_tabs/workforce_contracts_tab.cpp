@@ -19,39 +19,7 @@ using lab::pick;
 
 using Director = jov::WorkforceContractsProcgenDirector;
 using Config = jov::WorkforceContractsConfig;
-using Snapshot = jov::WorkforceContractsWorkspaceSnapshot;
-
-constexpr lab::LabSlider<Config> kStaffSliders[] = {
-    {{"Staff Effect Strength", "Personel Etki Gücü"}, &Config::effect_strength, 0.7f, 1.3f, "%.2f"},
-    {{"Staff Experience (Yrs)", "Personel Deneyim (Yıl)"}, &Config::experience_years, 0, 40, "%d"},
-};
-constexpr lab::LabSlider<Config> kAgeSlider[] = {
-    {{"Procedural Age", "Prosedürel Yaş"}, &Config::age, 16, 38, "%d"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Contract Duration (Yrs)", "Sözleşme Süresi (Yıl)"}, &Config::contract_years, 1, 5, "%d"},
-    {{"Agent Reputation Delta", "Menajer İtibar Delta"}, &Config::agent_reputation_delta, -6, 8, "%d"},
-    {{"Injury Insurance (%)", "Sakatlık Sigortası (%)"}, &Config::injury_insurance_percent, 0, 90, "%d"},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"staffDepartment", &Snapshot::staff_department},
-    {"staffDomain", &Snapshot::staff_domain},
-    {"staffPayPeriod", &Snapshot::staff_pay_period},
-    {"staffEffectStrength", &Snapshot::staff_effect_strength},
-    {"procCountryCode", &Snapshot::proc_country_code},
-    {"procPosition", &Snapshot::proc_position},
-    {"procFocus", &Snapshot::proc_focus},
-    {"offerStatus", &Snapshot::offer_status},
-    {"offerSquadRole", &Snapshot::offer_squad_role},
-    {"offerMedicalStatus", &Snapshot::offer_medical_status},
-    {"installmentIntervalDays", &Snapshot::installment_interval_days},
-    {"contractDurationYears", &Snapshot::contract_duration_years},
-    {"agentCareerSuccessRate", &Snapshot::agent_career_success_rate},
-    {"agentReputationDelta", &Snapshot::agent_reputation_delta},
-    {"injuryInsurancePercent", &Snapshot::injury_insurance_percent},
-};
+constexpr const auto& kFields = jov::kWorkforceContractsConfigFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Workforce Policy, Procedural Player Generator, Transfer Market & Contract Normalizers "
@@ -63,11 +31,9 @@ constexpr struct {
     LabText stage{"Stage 3D Workforce, Scout & Contract Vault", "3B Personel, Scout & Sözleşme Kasası Kur"};
     LabText section1{"1) Workforce Policy (22 Effects) & Procedural Player (16 Pools)",
                      "1) Personel Politikası (22 Etki) & Prosedürel Oyuncu (16 Havuz)"};
-    LabText ovr{"Procedural OVR", "Prosedürel OVR"};
     const char* left_line = "Portrait: %s (FNV=0x%08X)";
     LabText section2{"2) Transfer Market v6 & Player Contract/Insurance Normalizer",
                      "2) Transfer Pazarı v6 & Sözleşme/Sigorta Normalleştirici"};
-    LabText release{"Release Clause Triggered", "Serbest Kalma Maddesi Tetiklendi"};
     const char* right_line = "Ledger:%s · Net:€%lld · SellerNet:€%lld";
     LabText open{"Open Career Transfer Route", "Kariyer Transfer Rotasını Aç"};
 } kText;
@@ -90,10 +56,10 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_workforce_contracts(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return workforce_contracts_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_workforce_contracts_route(); };
+    s.payload = [lab] { return workforce_contracts_payload(lab.record); };
+    s.route = [lab] { return jov::build_workforce_contracts_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_workforce_contracts";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
@@ -102,35 +68,7 @@ lab::ColumnLabSteps workforce_contracts_steps(const WorkforceContractsLab& lab) 
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> workforce_contracts_right_sliders() { return kRightSliders; }
-
-void copy_workforce_contracts(const WorkforceContractsLab& lab) {
-    const Director& d = lab.director;
-    const jov::WorkforceSummary staff = d.active_workforce_summary();
-    const jov::TransferOfferSummary offer = d.active_transfer_offer_summary();
-    const jov::ContractSummary contract = d.active_contract_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.staff_department = staff.department;
-    s.staff_domain = staff.domain;
-    s.staff_pay_period = staff.pay_period;
-    s.staff_effect_strength = static_cast<float>(staff.effect_strength);
-    s.proc_country_code = d.config.nationality;
-    s.proc_position = d.config.position;
-    s.proc_focus = d.config.style_hint;
-    s.offer_status = offer.status;
-    s.offer_squad_role = offer.squad_role;
-    s.offer_medical_status = offer.medical_status;
-    s.installment_interval_days = offer.installment_interval_days;
-    s.contract_duration_years = contract.duration_years;
-    s.agent_career_success_rate = static_cast<float>(contract.agent_career_success_rate);
-    s.agent_reputation_delta = contract.agent_reputation_delta;
-    s.injury_insurance_percent = contract.injury_insurance_percent;
-}
-
-std::string workforce_contracts_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
-}
+std::string workforce_contracts_payload(const Config& record) { return lab::rows_payload(kFields, record); }
 
 std::string workforce_contracts_summary(const Director& d) {
     const jov::WorkforceSummary staff = d.active_workforce_summary();
@@ -157,12 +95,12 @@ std::string workforce_contracts_right_line(const Director& d) {
                             static_cast<long long>(d.active_transfer_offer_summary().seller_net_eur));
 }
 
-void change_workforce_contracts_input(const WorkforceContractsLab& lab) { copy_workforce_contracts(lab); }
+void change_workforce_contracts_input(const WorkforceContractsLab& lab) { lab::copy_config(lab.director, lab.record); }
 
 void change_workforce_procedural_ovr(const WorkforceContractsLab& lab) {
     Config& c = lab.director.config;
     if (c.potential < c.overall) c.potential = c.overall;
-    copy_workforce_contracts(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void labs::WorkforceContractsModule::page(LabPageContext& ctx, lab::LabPage& page) {
@@ -179,15 +117,16 @@ void labs::WorkforceContractsModule::page(LabPageContext& ctx, lab::LabPage& pag
                      workforce_contracts_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kStaffSliders, c, tr, kControlWidth, copy);
-    left.width(kControlWidth).slider_int(std::string(pick(kText.ovr, tr)), c.overall, 48, 92, "%d",
-                                         [lab] { change_workforce_procedural_ovr(lab); });
-    left.sliders<Config>(kAgeSlider, c, tr, kControlWidth, copy);
+    for (const std::string_view name : {"effectStrength", "experienceYears"})
+        left.width(kControlWidth).controls(kFields, c, tr, {name}, copy);
+    left.width(kControlWidth).controls(kFields, c, tr, {"overall"}, [lab] { change_workforce_procedural_ovr(lab); });
+    left.width(kControlWidth).controls(kFields, c, tr, {"age"}, copy);
     left.dim(workforce_contracts_left_line(director));
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, c, tr, kControlWidth, copy);
-    right.check(std::string(pick(kText.release, tr)), c.release_clause_triggered, copy);
+    for (const std::string_view name : {"contractYears", "agentReputationDelta", "injuryInsurancePercent"})
+        right.width(kControlWidth).controls(kFields, c, tr, {name}, copy);
+    right.controls(kFields, c, tr, {"releaseClauseTriggered"}, copy);
     right.dim(workforce_contracts_right_line(director));
 }
 

@@ -14,7 +14,6 @@
 namespace quor::jov {
 class WorkforceContractsProcgenDirector;
 struct WorkforceContractsConfig;
-struct WorkforceContractsWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -22,17 +21,12 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct WorkforceContractsLab {
     jov::WorkforceContractsProcgenDirector& director;
-    jov::WorkforceContractsWorkspaceSnapshot& snapshot;
+    jov::WorkforceContractsConfig& record;  ///< the settings as the workspace group holds them
 };
 
-/// The right column's sliders (above the release clause check box).
-std::span<const lab::LabSlider<jov::WorkforceContractsConfig>> workforce_contracts_right_sliders();
-
-/// Copies the preset id, the normalised workforce, offer and contract values and the procedural player's country,
-/// position and focus as stored into the group.
-void copy_workforce_contracts(const WorkforceContractsLab& lab);
-/// The payload of "apply_workforce_contracts" from the group: its sixteen values.
-std::string workforce_contracts_payload(const jov::WorkforceContractsWorkspaceSnapshot& snapshot);
+/// The payload of "apply_workforce_contracts": the group's sixteen values as it writes them (the normalised
+/// workforce, offer and contract values, the procedural player's country, position and focus as stored).
+std::string workforce_contracts_payload(const jov::WorkforceContractsConfig& record);
 /// The summary line (one text in both languages): staff, procedural player, offer, agent and insurance.
 std::string workforce_contracts_summary(const jov::WorkforceContractsProcgenDirector& director);
 /// The left column's line: the portrait address and its hash.

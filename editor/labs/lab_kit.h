@@ -18,6 +18,7 @@
 
 #include "editor/texts/ui_texts.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor {
@@ -459,6 +460,15 @@ void copy_config(const Director& director, typename Director::ConfigType& record
     record = director.config;
 }
 
+/// The copy step of a lab whose group record holds its config and the values it shows (jov::ConfigAndShown): the
+/// record takes the director's config whole and the values its director shows now (`shown()`).
+template <class Director>
+void copy_config(const Director& director,
+                 jov::ConfigAndShown<typename Director::ConfigType, typename Director::ShownType>& record) {
+    record.config = director.config;
+    record.shown = director.shown();
+}
+
 /// A value as its group writes it, as a payload value (an unsigned number as an integer).
 PayloadValue payload_value(const jov::GroupValue& value);
 
@@ -471,17 +481,22 @@ std::string rows_payload(const Table& rows, const Record& record) {
     return build_payload(entries);
 }
 
-/// The payload of a group split over a config and its results record: the marked rows of both tables, under
-/// their group keys, each as the group writes it.
-template <class Table, class Record, class ResultTable, class Results>
-std::string rows_payload(const Table& rows, const Record& record, const ResultTable& result_rows,
-                         const Results& results) {
+/// The payload of a config's marked rows and of the marked rows of what its lab shows beside it (one group, one
+/// payload), each as the group writes it.
+template <class ConfigTable, class C, class ShownTable, class S>
+std::string rows_payload(const ConfigTable& config_rows, const C& config, const ShownTable& shown_rows, const S& shown) {
     std::vector<PayloadEntry> entries;
-    for (const jov::Field<Record>& row : rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
-    for (const jov::Field<Results>& row : result_rows)
-        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, results))});
+    for (const jov::Field<C>& row : config_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, config))});
+    for (const jov::Field<S>& row : shown_rows)
+        if (row.group.payload) entries.push_back({row.group.key, payload_value(jov::group_value(row, shown))});
     return build_payload(entries);
+}
+/// The same over a record that holds a config and its shown values.
+template <class ConfigTable, class ShownTable, class C, class S>
+std::string rows_payload(const ConfigTable& config_rows, const ShownTable& shown_rows,
+                         const jov::ConfigAndShown<C, S>& record) {
+    return rows_payload(config_rows, record.config, shown_rows, record.shown);
 }
 
 }  // namespace quor::editor::lab

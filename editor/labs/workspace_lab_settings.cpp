@@ -175,26 +175,6 @@ WorkspaceLabRow config_lab(std::string_view group, typename D::ConfigType Base::
     return row;
 }
 
-/// A config-held lab (`config_lab`) whose group also holds a results record (what the lab computes from its
-/// config): the pull copies the record from the document with the config, the push computes it afresh from the
-/// director with `compute`.
-template <class D, class Base, class Results>
-WorkspaceLabRow with_results(WorkspaceLabRow row, Results Base::*results, Results (*compute)(const D&),
-                             DirectorMember<D> director = registered<D>) {
-    row.apply = [apply = std::move(row.apply), results](const JovProjectWorkspace& document,
-                                                        JovProjectWorkspace& records, LabSet& labs,
-                                                        SharedDirectors& shared) {
-        records.*results = document.*results;
-        apply(document, records, labs, shared);
-    };
-    row.capture = [capture = std::move(row.capture), results, compute, director](
-                      const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
-        capture(labs, shared, records);
-        records.*results = compute(director_of<D>(labs, shared, director));
-    };
-    return row;
-}
-
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
@@ -317,26 +297,7 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("targetSpeed", &R::target_speed, &D::target_speed),
                                own<R, D>("gkLineDistanceBias", &R::gk_line_distance_bias, &D::gk_line_distance_bias)}));
     }
-    {
-        using R = StreetMatchWorkspaceSnapshot;
-        using D = StreetMatchSurfaceDirector;
-        using C = StreetMatchConfigState;
-        rows.push_back(lab<R>("streetMatch", &CareerLabWorkspaces::street_match, registered<jov::StreetMatchSurfaceDirector>,
-                              Preset<R, D>{[](D& d, const R& r) {
-                                  d.set_side_size(r.side_size);
-                                  d.set_venue(r.venue_id, false);
-                              }},
-                              {cfg<R, D>("goalkeeperEnabled", &R::goalkeeper_enabled, &C::goalkeeper_enabled),
-                               cfg<R, D>("goalSize", &R::goal_size, &C::goal_size),
-                               cfg<R, D>("controlMode", &R::control_mode, &C::control_mode),
-                               cfg<R, D>("useZuzadereViviPlayer", &R::use_zuzadere_vivi_player,
-                                         &C::use_football_life_player),
-                               cfg<R, D>("offside", &R::offside, &C::offside),
-                               cfg<R, D>("throwIns", &R::throw_ins, &C::throw_ins),
-                               cfg<R, D>("ballPhysicsId", &R::ball_physics_id, &C::ball_physics_id),
-                               cfg<R, D>("pitchCondition", &R::pitch_condition, &C::pitch_condition),
-                               cfg<R, D>("weatherId", &R::weather_id, &C::weather_id)}));
-    }
+    rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
     {
         using R = CharacterMotionMorphWorkspaceSnapshot;
         using D = CharacterMotionMorphDirector;
@@ -362,39 +323,10 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
 
     // --- match, control, facility----------------------------------------------------------------------------
-    {
-        using R = MoraleTutorialClockWorkspaceSnapshot;
-        using D = MoraleTutorialClockDirector;
-        using C = MoraleTutorialClockConfig;
-        rows.push_back(lab<R>("moraleTutorialClock", &MatchControlFacilityLabWorkspaces::morale_tutorial_clock,
-                              registered<jov::MoraleTutorialClockDirector>, Preset<R, D>{},
-                              {cfg<R, D>("season", &R::season, &C::season), cfg<R, D>("week", &R::week, &C::week),
-                               cfg<R, D>("fixtureId", &R::fixture_id, &C::fixture_id),
-                               cfg<R, D>("matchLengthMinutes", &R::match_length_minutes, &C::match_length_minutes),
-                               cfg<R, D>("secondHalf", &R::second_half, &C::second_half),
-                               cfg<R, D>("matchState", &R::match_state, &C::match_state),
-                               cfg<R, D>("tutorialCompletedCount", &R::tutorial_completed_count, &C::tutorial_completed),
-                               cfg<R, D>("activeTutorialStep", &R::active_tutorial_step, &C::active_tutorial_step),
-                               cfg<R, D>("inputDeadzone", &R::input_deadzone, &C::input_deadzone),
-                               cfg<R, D>("inputResponseRate", &R::input_response_rate, &C::input_response_rate),
-                               cfg<R, D>("showHeavyRainPuddles", &R::show_heavy_rain_puddles, &C::show_heavy_rain_puddles)}));
-    }
-    {
-        using R = CoachCoverageWorkspaceSnapshot;
-        using D = CoachCoverageExplainDirector;
-        using C = CoachCoverageConfig;
-        rows.push_back(lab<R>("coachCoverage", &MatchControlFacilityLabWorkspaces::coach_coverage, registered<jov::CoachCoverageExplainDirector>,
-                              Preset<R, D>{},
-                              {cfg<R, D>("clubName", &R::club_name, &C::clubName),
-                               cfg<R, D>("managerName", &R::manager_name, &C::managerName),
-                               cfg<R, D>("defensiveStyle", &R::defensive_style, &C::defensiveStyle),
-                               cfg<R, D>("defensiveDepth", &R::defensive_depth, &C::defensiveDepth),
-                               cfg<R, D>("buildUpPlay", &R::build_up_play, &C::buildUpPlay),
-                               cfg<R, D>("chanceCreation", &R::chance_creation, &C::chanceCreation),
-                               cfg<R, D>("narrowAttackingWidth", &R::narrow_attacking_width, &C::narrowAttackingWidth),
-                               cfg<R, D>("ballFlightModel", &R::ball_flight_model, &C::ballFlightModel),
-                               cfg<R, D>("uniformPattern", &R::uniform_pattern, &C::uniformPattern)}));
-    }
+    rows.push_back(config_lab<MoraleTutorialClockDirector>("moraleTutorialClock",
+                                                           &MatchControlFacilityLabWorkspaces::morale_tutorial_clock));
+    rows.push_back(config_lab<CoachCoverageExplainDirector>("coachCoverage",
+                                                            &MatchControlFacilityLabWorkspaces::coach_coverage));
     {
         using R = RealismReplayWorkspaceSnapshot;
         using D = MatchRealismReplayHapticsDirector;
@@ -412,18 +344,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("hapticEvent", &R::haptic_event, &D::haptic_event),
                                own<R, D>("hapticIntensity", &R::haptic_intensity, &D::haptic_intensity)}));
     }
-    {
-        using R = PlayerSkillSetPieceWorkspaceSnapshot;
-        using D = PlayerSkillSetPieceDirector;
-        rows.push_back(lab<R>(
-            "playerSkillSetPiece", &MatchControlFacilityLabWorkspaces::player_skill_set_piece, registered<jov::PlayerSkillSetPieceDirector>,
-            Preset<R, D>{[](D& d, const R& r) { d.apply_preset(r.archetype_preset); }},
-            {to<R, D>("dribblingStat", &R::dribbling_stat, [](auto& d) -> auto& { return d.config.stats.dribbling; }),
-             to<R, D>("tightPossessionStat", &R::tight_possession_stat, [](auto& d) -> auto& { return d.config.stats.tight_possession; }),
-             to<R, D>("finishingStat", &R::finishing_stat, [](auto& d) -> auto& { return d.config.stats.finishing; }),
-             to<R, D>("lowPassStat", &R::low_pass_stat, [](auto& d) -> auto& { return d.config.stats.low_pass; }),
-             to<R, D>("activeRoutine", &R::active_routine, [](auto& d) -> auto& { return d.config.routine; })}));
-    }
+    rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
+                                                           &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
     {
         using R = GoalNetPhysicsWorkspaceSnapshot;
         using D = GoalNetPhysicsAtmosphereDirector;
@@ -491,23 +413,7 @@ std::vector<WorkspaceLabRow> build_rows() {
                                to<R, D>("nationsStage", &R::nations_stage, [](auto& d) -> auto& { return d.config.settlement.nations_stage; }),
                                to<R, D>("onlineFriendly", &R::online_friendly, [](auto& d) -> auto& { return d.config.settlement.online_match; })}));
     }
-    {
-        using R = ModelSavePhoneWorkspaceSnapshot;
-        using D = ModelViewerSavePhoneDirector;
-        using C = ModelViewerSavePhoneConfig;
-        rows.push_back(lab<R>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone,
-                              registered<jov::ModelViewerSavePhoneDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("modelCategory", &R::model_category, &C::model_category),
-                               cfg<R, D>("modelId", &R::model_id, &C::model_id),
-                               cfg<R, D>("modelView", &R::model_view, &C::model_view),
-                               cfg<R, D>("squadTeamId", &R::squad_team_id, &C::squad_team_id),
-                               cfg<R, D>("squadPlayerId", &R::squad_player_id, &C::squad_player_id),
-                               cfg<R, D>("saveSlot", &R::save_slot, &C::save_slot),
-                               cfg<R, D>("saveSchemaVersion", &R::save_schema_version, &C::save_schema_version),
-                               cfg<R, D>("phoneLocale", &R::phone_locale, &C::phone_locale),
-                               cfg<R, D>("phoneApp", &R::phone_app, &C::phone_app),
-                               cfg<R, D>("preMatchGlyph", &R::pre_match_glyph, &C::pre_match_glyph)}));
-    }
+    rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
     {
         using R = PlayerMotorPerfWorkspaceSnapshot;
         using D = PlayerMotorBallPerfDirector;
@@ -555,69 +461,11 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("offsideBodyPart", &R::offside_body_part, &C::body_part),
                                cfg<R, D>("commentaryCue", &R::commentary_cue, &C::commentary_cue)}));
     }
-    {
-        using R = CareerOpsStaffTicketWorkspaceSnapshot;
-        using D = CareerOpsStaffTicketSessionDirector;
-        using C = CareerOpsStaffTicketSessionConfig;
-        rows.push_back(lab<R>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket,
-                              registered<jov::CareerOpsStaffTicketSessionDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("devFocus", &R::dev_focus, &C::dev_focus),
-                               cfg<R, D>("ticketPrice", &R::ticket_price, &C::ticket_price),
-                               cfg<R, D>("negotiationRound", &R::negotiation_round, &C::negotiation_round),
-                               cfg<R, D>("trainingFocus", &R::training_focus, &C::training_focus)}));
-    }
-    {
-        using R = PadTraceRealismWorkspaceSnapshot;
-        using D = PadTraceRealismAuthorityDirector;
-        using C = PadTraceRealismAuthorityConfig;
-        rows.push_back(lab<R>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism,
-                              registered<jov::PadTraceRealismAuthorityDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("secondSeatHuman", &R::second_seat_human, &C::second_seat_human),
-                               cfg<R, D>("traceVersion", &R::trace_version, &C::trace_version),
-                               cfg<R, D>("tracePurpose", &R::trace_purpose, &C::trace_purpose),
-                               cfg<R, D>("traceShotMask", &R::trace_shot_mask, &C::shot_mask),
-                               cfg<R, D>("replaySchemaVersion", &R::replay_schema_version, &C::replay_schema_version)}));
-    }
-    {
-        using R = MatchHandoffAuthWorkspaceSnapshot;
-        using D = MatchResultHandoffGenAuthDirector;
-        using C = MatchHandoffAuthDirectorConfig;
-        rows.push_back(lab<R>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth,
-                              registered<jov::MatchResultHandoffGenAuthDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("handoffMode", &R::handoff_mode, &C::handoff_mode),
-                               cfg<R, D>("matchOutcome", &R::match_outcome, &C::match_outcome),
-                               cfg<R, D>("postMatchAction", &R::post_match_action, &C::post_match_action),
-                               cfg<R, D>("telemetryValid", &R::telemetry_valid, &C::telemetry_valid),
-                               cfg<R, D>("playedSteps", &R::played_steps, &C::played_steps),
-                               cfg<R, D>("gameDurationSteps", &R::game_duration_steps, &C::game_duration_steps),
-                               cfg<R, D>("finalFatigue", &R::final_fatigue, &C::final_fatigue),
-                               cfg<R, D>("careerGeneration", &R::career_generation, &C::career_generation),
-                               cfg<R, D>("hasCareerId", &R::has_career_id, &C::has_career_id),
-                               cfg<R, D>("mutationPath", &R::mutation_path, &C::mutation_path)}));
-    }
-    {
-        using R = WorkforceContractsWorkspaceSnapshot;
-        using D = WorkforceContractsProcgenDirector;
-        using C = WorkforceContractsConfig;
-        rows.push_back(lab<R>(
-            "workforceContracts", &MatchControlFacilityLabWorkspaces::workforce_contracts, registered<jov::WorkforceContractsProcgenDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("staffDepartment", &R::staff_department, &C::department),
-             cfg<R, D>("staffDomain", &R::staff_domain, &C::domain),
-             cfg<R, D>("staffPayPeriod", &R::staff_pay_period, &C::pay_period),
-             cfg<R, D>("staffEffectStrength", &R::staff_effect_strength, &C::effect_strength),
-             cfg<R, D>("procCountryCode", &R::proc_country_code, &C::nationality),
-             cfg<R, D>("procPosition", &R::proc_position, &C::position),
-             cfg<R, D>("procFocus", &R::proc_focus, &C::style_hint),
-             cfg<R, D>("offerStatus", &R::offer_status, &C::transfer_status),
-             cfg<R, D>("offerSquadRole", &R::offer_squad_role, &C::squad_role),
-             cfg<R, D>("offerMedicalStatus", &R::offer_medical_status, &C::medical_status),
-             cfg<R, D>("installmentIntervalDays", &R::installment_interval_days, &C::installment_interval_days),
-             cfg<R, D>("contractDurationYears", &R::contract_duration_years, &C::contract_years),
-             cfg<R, D>("agentCareerSuccessRate", &R::agent_career_success_rate, &C::agent_success_rate),
-             cfg<R, D>("agentReputationDelta", &R::agent_reputation_delta, &C::agent_reputation_delta),
-             cfg<R, D>("injuryInsurancePercent", &R::injury_insurance_percent, &C::injury_insurance_percent)}));
-    }
+    rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket));
+    rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism));
+    rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));
+    rows.push_back(config_lab<WorkforceContractsProcgenDirector>("workforceContracts",
+                                                                 &MatchControlFacilityLabWorkspaces::workforce_contracts));
     {
         using R = AiV3DecisionAuditWorkspaceSnapshot;
         using D = AiV3TacticalDecisionAuditDirector;
@@ -648,21 +496,7 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("anchorAuthority", &R::anchor_authority, &C::anchor_authority),
              cfg<R, D>("runnerCount", &R::runner_count, &C::runner_count)}));
     }
-    {
-        using R = WasmFfiGpfWorkspaceSnapshot;
-        using D = WasmFfiGpfTelemetryDirector;
-        using C = WasmFfiGpfTelemetryConfig;
-        rows.push_back(lab<R>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, registered<jov::WasmFfiGpfTelemetryDirector>,
-                              preset_id<R, D>(),
-                              {cfg<R, D>("gfrVersion", &R::gfr_version, &C::gfr_replay_version),
-                               cfg<R, D>("activeRunnerCount", &R::active_runner_count, &C::active_runner_count),
-                               cfg<R, D>("offsideShadowEnabled", &R::offside_shadow_enabled, &C::offside_shadow_enabled),
-                               cfg<R, D>("exactReplayRestore", &R::exact_replay_restore, &C::exact_replay_restore),
-                               cfg<R, D>("tiredFactor", &R::tired_factor, &C::tired_factor),
-                               cfg<R, D>("physicalVelocity", &R::physical_velocity, &C::physical_velocity),
-                               cfg<R, D>("role", &R::role, &C::role),
-                               cfg<R, D>("offsideTrapXM", &R::offside_trap_xm, &C::offside_trap_line_x_m)}));
-    }
+    rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf));
 
     // --- mind, training, present----------------------------------------------------------------------------
     {
@@ -670,17 +504,16 @@ std::vector<WorkspaceLabRow> build_rows() {
         // config's plan revision.
         using D = MindManagerTacticalAdapterDirector;
         using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = with_results<D>(config_lab<D>("mindManagerTactical", &W::mind_manager_tactical),
-                                              &W::mind_manager_tactical_results, &mind_manager_tactical_results);
+        WorkspaceLabRow row = config_lab<D>("mindManagerTactical", &W::mind_manager_tactical);
         row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
                                                    LabSet& labs, SharedDirectors& shared) {
             apply(document, records, labs, shared);
-            labs.director<D>().config.plan_revision = records.mind_manager_tactical_results.plan_revision;
+            labs.director<D>().config.plan_revision = records.mind_manager_tactical.shown.plan_revision;
         };
         row.fields.push_back(WorkspaceLabFieldProbe{
-            "planRevision", [](JovProjectWorkspace& w) { nudge(w.mind_manager_tactical_results.plan_revision); },
+            "planRevision", [](JovProjectWorkspace& w) { nudge(w.mind_manager_tactical.shown.plan_revision); },
             [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.plan_revision == w.mind_manager_tactical_results.plan_revision;
+                return labs.director<D>().config.plan_revision == w.mind_manager_tactical.shown.plan_revision;
             }});
         rows.push_back(std::move(row));
     }
@@ -691,21 +524,20 @@ std::vector<WorkspaceLabRow> build_rows() {
         const auto skeleton = [](const TrainingTeamAiFlConfig& r) {
             return std::string(r.player_model == "fullbody" ? "player" : "jov_player");
         };
-        WorkspaceLabRow row = with_results<D>(config_lab<D>("trainingTeamAiFl", &W::training_team_ai_fl),
-                                              &W::training_team_ai_fl_results, &training_team_ai_fl_results);
+        WorkspaceLabRow row = config_lab<D>("trainingTeamAiFl", &W::training_team_ai_fl);
         row.apply = [apply = std::move(row.apply), skeleton](const JovProjectWorkspace& document,
                                                              JovProjectWorkspace& records, LabSet& labs,
                                                              SharedDirectors& shared) {
             apply(document, records, labs, shared);
-            labs.director<D>().config.player_skeleton = skeleton(records.training_team_ai_fl);
+            labs.director<D>().config.player_skeleton = skeleton(records.training_team_ai_fl.config);
         };
         row.fields.push_back(WorkspaceLabFieldProbe{
             "player_model (rig)",
             [](JovProjectWorkspace& w) {
-                w.training_team_ai_fl.player_model = w.training_team_ai_fl.player_model == "fullbody" ? "jov" : "fullbody";
+                w.training_team_ai_fl.config.player_model = w.training_team_ai_fl.config.player_model == "fullbody" ? "jov" : "fullbody";
             },
             [skeleton](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.player_skeleton == skeleton(w.training_team_ai_fl);
+                return labs.director<D>().config.player_skeleton == skeleton(w.training_team_ai_fl.config);
             }});
         rows.push_back(std::move(row));
     }
@@ -714,35 +546,31 @@ std::vector<WorkspaceLabRow> build_rows() {
         // config's offset.
         using D = GraphicsAnimTacticalAudioDirector;
         using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = with_results<D>(config_lab<D>("gfxAnimTacticalAudio", &W::gfx_anim_tactical_audio),
-                                              &W::gfx_anim_tactical_audio_results, &gfx_anim_tactical_audio_results);
+        WorkspaceLabRow row = config_lab<D>("gfxAnimTacticalAudio", &W::gfx_anim_tactical_audio);
         row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
                                                    LabSet& labs, SharedDirectors& shared) {
             apply(document, records, labs, shared);
-            labs.director<D>().config.joint_offset_deg = records.gfx_anim_tactical_audio_results.anim_degrees;
+            labs.director<D>().config.joint_offset_deg = records.gfx_anim_tactical_audio.shown.anim_degrees;
         };
         row.fields.push_back(WorkspaceLabFieldProbe{
-            "animDegrees", [](JovProjectWorkspace& w) { nudge(w.gfx_anim_tactical_audio_results.anim_degrees); },
+            "animDegrees", [](JovProjectWorkspace& w) { nudge(w.gfx_anim_tactical_audio.shown.anim_degrees); },
             [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
                 return labs.director<D>().config.joint_offset_deg ==
-                       static_cast<double>(w.gfx_anim_tactical_audio_results.anim_degrees);
+                       static_cast<double>(w.gfx_anim_tactical_audio.shown.anim_degrees);
             }});
         rows.push_back(std::move(row));
     }
-    rows.push_back(with_results<CareerDevSimStaffDirector>(
-        config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff),
-        &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff_results, &career_dev_sim_staff_results));
+    rows.push_back(config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff));
     {
         // The crowd intensity and the pet's loyalty, morale bonus and wander radius the group holds are the lab's
         // (to hundredths, the loyalty whole); the pull takes them back as the config's.
         using D = SoundStadiumMudPetDirector;
         using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = with_results<D>(config_lab<D>("soundStadiumMudPet", &W::sound_stadium_mud_pet),
-                                              &W::sound_stadium_mud_pet_results, &sound_stadium_mud_pet_results);
+        WorkspaceLabRow row = config_lab<D>("soundStadiumMudPet", &W::sound_stadium_mud_pet);
         row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
                                                    LabSet& labs, SharedDirectors& shared) {
             apply(document, records, labs, shared);
-            const SoundStadiumMudPetResults& r = records.sound_stadium_mud_pet_results;
+            const SoundStadiumMudPetResults& r = records.sound_stadium_mud_pet.shown;
             SoundStadiumMudPetConfig& c = labs.director<D>().config;
             c.crowd_intensity = r.crowd_intensity;
             c.pet_loyalty = r.pet_loyalty;
@@ -751,10 +579,10 @@ std::vector<WorkspaceLabRow> build_rows() {
         };
         const auto probe = [](std::string_view name, auto result, auto setting) {
             return WorkspaceLabFieldProbe{
-                name, [result](JovProjectWorkspace& w) { nudge(w.sound_stadium_mud_pet_results.*result); },
+                name, [result](JovProjectWorkspace& w) { nudge(w.sound_stadium_mud_pet.shown.*result); },
                 [result, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
                     return labs.director<D>().config.*setting ==
-                           static_cast<double>(w.sound_stadium_mud_pet_results.*result);
+                           static_cast<double>(w.sound_stadium_mud_pet.shown.*result);
                 }};
         };
         row.fields.push_back(probe("crowdIntensity", &SoundStadiumMudPetResults::crowd_intensity,
@@ -773,20 +601,18 @@ std::vector<WorkspaceLabRow> build_rows() {
         // and the route check are results, not settings.
         using D = ZuzadereViviStorageOnlineSessionDirector;
         using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = with_results<D>(
-            config_lab<D>("zuzadereViviOnlineSession", &W::zuzadere_vivi_online_session),
-            &W::zuzadere_vivi_online_session_results, &zuzadere_vivi_online_session_results);
+        WorkspaceLabRow row = config_lab<D>("zuzadereViviOnlineSession", &W::zuzadere_vivi_online_session);
         row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
                                                    LabSet& labs, SharedDirectors& shared) {
             apply(document, records, labs, shared);
-            labs.director<D>().config.migration_source = records.zuzadere_vivi_online_session_results.migration_source;
+            labs.director<D>().config.migration_source = records.zuzadere_vivi_online_session.shown.migration_source;
         };
         row.fields.push_back(WorkspaceLabFieldProbe{
             "migrationSource",
-            [](JovProjectWorkspace& w) { nudge(w.zuzadere_vivi_online_session_results.migration_source); },
+            [](JovProjectWorkspace& w) { nudge(w.zuzadere_vivi_online_session.shown.migration_source); },
             [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
                 return labs.director<D>().config.migration_source ==
-                       w.zuzadere_vivi_online_session_results.migration_source;
+                       w.zuzadere_vivi_online_session.shown.migration_source;
             }});
         rows.push_back(std::move(row));
     }
@@ -795,18 +621,17 @@ std::vector<WorkspaceLabRow> build_rows() {
         // config's longitude.
         using D = CrowdCharNetGlobeDirector;
         using W = MindTrainingPresentationLabWorkspaces;
-        WorkspaceLabRow row = with_results<D>(config_lab<D>("crowdCharNetGlobe", &W::crowd_char_net_globe),
-                                              &W::crowd_char_net_globe_results, &crowd_char_net_globe_results);
+        WorkspaceLabRow row = config_lab<D>("crowdCharNetGlobe", &W::crowd_char_net_globe);
         row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
                                                    LabSet& labs, SharedDirectors& shared) {
             apply(document, records, labs, shared);
-            labs.director<D>().config.target_lon_deg = records.crowd_char_net_globe_results.target_lon_deg;
+            labs.director<D>().config.target_lon_deg = records.crowd_char_net_globe.shown.target_lon_deg;
         };
         row.fields.push_back(WorkspaceLabFieldProbe{
-            "targetLonDeg", [](JovProjectWorkspace& w) { nudge(w.crowd_char_net_globe_results.target_lon_deg); },
+            "targetLonDeg", [](JovProjectWorkspace& w) { nudge(w.crowd_char_net_globe.shown.target_lon_deg); },
             [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
                 return labs.director<D>().config.target_lon_deg ==
-                       static_cast<double>(w.crowd_char_net_globe_results.target_lon_deg);
+                       static_cast<double>(w.crowd_char_net_globe.shown.target_lon_deg);
             }});
         rows.push_back(std::move(row));
     }
@@ -839,119 +664,14 @@ std::vector<WorkspaceLabRow> build_rows() {
              cfg<R, D>("contract_months_delta", &R::contract_months_delta, &C::contract_months_delta),
              cfg<R, D>("contract_pay_percent", &R::contract_pay_percent, &C::contract_pay_percent)}));
     }
-    {
-        using R = LiveMatchRuntimeWorkspaceSnapshot;
-        using D = LiveMatchRuntimeDirector;
-        using C = LiveMatchRuntimeConfig;
-        rows.push_back(lab<R>(
-            "liveMatchRuntime", &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, registered<jov::LiveMatchRuntimeDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("ai_v3_mode", &R::ai_v3_mode, &C::ai_v3_mode),
-             cfg<R, D>("match_step", &R::match_step, &C::match_step),
-             cfg<R, D>("match_phase", &R::match_phase, &C::match_phase),
-             cfg<R, D>("football_life_session", &R::football_life_session, &C::football_life_session),
-             cfg<R, D>("online_career_live", &R::online_career_live, &C::online_career_live),
-             cfg<R, D>("set_piece_mode", &R::set_piece_mode, &C::set_piece_mode),
-             cfg<R, D>("goal_celebration_active", &R::goal_celebration_active, &C::goal_celebration_active),
-             cfg<R, D>("inside_goal_replay_active", &R::inside_goal_replay_active, &C::inside_goal_replay_active),
-             cfg<R, D>("real_broadcast_live", &R::real_broadcast_live, &C::real_broadcast_live),
-             cfg<R, D>("formation", &R::formation, &C::formation),
-             cfg<R, D>("plan_revision", &R::plan_revision, &C::plan_revision),
-             cfg<R, D>("substitutions_used", &R::substitutions_used, &C::substitutions_used),
-             cfg<R, D>("w12_sub_board_enabled", &R::w12_sub_board_enabled, &C::w12_sub_board_enabled),
-             cfg<R, D>("fl_owner_sub_blocked", &R::fl_owner_sub_blocked, &C::fl_owner_sub_blocked),
-             cfg<R, D>("tutorial_step_id", &R::tutorial_step_id, &C::tutorial_step_id),
-             cfg<R, D>("tutorial_completed_steps", &R::tutorial_completed_steps, &C::tutorial_completed_steps),
-             cfg<R, D>("tutorial_action_successes", &R::tutorial_action_successes, &C::tutorial_action_successes)}));
-    }
-    {
-        using R = MatchLoopLabPauseWorkspaceSnapshot;
-        using D = MatchLoopLabPauseDirector;
-        // The fixed frame is whole milliseconds in the record and a double of milliseconds here.
-        rows.push_back(lab<R>(
-            "matchLoopLabPause", &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, registered<jov::MatchLoopLabPauseDirector>,
-            preset_id<R, D>(),
-            {to<R, D>("render_style", &R::render_style, [](auto& d) -> auto& { return d.config.tick_loop.render_style; }),
-             to<R, D>("graphics_profile", &R::graphics_profile, [](auto& d) -> auto& { return d.config.tick_loop.graphics_profile; }),
-             to<R, D>("max_fps", &R::max_fps, [](auto& d) -> auto& { return d.config.tick_loop.max_fps; }),
-             to<R, D>("fixed_frame_ms", &R::fixed_frame_ms, [](auto& d) -> auto& { return d.config.tick_loop.fixed_frame_ms; }),
-             to<R, D>("football_life_authority", &R::football_life_authority, [](auto& d) -> auto& { return d.config.tick_loop.football_life_authority; }),
-             to<R, D>("online_lockstep_active", &R::online_lockstep_active, [](auto& d) -> auto& { return d.config.tick_loop.online_lockstep_active; }),
-             to<R, D>("instant_replay_active", &R::instant_replay_active, [](auto& d) -> auto& { return d.config.tick_loop.instant_replay_active; }),
-             to<R, D>("paused", &R::paused, [](auto& d) -> auto& { return d.config.tick_loop.paused; }),
-             to<R, D>("high_refresh_confidence", &R::high_refresh_confidence, [](auto& d) -> auto& { return d.config.tick_loop.high_refresh_confidence; }),
-             to<R, D>("active_lab", &R::active_lab, [](auto& d) -> auto& { return d.config.lab_runner.active_lab; }),
-             to<R, D>("role_profile_defensive", &R::role_profile_defensive, [](auto& d) -> auto& { return d.config.lab_runner.role_profile_defensive; }),
-             to<R, D>("kit_lab_artificial", &R::kit_lab_artificial, [](auto& d) -> auto& { return d.config.lab_runner.kit_lab_artificial; }),
-             to<R, D>("pause_menu_open", &R::pause_menu_open, [](auto& d) -> auto& { return d.config.pause_menu.pause_menu_open; }),
-             to<R, D>("gameplay_mutations_locked", &R::gameplay_mutations_locked,
-                      [](auto& d) -> auto& { return d.config.pause_menu.gameplay_mutations_locked; }),
-             to<R, D>("keyboard_mode", &R::keyboard_mode, [](auto& d) -> auto& { return d.config.pause_menu.keyboard_mode; }),
-             to<R, D>("saved_replay_frames", &R::saved_replay_frames, [](auto& d) -> auto& { return d.config.pause_menu.saved_replay_frames; }),
-             to<R, D>("replay_card_used", &R::replay_card_used, [](auto& d) -> auto& { return d.config.pause_menu.replay_card_used; })}));
-    }
-    {
-        using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
-        using D = DevtoolsDiagAnimEditorDirector;
-        using C = DevtoolsDiagAnimEditorConfig;
-        rows.push_back(lab<R>("devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor,
-                              registered<jov::DevtoolsDiagAnimEditorDirector>, preset_id<R, D>(),
-                              {to<R, D>("tuning_panel_open", &R::tuning_panel_open, [](auto& d) -> auto& { return d.config.tuning.panel_open; }),
-                               to<R, D>("tuning_target_kind", &R::tuning_target_kind, [](auto& d) -> auto& { return d.config.tuning.target_kind; }),
-                               to<R, D>("tuning_clip_source", &R::tuning_clip_source, [](auto& d) -> auto& { return d.config.tuning.clip_source; }),
-                               to<R, D>("tuning_mirrored_view", &R::tuning_mirrored_view, [](auto& d) -> auto& { return d.config.tuning.mirrored_view; }),
-                               to<R, D>("tuning_symmetry_enabled", &R::tuning_symmetry_enabled,
-                                        [](auto& d) -> auto& { return d.config.tuning.symmetry_pair_write; }),
-                               to<R, D>("tuning_active_joint", &R::tuning_active_joint, [](auto& d) -> auto& { return d.config.tuning.active_joint; }),
-                               to<R, D>("tuning_undo_depth", &R::tuning_undo_depth, [](auto& d) -> auto& { return d.config.tuning.undo_depth; }),
-                               to<R, D>("debug_panel_open", &R::debug_panel_open, [](auto& d) -> auto& { return d.config.debug.panel_open; }),
-                               to<R, D>("debug_function_code", &R::debug_function_code, [](auto& d) -> auto& { return d.config.debug.function_code; }),
-                               to<R, D>("debug_phase_code", &R::debug_phase_code, [](auto& d) -> auto& { return d.config.debug.phase_code; }),
-                               to<R, D>("debug_naturalness_enabled", &R::debug_naturalness_enabled,
-                                        [](auto& d) -> auto& { return d.config.debug.naturalness_enabled; }),
-                               to<R, D>("debug_naturalness_style", &R::debug_naturalness_style,
-                                        [](auto& d) -> auto& { return d.config.debug.naturalness_style; }),
-                               to<R, D>("debug_profile_dirty", &R::debug_profile_dirty, [](auto& d) -> auto& { return d.config.debug.profile_dirty; }),
-                               to<R, D>("debug_profile_conflict", &R::debug_profile_conflict,
-                                        [](auto& d) -> auto& { return d.config.debug.profile_conflict; }),
-                               cfg<R, D>("defense_audit_enabled", &R::defense_audit_enabled, &C::defense_audit_enabled),
-                               cfg<R, D>("defense_target_phase", &R::defense_target_phase, &C::defense_phase),
-                               cfg<R, D>("editor_current_frame", &R::editor_current_frame, &C::current_frame),
-                               cfg<R, D>("editor_playback_speed_pct", &R::editor_playback_speed_pct, &C::playback_speed,
-                                         Conv::PercentToOne)}));
-    }
-    {
-        using R = MasterHostOrchestratorWorkspaceSnapshot;
-        using D = MasterHostOrchestratorDirector;
-        using C = MasterHostOrchestratorConfig;
-        rows.push_back(lab<R>(
-            "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator,
-            registered<jov::MasterHostOrchestratorDirector>, preset_id<R, D>(),
-            {cfg<R, D>("fl_training_purpose", &R::fl_training_purpose, &C::fl_training_purpose),
-             cfg<R, D>("native_step", &R::native_step, &C::native_step),
-             cfg<R, D>("reload_invalidated", &R::reload_invalidated, &C::reload_invalidated),
-             cfg<R, D>("shot_outcome_matched", &R::shot_outcome_matched, &C::shot_outcome_matched),
-             cfg<R, D>("quiet_pause_leases", &R::quiet_pause_leases, &C::quiet_pause_leases),
-             cfg<R, D>("engine_startup_state", &R::engine_startup_state, &C::engine_startup_state),
-             cfg<R, D>("engine_local_celebrations", &R::engine_local_celebrations, &C::engine_local_celebrations),
-             cfg<R, D>("engine_online_lockstep", &R::engine_online_lockstep, &C::engine_online_lockstep),
-             cfg<R, D>("engine_finalized_episodes", &R::engine_finalized_episodes, &C::engine_finalized_episodes),
-             // The mask is unsigned here: a negative record value sets no slot.
-             cfg<R, D>("engine_valid_slot_mask", &R::engine_valid_slot_mask, &C::engine_valid_slot_mask,
-                       Conv::AtLeastZero),
-             to<R, D>("fl_active_view", &R::fl_active_view, [](auto& d) -> auto& { return d.config.football_life.active_view; }),
-             to<R, D>("fl_active_hub_tab", &R::fl_active_hub_tab, [](auto& d) -> auto& { return d.config.football_life.active_hub_tab; }),
-             to<R, D>("fl_position", &R::fl_position, [](auto& d) -> auto& { return d.config.football_life.position; }),
-             to<R, D>("fl_locale", &R::fl_locale, [](auto& d) -> auto& { return d.config.football_life.locale; }),
-             to<R, D>("fl_training_return_status", &R::fl_training_return_status,
-                      [](auto& d) -> auto& { return d.config.football_life.training_return_status; }),
-             to<R, D>("fl_reward_verification_available", &R::fl_reward_verification_available,
-                      [](auto& d) -> auto& { return d.config.football_life.reward_verification_available; }),
-             cfg<R, D>("career_season", &R::career_season, &C::career_season),
-             cfg<R, D>("career_week", &R::career_week, &C::career_week),
-             cfg<R, D>("career_sync_http_status", &R::career_sync_http_status, &C::career_sync_http_status),
-             cfg<R, D>("career_online_pyramid", &R::career_online_pyramid, &C::career_online_pyramid)}));
-    }
+    rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
+                                                         &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
+    rows.push_back(config_lab<MatchLoopLabPauseDirector>("matchLoopLabPause",
+                                                          &RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause));
+    rows.push_back(config_lab<DevtoolsDiagAnimEditorDirector>(
+        "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
+    rows.push_back(config_lab<MasterHostOrchestratorDirector>(
+        "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
     {
         using R = CareerTacticsFlTrainingWorkspaceSnapshot;
         using D = CareerTacticsFlTrainingDirector;
@@ -985,119 +705,17 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
 
     // --- menu, hub, club screens----------------------------------------------------------------------------
-    {
-        using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
-        using D = ChoreoZavoniMenuApiDirector;
-        using C = ChoreoZavoniMenuApiConfig;
-        rows.push_back(lab<R>(
-            "choreoZavoniMenuApi", &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, registered<jov::ChoreoZavoniMenuApiDirector>, preset_id<R, D>(),
-            {cfg<R, D>("choreo_key", &R::choreo_key, &C::choreo_key),
-             cfg<R, D>("choreo_variant_index", &R::choreo_variant_index, &C::choreo_variant_index),
-             cfg<R, D>("choreo_bone_mode", &R::choreo_bone_mode, &C::choreo_bone_mode),
-             cfg<R, D>("choreo_auto_loop", &R::choreo_auto_loop, &C::choreo_auto_loop),
-             cfg<R, D>("zavoni_library_mode", &R::zavoni_library_mode, &C::zavoni_library_mode),
-             cfg<R, D>("zavoni_category", &R::zavoni_category, &C::zavoni_category),
-             cfg<R, D>("zavoni_mirror", &R::zavoni_mirror, &C::zavoni_mirror),
-             cfg<R, D>("zavoni_celebration_pending", &R::zavoni_celebration_pending, &C::zavoni_celebration_pending),
-             to<R, D>("menu_scene", &R::menu_scene, [](auto& d) -> auto& { return d.config.menu.scene; }),
-             to<R, D>("menu_tactics_tab", &R::menu_tactics_tab, [](auto& d) -> auto& { return d.config.menu.tactics_tab; }),
-             to<R, D>("menu_club_id", &R::menu_club_id, [](auto& d) -> auto& { return d.config.menu.club_id; }),
-             to<R, D>("menu_club_name", &R::menu_club_name, [](auto& d) -> auto& { return d.config.menu.club_name; }),
-             to<R, D>("menu_draft_id", &R::menu_draft_id, [](auto& d) -> auto& { return d.config.menu.draft_id; }),
-             cfg<R, D>("career_api_authenticated", &R::career_api_authenticated, &C::career_api_authenticated),
-             cfg<R, D>("career_api_http_status", &R::career_api_http_status, &C::career_api_http_status),
-             cfg<R, D>("career_api_per_page", &R::career_api_per_page, &C::career_api_per_page),
-             cfg<R, D>("career_api_severity", &R::career_api_severity, &C::career_api_severity)}));
-    }
-    {
-        using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
-        using D = FigureHubBuilderFacilitiesDirector;
-        using C = FigureHubBuilderFacilitiesConfig;
-        // The termination due is the facilities summary's result, not a setting.
-        rows.push_back(lab<R>(
-            "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, registered<jov::FigureHubBuilderFacilitiesDirector>, preset_id<R, D>(),
-            {cfg<R, D>("figure_mesh_name", &R::figure_mesh_name, &C::figure_mesh_name),
-             cfg<R, D>("figure_gk_archetype", &R::figure_gk_archetype, &C::gk_archetype),
-             cfg<R, D>("figure_loop", &R::figure_loop, &C::figure_loop),
-             cfg<R, D>("hub_career_id", &R::hub_career_id, &C::hub_career_id),
-             cfg<R, D>("hub_revision", &R::hub_revision, &C::hub_revision),
-             cfg<R, D>("hub_season_sync_state", &R::hub_season_sync_state, &C::hub_season_sync_state),
-             cfg<R, D>("hub_stored_receipts", &R::hub_stored_receipts, &C::hub_stored_receipts),
-             cfg<R, D>("builder_owned_count", &R::builder_owned_count, &C::builder_owned_count),
-             cfg<R, D>("builder_primary_kit_index", &R::builder_primary_kit_index, &C::builder_primary_kit_index),
-             cfg<R, D>("builder_secondary_kit_index", &R::builder_secondary_kit_index, &C::builder_secondary_kit_index),
-             cfg<R, D>("builder_name_error_kind", &R::builder_name_error_kind, &C::builder_name_error_kind),
-             cfg<R, D>("facilities_target_id", &R::facilities_target_id, &C::facilities_target_id),
-             cfg<R, D>("facilities_club_budget", &R::facilities_club_budget, &C::facilities_club_budget),
-             cfg<R, D>("facilities_vacancy_days", &R::facilities_vacancy_days, &C::facilities_vacancy_days)}));
-    }
-    {
-        using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
-        using D = MilestonesTacticsBootProbeDirector;
-        using C = MilestonesTacticsBootProbeConfig;
-        rows.push_back(lab<R>(
-            "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, registered<jov::MilestonesTacticsBootProbeDirector>, preset_id<R, D>(),
-            {cfg<R, D>("fl_weekly_drill_id", &R::fl_weekly_drill_id, &C::weekly_drill_id),
-             cfg<R, D>("fl_medical_treatment_id", &R::fl_medical_treatment_id, &C::medical_treatment_id),
-             cfg<R, D>("fl_fatigue_pct", &R::fl_fatigue_pct, &C::fatigue_pct),
-             cfg<R, D>("fl_balance", &R::fl_balance, &C::balance),
-             cfg<R, D>("tactics_formation", &R::tactics_formation, &C::formation),
-             cfg<R, D>("tactics_defensive_depth", &R::tactics_defensive_depth, &C::defensive_depth),
-             cfg<R, D>("tactics_player_stat", &R::tactics_player_stat, &C::player_ovr),
-             cfg<R, D>("tactics_out_of_position", &R::tactics_out_of_position, &C::out_of_position),
-             cfg<R, D>("boot_route_mode", &R::boot_route_mode, &C::route_mode),
-             cfg<R, D>("boot_draft_corrupted", &R::boot_draft_corrupted, &C::draft_corrupted),
-             cfg<R, D>("boot_frame_perf_frames", &R::boot_frame_perf_frames, &C::frame_perf_frames),
-             cfg<R, D>("probe_roster_mismatches", &R::probe_roster_mismatches, &C::roster_mismatches),
-             cfg<R, D>("probe_cadence_ticks", &R::probe_cadence_ticks, &C::cadence_ticks),
-             cfg<R, D>("probe_inspect_fov", &R::probe_inspect_fov, &C::inspect_fov_deg),
-             cfg<R, D>("probe_rain_intensity", &R::probe_rain_intensity, &C::rain_intensity)}));
-    }
-    {
-        using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
-        using D = PhoneSquadsSettingsLockerDirector;
-        using C = PhoneSquadsSettingsLockerConfig;
-        rows.push_back(lab<R>(
-            "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, registered<jov::PhoneSquadsSettingsLockerDirector>, preset_id<R, D>(),
-            {cfg<R, D>("phone_locale", &R::phone_locale, &C::phone_locale),
-             cfg<R, D>("phone_active_app", &R::phone_active_app, &C::phone_active_app),
-             cfg<R, D>("phone_unread", &R::phone_unread, &C::phone_unread),
-             cfg<R, D>("phone_social_available", &R::phone_social_available, &C::phone_social_available),
-             to<R, D>("squads_tactical_identity", &R::squads_tactical_identity, [](auto& d) -> auto& { return d.config.squads.tactical_identity; }),
-             to<R, D>("squads_player_position", &R::squads_player_position, [](auto& d) -> auto& { return d.config.squads.player_position; }),
-             to<R, D>("squads_player_ovr", &R::squads_player_ovr, [](auto& d) -> auto& { return d.config.squads.player_ovr; }),
-             to<R, D>("squads_view_mode", &R::squads_view_mode, [](auto& d) -> auto& { return d.config.squads.view_mode; }),
-             cfg<R, D>("settings_home_shirt_hex", &R::settings_home_shirt_hex, &C::home_shirt_hex),
-             cfg<R, D>("settings_home_shorts_hex", &R::settings_home_shorts_hex, &C::home_shorts_hex),
-             cfg<R, D>("settings_palette_changed", &R::settings_palette_changed, &C::kit_palette_changed),
-             cfg<R, D>("settings_offline_ai", &R::settings_offline_ai, &C::offline_ai_friendly),
-             cfg<R, D>("locker_team_chemistry", &R::locker_team_chemistry, &C::team_chemistry),
-             cfg<R, D>("locker_coach_trust", &R::locker_coach_trust, &C::coach_trust),
-             cfg<R, D>("locker_teammate_id", &R::locker_teammate_id, &C::teammate_id)}));
-    }
-    {
-        using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
-        using D = ContractHairLaunchPenaltyDirector;
-        using C = ContractHairLaunchPenaltyConfig;
-        rows.push_back(lab<R>(
-            "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, registered<jov::ContractHairLaunchPenaltyDirector>, preset_id<R, D>(),
-            {cfg<R, D>("contract_squad_role", &R::contract_squad_role, &C::squad_role),
-             cfg<R, D>("contract_weekly_wage", &R::contract_weekly_wage, &C::weekly_wage),
-             cfg<R, D>("contract_duration_years", &R::contract_duration_years, &C::duration_years),
-             cfg<R, D>("contract_free_agent", &R::contract_free_agent, &C::free_agent),
-             to<R, D>("hair_base_mode", &R::hair_base_mode, [](auto& d) -> auto& { return d.config.hair.base_mode; }),
-             to<R, D>("hair_active_tool", &R::hair_active_tool, [](auto& d) -> auto& { return d.config.hair.active_tool; }),
-             to<R, D>("hair_brush_px", &R::hair_brush_px, [](auto& d) -> auto& { return d.config.hair.brush_px; }),
-             to<R, D>("hair_part_count", &R::hair_part_count, [](auto& d) -> auto& { return d.config.hair.part_count; }),
-             to<R, D>("launch_native_lab", &R::launch_native_lab, [](auto& d) -> auto& { return d.config.launch.native_lab; }),
-             to<R, D>("launch_side_select_mode", &R::launch_side_select_mode, [](auto& d) -> auto& { return d.config.launch.side_select_mode; }),
-             to<R, D>("launch_online_career_live", &R::launch_online_career_live, [](auto& d) -> auto& { return d.config.launch.online_career_live; }),
-             to<R, D>("launch_fl_authority", &R::launch_fl_authority, [](auto& d) -> auto& { return d.config.launch.fl_authority; }),
-             cfg<R, D>("penalty_role", &R::penalty_role, &C::penalty_role),
-             cfg<R, D>("penalty_player_score", &R::penalty_player_score, &C::player_score),
-             cfg<R, D>("penalty_opponent_score", &R::penalty_opponent_score, &C::opponent_score),
-             cfg<R, D>("penalty_sudden_death", &R::penalty_sudden_death, &C::sudden_death)}));
-    }
+    rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",
+                                                           &MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api));
+    // The termination due is the facilities summary's result, not a setting: its row is not taken.
+    rows.push_back(config_lab<FigureHubBuilderFacilitiesDirector>(
+        "figureHubBuilderFacilities", &MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities));
+    rows.push_back(config_lab<MilestonesTacticsBootProbeDirector>(
+        "milestonesTacticsBootProbe", &MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe));
+    rows.push_back(config_lab<PhoneSquadsSettingsLockerDirector>(
+        "phoneSquadsSettingsLocker", &MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker));
+    rows.push_back(config_lab<ContractHairLaunchPenaltyDirector>(
+        "contractHairLaunchPenalty", &MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty));
     rows.push_back(config_lab<TrophiesFinancesFriendlyMediaDirector>(
         "trophiesFinancesFriendlyMedia", &MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media));
     rows.push_back(config_lab<CupReplayBridgeChoreoDirector>("cupReplayBridgeChoreo",

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "editor/features/football_features.h"
 #include "engine/project/build_runner.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/lab_squads.h"
@@ -96,6 +97,11 @@ std::span<const GraphicsProfileButton> graphics_profile_buttons() { return kProf
 
 std::span<const std::string_view> gameplay_dribbling_profiles() { return kDribblingProfiles; }
 std::span<const std::string_view> gameplay_formations() { return kFormations; }
+
+GameplayLab gameplay_lab(FootballFeatures& features) {
+    jov::JovProjectWorkspace& ws = features.jov_workspace;
+    return GameplayLab{ws.dribbling, ws.tactics_v3, ws.squad_lineup, features.lab_home_squad, ws.ball, ws.ai};
+}
 
 void choose_dribbling_profile(GameplayLab& lab, std::string_view profile_id) {
     lab.dribbling = jov::DribblingTuningSnapshot::preset_by_id(profile_id);

@@ -24,6 +24,8 @@ struct VenueMatchPresetSnapshot;
 
 namespace quor::editor {
 
+struct FootballFeatures;
+
 struct ProjectBuildCompletion;
 
 // --- live director and modes -----------------------------------------------------------------------------------
@@ -66,6 +68,8 @@ struct GameplayLab {
     jov::BallPhysicsConfig& ball;
     jov::AiDecisionWeights& ai;
 };
+/// The gameplay tab's parts of the football features.
+GameplayLab gameplay_lab(FootballFeatures& features);
 /// The dribbling profile buttons ("v4" … "v34"; label and id are the same text).
 std::span<const std::string_view> gameplay_dribbling_profiles();
 /// The formation buttons.

@@ -105,9 +105,4 @@ bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSetti
     return saved;
 }
 
-GameplayLab gameplay_lab(EditorState& state) {
-    jov::JovProjectWorkspace& ws = state.features.jov_workspace;
-    return GameplayLab{ws.dribbling, ws.tactics_v3, ws.squad_lineup, state.features.lab_home_squad, ws.ball, ws.ai};
-}
-
 }  // namespace quor::editor

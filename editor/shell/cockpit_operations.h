@@ -1,5 +1,5 @@
 // What the cockpit's buttons do to the whole studio: the venue preset's live launch, plugin routes, the venue's 3D
-// scene, the live drawer, the articulation rule, the graphics profile's live apply and the gameplay tab's parts.
+// scene, the live drawer, the articulation rule and the graphics profile's live apply.
 // Each reports on the studio's shared status line.
 #pragma once
 
@@ -35,7 +35,5 @@ void apply_articulation_rule(EditorState& state, RenderSettings* renderer);
 /// Saves the workspace, queues "apply_graphics_profile" whatever the save did, runs the same object as a page
 /// script while the view shows the game, reports and toasts; true when saved.
 bool apply_jov_graphics_live(EditorState& state, StudioShell& shell, RenderSettings* renderer);
-/// The gameplay tab's parts of the studio.
-GameplayLab gameplay_lab(EditorState& state);
 
 }  // namespace quor::editor

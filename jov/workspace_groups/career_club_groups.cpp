@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,9 @@ using namespace detail;
 
 template <std::size_t N>
 bool one_of(std::string_view text, const std::array<std::string_view, N>& words) {
+    return std::find(words.begin(), words.end(), text) != words.end();
+}
+bool one_of(std::string_view text, std::span<const std::string_view> words) {
     return std::find(words.begin(), words.end(), text) != words.end();
 }
 
@@ -95,16 +99,6 @@ constexpr std::array<std::string_view, 5> kLabKinds{"kit", "set-piece", "role-pr
                                                     "goalkeeper-press"};
 constexpr std::array<std::string_view, 4> kAuditCases{"wide", "offside-line", "settled", "counter"};
 constexpr std::array<std::string_view, 3> kRunContexts{"wide", "wide-loose", "central"};
-constexpr std::array<std::string_view, 4> kStreetVenues{"turf-court", "street-cage", "asphalt-court",
-                                                        "street-stadium"};
-constexpr std::array<std::string_view, 4> kGoalSizes{"mini", "small", "medium", "full"};
-constexpr std::array<std::string_view, 2> kStreetControls{"player", "team"};
-constexpr std::array<std::string_view, 5> kBallPhysics{"modern-match", "futsal", "power-heavy", "training-light",
-                                                       "retro-leather"};
-constexpr std::array<std::string_view, 7> kPitchConditions{"pristine", "firm",        "dry",           "worn",
-                                                           "muddy",    "muddy-heavy", "muddy-extreme"};
-constexpr std::array<std::string_view, 6> kWeathers{"sunny",       "rain",        "rain-heavy",
-                                                    "snow-light", "snow-normal", "snow-heavy"};
 constexpr std::array<std::string_view, 3> kMotionModes{"aerial_strike", "gk_dive_ik", "facial_morph"};
 constexpr std::array<std::string_view, 5> kMorphPresets{"neutral", "focused_athlete", "goal_roar", "veteran_jaw",
                                                         "youth_prodigy"};
@@ -116,10 +110,6 @@ constexpr std::array<std::string_view, 6> kGkPhases{"plant", "launch", "reach", 
 bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
 bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
 bool is_run_context(std::string_view text) { return one_of(text, kRunContexts); }
-bool is_goal_size(std::string_view text) { return one_of(text, kGoalSizes); }
-bool is_street_control(std::string_view text) { return one_of(text, kStreetControls); }
-bool is_pitch_condition(std::string_view text) { return one_of(text, kPitchConditions); }
-bool is_weather(std::string_view text) { return one_of(text, kWeathers); }
 bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); }
 bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
 bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
@@ -470,24 +460,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace match_labs
 
-namespace street_match {
-using R = StreetMatchWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("sideSize", &R::side_size, truncated(1, 6)),
-    field("goalkeeperEnabled", &R::goalkeeper_enabled, on_off()),
-    field("venueId", &R::venue_id, word(&R::is_valid_venue_id)),
-    field("goalSize", &R::goal_size, word(&is_goal_size)),
-    field("controlMode", &R::control_mode, word(&is_street_control)),
-    field("useZuzadereViviPlayer", &R::use_zuzadere_vivi_player, on_off()),
-    field("offside", &R::offside, on_off()),
-    field("throwIns", &R::throw_ins, on_off()),
-    field("ballPhysicsId", &R::ball_physics_id, word(&R::is_valid_ball_physics_id)),
-    field("pitchCondition", &R::pitch_condition, word(&is_pitch_condition)),
-    field("weatherId", &R::weather_id, word(&is_weather)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace street_match
-
 namespace character_motion_morph {
 using R = CharacterMotionMorphWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -795,20 +767,16 @@ std::string MatchLabsWorkspaceSnapshot::build_match_lab_route() const {
            "&seed=" + std::to_string(std::clamp(audit_seed, 0, 9999999));
 }
 
-bool StreetMatchWorkspaceSnapshot::is_valid_venue_id(std::string_view venue) { return one_of(venue, kStreetVenues); }
-
-bool StreetMatchWorkspaceSnapshot::is_valid_ball_physics_id(std::string_view ball) {
-    return one_of(ball, kBallPhysics);
-}
-
-std::string StreetMatchWorkspaceSnapshot::build_street_setup_route() const {
-    const std::string_view venue = is_valid_venue_id(venue_id) ? std::string_view(venue_id) : "turf-court";
-    const std::string_view goal =
-        goal_size == "mini" || goal_size == "medium" || goal_size == "full" ? std::string_view(goal_size) : "small";
-    return "index.html#street?step=setup&size=" + std::to_string(std::clamp(side_size, 1, 6)) +
-           "&gk=" + (goalkeeper_enabled ? "1" : "0") + "&venue=" + detail::percent_encode(venue) +
-           "&goalSize=" + detail::percent_encode(goal) + "&mode=" + (control_mode == "team" ? "team" : "player") +
-           "&offside=" + (offside ? "1" : "0") + "&throwIns=" + (throw_ins ? "1" : "0");
+std::string build_street_setup_route(const StreetMatchConfigState& group) {
+    const StreetMatchConfigState& g = group;
+    const std::string_view venue = one_of(g.venue_id, kStreetVenues) ? std::string_view(g.venue_id) : "turf-court";
+    const std::string_view goal = g.goal_size == "mini" || g.goal_size == "medium" || g.goal_size == "full"
+                                      ? std::string_view(g.goal_size)
+                                      : "small";
+    return "index.html#street?step=setup&size=" + std::to_string(std::clamp(g.side_size_outfield, 1, 6)) +
+           "&gk=" + (g.goalkeeper_enabled ? "1" : "0") + "&venue=" + detail::percent_encode(venue) +
+           "&goalSize=" + detail::percent_encode(goal) + "&mode=" + (g.control_mode == "team" ? "team" : "player") +
+           "&offside=" + (g.offside ? "1" : "0") + "&throwIns=" + (g.throw_ins ? "1" : "0");
 }
 
 bool CharacterMotionMorphWorkspaceSnapshot::is_valid_aerial_kind(std::string_view kind) {
@@ -849,7 +817,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
     group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
     group<&CareerLabWorkspaces::match_labs, match_labs::kRows>("matchLabs"),
-    group<&CareerLabWorkspaces::street_match, street_match::kRows>("streetMatch"),
+    group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),
     group<&CareerLabWorkspaces::character_motion_morph, character_motion_morph::kRows>("characterMotionMorph"),
 };
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/match_ai/street_match_config.h"
+
 namespace quor::jov {
 
 /// Competition and kit lab: the competition format and draw, and the home and away kits.
@@ -444,29 +446,10 @@ struct MatchLabsWorkspaceSnapshot {
     bool operator==(const MatchLabsWorkspaceSnapshot&) const = default;
 };
 
-/// Street match lab: side size, keepers, venue, goals, control and rules, and the ball and surface.
-struct StreetMatchWorkspaceSnapshot {
-    int side_size = 4;
-    bool goalkeeper_enabled = true;
-    std::string venue_id = "turf-court";
-    std::string goal_size = "small";
-    std::string control_mode = "player";
-    bool use_zuzadere_vivi_player = false;
-    bool offside = false;
-    bool throw_ins = false;
-    std::string ball_physics_id = "modern-match";
-    std::string pitch_condition = "firm";
-    std::string weather_id = "sunny";
-
-    /// "turf-court", "street-cage", "asphalt-court" or "street-stadium".
-    static bool is_valid_venue_id(std::string_view venue);
-    /// "modern-match", "futsal", "power-heavy", "training-light" or "retro-leather".
-    static bool is_valid_ball_physics_id(std::string_view ball);
-    /// The street match set-up screen with size, keeper, venue, goal size, mode and rules.
-    std::string build_street_setup_route() const;
-
-    bool operator==(const StreetMatchWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the street match lab for its config as the group holds it: the set-up screen with
+/// size (held to 1..6), keeper, venue, goal size, mode and rules; a venue, goal size or mode outside what the
+/// group accepts gives the screen's default.
+std::string build_street_setup_route(const StreetMatchConfigState& group);
 
 /// Character motion and morph lab: the preview mode, face morph, animation states, aerial strike and keeper.
 struct CharacterMotionMorphWorkspaceSnapshot {
@@ -515,7 +498,9 @@ struct CareerLabWorkspaces {
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
     MatchLabsWorkspaceSnapshot match_labs;
-    StreetMatchWorkspaceSnapshot street_match;
+    // The street match record is its director's config; it starts as the default document holds it (see
+    // street_match_workspace_default).
+    StreetMatchConfigState street_match = street_match_workspace_default();
     CharacterMotionMorphWorkspaceSnapshot character_motion_morph;
 
     bool operator==(const CareerLabWorkspaces&) const = default;

@@ -28,6 +28,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_rules.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/group_read.h"
@@ -104,26 +105,20 @@ constexpr auto group(std::string_view key) {
     }
 }
 
-/// The entry of a group split over two records of its owner, both under one key: the config `Member` through its
-/// field table `Rows` and the results record `Results` (what the lab computes from the config and the game shows)
-/// through its table `ResultRows`. Each table writes and reads only its own rows; their group keys never overlap.
-/// `Finish` (a function of the group, the config and the results, or none) runs after both were read, for a result
-/// that a setting holds (a locked authority's frame).
-template <auto Member, auto& Rows, auto Results, auto& ResultRows, auto Finish = nullptr>
-constexpr auto group(std::string_view key) {
+/// The entry of the record `Member` of its owner that holds a config and the values shown beside it
+/// (ConfigAndShown): one group object of the config's rows `ConfigRows` and the shown values' rows `ShownRows`.
+/// `Finish` (a function of the group, the config and the shown values, or none) runs after both were read, for a
+/// shown value that a setting holds (a locked authority's frame).
+template <auto Member, auto& ConfigRows, auto& ShownRows, auto Finish = nullptr>
+constexpr auto group_with_shown(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
-    static_assert(std::is_same_v<Owner, typename field_detail::member_traits<decltype(Results)>::owner>);
-    return GroupEntry<Owner>{key,
-                             [](const Owner& owner, nlohmann::json& g) {
-                                 write_group_fields(Rows, owner.*Member, g);
-                                 write_group_fields(ResultRows, owner.*Results, g);
-                             },
-                             [](const nlohmann::json& g, Owner& owner) {
-                                 read_group_fields(Rows, g, owner.*Member);
-                                 read_group_fields(ResultRows, g, owner.*Results);
-                                 if constexpr (!std::is_same_v<decltype(Finish), std::nullptr_t>)
-                                     Finish(g, owner.*Member, owner.*Results);
-                             }};
+    return GroupEntry<Owner>{
+        key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(ConfigRows, ShownRows, owner.*Member, g); },
+        [](const nlohmann::json& g, Owner& owner) {
+            read_group_fields(ConfigRows, ShownRows, g, owner.*Member);
+            if constexpr (!std::is_same_v<decltype(Finish), std::nullptr_t>)
+                Finish(g, (owner.*Member).config, (owner.*Member).shown);
+        }};
 }
 
 /// The entry of the record `Member` of its owner, written and read by hand.

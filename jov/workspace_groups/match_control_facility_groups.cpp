@@ -22,33 +22,17 @@ template <std::size_t N>
 bool in_list(std::string_view text, const std::array<std::string_view, N>& words) {
     return std::find(words.begin(), words.end(), text) != words.end();
 }
+template <std::size_t N>
+bool in_list(std::string_view text, const std::string_view (&words)[N]) {
+    return std::find(std::begin(words), std::end(words), text) != std::end(words);
+}
 
-constexpr std::array<std::string_view, 16> kTutorialSteps{
-    "move",         "shot",          "goal",           "cross",          "sprint",          "dribble",
-    "short_pass",   "cross_goal",    "through_pass",   "corner_cross",   "penalty_goal",    "beat_defender",
-    "shot_on_target", "free_kick_goal", "one_on_one_goal", "pressured_through_pass"};
-constexpr std::array<std::string_view, 3> kMatchStates{"playing", "halftime", "replay"};
-constexpr std::array<std::string_view, 5> kPersonalities{"attacking", "balanced", "defensive", "press_maniac",
-                                                         "counter_master"};
-constexpr std::array<std::string_view, 3> kDefensiveStyles{"balanced", "drop-back", "constant-pressure"};
-constexpr std::array<std::string_view, 4> kBuildUps{"slow", "fast", "long-ball", "balanced"};
-constexpr std::array<std::string_view, 4> kChanceCreations{"balanced", "possession", "forward-runs",
-                                                           "direct-passing"};
-constexpr std::array<std::string_view, 2> kBallFlightModels{"realistic", "engine"};
 constexpr std::array<std::string_view, 4> kRealismProfiles{"long-ball-direct", "arcade-chaos", "park-the-bus",
                                                            "wyscout-pro"};
 constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trail",      "corner",    "reverse",
                                                               "broadcast", "behindGoal", "insideGoal"};
 constexpr std::array<std::string_view, 7> kHapticEvents{"foul",       "header",        "goalpost",     "shot_left",
                                                         "shot_right", "dribble_heavy", "sprint_stride"};
-
-constexpr std::array<std::string_view, 4> kArchetypePresets{"stopper-cb", "sweeper-gk", "elite-striker",
-                                                            "tiki-taka-mid"};
-constexpr std::array<std::string_view, 4> kSkillRoles{"GK", "DF", "MF", "FW"};
-constexpr std::array<std::string_view, 13> kPositionCodes{"LWF", "SS",  "CF",  "RWF", "LMF", "DMF", "CMF",
-                                                          "AMF", "RMF", "LB",  "CB",  "RB",  "GK"};
-constexpr std::array<std::string_view, 6> kRoutineKinds{"penalty",        "throw-in",           "free-kick-near",
-                                                        "free-kick-long", "corner-left-attack", "corner-right-attack"};
 
 constexpr std::array<std::string_view, 4> kNetPresets{"power-top-bins", "snow-retro-chip", "wet-finesse-curl",
                                                       "futsal-street-low"};
@@ -74,11 +58,6 @@ bool is_line_color(std::string_view text) { return in_list(text, kLineColors); }
 bool is_time_of_day(std::string_view text) { return in_list(text, kTimesOfDay); }
 bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers); }
 
-bool is_skill_role(std::string_view text) { return in_list(text, kSkillRoles); }
-bool is_position_code(std::string_view text) { return in_list(text, kPositionCodes); }
-bool is_match_state(std::string_view text) { return in_list(text, kMatchStates); }
-bool is_personality(std::string_view text) { return in_list(text, kPersonalities); }
-bool is_ball_flight_model(std::string_view text) { return in_list(text, kBallFlightModels); }
 
 // Lists of the groups from the audio palette on.
 
@@ -107,16 +86,7 @@ constexpr std::array<std::string_view, 4> kMatchTypes{"exhibition", "league", "c
 constexpr std::array<std::string_view, 4> kNationsStages{"group", "quarter", "semi", "final"};
 constexpr std::array<std::string_view, 3> kSettlementOutcomes{"needs-shootout", "recorded", "reported"};
 
-constexpr std::array<std::string_view, 4> kModelPresets{"luxury-bus-showcase", "save-backup-recovery",
-                                                        "president-phone-zh", "match-player-back"};
-constexpr std::array<std::string_view, 7> kModelCategories{"players", "goalkeepers", "referees",    "managers",
-                                                           "goals",   "goalNets",    "clubVehicles"};
-constexpr std::array<std::string_view, 2> kModelViews{"front", "back"};
 constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
-constexpr std::array<std::string_view, 7> kPhoneApps{"home",   "club",    "staff",        "store",
-                                                     "social", "stadium", "notifications"};
-constexpr std::array<std::string_view, 7> kPreMatchGlyphs{"cross", "circle", "triangle", "square",
-                                                          "start", "dpad",   "key"};
 
 constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
                                                         "frame-budget-120fps", "capsule-collision-duel"};
@@ -147,51 +117,12 @@ constexpr std::array<std::string_view, 19> kCommentaryCues{
     "boxEntryExciting", "freeKickClose", "freeKickLong", "cross", "boxEntry", "longPass", "wingLeft",
     "wingRight",     "interception", "misplacedPass", "attackStarter", "backPass"};
 
-constexpr std::array<std::string_view, 4> kCareerOpsPresets{"champions-ticket-peak", "staff-specialist-attack",
-                                                            "transfer-round3-clause", "fl-session-verify-retry"};
-constexpr std::array<std::string_view, 4> kDevFocuses{"attack", "defense", "physical", "goalkeeper"};
-constexpr std::array<std::string_view, 5> kOpsTrainingFocuses{"dribbling", "finishing", "passing", "pace", "stamina"};
-constexpr std::array<std::string_view, 3> kRefreshModes{"reuse", "blocking", "background"};
-
-constexpr std::array<std::string_view, 4> kPadPresets{"local-2p-split-watch", "fl-trace-v2-aimstick",
-                                                      "realism-v0-derby-benchmark", "replay-authority-v1-legacy"};
-constexpr std::array<std::string_view, 3> kKeyboardModes{"solo", "split", "p2-full"};
-constexpr std::array<std::string_view, 4> kTracePurposes{"training", "first_1v1", "practice_1v1",
-                                                         "weekly_objective"};
-constexpr std::array<std::string_view, 2> kPlayerModels{"fullbody", "jov"};
-
-constexpr std::array<std::string_view, 4> kHandoffPresets{"fulltime-derby-events", "career-gen-conflict-409",
-                                                          "online-career-live-auth", "training-handoff-guard"};
-constexpr std::array<std::string_view, 7> kGameModes{"Normal", "KickOff", "GoalKick", "FreeKick",
-                                                     "Corner", "ThrowIn", "Penalty"};
-constexpr std::array<std::string_view, 2> kHandoffModes{"match", "training"};
-constexpr std::array<std::string_view, 2> kMatchOutcomes{"completed", "aborted"};
-constexpr std::array<std::string_view, 3> kPostMatchActions{"menu", "replay", "team-selection"};
-
-constexpr std::array<std::string_view, 4> kWorkforcePresets{"elite-transfer-signing", "youth-scout-procgen",
-                                                            "agent-clause-audit", "workforce-medical-board"};
-constexpr std::array<std::string_view, 6> kStaffDepartments{"board",      "medical",     "technical",
-                                                       "operations", "recruitment", "communications"};
-constexpr std::array<std::string_view, 5> kDomains{"football", "medical", "management", "operations", "analysis"};
-constexpr std::array<std::string_view, 5> kPayPeriods{"hourly", "daily", "weekly", "monthly", "annual"};
-constexpr std::array<std::string_view, 13> kProcPositions{"GK",  "CB",  "LB",  "RB",  "DMF", "CMF", "AMF",
-                                                          "LMF", "RMF", "LWF", "RWF", "SS",  "CF"};
-constexpr std::array<std::string_view, 5> kProcFocuses{"pace", "physical", "technical", "finishing", "defending"};
-constexpr std::array<std::string_view, 5> kOfferStatuses{"pending", "accepted", "rejected", "withdrawn", "expired"};
-constexpr std::array<std::string_view, 4> kSquadRoles{"star", "important", "rotation", "prospect"};
-constexpr std::array<std::string_view, 3> kMedicalStatuses{"passed", "conditional", "failed"};
-
 constexpr std::array<std::string_view, 4> kAiAuditPresets{"v3-box-threat-override", "schema5-corner-routine",
                                                           "drill-throughball-debug", "wonderkid-decision-profile"};
 constexpr std::array<std::string_view, 2> kKickContexts{"match-history", "fresh-reception"};
 constexpr std::array<std::string_view, 3> kShotRoles{"shooter", "teammate", "ignored-teammate"};
 constexpr std::array<std::string_view, 6> kDeliveries{"near", "far", "central", "short", "mixed", "shot"};
 constexpr std::array<std::string_view, 6> kDuties{"runner", "taker", "screener", "defender", "rebound", "safety"};
-
-constexpr std::array<std::string_view, 4> kTeamAiPresets{"v3-telemetry-full-ffi", "gpf-sprint-intercept",
-                                                      "offside-trap-high-line", "force-field-support-mid"};
-constexpr std::array<std::string_view, 10> kTeamAiRoles{"GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM", "CF"};
-constexpr std::array<std::string_view, 3> kStrategyKinds{"def", "mid", "off"};
 
 // Text rules of the later groups that have no validator of their own.
 
@@ -200,8 +131,6 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 bool is_movement_mode(std::string_view text) { return in_list(text, kMovementModes); }
 bool is_nations_stage(std::string_view text) { return in_list(text, kNationsStages); }
 bool is_settlement_outcome(std::string_view text) { return in_list(text, kSettlementOutcomes); }
-bool is_model_view(std::string_view text) { return in_list(text, kModelViews); }
-bool is_pre_match_glyph(std::string_view text) { return in_list(text, kPreMatchGlyphs); }
 bool is_pet_block_reason(std::string_view text) { return in_list(text, kPetBlockReasons); }
 bool is_business_status(std::string_view text) { return in_list(text, kBusinessStatuses); }
 
@@ -212,12 +141,9 @@ bool is_emblem_word(std::string_view text) {
     return !text.empty() && text.size() <= 28 && detail::is_letter_digit_hyphen(text);
 }
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
-bool is_id32(std::string_view text) { return detail::is_identifier(text, 32); }
-bool is_id28(std::string_view text) { return detail::is_identifier(text, 28); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
 bool is_any_text_1_to_48(std::string_view text) { return !text.empty() && text.size() <= 48; }
-bool is_any_text_1_to_64(std::string_view text) { return !text.empty() && text.size() <= 64; }
 /// Eight hexadecimal digits of either case.
 bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
@@ -227,42 +153,6 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
 }
 
 // The groups' field rows, fields in record order.
-
-namespace morale_tutorial_clock {
-using R = MoraleTutorialClockWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("season", &R::season, truncated(1, 99)),
-    field("week", &R::week, truncated(1, 52)),
-    field("fixtureId", &R::fixture_id, word(&is_any_text_1_to_64)),
-    field("matchLengthMinutes", &R::match_length_minutes, truncated_through(&R::normalize_match_length)),
-    field("secondHalf", &R::second_half, on_off()),
-    field("matchState", &R::match_state, word(&is_match_state)),
-    field("tutorialCompletedCount", &R::tutorial_completed_count, truncated(0, 16)),
-    field("activeTutorialStep", &R::active_tutorial_step, word(&R::is_valid_tutorial_step)),
-    field("inputDeadzone", &R::input_deadzone, fraction(0.05f, 0.4f)),
-    field("inputResponseRate", &R::input_response_rate, fraction(2.0f, 30.0f)),
-    field("showHeavyRainPuddles", &R::show_heavy_rain_puddles, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace morale_tutorial_clock
-
-namespace coach_coverage {
-using R = CoachCoverageWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubName", &R::club_name, word(&is_any_text_1_to_48)),
-    field("managerName", &R::manager_name, free_text_or_empty(48)),
-    field("personalitySlug", &R::personality_slug, word(&is_personality)),
-    field("defensiveStyle", &R::defensive_style, word(&R::is_valid_defensive_style)),
-    field("defensiveDepth", &R::defensive_depth, truncated(1, 100)),
-    field("buildUpPlay", &R::build_up_play, word(&R::is_valid_build_up)),
-    field("chanceCreation", &R::chance_creation, word(&R::is_valid_chance_creation)),
-    field("narrowAttackingWidth", &R::narrow_attacking_width, on_off()),
-    field("ballFlightModel", &R::ball_flight_model, word(&is_ball_flight_model)),
-    field("uniformPattern", &R::uniform_pattern, truncated(0, 13)),
-    field("coverageViolations", &R::coverage_violations, truncated(0, 9)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace coach_coverage
 
 namespace realism_replay {
 using R = RealismReplayWorkspaceSnapshot;
@@ -282,25 +172,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace realism_replay
-
-namespace player_skill_set_piece {
-using R = PlayerSkillSetPieceWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("archetypePreset", &R::archetype_preset, word(&R::is_valid_archetype_preset)),
-    field("role", &R::role, word(&is_skill_role)),
-    field("primaryPosition", &R::primary_position, word(&is_position_code)),
-    field("overall", &R::overall, truncated(40, 99)),
-    field("dribblingStat", &R::dribbling_stat, truncated(40, 99)),
-    field("tightPossessionStat", &R::tight_possession_stat, truncated(40, 99)),
-    field("finishingStat", &R::finishing_stat, truncated(40, 99)),
-    field("lowPassStat", &R::low_pass_stat, truncated(40, 99)),
-    field("touchLengthScale", &R::touch_length_scale, fraction(0.74f, 1.48f)),
-    field("activeRoutine", &R::active_routine, word(&R::is_valid_routine_kind)),
-    field("primaryTakerId", &R::primary_taker_id, word(&is_any_text_1_to_32)),
-    field("hasPlaystylePlus", &R::has_playstyle_plus, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace player_skill_set_piece
 
 namespace goal_net_physics {
 using R = GoalNetPhysicsWorkspaceSnapshot;
@@ -385,25 +256,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace gamepad_friendly_settlement
 
-namespace model_save_phone {
-using R = ModelSavePhoneWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("modelCategory", &R::model_category, word(&R::is_valid_category)),
-    field("modelId", &R::model_id, word(&is_id36)),
-    field("modelView", &R::model_view, word(&is_model_view)),
-    field("squadTeamId", &R::squad_team_id, word(&is_id32)),
-    field("squadPlayerId", &R::squad_player_id, word(&is_id32)),
-    field("saveSlot", &R::save_slot, word(&is_id28)),
-    field("saveSchemaVersion", &R::save_schema_version, truncated(1, 99)),
-    field("backupRecovered", &R::backup_recovered, on_off()),
-    field("phoneLocale", &R::phone_locale, word(&R::is_valid_phone_locale)),
-    field("phoneApp", &R::phone_app, word(&R::is_valid_phone_app)),
-    field("preMatchGlyph", &R::pre_match_glyph, word(&is_pre_match_glyph)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace model_save_phone
-
 namespace player_motor_perf {
 using R = PlayerMotorPerfWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -478,88 +330,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace match_broadcast_offside
 
-namespace career_ops_staff_ticket {
-using R = CareerOpsStaffTicketWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("devFocus", &R::dev_focus, word(&R::is_valid_dev_focus)),
-    field("roleFit", &R::role_fit, fraction(0.0f, 1.25f)),
-    field("attackStrengthMult", &R::attack_strength_mult, fraction(0.968f, 1.032f)),
-    field("ticketPrice", &R::ticket_price, truncated(1, 100)),
-    field("recommendedTicketPrice", &R::recommended_ticket_price, truncated(1, 100)),
-    field("projectedAttendance", &R::projected_attendance, truncated(0, 120000)),
-    field("projectedRevenue", &R::projected_revenue, truncated(0, 12000000)),
-    field("negotiationRound", &R::negotiation_round, truncated(1, 4)),
-    field("upfrontPct", &R::upfront_pct, truncated(25, 100)),
-    field("trainingFocus", &R::training_focus, word(&R::is_valid_training_focus)),
-    field("refreshMode", &R::refresh_mode, word(&R::is_valid_refresh_mode)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace career_ops_staff_ticket
-
-namespace pad_trace_realism {
-using R = PadTraceRealismWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("secondSeatHuman", &R::second_seat_human, on_off()),
-    field("keyboardMode", &R::keyboard_mode, word(&R::is_valid_keyboard_mode)),
-    field("padStalled", &R::pad_stalled, on_off()),
-    field("traceVersion", &R::trace_version, truncated_through(&one_or_two)),
-    field("tracePurpose", &R::trace_purpose, word(&R::is_valid_trace_purpose)),
-    field("traceShotMask", &R::trace_shot_mask, truncated(0, 15)),
-    field("aimStickValid", &R::aim_stick_valid, on_off()),
-    field("realismScore", &R::realism_score, fraction(0.0f, 100.0f)),
-    field("replaySchemaVersion", &R::replay_schema_version, truncated_through(&one_or_two)),
-    field("replayPlayerModel", &R::replay_player_model, word(&R::is_valid_player_model)),
-    field("authorityValid", &R::authority_valid, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace pad_trace_realism
-
-namespace match_handoff_auth {
-using R = MatchHandoffAuthWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("gameMode", &R::game_mode, word(&R::is_valid_game_mode)),
-    field("clipSource", &R::clip_source, truncated(0, 2)),
-    field("handoffMode", &R::handoff_mode, word(&R::is_valid_handoff_mode)),
-    field("matchOutcome", &R::match_outcome, word(&R::is_valid_match_outcome)),
-    field("postMatchAction", &R::post_match_action, word(&R::is_valid_post_match_action)),
-    field("telemetryValid", &R::telemetry_valid, on_off()),
-    field("playedSteps", &R::played_steps, truncated(0, 360000)),
-    field("gameDurationSteps", &R::game_duration_steps, truncated(1, 360000)),
-    field("finalFatigue", &R::final_fatigue, fraction(0.0f, 1.0f)),
-    field("careerGeneration", &R::career_generation, truncated(1, 9999)),
-    field("hasCareerId", &R::has_career_id, on_off()),
-    field("mutationPath", &R::mutation_path, word(&R::is_valid_mutation_path)),
-    field("authorityValid", &R::authority_valid, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_handoff_auth
-
-namespace workforce_contracts {
-using R = WorkforceContractsWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("staffDepartment", &R::staff_department, word(&R::is_valid_department)),
-    field("staffDomain", &R::staff_domain, word(&R::is_valid_domain)),
-    field("staffPayPeriod", &R::staff_pay_period, word(&R::is_valid_pay_period)),
-    field("staffEffectStrength", &R::staff_effect_strength, fraction(0.7f, 1.3f)),
-    field("procCountryCode", &R::proc_country_code, letters(2)),
-    field("procPosition", &R::proc_position, word(&R::is_valid_position)),
-    field("procFocus", &R::proc_focus, word(&R::is_valid_focus)),
-    field("offerStatus", &R::offer_status, word(&R::is_valid_offer_status)),
-    field("offerSquadRole", &R::offer_squad_role, word(&R::is_valid_squad_role)),
-    field("offerMedicalStatus", &R::offer_medical_status, word(&R::is_valid_medical_status)),
-    field("installmentIntervalDays", &R::installment_interval_days, truncated(1, 365)),
-    field("contractDurationYears", &R::contract_duration_years, truncated(1, 5)),
-    field("agentCareerSuccessRate", &R::agent_career_success_rate, fraction(0.0f, 100.0f)),
-    field("agentReputationDelta", &R::agent_reputation_delta, truncated(-6, 8)),
-    field("injuryInsurancePercent", &R::injury_insurance_percent, truncated(0, 90)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace workforce_contracts
-
 namespace ai_v3_decision_audit {
 using R = AiV3DecisionAuditWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -587,64 +357,16 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace ai_v3_decision_audit
 
-namespace wasm_ffi_gpf {
-using R = WasmFfiGpfWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("gfrVersion", &R::gfr_version, truncated(1, 5)),
-    field("activeRunnerCount", &R::active_runner_count, truncated(0, 3)),
-    field("offsideShadowEnabled", &R::offside_shadow_enabled, on_off()),
-    field("exactReplayRestore", &R::exact_replay_restore, on_off()),
-    field("tiredFactor", &R::tired_factor, fraction(0.0f, 1.0f)),
-    field("physicalVelocity", &R::physical_velocity, fraction(0.0f, 1.0f)),
-    field("maxVelocityMps", &R::max_velocity_mps, fraction(4.0f, 10.0f)),
-    field("usualTimeMs", &R::usual_time_ms, fraction(0.0f, 15000.0f)),
-    field("needDefendMove", &R::need_defend_move, on_off()),
-    field("role", &R::role, word(&R::is_valid_role)),
-    field("strategyKind", &R::strategy_kind, word(&R::is_valid_strategy_kind)),
-    field("mindset", &R::mindset, fraction(0.0f, 1.0f)),
-    field("offsideTrapXM", &R::offside_trap_xm, fraction(-55.0f, 55.0f)),
-    field("compressedXM", &R::compressed_xm, fraction(-55.0f, 55.0f)),
-    field("forceFieldSpeedMps", &R::force_field_speed_mps, fraction(0.0f, 8.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace wasm_ffi_gpf
-
 }  // namespace
 
-int MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(int minutes) {
-    // Distances in 64 bits: any int is accepted without overflow.
-    int choice = 8;
-    for (const int length : {4, 6, 8, 10, 12})
-        if (std::llabs(static_cast<long long>(minutes) - length) < std::llabs(static_cast<long long>(minutes) - choice))
-            choice = length;
-    return choice;
-}
-
-bool MoraleTutorialClockWorkspaceSnapshot::is_valid_tutorial_step(std::string_view step) {
-    return in_list(step, kTutorialSteps);
-}
-
-std::string MoraleTutorialClockWorkspaceSnapshot::build_tutorial_bootstrap_route() const {
+std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig&) {
     return "index.html#training?type=tutorial&tutorial=1&club=" + detail::percent_encode(kSampleClubName);
 }
 
-bool CoachCoverageWorkspaceSnapshot::is_valid_defensive_style(std::string_view style) {
-    return in_list(style, kDefensiveStyles);
-}
-
-bool CoachCoverageWorkspaceSnapshot::is_valid_build_up(std::string_view build_up) {
-    return in_list(build_up, kBuildUps);
-}
-
-bool CoachCoverageWorkspaceSnapshot::is_valid_chance_creation(std::string_view creation) {
-    return in_list(creation, kChanceCreations);
-}
-
-std::string CoachCoverageWorkspaceSnapshot::build_coach_coverage_route() const {
-    const std::string_view physics = ball_flight_model == "engine" ? "engine" : "realistic";
+std::string build_coach_coverage_route(const CoachCoverageConfig& group) {
+    const std::string_view physics = group.ballFlightModel == "engine" ? "engine" : "realistic";
     return "index.html#career-squad?tactics=v3&physics=" + detail::percent_encode(physics) +
-           "&depth=" + std::to_string(std::clamp(defensive_depth, 1, 100));
+           "&depth=" + std::to_string(std::clamp(group.defensiveDepth, 1, 100));
 }
 
 bool RealismReplayWorkspaceSnapshot::is_valid_profile_id(std::string_view profile) {
@@ -666,18 +388,12 @@ std::string RealismReplayWorkspaceSnapshot::build_realism_match_route() const {
            "&replayAngle=" + detail::percent_encode(angle);
 }
 
-bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_archetype_preset(std::string_view preset) {
-    return in_list(preset, kArchetypePresets);
-}
-
-bool PlayerSkillSetPieceWorkspaceSnapshot::is_valid_routine_kind(std::string_view routine) {
-    return in_list(routine, kRoutineKinds);
-}
-
-std::string PlayerSkillSetPieceWorkspaceSnapshot::build_skill_setpiece_route() const {
-    const std::string_view routine =
-        is_valid_routine_kind(active_routine) ? std::string_view(active_routine) : "free-kick-near";
-    const std::string_view shown_role = is_skill_role(role) ? std::string_view(role) : "FW";
+std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group) {
+    const std::string_view routine = in_list(group.routine, kPlayerSetPieceRoutines) ? std::string_view(group.routine)
+                                                                                      : "free-kick-near";
+    const bool role_known = std::find(std::begin(kPlayerSkillRoles), std::end(kPlayerSkillRoles), group.role) !=
+                            std::end(kPlayerSkillRoles);
+    const std::string_view shown_role = role_known ? std::string_view(group.role) : "FW";
     return "index.html#career-squad?setpiece=" + detail::percent_encode(routine) +
            "&role=" + detail::percent_encode(shown_role);
 }
@@ -752,23 +468,15 @@ std::string GamepadFriendlySettlementWorkspaceSnapshot::build_gamepad_settlement
            "&gamepad=" + detail::percent_encode(valid_or(gamepad_preset, &is_valid_gamepad_preset, "technical"));
 }
 
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kModelPresets);
-}
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_category(std::string_view category) {
-    return in_list(category, kModelCategories);
-}
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_phone_locale(std::string_view locale) {
-    return in_list(locale, kFourLocales);
-}
-bool ModelSavePhoneWorkspaceSnapshot::is_valid_phone_app(std::string_view app) { return in_list(app, kPhoneApps); }
-
-std::string ModelSavePhoneWorkspaceSnapshot::build_model_viewer_route() const {
-    std::string_view category = valid_or(model_category, &is_valid_category, "club-vehicles");
+std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
+    const std::string_view listed = group.model_category;
+    const bool known = std::find(std::begin(kModelViewerCategories), std::end(kModelViewerCategories), listed) !=
+                       std::end(kModelViewerCategories);
+    std::string_view category = known ? listed : "club-vehicles";
     if (category == "goalNets") category = "goal-nets";
     if (category == "clubVehicles") category = "club-vehicles";
-    const std::string_view model = model_id.empty() ? std::string_view("club-bus-luxury") : model_id;
-    const std::string_view view = model_view == "back" ? "back" : "front";
+    const std::string_view model = group.model_id.empty() ? std::string_view("club-bus-luxury") : group.model_id;
+    const std::string_view view = group.model_view == "back" ? "back" : "front";
     return "index.html#models?category=" + detail::percent_encode(category) +
            "&model=" + detail::percent_encode(model) + "&view=" + std::string(view);
 }
@@ -843,115 +551,35 @@ std::string MatchBroadcastOffsideWorkspaceSnapshot::build_match_broadcast_route(
            "&replay=" + detail::percent_encode(valid_or(replay_angle, &is_valid_replay_angle, "behindGoal"));
 }
 
-bool CareerOpsStaffTicketWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kCareerOpsPresets);
-}
-bool CareerOpsStaffTicketWorkspaceSnapshot::is_valid_dev_focus(std::string_view focus) {
-    return in_list(focus, kDevFocuses);
-}
-bool CareerOpsStaffTicketWorkspaceSnapshot::is_valid_training_focus(std::string_view focus) {
-    return in_list(focus, kOpsTrainingFocuses);
-}
-bool CareerOpsStaffTicketWorkspaceSnapshot::is_valid_refresh_mode(std::string_view mode) {
-    return in_list(mode, kRefreshModes);
-}
-
-std::string CareerOpsStaffTicketWorkspaceSnapshot::build_career_ops_route() const {
+std::string build_career_ops_route(const CareerOpsStaffTicketSessionConfig& held) {
     return "index.html#career?from=studio&focus=" +
-           detail::percent_encode(valid_or(dev_focus, &is_valid_dev_focus, "attack")) +
-           "&flFocus=" + detail::percent_encode(valid_or(training_focus, &is_valid_training_focus, "dribbling"));
+           detail::percent_encode(in_list(held.dev_focus, kCareerDevFocuses) ? held.dev_focus : "attack") +
+           "&flFocus=" +
+           detail::percent_encode(in_list(held.training_focus, kFlTrainingFocuses) ? held.training_focus : "dribbling");
 }
 
-bool PadTraceRealismWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kPadPresets);
-}
-bool PadTraceRealismWorkspaceSnapshot::is_valid_keyboard_mode(std::string_view mode) {
-    return in_list(mode, kKeyboardModes);
-}
-bool PadTraceRealismWorkspaceSnapshot::is_valid_trace_purpose(std::string_view purpose) {
-    return in_list(purpose, kTracePurposes);
-}
-bool PadTraceRealismWorkspaceSnapshot::is_valid_player_model(std::string_view model) {
-    return in_list(model, kPlayerModels);
-}
-
-std::string PadTraceRealismWorkspaceSnapshot::build_pad_trace_realism_route() const {
+std::string build_pad_trace_realism_route(const PadTraceRealismAuthorityConfig& held, const PadTraceShown& shown) {
     return "index.html#game?from=studio&kb=" +
-           detail::percent_encode(valid_or(keyboard_mode, &is_valid_keyboard_mode, "p2-full")) +
-           "&traceV=" + (trace_version == 1 ? "1" : "2") +
-           "&model=" + detail::percent_encode(valid_or(replay_player_model, &is_valid_player_model, "jov"));
+           detail::percent_encode(in_list(shown.keyboard_mode, kLocalKeyboardModes) ? shown.keyboard_mode : "p2-full") +
+           "&traceV=" + (held.trace_version == 1 ? "1" : "2") + "&model=" +
+           detail::percent_encode(in_list(shown.replay_player_model, kReplayPlayerModels) ? shown.replay_player_model
+                                                                                           : "jov");
 }
 
-bool MatchHandoffAuthWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kHandoffPresets);
-}
-bool MatchHandoffAuthWorkspaceSnapshot::is_valid_game_mode(std::string_view mode) {
-    return in_list(mode, kGameModes);
-}
-bool MatchHandoffAuthWorkspaceSnapshot::is_valid_handoff_mode(std::string_view mode) {
-    return in_list(mode, kHandoffModes);
-}
-bool MatchHandoffAuthWorkspaceSnapshot::is_valid_match_outcome(std::string_view outcome) {
-    return in_list(outcome, kMatchOutcomes);
-}
-bool MatchHandoffAuthWorkspaceSnapshot::is_valid_post_match_action(std::string_view action) {
-    return in_list(action, kPostMatchActions);
-}
-
-bool MatchHandoffAuthWorkspaceSnapshot::is_valid_mutation_path(std::string_view path) {
-    // The path is echoed to the web game as a request path on its own server: "//" would name another host,
-    // a backslash is read as a slash by browsers, and control bytes have no place in a path.
-    if (path.empty() || path.size() > 96 || path[0] != '/') return false;
-    if (path.size() > 1 && path[1] == '/') return false;
-    if (path.find("..") != std::string_view::npos) return false;
-    for (const char ch : path) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F || c == '\\') return false;
-    }
-    return true;
-}
-
-std::string MatchHandoffAuthWorkspaceSnapshot::build_match_handoff_auth_route() const {
-    const std::string_view page = handoff_mode == "training" ? "index.html#training" : "index.html#game";
+std::string build_match_handoff_auth_route(const MatchHandoffAuthDirectorConfig& held, const MatchHandoffAuthShown& shown) {
+    const std::string_view page = held.handoff_mode == "training" ? "index.html#training" : "index.html#game";
     return std::string(page) + "?from=studio&gameMode=" +
-           detail::percent_encode(valid_or(game_mode, &is_valid_game_mode, "Normal")) +
-           "&outcome=" + detail::percent_encode(valid_or(match_outcome, &is_valid_match_outcome, "completed")) +
-           "&gen=" + std::to_string(std::clamp(career_generation, 1, 9999));
+           detail::percent_encode(in_list(shown.game_mode, kMatchStatusGameModes) ? shown.game_mode : "Normal") +
+           "&outcome=" +
+           detail::percent_encode(in_list(held.match_outcome, kMatchOutcomes) ? held.match_outcome : "completed") +
+           "&gen=" + std::to_string(std::clamp(held.career_generation, 1, 9999));
 }
 
-bool WorkforceContractsWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kWorkforcePresets);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_department(std::string_view department) {
-    return in_list(department, kStaffDepartments);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_domain(std::string_view domain) {
-    return in_list(domain, kDomains);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_pay_period(std::string_view period) {
-    return in_list(period, kPayPeriods);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_position(std::string_view position) {
-    return in_list(position, kProcPositions);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_focus(std::string_view focus) {
-    return in_list(focus, kProcFocuses);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_offer_status(std::string_view status) {
-    return in_list(status, kOfferStatuses);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_squad_role(std::string_view role) {
-    return in_list(role, kSquadRoles);
-}
-bool WorkforceContractsWorkspaceSnapshot::is_valid_medical_status(std::string_view status) {
-    return in_list(status, kMedicalStatuses);
-}
-
-std::string WorkforceContractsWorkspaceSnapshot::build_workforce_contracts_route() const {
+std::string build_workforce_contracts_route(const WorkforceContractsConfig& held) {
     return "index.html#career?from=studio&dept=" +
-           detail::percent_encode(valid_or(staff_department, &is_valid_department, "technical")) +
-           "&pos=" + detail::percent_encode(valid_or(proc_position, &is_valid_position, "CF")) +
-           "&role=" + detail::percent_encode(valid_or(offer_squad_role, &is_valid_squad_role, "star"));
+           detail::percent_encode(in_list(held.department, kStaffDepartments) ? held.department : "technical") +
+           "&pos=" + detail::percent_encode(in_list(held.position, kProcPlayerPositions) ? held.position : "CF") +
+           "&role=" + detail::percent_encode(in_list(held.squad_role, kTransferSquadRoles) ? held.squad_role : "star");
 }
 
 bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -978,40 +606,43 @@ std::string AiV3DecisionAuditWorkspaceSnapshot::build_ai_v3_decision_audit_route
            "&cond=" + detail::percent_encode(valid_or(condition_grade, &is_valid_condition_grade, "B"));
 }
 
-bool WasmFfiGpfWorkspaceSnapshot::is_valid_preset(std::string_view preset) { return in_list(preset, kTeamAiPresets); }
-bool WasmFfiGpfWorkspaceSnapshot::is_valid_role(std::string_view role) { return in_list(role, kTeamAiRoles); }
-bool WasmFfiGpfWorkspaceSnapshot::is_valid_strategy_kind(std::string_view kind) {
-    return in_list(kind, kStrategyKinds);
+WasmFfiGpfTelemetryConfig wasm_ffi_gpf_workspace_default() {
+    // The scenario's own defaults are blank (the director starts on its first preset): a fresh workspace holds
+    // that preset, as the group holds it.
+    const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,
+                                           "CM", 18.0, 19.2, 0.85, 0.35};
+    return group_form(kWasmFfiGpfConfigFields, preset);
 }
 
-std::string WasmFfiGpfWorkspaceSnapshot::build_wasm_ffi_gpf_route() const {
-    return "index.html#game?from=studio&gpf=1&role=" + detail::percent_encode(valid_or(role, &is_valid_role, "CM")) +
-           "&strategy=" + detail::percent_encode(valid_or(strategy_kind, &is_valid_strategy_kind, "mid")) +
-           "&gfr=" + std::to_string(std::clamp(gfr_version, 1, 5));
+std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown) {
+    return "index.html#game?from=studio&gpf=1&role=" +
+           detail::percent_encode(in_list(held.role, kTeamAiRoles) ? held.role : "CM") + "&strategy=" +
+           detail::percent_encode(in_list(shown.strategy_kind, kTeamAiStrategyKinds) ? shown.strategy_kind : "mid") +
+           "&gfr=" + std::to_string(std::clamp(held.gfr_replay_version, 1, 5));
 }
 
 namespace detail {
 
 constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGroups[] = {
-    group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, morale_tutorial_clock::kRows>("moraleTutorialClock"),
-    group<&MatchControlFacilityLabWorkspaces::coach_coverage, coach_coverage::kRows>("coachCoverage"),
+    group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, kMoraleTutorialClockConfigFields>("moraleTutorialClock"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
     group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
-    group<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
     group<&MatchControlFacilityLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
     group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
-    group<&MatchControlFacilityLabWorkspaces::model_save_phone, model_save_phone::kRows>("modelSavePhone"),
+    group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
     group<&MatchControlFacilityLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
     group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
     group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
-    group<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, career_ops_staff_ticket::kRows>("careerOpsStaffTicket"),
-    group<&MatchControlFacilityLabWorkspaces::pad_trace_realism, pad_trace_realism::kRows>("padTraceRealism"),
-    group<&MatchControlFacilityLabWorkspaces::match_handoff_auth, match_handoff_auth::kRows>("matchHandoffAuth"),
-    group<&MatchControlFacilityLabWorkspaces::workforce_contracts, workforce_contracts::kRows>("workforceContracts"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::pad_trace_realism, kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::match_handoff_auth, kMatchHandoffAuthConfigFields, kMatchHandoffAuthShownFields>("matchHandoffAuth"),
+    group<&MatchControlFacilityLabWorkspaces::workforce_contracts, kWorkforceContractsConfigFields>("workforceContracts"),
     group<&MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, ai_v3_decision_audit::kRows>("aiV3DecisionAudit"),
-    group<&MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, wasm_ffi_gpf::kRows>("wasmFfiGpf"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, kWasmFfiGpfConfigFields, kWasmFfiGpfShownFields>("wasmFfiGpf"),
 };
 
 void write_match_control_facility_groups(json& document, const MatchControlFacilityLabWorkspaces& records) {

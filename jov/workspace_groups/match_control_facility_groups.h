@@ -1,7 +1,8 @@
 // Snapshot records of the match, control and facility labs and the writer and reader of their workspace groups. Every whole number
 // of these labs is cut toward zero (not rounded) before its clamp or mapping; every fraction takes its lower
 // bound when it lies beyond the float range. Each record carries static validators of its word fields and a
-// route builder giving the web game's relative address of its lab.
+// route builder giving the web game's relative address of its lab; a lab whose group holds its director's config
+// itself is read and written through the config's field table and has a free route builder.
 #pragma once
 
 #include <string>
@@ -9,59 +10,28 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/career_labs/workforce_contracts_config.h"
+#include "jov/rules/club/career_ops_config.h"
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/tactics/coach_coverage_config.h"
+#include "jov/rules/tactics/morale_tutorial_clock_config.h"
+#include "jov/rules/online/model_save_phone_config.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
+#include "jov/rules/match_physics/pad_trace_realism_config.h"
+#include "jov/rules/online/match_handoff_auth_config.h"
+#include "jov/rules/tactics/player_skill_set_piece_config.h"
 
 namespace quor::jov {
 
-/// Morale, tutorial and clock lab: the season's calendar, the match clock and the first-run tutorial.
-struct MoraleTutorialClockWorkspaceSnapshot {
-    int season = 1;
-    int week = 12;
-    std::string fixture_id = "lg-w12-cm-cv";
-    int match_length_minutes = 8;
-    bool second_half = false;
-    std::string match_state = "playing";
-    int tutorial_completed_count = 6;
-    std::string active_tutorial_step = "shot";
-    float input_deadzone = 0.18f;
-    float input_response_rate = 12.0f;
-    bool show_heavy_rain_puddles = true;
+/// The web game's address of the morale, tutorial and clock lab for its config as the group holds it
+/// (`group_form` of the config's table): the first-run tutorial with the sample club, whatever the config holds.
+std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig& group);
 
-    /// The allowed match length (4, 6, 8, 10 or 12 minutes) nearest to `minutes`, ties going to the shorter.
-    static int normalize_match_length(int minutes);
-    /// One of the 16 tutorial steps ("move", "shot", … "pressured_through_pass").
-    static bool is_valid_tutorial_step(std::string_view step);
-    /// The first-run tutorial with the sample club; the same whatever the record holds.
-    std::string build_tutorial_bootstrap_route() const;
-
-    bool operator==(const MoraleTutorialClockWorkspaceSnapshot&) const = default;
-};
-
-/// Coach coverage lab: the coach's profile, the side's tactics and the coverage audit's findings.
-struct CoachCoverageWorkspaceSnapshot {
-    std::string club_name{kSampleClubName};
-    std::string manager_name{kSampleManagerName};
-    std::string personality_slug = "press_maniac";
-    std::string defensive_style = "constant-pressure";
-    int defensive_depth = 64;
-    std::string build_up_play = "fast";
-    std::string chance_creation = "forward-runs";
-    bool narrow_attacking_width = false;
-    std::string ball_flight_model = "realistic";
-    int uniform_pattern = 0;
-    int coverage_violations = 0;
-
-    /// "balanced", "drop-back" or "constant-pressure".
-    static bool is_valid_defensive_style(std::string_view style);
-    /// "slow", "fast", "long-ball" or "balanced".
-    static bool is_valid_build_up(std::string_view build_up);
-    /// "balanced", "possession", "forward-runs" or "direct-passing".
-    static bool is_valid_chance_creation(std::string_view creation);
-    /// The squad screen's tactics v3 view with the ball flight model and the defensive depth.
-    std::string build_coach_coverage_route() const;
-
-    bool operator==(const CoachCoverageWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the coach coverage lab for its config as the group holds it (`group_form` of the
+/// config's table): the squad screen's tactics v3 view with the ball flight model ("engine", anything else
+/// "realistic") and the defensive depth held to 1..100.
+std::string build_coach_coverage_route(const CoachCoverageConfig& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -90,30 +60,10 @@ struct RealismReplayWorkspaceSnapshot {
     bool operator==(const RealismReplayWorkspaceSnapshot&) const = default;
 };
 
-/// Player skill and set-piece lab: the player archetype, role, position and ratings, and the routine.
-struct PlayerSkillSetPieceWorkspaceSnapshot {
-    std::string archetype_preset = "elite-striker";
-    std::string role = "FW";
-    std::string primary_position = "CF";
-    int overall = 87;
-    int dribbling_stat = 85;
-    int tight_possession_stat = 84;
-    int finishing_stat = 92;
-    int low_pass_stat = 78;
-    float touch_length_scale = 0.88f;
-    std::string active_routine = "free-kick-near";
-    std::string primary_taker_id = "p_20";
-    bool has_playstyle_plus = true;
-
-    /// "stopper-cb", "sweeper-gk", "elite-striker" or "tiki-taka-mid".
-    static bool is_valid_archetype_preset(std::string_view preset);
-    /// "penalty", "throw-in", "free-kick-near", "free-kick-long", "corner-left-attack" or "corner-right-attack".
-    static bool is_valid_routine_kind(std::string_view routine);
-    /// The squad screen at the routine and role (invalid ones giving "free-kick-near" and "FW").
-    std::string build_skill_setpiece_route() const;
-
-    bool operator==(const PlayerSkillSetPieceWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the player skill and set-piece lab for its config as the group holds it
+/// (`group_form` of the config's table): the squad screen at the routine and role (invalid ones giving
+/// "free-kick-near" and "FW").
+std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group);
 
 /// Goal net physics lab: the goal and net, the shot into it, the ball and pitch, the light and weather.
 struct GoalNetPhysicsWorkspaceSnapshot {
@@ -235,36 +185,10 @@ struct GamepadFriendlySettlementWorkspaceSnapshot {
     bool operator==(const GamepadFriendlySettlementWorkspaceSnapshot&) const = default;
 };
 
-/// Model viewer, save and phone lab: the model shown, the squad archive entry, the save envelope, the
-/// president's phone and the pre-match glyph.
-struct ModelSavePhoneWorkspaceSnapshot {
-    std::string preset_id = "luxury-bus-showcase";
-    std::string model_category = "clubVehicles";
-    std::string model_id = "club-bus-luxury";
-    std::string model_view = "front";
-    std::string squad_team_id{kSampleClubSquadId};
-    std::string squad_player_id = "p10";
-    std::string save_slot = "career";
-    int save_schema_version = 5;
-    bool backup_recovered = false;
-    std::string phone_locale = "tr";
-    std::string phone_app = "home";
-    std::string pre_match_glyph = "cross";
-
-    /// "luxury-bus-showcase", "save-backup-recovery", "president-phone-zh" or "match-player-back".
-    static bool is_valid_preset(std::string_view preset);
-    /// "players", "goalkeepers", "referees", "managers", "goals", "goalNets" or "clubVehicles".
-    static bool is_valid_category(std::string_view category);
-    /// "tr", "en", "es" or "zh".
-    static bool is_valid_phone_locale(std::string_view locale);
-    /// "home", "club", "staff", "store", "social", "stadium" or "notifications".
-    static bool is_valid_phone_app(std::string_view app);
-    /// The model viewer at the category (the two camel-case ones hyphenated, an invalid one giving
-    /// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front").
-    std::string build_model_viewer_route() const;
-
-    bool operator==(const ModelSavePhoneWorkspaceSnapshot&) const = default;
-};
+/// The model viewer at the category (the two camel-case ones hyphenated, one outside the list giving
+/// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front"), from the model viewer,
+/// save and phone lab's record as its group holds it.
+std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group);
 
 /// Player motor performance lab: locomotion, the capsule duel, the carried ball and the frame-time probe.
 struct PlayerMotorPerfWorkspaceSnapshot {
@@ -379,145 +303,6 @@ struct MatchBroadcastOffsideWorkspaceSnapshot {
     bool operator==(const MatchBroadcastOffsideWorkspaceSnapshot&) const = default;
 };
 
-/// Career operations, staff and ticket lab: staff impact, ticket pricing, the transfer clause and the session.
-struct CareerOpsStaffTicketWorkspaceSnapshot {
-    std::string preset_id = "champions-ticket-peak";
-    std::string dev_focus = "attack";
-    float role_fit = 1.12f;
-    float attack_strength_mult = 1.0295f;
-    int ticket_price = 9;
-    int recommended_ticket_price = 9;
-    int projected_attendance = 34200;
-    int projected_revenue = 307800;
-    int negotiation_round = 1;
-    int upfront_pct = 75;
-    std::string training_focus = "dribbling";
-    std::string refresh_mode = "reuse";
-
-    /// "champions-ticket-peak", "staff-specialist-attack", "transfer-round3-clause" or "fl-session-verify-retry".
-    static bool is_valid_preset(std::string_view preset);
-    /// "attack", "defense", "physical" or "goalkeeper".
-    static bool is_valid_dev_focus(std::string_view focus);
-    /// "dribbling", "finishing", "passing", "pace" or "stamina".
-    static bool is_valid_training_focus(std::string_view focus);
-    /// "reuse", "blocking" or "background".
-    static bool is_valid_refresh_mode(std::string_view mode);
-    /// The career screen with the development and training focus (invalid ones giving the defaults).
-    std::string build_career_ops_route() const;
-
-    bool operator==(const CareerOpsStaffTicketWorkspaceSnapshot&) const = default;
-};
-
-/// Pad, trace and realism lab: the local pad roster, the action trace, the realism score and replay authority.
-struct PadTraceRealismWorkspaceSnapshot {
-    std::string preset_id = "local-2p-split-watch";
-    bool second_seat_human = true;
-    std::string keyboard_mode = "p2-full";
-    bool pad_stalled = true;
-    int trace_version = 2;
-    std::string trace_purpose = "first_1v1";
-    int trace_shot_mask = 10;
-    bool aim_stick_valid = true;
-    float realism_score = 97.5f;
-    int replay_schema_version = 2;
-    std::string replay_player_model = "jov";
-    bool authority_valid = true;
-
-    /// "local-2p-split-watch", "fl-trace-v2-aimstick", "realism-v0-derby-benchmark" or
-    /// "replay-authority-v1-legacy".
-    static bool is_valid_preset(std::string_view preset);
-    /// "solo", "split" or "p2-full".
-    static bool is_valid_keyboard_mode(std::string_view mode);
-    /// "training", "first_1v1", "practice_1v1" or "weekly_objective".
-    static bool is_valid_trace_purpose(std::string_view purpose);
-    /// "fullbody" or "jov".
-    static bool is_valid_player_model(std::string_view model);
-    /// The live match with keyboard mode, trace version ("1" only for exactly 1) and replay player model.
-    std::string build_pad_trace_realism_route() const;
-
-    bool operator==(const PadTraceRealismWorkspaceSnapshot&) const = default;
-};
-
-/// Match hand-off and authority lab: the game mode, the hand-off, the finished match's counts and the career
-/// generation with the request that must respect it.
-struct MatchHandoffAuthWorkspaceSnapshot {
-    std::string preset_id = "fulltime-derby-events";
-    std::string game_mode = "Normal";
-    int clip_source = 1;
-    std::string handoff_mode = "match";
-    std::string match_outcome = "completed";
-    std::string post_match_action = "menu";
-    bool telemetry_valid = true;
-    int played_steps = 5400;
-    int game_duration_steps = 5400;
-    float final_fatigue = 0.32f;
-    int career_generation = 2;
-    bool has_career_id = true;
-    std::string mutation_path = "/api/online-career/match/start";
-    bool authority_valid = true;
-
-    /// "fulltime-derby-events", "career-gen-conflict-409", "online-career-live-auth" or "training-handoff-guard".
-    static bool is_valid_preset(std::string_view preset);
-    /// "Normal", "KickOff", "GoalKick", "FreeKick", "Corner", "ThrowIn" or "Penalty".
-    static bool is_valid_game_mode(std::string_view mode);
-    /// "match" or "training".
-    static bool is_valid_handoff_mode(std::string_view mode);
-    /// "completed" or "aborted".
-    static bool is_valid_match_outcome(std::string_view outcome);
-    /// "menu", "replay" or "team-selection".
-    static bool is_valid_post_match_action(std::string_view action);
-    /// A same-site path of 1..96 bytes: a leading "/" not followed by another "/", no "..", no backslash and
-    /// no control byte.
-    static bool is_valid_mutation_path(std::string_view path);
-    /// The live match (or training, for a training hand-off) with game mode, outcome and generation.
-    std::string build_match_handoff_auth_route() const;
-
-    bool operator==(const MatchHandoffAuthWorkspaceSnapshot&) const = default;
-};
-
-/// Workforce and contracts lab: the staff member, a generated player, a transfer offer and the contract.
-struct WorkforceContractsWorkspaceSnapshot {
-    std::string preset_id = "elite-transfer-signing";
-    std::string staff_department = "technical";
-    std::string staff_domain = "football";
-    std::string staff_pay_period = "annual";
-    float staff_effect_strength = 1.18f;
-    std::string proc_country_code = "tr";
-    std::string proc_position = "CF";
-    std::string proc_focus = "finishing";
-    std::string offer_status = "pending";
-    std::string offer_squad_role = "star";
-    std::string offer_medical_status = "passed";
-    int installment_interval_days = 30;
-    int contract_duration_years = 4;
-    float agent_career_success_rate = 78.5f;
-    int agent_reputation_delta = 4;
-    int injury_insurance_percent = 75;
-
-    /// "elite-transfer-signing", "youth-scout-procgen", "agent-clause-audit" or "workforce-medical-board".
-    static bool is_valid_preset(std::string_view preset);
-    /// "board", "medical", "technical", "operations", "recruitment" or "communications".
-    static bool is_valid_department(std::string_view department);
-    /// "football", "medical", "management", "operations" or "analysis".
-    static bool is_valid_domain(std::string_view domain);
-    /// "hourly", "daily", "weekly", "monthly" or "annual".
-    static bool is_valid_pay_period(std::string_view period);
-    /// One of the thirteen upper-case position codes ("GK" … "CF").
-    static bool is_valid_position(std::string_view position);
-    /// "pace", "physical", "technical", "finishing" or "defending".
-    static bool is_valid_focus(std::string_view focus);
-    /// "pending", "accepted", "rejected", "withdrawn" or "expired".
-    static bool is_valid_offer_status(std::string_view status);
-    /// "star", "important", "rotation" or "prospect".
-    static bool is_valid_squad_role(std::string_view role);
-    /// "passed", "conditional" or "failed".
-    static bool is_valid_medical_status(std::string_view status);
-    /// The career screen with department, position and squad role (invalid ones giving the defaults).
-    std::string build_workforce_contracts_route() const;
-
-    bool operator==(const WorkforceContractsWorkspaceSnapshot&) const = default;
-};
-
 /// AI v3 decision audit lab: the AI override, the kick context, the engine state contract, the player decision
 /// profile and the tactical plan adapter.
 struct AiV3DecisionAuditWorkspaceSnapshot {
@@ -561,59 +346,55 @@ struct AiV3DecisionAuditWorkspaceSnapshot {
     bool operator==(const AiV3DecisionAuditWorkspaceSnapshot&) const = default;
 };
 
-/// Team AI telemetry and strategy lab: the replay version, runners, the referee switches, movement timing, the
-/// player's role and the side's strategy with its lines.
-struct WasmFfiGpfWorkspaceSnapshot {
-    std::string preset_id = "v3-telemetry-full-ffi";
-    int gfr_version = 5;
-    int active_runner_count = 2;
-    bool offside_shadow_enabled = true;
-    bool exact_replay_restore = true;
-    float tired_factor = 0.2f;
-    float physical_velocity = 0.75f;
-    float max_velocity_mps = 7.9f;
-    float usual_time_ms = 1280.0f;
-    bool need_defend_move = true;
-    std::string role = "CM";
-    std::string strategy_kind = "mid";
-    float mindset = 0.5f;
-    float offside_trap_xm = 18.0f;
-    float compressed_xm = 17.6f;
-    float force_field_speed_mps = 3.33f;
+/// The team AI telemetry lab's record in a fresh workspace: its default preset as the group holds it.
+WasmFfiGpfTelemetryConfig wasm_ffi_gpf_workspace_default();
+/// The team AI telemetry lab's route: the live match's team AI view with the role, the strategy and the replay
+/// version, over the scenario and shown values as the group holds them (a role or strategy of no list gives "CM"
+/// or "mid", the version is held to 1..5).
+std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown);
 
-    /// "v3-telemetry-full-ffi", "gpf-sprint-intercept", "offside-trap-high-line" or "force-field-support-mid".
-    static bool is_valid_preset(std::string_view preset);
-    /// "GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM" or "CF".
-    static bool is_valid_role(std::string_view role);
-    /// "def", "mid" or "off".
-    static bool is_valid_strategy_kind(std::string_view kind);
-    /// The live match's team AI view with role, strategy (invalid ones giving the defaults) and replay version.
-    std::string build_wasm_ffi_gpf_route() const;
+/// The career operations lab's route: the career screen with the development and training focus, over the
+/// settings as the group holds them (a focus of no list gives the first).
+std::string build_career_ops_route(const CareerOpsStaffTicketSessionConfig& held);
 
-    bool operator==(const WasmFfiGpfWorkspaceSnapshot&) const = default;
-};
+/// The pad, trace and realism lab's route: the live match with the keyboard mode, the trace version ("1" only for
+/// exactly 1) and the replay's player model, over the settings and shown values as the group holds them (a mode or
+/// model of no list gives "p2-full" or "jov").
+std::string build_pad_trace_realism_route(const PadTraceRealismAuthorityConfig& held, const PadTraceShown& shown);
 
-/// The match, control and facility labs' records as the workspace holds them, one member per group.
+/// The workforce and contracts lab's route: the career screen with the department, the position and the squad
+/// role, over the settings as the group holds them (a word of no list gives "technical", "CF" or "star").
+std::string build_workforce_contracts_route(const WorkforceContractsConfig& held);
+
+/// The match hand-off and authority lab's route: the live match (or training, for a training hand-off) with
+/// the game mode, the outcome and the generation, over the settings and shown values as the group holds them
+/// (a game mode or outcome of no list gives the first, the generation is held to 1..9999).
+std::string build_match_handoff_auth_route(const MatchHandoffAuthDirectorConfig& held, const MatchHandoffAuthShown& shown);
+
+/// The match, control and facility labs' records as the workspace holds them, one member per group (a group of
+/// a lab whose settings record is its config holds two: the settings and what the lab shows of them).
 struct MatchControlFacilityLabWorkspaces {
-    MoraleTutorialClockWorkspaceSnapshot morale_tutorial_clock;
-    CoachCoverageWorkspaceSnapshot coach_coverage;
+    MoraleTutorialClockConfig morale_tutorial_clock;
+    CoachCoverageGroupRecord coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
-    PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
+    // Starts from the group's own defaults, the "elite-striker" player's stats (see the function).
+    PlayerSkillSetPieceGroupRecord player_skill_set_piece = fresh_player_skill_group_record();
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
     CameraEmblemLifeWorkspaceSnapshot camera_emblem_life;
     GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
-    ModelSavePhoneWorkspaceSnapshot model_save_phone;
+    ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
     FacilityMindFocusWorkspaceSnapshot facility_mind_focus;
     FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
-    CareerOpsStaffTicketWorkspaceSnapshot career_ops_staff_ticket;
-    PadTraceRealismWorkspaceSnapshot pad_trace_realism;
-    MatchHandoffAuthWorkspaceSnapshot match_handoff_auth;
-    WorkforceContractsWorkspaceSnapshot workforce_contracts;
+    ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;
+    ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;
+    ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth{
+        group_form(kMatchHandoffAuthConfigFields, MatchHandoffAuthDirectorConfig{}), {}};
+    WorkforceContractsConfig workforce_contracts = group_form(kWorkforceContractsConfigFields, WorkforceContractsConfig{});
     AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
-    WasmFfiGpfWorkspaceSnapshot wasm_ffi_gpf;
+    ConfigAndShown<WasmFfiGpfTelemetryConfig, WasmFfiGpfShown> wasm_ffi_gpf{wasm_ffi_gpf_workspace_default(), {}};
 
     bool operator==(const MatchControlFacilityLabWorkspaces&) const = default;
 };

@@ -14,141 +14,7 @@ namespace {
 
 using nlohmann::json;
 using namespace detail;
-using detail::one_of;
 
-bool is_choreo_key(std::string_view key) { return detail::is_identifier(key, 64); }
-bool is_draft_id(std::string_view id) { return detail::is_identifier(id, 48); }
-bool is_mesh_name(std::string_view name) { return detail::is_identifier(name, 48); }
-
-bool is_squad_position_code(std::string_view code) {
-    if (code.size() < 2 || code.size() > 3) return false;
-    return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-// The groups' field rows, fields in record order.
-
-namespace choreo_zavoni_menu_api {
-using R = ChoreoZavoniMenuApiWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("choreoKey", &R::choreo_key, word(&is_choreo_key)),
-    field("choreoVariantIndex", &R::choreo_variant_index, truncated(-1, 15)),
-    field("choreoBoneMode", &R::choreo_bone_mode, on_off()),
-    field("choreoAutoLoop", &R::choreo_auto_loop, on_off()),
-    field("zavoniLibraryMode", &R::zavoni_library_mode, word(&R::is_valid_zavoni_library_mode)),
-    field("zavoniCategory", &R::zavoni_category, word(&R::is_valid_zavoni_category)),
-    field("zavoniMirror", &R::zavoni_mirror, on_off()),
-    field("zavoniCelebrationPending", &R::zavoni_celebration_pending, on_off()),
-    field("menuScene", &R::menu_scene, word(&R::is_valid_menu_scene)),
-    field("menuTacticsTab", &R::menu_tactics_tab, word(&R::is_valid_menu_tactics_tab)),
-    field("menuClubId", &R::menu_club_id, whole_text(0, 32)),
-    field("menuClubName", &R::menu_club_name, whole_text(1, 64)),
-    field("menuDraftId", &R::menu_draft_id, word(&is_draft_id)),
-    field("careerApiAuthenticated", &R::career_api_authenticated, on_off()),
-    field("careerApiHttpStatus", &R::career_api_http_status, truncated_if(&R::is_valid_career_api_http_status)),
-    field("careerApiPerPage", &R::career_api_per_page, truncated(1, 100)),
-    field("careerApiSeverity", &R::career_api_severity, word(&R::is_valid_career_api_severity)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace choreo_zavoni_menu_api
-
-namespace figure_hub_builder_facilities {
-using R = FigureHubBuilderFacilitiesWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("figureMeshName", &R::figure_mesh_name, word(&is_mesh_name)),
-    field("figureGkArchetype", &R::figure_gk_archetype, word(&R::is_valid_gk_archetype)),
-    field("figureLoop", &R::figure_loop, on_off()),
-    field("hubCareerId", &R::hub_career_id, truncated(-1, 999999)),
-    field("hubRevision", &R::hub_revision, truncated(0, 99999)),
-    field("hubSeasonSyncState", &R::hub_season_sync_state, word(&R::is_valid_season_sync_state)),
-    field("hubStoredReceipts", &R::hub_stored_receipts, truncated(0, 96)),
-    field("builderOwnedCount", &R::builder_owned_count, truncated(0, 32)),
-    field("builderPrimaryKitIndex", &R::builder_primary_kit_index, truncated(0, 7)),
-    field("builderSecondaryKitIndex", &R::builder_secondary_kit_index, truncated(0, 7)),
-    field("builderNameErrorKind", &R::builder_name_error_kind, word(&R::is_valid_name_error_kind)),
-    field("facilitiesTargetId", &R::facilities_target_id, word(&R::is_valid_facility_id)),
-    field("facilitiesClubBudget", &R::facilities_club_budget, truncated(0, 9999999)),
-    field("facilitiesTerminationDue", &R::facilities_termination_due, truncated(0, 9999999)),
-    field("facilitiesVacancyDays", &R::facilities_vacancy_days, truncated(0, 90)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace figure_hub_builder_facilities
-
-namespace milestones_tactics_boot_probe {
-using R = MilestonesTacticsBootProbeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("flWeeklyDrillId", &R::fl_weekly_drill_id, word(&R::is_valid_weekly_drill)),
-    field("flMedicalTreatmentId", &R::fl_medical_treatment_id, word(&R::is_valid_medical_treatment)),
-    field("flFatiguePct", &R::fl_fatigue_pct, truncated(0, 100)),
-    field("flBalance", &R::fl_balance, truncated(0, 1000000)),
-    field("tacticsFormation", &R::tactics_formation, word(&R::is_valid_formation)),
-    field("tacticsDefensiveDepth", &R::tactics_defensive_depth, truncated(1, 100)),
-    field("tacticsPlayerStat", &R::tactics_player_stat, truncated(0, 99)),
-    field("tacticsOutOfPosition", &R::tactics_out_of_position, on_off()),
-    field("bootRouteMode", &R::boot_route_mode, word(&R::is_valid_boot_route_mode)),
-    field("bootDraftCorrupted", &R::boot_draft_corrupted, on_off()),
-    field("bootFramePerfFrames", &R::boot_frame_perf_frames, truncated(128, 7200)),
-    field("probeRosterMismatches", &R::probe_roster_mismatches, truncated(0, 16)),
-    field("probeCadenceTicks", &R::probe_cadence_ticks, truncated(0, 100000)),
-    field("probeInspectFov", &R::probe_inspect_fov, signed_fraction(10.0f, 90.0f)),
-    field("probeRainIntensity", &R::probe_rain_intensity, signed_fraction(0.0f, 2.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace milestones_tactics_boot_probe
-
-namespace phone_squads_settings_locker {
-using R = PhoneSquadsSettingsLockerWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("phoneLocale", &R::phone_locale, word(&R::is_valid_phone_locale)),
-    field("phoneActiveApp", &R::phone_active_app, word(&R::is_valid_phone_app)),
-    field("phoneUnread", &R::phone_unread, truncated(0, 999)),
-    field("phoneSocialAvailable", &R::phone_social_available, on_off()),
-    field("squadsTacticalIdentity", &R::squads_tactical_identity, word(&R::is_valid_tactical_identity)),
-    field("squadsPlayerPosition", &R::squads_player_position, word(&is_squad_position_code)),
-    field("squadsPlayerOvr", &R::squads_player_ovr, truncated(40, 99)),
-    field("squadsViewMode", &R::squads_view_mode, word(&R::is_valid_view_mode)),
-    field("settingsHomeShirtHex", &R::settings_home_shirt_hex, hex_color_lowered()),
-    field("settingsHomeShortsHex", &R::settings_home_shorts_hex, hex_color_lowered()),
-    field("settingsPaletteChanged", &R::settings_palette_changed, on_off()),
-    field("settingsOfflineAi", &R::settings_offline_ai, on_off()),
-    field("lockerTeamChemistry", &R::locker_team_chemistry, truncated(0, 100)),
-    field("lockerCoachTrust", &R::locker_coach_trust, truncated(0, 100)),
-    field("lockerTeammateId", &R::locker_teammate_id, word(&R::is_valid_teammate_id)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace phone_squads_settings_locker
-
-namespace contract_hair_launch_penalty {
-using R = ContractHairLaunchPenaltyWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("contractSquadRole", &R::contract_squad_role, word(&R::is_valid_squad_role)),
-    field("contractWeeklyWage", &R::contract_weekly_wage, truncated(0, 500000)),
-    field("contractDurationYears", &R::contract_duration_years, truncated(1, 5)),
-    field("contractFreeAgent", &R::contract_free_agent, on_off()),
-    field("hairBaseMode", &R::hair_base_mode, word(&R::is_valid_hair_base)),
-    field("hairActiveTool", &R::hair_active_tool, word(&R::is_valid_hair_tool)),
-    field("hairBrushPx", &R::hair_brush_px, truncated(6, 48)),
-    field("hairPartCount", &R::hair_part_count, truncated(0, 64)),
-    field("launchNativeLab", &R::launch_native_lab, word(&R::is_valid_native_lab)),
-    field("launchSideSelectMode", &R::launch_side_select_mode, word(&R::is_valid_side_select_mode)),
-    field("launchOnlineCareerLive", &R::launch_online_career_live, on_off()),
-    field("launchFlAuthority", &R::launch_fl_authority, on_off()),
-    field("penaltyRole", &R::penalty_role, word(&R::is_valid_penalty_role)),
-    field("penaltyPlayerScore", &R::penalty_player_score, truncated(0, 20)),
-    field("penaltyOpponentScore", &R::penalty_opponent_score, truncated(0, 20)),
-    field("penaltySuddenDeath", &R::penalty_sudden_death, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace contract_hair_launch_penalty
-
-/// The value when valid, else the fallback, as it is (every candidate is a fixed word).
-std::string_view menu_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return valid(value) ? std::string_view(value) : fallback;
-}
 
 /// The value when it is one of the words, else the fallback, as it is (every candidate is a fixed word).
 std::string menu_route_word(const std::string& value, std::span<const std::string_view> words,
@@ -156,9 +22,10 @@ std::string menu_route_word(const std::string& value, std::span<const std::strin
     return std::string(std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback);
 }
 
-/// The value when valid, else the fallback, percent-encoded.
-std::string menu_route_value(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode(menu_route_word(value, valid, fallback));
+/// The value when it is one of the words, else the fallback, percent-encoded.
+std::string menu_route_value(const std::string& value, std::span<const std::string_view> words,
+                             std::string_view fallback) {
+    return detail::percent_encode(menu_route_word(value, words, fallback));
 }
 
 std::string menu_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
@@ -167,181 +34,83 @@ std::string menu_route_number(int value, int lo, int hi) { return std::to_string
 
 // --- choreography, Zavoni, menu and career API -------------------------------------------------------------
 
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft",
-                       "sliding-probe-street-408-timeout", "setpieces-online-422-rejected"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_zavoni_library_mode(std::string_view mode) {
-    return one_of(mode, {"zavoni", "running", "sliding", "falls", "reactions", "kicks", "setpieces"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_zavoni_category(std::string_view category) {
-    return one_of(category, {"locomotion", "ball", "goalkeeper", "celebration", "sliding", "tackle-fall",
-                             "tackle-reaction", "other"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_menu_scene(std::string_view scene) {
-    return one_of(scene, {"standard", "home", "league", "cup", "nations", "street", "online-friendly", "penalty",
-                          "training", "gamepad", "graphics", "audio"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_menu_tactics_tab(std::string_view tab) {
-    return one_of(tab, {"match", "lineup", "tactics", "environment"});
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_career_api_http_status(int status) {
-    for (const int allowed : {200, 401, 408, 422, 500, 503})
-        if (status == allowed) return true;
-    return false;
-}
-bool ChoreoZavoniMenuApiWorkspaceSnapshot::is_valid_career_api_severity(std::string_view severity) {
-    return one_of(severity, {"info", "success", "warning", "danger"});
-}
-std::string ChoreoZavoniMenuApiWorkspaceSnapshot::build_choreo_zavoni_menu_api_route() const {
-    if (preset_id == "setpieces-online-422-rejected")
-        return "index.html#career-notifications?from=studio&czma=1&perPage=" + menu_route_number(career_api_per_page, 1, 100);
-    if (preset_id == "choreo-freekick-zavoni-menu-ok")
+std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& group) {
+    const ChoreoZavoniMenuApiConfig& g = group;
+    if (g.preset_id == "setpieces-online-422-rejected")
+        return "index.html#career-notifications?from=studio&czma=1&perPage=" + menu_route_number(g.career_api_per_page, 1, 100);
+    if (g.preset_id == "choreo-freekick-zavoni-menu-ok")
         return "choreoedit.html?from=studio&czma=1&choreo=" +
-               menu_route_value(choreo_key, &is_choreo_key, "ball_place_freekick") +
-               "&bone=" + (choreo_bone_mode ? "1" : "0");
-    return "index.html#menu?from=studio&czma=1&scene=" + menu_route_value(menu_scene, &is_valid_menu_scene, "standard") +
-           "&tab=" + menu_route_value(menu_tactics_tab, &is_valid_menu_tactics_tab, "lineup") +
-           "&zavoni=" + menu_route_value(zavoni_library_mode, &is_valid_zavoni_library_mode, "zavoni");
+               detail::percent_encode(detail::is_identifier(g.choreo_key, 64) ? std::string_view(g.choreo_key)
+                                                                                : "ball_place_freekick") +
+               "&bone=" + (g.choreo_bone_mode ? "1" : "0");
+    return "index.html#menu?from=studio&czma=1&scene=" + menu_route_value(g.menu.scene, kMenuScenes, "standard") +
+           "&tab=" + menu_route_value(g.menu.tactics_tab, kMenuTacticsTabs, "lineup") +
+           "&zavoni=" + menu_route_value(g.zavoni_library_mode, kZavoniLibraryModes, "zavoni");
 }
 
 // --- figure, hub, builder and facilities -------------------------------------------------------------------
 
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"figure-dive-hub-builder-ok", "figure-gk-mirror-kit-clash", "figure-one-on-one-builder-cap32",
-                       "figure-boots-local-hub-place-only"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_gk_archetype(std::string_view archetype) {
-    return one_of(archetype, {"none", "dive", "spread", "smother", "kick_save", "high_parry", "central_block",
-                              "penalty_center"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_season_sync_state(std::string_view state) {
-    return one_of(state, {"ready", "sync_failed", "not_advanced", "schedule_incomplete"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_name_error_kind(std::string_view kind) {
-    return one_of(kind, {"none", "forbidden", "place_only", "exact_taken", "similar_taken"});
-}
-bool FigureHubBuilderFacilitiesWorkspaceSnapshot::is_valid_facility_id(std::string_view id) {
-    return one_of(id, {"stadium", "training-ground", "gym", "doctor", "coach", "gk-coach", "def-coach", "atk-coach",
-                       "talent-scout", "cleaner", "tv", "console"});
-}
-std::string FigureHubBuilderFacilitiesWorkspaceSnapshot::build_figure_hub_builder_facilities_route() const {
-    if (preset_id == "figure-gk-mirror-kit-clash")
-        return "character-studio.html?from=studio&fhbf=1&gk=" +
-               menu_route_value(figure_gk_archetype, &is_valid_gk_archetype, "dive");
-    if (preset_id == "figure-boots-local-hub-place-only")
+std::string build_figure_hub_builder_facilities_route(const FigureHubBuilderFacilitiesConfig& group) {
+    const FigureHubBuilderFacilitiesConfig& g = group;
+    if (g.preset_id == "figure-gk-mirror-kit-clash")
+        return "character-studio.html?from=studio&fhbf=1&gk=" + menu_route_value(g.gk_archetype, kFigureGkArchetypes, "dive");
+    if (g.preset_id == "figure-boots-local-hub-place-only")
         return "index.html#career-club?from=studio&fhbf=1&facility=" +
-               menu_route_value(facilities_target_id, &is_valid_facility_id, "stadium");
-    if (preset_id == "figure-one-on-one-builder-cap32")
-        return "index.html#career-builder?from=studio&fhbf=1&owned=" + menu_route_number(builder_owned_count, 0, 32);
-    return "index.html#career?from=studio&fhbf=1&rev=" + menu_route_number(hub_revision, 0, 99999) +
-           "&receipts=" + menu_route_number(hub_stored_receipts, 0, 96);
+               menu_route_value(g.facilities_target_id, kFacilityIds, "stadium");
+    if (g.preset_id == "figure-one-on-one-builder-cap32")
+        return "index.html#career-builder?from=studio&fhbf=1&owned=" + menu_route_number(g.builder_owned_count, 0, 32);
+    return "index.html#career?from=studio&fhbf=1&rev=" + menu_route_number(g.hub_revision, 0, 99999) +
+           "&receipts=" + menu_route_number(g.hub_stored_receipts, 0, 96);
 }
 
 // --- milestones, tactics, boot and probe -------------------------------------------------------------------
 
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"fl-drill-tactics-boot-ok", "fl-hyperbaric-oop-penalty", "fl-reload-fence-draft-corrupt",
-                       "tactics-transient-rain-probe"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_weekly_drill(std::string_view drill) {
-    return one_of(drill, {"drill_rondo", "drill_slalom", "drill_aerial", "drill_freekick"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_medical_treatment(std::string_view treatment) {
-    return one_of(treatment,
-                  {"ice_bath", "sports_massage", "physio_therapy", "nutrition_diet", "hyperbaric_chamber"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "5-3-2"});
-}
-bool MilestonesTacticsBootProbeWorkspaceSnapshot::is_valid_boot_route_mode(std::string_view mode) {
-    return one_of(mode, {"game", "menu", "training", "fl_recovery"});
-}
-std::string MilestonesTacticsBootProbeWorkspaceSnapshot::build_milestones_tactics_boot_probe_route() const {
-    const std::string formation = menu_route_value(tactics_formation, &is_valid_formation, "4-3-3");
-    if (boot_route_mode == "fl_recovery")
+std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBootProbeConfig& group) {
+    const MilestonesTacticsBootProbeConfig& g = group;
+    const std::string formation = menu_route_value(g.formation, kTacticsFormations, "4-3-3");
+    if (g.route_mode == "fl_recovery")
         return "index.html#football-life?view=development&mtbp=1&drill=" +
-               menu_route_value(fl_weekly_drill_id, &is_valid_weekly_drill, "drill_freekick");
-    if (boot_route_mode == "training")
-        return "index.html#training?from=studio&mtbp=1&frames=" + menu_route_number(boot_frame_perf_frames, 128, 7200);
-    if (boot_route_mode == "menu") return "index.html#menu?from=studio&mtbp=1&formation=" + formation;
+               menu_route_value(g.weekly_drill_id, kWeeklyDrillIds, "drill_freekick");
+    if (g.route_mode == "training")
+        return "index.html#training?from=studio&mtbp=1&frames=" + menu_route_number(g.frame_perf_frames, 128, 7200);
+    if (g.route_mode == "menu") return "index.html#menu?from=studio&mtbp=1&formation=" + formation;
     return "index.html#game?from=studio&mtbp=1&formation=" + formation +
-           "&cadence=" + menu_route_number(probe_cadence_ticks, 0, 100000);
+           "&cadence=" + menu_route_number(g.cadence_ticks, 0, 100000);
 }
 
 // --- phone, squads, settings and locker --------------------------------------------------------------------
 
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"phone-squads-settings-locker-ok", "phone-badge99-kit-clash-blocked",
-                       "all-white-classic-auto-third-kit", "locker-risk-pep-talk-es-phone"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_phone_locale(std::string_view locale) {
-    return one_of(locale, {"tr", "en", "es", "zh"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_phone_app(std::string_view app) {
-    return one_of(app, {"home", "club", "staff", "store", "social", "stadium", "notifications"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_tactical_identity(std::string_view identity) {
-    return one_of(identity, {"balanced", "pressing", "possession", "counter", "direct"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_view_mode(std::string_view mode) {
-    return one_of(mode, {"list", "pitch"});
-}
-bool PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_teammate_id(std::string_view id) {
-    return one_of(id, {"winger_ostav", "playmaker_lirbo", "captain_tessun", "keeper_quendo"});
-}
-std::string PhoneSquadsSettingsLockerWorkspaceSnapshot::build_phone_squads_settings_locker_route() const {
-    if (preset_id == "locker-risk-pep-talk-es-phone")
-        return "index.html#football-life?view=locker&pssl=1&chem=" + menu_route_number(locker_team_chemistry, 0, 100);
-    if (preset_id == "all-white-classic-auto-third-kit")
-        return "index.html#team-facility?from=studio&pssl=1&app=" +
-               std::string(menu_route_word(phone_active_app, &is_valid_phone_app, "home"));
-    if (preset_id == "phone-badge99-kit-clash-blocked")
+std::string build_phone_squads_settings_locker_route(const PhoneSquadsSettingsLockerConfig& group) {
+    const PhoneSquadsSettingsLockerConfig& g = group;
+    if (g.preset_id == "locker-risk-pep-talk-es-phone")
+        return "index.html#football-life?view=locker&pssl=1&chem=" + menu_route_number(g.team_chemistry, 0, 100);
+    if (g.preset_id == "all-white-classic-auto-third-kit")
+        return "index.html#team-facility?from=studio&pssl=1&app=" + menu_route_word(g.phone_active_app, kPresidentPhoneApps, "home");
+    if (g.preset_id == "phone-badge99-kit-clash-blocked")
         return "index.html#career-settings?from=studio&pssl=1&locale=" +
-               std::string(menu_route_word(phone_locale, &is_valid_phone_locale, "tr"));
+               menu_route_word(g.phone_locale, kPhoneLocales, "tr");
     return "index.html#career-opponents?from=studio&pssl=1&identity=" +
-           std::string(menu_route_word(squads_tactical_identity, &is_valid_tactical_identity, "pressing")) +
-           "&view=" + std::string(menu_route_word(squads_view_mode, &is_valid_view_mode, "pitch"));
+           menu_route_word(g.squads.tactical_identity, kTacticalIdentities, "pressing") +
+           "&view=" + menu_route_word(g.squads.view_mode, kSquadViewModes, "pitch");
 }
 
 // --- contract, hair, launch and penalty --------------------------------------------------------------------
 
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"contract-hair-launch-penalty-ok", "contract-rejected-hair-strip-versus-blocked",
-                       "contract-review-online-live-sudden-death", "free-agent-hair-clear-route-recover-watch-only"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_squad_role(std::string_view role) {
-    return one_of(role, {"star", "important", "prospect", "rotation"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_hair_base(std::string_view base) {
-    return one_of(base, {"short", "bald"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_hair_tool(std::string_view tool) {
-    return one_of(tool, {"box", "cone", "disc", "paint", "erase", "strip", "sphere", "cylinder", "removePart"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_native_lab(std::string_view lab) {
-    return one_of(lab, {"none", "kit", "setpiece", "gk-press", "role-profile", "tactical-phase"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_side_select_mode(std::string_view mode) {
-    return one_of(mode, {"none", "free", "versus"});
-}
-bool ContractHairLaunchPenaltyWorkspaceSnapshot::is_valid_penalty_role(std::string_view role) {
-    return one_of(role, {"kick", "save"});
-}
-std::string ContractHairLaunchPenaltyWorkspaceSnapshot::build_contract_hair_launch_penalty_route() const {
-    if (preset_id == "contract-review-online-live-sudden-death")
+std::string build_contract_hair_launch_penalty_route(const ContractHairLaunchPenaltyConfig& group) {
+    const ContractHairLaunchPenaltyConfig& g = group;
+    if (g.preset_id == "contract-review-online-live-sudden-death")
         return std::string("index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=") +
-               (penalty_sudden_death ? "1" : "0");
-    if (preset_id == "free-agent-hair-clear-route-recover-watch-only")
+               (g.sudden_death ? "1" : "0");
+    if (g.preset_id == "free-agent-hair-clear-route-recover-watch-only")
         return "character-studio.html?from=studio&chlp=1&hairTool=" +
-               std::string(menu_route_word(hair_active_tool, &is_valid_hair_tool, "paint")) +
-               "&brush=" + menu_route_number(hair_brush_px, 6, 48);
-    if (preset_id == "contract-rejected-hair-strip-versus-blocked")
+               menu_route_word(g.hair.active_tool, kHairTools, "paint") +
+               "&brush=" + menu_route_number(g.hair.brush_px, 6, 48);
+    if (g.preset_id == "contract-rejected-hair-strip-versus-blocked")
         return "index.html#career-transfers?from=studio&chlp=1&role=" +
-               std::string(menu_route_word(contract_squad_role, &is_valid_squad_role, "star"));
+               menu_route_word(g.squad_role, kContractSquadRoles, "star");
     return "index.html#game?from=studio&chlp=1&sides=" +
-           std::string(menu_route_word(launch_side_select_mode, &is_valid_side_select_mode, "free")) +
-           "&lab=" + std::string(menu_route_word(launch_native_lab, &is_valid_native_lab, "none"));
+           menu_route_word(g.launch.side_select_mode, kSideSelectModes, "free") +
+           "&lab=" + menu_route_word(g.launch.native_lab, kLaunchNativeLabs, "none");
 }
 
 // --- trophies, finances, friendly and media ----------------------------------------------------------------
@@ -387,11 +156,11 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 namespace detail {
 
 constexpr GroupEntry<MenuHubClubScreenLabWorkspaces> kMenuHubClubScreenGroups[] = {
-    group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, choreo_zavoni_menu_api::kRows>("choreoZavoniMenuApi"),
-    group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, figure_hub_builder_facilities::kRows>("figureHubBuilderFacilities"),
-    group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, milestones_tactics_boot_probe::kRows>("milestonesTacticsBootProbe"),
-    group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, phone_squads_settings_locker::kRows>("phoneSquadsSettingsLocker"),
-    group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, contract_hair_launch_penalty::kRows>("contractHairLaunchPenalty"),
+    group<&MenuHubClubScreenLabWorkspaces::choreo_zavoni_menu_api, kChoreoZavoniMenuApiConfigFields>("choreoZavoniMenuApi"),
+    group<&MenuHubClubScreenLabWorkspaces::figure_hub_builder_facilities, kFigureHubBuilderFacilitiesConfigFields>("figureHubBuilderFacilities"),
+    group<&MenuHubClubScreenLabWorkspaces::milestones_tactics_boot_probe, kMilestonesTacticsBootProbeConfigFields>("milestonesTacticsBootProbe"),
+    group<&MenuHubClubScreenLabWorkspaces::phone_squads_settings_locker, kPhoneSquadsSettingsLockerConfigFields>("phoneSquadsSettingsLocker"),
+    group<&MenuHubClubScreenLabWorkspaces::contract_hair_launch_penalty, kContractHairLaunchPenaltyConfigFields>("contractHairLaunchPenalty"),
     group<&MenuHubClubScreenLabWorkspaces::trophies_finances_friendly_media, kTrophiesFinancesFriendlyMediaConfigFields>("trophiesFinancesFriendlyMedia"),
     group<&MenuHubClubScreenLabWorkspaces::cup_replay_bridge_choreo, kCupReplayBridgeChoreoConfigFields>("cupReplayBridgeChoreo"),
 };

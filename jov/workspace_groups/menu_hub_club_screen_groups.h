@@ -1,8 +1,8 @@
 // Records of the seven menu, hub and club-screen labs and their workspace groups. Whole numbers are cut toward
 // zero before their clamp or set test; the two fractions of these labs are held to their range with an infinity
-// going to the bound of its sign. Five labs keep a snapshot record of their own, with static validators and a
-// route builder giving the web game's relative address of its lab; the trophies and the cup labs hold their
-// director's config itself, read and written through the config's field table, with free route builders.
+// going to the bound of its sign. A lab with a snapshot record of its own has static validators and a route
+// builder giving the web game's relative address of its lab; the others hold their director's config itself,
+// read and written through the config's field table, with free route builders.
 #pragma once
 
 #include <string>
@@ -10,169 +10,48 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_config.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_config.h"
 
 namespace quor::jov {
 
-/// Choreography editor, Zavoni rig library, main menu and career API lab.
-struct ChoreoZavoniMenuApiWorkspaceSnapshot {
-    std::string preset_id = "choreo-freekick-zavoni-menu-ok";
-    std::string choreo_key = "ball_place_freekick";
-    int choreo_variant_index = -1;
-    bool choreo_bone_mode = false;
-    bool choreo_auto_loop = true;
-    std::string zavoni_library_mode = "zavoni";
-    std::string zavoni_category = "locomotion";
-    bool zavoni_mirror = false;
-    bool zavoni_celebration_pending = false;
-    std::string menu_scene = "standard";
-    std::string menu_tactics_tab = "lineup";
-    std::string menu_club_id = "42";
-    std::string menu_club_name = "Castelmar";
-    std::string menu_draft_id = "match-01";
-    bool career_api_authenticated = true;
-    int career_api_http_status = 200;
-    int career_api_per_page = 25;
-    std::string career_api_severity = "success";
+/// The web game's address of the choreography, Zavoni, menu and career API lab for its config as the group holds
+/// it (`group_form` of the config's table): the notifications page, the choreography editor or the menu, chosen by
+/// the preset; a value outside what the group accepts gives the page's default.
+std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& group);
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_zavoni_library_mode(std::string_view mode);
-    static bool is_valid_zavoni_category(std::string_view category);
-    static bool is_valid_menu_scene(std::string_view scene);
-    static bool is_valid_menu_tactics_tab(std::string_view tab);
-    static bool is_valid_career_api_http_status(int status);
-    static bool is_valid_career_api_severity(std::string_view severity);
-    /// The notifications page, the choreography editor or the menu, chosen by the preset.
-    std::string build_choreo_zavoni_menu_api_route() const;
+/// The web game's address of the figure, hub, builder and facilities lab for its config as the group holds it
+/// (`group_form` of the config's table): the character studio, the club, the builder or the career hub page, chosen
+/// by the preset; a value outside what the group accepts gives the page's default.
+std::string build_figure_hub_builder_facilities_route(const FigureHubBuilderFacilitiesConfig& group);
 
-    bool operator==(const ChoreoZavoniMenuApiWorkspaceSnapshot&) const = default;
-};
+/// The figure lab's record as a fresh document holds it: the default config, but with the termination due of
+/// 12500 the group has always started from (the default preset's is 200000, the facilities summary's figure).
+inline FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities_document_default() {
+    FigureHubBuilderFacilitiesConfig record;
+    record.facilities_termination_due = 12500;
+    return record;
+}
 
-/// Character studio figure, career hub, squad builder and club facilities lab.
-struct FigureHubBuilderFacilitiesWorkspaceSnapshot {
-    std::string preset_id = "figure-dive-hub-builder-ok";
-    std::string figure_mesh_name = "ch38_shirt";
-    std::string figure_gk_archetype = "dive";
-    bool figure_loop = true;
-    int hub_career_id = 42;
-    int hub_revision = 7;
-    std::string hub_season_sync_state = "ready";
-    int hub_stored_receipts = 18;
-    int builder_owned_count = 18;
-    int builder_primary_kit_index = 0;
-    int builder_secondary_kit_index = 2;
-    std::string builder_name_error_kind = "none";
-    std::string facilities_target_id = "stadium";
-    int facilities_club_budget = 50000;
-    int facilities_termination_due = 12500;
-    int facilities_vacancy_days = 6;
+/// The web game's address of the milestones, tactics, boot and probe lab for its config as the group holds it
+/// (`group_form` of the config's table): the page the boot route mode names (the preset plays no part); a value
+/// outside what the group accepts gives the page's default.
+std::string build_milestones_tactics_boot_probe_route(const MilestonesTacticsBootProbeConfig& group);
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_gk_archetype(std::string_view archetype);
-    static bool is_valid_season_sync_state(std::string_view state);
-    static bool is_valid_name_error_kind(std::string_view kind);
-    static bool is_valid_facility_id(std::string_view id);
-    /// The character studio, the club, the builder or the career hub page, chosen by the preset.
-    std::string build_figure_hub_builder_facilities_route() const;
+/// The web game's address of the phone, squads, settings and locker lab for its config as the group holds it
+/// (`group_form` of the config's table): the locker, facility, settings or opponents page, chosen by the preset; a
+/// value outside what the group accepts gives the page's default.
+std::string build_phone_squads_settings_locker_route(const PhoneSquadsSettingsLockerConfig& group);
 
-    bool operator==(const FigureHubBuilderFacilitiesWorkspaceSnapshot&) const = default;
-};
-
-/// Life-mode milestones, tactics overlay, main boot and probes lab.
-struct MilestonesTacticsBootProbeWorkspaceSnapshot {
-    std::string preset_id = "fl-drill-tactics-boot-ok";
-    std::string fl_weekly_drill_id = "drill_freekick";
-    std::string fl_medical_treatment_id = "ice_bath";
-    int fl_fatigue_pct = 28;
-    int fl_balance = 450;
-    std::string tactics_formation = "4-3-3";
-    int tactics_defensive_depth = 71;
-    int tactics_player_stat = 82;
-    bool tactics_out_of_position = false;
-    std::string boot_route_mode = "game";
-    bool boot_draft_corrupted = false;
-    int boot_frame_perf_frames = 1200;
-    int probe_roster_mismatches = 0;
-    int probe_cadence_ticks = 120;
-    float probe_inspect_fov = 45.0f;
-    float probe_rain_intensity = 0.0f;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_weekly_drill(std::string_view drill);
-    static bool is_valid_medical_treatment(std::string_view treatment);
-    static bool is_valid_formation(std::string_view formation);
-    static bool is_valid_boot_route_mode(std::string_view mode);
-    /// The page the boot route mode names (the preset plays no part).
-    std::string build_milestones_tactics_boot_probe_route() const;
-
-    bool operator==(const MilestonesTacticsBootProbeWorkspaceSnapshot&) const = default;
-};
-
-/// President's phone, opponent squads, career settings and locker room lab.
-struct PhoneSquadsSettingsLockerWorkspaceSnapshot {
-    std::string preset_id = "phone-squads-settings-locker-ok";
-    std::string phone_locale = "tr";
-    std::string phone_active_app = "home";
-    int phone_unread = 12;
-    bool phone_social_available = true;
-    std::string squads_tactical_identity = "pressing";
-    std::string squads_player_position = "CF";
-    int squads_player_ovr = 82;
-    std::string squads_view_mode = "pitch";
-    std::string settings_home_shirt_hex = "#1e3a8a";
-    std::string settings_home_shorts_hex = "#ffffff";
-    bool settings_palette_changed = false;
-    bool settings_offline_ai = false;
-    int locker_team_chemistry = 84;
-    int locker_coach_trust = 92;
-    std::string locker_teammate_id = "captain_tessun";
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_phone_locale(std::string_view locale);
-    static bool is_valid_phone_app(std::string_view app);
-    static bool is_valid_tactical_identity(std::string_view identity);
-    static bool is_valid_view_mode(std::string_view mode);
-    /// "winger_ostav", "playmaker_lirbo", "captain_tessun" or "keeper_quendo".
-    static bool is_valid_teammate_id(std::string_view id);
-    /// The locker, facility, settings or opponents page, chosen by the preset.
-    std::string build_phone_squads_settings_locker_route() const;
-
-    bool operator==(const PhoneSquadsSettingsLockerWorkspaceSnapshot&) const = default;
-};
-
-/// Contract offer, hair editor, match launch and console penalty lab.
-struct ContractHairLaunchPenaltyWorkspaceSnapshot {
-    std::string preset_id = "contract-hair-launch-penalty-ok";
-    std::string contract_squad_role = "star";
-    int contract_weekly_wage = 14000;
-    int contract_duration_years = 3;
-    bool contract_free_agent = false;
-    std::string hair_base_mode = "bald";
-    std::string hair_active_tool = "paint";
-    int hair_brush_px = 18;
-    int hair_part_count = 3;
-    std::string launch_native_lab = "none";
-    std::string launch_side_select_mode = "free";
-    bool launch_online_career_live = false;
-    bool launch_fl_authority = false;
-    std::string penalty_role = "kick";
-    int penalty_player_score = 2;
-    int penalty_opponent_score = 1;
-    bool penalty_sudden_death = false;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_squad_role(std::string_view role);
-    static bool is_valid_hair_base(std::string_view base);
-    static bool is_valid_hair_tool(std::string_view tool);
-    static bool is_valid_native_lab(std::string_view lab);
-    static bool is_valid_side_select_mode(std::string_view mode);
-    static bool is_valid_penalty_role(std::string_view role);
-    /// The penalty mini-game, the hair editor, the transfers or the match page, chosen by the preset.
-    std::string build_contract_hair_launch_penalty_route() const;
-
-    bool operator==(const ContractHairLaunchPenaltyWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the contract, hair, launch and penalty lab for its config as the group holds it
+/// (`group_form` of the config's table): the penalty mini-game, the hair editor, the transfers or the match page,
+/// chosen by the preset; a value outside what the group accepts gives the page's default.
+std::string build_contract_hair_launch_penalty_route(const ContractHairLaunchPenaltyConfig& group);
 
 /// The web game's address of the trophies, finances, friendly and media lab for its config as the group holds it
 /// (`group_form` of the config's table): the finances, media, online or trophies page, chosen by the preset; a
@@ -186,13 +65,13 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 
 /// The seven records, as the workspace document holds them.
 struct MenuHubClubScreenLabWorkspaces {
-    ChoreoZavoniMenuApiWorkspaceSnapshot choreo_zavoni_menu_api;
-    FigureHubBuilderFacilitiesWorkspaceSnapshot figure_hub_builder_facilities;
-    MilestonesTacticsBootProbeWorkspaceSnapshot milestones_tactics_boot_probe;
-    PhoneSquadsSettingsLockerWorkspaceSnapshot phone_squads_settings_locker;
-    ContractHairLaunchPenaltyWorkspaceSnapshot contract_hair_launch_penalty;
-    // The two records that are their director's config start as their groups hold the default config (the
-    // friendly's "started" and "home" as "in_progress" and "host"), so a fresh document reads back equal.
+    ChoreoZavoniMenuApiConfig choreo_zavoni_menu_api;
+    FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities = figure_hub_builder_facilities_document_default();
+    MilestonesTacticsBootProbeConfig milestones_tactics_boot_probe;
+    PhoneSquadsSettingsLockerConfig phone_squads_settings_locker;
+    ContractHairLaunchPenaltyConfig contract_hair_launch_penalty;
+    // The trophies and cup records start as their groups hold the default config (the friendly's "started" and
+    // "home" as "in_progress" and "host"), so a fresh document reads back equal.
     TrophiesFinancesFriendlyMediaConfig trophies_finances_friendly_media =
         group_form(kTrophiesFinancesFriendlyMediaConfigFields, TrophiesFinancesFriendlyMediaConfig{});
     CupReplayBridgeChoreoConfig cup_replay_bridge_choreo =

@@ -92,27 +92,13 @@ std::string build_crowd_char_net_globe_route(const CrowdCharNetGlobeConfig& grou
 namespace detail {
 
 constexpr GroupEntry<MindTrainingPresentationLabWorkspaces> kMindTrainingPresentationGroups[] = {
-    group<&MindTrainingPresentationLabWorkspaces::mind_manager_tactical, kMindManagerTacticalAdapterConfigFields,
-          &MindTrainingPresentationLabWorkspaces::mind_manager_tactical_results, kMindManagerTacticalResultFields>(
-        "mindManagerTactical"),
-    group<&MindTrainingPresentationLabWorkspaces::training_team_ai_fl, kTrainingTeamAiFlConfigFields,
-          &MindTrainingPresentationLabWorkspaces::training_team_ai_fl_results, kTrainingTeamAiFlResultFields,
-          &finish_training_team_ai_fl>("trainingTeamAiFl"),
-    group<&MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio, kGfxAnimTacticalAudioConfigFields,
-          &MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio_results, kGfxAnimTacticalAudioResultFields>(
-        "gfxAnimTacticalAudio"),
-    group<&MindTrainingPresentationLabWorkspaces::career_dev_sim_staff, kCareerDevSimStaffConfigFields,
-          &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff_results, kCareerDevSimStaffResultFields>(
-        "careerDevSimStaff"),
-    group<&MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet, kSoundStadiumMudPetConfigFields,
-          &MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet_results, kSoundStadiumMudPetResultFields>(
-        "soundStadiumMudPet"),
-    group<&MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session, kZuzadereViviOnlineSessionConfigFields,
-          &MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session_results,
-          kZuzadereViviOnlineSessionResultFields>("zuzadereViviOnlineSession"),
-    group<&MindTrainingPresentationLabWorkspaces::crowd_char_net_globe, kCrowdCharNetGlobeConfigFields,
-          &MindTrainingPresentationLabWorkspaces::crowd_char_net_globe_results, kCrowdCharNetGlobeResultFields>(
-        "crowdCharNetGlobe"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::mind_manager_tactical, kMindManagerTacticalAdapterConfigFields, kMindManagerTacticalResultFields>("mindManagerTactical"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::training_team_ai_fl, kTrainingTeamAiFlConfigFields, kTrainingTeamAiFlResultFields, &finish_training_team_ai_fl>("trainingTeamAiFl"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio, kGfxAnimTacticalAudioConfigFields, kGfxAnimTacticalAudioResultFields>("gfxAnimTacticalAudio"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::career_dev_sim_staff, kCareerDevSimStaffConfigFields, kCareerDevSimStaffResultFields>("careerDevSimStaff"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet, kSoundStadiumMudPetConfigFields, kSoundStadiumMudPetResultFields>("soundStadiumMudPet"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session, kZuzadereViviOnlineSessionConfigFields, kZuzadereViviOnlineSessionResultFields>("zuzadereViviOnlineSession"),
+    group_with_shown<&MindTrainingPresentationLabWorkspaces::crowd_char_net_globe, kCrowdCharNetGlobeConfigFields, kCrowdCharNetGlobeResultFields>("crowdCharNetGlobe"),
 };
 
 void write_mind_training_presentation_groups(json& document, const MindTrainingPresentationLabWorkspaces& records) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "jov/rules/career_labs/career_dev_sim_staff_config.h"
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/match_ai/mind_manager_tactical_config.h"
 #include "jov/rules/match_ai/training_teamai_config.h"
 #include "jov/rules/online/football_life_online_session_config.h"
@@ -59,23 +60,16 @@ std::string build_crowd_char_net_globe_route(const CrowdCharNetGlobeConfig& grou
 /// The seven labs' configs and results records, as the workspace document holds them.
 struct MindTrainingPresentationLabWorkspaces {
     // The mind lab's group holds its config's settings and, beside them, the results the lab computed.
-    MindManagerTacticalAdapterConfig mind_manager_tactical;
-    MindManagerTacticalResults mind_manager_tactical_results;
+    ConfigAndShown<MindManagerTacticalAdapterConfig, MindManagerTacticalResults> mind_manager_tactical;
     // The training lab's group holds its config as the group writes it (the knobs as 32-bit floats), so a fresh
     // document reads back equal, and the results beside it.
-    TrainingTeamAiFlConfig training_team_ai_fl = group_form(kTrainingTeamAiFlConfigFields, TrainingTeamAiFlConfig{});
-    TrainingTeamAiFlResults training_team_ai_fl_results;
-    GfxAnimTacticalAudioConfig gfx_anim_tactical_audio;
-    GfxAnimTacticalAudioResults gfx_anim_tactical_audio_results;
-    CareerDevSimStaffConfig career_dev_sim_staff;
-    CareerDevSimStaffResults career_dev_sim_staff_results;
+    ConfigAndShown<TrainingTeamAiFlConfig, TrainingTeamAiFlResults> training_team_ai_fl{group_form(kTrainingTeamAiFlConfigFields, TrainingTeamAiFlConfig{}), {}};
+    ConfigAndShown<GfxAnimTacticalAudioConfig, GfxAnimTacticalAudioResults> gfx_anim_tactical_audio;
+    ConfigAndShown<CareerDevSimStaffConfig, CareerDevSimStaffResults> career_dev_sim_staff;
     // The sound lab's group holds its species normalised ("köpek" as "dog").
-    SoundStadiumMudPetConfig sound_stadium_mud_pet = group_form(kSoundStadiumMudPetConfigFields, SoundStadiumMudPetConfig{});
-    SoundStadiumMudPetResults sound_stadium_mud_pet_results;
-    ZuzadereViviStorageOnlineSessionConfig zuzadere_vivi_online_session;
-    ZuzadereViviOnlineSessionResults zuzadere_vivi_online_session_results;
-    CrowdCharNetGlobeConfig crowd_char_net_globe = group_form(kCrowdCharNetGlobeConfigFields, CrowdCharNetGlobeConfig{});
-    CrowdCharNetGlobeResults crowd_char_net_globe_results;
+    ConfigAndShown<SoundStadiumMudPetConfig, SoundStadiumMudPetResults> sound_stadium_mud_pet{group_form(kSoundStadiumMudPetConfigFields, SoundStadiumMudPetConfig{}), {}};
+    ConfigAndShown<ZuzadereViviStorageOnlineSessionConfig, ZuzadereViviOnlineSessionResults> zuzadere_vivi_online_session;
+    ConfigAndShown<CrowdCharNetGlobeConfig, CrowdCharNetGlobeResults> crowd_char_net_globe{group_form(kCrowdCharNetGlobeConfigFields, CrowdCharNetGlobeConfig{}), {}};
 
     bool operator==(const MindTrainingPresentationLabWorkspaces&) const = default;
 };

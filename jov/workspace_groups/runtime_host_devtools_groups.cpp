@@ -2,6 +2,7 @@
 #include "engine/core/text_util.h"
 
 #include <algorithm>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -47,112 +48,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace route_menu_pad_dialogue
 
-namespace live_match_runtime {
-using R = LiveMatchRuntimeWorkspaceSnapshot;
-constexpr int kSetPieceModeChoices[] = {-1, 3, 4, 6};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("aiV3Mode", &R::ai_v3_mode, truncated(0, 2)),
-    field("matchStep", &R::match_step, truncated(0, 100000)),
-    field("matchPhase", &R::match_phase, truncated(0, 3)),
-    field("zuzadereViviSession", &R::football_life_session, on_off()),
-    field("onlineCareerLive", &R::online_career_live, on_off()),
-    field("setPieceMode", &R::set_piece_mode, truncated_choice(kSetPieceModeChoices)),
-    field("goalCelebrationActive", &R::goal_celebration_active, on_off()),
-    field("insideGoalReplayActive", &R::inside_goal_replay_active, on_off()),
-    field("realBroadcastLive", &R::real_broadcast_live, on_off()),
-    field("formation", &R::formation, word(&R::is_valid_formation)),
-    field("planRevision", &R::plan_revision, truncated(1, 9999)),
-    field("substitutionsUsed", &R::substitutions_used, truncated(0, 5)),
-    field("w12SubBoardEnabled", &R::w12_sub_board_enabled, on_off()),
-    field("flOwnerSubBlocked", &R::fl_owner_sub_blocked, on_off()),
-    field("tutorialStepId", &R::tutorial_step_id, word(&R::is_valid_tutorial_step)),
-    field("tutorialCompletedSteps", &R::tutorial_completed_steps, truncated(0, 16)),
-    field("tutorialActionSuccesses", &R::tutorial_action_successes, truncated(0, 3)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace live_match_runtime
-
-namespace match_loop_lab_pause {
-using R = MatchLoopLabPauseWorkspaceSnapshot;
-constexpr int kMaxFpsChoices[] = {0, 30, 60, 90, 120};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("renderStyle", &R::render_style, word(&R::is_valid_render_style)),
-    field("graphicsProfile", &R::graphics_profile, word(&R::is_valid_graphics_profile)),
-    field("maxFps", &R::max_fps, truncated_choice(kMaxFpsChoices)),
-    field("fixedFrameMs", &R::fixed_frame_ms, truncated(0, 50)),
-    field("zuzadereViviAuthority", &R::football_life_authority, on_off()),
-    field("onlineLockstepActive", &R::online_lockstep_active, on_off()),
-    field("instantReplayActive", &R::instant_replay_active, on_off()),
-    field("paused", &R::paused, on_off()),
-    field("highRefreshConfidence", &R::high_refresh_confidence, truncated(0, 8)),
-    field("activeLab", &R::active_lab, word(&R::is_valid_active_lab)),
-    field("roleProfileDefensive", &R::role_profile_defensive, on_off()),
-    field("kitLabArtificial", &R::kit_lab_artificial, on_off()),
-    field("pauseMenuOpen", &R::pause_menu_open, on_off()),
-    field("gameplayMutationsLocked", &R::gameplay_mutations_locked, on_off()),
-    field("keyboardMode", &R::keyboard_mode, word(&R::is_valid_keyboard_mode)),
-    field("savedReplayFrames", &R::saved_replay_frames, truncated(0, 1800)),
-    field("replayCardUsed", &R::replay_card_used, truncated(0, 12)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_loop_lab_pause
-
-namespace devtools_diag_anim_editor {
-using R = DevtoolsDiagAnimEditorWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("tuningPanelOpen", &R::tuning_panel_open, on_off()),
-    field("tuningTargetKind", &R::tuning_target_kind, word(&R::is_valid_target_kind)),
-    field("tuningClipSource", &R::tuning_clip_source, truncated(0, 2)),
-    field("tuningMirroredView", &R::tuning_mirrored_view, on_off()),
-    field("tuningSymmetryEnabled", &R::tuning_symmetry_enabled, on_off()),
-    field("tuningActiveJoint", &R::tuning_active_joint, truncated(0, 12)),
-    field("tuningUndoDepth", &R::tuning_undo_depth, truncated(0, 32)),
-    field("debugPanelOpen", &R::debug_panel_open, on_off()),
-    field("debugFunctionCode", &R::debug_function_code, truncated(0, 14)),
-    field("debugPhaseCode", &R::debug_phase_code, truncated(0, 7)),
-    field("debugNaturalnessEnabled", &R::debug_naturalness_enabled, on_off()),
-    field("debugNaturalnessStyle", &R::debug_naturalness_style, truncated(1, 5)),
-    field("debugProfileDirty", &R::debug_profile_dirty, on_off()),
-    field("debugProfileConflict", &R::debug_profile_conflict, on_off()),
-    field("defenseAuditEnabled", &R::defense_audit_enabled, on_off()),
-    field("defenseTargetPhase", &R::defense_target_phase, truncated(0, 1)),
-    field("editorCurrentFrame", &R::editor_current_frame, truncated(0, 600)),
-    field("editorPlaybackSpeedPct", &R::editor_playback_speed_pct, truncated_if(&R::is_valid_speed_pct)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace devtools_diag_anim_editor
-
-namespace master_host_orchestrator {
-using R = MasterHostOrchestratorWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("flTrainingPurpose", &R::fl_training_purpose, word(&R::is_valid_purpose)),
-    field("nativeStep", &R::native_step, truncated(0, 100000)),
-    field("reloadInvalidated", &R::reload_invalidated, on_off()),
-    field("shotOutcomeMatched", &R::shot_outcome_matched, on_off()),
-    field("quietPauseLeases", &R::quiet_pause_leases, truncated(0, 8)),
-    field("engineStartupState", &R::engine_startup_state, word(&R::is_valid_startup_state)),
-    field("engineLocalCelebrations", &R::engine_local_celebrations, word(&R::is_valid_local_celebrations)),
-    field("engineOnlineLockstep", &R::engine_online_lockstep, on_off()),
-    field("engineFinalizedEpisodes", &R::engine_finalized_episodes, truncated(-1, 64)),
-    field("engineValidSlotMask", &R::engine_valid_slot_mask, truncated(0, 63)),
-    field("flActiveView", &R::fl_active_view, word(&R::is_valid_fl_view)),
-    field("flActiveHubTab", &R::fl_active_hub_tab, word(&R::is_valid_fl_hub_tab)),
-    field("flPosition", &R::fl_position, word(&R::is_valid_fl_position)),
-    field("flLocale", &R::fl_locale, word(&R::is_valid_fl_locale)),
-    field("flTrainingReturnStatus", &R::fl_training_return_status, word(&R::is_valid_fl_return_status)),
-    field("flRewardVerificationAvailable", &R::fl_reward_verification_available, on_off()),
-    field("careerSeason", &R::career_season, truncated(1, 99)),
-    field("careerWeek", &R::career_week, truncated(1, 60)),
-    field("careerSyncHttpStatus", &R::career_sync_http_status, truncated_if(&R::is_valid_sync_status)),
-    field("careerOnlinePyramid", &R::career_online_pyramid, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace master_host_orchestrator
-
 namespace career_tactics_fl_training {
 using R = CareerTacticsFlTrainingWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -187,6 +82,13 @@ constexpr GroupRows<R> kRows{kFields};
 /// The value when valid, else the fallback, percent-encoded.
 std::string runtime_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
     return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
+}
+
+/// The value when it is one of the words, else the fallback, percent-encoded.
+std::string runtime_route_word(const std::string& value, std::span<const std::string_view> words,
+                               std::string_view fallback) {
+    const bool listed = std::find(words.begin(), words.end(), value) != words.end();
+    return detail::percent_encode(listed ? std::string_view(value) : fallback);
 }
 
 std::string runtime_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
@@ -240,128 +142,59 @@ std::string RouteMenuPadDialogueWorkspaceSnapshot::build_route_menu_pad_dialogue
 
 // --- live match runtime ------------------------------------------------------------------------------------
 
-bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"v3-derby-broadcast-live", "inside-goal-shake-celebration", "fl-v3-journal-owner-locked",
-                       "online-pause-tutorial-complete"});
-}
-bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, {"4-3-3", "4-4-2", "3-5-2", "5-3-2", "4-2-3-1"});
-}
-bool LiveMatchRuntimeWorkspaceSnapshot::is_valid_tutorial_step(std::string_view step) {
-    return one_of(step, {"move", "sprint", "dribble", "short_pass", "through_pass", "pressured_through_pass", "cross",
-                         "corner_cross", "cross_goal", "shot", "shot_on_target", "goal", "free_kick_goal",
-                         "penalty_goal", "one_on_one_goal", "beat_defender"});
-}
-std::string LiveMatchRuntimeWorkspaceSnapshot::build_live_match_runtime_route() const {
-    const std::string shape = runtime_route_word(formation, &is_valid_formation, "4-3-3");
-    const std::string step = runtime_route_word(tutorial_step_id, &is_valid_tutorial_step, "beat_defender");
-    const std::string ai = runtime_route_number(ai_v3_mode, 0, 2);
-    if (online_career_live) return "index.html#game?from=studio&lmrt=1&online=1&formation=" + shape + "&v3=" + ai;
-    if (tutorial_completed_steps <= 15 && preset_id == "online-pause-tutorial-complete")
+std::string build_live_match_runtime_route(const LiveMatchRuntimeConfig& group) {
+    const LiveMatchRuntimeConfig& g = group;
+    const std::string shape = runtime_route_word(g.formation, kLiveMatchRuntimeFormations, "4-3-3");
+    const std::string step = runtime_route_word(g.tutorial_step_id, kLiveMatchTutorialStepIds, "beat_defender");
+    const std::string ai = runtime_route_number(g.ai_v3_mode, 0, 2);
+    if (g.online_career_live) return "index.html#game?from=studio&lmrt=1&online=1&formation=" + shape + "&v3=" + ai;
+    if (g.tutorial_completed_steps <= 15 && g.preset_id == "online-pause-tutorial-complete")
         return "index.html#training?from=studio&lmrt=1&tutorial=1&step=" + step;
     return "index.html#game?from=studio&lmrt=1&formation=" + shape + "&v3=" + ai + "&step=" + step;
 }
 
 // --- match loop, lab runner and pause ----------------------------------------------------------------------
 
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"broadcast120-144hz-live", "fl-authority-lockstep-pause", "native-role-profile-ab-lab",
-                       "kit-lab-split-keyboard-replay"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_render_style(std::string_view style) {
-    return one_of(style, {"broadcast2027", "classic"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_graphics_profile(std::string_view profile) {
-    return one_of(profile, {"low", "normal", "high", "ultra", "broadcast120"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_active_lab(std::string_view lab) {
-    return one_of(lab, {"tactical-phase", "set-piece", "role-profile", "kit-lab", "goalkeeper-press"});
-}
-bool MatchLoopLabPauseWorkspaceSnapshot::is_valid_keyboard_mode(std::string_view mode) {
-    return one_of(mode, {"single", "split"});
-}
-std::string MatchLoopLabPauseWorkspaceSnapshot::build_match_loop_lab_pause_route() const {
-    const std::string gfx = runtime_route_word(graphics_profile, &is_valid_graphics_profile, "broadcast120");
-    if (preset_id == "native-role-profile-ab-lab" || preset_id == "kit-lab-split-keyboard-replay")
+std::string build_match_loop_lab_pause_route(const MatchLoopLabPauseConfig& group) {
+    const MatchLoopLabPauseConfig& g = group;
+    const std::string gfx = runtime_route_word(g.tick_loop.graphics_profile, kMatchLoopGraphicsProfiles, "broadcast120");
+    if (g.preset_id == "native-role-profile-ab-lab" || g.preset_id == "kit-lab-split-keyboard-replay")
         return "cppmatch.html?from=studio&mllp=1&lab=" +
-               runtime_route_word(active_lab, &is_valid_active_lab, "tactical-phase") +
-               "&gfx=" + gfx;
-    return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + runtime_route_number(max_fps, 0, 120) +
-           (online_lockstep_active ? "&online=1" : "");
+               runtime_route_word(g.lab_runner.active_lab, kMatchLoopNativeLabs, "tactical-phase") + "&gfx=" + gfx;
+    return "index.html#game?from=studio&mllp=1&gfx=" + gfx + "&fps=" + runtime_route_number(g.tick_loop.max_fps, 0, 120) +
+           (g.tick_loop.online_lockstep_active ? "&online=1" : "");
 }
 
 // --- dev tools, diagnostics and animation editor -----------------------------------------------------------
 
-bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"f8-f9-live-tuning-debug", "turbo-defense-transition-audit", "mirrored-symmetry-clip-editor",
-                       "gameplay-lab-conflict-locked"});
-}
-bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_target_kind(std::string_view kind) {
-    return one_of(kind, {"clip", "scope"});
-}
-bool DevtoolsDiagAnimEditorWorkspaceSnapshot::is_valid_speed_pct(int pct) {
-    return pct == 25 || pct == 50 || pct == 100 || pct == 150;
-}
-std::string DevtoolsDiagAnimEditorWorkspaceSnapshot::build_devtools_diag_anim_editor_route() const {
-    const std::string motion = std::string("&aiMotion=") + (debug_naturalness_enabled ? "1" : "off") +
-                               "&aiMotionSeed=" + runtime_route_number(debug_naturalness_style, 1, 5);
-    if (preset_id == "mirrored-symmetry-clip-editor") {
-        const char* speed = editor_playback_speed_pct == 25   ? "0.25"
-                            : editor_playback_speed_pct == 50  ? "0.5"
-                            : editor_playback_speed_pct == 150 ? "1.5"
-                                                               : "1";
-        return std::string("cppanimedit.html?from=studio&ddae=1&mirror=") + (tuning_mirrored_view ? "1" : "0") +
+std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorConfig& group) {
+    const DevtoolsDiagAnimEditorConfig& g = group;
+    const std::string motion = std::string("&aiMotion=") + (g.debug.naturalness_enabled ? "1" : "off") +
+                               "&aiMotionSeed=" + runtime_route_number(g.debug.naturalness_style, 1, 5);
+    if (g.preset_id == "mirrored-symmetry-clip-editor") {
+        const double s = g.playback_speed;
+        const char* speed = s == 0.25 ? "0.25" : s == 0.5 ? "0.5" : s == 1.5 ? "1.5" : "1";
+        return std::string("cppanimedit.html?from=studio&ddae=1&mirror=") + (g.tuning.mirrored_view ? "1" : "0") +
                "&speed=" + speed + motion;
     }
-    return "index.html#game?from=studio&ddae=1" + motion + "&defAudit=" + (defense_audit_enabled ? "1" : "0");
+    return "index.html#game?from=studio&ddae=1" + motion + "&defAudit=" + (g.defense_audit_enabled ? "1" : "0");
 }
 
 // --- master host orchestrator ------------------------------------------------------------------------------
 
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"live-match-ready-career-apply", "fl-first-1v1-shot-complete", "online-lockstep-career-401",
-                       "startup-aborted-career-retry"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_purpose(std::string_view purpose) {
-    return one_of(purpose, {"none", "training", "first_1v1", "practice_1v1", "weekly_objective"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_startup_state(std::string_view state) {
-    return one_of(state, {"ready", "loaded", "failed", "loading", "aborted", "starting"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_local_celebrations(std::string_view state) {
-    return one_of(state, {"loaded", "pending", "skipped"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_view(std::string_view view) {
-    return one_of(view, {"hub", "home", "phone", "status", "create", "welcome", "development", "story_dialog"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_hub_tab(std::string_view tab) {
-    return one_of(tab, {"story", "media", "phone", "skills", "locker", "medical", "national", "chapters", "trophies",
-                        "transfers"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_position(std::string_view position) {
-    return one_of(position, {"CF", "RWF", "LWF", "AMF", "CMF"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_locale(std::string_view locale) {
-    return one_of(locale, {"tr", "en", "es", "zh"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_fl_return_status(std::string_view status) {
-    return one_of(status, {"", "pending", "complete", "practice", "cancelled", "unverified"});
-}
-bool MasterHostOrchestratorWorkspaceSnapshot::is_valid_sync_status(int status) {
-    return status == 200 || status == 401 || status == 500 || status == 503;
-}
-std::string MasterHostOrchestratorWorkspaceSnapshot::build_master_host_orchestrator_route() const {
-    if (preset_id == "fl-first-1v1-shot-complete")
+std::string build_master_host_orchestrator_route(const MasterHostOrchestratorConfig& group) {
+    const MasterHostOrchestratorConfig& g = group;
+    if (g.preset_id == "fl-first-1v1-shot-complete")
         return "index.html#football-life?from=studio&mho=1&view=" +
-               runtime_route_word(fl_active_view, &is_valid_fl_view, "hub") +
-               "&pos=" + runtime_route_word(fl_position, &is_valid_fl_position, "CF") +
-               "&locale=" + runtime_route_word(fl_locale, &is_valid_fl_locale, "tr");
-    if (preset_id == "online-lockstep-career-401")
-        return "index.html#career?from=studio&mho=1&season=" + runtime_route_number(career_season, 1, 99) +
-               "&week=" + runtime_route_number(career_week, 1, 60) + "&online=1";
+               runtime_route_word(g.football_life.active_view, kMasterHostLifeViews, "hub") +
+               "&pos=" + runtime_route_word(g.football_life.position, kMasterHostPositions, "CF") +
+               "&locale=" + runtime_route_word(g.football_life.locale, kMasterHostLocales, "tr");
+    if (g.preset_id == "online-lockstep-career-401")
+        return "index.html#career?from=studio&mho=1&season=" + runtime_route_number(g.career_season, 1, 99) +
+               "&week=" + runtime_route_number(g.career_week, 1, 60) + "&online=1";
     return "cppmatch.html?from=studio&mho=1&purpose=" +
-           runtime_route_word(fl_training_purpose, &is_valid_purpose, "weekly_objective") +
-           "&startup=" + runtime_route_word(engine_startup_state, &is_valid_startup_state, "ready");
+           runtime_route_word(g.fl_training_purpose, kMasterHostTrainingPurposes, "weekly_objective") +
+           "&startup=" + runtime_route_word(g.engine_startup_state, kMasterHostStartupStates, "ready");
 }
 
 // --- career, tactics, life-mode training and contracts -----------------------------------------------------
@@ -432,10 +265,10 @@ namespace detail {
 
 constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroups[] = {
     group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, live_match_runtime::kRows>("liveMatchRuntime"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, match_loop_lab_pause::kRows>("matchLoopLabPause"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, devtools_diag_anim_editor::kRows>("devtoolsDiagAnimEditor"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, master_host_orchestrator::kRows>("masterHostOrchestrator"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, kMatchLoopLabPauseConfigFields>("matchLoopLabPause"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor"),
+    group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, kMasterHostConfigFields>("masterHostOrchestrator"),
     group<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
 };
 

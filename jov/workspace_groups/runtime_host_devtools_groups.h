@@ -1,13 +1,19 @@
-// Snapshot records of the six runtime, host and developer-tool labs and their workspace groups. The
-// records hold texts, whole numbers and switches only; a whole number is cut toward zero before its clamp,
-// mapping or set test. Each record carries static validators and a route builder giving the web game's
-// relative address of its lab.
+// Records of the six runtime, host and developer-tool labs and their workspace groups. The records hold texts,
+// whole numbers and switches only; a whole number is cut toward zero before its clamp, mapping or set test. A lab
+// with a snapshot record of its own carries static validators and a route builder giving the web game's relative
+// address of its lab; a lab whose record is its director's config is read and written through the config's
+// field table, with a free route builder.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "jov/rules/match_flow/live_match_runtime_config.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_config.h"
+#include "jov/rules/online/master_host_orchestrator_config.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor::jov {
 
@@ -51,141 +57,41 @@ struct RouteMenuPadDialogueWorkspaceSnapshot {
     bool operator==(const RouteMenuPadDialogueWorkspaceSnapshot&) const = default;
 };
 
-/// Live match runtime lab: manager mode, broadcast camera, tactics and substitutions, tutorial.
-struct LiveMatchRuntimeWorkspaceSnapshot {
-    std::string preset_id = "v3-derby-broadcast-live";
-    int ai_v3_mode = 2;
-    int match_step = 1800;
-    int match_phase = 1;
-    bool football_life_session = false;  ///< JSON key "zuzadereViviSession"
-    bool online_career_live = false;
-    int set_piece_mode = 3;  ///< -1 none, 3 free kick, 4 corner, 6 penalty
-    bool goal_celebration_active = false;
-    bool inside_goal_replay_active = false;
-    bool real_broadcast_live = false;
-    std::string formation = "4-3-3";
-    int plan_revision = 5;
-    int substitutions_used = 1;
-    bool w12_sub_board_enabled = true;
-    bool fl_owner_sub_blocked = false;
-    std::string tutorial_step_id = "beat_defender";
-    int tutorial_completed_steps = 9;
-    int tutorial_action_successes = 1;
+/// The web game's address of the live match runtime lab for its config as the group holds it (`group_form` of
+/// the config's table): the online match while a career match is live, the tutorial for the tutorial preset with
+/// steps left, else the match with formation, AI generation and step; a value outside what the group accepts
+/// gives the page's default.
+std::string build_live_match_runtime_route(const LiveMatchRuntimeConfig& group);
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_formation(std::string_view formation);
-    /// One of the 16 tutorial step ids.
-    static bool is_valid_tutorial_step(std::string_view step);
-    /// The online match while a career match is live, the tutorial for the tutorial preset with steps left,
-    /// else the match with formation, AI generation and step.
-    std::string build_live_match_runtime_route() const;
+/// The live match runtime group's record in a fresh document: the default config with the plan revision at 5,
+/// the next revision of the default plan, which the group has always started from.
+inline LiveMatchRuntimeConfig live_match_runtime_group_default() {
+    LiveMatchRuntimeConfig c;
+    c.plan_revision = 5;
+    return c;
+}
 
-    bool operator==(const LiveMatchRuntimeWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the match loop, lab runner and pause menu lab for its config as the group holds it:
+/// the native match page for the two lab-runner presets, else the match page; a value outside what the group
+/// accepts gives the page's default.
+std::string build_match_loop_lab_pause_route(const MatchLoopLabPauseConfig& group);
 
-/// Match loop, lab runner and pause menu lab.
-struct MatchLoopLabPauseWorkspaceSnapshot {
-    std::string preset_id = "broadcast120-144hz-live";
-    std::string render_style = "broadcast2027";
-    std::string graphics_profile = "broadcast120";
-    int max_fps = 120;  ///< 0 (no cap), 30, 60, 90 or 120
-    int fixed_frame_ms = 0;
-    bool football_life_authority = false;  ///< JSON key "zuzadereViviAuthority"
-    bool online_lockstep_active = false;
-    bool instant_replay_active = false;
-    bool paused = false;
-    int high_refresh_confidence = 3;
-    std::string active_lab = "tactical-phase";
-    bool role_profile_defensive = false;
-    bool kit_lab_artificial = false;
-    bool pause_menu_open = false;
-    bool gameplay_mutations_locked = false;
-    std::string keyboard_mode = "single";
-    int saved_replay_frames = 640;
-    int replay_card_used = 4;
+/// The match loop group's record in a fresh document: the default config with the default preset's native lab
+/// ("tactical-phase"), which the group has always started from.
+inline MatchLoopLabPauseConfig match_loop_lab_pause_group_default() {
+    MatchLoopLabPauseConfig c;
+    c.lab_runner.active_lab = "tactical-phase";
+    return c;
+}
 
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_render_style(std::string_view style);
-    static bool is_valid_graphics_profile(std::string_view profile);
-    static bool is_valid_active_lab(std::string_view lab);
-    static bool is_valid_keyboard_mode(std::string_view mode);
-    /// The native match page for the two lab-runner presets, else the match page.
-    std::string build_match_loop_lab_pause_route() const;
+/// The web game's address of the dev tools, diagnostics and animation editor lab for its config as the group holds
+/// it: the animation editor page for the clip editor preset, else the match page.
+std::string build_devtools_diag_anim_editor_route(const DevtoolsDiagAnimEditorConfig& group);
 
-    bool operator==(const MatchLoopLabPauseWorkspaceSnapshot&) const = default;
-};
-
-/// Dev tools, diagnostics and animation editor lab.
-struct DevtoolsDiagAnimEditorWorkspaceSnapshot {
-    std::string preset_id = "f8-f9-live-tuning-debug";
-    bool tuning_panel_open = true;
-    std::string tuning_target_kind = "clip";
-    int tuning_clip_source = 1;
-    bool tuning_mirrored_view = false;
-    bool tuning_symmetry_enabled = true;
-    int tuning_active_joint = 6;
-    int tuning_undo_depth = 4;
-    bool debug_panel_open = true;
-    int debug_function_code = 8;
-    int debug_phase_code = 3;
-    bool debug_naturalness_enabled = true;
-    int debug_naturalness_style = 3;
-    bool debug_profile_dirty = false;
-    bool debug_profile_conflict = false;
-    bool defense_audit_enabled = true;
-    int defense_target_phase = 0;
-    int editor_current_frame = 24;
-    int editor_playback_speed_pct = 100;  ///< 25, 50, 100 or 150
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_target_kind(std::string_view kind);
-    static bool is_valid_speed_pct(int pct);
-    /// The animation editor page for the clip editor preset, else the match page.
-    std::string build_devtools_diag_anim_editor_route() const;
-
-    bool operator==(const DevtoolsDiagAnimEditorWorkspaceSnapshot&) const = default;
-};
-
-/// Master host orchestrator lab: the host's main loop, engine start-up, the life mode's hub and the career.
-struct MasterHostOrchestratorWorkspaceSnapshot {
-    std::string preset_id = "live-match-ready-career-apply";
-    std::string fl_training_purpose = "weekly_objective";
-    int native_step = 1200;
-    bool reload_invalidated = false;
-    bool shot_outcome_matched = false;
-    int quiet_pause_leases = 0;
-    std::string engine_startup_state = "ready";
-    std::string engine_local_celebrations = "loaded";
-    bool engine_online_lockstep = false;
-    int engine_finalized_episodes = 3;
-    int engine_valid_slot_mask = 31;
-    std::string fl_active_view = "hub";
-    std::string fl_active_hub_tab = "story";
-    std::string fl_position = "CF";
-    std::string fl_locale = "tr";
-    std::string fl_training_return_status = "complete";
-    bool fl_reward_verification_available = true;
-    int career_season = 1;
-    int career_week = 12;
-    int career_sync_http_status = 200;  ///< 200, 401, 500 or 503
-    bool career_online_pyramid = false;
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_purpose(std::string_view purpose);
-    static bool is_valid_startup_state(std::string_view state);
-    static bool is_valid_local_celebrations(std::string_view state);
-    static bool is_valid_fl_view(std::string_view view);
-    static bool is_valid_fl_hub_tab(std::string_view tab);
-    static bool is_valid_fl_position(std::string_view position);
-    static bool is_valid_fl_locale(std::string_view locale);
-    /// One of the return states, or the empty text (none).
-    static bool is_valid_fl_return_status(std::string_view status);
-    static bool is_valid_sync_status(int status);
-    /// The life mode, the online career or the native match page, chosen by the preset.
-    std::string build_master_host_orchestrator_route() const;
-
-    bool operator==(const MasterHostOrchestratorWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the master host orchestrator lab for its config as the group holds it: the life
+/// mode, the online career or the native match page, chosen by the preset; a value outside what the group
+/// accepts gives the page's default.
+std::string build_master_host_orchestrator_route(const MasterHostOrchestratorConfig& group);
 
 /// Career transfers, tactics, life-mode training and contracts lab.
 struct CareerTacticsFlTrainingWorkspaceSnapshot {
@@ -237,10 +143,11 @@ struct CareerTacticsFlTrainingWorkspaceSnapshot {
 /// The six records, as the workspace document holds them.
 struct RuntimeHostDevtoolsLabWorkspaces {
     RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
-    LiveMatchRuntimeWorkspaceSnapshot live_match_runtime;
-    MatchLoopLabPauseWorkspaceSnapshot match_loop_lab_pause;
-    DevtoolsDiagAnimEditorWorkspaceSnapshot devtools_diag_anim_editor;
-    MasterHostOrchestratorWorkspaceSnapshot master_host_orchestrator;
+    // The live match runtime record is its director's config, read and written through the config's rows.
+    LiveMatchRuntimeConfig live_match_runtime = live_match_runtime_group_default();
+    MatchLoopLabPauseConfig match_loop_lab_pause = match_loop_lab_pause_group_default();
+    DevtoolsDiagAnimEditorConfig devtools_diag_anim_editor;
+    MasterHostOrchestratorConfig master_host_orchestrator;  ///< its director's config, read and written by its rows
     CareerTacticsFlTrainingWorkspaceSnapshot career_tactics_fl_training;
 
     bool operator==(const RuntimeHostDevtoolsLabWorkspaces&) const = default;

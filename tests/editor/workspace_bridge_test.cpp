@@ -280,10 +280,10 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.manager_discipline.owner_sub_locked = true;
     doc.set_piece_probe.side = "home";
     doc.match_broadcast_offside.offside_margin_cm = 37;
-    doc.training_team_ai_fl.player_model = "fullbody";
-    doc.devtools_diag_anim_editor.editor_playback_speed_pct = 50;
-    doc.mind_manager_tactical.preset_id = "protect-tired-lead";
-    doc.mind_manager_tactical.player_stat = 61;
+    doc.training_team_ai_fl.config.player_model = "fullbody";
+    doc.devtools_diag_anim_editor.playback_speed = 0.5;
+    doc.mind_manager_tactical.config.preset_id = "protect-tired-lead";
+    doc.mind_manager_tactical.config.player_stat = 61;
     jov::JovProjectWorkspace records;
     LabSet lab_set;
     SharedDirectors d;
@@ -304,7 +304,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
 
     doc.manager_discipline.owner_sub_locked = false;
     doc.set_piece_probe.side = "away";
-    doc.training_team_ai_fl.player_model = "jov";
+    doc.training_team_ai_fl.config.player_model = "jov";
     apply_workspace_labs(doc, records, lab_set, d);
     EXPECT_EQ(lab_set.director<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "");
     EXPECT_FALSE(lab_set.director<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
@@ -342,22 +342,22 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.match_labs.run_context = "central";
     doc.match_labs.gameplay_preset = "keeper-sweeper";
     doc.match_labs.gk_line_distance_bias = 0.25f;
-    doc.street_match.side_size = 9;
+    doc.street_match.side_size_outfield = 9;
     doc.street_match.venue_id = "rooftop";
-    doc.street_match.use_zuzadere_vivi_player = true;
+    doc.street_match.use_football_life_player = true;
     doc.character_motion_morph.morph_preset = "goal_roar";
     doc.character_motion_morph.smile_weight = 0.4f;
     doc.character_motion_morph.mouth_open_weight = 2.0f;
     doc.character_motion_morph.anim_once = false;
     doc.ai_v3_decision_audit.condition_grade = "D";
-    doc.wasm_ffi_gpf.preset_id = "gpf-sprint-intercept";
-    doc.wasm_ffi_gpf.role = "GK";
-    doc.master_host_orchestrator.engine_valid_slot_mask = -5;
-    doc.match_loop_lab_pause.fixed_frame_ms = 8;
+    doc.wasm_ffi_gpf.config.preset_id = "gpf-sprint-intercept";
+    doc.wasm_ffi_gpf.config.role = "GK";
+    doc.master_host_orchestrator.engine_valid_slot_mask = 40;  // the group's reader holds a negative mask to 0
+    doc.match_loop_lab_pause.tick_loop.fixed_frame_ms = 8.0;
     doc.audio_control_palette.accent_hex = "#ff0000";
     doc.gamepad_friendly_settlement.online_friendly = true;
     doc.cup_replay_bridge_choreo.human_player_count = 3;
-    doc.milestones_tactics_boot_probe.tactics_player_stat = 91;
+    doc.milestones_tactics_boot_probe.player_ovr = 91;
     doc.calendar_replay.season = 1;
     doc.calendar_replay.total_matchdays = 34;
     doc.calendar_replay.elapsed_days = 40;
@@ -385,8 +385,6 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(labs.gameplay_preset, "Kaleci · süpürücü");
     EXPECT_DOUBLE_EQ(labs.gk_catch_bias, 0.15);  // from the gameplay preset
     EXPECT_DOUBLE_EQ(labs.gk_line_distance_bias, 0.25);  // the listed field after it
-    EXPECT_EQ(lab_set.director<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
-    EXPECT_EQ(lab_set.director<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");  // not one of the four venues
     EXPECT_TRUE(lab_set.director<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
     const auto& motion = lab_set.director<jov::CharacterMotionMorphDirector>();
     EXPECT_EQ(motion.facial.preset, "goal_roar");
@@ -398,8 +396,8 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(gpf.preset_id, "gpf-sprint-intercept");
     EXPECT_EQ(gpf.role, "GK");                       // listed: the record's
     EXPECT_DOUBLE_EQ(gpf.distance_to_ball_m, 11.5);  // not listed: the preset's
-    EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.tired_factor));
-    EXPECT_EQ(lab_set.director<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 0u);
+    EXPECT_DOUBLE_EQ(gpf.tired_factor, static_cast<double>(doc.wasm_ffi_gpf.config.tired_factor));
+    EXPECT_EQ(lab_set.director<jov::MasterHostOrchestratorDirector>().config.engine_valid_slot_mask, 40u);
     EXPECT_DOUBLE_EQ(lab_set.director<jov::MatchLoopLabPauseDirector>().config.tick_loop.fixed_frame_ms, 8.0);
     EXPECT_EQ(lab_set.director<jov::MatchAudioControlPaletteDirector>().config.custom_accent, "#ff0000");
     EXPECT_TRUE(lab_set.director<jov::GamepadFriendlySettlementDirector>().config.settlement.online_match);
@@ -417,6 +415,11 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     EXPECT_EQ(state.features.shared->club_media_press_director.followers, 0);
     EXPECT_EQ(state.labs->director<jov::WasmFfiGpfTelemetryDirector>().config.role, "GK");
     EXPECT_EQ(state.labs->director<jov::PlayerPlayStyleAdapterDirector>().formation, "3-5-2");
+    // The street match lab takes its group as the reader holds it: the side size to 1..6, a venue outside the four
+    // refused (the default record's stays).
+    EXPECT_EQ(state.labs->director<jov::StreetMatchSurfaceDirector>().config.side_size_outfield, 6);
+    EXPECT_EQ(state.labs->director<jov::StreetMatchSurfaceDirector>().config.venue_id, "turf-court");
+    EXPECT_TRUE(state.labs->director<jov::StreetMatchSurfaceDirector>().config.use_football_life_player);
 }
 
 TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
@@ -425,7 +428,7 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
-    ws.mind_manager_tactical_results.manager_action = "protect";
+    ws.mind_manager_tactical.shown.manager_action = "protect";
     ws.stadium_architect.budget = 1234;
     ws.crowd_tifo.banner_code = "RT1";
     ws.match_broadcast_offside.offside_margin_cm = 41;

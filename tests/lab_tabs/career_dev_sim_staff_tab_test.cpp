@@ -23,17 +23,17 @@ class CareerDevSimStaffTab : public testing::LabPageTest {
 public:
     labs::CareerDevSimStaffModule& module() { return LabPageTest::lab<labs::CareerDevSimStaffModule>(); }
     CareerDevSimStaffLab lab() {
-        return CareerDevSimStaffLab{module().director, features->jov_workspace.career_dev_sim_staff,
-                                    features->jov_workspace.career_dev_sim_staff_results};
+        return CareerDevSimStaffLab{module().director, features->jov_workspace.career_dev_sim_staff.config,
+                                    features->jov_workspace.career_dev_sim_staff.shown};
     }
     jov::CareerDevSimStaffConfig& config() { return lab().director.config; }
     /// The group's settings as it writes them.
     jov::CareerDevSimStaffConfig group() {
-        return jov::group_form(jov::kCareerDevSimStaffConfigFields, features->jov_workspace.career_dev_sim_staff);
+        return jov::group_form(jov::kCareerDevSimStaffConfigFields, features->jov_workspace.career_dev_sim_staff.config);
     }
-    jov::CareerDevSimStaffResults& results() { return features->jov_workspace.career_dev_sim_staff_results; }
+    jov::CareerDevSimStaffResults& results() { return features->jov_workspace.career_dev_sim_staff.shown; }
     std::string payload() {
-        return career_dev_sim_staff_payload(features->jov_workspace.career_dev_sim_staff, results());
+        return career_dev_sim_staff_payload(features->jov_workspace.career_dev_sim_staff.config, results());
     }
     lab::LabStatus& status() { return module().tab.status; }
 };

@@ -24,10 +24,12 @@ class CareerOpsTab : public testing::LabPageTest {
 public:
     CareerOpsLab lab() {
         return CareerOpsLab{labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
-                            features->jov_workspace.career_ops_staff_ticket};
+                            features->jov_workspace.career_ops_staff_ticket.config,
+                            features->jov_workspace.career_ops_staff_ticket.shown};
     }
     jov::CareerOpsStaffTicketSessionConfig& config() { return lab().director.config; }
-    jov::CareerOpsStaffTicketWorkspaceSnapshot& group() { return features->jov_workspace.career_ops_staff_ticket; }
+    jov::CareerOpsStaffTicketSessionConfig& group() { return features->jov_workspace.career_ops_staff_ticket.config; }
+    jov::CareerOpsShown& shown() { return features->jov_workspace.career_ops_staff_ticket.shown; }
     CareerOpsTabState& career_ops_tab() { return LabPageTest::lab<labs::CareerOpsModule>().tab; }
     lab::LabStatus& status() { return career_ops_tab().status; }
     /// The document shows template `tpl`, built afresh.
@@ -49,8 +51,8 @@ TEST_F(CareerOpsTab, TheCopyTakesTheUpfrontShareHeldTo25Through100) {
     for (const Row& row : rows) {
         config().transfer_fee_eur = row.fee;
         config().upfront_eur = row.upfront;
-        copy_career_ops(lab());
-        EXPECT_EQ(group().upfront_pct, row.pct) << row.fee << " " << row.upfront;
+        change_career_ops_input(lab());
+        EXPECT_EQ(shown().upfront_pct, row.pct) << row.fee << " " << row.upfront;
     }
     // The other values follow the settings and the director's evaluations; nothing else of the group moves.
     config().dev_focus = "goalkeeper";
@@ -58,7 +60,7 @@ TEST_F(CareerOpsTab, TheCopyTakesTheUpfrontShareHeldTo25Through100) {
     config().ticket_price = 17;
     config().negotiation_round = 3;
     config().preset_id = "custom";
-    copy_career_ops(lab());
+    change_career_ops_input(lab());
     const jov::CareerOpsStaffTicketSessionDirector& d = lab().director;
     const jov::HomeTicketEstimate ticket = d.active_ticket_estimate();
     EXPECT_EQ(group().preset_id, "custom");
@@ -66,18 +68,19 @@ TEST_F(CareerOpsTab, TheCopyTakesTheUpfrontShareHeldTo25Through100) {
     EXPECT_EQ(group().training_focus, "stamina");
     EXPECT_EQ(group().ticket_price, 17);
     EXPECT_EQ(group().negotiation_round, 3);
-    EXPECT_EQ(group().recommended_ticket_price, ticket.recommended_price);
-    EXPECT_EQ(group().projected_attendance, ticket.attendance);
-    EXPECT_EQ(group().projected_revenue, ticket.revenue);
-    EXPECT_FLOAT_EQ(group().role_fit, static_cast<float>(d.active_role_fit()));
-    EXPECT_FLOAT_EQ(group().attack_strength_mult, static_cast<float>(d.active_attack_strength_mult()));
-    EXPECT_EQ(group().refresh_mode, d.active_refresh_mode());
+    EXPECT_EQ(shown().recommended_ticket_price, ticket.recommended_price);
+    EXPECT_EQ(shown().projected_attendance, ticket.attendance);
+    EXPECT_EQ(shown().projected_revenue, ticket.revenue);
+    EXPECT_FLOAT_EQ(shown().role_fit, static_cast<float>(d.active_role_fit()));
+    EXPECT_FLOAT_EQ(shown().attack_strength_mult, static_cast<float>(d.active_attack_strength_mult()));
+    EXPECT_EQ(shown().refresh_mode, d.active_refresh_mode());
 }
 
 TEST_F(CareerOpsTab, ThePayloadSortsItsTwelveKeysAndWidensItsFloats) {
-    group() = jov::CareerOpsStaffTicketWorkspaceSnapshot{};
-    group().role_fit = 0.15f;
-    const std::string payload = career_ops_payload(group());
+    group() = jov::CareerOpsStaffTicketSessionConfig{};
+    shown() = jov::CareerOpsShown{};
+    shown().role_fit = 0.15f;
+    const std::string payload = career_ops_payload(group(), shown());
     const char* keys[] = {"attackStrengthMult", "devFocus",        "negotiationRound", "presetId",
                           "projectedAttendance", "projectedRevenue", "recommendedTicketPrice", "refreshMode",
                           "roleFit",            "ticketPrice",      "trainingFocus",    "upfrontPct"};
@@ -216,7 +219,7 @@ TEST_F(CareerOpsTab, SyncQueuesWhateverTheSaveDidAndReportsTheSave) {
         EXPECT_EQ(group().ticket_price, 21);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_career_ops_staff_ticket");
-        EXPECT_EQ(rec.commands[0].second, career_ops_payload(group()));
+        EXPECT_EQ(rec.commands[0].second, career_ops_payload(group(), shown()));
         EXPECT_EQ(status().ok, row.save_ok);
         EXPECT_EQ(status().text, row.text);
         EXPECT_EQ(lab::status_line(status(), lab::LabLayout::Columns)->text.substr(0, row.save_ok ? 3 : 1),
@@ -247,12 +250,12 @@ TEST_F(CareerOpsTab, TheHubRouteFallsBackForUnknownFocusesAndComboItemsAreFixed)
     lab::open_column_lab(career_ops_steps(lab()),
                          career_ops_tab().status, RecordedLink{}.link(), Language::Turkish);
     EXPECT_EQ(status().text.rfind("[09:05:03] Kariyer Hub açıldı: index.html#career?", 0), 0u);
-    EXPECT_EQ(career_ops_dev_focus_items().size(), 4u);
-    EXPECT_EQ(career_ops_training_focus_items().size(), 5u);
-    for (const std::string_view id : career_ops_dev_focus_items())
-        EXPECT_TRUE(jov::CareerOpsStaffTicketWorkspaceSnapshot::is_valid_dev_focus(id)) << id;
-    for (const std::string_view id : career_ops_training_focus_items())
-        EXPECT_TRUE(jov::CareerOpsStaffTicketWorkspaceSnapshot::is_valid_training_focus(id)) << id;
+    // The combos offer exactly the words the group reads.
+    for (const auto& row : jov::kCareerOpsConfigFields) {
+        if (row.hint.widget == jov::EditorWidget::kCombo) {
+            EXPECT_EQ(row.group.read.words.size(), row.name == "devFocus" ? 4u : 5u) << row.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // The choreography, Zavoni library, menu and career API tab headless: the scrub held at 1 with its six-decimal seek,
-// the library mode cycle, the page size held to 100, the timeout class, controls and the audit leaving the group,
-// combo fallbacks, the payload order and the stage, send and route texts.
+// the library mode cycle, the written group's page size held to 100 and severity normalised over the config as it
+// is (no action needed), the timeout class, controls and the audit leaving the record, combo fallbacks, the payload
+// order and the stage, send and route texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/labs/choreo_menu_api_lab.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -23,8 +28,14 @@ public:
     ChoreoMenuApiLab lab() { return ChoreoMenuApiLab{module().director, group()}; }
     ChoreoMenuApiTabState& tab() { return module().tab; }
     jov::ChoreoZavoniMenuApiConfig& config() { return module().director.config; }
-    jov::ChoreoZavoniMenuApiWorkspaceSnapshot& group() { return features->jov_workspace.choreo_zavoni_menu_api; }
+    jov::ChoreoZavoniMenuApiConfig& group() { return features->jov_workspace.choreo_zavoni_menu_api; }
     std::string& status() { return module().tab.status.text; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["choreoZavoniMenuApi"];
+    }
 };
 
 TEST_F(ChoreoMenuApiTab, ElevenScrubPressesReachOneAndTheSeekHasSixDecimals) {
@@ -56,19 +67,22 @@ TEST_F(ChoreoMenuApiTab, TheModeCycleReturnsAfterSevenAndUnknownModesGoToRunning
     EXPECT_EQ(config().zavoni_library_mode, "running");
 }
 
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules.
 TEST_F(ChoreoMenuApiTab, ThePageSizeIsHeldTo100AndLongLatencyTimesOut) {
-    sync_czma_to_workspace(lab());
+    lab::copy_config(lab().director, group());
     const int before = group().career_api_per_page;
     config().career_api_per_page = 120;  // the slider's end, no button
     EXPECT_EQ(group().career_api_per_page, before);
+    EXPECT_EQ(written_group()["careerApiPerPage"], 100);
     struct Row {
         std::int32_t typed, mirrored;
     };
     for (const Row row : {Row{120, 100}, Row{101, 100}, Row{100, 100}, Row{1, 1}, Row{0, 1}, Row{-5, 1}}) {
         config().career_api_per_page = row.typed;
+        EXPECT_EQ(written_group()["careerApiPerPage"], row.mirrored) << row.typed;
         RecordedLink rec;
         send_choreo_menu_api(lab(), tab(), rec.link());
-        EXPECT_EQ(group().career_api_per_page, row.mirrored) << row.typed;
+        EXPECT_EQ(group().career_api_per_page, row.typed) << row.typed;  // the record is the config
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_NE(rec.commands[0].second.find("\"careerApiPerPage\":" + std::to_string(row.mirrored) + ","),
                   std::string::npos);
@@ -81,9 +95,21 @@ TEST_F(ChoreoMenuApiTab, ThePageSizeIsHeldTo100AndLongLatencyTimesOut) {
     }
 }
 
+TEST_F(ChoreoMenuApiTab, TheWrittenGroupNormalisesTheSeverity) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } rows[] = {{"success", "success"}, {"WARNING", "warning"}, {"Error", "danger"}, {"danger", "danger"},
+                {"info", "info"},       {"loud", "info"},       {"", "info"}};
+    for (const auto& row : rows) {
+        config().career_api_severity = row.typed;
+        EXPECT_EQ(written_group()["careerApiSeverity"], row.written) << row.typed;
+    }
+}
+
 TEST_F(ChoreoMenuApiTab, TheAuditNeverCopiesAndThePayloadSortsItsKeys) {
-    sync_czma_to_workspace(lab());
-    const jov::ChoreoZavoniMenuApiWorkspaceSnapshot before = group();
+    lab::copy_config(lab().director, group());
+    const jov::ChoreoZavoniMenuApiConfig before = group();
     config().menu.scene = "cup";
     const jov::ChoreoZavoniMenuApiAuditReport report = lab().director.run_audit();
     EXPECT_EQ(audit_choreo_menu_api(lab(), tab()), report.all_checks_passed);
@@ -109,19 +135,23 @@ TEST_F(ChoreoMenuApiTab, TheAuditNeverCopiesAndThePayloadSortsItsKeys) {
     EXPECT_NE(payload.find("\"menuScene\":\"cup\""), std::string::npos);
     EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.choreoZavoniMenuApi + apply_choreo_zavoni_menu_api gonderildi [09:05:03]");
     const std::string route = open_choreo_menu_api(lab(), tab(), rec.link());
-    EXPECT_EQ(route, group().build_choreo_zavoni_menu_api_route());
+    EXPECT_EQ(route, jov::build_choreo_zavoni_menu_api_route(jov::group_form(jov::kChoreoZavoniMenuApiConfigFields, group())));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
 }
 
 TEST_F(ChoreoMenuApiTab, CombosPresetsAndStage) {
     const auto combos = choreo_menu_api_combos();
-    ASSERT_EQ(combos.size(), 2u);
+    ASSERT_EQ(combos.size(), 1u);
     EXPECT_EQ(combos[0].items.size(), 9u);
-    EXPECT_EQ(combos[1].items.size(), 4u);
     config().menu.scene = "moon";
     config().menu.tactics_tab = "x";
     EXPECT_EQ(combos[0].items[lab::shown_item(config().menu.scene, combos[0].items, combos[0].fallback)], "standard");
-    EXPECT_EQ(combos[1].items[lab::shown_item(config().menu.tactics_tab, combos[1].items, combos[1].fallback)], "lineup");
+    // The tactics tab's combo comes from its row: its four tabs, "lineup" shown for an unknown one.
+    const lab::LabPage page = LabPageTest::page<labs::ChoreoZavoniMenuApiModule>();
+    const auto* tactics = lab::testing::find_control<lab::PageCombo>(page, "Taktik Sekmesi");
+    ASSERT_NE(tactics, nullptr);
+    EXPECT_EQ(tactics->items, (std::vector<std::string>{"match", "lineup", "tactics", "environment"}));
+    EXPECT_EQ(tactics->preview, "lineup");
     const auto& ids = jov::ChoreoZavoniMenuApiDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
         press_choreo_menu_api_preset(lab(), tab(), row);

@@ -28,7 +28,8 @@ protected:
                                 features->jov_workspace.coach_coverage};
     }
     jov::CoachCoverageExplainDirector& director() { return lab().director; }
-    jov::CoachCoverageWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::CoachCoverageConfig& group() { return lab().record.config; }
+    jov::CoachCoverageShown& shown() { return lab().record.shown; }
     CoachCoverageTabState& tab() { return LabPageTest::lab<labs::CoachCoverageModule>().tab; }
 };
 
@@ -54,7 +55,7 @@ TEST_F(CoachCoverageTab, TheSummaryIsGreenWithoutViolationsAndOrangeWithOne) {
     for (std::size_t row = 0; row < kCoachCoveragePresetIds.size(); ++row) {
         press_coach_coverage_preset(lab(), tab(), row, Language::English);
         const int violations = evaluate_coach_coverage(director()).coverage.violationCount;
-        EXPECT_EQ(group().coverage_violations, violations) << kCoachCoveragePresetIds[row];
+        EXPECT_EQ(shown().coverage_violations, violations) << kCoachCoveragePresetIds[row];
         (violations == 0 ? clean : violated) += 1;
     }
     EXPECT_GT(clean, 0);
@@ -105,7 +106,7 @@ TEST_F(CoachCoverageTab, TheBallFlightButtonOffersEngineForAnythingButEngine) {
         tab().status = {};
         switch_ball_flight(lab());
         EXPECT_EQ(director().config.ballFlightModel, row.after) << row.model;
-        EXPECT_EQ(group().ball_flight_model, row.after);
+        EXPECT_EQ(group().ballFlightModel, row.after);
         EXPECT_EQ(tab().status.text, "");  // the switch reports nothing
     }
     // One press sets "engine", the next "realistic".
@@ -119,23 +120,23 @@ TEST_F(CoachCoverageTab, AControlChangeCopiesFreshViolationsAtOnce) {
     for (const bool narrow : {true, false, true}) {
         director().config.narrowAttackingWidth = narrow;
         change_coach_coverage_input(lab());
-        EXPECT_EQ(group().narrow_attacking_width, narrow);
-        EXPECT_EQ(group().coverage_violations, director().evaluate_current_coverage().violationCount) << narrow;
+        EXPECT_EQ(group().narrowAttackingWidth, narrow);
+        EXPECT_EQ(shown().coverage_violations, director().evaluate_current_coverage().violationCount) << narrow;
     }
     director().config.defensiveDepth = 17;
     director().config.uniformPattern = 13;
     director().config.buildUpPlay = "long-ball";
     change_coach_coverage_input(lab());
-    EXPECT_EQ(group().defensive_depth, 17);
-    EXPECT_EQ(group().uniform_pattern, 13);
-    EXPECT_EQ(group().build_up_play, "long-ball");
-    EXPECT_EQ(group().personality_slug, jov::coach_personality_slug(director().current_coach().personality));
+    EXPECT_EQ(group().defensiveDepth, 17);
+    EXPECT_EQ(group().uniformPattern, 13);
+    EXPECT_EQ(group().buildUpPlay, "long-ball");
+    EXPECT_EQ(shown().personality_slug, jov::coach_personality_slug(director().current_coach().personality));
 }
 
 TEST_F(CoachCoverageTab, ThePayloadIsTheGroupInKeyOrder) {
-    copy_coach_coverage(lab());
-    group().manager_name = "Kaleci · süpürücü";
-    EXPECT_EQ(coach_coverage_payload(group()),
+    lab::copy_config(director(), lab().record);
+    group().managerName = "Kaleci · süpürücü";
+    EXPECT_EQ(coach_coverage_payload(lab().record),
               "{\"ballFlightModel\":\"realistic\",\"buildUpPlay\":\"balanced\",\"chanceCreation\":\"balanced\","
               "\"clubName\":\"Dada VA\",\"coverageViolations\":0,\"defensiveDepth\":54,\"defensiveStyle\":\"balanced\","
               "\"managerName\":\"Kaleci · süpürücü\",\"narrowAttackingWidth\":false,\"personalitySlug\":\"attacking\","
@@ -157,9 +158,9 @@ TEST_F(CoachCoverageTab, PresetsKeepTheFlightModelAndTheUniformAndReportTheirId)
     for (const Row& row : rows) {
         press_coach_coverage_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(tab().status.text, row.status);
-        EXPECT_EQ(group().ball_flight_model, "engine");
-        EXPECT_EQ(group().uniform_pattern, 9);
-        EXPECT_EQ(group().defensive_style, director().config.defensiveStyle);
+        EXPECT_EQ(group().ballFlightModel, "engine");
+        EXPECT_EQ(group().uniformPattern, 9);
+        EXPECT_EQ(group().defensiveStyle, director().config.defensiveStyle);
     }
     press_coach_coverage_preset(lab(), tab(), 4, Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied coach & coverage preset: balanced-433");

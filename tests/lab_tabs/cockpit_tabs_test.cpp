@@ -22,7 +22,7 @@
 #include "jov/workspace/venue_stadium_snapshots.h"
 #include "plugins/builtin_studio_plugins.h"
 #include "tests/editor/editor_test_home.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
@@ -183,37 +183,37 @@ TEST(CockpitTabs, TheVenueLaunchSetsTheBallModelAndTheMindScale) {
     }
 }
 
-class GameplayTab : public testing::LabTabTest {
+class GameplayTab : public testing::LabPageTest {
 protected:
-    GameplayLab lab() { return gameplay_lab(state); }
+    GameplayLab gameplay() { return gameplay_lab(*features); }
 };
 
 TEST_F(GameplayTab, AProfileButtonReplacesTheWholeDribblingRecord) {
     ASSERT_EQ(gameplay_dribbling_profiles().size(), 5u);
     for (const std::string_view id : gameplay_dribbling_profiles()) {
-        GameplayLab g = lab();
+        GameplayLab g = gameplay();
         g.dribbling.sprint_ball_offset = 2.2f;
         g.dribbling.tether_spring = 9.0f;
         choose_dribbling_profile(g, id);
-        EXPECT_EQ(state.features.jov_workspace.dribbling, jov::DribblingTuningSnapshot::preset_by_id(id)) << id;
-        EXPECT_EQ(state.features.jov_workspace.dribbling.profile_id, id);
+        EXPECT_EQ(features->jov_workspace.dribbling, jov::DribblingTuningSnapshot::preset_by_id(id)) << id;
+        EXPECT_EQ(features->jov_workspace.dribbling.profile_id, id);
     }
 }
 
 TEST_F(GameplayTab, AFormationRebuildsTheLineupFromTheHomeSquadEvenWhenUnchanged) {
-    state.features.lab_home_squad.name = "Harbour FC";
-    state.features.lab_home_squad.players[3].name = "Deniz Kaya";
+    features->lab_home_squad.name = "Harbour FC";
+    features->lab_home_squad.players[3].name = "Deniz Kaya";
     const std::vector<std::string_view> formations(gameplay_formations().begin(), gameplay_formations().end());
     EXPECT_EQ(formations, (std::vector<std::string_view>{"4-3-3", "4-4-2", "4-2-3-1", "3-5-2", "3-4-3"}));
-    auto& ws = state.features.jov_workspace;
+    auto& ws = features->jov_workspace;
     for (const std::string_view formation : {"4-4-2", "4-4-2", "3-4-3", "4-2-3-1"}) {
         // A hand-moved starter and a foreign team name are replaced whatever the formation was.
         if (!ws.squad_lineup.starters.empty()) ws.squad_lineup.starters[3].x_norm = 0.99f;
         ws.squad_lineup.team_name = "Other";
-        GameplayLab g = lab();
+        GameplayLab g = gameplay();
         choose_formation(g, formation);
         EXPECT_EQ(ws.tactics_v3.formation, formation);
-        EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(state.features.lab_home_squad, formation))
+        EXPECT_EQ(ws.squad_lineup, jov::SquadLineupSnapshot::from_club_squad(features->lab_home_squad, formation))
             << formation;
         ASSERT_EQ(ws.squad_lineup.starters.size(), 11u);
         EXPECT_EQ(ws.squad_lineup.team_name, "Harbour FC");

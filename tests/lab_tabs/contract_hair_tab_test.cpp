@@ -1,17 +1,21 @@
 // The contract, hair, launch and penalty tab headless: the wage bump past the slider and its cap, the hair part cap,
-// sudden death marked on a goal only, the copy's clamps leaving the settings, combo fallbacks, the payload order and
-// the stage, route and audit texts.
+// sudden death marked on a goal only, the written group's clamps over the config as it is (no action needed) leaving
+// the settings, combo fallbacks, the payload order and the stage, route and audit texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/contract_hair_tab.h"
 #include "editor/labs/contract_hair_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -26,10 +30,14 @@ public:
     ContractHairTabState& tab() { return module().tab; }
     ContractHairLab lab() { return ContractHairLab{module().director, group()}; }
     jov::ContractHairLaunchPenaltyConfig& config() { return lab().director.config; }
-    jov::ContractHairLaunchPenaltyWorkspaceSnapshot& group() {
-        return features->jov_workspace.contract_hair_launch_penalty;
-    }
+    jov::ContractHairLaunchPenaltyConfig& group() { return features->jov_workspace.contract_hair_launch_penalty; }
     std::string& status() { return tab().status.text; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["contractHairLaunchPenalty"];
+    }
 };
 
 TEST_F(ContractHairTab, TheWageBumpPassesTheSliderAndStopsAtItsCapAndPartsStopAt64) {
@@ -37,7 +45,7 @@ TEST_F(ContractHairTab, TheWageBumpPassesTheSliderAndStopsAtItsCapAndPartsStopAt
     config().weekly_wage = 40000;
     EXPECT_EQ(bump_contract_wage(lab(), tab()), 44000);
     EXPECT_EQ(config().weekly_wage, 44000);
-    EXPECT_EQ(group().contract_weekly_wage, 44000);
+    EXPECT_EQ(group().weekly_wage, 44000);
     EXPECT_EQ(status(), "✓ Haftalik maas +%10 artirildi [09:05:03] -> $44000 (" +
                             lab().director.active_contract_summary().decision + ")");
     config().weekly_wage = 480000;
@@ -48,7 +56,7 @@ TEST_F(ContractHairTab, TheWageBumpPassesTheSliderAndStopsAtItsCapAndPartsStopAt
     EXPECT_EQ(add_hair_part(lab(), tab()), 64);
     EXPECT_EQ(add_hair_part(lab(), tab()), 64);
     EXPECT_EQ(status(), "✓ 3B sac parcasi eklendi [09:05:03] -> toplam 64 parca");
-    EXPECT_EQ(group().hair_part_count, 64);
+    EXPECT_EQ(group().hair.part_count, 64);
 }
 
 TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
@@ -73,7 +81,7 @@ TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
         EXPECT_EQ(status(), std::string(row.scored ? "✓ Penalti GOL kaydedildi" : "✓ Penalti kurtarildi/kacti") +
                                 " [09:05:03] skor=" + std::to_string(config().player_score) + "-" +
                                 std::to_string(config().opponent_score) + row.mark);
-        EXPECT_EQ(group().penalty_player_score, config().player_score);
+        EXPECT_EQ(group().player_score, config().player_score);
     }
     // A finished shoot-out says so on either button.
     for (int i = 0; i < 12 && !lab().director.active_penalty_summary().shootout_finished; ++i)
@@ -82,7 +90,9 @@ TEST_F(ContractHairTab, SuddenDeathIsMarkedOnAGoalButNotOnASave) {
     EXPECT_EQ(status().substr(status().size() - 8), " (BITTI)") << status();
 }
 
-TEST_F(ContractHairTab, TheCopyClampsTheGroupOnlyAndControlsWaitForAnAction) {
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules; the
+// record itself takes the config only when an action copies it.
+TEST_F(ContractHairTab, TheWrittenGroupIsClampedOnlyAndControlsWaitForAnAction) {
     struct Row {
         std::int32_t wage, years, brush, parts, player, opponent;
         std::int32_t wage_after, years_after, brush_after, parts_after, player_after, opponent_after;
@@ -96,17 +106,18 @@ TEST_F(ContractHairTab, TheCopyClampsTheGroupOnlyAndControlsWaitForAnAction) {
         config().hair.part_count = row.parts;
         config().player_score = row.player;
         config().opponent_score = row.opponent;
-        sync_chlp_to_workspace(lab());
-        EXPECT_EQ(group().contract_weekly_wage, row.wage_after);
-        EXPECT_EQ(group().contract_duration_years, row.years_after);
-        EXPECT_EQ(group().hair_brush_px, row.brush_after);
-        EXPECT_EQ(group().hair_part_count, row.parts_after);
-        EXPECT_EQ(group().penalty_player_score, row.player_after);
-        EXPECT_EQ(group().penalty_opponent_score, row.opponent_after);
+        const nlohmann::json written = written_group();
+        EXPECT_EQ(written["contractWeeklyWage"], row.wage_after);
+        EXPECT_EQ(written["contractDurationYears"], row.years_after);
+        EXPECT_EQ(written["hairBrushPx"], row.brush_after);
+        EXPECT_EQ(written["hairPartCount"], row.parts_after);
+        EXPECT_EQ(written["penaltyPlayerScore"], row.player_after);
+        EXPECT_EQ(written["penaltyOpponentScore"], row.opponent_after);
         EXPECT_EQ(config().weekly_wage, row.wage);  // the settings keep theirs
     }
+    lab::copy_config(lab().director, group());
     config().hair.brush_px = 30;  // a slider moved, no button
-    EXPECT_EQ(group().hair_brush_px, 18);
+    EXPECT_EQ(group().hair.brush_px, 18);
     RecordedLink rec;
     send_contract_hair(lab(), tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
@@ -127,18 +138,29 @@ TEST_F(ContractHairTab, TheCopyClampsTheGroupOnlyAndControlsWaitForAnAction) {
 }
 
 TEST_F(ContractHairTab, CombosPresetsStageRouteAndAudit) {
-    const auto combos = contract_hair_combos();
-    ASSERT_EQ(combos.size(), 4u);
+    // The four combos come from their rows: an unknown text shows the first item.
     config().squad_role = "legend";
     config().hair.active_tool = "comb";
     config().launch.native_lab = "x";
     config().launch.side_select_mode = "y";
-    const char* shown[] = {"prospect", "paint", "none", "none"};
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        EXPECT_EQ(combos[i].items[lab::shown_item(combos[i].value(lab().director), combos[i].items, combos[i].fallback)],
-                  shown[i]);
-    EXPECT_EQ(lab::shown_item("star", combos[0].items, 0), 3u);
-    EXPECT_EQ(combos[1].items.size(), 9u);
+    {
+        const lab::LabPage page = LabPageTest::page<labs::ContractHairLaunchPenaltyModule>();
+        const std::pair<const char*, const char*> shown[] = {{"Kadro Rolu", "prospect"},
+                                                             {"Sac Araci (9 Arac)", "paint"},
+                                                             {"Yerel Teshis Labi", "none"},
+                                                             {"Taraf Secim Modu", "none"}};
+        for (const auto& [label, first] : shown) {
+            const auto* combo = lab::testing::find_control<lab::PageCombo>(page, label);
+            ASSERT_NE(combo, nullptr) << label;
+            EXPECT_EQ(combo->preview, first) << label;
+        }
+        EXPECT_EQ(lab::testing::find_control<lab::PageCombo>(page, "Sac Araci (9 Arac)")->items.size(), 9u);
+    }
+    config().squad_role = "star";
+    {
+        const lab::LabPage page = LabPageTest::page<labs::ContractHairLaunchPenaltyModule>();
+        EXPECT_EQ(lab::testing::find_control<lab::PageCombo>(page, "Kadro Rolu")->selected, std::optional<std::size_t>(3));
+    }
     const auto& ids = jov::ContractHairLaunchPenaltyDirector::available_presets();
     for (std::size_t row = 0; row < ids.size(); ++row) {
         press_contract_hair_preset(lab(), tab(), row);
@@ -151,7 +173,8 @@ TEST_F(ContractHairTab, CombosPresetsStageRouteAndAudit) {
                             std::to_string(placed) + " nesne)");
     RecordedLink rec;
     const std::string route = open_contract_hair(lab(), tab(), rec.link());
-    EXPECT_EQ(route, group().build_contract_hair_launch_penalty_route());
+    EXPECT_EQ(route, jov::build_contract_hair_launch_penalty_route(
+                         jov::group_form(jov::kContractHairLaunchPenaltyConfigFields, group())));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
     const jov::ContractHairLaunchPenaltyAuditReport report = lab().director.run_audit();
     audit_contract_hair(lab(), tab());

@@ -1,6 +1,7 @@
 // The dev-tools, diagnostics and clip editor tab headless: the ready note, the +2.5 degree edit against its limits,
-// the wrapping frame step, the playback percentage's edges, the clip editor following the tuning flags, the combos'
-// shown items, controls that wait for an action's copy, the payload order, stage, route and audit messages.
+// the wrapping frame step, the written playback percentage's edges, the clip editor following the tuning flags, the
+// combos' shown items, the written group that follows the controls while the record waits for an action's copy, the
+// payload order, stage, route and audit messages.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/devtools_diag_tab.h"
 #include "editor/labs/devtools_diag_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -27,7 +32,13 @@ public:
                                features->jov_workspace.devtools_diag_anim_editor};
     }
     jov::DevtoolsDiagAnimEditorConfig& config() { return lab().director.config; }
-    jov::DevtoolsDiagAnimEditorWorkspaceSnapshot& group() { return features->jov_workspace.devtools_diag_anim_editor; }
+    jov::DevtoolsDiagAnimEditorConfig& group() { return features->jov_workspace.devtools_diag_anim_editor; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["devtoolsDiagAnimEditor"];
+    }
     std::string& status() { return LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab.status.text; }
 };
 
@@ -44,15 +55,17 @@ TEST_F(DevtoolsDiagTab, TheOffsetStopsAt45WhileTheUndoDepthRisesTo32) {
     for (int i = 0; i < 40; ++i) record_devtools_offset(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab);
     EXPECT_DOUBLE_EQ(config().tuning.joint_offset_deg, 45.0);
     EXPECT_EQ(status(), "✓ FK ofset kaydedildi [09:05:03] undo=32/32");
-    EXPECT_EQ(group().tuning_undo_depth, 32);
+    EXPECT_EQ(group().tuning.undo_depth, 32);
 
     config().frame_count = 60;
     config().current_frame = 59;
     step_devtools_frame(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab);
     EXPECT_EQ(status(), "✓ Klip karesi [09:05:03] frame=0/60");
-    EXPECT_EQ(group().editor_current_frame, 0);
+    EXPECT_EQ(group().current_frame, 0);
 }
 
+// The group writes the playback speed as a whole percentage: speed × 100 + 0.5 truncated, NaN as 0, held to the
+// 32-bit range.
 TEST_F(DevtoolsDiagTab, PlaybackPercentagesRoundAndHoldTheirRange) {
     struct Row {
         double speed;
@@ -63,11 +76,12 @@ TEST_F(DevtoolsDiagTab, PlaybackPercentagesRoundAndHoldTheirRange) {
     for (const Row row : {Row{0.25, 25}, Row{0.5, 50}, Row{1.0, 100}, Row{1.5, 150}, Row{0.004, 0}, Row{0.005, 1},
                           Row{std::nan(""), 0}, Row{1e12, max}, Row{-1e12, min},
                           Row{std::numeric_limits<double>::infinity(), max}}) {
-        EXPECT_EQ(playback_speed_pct(row.speed), row.pct) << row.speed;
+        config().playback_speed = row.speed;
+        EXPECT_EQ(written_group()["editorPlaybackSpeedPct"], row.pct) << row.speed;
     }
     config().playback_speed = 0.25;
-    sync_ddae_to_workspace(lab());
-    EXPECT_EQ(group().editor_playback_speed_pct, 25);
+    step_devtools_frame(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab);
+    EXPECT_EQ(group().playback_speed, 0.25);
     EXPECT_NE(devtools_diag_payload(group()).find("\"editorPlaybackSpeedPct\":25,"), std::string::npos);
 }
 
@@ -84,8 +98,14 @@ TEST_F(DevtoolsDiagTab, TheClipEditorFollowsTheTuningFlagsAndCombosShowTheirFall
         const char* kind;
         std::size_t shown;
     };
-    for (const Kind k : {Kind{"clip", 1}, Kind{"scope", 0}, Kind{"Clip", 0}, Kind{"", 0}, Kind{"clips", 0}})
-        EXPECT_EQ(shown_target_kind(k.kind), k.shown) << k.kind;
+    for (const Kind k : {Kind{"clip", 1}, Kind{"scope", 0}, Kind{"Clip", 0}, Kind{"", 0}, Kind{"clips", 0}}) {
+        config().tuning.target_kind = k.kind;
+        const lab::LabPage page = LabPageTest::page<labs::DevtoolsDiagAnimEditorModule>();
+        const lab::PageCombo* combo = lab::testing::find_control<lab::PageCombo>(page, "Tuning Target");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->selected, k.shown) << k.kind;
+        EXPECT_EQ(config().tuning.target_kind, k.kind);
+    }
     for (const auto& [phase, shown] : std::vector<std::pair<int, std::size_t>>{{0, 0}, {1, 1}, {2, 0}, {-1, 0}})
         EXPECT_EQ(shown_defense_phase(phase), shown) << phase;
     for (const std::int32_t phase : {1, 0}) {
@@ -97,13 +117,14 @@ TEST_F(DevtoolsDiagTab, TheClipEditorFollowsTheTuningFlagsAndCombosShowTheirFall
     }
 }
 
-TEST_F(DevtoolsDiagTab, ControlsWaitForAnActionsCopyAndThePayloadSortsItsKeys) {
-    sync_ddae_to_workspace(lab());
+// A control's edit is written with the workspace at once; the record takes it with an action's copy.
+TEST_F(DevtoolsDiagTab, TheRecordWaitsForAnActionsCopyAndThePayloadSortsItsKeys) {
     config().debug.panel_open = false;  // unticked, no button
-    EXPECT_TRUE(group().debug_panel_open);
+    EXPECT_TRUE(group().debug.panel_open);
+    EXPECT_EQ(written_group()["debugPanelOpen"], false);
     RecordedLink rec;
     send_devtools_diag(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab, rec.link());
-    EXPECT_FALSE(group().debug_panel_open);
+    EXPECT_FALSE(group().debug.panel_open);
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_devtools_diag_anim_editor");
     const std::string& payload = rec.commands[0].second;
@@ -114,7 +135,7 @@ TEST_F(DevtoolsDiagTab, ControlsWaitForAnActionsCopyAndThePayloadSortsItsKeys) {
                         "[09:05:03]");
 
     const std::string route = open_devtools_diag(lab(), LabPageTest::lab<labs::DevtoolsDiagAnimEditorModule>().tab, rec.link());
-    EXPECT_EQ(route, group().build_devtools_diag_anim_editor_route());
+    EXPECT_EQ(route, jov::build_devtools_diag_anim_editor_route(jov::group_form(jov::kDevtoolsDiagAnimEditorFields, group())));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
 }
 

@@ -1,15 +1,21 @@
-// The figure, hub, builder and facilities tab headless: its copy's clamps, its combos' fallbacks, the draft and the
-// purchase, the send that tells a failed save, the stage that leaves the template alone, and its texts in Turkish only.
+// The figure, hub, builder and facilities tab headless: the written group's clamps over the config as it is (no
+// action needed), its combos' fallbacks, the draft and the purchase, the send that tells a failed save, the stage that
+// leaves the template alone, and its texts in Turkish only.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/figure_hub_builder_tab.h"
 #include "editor/labs/figure_hub_builder_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -25,9 +31,16 @@ public:
     }
     jov::FigureHubBuilderFacilitiesConfig& config() { return lab().director.config; }
     const std::string& status() { return fhbf_tab().status.text; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["figureHubBuilderFacilities"];
+    }
 };
 
-TEST_F(FigureHubBuilderFacilitiesTab, TheCopyHoldsTheNumbersToTheGroupsRangesAndLeavesTheDirector) {
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules.
+TEST_F(FigureHubBuilderFacilitiesTab, TheWrittenGroupHoldsTheNumbersToItsRangesAndLeavesTheDirector) {
     EXPECT_EQ(status(), kFhbfReadyNote);
     struct Row {
         int receipts, owned, budget, due, vacancy;
@@ -44,27 +57,29 @@ TEST_F(FigureHubBuilderFacilitiesTab, TheCopyHoldsTheNumbersToTheGroupsRangesAnd
         config().facilities_club_budget = row.budget;
         config().facilities_termination_due = row.due;
         config().facilities_vacancy_days = row.vacancy;
-        sync_fhbf_to_workspace(lab());
-        const jov::FigureHubBuilderFacilitiesWorkspaceSnapshot& s = lab().snapshot;
-        EXPECT_EQ(s.hub_stored_receipts, row.s_receipts);
-        EXPECT_EQ(s.builder_owned_count, row.s_owned);
-        EXPECT_EQ(s.facilities_club_budget, row.s_budget);
-        EXPECT_EQ(s.facilities_termination_due, row.s_due);
-        EXPECT_EQ(s.facilities_vacancy_days, row.s_vacancy);
+        const nlohmann::json s = written_group();
+        EXPECT_EQ(s["hubStoredReceipts"], row.s_receipts);
+        EXPECT_EQ(s["builderOwnedCount"], row.s_owned);
+        EXPECT_EQ(s["facilitiesClubBudget"], row.s_budget);
+        EXPECT_EQ(s["facilitiesTerminationDue"], row.s_due);
+        EXPECT_EQ(s["facilitiesVacancyDays"], row.s_vacancy);
         EXPECT_EQ(config().hub_stored_receipts, row.receipts);  // the director keeps its own
     }
 }
 
 TEST_F(FigureHubBuilderFacilitiesTab, CombosShowTheirFallbackForAnUnknownTextAndTheGroupKeepsTheText) {
-    const auto combos = fhbf_combos();
-    ASSERT_EQ(combos.size(), 3u);
-    EXPECT_EQ(combos[0].items.size(), 8u);
-    EXPECT_EQ(combos[2].items.size(), 12u);
+    // The three combos come from their rows: an unknown text shows the row's fallback item.
     config().gk_archetype = "scorpion";
-    EXPECT_EQ(combos[0].items[lab::shown_item(config().gk_archetype, combos[0].items, combos[0].fallback)], "dive");
     config().hub_season_sync_state = "??";
-    EXPECT_EQ(combos[1].items[lab::shown_item(config().hub_season_sync_state, combos[1].items, combos[1].fallback)],
-              "ready");
+    const lab::LabPage page = LabPageTest::page<labs::FigureHubBuilderFacilitiesModule>();
+    const auto* archetype = lab::testing::find_control<lab::PageCombo>(page, "GK Kurtaris Arketipi");
+    const auto* season = lab::testing::find_control<lab::PageCombo>(page, "Sezon Esitleme Durumu");
+    const auto* target = lab::testing::find_control<lab::PageCombo>(page, "Hedef Tesis / Personel");
+    ASSERT_TRUE(archetype && season && target);
+    EXPECT_EQ(archetype->items.size(), 8u);
+    EXPECT_EQ(target->items.size(), 12u);
+    EXPECT_EQ(archetype->preview, "dive");
+    EXPECT_EQ(season->preview, "ready");
     RecordedLink rec;
     send_fhbf(lab(), fhbf_tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
@@ -99,7 +114,7 @@ TEST_F(FigureHubBuilderFacilitiesTab, PresetsDraftsAndPurchasesReportInTurkish) 
     EXPECT_EQ(status(), "✓ Tesis satin alindi [09:05:03] kalan=" + std::to_string(budget - price));
     EXPECT_FALSE(purchase_fhbf_facility(lab(), fhbf_tab()));
     EXPECT_EQ(status(), "! Tesis zaten var/butce yetersiz [09:05:03] kalan=" + std::to_string(budget - price));
-    EXPECT_EQ(lab().snapshot.facilities_club_budget, budget - price);
+    EXPECT_EQ(lab().record.facilities_club_budget, budget - price);
 }
 
 TEST_F(FigureHubBuilderFacilitiesTab, TheSendTellsAFailedSaveAndTheStageLeavesTheTemplateAlone) {

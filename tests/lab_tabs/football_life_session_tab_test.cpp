@@ -24,8 +24,8 @@ class FootballLifeSessionTab : public testing::LabPageTest {
 protected:
     FootballLifeSessionLab lab() {
         return FootballLifeSessionLab{labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                                      features->jov_workspace.zuzadere_vivi_online_session,
-                                      features->jov_workspace.zuzadere_vivi_online_session_results};
+                                      features->jov_workspace.zuzadere_vivi_online_session.config,
+                                      features->jov_workspace.zuzadere_vivi_online_session.shown};
     }
     /// The copy step of every action (the open button copies, then shows the route).
     void copy() {

@@ -22,8 +22,8 @@ public:
     GraphicsAnimTacticalAudioTab() { LabPageTest::lab<labs::GfxAnimTacticalAudioModule>().tab = GraphicsAnimTacticalAudioTabState{}; }
     GraphicsAnimTacticalAudioLab lab() {
         return GraphicsAnimTacticalAudioLab{labs->director<jov::GraphicsAnimTacticalAudioDirector>(),
-                                            features->jov_workspace.gfx_anim_tactical_audio,
-                                            features->jov_workspace.gfx_anim_tactical_audio_results};
+                                            features->jov_workspace.gfx_anim_tactical_audio.config,
+                                            features->jov_workspace.gfx_anim_tactical_audio.shown};
     }
     /// The config's row of that name (every row the page draws is one).
     static const jov::Field<jov::GfxAnimTacticalAudioConfig>& row(std::string_view name) {

@@ -123,11 +123,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Whether two config records write the same group (a saved record keeps only its group's members; the others are
-/// the defaults).
+/// Whether two records of a config-held lab agree on every row their group holds, as the group writes it (the file
+/// keeps only those; the other members of a record read back are the defaults).
 template <class Table, class C>
 bool same_group(const Table& table, const C& a, const C& b) {
-    for (const jov::Field<C>& row : table)
+    for (const auto& row : table)
         if (jov::is_group_row(row) && jov::group_value(row, a) != jov::group_value(row, b)) return false;
     return true;
 }
@@ -554,8 +554,8 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     const FootballLifeSessionLab lab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                                     state.features.jov_workspace.zuzadere_vivi_online_session,
-                                     state.features.jov_workspace.zuzadere_vivi_online_session_results};
+                                     state.features.jov_workspace.zuzadere_vivi_online_session.config,
+                                     state.features.jov_workspace.zuzadere_vivi_online_session.shown};
     FootballLifeSessionTabState& tab = state.labs->get<labs::FootballLifeOnlineSessionModule>().tab;
     tab = FootballLifeSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
@@ -567,9 +567,9 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_TRUE(same_group(jov::kZuzadereViviOnlineSessionConfigFields, saved->zuzadere_vivi_online_session, lab.record));
-    EXPECT_EQ(saved->zuzadere_vivi_online_session_results, lab.results);
-    EXPECT_EQ(saved->zuzadere_vivi_online_session.peer_rtt_ms, 190);
+    EXPECT_TRUE(same_group(jov::kZuzadereViviOnlineSessionConfigFields, saved->zuzadere_vivi_online_session.config, lab.record));
+    EXPECT_EQ(saved->zuzadere_vivi_online_session.shown, lab.results);
+    EXPECT_EQ(saved->zuzadere_vivi_online_session.config.peer_rtt_ms, 190);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_football_life_online_session");
     EXPECT_EQ(payload, fl_session_payload(lab.record, lab.results));
@@ -607,11 +607,11 @@ TEST_F(LabTabsLive, TheMilestonesSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->milestones_tactics_boot_probe, lab.snapshot);
-    EXPECT_EQ(saved->milestones_tactics_boot_probe.probe_cadence_ticks, 100000);
+    EXPECT_TRUE(same_group(jov::kMilestonesTacticsBootProbeConfigFields, saved->milestones_tactics_boot_probe, lab.record));
+    EXPECT_EQ(saved->milestones_tactics_boot_probe.cadence_ticks, 100000);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_milestones_tactics_boot_probe");
-    EXPECT_EQ(payload, milestones_probe_payload(lab.snapshot));
+    EXPECT_EQ(payload, milestones_probe_payload(lab.record));
     EXPECT_NE(payload.find(R"("probeCadenceTicks":100000)"), std::string::npos);
 }
 
@@ -626,11 +626,15 @@ TEST_F(LabTabsLive, TheMatchLoopSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->match_loop_lab_pause, lab.snapshot);
-    EXPECT_EQ(saved->match_loop_lab_pause.fixed_frame_ms, 8);
+    for (const auto& row : jov::kMatchLoopLabPauseConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->match_loop_lab_pause) == jov::group_value(row, lab.record))
+                << row.group.key;
+        }
+    EXPECT_EQ(saved->match_loop_lab_pause.tick_loop.fixed_frame_ms, 8.0);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_match_loop_lab_pause");
-    EXPECT_EQ(payload, match_loop_payload(lab.snapshot));
+    EXPECT_EQ(payload, match_loop_payload(lab.record));
     EXPECT_NE(payload.find(R"("presetId":"kit-lab-split-keyboard-replay")"), std::string::npos);
 }
 
@@ -646,11 +650,16 @@ TEST_F(LabTabsLive, TheLiveMatchRuntimeSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 108 (Sub-Tab 63) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->live_match_runtime, lab.snapshot);
+    for (const auto& row : jov::kLiveMatchRuntimeConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->live_match_runtime) == jov::group_value(row, lab.record))
+                << row.group.key;
+        }
     EXPECT_EQ(saved->live_match_runtime.preset_id, "fl-v3-journal-owner-locked");
+    EXPECT_EQ(saved->live_match_runtime.tutorial_completed_steps, 12);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_live_match_runtime");
-    EXPECT_EQ(payload, live_match_runtime_payload(lab.snapshot));
+    EXPECT_EQ(payload, live_match_runtime_payload(lab.record));
 }
 
 TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
@@ -664,8 +673,13 @@ TEST_F(LabTabsLive, TheMasterHostSendReachesTheFileAndTheWebGame) {
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->master_host_orchestrator, state.features.jov_workspace.master_host_orchestrator);
-    EXPECT_EQ(saved->master_host_orchestrator.fl_position, "CMF");
+    for (const auto& row : jov::kMasterHostConfigFields)
+        if (jov::is_group_row(row)) {
+            EXPECT_TRUE(jov::group_value(row, saved->master_host_orchestrator) ==
+                        jov::group_value(row, state.features.jov_workspace.master_host_orchestrator))
+                << row.group.key;
+        }
+    EXPECT_EQ(saved->master_host_orchestrator.football_life.position, "CMF");
     EXPECT_EQ(saved->master_host_orchestrator.preset_id, "fl-first-1v1-shot-complete");
 
     const auto [command, payload] = only_fetched_command();
@@ -814,12 +828,12 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              return lab::sync_column_lab(mind_manager_steps(mind_manager()),
                                          state.labs->get<labs::MindManagerTacticalModule>().tab.status, link, Language::English);
          },
-         [&] { return mind_manager_payload(w.mind_manager_tactical, w.mind_manager_tactical_results); },
+         [&] { return mind_manager_payload(w.mind_manager_tactical.config, w.mind_manager_tactical.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return same_group(jov::kMindManagerTacticalAdapterConfigFields, f.mind_manager_tactical,
-                               w.mind_manager_tactical) &&
-                    f.mind_manager_tactical_results == w.mind_manager_tactical_results &&
-                    f.mind_manager_tactical_results.plan_revision == 9;
+             return same_group(jov::kMindManagerTacticalAdapterConfigFields, f.mind_manager_tactical.config,
+                               w.mind_manager_tactical.config) &&
+                    f.mind_manager_tactical.shown == w.mind_manager_tactical.shown &&
+                    f.mind_manager_tactical.shown.plan_revision == 9;
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
@@ -827,11 +841,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              return lab::sync_column_lab(training_teamai_steps(training()),
                                          state.labs->get<labs::TrainingTeamaiFlModule>().tab.status, link, Language::English);
          },
-         [&] { return training_teamai_payload(w.training_team_ai_fl, w.training_team_ai_fl_results); },
+         [&] { return training_teamai_payload(w.training_team_ai_fl.config, w.training_team_ai_fl.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return same_group(jov::kTrainingTeamAiFlConfigFields, f.training_team_ai_fl, w.training_team_ai_fl) &&
-                    f.training_team_ai_fl_results == w.training_team_ai_fl_results &&
-                    f.training_team_ai_fl.station_id == "wing-right";
+             return same_group(jov::kTrainingTeamAiFlConfigFields, f.training_team_ai_fl.config, w.training_team_ai_fl.config) &&
+                    f.training_team_ai_fl.shown == w.training_team_ai_fl.shown &&
+                    f.training_team_ai_fl.config.station_id == "wing-right";
          }},
         {"apply_player_skill_setpiece",
          [&](const lab::LabLiveLink& link) {
@@ -845,8 +859,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return skill_setpiece_payload(w.player_skill_set_piece); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.player_skill_set_piece == w.player_skill_set_piece &&
-                    f.player_skill_set_piece.archetype_preset == "sweeper-gk" && f.player_skill_set_piece.low_pass_stat == 97;
+             // The file holds the group: the twelve values the group writes (the other stats, the PlayStyles and
+             // the takers are not in it).
+             return skill_setpiece_payload(f.player_skill_set_piece) == skill_setpiece_payload(w.player_skill_set_piece) &&
+                    f.player_skill_set_piece.config.preset == "sweeper-gk" &&
+                    f.player_skill_set_piece.config.stats.low_pass == 97;
          }},
         {"apply_player_motor_perf",
          [&](const lab::LabLiveLink& link) {
@@ -887,20 +904,25 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.coach_coverage == w.coach_coverage && f.coach_coverage.ball_flight_model == "engine";
+             // The file holds the group: the eleven values the group writes (the coach level and moment are not
+             // in it, so the record read back keeps their defaults).
+             return coach_coverage_payload(f.coach_coverage) == coach_coverage_payload(w.coach_coverage) &&
+                    f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
              const PadTraceLab pad{state.labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                                   state.features.jov_workspace.pad_trace_realism};
+                                   state.features.jov_workspace.pad_trace_realism.config,
+                                   state.features.jov_workspace.pad_trace_realism.shown};
              PadTraceTabState& tab = state.labs->get<labs::PadTraceRealismModule>().tab;
              press_pad_trace_preset(pad, tab, 3, Language::English);
              return lab::sync_column_lab(pad_trace_steps(pad), tab.status, link, Language::English);
          },
-         [&] { return pad_trace_payload(w.pad_trace_realism); },
+         [&] { return pad_trace_payload(w.pad_trace_realism.config, w.pad_trace_realism.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.pad_trace_realism == w.pad_trace_realism &&
-                    f.pad_trace_realism.preset_id == "replay-authority-v1-legacy";
+             return pad_trace_payload(f.pad_trace_realism.config, f.pad_trace_realism.shown) ==
+                        pad_trace_payload(w.pad_trace_realism.config, w.pad_trace_realism.shown) &&
+                    f.pad_trace_realism.config.preset_id == "replay-authority-v1-legacy";
          }},
         {"apply_setpiece_probe",
          [&](const lab::LabLiveLink& link) {
@@ -930,8 +952,12 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return street_match_payload(w.street_match); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.street_match == w.street_match && f.street_match.pitch_condition == "muddy-extreme" &&
-                    f.street_match.side_size == 2;
+             // The record is the director's config; the file holds its group rows (not the controller slots).
+             bool same_group = true;
+             for (const jov::Field<jov::StreetMatchConfigState>& row : jov::kStreetMatchConfigFields)
+                 same_group = same_group && jov::group_value(row, f.street_match) == jov::group_value(row, w.street_match);
+             return same_group && f.street_match.pitch_condition == "muddy-extreme" &&
+                    f.street_match.side_size_outfield == 2;
          }},
         {"apply_match_labs",
          [&](const lab::LabLiveLink& link) {
@@ -951,31 +977,37 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
         {"apply_match_handoff_auth",
          [&](const lab::LabLiveLink& link) {
              const MatchHandoffLab handoff{state.labs->director<jov::MatchResultHandoffGenAuthDirector>(),
-                                           state.features.jov_workspace.match_handoff_auth};
+                                           state.features.jov_workspace.match_handoff_auth.config,
+                                           state.features.jov_workspace.match_handoff_auth.shown};
              MatchHandoffTabState& tab = state.labs->get<labs::MatchHandoffAuthModule>().tab;
              lab::press_column_preset(match_handoff_steps(handoff), tab.status, 2, Language::English);  // "career-gen-conflict-409"
              set_match_handoff_career_id(handoff.director.config, false);
              return lab::sync_column_lab(match_handoff_steps(handoff), tab.status, link, Language::English);
          },
-         [&] { return match_handoff_payload(w.match_handoff_auth); },
+         [&] { return match_handoff_payload(w.match_handoff_auth.config, w.match_handoff_auth.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_handoff_auth == w.match_handoff_auth &&
-                    f.match_handoff_auth.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.has_career_id;
+             // The file's records take the group's values; the settings outside the group stay the defaults.
+             return match_handoff_payload(f.match_handoff_auth.config, f.match_handoff_auth.shown) ==
+                        match_handoff_payload(w.match_handoff_auth.config, w.match_handoff_auth.shown) &&
+                    f.match_handoff_auth.config.preset_id == "career-gen-conflict-409" && !f.match_handoff_auth.config.has_career_id;
          }},
         {"apply_wasm_ffi_gpf",
          [&](const lab::LabLiveLink& link) {
              const WasmFfiGpfLab gpf{state.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
-                                     state.features.jov_workspace.wasm_ffi_gpf};
+                                     state.features.jov_workspace.wasm_ffi_gpf.config,
+                                     state.features.jov_workspace.wasm_ffi_gpf.shown};
              WasmFfiGpfTabState& tab = state.labs->get<labs::WasmFfiGpfModule>().tab;
              press_wasm_ffi_gpf_preset(gpf, tab, 2, Language::English);
              gpf.director.config.raw_player_x_m = 30.0;  // past the trap: held at the line
              change_wasm_ffi_gpf_input(gpf);
              return lab::sync_column_lab(wasm_ffi_gpf_steps(gpf), tab.status, link, Language::English);
          },
-         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf); },
+         [&] { return wasm_ffi_gpf_payload(w.wasm_ffi_gpf.config, w.wasm_ffi_gpf.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.wasm_ffi_gpf == w.wasm_ffi_gpf && f.wasm_ffi_gpf.preset_id == "offside-trap-high-line" &&
-                    f.wasm_ffi_gpf.strategy_kind == "def" && f.wasm_ffi_gpf.compressed_xm == 12.0f;
+             return wasm_ffi_gpf_payload(f.wasm_ffi_gpf.config, f.wasm_ffi_gpf.shown) ==
+                        wasm_ffi_gpf_payload(w.wasm_ffi_gpf.config, w.wasm_ffi_gpf.shown) &&
+                    f.wasm_ffi_gpf.config.preset_id == "offside-trap-high-line" && f.wasm_ffi_gpf.shown.strategy_kind == "def" &&
+                    f.wasm_ffi_gpf.shown.compressed_xm == 12.0f;
          }},
     };
     std::size_t queued = 0;
@@ -1057,7 +1089,7 @@ TEST_F(LabTabsLive, AVenueLaunchWithAeroBallAndNoMindSignalsSavesTheRealisticBal
 }
 
 TEST_F(LabTabsLive, TheGameplayPushSavesTheTabsEditsAndAsksTheGameToPull) {
-    GameplayLab g = gameplay_lab(state);
+    GameplayLab g = gameplay_lab(state.features);
     choose_dribbling_profile(g, "v12");
     choose_formation(g, "3-5-2");
     g.tactics.pressing_intensity = 91;
@@ -1300,42 +1332,42 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {
-             const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio,
-                                                     w.gfx_anim_tactical_audio_results};
+             const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio.config,
+                                                     w.gfx_anim_tactical_audio.shown};
              lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
                                          state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
-         [&] { return gata_payload(w.gfx_anim_tactical_audio, w.gfx_anim_tactical_audio_results); },
+         [&] { return gata_payload(w.gfx_anim_tactical_audio.config, w.gfx_anim_tactical_audio.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return same_group(jov::kGfxAnimTacticalAudioConfigFields, f.gfx_anim_tactical_audio, w.gfx_anim_tactical_audio) &&
-                    f.gfx_anim_tactical_audio_results == w.gfx_anim_tactical_audio_results;
+             return same_group(jov::kGfxAnimTacticalAudioConfigFields, f.gfx_anim_tactical_audio.config, w.gfx_anim_tactical_audio.config) &&
+                    f.gfx_anim_tactical_audio.shown == w.gfx_anim_tactical_audio.shown;
          }},
         {"apply_sound_stadium_mud_pet",
          [&] {
-             const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet,
-                                              w.sound_stadium_mud_pet_results};
+             const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet.config,
+                                              w.sound_stadium_mud_pet.shown};
              lab::press_column_preset(ssmp_steps(ssmp), state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, 3, Language::English);
              return lab::sync_column_lab(ssmp_steps(ssmp),
                                          state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
-         [&] { return ssmp_payload(w.sound_stadium_mud_pet, w.sound_stadium_mud_pet_results); },
+         [&] { return ssmp_payload(w.sound_stadium_mud_pet.config, w.sound_stadium_mud_pet.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return same_group(jov::kSoundStadiumMudPetConfigFields, f.sound_stadium_mud_pet, w.sound_stadium_mud_pet) &&
-                    f.sound_stadium_mud_pet_results == w.sound_stadium_mud_pet_results;
+             return same_group(jov::kSoundStadiumMudPetConfigFields, f.sound_stadium_mud_pet.config, w.sound_stadium_mud_pet.config) &&
+                    f.sound_stadium_mud_pet.shown == w.sound_stadium_mud_pet.shown;
          }},
         {"apply_crowd_char_net_globe",
          [&] {
-             const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe,
-                                             w.crowd_char_net_globe_results};
+             const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe.config,
+                                             w.crowd_char_net_globe.shown};
              lab::press_column_preset(ccng_steps(ccng), state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(ccng_steps(ccng),
                                          state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
-         [&] { return ccng_payload(w.crowd_char_net_globe, w.crowd_char_net_globe_results); },
+         [&] { return ccng_payload(w.crowd_char_net_globe.config, w.crowd_char_net_globe.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return same_group(jov::kCrowdCharNetGlobeConfigFields, f.crowd_char_net_globe, w.crowd_char_net_globe) &&
-                    f.crowd_char_net_globe_results == w.crowd_char_net_globe_results;
+             return same_group(jov::kCrowdCharNetGlobeConfigFields, f.crowd_char_net_globe.config, w.crowd_char_net_globe.config) &&
+                    f.crowd_char_net_globe.shown == w.crowd_char_net_globe.shown;
          }},
         {"apply_figure_hub_builder_facilities",
          [&] {
@@ -1345,7 +1377,8 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return fhbf_payload(w.figure_hub_builder_facilities); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.figure_hub_builder_facilities == w.figure_hub_builder_facilities;
+             return same_group(jov::kFigureHubBuilderFacilitiesConfigFields, f.figure_hub_builder_facilities,
+                               w.figure_hub_builder_facilities);
          }},
     };
     for (const Row& row : rows) {
@@ -1441,7 +1474,8 @@ TEST_F(LabTabsLive, TheTransferPushAndAScreenReachTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     const CareerOpsLab lab{state.labs->director<jov::CareerOpsStaffTicketSessionDirector>(),
-                           state.features.jov_workspace.career_ops_staff_ticket};
+                           state.features.jov_workspace.career_ops_staff_ticket.config,
+                           state.features.jov_workspace.career_ops_staff_ticket.shown};
     lab.director.apply_preset("transfer-round3-clause");
     lab.director.config.ticket_price = 14;
     CareerOpsTabState tab;
@@ -1450,10 +1484,13 @@ TEST_F(LabTabsLive, TheCareerOpsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Synced Staff Impact, Ticket Elasticity & Transfer/Session policy to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->career_ops_staff_ticket, lab.snapshot);
-    EXPECT_EQ(saved->career_ops_staff_ticket.ticket_price, 14);
+    // The file holds the group's values (the settings outside the group read back as the defaults).
+    EXPECT_EQ(career_ops_payload(saved->career_ops_staff_ticket.config, saved->career_ops_staff_ticket.shown),
+              career_ops_payload(lab.record, lab.shown));
+    EXPECT_EQ(saved->career_ops_staff_ticket.shown, lab.shown);
+    EXPECT_EQ(saved->career_ops_staff_ticket.config.ticket_price, 14);
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_career_ops_staff_ticket", career_ops_payload(lab.record, lab.shown)}));
 }
 
 TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
@@ -1466,16 +1503,17 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->workforce_contracts, lab.snapshot);
+    // The file holds the group's values (the settings outside the group read back as the defaults).
+    EXPECT_EQ(workforce_contracts_payload(saved->workforce_contracts), workforce_contracts_payload(lab.record));
     EXPECT_EQ(saved->workforce_contracts.preset_id, "youth-scout-procgen");
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_workforce_contracts", workforce_contracts_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     const CareerDevSimStaffLab lab{state.labs->director<jov::CareerDevSimStaffDirector>(),
-                                   state.features.jov_workspace.career_dev_sim_staff,
-                                   state.features.jov_workspace.career_dev_sim_staff_results};
+                                   state.features.jov_workspace.career_dev_sim_staff.config,
+                                   state.features.jov_workspace.career_dev_sim_staff.shown};
     lab.director.apply_preset("medical-recovery-headroom");
     lab.director.config.uncoached_days = 21;
     CareerDevSimStaffTabState tab;
@@ -1484,9 +1522,9 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_TRUE(same_group(jov::kCareerDevSimStaffConfigFields, saved->career_dev_sim_staff, lab.record));
-    EXPECT_EQ(saved->career_dev_sim_staff_results, lab.results);
-    EXPECT_EQ(saved->career_dev_sim_staff.uncoached_days, 21);
+    EXPECT_TRUE(same_group(jov::kCareerDevSimStaffConfigFields, saved->career_dev_sim_staff.config, lab.record));
+    EXPECT_EQ(saved->career_dev_sim_staff.shown, lab.results);
+    EXPECT_EQ(saved->career_dev_sim_staff.config.uncoached_days, 21);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
                                                                             career_dev_sim_staff_payload(lab.record, lab.results)}));
 }
@@ -1545,10 +1583,10 @@ TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->morale_tutorial_clock, lab.snapshot);
+    EXPECT_EQ(saved->morale_tutorial_clock, lab.record);
     EXPECT_EQ(saved->morale_tutorial_clock.match_length_minutes, 4);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_morale_tutorial_clock",
-                                                                            morale_tutorial_payload(lab.snapshot)}));
+                                                                            morale_tutorial_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
@@ -1560,10 +1598,10 @@ TEST_F(LabTabsLive, TheModelPhoneSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->model_save_phone, lab.snapshot);
-    EXPECT_TRUE(saved->model_save_phone.backup_recovered);
+    EXPECT_EQ(saved->model_save_phone, lab.record);
+    EXPECT_TRUE(saved->model_save_phone.simulate_corrupt_primary);  // written and read as "backupRecovered"
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_model_save_phone", model_save_phone_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
@@ -1575,9 +1613,9 @@ TEST_F(LabTabsLive, TheDevtoolsSendReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(sent.saved && sent.queued);
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->devtools_diag_anim_editor.editor_playback_speed_pct, 150);
+    EXPECT_EQ(saved->devtools_diag_anim_editor.playback_speed, 1.5);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_devtools_diag_anim_editor",
-                                                                            devtools_diag_payload(lab.snapshot)}));
+                                                                            devtools_diag_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
@@ -1603,7 +1641,7 @@ TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->choreo_zavoni_menu_api.career_api_per_page, 100);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_choreo_zavoni_menu_api",
-                                                                            choreo_menu_api_payload(lab.snapshot)}));
+                                                                            choreo_menu_api_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
@@ -1616,7 +1654,7 @@ TEST_F(LabTabsLive, ThePhoneLockerSendReachesTheFileAndTheWebGame) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->phone_squads_settings_locker.phone_unread, 150);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_phone_squads_settings_locker",
-                                                                            phone_locker_payload(lab.snapshot)}));
+                                                                            phone_locker_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
@@ -1627,9 +1665,9 @@ TEST_F(LabTabsLive, TheContractHairSendReachesTheFileAndTheWebGame) {
     send_contract_hair(lab, tab, lab::studio_live_link(state));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->contract_hair_launch_penalty.contract_weekly_wage, 500000);
+    EXPECT_EQ(saved->contract_hair_launch_penalty.weekly_wage, 500000);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_contract_hair_launch_penalty",
-                                                                            contract_hair_payload(lab.snapshot)}));
+                                                                            contract_hair_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCupReplayAuditSavesTheFileAndQueuesNothing) {
@@ -1681,7 +1719,7 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     auto& mind = state.labs->director<jov::MindManagerTacticalAdapterDirector>();
     mind.apply_preset("protect-tired-lead");
     mind.config.formation_id = "4-4-2";
-    const std::string action = jov::mind_manager_tactical_results(mind).manager_action;
+    const std::string action = mind.shown().manager_action;
     ASSERT_TRUE(sync_push_jov_workspace(state));
     std::optional<nlohmann::json> page = page_reads_workspace();
     ASSERT_TRUE(page.has_value()) << "the page event was not raised";
@@ -1700,8 +1738,8 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     EXPECT_EQ(put.rfind("HTTP/1.1 200", 0), 0u) << put.substr(0, 80);
     EXPECT_NE(put.find(R"({"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"})"), std::string::npos) << put;
     ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
-    const jov::MindManagerTacticalAdapterConfig& record = state.features.jov_workspace.mind_manager_tactical;
-    EXPECT_EQ(state.features.jov_workspace.mind_manager_tactical_results.manager_action, "improve-attack");
+    const jov::MindManagerTacticalAdapterConfig& record = state.features.jov_workspace.mind_manager_tactical.config;
+    EXPECT_EQ(state.features.jov_workspace.mind_manager_tactical.shown.manager_action, "improve-attack");
     EXPECT_EQ(record.player_stat, 99) << "the reader holds the stat to 99";
     const auto& director = state.labs->director<jov::MindManagerTacticalAdapterDirector>();
     EXPECT_EQ(director.config.preset_id, "protect-tired-lead") << "the preset is applied first";
@@ -1767,7 +1805,7 @@ nlohmann::json script_payload(const std::string& script) {
 }
 
 TEST_F(WorkspaceBridgeLive, ThePushLiveButtonReachesThePageAndListsThePullForIt) {
-    GameplayLab g = gameplay_lab(state);
+    GameplayLab g = gameplay_lab(state.features);
     choose_dribbling_profile(g, "v25");
     const lab::LabStatus status = push_gameplay_live(lab::studio_live_link(state), state.features.workspace_revision, Language::English);
     EXPECT_TRUE(status.ok) << status.text;

@@ -1,11 +1,13 @@
 // The live match runtime tab's actions: presets with their highlight, the manager steps, the W12 substitution
-// under the owner lock, the copy that takes the summaries' results, the stage, audit, sync and route.
+// under the owner lock, the written group that holds the summaries' normalised values, the stage, audit, sync and
+// route.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/live_match_runtime_tab.h"
 #include "editor/labs/live_match_runtime_lab.h"
 #include "engine/world/scene_templates.h"
@@ -26,8 +28,12 @@ protected:
                                    features->jov_workspace.live_match_runtime};
     }
     jov::LiveMatchRuntimeDirector& director() { return labs->director<jov::LiveMatchRuntimeDirector>(); }
-    const jov::LiveMatchRuntimeWorkspaceSnapshot& group() const {
-        return features->jov_workspace.live_match_runtime;
+    const jov::LiveMatchRuntimeConfig& group() const { return features->jov_workspace.live_match_runtime; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["liveMatchRuntime"];
     }
     LiveMatchRuntimeTabState& tab() { return LabPageTest::lab<labs::LiveMatchRuntimeModule>().tab; }
 };
@@ -78,7 +84,9 @@ TEST_F(LiveMatchRuntimeTab, AdvancingTwiceFromZeroReportsFiftyThenAHundred) {
     EXPECT_EQ(group().match_step, 2147483647);
 }
 
-TEST_F(LiveMatchRuntimeTab, PresetsKeepTheirHighlightAndTheCopyTakesTheSummariesResults) {
+// A preset copies the config into the record whole; the written group holds the formation, the tutorial step and
+// the completed steps as the summaries normalise them, and the plan revision as the config holds it.
+TEST_F(LiveMatchRuntimeTab, PresetsKeepTheirHighlightAndTheGroupWritesTheSummariesNormalisedValues) {
     for (std::size_t row = 0; row < 4; ++row) {
         press_live_match_runtime_preset(lab(), tab(), row, language_of(row % 2 == 1));
         EXPECT_EQ(live_match_runtime_current_preset(director()), row);
@@ -87,15 +95,18 @@ TEST_F(LiveMatchRuntimeTab, PresetsKeepTheirHighlightAndTheCopyTakesTheSummaries
         EXPECT_EQ(group().preset_id, jov::LiveMatchRuntimeDirector::available_presets()[row]);
         EXPECT_EQ(tab().status.text,
                   "[09:05:03] Preset applied: " + std::string(jov::LiveMatchRuntimeDirector::available_presets()[row]));
+        EXPECT_EQ(group(), director().config);
         const jov::TacticsSubsSummary tactics = director().active_tactics_summary();
         const jov::LmrtTutorialSummary tutorial = director().active_tutorial_summary();
         const jov::CameraSummary camera = director().active_camera_summary();
-        EXPECT_EQ(group().plan_revision, tactics.next_plan_revision);
-        EXPECT_EQ(group().formation, tactics.formation);
-        EXPECT_EQ(group().tutorial_step_id, tutorial.step_id);
-        EXPECT_EQ(group().tutorial_completed_steps, tutorial.completed_steps);
-        EXPECT_EQ(group().inside_goal_replay_active, camera.inside_goal_active);
-        EXPECT_EQ(group().goal_celebration_active, camera.goal_celebration_active);
+        const nlohmann::json written = written_group();
+        EXPECT_EQ(written["planRevision"], director().config.plan_revision);
+        EXPECT_EQ(written["formation"], tactics.formation);
+        EXPECT_EQ(written["tutorialStepId"], tutorial.step_id);
+        EXPECT_EQ(written["tutorialCompletedSteps"], tutorial.completed_steps);
+        EXPECT_EQ(written["insideGoalReplayActive"], camera.inside_goal_active);
+        EXPECT_EQ(written["goalCelebrationActive"], camera.goal_celebration_active);
+        EXPECT_EQ(written["substitutionsUsed"], tactics.substitutions_used);
     }
     press_live_match_runtime_preset(lab(), tab(), 4, Language::English);  // past the buttons
     EXPECT_EQ(group().preset_id, "online-pause-tutorial-complete");

@@ -1,17 +1,22 @@
 // The master host orchestrator tab's actions: presets and the current one, the training steps past the slider's
-// range, the ready announcement taken once, the copy of 21 values, the payload, send with a failed save or a
-// refused command, the route after an edit, staging that copies nothing, and the audit line.
+// range, the ready announcement taken once, the written group's 21 values, the payload, send with a failed save or
+// a refused command, the route after an edit, staging that copies nothing, the combos from the config's rows and the
+// audit line.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/master_host_tab.h"
 #include "editor/labs/master_host_lab.h"
 #include "engine/scene/scene.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -32,6 +37,12 @@ protected:
         };
         return link;
     }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["masterHostOrchestrator"];
+    }
 };
 
 TEST_F(MasterHostTab, StartsOnTheReadyNoteAndTheDefaultPresetsButton) {
@@ -49,9 +60,9 @@ TEST_F(MasterHostTab, APresetIsAppliedCopiedAndOnlyItsButtonIsCurrent) {
         press_master_host_preset(master_host(), tab, row);
         EXPECT_EQ(tab.status.text, "✓ Profil uygulandi [09:05:03] -> " + std::string(ids[row]));
         EXPECT_EQ(master_host_current_preset(master_host().director), row);
-        EXPECT_EQ(master_host().snapshot.preset_id, ids[row]);
+        EXPECT_EQ(master_host().record.preset_id, ids[row]);
     }
-    EXPECT_EQ(master_host().snapshot.career_sync_http_status, 503);  // the last preset's answer reached the group
+    EXPECT_EQ(master_host().record.career_sync_http_status, 503);  // the last preset's answer reached the group
     master_host().director.config.preset_id = "edited-by-hand";
     EXPECT_FALSE(master_host_current_preset(master_host().director).has_value());
 }
@@ -75,7 +86,7 @@ TEST_F(MasterHostTab, TrainingStepsGoPastTheSlidersRangeAndReportTheReason) {
         c.fl_training_purpose = row.purpose;
         advance_master_host_steps(master_host(), tab);
         EXPECT_EQ(c.native_step, row.after);
-        EXPECT_EQ(master_host().snapshot.native_step, row.after);
+        EXPECT_EQ(master_host().record.native_step, row.after);
         EXPECT_EQ(tab.status.text,
                   "✓ Adim ilerletildi [09:05:03] step=" + std::to_string(row.after) + " reason=" + row.reason);
     }
@@ -95,7 +106,9 @@ TEST_F(MasterHostTab, TheReadyAnnouncementIsTakenOnceAndOnlyWhenReady) {
     EXPECT_EQ(tab.status.text, "i Ready anonsu zaten alindi/hazir degil [09:05:03]");
 }
 
-TEST_F(MasterHostTab, TheCopyTakesTheTwentyOneValuesAndSaturatesTheSlotMask) {
+// The written group holds the 21 values as the config holds them (the slot mask as its unsigned self), without an
+// action; an action copies the config into the record whole.
+TEST_F(MasterHostTab, TheWrittenGroupHoldsTheTwentyOneValuesAsTheConfigHoldsThem) {
     jov::MasterHostOrchestratorConfig& c = master_host().director.config;
     c.preset_id = "p";
     c.fl_training_purpose = "first_1v1";
@@ -113,38 +126,40 @@ TEST_F(MasterHostTab, TheCopyTakesTheTwentyOneValuesAndSaturatesTheSlotMask) {
     c.career_week = 39;
     c.career_sync_http_status = 401;
     c.career_online_pyramid = true;
-    c.career_sync_response_ok = false;   // not copied: no key
-    c.career_exists_on_server = false;   // not copied: no key
-    c.ready_announcement_consumed = true;  // not copied
-    sync_mho_to_workspace(master_host());
+    c.career_sync_response_ok = false;   // not written: no key
+    c.career_exists_on_server = false;   // not written: no key
+    c.ready_announcement_consumed = true;  // not written
 
-    jov::MasterHostOrchestratorWorkspaceSnapshot expected;
-    expected.preset_id = "p";
-    expected.fl_training_purpose = "first_1v1";
-    expected.native_step = 77;
-    expected.reload_invalidated = true;
-    expected.shot_outcome_matched = true;
-    expected.quiet_pause_leases = 4;
-    expected.engine_startup_state = "failed";
-    expected.engine_local_celebrations = "skipped";
-    expected.engine_online_lockstep = true;
-    expected.engine_finalized_episodes = 2;
-    expected.engine_valid_slot_mask = INT_MAX;
-    expected.fl_active_view = "phone";
-    expected.fl_active_hub_tab = "skills";
-    expected.fl_position = "LWF";
-    expected.fl_locale = "en";
-    expected.fl_training_return_status = "pending";
-    expected.fl_reward_verification_available = false;
-    expected.career_season = 9;
-    expected.career_week = 39;
-    expected.career_sync_http_status = 401;
-    expected.career_online_pyramid = true;
-    EXPECT_EQ(master_host().snapshot, expected);
+    const nlohmann::json expected = {
+        {"presetId", "p"},
+        {"flTrainingPurpose", "first_1v1"},
+        {"nativeStep", 77},
+        {"reloadInvalidated", true},
+        {"shotOutcomeMatched", true},
+        {"quietPauseLeases", 4},
+        {"engineStartupState", "failed"},
+        {"engineLocalCelebrations", "skipped"},
+        {"engineOnlineLockstep", true},
+        {"engineFinalizedEpisodes", 2},
+        {"engineValidSlotMask", 0xFFFFFFFFu},
+        {"flActiveView", "phone"},
+        {"flActiveHubTab", "skills"},
+        {"flPosition", "LWF"},
+        {"flLocale", "en"},
+        {"flTrainingReturnStatus", "pending"},
+        {"flRewardVerificationAvailable", false},
+        {"careerSeason", 9},
+        {"careerWeek", 39},
+        {"careerSyncHttpStatus", 401},
+        {"careerOnlinePyramid", true},
+    };
+    EXPECT_EQ(written_group(), expected);
+    EXPECT_NE(master_host().record, c);  // no action yet
 
     c.engine_valid_slot_mask = 57;
-    sync_mho_to_workspace(master_host());
-    EXPECT_EQ(master_host().snapshot.engine_valid_slot_mask, 57);
+    EXPECT_EQ(written_group()["engineValidSlotMask"], 57);
+    advance_master_host_steps(master_host(), LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab);
+    EXPECT_EQ(master_host().record, c);  // the action copies the config whole
 }
 
 TEST_F(MasterHostTab, SendQueuesTheCommandWhateverTheSaveDidAndSaysWhatFailed) {
@@ -208,7 +223,7 @@ TEST_F(MasterHostTab, AWeekEditReachesTheRouteButNotTheGroupWhenOnlyStaged) {
     const std::uint8_t template_before = document.current_template;
     EXPECT_EQ(stage_master_host(master_host(), tab, document.scene), 12u);
     EXPECT_EQ(tab.status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMasterHostOrchestrator3D (12 nesne)");
-    EXPECT_EQ(master_host().snapshot.career_week, 24);
+    EXPECT_EQ(master_host().record.career_week, 24);
     EXPECT_EQ(document.current_template, template_before);  // whatever is loaded stays
     EXPECT_TRUE(live_view);
     EXPECT_EQ(stage_master_host(master_host(), tab, document.scene), 12u);  // the preview is replaced
@@ -217,14 +232,14 @@ TEST_F(MasterHostTab, AWeekEditReachesTheRouteButNotTheGroupWhenOnlyStaged) {
     const std::string route = open_master_host(master_host(), tab, rec.link());
     EXPECT_EQ(route, "index.html#career?from=studio&mho=1&season=3&week=33&online=1");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
-    EXPECT_EQ(master_host().snapshot.career_week, 33);
+    EXPECT_EQ(master_host().record.career_week, 33);
     EXPECT_EQ(tab.status.text, "✓ Canli rota acildi [09:05:03] -> " + route);
     EXPECT_TRUE(rec.commands.empty());
 }
 
 TEST_F(MasterHostTab, TheAuditLineCarriesTheLineTotalTheSyncDecisionAndTheStartUpState) {
     MasterHostTabState& tab = LabPageTest::lab<labs::MasterHostOrchestratorModule>().tab;
-    const jov::MasterHostOrchestratorWorkspaceSnapshot group = master_host().snapshot;
+    const jov::MasterHostOrchestratorConfig group = master_host().record;
     struct Row {
         std::size_t preset;
         const char* status;
@@ -237,7 +252,7 @@ TEST_F(MasterHostTab, TheAuditLineCarriesTheLineTotalTheSyncDecisionAndTheStartU
         EXPECT_TRUE(audit_master_host(master_host(), tab));
         EXPECT_EQ(tab.status.text, row.status);
     }
-    EXPECT_EQ(master_host().snapshot, group);  // the audit copies nothing
+    EXPECT_EQ(master_host().record, group);  // the audit copies nothing
 }
 
 TEST_F(MasterHostTab, TheSummariesFollowTheDirectorsEdits) {
@@ -260,22 +275,29 @@ TEST_F(MasterHostTab, TheSummariesFollowTheDirectorsEdits) {
 }
 
 TEST_F(MasterHostTab, ACombosValueOutsideItsItemsShowsTheDefaultAndStays) {
-    jov::MasterHostOrchestratorDirector& d = master_host().director;
+    jov::MasterHostOrchestratorConfig& c = master_host().director.config;
     struct Row {
-        std::size_t combo;
-        const char* value;
+        const char* label;
+        std::string* value;
+        const char* given;
         std::string_view shown;
     };
-    const Row rows[] = {{0, "sprint", "weekly_objective"}, {0, "first_1v1", "first_1v1"}, {1, "", "ready"},
-                        {1, "aborted", "aborted"},          {2, "lobby", "hub"},          {2, "phone", "phone"},
-                        {3, "GK", "CF"},                    {3, "cmf", "CF"},             {3, "CMF", "CMF"}};
-    const auto combos = master_host_combos();
-    ASSERT_EQ(combos.size(), 4u);
+    const Row rows[] = {{"FL Training Purpose", &c.fl_training_purpose, "sprint", "weekly_objective"},
+                        {"FL Training Purpose", &c.fl_training_purpose, "first_1v1", "first_1v1"},
+                        {"Engine Startup State", &c.engine_startup_state, "", "ready"},
+                        {"Engine Startup State", &c.engine_startup_state, "aborted", "aborted"},
+                        {"FL Active View", &c.football_life.active_view, "lobby", "hub"},
+                        {"FL Active View", &c.football_life.active_view, "phone", "phone"},
+                        {"FL Position", &c.football_life.position, "GK", "CF"},
+                        {"FL Position", &c.football_life.position, "cmf", "CF"},
+                        {"FL Position", &c.football_life.position, "CMF", "CMF"}};
     for (const Row& row : rows) {
-        const auto& combo = combos[row.combo];
-        combo.value(d) = row.value;
-        EXPECT_EQ(combo.items[lab::shown_item(combo.value(d), combo.items, combo.fallback)], row.shown) << row.value;
-        EXPECT_EQ(combo.value(d), row.value);
+        *row.value = row.given;
+        const lab::LabPage page = LabPageTest::page<labs::MasterHostOrchestratorModule>();
+        const lab::PageCombo* combo = lab::testing::find_control<lab::PageCombo>(page, row.label);
+        ASSERT_NE(combo, nullptr) << row.label;
+        EXPECT_EQ(combo->preview, row.shown) << row.given;
+        EXPECT_EQ(*row.value, row.given);
     }
 }
 

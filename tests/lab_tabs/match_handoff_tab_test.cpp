@@ -1,6 +1,5 @@
 // The match result, hand-off and generation authority lab's actions over its module: the two check boxes with their
-// side effects, the copy with its held and rounded fatigue, the summary and column lines, presets, stage, sync and
-// route.
+// side effects, the group's held fatigue, the summary and column lines, presets, stage, sync and route.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/lab_tabs/match_handoff_tab.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/labs/match_handoff_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
@@ -24,10 +24,20 @@ using testing::RecordedLink;
 class MatchHandoffTab : public testing::LabPageTest {
 protected:
     labs::MatchHandoffAuthModule& module() { return LabPageTest::lab<labs::MatchHandoffAuthModule>(); }
-    MatchHandoffLab lab() { return MatchHandoffLab{module().director, features->jov_workspace.match_handoff_auth}; }
+    MatchHandoffLab lab() {
+        return MatchHandoffLab{module().director, features->jov_workspace.match_handoff_auth.config,
+                               features->jov_workspace.match_handoff_auth.shown};
+    }
     jov::MatchResultHandoffGenAuthDirector& director() { return module().director; }
     jov::MatchHandoffAuthDirectorConfig& config() { return director().config; }
-    const jov::MatchHandoffAuthWorkspaceSnapshot& group() const { return features->jov_workspace.match_handoff_auth; }
+    const jov::MatchHandoffAuthDirectorConfig& group() const { return features->jov_workspace.match_handoff_auth.config; }
+    const jov::MatchHandoffAuthShown& shown() const { return features->jov_workspace.match_handoff_auth.shown; }
+    /// The group as the push writes it from the lab now.
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace copy = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, copy);
+        return nlohmann::json::parse(copy.to_json_pretty())["matchHandoffAuth"];
+    }
     MatchHandoffTabState& tab() { return module().tab; }
 };
 
@@ -58,7 +68,7 @@ TEST_F(MatchHandoffTab, TheCareerIdCheckBoxKeepsTheIdAndTheCreationIntentApart) 
         EXPECT_EQ(group().career_generation, row.generation);
         // The group and the summary take the authority verdict of the record as it now is.
         const bool valid = director().active_authority_report().ok;
-        EXPECT_EQ(group().authority_valid, valid);
+        EXPECT_EQ(shown().authority_valid, valid);
         EXPECT_TRUE(contains(match_handoff_summary(director()),
                              " · Gen:" + std::to_string(row.generation) + (valid ? " (VALID)" : " (INVALID)")));
     }
@@ -83,18 +93,20 @@ TEST_F(MatchHandoffTab, ClearingTelemetryClearsTheStatisticsButNotTheEvents) {
     }
 }
 
-TEST_F(MatchHandoffTab, TheCopyHoldsAndRoundsTheFatigueAndTheSummaryShowsTheMinutes) {
+TEST_F(MatchHandoffTab, TheGroupHoldsTheFatigueAndTheSummaryShowsTheMinutes) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Row {
         double fatigue;
-        float stored;
+        float written;  // the setting held to 0..1 as a 32-bit float; the stamina is rounded from it
         const char* stamina;
     };
-    for (const Row row : {Row{0.32, 0.32f, "Stam:0.680"}, Row{0.12345, 0.123f, "Stam:0.877"},
+    for (const Row row : {Row{0.32, 0.32f, "Stam:0.680"}, Row{0.12345, 0.12345f, "Stam:0.877"},
                           Row{1.7, 1.0f, "Stam:0.000"}, Row{-0.4, 0.0f, "Stam:1.000"}, Row{nan, 0.0f, "Stam:1.000"}}) {
         config().final_fatigue = row.fatigue;
+        EXPECT_EQ(written_group()["finalFatigue"].get<double>(), static_cast<double>(row.written)) << row.fatigue;
         change_match_handoff_input(lab());
-        EXPECT_EQ(group().final_fatigue, row.stored) << row.fatigue;
+        EXPECT_EQ(jov::group_form(jov::kMatchHandoffAuthConfigFields, group()).final_fatigue,
+                  static_cast<double>(row.written));
         EXPECT_TRUE(contains(match_handoff_summary(director()), row.stamina)) << match_handoff_summary(director());
     }
     config().played_steps = 5400;
@@ -110,16 +122,17 @@ TEST_F(MatchHandoffTab, TheCopyHoldsAndRoundsTheFatigueAndTheSummaryShowsTheMinu
     EXPECT_TRUE(contains(match_handoff_summary(director()), "Mode:Penalty · "));
     EXPECT_EQ(match_handoff_right_line(director()).rfind("Cache:16/4096c · Credits:", 0), 0u);
     EXPECT_TRUE(contains(match_handoff_right_line(director()), " · Path:/api/online-career/match/start"));
-    EXPECT_EQ(match_handoff_left_sliders().size(), 3u);
-    EXPECT_EQ(lab::pick(match_handoff_right_sliders()[0].label, Language::Turkish), "Kariyer Nesli");
+    std::size_t sliders = 0;
+    for (const auto& row : jov::kMatchHandoffAuthConfigFields) sliders += row.hint.widget == jov::EditorWidget::kSlider;
+    EXPECT_EQ(sliders, 4u);
 }
 
 TEST_F(MatchHandoffTab, ThePayloadCarriesFourteenKeysInByteOrderWithTheFatigueWidened) {
     lab::press_column_preset(match_handoff_steps(lab()), tab().status, 0, Language::English);
     EXPECT_EQ(tab().status.text, "[09:05:03] Applied Sub-Tab 51 preset: fulltime-derby-events");
-    const std::string payload = match_handoff_payload(group());
+    const std::string payload = match_handoff_payload(group(), shown());
     EXPECT_EQ(payload,
-              R"({"authorityValid":)" + std::string(group().authority_valid ? "true" : "false") +
+              R"({"authorityValid":)" + std::string(shown().authority_valid ? "true" : "false") +
                   R"(,"careerGeneration":2,"clipSource":1,"finalFatigue":0.3199999928474426,"gameDurationSteps":5400,)"
                   R"("gameMode":"Normal","handoffMode":"match","hasCareerId":true,"matchOutcome":"completed",)"
                   R"("mutationPath":"/api/online-career/match/start","playedSteps":5400,"postMatchAction":"menu",)"

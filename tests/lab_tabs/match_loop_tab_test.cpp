@@ -1,6 +1,6 @@
-// The match loop tab's actions: the copy with its truncated fixed frame, controls that wait for a button to be
-// copied, combos showing their fixed item for an unknown value, the frame steps and split binding, the stage,
-// the send with its payload order, the route and the audit line.
+// The match loop tab's actions: the written group's truncated fixed frame, controls that reach the record when a
+// button copies, combos from the config's rows showing their fixed item for an unknown value, the frame steps and
+// split binding, the stage, the send with its payload order, the route and the audit line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/match_loop_tab.h"
 #include "editor/labs/match_loop_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -29,13 +31,19 @@ protected:
                             features->jov_workspace.match_loop_lab_pause};
     }
     jov::MatchLoopLabPauseDirector& director() { return labs->director<jov::MatchLoopLabPauseDirector>(); }
-    const jov::MatchLoopLabPauseWorkspaceSnapshot& group() const {
-        return features->jov_workspace.match_loop_lab_pause;
+    const jov::MatchLoopLabPauseConfig& group() const { return features->jov_workspace.match_loop_lab_pause; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["matchLoopLabPause"];
     }
     MatchLoopTabState& tab() { return LabPageTest::lab<labs::MatchLoopLabPauseModule>().tab; }
 };
 
-TEST_F(MatchLoopTab, TheFixedFrameIsTruncatedTowardZeroAndHeldToTheGroupsRange) {
+// The group writes the fixed frame as its whole milliseconds, cut toward zero (not a number as 0, one past the
+// 32-bit range held to it), without an action.
+TEST_F(MatchLoopTab, TheWrittenFixedFrameIsTruncatedTowardZero) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct Row {
@@ -45,8 +53,7 @@ TEST_F(MatchLoopTab, TheFixedFrameIsTruncatedTowardZeroAndHeldToTheGroupsRange) 
     for (const Row row : {Row{8.9, 8}, Row{0.0, 0}, Row{-3.7, -3}, Row{nan, 0}, Row{inf, 2147483647},
                           Row{-inf, -2147483647 - 1}, Row{1e12, 2147483647}}) {
         director().config.tick_loop.fixed_frame_ms = row.fixed;
-        sync_mllp_to_workspace(lab());
-        EXPECT_EQ(group().fixed_frame_ms, row.stored) << row.fixed;
+        EXPECT_EQ(written_group()["fixedFrameMs"], row.stored) << row.fixed;
     }
 }
 
@@ -55,18 +62,18 @@ TEST_F(MatchLoopTab, ControlsReachOnlyTheDirectorUntilAButtonCopies) {
     EXPECT_EQ(tab().status.text.back(), ')');
     EXPECT_EQ(match_loop_current_preset(director()), 0u);
     director().config.tick_loop.max_fps = 60;  // as the slider writes it
-    EXPECT_EQ(group().max_fps, 120);
+    EXPECT_EQ(group().tick_loop.max_fps, 120);
     RecordedLink rec;
     EXPECT_EQ(open_match_loop(lab(), tab(), rec.link()),
               "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=60");
-    EXPECT_EQ(group().max_fps, 60);
+    EXPECT_EQ(group().tick_loop.max_fps, 60);
     EXPECT_EQ(tab().status.text,
               "✓ Canli rota acildi [09:05:03] -> index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=60");
     // A typed value past the slider's end is stored as typed; the route holds it to 120.
     director().config.tick_loop.max_fps = 200;
     EXPECT_EQ(open_match_loop(lab(), tab(), rec.link()),
               "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120");
-    EXPECT_EQ(group().max_fps, 200);
+    EXPECT_EQ(group().tick_loop.max_fps, 200);
 
     set_match_loop_compositor_delta(director(), 30.5);
     EXPECT_EQ(director().config.tick_loop.compositor_delta_ms, 30.5);
@@ -74,24 +81,29 @@ TEST_F(MatchLoopTab, ControlsReachOnlyTheDirectorUntilAButtonCopies) {
 }
 
 TEST_F(MatchLoopTab, CombosShowTheirFixedItemForAnUnknownValueAndLeaveIt) {
+    jov::MatchLoopLabPauseConfig& c = director().config;
     struct Row {
-        std::size_t combo;
-        const char* value;
+        const char* label;
+        std::string* value;
+        const char* given;
         const char* shown;
     };
-    const Row rows[] = {{0, "neon", "classic"},       {0, "broadcast2027", "broadcast2027"},
-                        {1, "", "broadcast120"},      {1, "ultra", "ultra"},
-                        {2, "kit", "role-profile"},   {2, "kit-lab", "kit-lab"},
-                        {3, "triple", "single"},      {3, "split", "split"}};
+    const Row rows[] = {{"Render Style", &c.tick_loop.render_style, "neon", "classic"},
+                        {"Render Style", &c.tick_loop.render_style, "broadcast2027", "broadcast2027"},
+                        {"Graphics Profile", &c.tick_loop.graphics_profile, "", "broadcast120"},
+                        {"Graphics Profile", &c.tick_loop.graphics_profile, "ultra", "ultra"},
+                        {"Active Native Lab", &c.lab_runner.active_lab, "kit", "role-profile"},
+                        {"Active Native Lab", &c.lab_runner.active_lab, "kit-lab", "kit-lab"},
+                        {"Keyboard Mode", &c.pause_menu.keyboard_mode, "triple", "single"},
+                        {"Keyboard Mode", &c.pause_menu.keyboard_mode, "split", "split"}};
     for (const Row& row : rows) {
-        const auto& combo = match_loop_combos()[row.combo];
-        combo.value(director()) = row.value;
-        const std::size_t shown = lab::shown_item(combo.value(director()), combo.items, combo.fallback);
-        ASSERT_LT(shown, combo.items.size());
-        EXPECT_EQ(combo.items[shown], row.shown) << combo.label;
-        EXPECT_EQ(combo.value(director()), row.value);
+        *row.value = row.given;
+        const lab::LabPage page = LabPageTest::page<labs::MatchLoopLabPauseModule>();
+        const lab::PageCombo* combo = lab::testing::find_control<lab::PageCombo>(page, row.label);
+        ASSERT_NE(combo, nullptr) << row.label;
+        EXPECT_EQ(combo->preview, row.shown) << row.label;
+        EXPECT_EQ(*row.value, row.given);
     }
-    EXPECT_EQ(match_loop_combos()[2].label, "Active Native Lab");
 }
 
 TEST_F(MatchLoopTab, PresetsStepsAndTheSplitBindingCopyAndReport) {
@@ -113,12 +125,12 @@ TEST_F(MatchLoopTab, PresetsStepsAndTheSplitBindingCopyAndReport) {
         EXPECT_EQ(tab().status.text, std::string("✓ ") + row.hz + " kare islendi [09:05:03] verdict=" +
                                          scheduler.verdict + " conf=" + std::to_string(scheduler.next_confidence) + "/8");
         EXPECT_EQ(director().config.tick_loop.compositor_delta_ms, row.ms);
-        EXPECT_EQ(group().high_refresh_confidence, director().config.tick_loop.high_refresh_confidence);
-        EXPECT_NE(group().high_refresh_confidence, before);  // +3 for a short frame, -1 for a long one
+        EXPECT_EQ(group().tick_loop.high_refresh_confidence, director().config.tick_loop.high_refresh_confidence);
+        EXPECT_NE(group().tick_loop.high_refresh_confidence, before);  // +3 for a short frame, -1 for a long one
     }
 
     capture_match_loop_split_bind(lab(), tab());
-    EXPECT_TRUE(group().pause_menu_open);
+    EXPECT_TRUE(group().pause_menu.pause_menu_open);
     EXPECT_EQ(director().config.pause_menu.split_binding, "split:right:shoot");
     EXPECT_EQ(tab().status.text, "✓ Bolunmus klavye baglama aktif [09:05:03] split:right:shoot");
 }
@@ -131,7 +143,7 @@ TEST_F(MatchLoopTab, StageBuildsIntoWhateverSceneIsLoadedWithoutACopy) {
     EXPECT_EQ(placed, 12u);
     EXPECT_EQ(document.current_template, static_cast<std::uint8_t>(ProjectTemplate::OpenWorldCity));
     EXPECT_TRUE(live_view);
-    EXPECT_EQ(group().max_fps, 120);
+    EXPECT_EQ(group().tick_loop.max_fps, 120);
     EXPECT_EQ(tab().status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMatchLoopLabPause3D (12 nesne)");
 }
 

@@ -1,17 +1,23 @@
-// The milestones, tactics overlay, boot and roster probe tab's actions: the copy that holds numbers to the
-// group's ranges and leaves the director alone, the four weekly drills, medical treatments and a short balance,
-// the cadence write and its digest, the payload, send, the route, staging and the audit line.
+// The milestones, tactics overlay, boot and roster probe tab's actions: the written group that holds numbers to
+// its ranges over the config as it is (no action needed) and leaves the director alone, the four weekly drills,
+// medical treatments and a short balance, the cadence write and its digest, the payload, send, the route, staging
+// and the audit line.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/milestones_probe_tab.h"
 #include "editor/labs/milestones_probe_lab.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -25,6 +31,12 @@ protected:
                                   features->jov_workspace.milestones_tactics_boot_probe};
     }
     MilestonesProbeTabState& tab() { return LabPageTest::lab<labs::MilestonesTacticsBootProbeModule>().tab; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["milestonesTacticsBootProbe"];
+    }
 };
 
 TEST_F(MilestonesProbeTab, StartsOnTheReadyNote) {
@@ -33,7 +45,8 @@ TEST_F(MilestonesProbeTab, StartsOnTheReadyNote) {
     EXPECT_EQ(milestones_probe_current_preset(lab().director), 0u);
 }
 
-TEST_F(MilestonesProbeTab, TheCopyHoldsNumbersToTheGroupsRangesAndLeavesTheDirector) {
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules.
+TEST_F(MilestonesProbeTab, TheWrittenGroupHoldsNumbersToItsRangesAndLeavesTheDirector) {
     auto& c = lab().director.config;
     struct Row {
         int fatigue, balance, depth, ovr, frames, mismatches, ticks;
@@ -59,23 +72,21 @@ TEST_F(MilestonesProbeTab, TheCopyHoldsNumbersToTheGroupsRangesAndLeavesTheDirec
         c.inspect_fov_deg = row.fov;
         c.rain_intensity = row.rain;
         const jov::MilestonesTacticsBootProbeConfig before = c;
-        sync_mtbp_to_workspace(lab());
-        const auto& s = lab().snapshot;
-        EXPECT_EQ(s.fl_fatigue_pct, row.fatigue_out);
-        EXPECT_EQ(s.fl_balance, row.balance_out);
-        EXPECT_EQ(s.tactics_defensive_depth, row.depth_out);
-        EXPECT_EQ(s.tactics_player_stat, row.ovr_out);
-        EXPECT_EQ(s.boot_frame_perf_frames, row.frames_out);
-        EXPECT_EQ(s.probe_roster_mismatches, row.mismatches_out);
-        EXPECT_EQ(s.probe_cadence_ticks, row.ticks_out);
-        EXPECT_EQ(s.probe_inspect_fov, row.fov_out);
-        EXPECT_EQ(s.probe_rain_intensity, row.rain_out);
+        const nlohmann::json s = written_group();
+        EXPECT_EQ(s["flFatiguePct"], row.fatigue_out);
+        EXPECT_EQ(s["flBalance"], row.balance_out);
+        EXPECT_EQ(s["tacticsDefensiveDepth"], row.depth_out);
+        EXPECT_EQ(s["tacticsPlayerStat"], row.ovr_out);
+        EXPECT_EQ(s["bootFramePerfFrames"], row.frames_out);
+        EXPECT_EQ(s["probeRosterMismatches"], row.mismatches_out);
+        EXPECT_EQ(s["probeCadenceTicks"], row.ticks_out);
+        EXPECT_EQ(s["probeInspectFov"].get<double>(), static_cast<double>(row.fov_out));
+        EXPECT_EQ(s["probeRainIntensity"].get<double>(), static_cast<double>(row.rain_out));
         EXPECT_EQ(c.fatigue_pct, before.fatigue_pct);  // the director keeps what it was given
         EXPECT_EQ(c.cadence_ticks, before.cadence_ticks);
     }
     c.cadence_ticks = 120000;
-    sync_mtbp_to_workspace(lab());
-    EXPECT_EQ(milestones_probe_payload(lab().snapshot),
+    EXPECT_EQ(milestones_probe_payload(c),
               R"({"bootRouteMode":"game","flMedicalTreatmentId":"ice_bath","flWeeklyDrillId":"drill_freekick",)"
               R"("presetId":"fl-drill-tactics-boot-ok","probeCadenceTicks":100000,"tacticsFormation":"4-3-3"})");
 }
@@ -106,7 +117,7 @@ TEST_F(MilestonesProbeTab, ATreatmentIsPaidFromTheBalanceAndAShortBalanceChanges
     EXPECT_TRUE(apply_milestones_treatment(lab(), tab()));
     EXPECT_EQ(tab().status.text, "✓ Medikal tedavi uygulandi [09:05:03] yorgunluk=" +
                                      std::to_string(std::max(0, 70 - reduction)) + "% bakiye=$0");
-    EXPECT_EQ(lab().snapshot.fl_balance, 0);
+    EXPECT_EQ(lab().record.balance, 0);
     const auto before = c;
     EXPECT_FALSE(apply_milestones_treatment(lab(), tab()));
     EXPECT_EQ(c, before);
@@ -119,7 +130,7 @@ TEST_F(MilestonesProbeTab, TwoCadenceWritesAddTwentyTicksWithOneDigest) {
     EXPECT_EQ(record_milestones_cadence(lab(), tab()), 0x2a52e5d8u);
     EXPECT_EQ(record_milestones_cadence(lab(), tab()), 0x2a52e5d8u);
     EXPECT_EQ(lab().director.config.cadence_ticks, start + 20);
-    EXPECT_EQ(lab().snapshot.probe_cadence_ticks, start + 20);
+    EXPECT_EQ(lab().record.cadence_ticks, start + 20);
     EXPECT_EQ(tab().status.text, "✓ FNV-1a tempo yazimi kaydedildi [09:05:03] ticks=" + std::to_string(start + 20) +
                                      " hash=#2a52e5d8");
 }
@@ -141,7 +152,7 @@ TEST_F(MilestonesProbeTab, SendOpenStageAndAuditReportTheirLines) {
     EXPECT_EQ(milestones_probe_current_preset(lab().director), 3u);
     lab().director.config.formation = "3-5-2";
     const std::string route = open_milestones_probe(lab(), tab(), rec.link());
-    EXPECT_EQ(lab().snapshot.tactics_formation, "3-5-2");
+    EXPECT_EQ(lab().record.formation, "3-5-2");
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "✓ Canli rota acildi [09:05:03] -> " + route);
 
@@ -150,7 +161,7 @@ TEST_F(MilestonesProbeTab, SendOpenStageAndAuditReportTheirLines) {
     EXPECT_EQ(stage_milestones_probe(lab(), tab(), document.scene), 12u);
     EXPECT_EQ(tab().status.text, "✓ 3B WebGPU sahnesi kuruldu [09:05:03] -> JovMilestonesTacticsBootProbe3D (12 nesne)");
     EXPECT_EQ(document.current_template, template_before);
-    EXPECT_EQ(lab().snapshot.tactics_formation, "3-5-2");  // staging copies nothing
+    EXPECT_EQ(lab().record.formation, "3-5-2");  // staging copies nothing
 
     const auto audit = lab().director.run_audit();
     EXPECT_EQ(audit_milestones_probe(lab(), tab()), audit.all_checks_passed);
@@ -160,15 +171,23 @@ TEST_F(MilestonesProbeTab, SendOpenStageAndAuditReportTheirLines) {
 }
 
 TEST_F(MilestonesProbeTab, ACombosValueOutsideItsItemsShowsTheFirstAndStays) {
-    auto& d = lab().director;
-    const auto combos = milestones_probe_combos();
-    ASSERT_EQ(combos.size(), 3u);
-    const std::pair<std::size_t, const char*> rows[] = {{0, "drill_sprint"}, {1, "cryo"}, {2, "4-1-4-1"}};
-    for (const auto& [index, value] : rows) {
-        combos[index].value(d) = value;
-        EXPECT_EQ(lab::shown_item(combos[index].value(d), combos[index].items, combos[index].fallback), 0u);
-        EXPECT_EQ(combos[index].value(d), value);
+    // The three combos come from their rows: a value outside the items shows the first, and the config keeps it.
+    auto& c = lab().director.config;
+    c.weekly_drill_id = "drill_sprint";
+    c.medical_treatment_id = "cryo";
+    c.formation = "4-1-4-1";
+    const lab::LabPage page = LabPageTest::page<labs::MilestonesTacticsBootProbeModule>();
+    const std::pair<const char*, const char*> rows[] = {
+        {"Haftalik Idman", "drill_freekick"}, {"Medikal Tedavi", "ice_bath"}, {"Taktik Dizilis", "4-3-3"}};
+    for (const auto& [label, first] : rows) {
+        const auto* combo = lab::testing::find_control<lab::PageCombo>(page, label);
+        ASSERT_NE(combo, nullptr) << label;
+        EXPECT_EQ(combo->preview, first) << label;
+        EXPECT_EQ(combo->selected, std::optional<std::size_t>(0)) << label;
     }
+    EXPECT_EQ(c.weekly_drill_id, "drill_sprint");
+    EXPECT_EQ(c.medical_treatment_id, "cryo");
+    EXPECT_EQ(c.formation, "4-1-4-1");
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ class MindManagerTab : public testing::LabPageTest {
 protected:
     MindManagerLab mind_manager() {
         return MindManagerLab{labs->director<jov::MindManagerTacticalAdapterDirector>(),
-                              features->jov_workspace.mind_manager_tactical,
-                              features->jov_workspace.mind_manager_tactical_results};
+                              features->jov_workspace.mind_manager_tactical.config,
+                              features->jov_workspace.mind_manager_tactical.shown};
     }
-    const jov::MindManagerTacticalResults& results() const { return features->jov_workspace.mind_manager_tactical_results; }
+    const jov::MindManagerTacticalResults& results() const { return features->jov_workspace.mind_manager_tactical.shown; }
     /// The config's row of that name (every row the page draws is one).
     static const jov::Field<jov::MindManagerTacticalAdapterConfig>& row(std::string_view name) {
         for (const auto& r : jov::kMindManagerTacticalAdapterConfigFields)
@@ -61,7 +61,7 @@ TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
     for (const Row& row : rows) {
         MindManagerTabState& tab = LabPageTest::lab<labs::MindManagerTacticalModule>().tab;
         press_mind_manager_preset(mind_manager(), tab, row.row, language_of(row.turkish));
-        const auto& s = features->jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical.config;
         const auto& d = mind_manager().director;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.signal_name, row.signal) << row.id;
@@ -97,7 +97,7 @@ TEST_F(MindManagerTab, ThePlanUpgradeIsShownAndSentAsTheAdapterDecides) {
         config.source_schema = row.source;
         config.plan_revision = row.revision;
         change_mind_manager_input(mind_manager());
-        const auto& s = features->jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical.config;
         EXPECT_EQ(s.source_schema, row.source);
         EXPECT_EQ(results().target_schema, row.target) << row.source << "/" << row.revision;
         EXPECT_EQ(results().plan_revision, row.sent_revision) << row.source << "/" << row.revision;
@@ -113,7 +113,7 @@ TEST_F(MindManagerTab, ProductionScaleIsTheValueTheLeftLineShows) {
     for (std::size_t row = 0; row < 4; ++row) {
         press_mind_manager_preset(mind_manager(), LabPageTest::lab<labs::MindManagerTacticalModule>().tab, row, Language::English);
         const auto& d = mind_manager().director;
-        const auto& s = features->jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical.config;
         const jov::ManagerDecisionPolicySummary m = d.active_manager_decision_summary();
         EXPECT_EQ(results().production_scale, static_cast<float>(m.production_expectation_scale));
         EXPECT_TRUE(contains(mind_manager_left_line(d), lab::format_text("ProdScale:%.2f", m.production_expectation_scale)));
@@ -130,7 +130,7 @@ TEST_F(MindManagerTab, ThePlayerStatIsSentAsEnteredAndItsLabelIsOneText) {
     EXPECT_EQ(row("squadFatigue").hint.tr, "İlk-11 Ortalama Yorgunluk");
     mind_manager().director.config.player_stat = 41;
     change_mind_manager_input(mind_manager());
-    EXPECT_EQ(features->jov_workspace.mind_manager_tactical.player_stat, 41);
+    EXPECT_EQ(features->jov_workspace.mind_manager_tactical.config.player_stat, 41);
     EXPECT_TRUE(contains(mind_manager_summary(mind_manager().director), " · Stat:41→"));
 }
 
@@ -149,7 +149,7 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     EXPECT_EQ(doc["playerStat99"], 88);
     EXPECT_TRUE(doc["sourceSchema"].is_number_integer());
     EXPECT_TRUE(doc["squadReadiness"].is_number_float());
-    EXPECT_EQ(rec.commands[0].second, mind_manager_payload(features->jov_workspace.mind_manager_tactical, results()));
+    EXPECT_EQ(rec.commands[0].second, mind_manager_payload(features->jov_workspace.mind_manager_tactical.config, results()));
     EXPECT_EQ(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.text, "[09:05:03] Synced Wave 100 (Sub-Tab 55) to live QuorJOV");
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(mind_manager_steps(mind_manager()),

@@ -1,6 +1,6 @@
 // The model viewer, save vault and phone lab over its module: a catalogue pick moving category and id together, the
-// configured against the effective view, the self-heal and schema floor through the copy, staging twice, presets, the
-// payload's key order, sync and the model viewer route.
+// configured view held by the group while the route shows the effective one, the self-heal and the schema floor the
+// group writes, staging twice, presets, the payload's key order, sync and the model viewer route.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +24,9 @@ public:
     labs::ModelSavePhoneModule& module() { return LabPageTest::lab<labs::ModelSavePhoneModule>(); }
     ModelSavePhoneLab lab() { return ModelSavePhoneLab{module().director, features->jov_workspace.model_save_phone}; }
     jov::ModelViewerSavePhoneConfig& config() { return lab().director.config; }
-    jov::ModelSavePhoneWorkspaceSnapshot& group() { return features->jov_workspace.model_save_phone; }
+    jov::ModelViewerSavePhoneConfig& group() { return features->jov_workspace.model_save_phone; }
+    /// The record as its group writes it.
+    jov::ModelViewerSavePhoneConfig written() { return jov::group_form(jov::kModelViewerSavePhoneConfigFields, group()); }
     lab::LabStatus& status() { return module().tab.status; }
 };
 
@@ -38,12 +40,12 @@ TEST_F(ModelSavePhoneTab, ACataloguePickMovesCategoryAndIdTogetherAndKeepsTheVie
         EXPECT_EQ(config().model_category, catalogue[entry].category_id);
         EXPECT_EQ(config().model_view, "back");
         const jov::ModelViewerRouteResolution route = lab().director.evaluate_model_route();
-        EXPECT_EQ(group().model_id, route.model_id);
-        EXPECT_EQ(group().model_view, route.view);  // the effective view: "front" for a model without a back
+        EXPECT_EQ(group(), config());
+        EXPECT_EQ(written().model_view, "back");  // the configured view; the route shows the effective one
         EXPECT_NE(model_save_phone_summary(lab().director).find("(" + route.category + "/" + route.view + ")"),
                   std::string::npos);
     }
-    const jov::ModelSavePhoneWorkspaceSnapshot before = group();
+    const jov::ModelViewerSavePhoneConfig before = group();
     choose_catalogue_model(lab(), 24);  // past the catalogue: nothing
     EXPECT_EQ(group(), before);
     set_back_view(lab(), false);
@@ -56,7 +58,7 @@ TEST_F(ModelSavePhoneTab, TheCorruptPrimaryHealsFromTheBackupAndTheSchemaIsAtLea
     change_model_save_phone_input(lab());
     const bool healed = lab().director.evaluate_save_audit().recovered_from_backup;
     EXPECT_TRUE(healed);
-    EXPECT_TRUE(group().backup_recovered);
+    EXPECT_TRUE(written().simulate_corrupt_primary);  // the group's "backupRecovered"
     EXPECT_NE(model_save_phone_summary(lab().director).find("(Self-Healed)"), std::string::npos);
     struct Row {
         std::int32_t configured, pushed;
@@ -64,7 +66,7 @@ TEST_F(ModelSavePhoneTab, TheCorruptPrimaryHealsFromTheBackupAndTheSchemaIsAtLea
     for (const Row row : {Row{0, 1}, Row{-4, 1}, Row{1, 1}, Row{5, 5}}) {
         config().save_schema_version = row.configured;
         change_model_save_phone_input(lab());
-        EXPECT_EQ(group().save_schema_version, row.pushed) << row.configured;
+        EXPECT_EQ(written().save_schema_version, row.pushed) << row.configured;
     }
     config().phone_locale = "xx";
     config().pre_match_glyph = "wheel";

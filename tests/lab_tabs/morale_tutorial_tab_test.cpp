@@ -24,7 +24,7 @@ public:
     labs::MoraleTutorialModule& module() { return LabPageTest::lab<labs::MoraleTutorialModule>(); }
     MoraleTutorialLab lab() { return MoraleTutorialLab{module().director, features->jov_workspace.morale_tutorial_clock}; }
     jov::MoraleTutorialClockConfig& config() { return lab().director.config; }
-    jov::MoraleTutorialClockWorkspaceSnapshot& group() { return features->jov_workspace.morale_tutorial_clock; }
+    jov::MoraleTutorialClockConfig& group() { return features->jov_workspace.morale_tutorial_clock; }
     lab::LabStatus& status() { return module().tab.status; }
 };
 
@@ -125,7 +125,7 @@ TEST_F(MoraleTutorialTab, ThePayloadHoldsItsElevenSortedKeysWhateverTheSaveDid) 
     RecordedLink rec;
     const std::string route = lab::open_column_lab(morale_tutorial_steps(lab()),
                                                    status(), rec.link(), Language::English);
-    EXPECT_EQ(route, group().build_tutorial_bootstrap_route());
+    EXPECT_EQ(route, jov::build_tutorial_bootstrap_route(group()));
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(status().text, "[09:05:03] Opened tutorial match: " + route);
 }

@@ -24,10 +24,11 @@ class PadTraceTab : public testing::LabPageTest {
 protected:
     PadTraceLab lab() {
         return PadTraceLab{labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                           features->jov_workspace.pad_trace_realism};
+                           features->jov_workspace.pad_trace_realism.config, features->jov_workspace.pad_trace_realism.shown};
     }
     jov::PadTraceRealismAuthorityDirector& director() { return lab().director; }
-    jov::PadTraceRealismWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::PadTraceRealismAuthorityConfig& group() { return lab().record; }
+    jov::PadTraceShown& shown() { return lab().shown; }
     PadTraceTabState& tab() { return LabPageTest::lab<labs::PadTraceRealismModule>().tab; }
 };
 
@@ -44,11 +45,11 @@ TEST_F(PadTraceTab, TheKeyboardModeFollowsTheSeats) {
         c.seat0_has_pad = row.pad0;
         c.seat1_has_pad = row.pad1;
         change_pad_trace_input(lab());
-        EXPECT_EQ(group().keyboard_mode, row.mode) << row.human << row.pad0 << row.pad1;
+        EXPECT_EQ(shown().keyboard_mode, row.mode) << row.human << row.pad0 << row.pad1;
         EXPECT_EQ(group().second_seat_human, row.human);
         EXPECT_TRUE(pad_trace_summary(director()).starts_with(std::string("KB:") + row.mode + " · "))
             << pad_trace_summary(director());
-        EXPECT_EQ(nlohmann::json::parse(pad_trace_payload(group()))["keyboardMode"], row.mode);
+        EXPECT_EQ(nlohmann::json::parse(pad_trace_payload(group(), shown()))["keyboardMode"], row.mode);
     }
 }
 
@@ -62,7 +63,7 @@ TEST_F(PadTraceTab, TheAuthoritySchemaNamesThePlayerModel) {
     for (const Row& row : rows) {
         director().config.replay_schema_version = row.schema;
         change_pad_trace_input(lab());
-        EXPECT_EQ(group().replay_player_model, row.model);
+        EXPECT_EQ(shown().replay_player_model, row.model);
         EXPECT_EQ(group().replay_schema_version, row.schema);
         EXPECT_TRUE(pad_trace_summary(director()).ends_with(std::string("Replay:v") + std::to_string(row.schema) + " " +
                                                             row.ending))
@@ -82,24 +83,31 @@ TEST_F(PadTraceTab, TheFixedLinesAndTheHeaderColourNeverChange) {
         EXPECT_EQ(pad_trace_limits_line(), "MaxRec:20000 · MaxTicks:360000 · MaxBytes:1048576 · Trail:60t");
         EXPECT_EQ(pad_trace_metrics_line(), "Metrics:32 (29 scored) · Roles:11 · Stats:22 · Startup:6");
     }
-    EXPECT_EQ(lab::pick(pad_trace_left_sliders()[1].label, Language::Turkish), "İz Protokolü (v1/v2)");
-    EXPECT_EQ(lab::pick(pad_trace_right_sliders()[0].label, Language::English), "Pass Completion");
+    for (const auto& row : jov::kPadTraceRealismConfigFields) {
+        if (row.name == "traceVersion") {
+            EXPECT_EQ(row.hint.tr, "İz Protokolü (v1/v2)");
+        }
+        if (row.name == "passCompletion") {
+            EXPECT_EQ(row.hint.en, "Pass Completion");
+        }
+    }
 }
 
 TEST_F(PadTraceTab, ThePayloadIsTheGroupInKeyOrderWithTheScoreWidened) {
-    copy_pad_trace(lab());
-    group().realism_score = 0.1f;
-    EXPECT_EQ(pad_trace_payload(group()),
+    change_pad_trace_input(lab());
+    shown().realism_score = 0.1f;
+    EXPECT_EQ(pad_trace_payload(group(), shown()),
               "{\"aimStickValid\":true,\"authorityValid\":true,\"keyboardMode\":\"p2-full\",\"padStalled\":true,"
               "\"presetId\":\"local-2p-split-watch\",\"realismScore\":0.10000000149011612,\"replayPlayerModel\":\"jov\","
               "\"replaySchemaVersion\":2,\"secondSeatHuman\":true,\"tracePurpose\":\"first_1v1\",\"traceShotMask\":10,"
               "\"traceVersion\":2}");
-    group().realism_score = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(nlohmann::json::parse(pad_trace_payload(group()))["realismScore"], static_cast<double>(97.5f));
+    shown().realism_score = std::numeric_limits<float>::quiet_NaN();
+    // A score that is not finite goes out as the group writes it: the range's low end.
+    EXPECT_EQ(nlohmann::json::parse(pad_trace_payload(group(), shown()))["realismScore"], 0.0);
     director().config.pass_completion = 0.9;
     director().config.goals_per_match = 4.0;
-    copy_pad_trace(lab());
-    EXPECT_EQ(group().realism_score, static_cast<float>(director().active_realism_composite_score()));
+    change_pad_trace_input(lab());
+    EXPECT_EQ(shown().realism_score, static_cast<float>(director().active_realism_composite_score()));
 }
 
 TEST_F(PadTraceTab, PresetsReportTheirIdAndFillTheGroup) {
@@ -116,7 +124,7 @@ TEST_F(PadTraceTab, PresetsReportTheirIdAndFillTheGroup) {
         press_pad_trace_preset(lab(), tab(), row.row, language_of(row.turkish));
         EXPECT_EQ(group().preset_id, jov::kPadTracePresetIds[row.row]);
         EXPECT_EQ(group().trace_purpose, director().config.trace_purpose);
-        EXPECT_EQ(group().authority_valid, director().active_authority_report().bounds_valid);
+        EXPECT_EQ(shown().authority_valid, director().active_authority_report().bounds_valid);
         EXPECT_EQ(tab().status.text, row.status);
     }
     press_pad_trace_preset(lab(), tab(), 4, Language::English);

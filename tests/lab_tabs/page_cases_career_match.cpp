@@ -223,7 +223,7 @@ void street_match_controls_combos_stage_and_route(LabPageTest& t) {
     EXPECT_EQ(group.venue_id, "street-cage");
     lab::testing::set_slider(t.page<Module>(), "Outfield / Side (1-6)", 1);
     EXPECT_EQ(c.side_size_outfield, 1);
-    EXPECT_EQ(group.side_size, 1);
+    EXPECT_EQ(group.side_size_outfield, 1);
     lab::testing::set_check(t.page<Module>(), "Throw-Ins (Off = Wall Rebound)", true);
     EXPECT_TRUE(group.throw_ins);
     press(t.page<Module>(), "full");

@@ -154,7 +154,7 @@ void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
 void match_handoff_check_boxes_carry_their_side_effects(LabPageTest& t) {
     using Module = labs::MatchHandoffAuthModule;
     const auto& c = t.lab<Module>().director.config;
-    const auto& group = t.features->jov_workspace.match_handoff_auth;
+    const auto& group = t.features->jov_workspace.match_handoff_auth.config;
     lab::testing::set_slider(t.page<Module>(), "Career Generation", 1);
     EXPECT_EQ(c.career_generation, 1);
     EXPECT_EQ(group.career_generation, 1);
@@ -175,20 +175,21 @@ void match_handoff_check_boxes_carry_their_side_effects(LabPageTest& t) {
     EXPECT_FALSE(group.telemetry_valid);
     lab::testing::set_slider(t.page<Module>(), "Final Fatigue", 1.0);
     EXPECT_EQ(c.final_fatigue, 1.0);
-    EXPECT_EQ(group.final_fatigue, 1.0f);
+    EXPECT_EQ(group.final_fatigue, 1.0);
     press(t.page<Module>(), "training-handoff-guard");
     EXPECT_EQ(group.preset_id, "training-handoff-guard");
     press(t.page<Module>(), "Stage 3D Status, Handoff Gate & Gen Authority");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     press(t.page<Module>(), "Open Handoff / Authority Route");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_match_handoff_auth_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_match_handoff_auth_route(
+                                     group, t.features->jov_workspace.match_handoff_auth.shown)});
 }
 
 void model_save_phone_corrupt_primary_and_locale(LabPageTest& t) {
     using Module = labs::ModelSavePhoneModule;
     const auto& group = t.features->jov_workspace.model_save_phone;
     lab::testing::set_check(t.page<Module>(), "Simulate Corrupt Primary -> Backup Self-Heal", true);
-    EXPECT_TRUE(group.backup_recovered);
+    EXPECT_TRUE(group.simulate_corrupt_primary);
     match_control_pick<Module>(t, "Phone Locale (4)", "es");
     EXPECT_EQ(group.phone_locale, "es");
     // The back view check box stores the view, the model combo a catalogue entry's category and id together.
@@ -206,7 +207,8 @@ void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
     using Module = labs::WasmFfiGpfModule;
     Module& m = t.lab<Module>();
     auto& config = m.director.config;
-    const auto& group = t.features->jov_workspace.wasm_ffi_gpf;
+    const auto& group = t.features->jov_workspace.wasm_ffi_gpf.config;
+    const auto& shown = t.features->jov_workspace.wasm_ffi_gpf.shown;
     EXPECT_EQ(lab::testing::page_lines(t.page<Module>()).size(), 6u);  // no status line before the first action
     press(t.page<Module>(), "force-field-support-mid");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 54 preset: force-field-support-mid");
@@ -221,7 +223,7 @@ void wasm_ffi_gpf_presets_sliders_shadow_and_actions(LabPageTest& t) {
     EXPECT_EQ(distance->lo, 0.5);
     lab::testing::set_slider(p, "Distance to Ball (m)", distance->lo);
     EXPECT_EQ(config.distance_to_ball_m, 0.5);
-    EXPECT_EQ(group.usual_time_ms, 20.0f);
+    EXPECT_EQ(shown.usual_time_ms, 20.0f);
     lab::testing::set_slider(t.page<Module>(), "Active Attacking Runners (0..3)", 3);
     EXPECT_EQ(config.active_runner_count, 3);
     EXPECT_EQ(group.active_runner_count, 3);
@@ -348,7 +350,8 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     using Module = labs::CoachCoverageModule;
     Module& m = t.lab<Module>();
     const jov::CoachCoverageConfig& config = m.director.config;
-    const auto& group = t.features->jov_workspace.coach_coverage;
+    const auto& group = t.features->jov_workspace.coach_coverage.config;
+    const auto& shown = t.features->jov_workspace.coach_coverage.shown;
     press(t.page<Module>(), "gegenpress");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied coach & coverage preset: gegenpress");
     // The summary is drawn in the verdict's colour.
@@ -358,17 +361,17 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     const bool narrow = config.narrowAttackingWidth;
     set_check(t.page<Module>(), "Narrow Attacking Width (Requires FB Overlap)", !narrow);
     EXPECT_NE(config.narrowAttackingWidth, narrow);
-    EXPECT_EQ(group.narrow_attacking_width, config.narrowAttackingWidth);
-    EXPECT_EQ(group.coverage_violations, m.director.evaluate_current_coverage().violationCount);
+    EXPECT_EQ(group.narrowAttackingWidth, config.narrowAttackingWidth);
+    EXPECT_EQ(shown.coverage_violations, m.director.evaluate_current_coverage().violationCount);
     ASSERT_EQ(config.ballFlightModel, "realistic");
     press(t.page<Module>(), "BallFlight: realistic (1) -> engine (0)");
-    EXPECT_EQ(group.ball_flight_model, "engine");
+    EXPECT_EQ(group.ballFlightModel, "engine");
     press(t.page<Module>(), "BallFlight: engine (0) -> realistic (1)");
-    EXPECT_EQ(group.ball_flight_model, "realistic");
+    EXPECT_EQ(group.ballFlightModel, "realistic");
     // A style picked in its combo is copied at once.
     pick(t.page<Module>(), "Build-Up Play", 3);
     EXPECT_EQ(config.buildUpPlay, "long-ball");
-    EXPECT_EQ(group.build_up_play, "long-ball");
+    EXPECT_EQ(group.buildUpPlay, "long-ball");
     // The depth slider runs over 1..100 and holds a typed value to it.
     const lab::LabPage depth_page = t.page<Module>();
     const lab::PageSlider* depth = find_control<lab::PageSlider>(depth_page, "Defensive Depth (1-100)");
@@ -378,7 +381,7 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
     EXPECT_FALSE(depth->typed_free);
     depth->change(100);
     EXPECT_EQ(config.defensiveDepth, 100);
-    EXPECT_EQ(group.defensive_depth, 100);
+    EXPECT_EQ(group.defensiveDepth, 100);
     press(t.page<Module>(), "Stage 3D Coverage Zones");
     EXPECT_TRUE(match_control_contains(m.tab.status.text, "(6 pads)")) << m.tab.status.text;
     press(t.page<Module>(), "Open Tactics & Match");
@@ -416,7 +419,7 @@ void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
 void career_ops_preset_focus_sliders_and_hub(LabPageTest& t) {
     using Module = labs::CareerOpsModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.career_ops_staff_ticket;
+    const auto& group = t.features->jov_workspace.career_ops_staff_ticket.config;
     for (const Language lang : {Language::English, Language::Turkish}) {
         t.language = lang;
         const lab::LabPage first = t.page<Module>();
@@ -516,7 +519,7 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
     using Module = labs::PadTraceRealismModule;
     Module& m = t.lab<Module>();
     auto& config = m.director.config;
-    const auto& group = t.features->jov_workspace.pad_trace_realism;
+    const auto& shown = t.features->jov_workspace.pad_trace_realism.shown;
     // Values below a slider's range are shown but left alone until the slider moves.
     config.pass_completion = 0.1;
     config.goals_per_match = 2.7;
@@ -535,10 +538,10 @@ void pad_trace_seats_schema_and_route(LabPageTest& t) {
     ASSERT_TRUE(config.second_seat_human);
     set_check(t.page<Module>(), "Second Seat Human", false);
     EXPECT_FALSE(config.second_seat_human);
-    EXPECT_EQ(group.keyboard_mode, "solo");
+    EXPECT_EQ(shown.keyboard_mode, "solo");
     set_slider(t.page<Module>(), "Authority Schema (v1/v2)", 1);
     EXPECT_EQ(config.replay_schema_version, 1);
-    EXPECT_EQ(group.replay_player_model, "fullbody");
+    EXPECT_EQ(shown.replay_player_model, "fullbody");
     t.language = Language::Turkish;
     set_check(t.page<Module>(), "P2 Pad", true);  // the same label in Turkish
     EXPECT_TRUE(config.seat1_has_pad);
@@ -596,24 +599,24 @@ void skill_setpiece_stats_held_and_buttons_reach_the_group(LabPageTest& t) {
     using Module = labs::SkillSetpieceModule;
     Module& m = t.lab<Module>();
     const auto& stats = m.director.config.stats;
-    const auto& group = t.features->jov_workspace.player_skill_set_piece;
+    const auto& group = t.features->jov_workspace.player_skill_set_piece.config;
     press(t.page<Module>(), "stopper-cb");
-    EXPECT_EQ(group.archetype_preset, "stopper-cb");
+    EXPECT_EQ(group.preset, "stopper-cb");
     EXPECT_EQ(group.role, "DF");
     EXPECT_EQ(m.tab.status.text.find("Applied player skill archetype: stopper-cb"), 11u);
     set_slider(t.page<Module>(), "Dribbling (40-99)", 40);
     EXPECT_EQ(stats.dribbling, 40);
-    EXPECT_EQ(group.dribbling_stat, 40);
+    EXPECT_EQ(group.stats.dribbling, 40);
     // A value past the range (typed) is held to it too.
     set_slider(t.page<Module>(), "Finishing (40-99)", 150);
     EXPECT_EQ(stats.finishing, 99);
-    EXPECT_EQ(group.finishing_stat, 99);
+    EXPECT_EQ(group.stats.finishing, 99);
     // The routine combo shows the routine; a pick reaches the group with its first taker.
     const lab::PageCombo* routine = find_control<lab::PageCombo>(t.page<Module>(), "Set-Piece Routine (6)");
     ASSERT_NE(routine, nullptr);
     EXPECT_EQ(routine->preview, m.director.config.routine);
     pick(t.page<Module>(), "Set-Piece Routine (6)", 4);
-    EXPECT_EQ(group.active_routine, "penalty");
+    EXPECT_EQ(group.routine, "penalty");
     pick(t.page<Module>(), "Set-Piece Routine (6)", 3);
     // Under the summary: the mastery, abilities, intent, takers and rules lines of the two sections.
     const std::vector<std::string> lines = page_lines(t.page<Module>());

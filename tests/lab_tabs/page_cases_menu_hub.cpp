@@ -43,9 +43,9 @@ void choreo_menu_scene_pick_waits_for_the_mode_button(LabPageTest& t) {
     EXPECT_NE(std::find(first.begin(), first.end(), std::string(kChoreoMenuApiReadyNote)), first.end());
     lab::testing::pick(t.page<Module>(), "Ana Menu Sahnesi", 2);
     EXPECT_EQ(m.director.config.menu.scene, "penalty");
-    EXPECT_NE(group.menu_scene, "penalty");
+    EXPECT_NE(group.menu.scene, "penalty");
     press(t.page<Module>(), "Zavoni Mod Degistir");
-    EXPECT_EQ(group.menu_scene, "penalty");
+    EXPECT_EQ(group.menu.scene, "penalty");
     EXPECT_EQ(group.zavoni_library_mode, m.director.config.zavoni_library_mode);
     press(t.page<Module>(), "3B Sahneye Kur (12 Nesne)");
     EXPECT_EQ(t.template_loads, 0);
@@ -65,17 +65,17 @@ void contract_hair_tool_pick_waits_for_the_part_button(LabPageTest& t) {
     m.director.config.hair.part_count = 3;
     lab::testing::pick(t.page<Module>(), "Sac Araci (9 Arac)", 2);
     EXPECT_EQ(m.director.config.hair.active_tool, "strip");
-    EXPECT_NE(group.hair_active_tool, "strip");
+    EXPECT_NE(group.hair.active_tool, "strip");
     press(t.page<Module>(), "Tepeye 3B Sac Parcasi Ekle");
-    EXPECT_EQ(group.hair_part_count, 4);
-    EXPECT_EQ(group.hair_active_tool, "strip");
+    EXPECT_EQ(group.hair.part_count, 4);
+    EXPECT_EQ(group.hair.active_tool, "strip");
     m.director.config.penalty_role = "kick";
     m.director.config.player_kicks = 0;
     m.director.config.sudden_death = false;
     lab::testing::set_slider(t.page<Module>(), "Penalti Skor (Oyuncu)", 0);
     lab::testing::set_slider(t.page<Module>(), "Penalti Skor (Rakip)", 0);
     press(t.page<Module>(), "Penalti Gol Kaydet");
-    EXPECT_EQ(group.penalty_player_score, 1);
+    EXPECT_EQ(group.player_score, 1);
     EXPECT_EQ(m.tab.status.text.rfind("\xE2\x9C\x93 Penalti GOL kaydedildi [09:05:03] skor=1-0", 0), 0u)
         << m.tab.status.text;
 }
@@ -87,7 +87,7 @@ void phone_locker_palette_button_flips_its_check_box(LabPageTest& t) {
     m.director.config.kit_palette_changed = false;
     press(t.page<Module>(), "Palet Degisimi Tetikle");
     EXPECT_TRUE(m.director.config.kit_palette_changed);
-    EXPECT_TRUE(t.features->jov_workspace.phone_squads_settings_locker.settings_palette_changed);
+    EXPECT_TRUE(t.features->jov_workspace.phone_squads_settings_locker.kit_palette_changed);
     const lab::LabPage p = t.page<Module>();
     const auto* box = lab::testing::find_control<lab::PageCheck>(p, "Forma Paleti Degisti (Oto 3. Forma)");
     ASSERT_NE(box, nullptr);
@@ -138,7 +138,8 @@ void fhbf_presets_builder_buttons_and_actions(LabPageTest& t) {
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_figure_hub_builder_facilities", fhbf_payload(group)}));
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_figure_hub_builder_facilities_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_figure_hub_builder_facilities_route(
+                                         jov::group_form(jov::kFigureHubBuilderFacilitiesConfigFields, group))});
     press(t.page<Module>(), "QUORFHBF1 Denetimi Kos");
     EXPECT_NE(m.tab.status.text.find("QUORFHBF1 "), std::string::npos) << m.tab.status.text;
 }
@@ -154,17 +155,18 @@ void milestones_probe_buttons_copy_and_controls_wait(LabPageTest& t) {
     EXPECT_EQ(t.page<Module>().presets.current, milestones_probe_current_preset(d));
     const int ticks = d.config.cadence_ticks;
     press(t.page<Module>(), "FNV-1a Tempo Yazimi Kaydet (+10 tick)");
-    EXPECT_EQ(group.probe_cadence_ticks, ticks + 10);
+    EXPECT_EQ(group.cadence_ticks, ticks + 10);
     set_check(t.page<Module>(), "Mevki Disi (-6 OVR)", !d.config.out_of_position);  // a control writes the director only
-    EXPECT_NE(d.config.out_of_position, group.tactics_out_of_position);
+    EXPECT_NE(d.config.out_of_position, group.out_of_position);
     set_slider(t.page<Module>(), "Yerel Yagmur Yogunlugu", 1.5);
     EXPECT_DOUBLE_EQ(d.config.rain_intensity, 1.5);
     pick(t.page<Module>(), "Taktik Dizilis", 3);
     EXPECT_EQ(d.config.formation, "3-5-2");
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(d.config.out_of_position, group.tactics_out_of_position);
-    EXPECT_EQ(group.tactics_formation, "3-5-2");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_milestones_tactics_boot_probe_route()});
+    EXPECT_EQ(d.config.out_of_position, group.out_of_position);
+    EXPECT_EQ(group.formation, "3-5-2");
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_milestones_tactics_boot_probe_route(
+                                     jov::group_form(jov::kMilestonesTacticsBootProbeConfigFields, group))});
     press(t.page<Module>(), "Haftalik Idmani Tamamla (+100 XP)");
     EXPECT_TRUE(m.tab.status.text.ends_with(" xp=" + std::to_string(d.config.xp) + " stat=" +
                                             std::to_string(d.config.drill_stat)))

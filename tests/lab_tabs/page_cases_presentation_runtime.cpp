@@ -50,7 +50,7 @@ using lab::testing::set_slider;
 void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
     using Module = labs::CareerDevSimStaffModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.career_dev_sim_staff;
+    const auto& group = t.features->jov_workspace.career_dev_sim_staff.config;
     // Nothing reported before the first action; the header, the summary and both sections' lines are shown.
     const std::vector<std::string> lines = page_lines(t.page<Module>());
     ASSERT_EQ(lines.size(), 6u);
@@ -79,7 +79,7 @@ void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
     press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
-                                                   career_dev_sim_staff_payload(group, t.features->jov_workspace.career_dev_sim_staff_results)}));
+                                                   career_dev_sim_staff_payload(group, t.features->jov_workspace.career_dev_sim_staff.shown)}));
     press(t.page<Module>(), "Open Wave 103 Club/Staff Route");
     ASSERT_EQ(t.recorded.routes.size(), 1u);
     EXPECT_EQ(t.recorded.routes[0].rfind("index.html#career-club?from=studio&cdss=1&focus=", 0), 0u);
@@ -92,8 +92,8 @@ void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
 void mind_manager_rebase_schema_and_route(LabPageTest& t) {
     using Module = labs::MindManagerTacticalModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.mind_manager_tactical;
-    const auto& results = t.features->jov_workspace.mind_manager_tactical_results;
+    const auto& group = t.features->jov_workspace.mind_manager_tactical.config;
+    const auto& results = t.features->jov_workspace.mind_manager_tactical.shown;
     press(t.page<Module>(), "schema3-to-5-rebase");
     EXPECT_EQ(results.plan_revision, 9);
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 100 preset: schema3-to-5-rebase");
@@ -116,8 +116,8 @@ void mind_manager_rebase_schema_and_route(LabPageTest& t) {
 void training_teamai_lock_and_knobs(LabPageTest& t) {
     using Module = labs::TrainingTeamaiFlModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.training_team_ai_fl;
-    const auto& results = t.features->jov_workspace.training_team_ai_fl_results;
+    const auto& group = t.features->jov_workspace.training_team_ai_fl.config;
+    const auto& results = t.features->jov_workspace.training_team_ai_fl.shown;
     press(t.page<Module>(), "freekick-teamai-offside-trap");
     EXPECT_EQ(group.station_id, "freekick");
     EXPECT_FALSE(group.authority_locked);
@@ -139,7 +139,7 @@ void training_teamai_lock_and_knobs(LabPageTest& t) {
 void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
     using Module = labs::GfxAnimTacticalAudioModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio;
+    const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio.config;
     const bool cancel = m.director.config.var_cancel_active;
     set_check(t.page<Module>(), "VAR Offside Goal Chain Cancel", !cancel);
     EXPECT_EQ(m.director.config.var_cancel_active, !cancel);
@@ -151,7 +151,7 @@ void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
     press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_gfx_anim_tactical_audio",
-                                                   gata_payload(group, t.features->jov_workspace.gfx_anim_tactical_audio_results)}));
+                                                   gata_payload(group, t.features->jov_workspace.gfx_anim_tactical_audio.shown)}));
     // Under the status line, each section's heading over its line.
     const std::vector<std::string> lines = page_lines(t.page<Module>());
     ASSERT_EQ(lines.size(), 7u);
@@ -163,7 +163,7 @@ void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
 void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
     using Module = labs::SoundStadiumMudPetModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.sound_stadium_mud_pet;
+    const auto& group = t.features->jov_workspace.sound_stadium_mud_pet.config;
     const bool muted = m.director.config.runtime_muted;
     set_check(t.page<Module>(), "Runtime Muted", !muted);
     EXPECT_EQ(m.director.config.runtime_muted, !muted);
@@ -178,7 +178,7 @@ void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
     EXPECT_EQ(m.director.config.pet_loyalty, 77.6);  // building the page moves nothing
     set_slider(p, "Pet Loyalty (0..100)", 40);
     EXPECT_EQ(m.director.config.pet_loyalty, 40.0);
-    EXPECT_EQ(t.features->jov_workspace.sound_stadium_mud_pet_results.pet_loyalty,
+    EXPECT_EQ(t.features->jov_workspace.sound_stadium_mud_pet.shown.pet_loyalty,
               m.director.active_facility_pet_summary().loyalty);
     press(t.page<Module>(), "extreme-mud-ducked-var");
     EXPECT_EQ(group.preset_id, "extreme-mud-ducked-var");
@@ -189,12 +189,12 @@ void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
 void crowd_globe_text_boxes_and_stage(LabPageTest& t) {
     using Module = labs::CrowdCharNetGlobeModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.crowd_char_net_globe;
+    const auto& group = t.features->jov_workspace.crowd_char_net_globe.config;
     // The torn net box stores the scrap architecture, and unticked the broadcast tower.
     const bool torn = ccng_torn_net_ticked(m.director.config);
     set_check(t.page<Module>(), "Torn Scrap Net (5 Holes)", !torn);
     EXPECT_EQ(m.director.config.goal_architecture, torn ? "broadcast-tower" : "neighborhood-scrap");
-    EXPECT_EQ(t.features->jov_workspace.crowd_char_net_globe_results.damaged_net, !torn);
+    EXPECT_EQ(t.features->jov_workspace.crowd_char_net_globe.shown.damaged_net, !torn);
     set_check(t.page<Module>(), "Crowd V2 Single Atlas (256x128)", false);
     EXPECT_EQ(m.director.config.crowd_style, "v1");
     EXPECT_EQ(group.crowd_style, "v1");
@@ -212,7 +212,7 @@ void crowd_globe_text_boxes_and_stage(LabPageTest& t) {
 void fl_session_preset_forbidden_flag_sync_and_route(LabPageTest& t) {
     using Module = labs::FootballLifeOnlineSessionModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.zuzadere_vivi_online_session;
+    const auto& group = t.features->jov_workspace.zuzadere_vivi_online_session.config;
     EXPECT_TRUE(m.tab.status.text.empty());  // no line before the first action
     EXPECT_EQ(t.page<Module>().presets.labels.size(), 4u);
     press(t.page<Module>(), "cas-supersede-import-race");
@@ -220,7 +220,7 @@ void fl_session_preset_forbidden_flag_sync_and_route(LabPageTest& t) {
     EXPECT_EQ(group.preset_id, "cas-supersede-import-race");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 105 preset: cas-supersede-import-race");
     // A control change copies the results at once.
-    const auto& results = t.features->jov_workspace.zuzadere_vivi_online_session_results;
+    const auto& results = t.features->jov_workspace.zuzadere_vivi_online_session.shown;
     const bool route_valid = results.live_route_valid;
     set_check(t.page<Module>(), "Forbidden Flag (assertLiveRoute)", true);
     EXPECT_TRUE(m.director.config.live_route_forbidden);
@@ -275,7 +275,8 @@ void live_match_runtime_lock_steps_phase_and_presets(LabPageTest& t) {
     EXPECT_EQ(m.tab.status.text, "[09:05:03] ✓ QUORLMRT1 audit passed (3,780 lines ported).");
     press(t.page<Module>(), "Open Route in QuorJOV");
     ASSERT_EQ(t.recorded.routes.size(), 1u);
-    EXPECT_EQ(t.recorded.routes[0], group.build_live_match_runtime_route());
+    EXPECT_EQ(t.recorded.routes[0],
+              jov::build_live_match_runtime_route(jov::group_form(jov::kLiveMatchRuntimeConfigFields, group)));
 }
 
 void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {
@@ -334,13 +335,14 @@ void master_host_controls_wait_and_buttons_copy(LabPageTest& t) {
     press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
     EXPECT_EQ(t.recorded.saves, 1);
     EXPECT_FALSE(group.career_online_pyramid);
-    EXPECT_EQ(group.fl_position, "CMF");
+    EXPECT_EQ(group.football_life.position, "CMF");
     EXPECT_EQ(t.recorded.only_command(),
               (std::pair<std::string, std::string>{"apply_master_host_orchestrator", master_host_payload(group)}));
     press(t.page<Module>(), "QUORMHO1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMHO1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_master_host_orchestrator_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_master_host_orchestrator_route(
+                                     jov::group_form(jov::kMasterHostConfigFields, group))});
     EXPECT_EQ(page_lines(t.page<Module>()).back(), master_host_summary_lines(d)[2]);
 }
 
@@ -357,22 +359,22 @@ void match_loop_controls_wait_and_a_typed_cap_is_kept(LabPageTest& t) {
     EXPECT_TRUE(cap->typed_free);
     set_slider(p, "Max FPS Cap", 200);
     EXPECT_EQ(c.tick_loop.max_fps, 200);
-    EXPECT_EQ(group.max_fps, 120);  // no copy yet
+    EXPECT_EQ(group.tick_loop.max_fps, 120);  // no copy yet
     set_slider(t.page<Module>(), "Compositor Delta (ms)", 65.0);
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 65.0);
     EXPECT_EQ(c.tick_loop.raf_interval_ms, 65.0);
     pick(t.page<Module>(), "Keyboard Mode", 1);
     EXPECT_EQ(c.pause_menu.keyboard_mode, "split");
-    EXPECT_EQ(group.keyboard_mode, "single");
+    EXPECT_EQ(group.pause_menu.keyboard_mode, "single");
     press(t.page<Module>(), "Canli JOV Rotasini Ac");
-    EXPECT_EQ(group.max_fps, 200);
-    EXPECT_EQ(group.keyboard_mode, "split");
+    EXPECT_EQ(group.tick_loop.max_fps, 200);
+    EXPECT_EQ(group.pause_menu.keyboard_mode, "split");
     EXPECT_EQ(t.recorded.routes, std::vector<std::string>{"index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120"});
     press(t.page<Module>(), "Step 144Hz Frame (+6.94ms)");
     EXPECT_EQ(c.tick_loop.compositor_delta_ms, 6.94);
     EXPECT_EQ(m.tab.status.text.rfind("✓ 144Hz kare islendi [", 0), 0u) << m.tab.status.text;
     press(t.page<Module>(), "Capture Split-Right Shoot Bind");
-    EXPECT_TRUE(group.pause_menu_open);
+    EXPECT_TRUE(group.pause_menu.pause_menu_open);
     press(t.page<Module>(), "QUORMLLP1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORMLLP1 GECTI [", 0), 0u);
     press(t.page<Module>(), "native-role-profile-ab-lab");
@@ -396,8 +398,8 @@ void devtools_mirror_follows_at_once_and_the_frame_step_copies(LabPageTest& t) {
     EXPECT_EQ(c.sample_phase, 1);
     const int frame = c.current_frame;
     press(t.page<Module>(), "Kare Ilerlet (+1 Wrap)");
-    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.editor_current_frame, (frame + 1) % c.frame_count);
-    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_target_phase, 1);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.current_frame, (frame + 1) % c.frame_count);
+    EXPECT_EQ(t.features->jov_workspace.devtools_diag_anim_editor.defense_phase, 1);
     press(t.page<Module>(), "QUORDDAE1 Denetimi Kos");
     EXPECT_EQ(m.tab.status.text.rfind("✓ QUORDDAE1 GECTI [09:05:03] ", 0), 0u) << m.tab.status.text;
 }

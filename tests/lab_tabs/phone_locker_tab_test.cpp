@@ -1,16 +1,21 @@
 // The phone, squads, settings and locker room tab headless: the ready note, mark-read twice, the pep talk's cap,
-// the palette's alternating messages, the copy's ranges, controls that wait for an action, combo fallbacks, the
-// teammates the locker rules know, the payload order and the stage, route and audit texts.
+// the palette's alternating messages, the written group's ranges over the config as it is (no action needed),
+// controls that wait for an action to reach the record, combo fallbacks, the teammates the locker rules know, the
+// payload order and the stage, route and audit texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/labs/phone_locker_lab.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -25,10 +30,14 @@ public:
     PhoneLockerTabState& tab() { return module().tab; }
     PhoneLockerLab lab() { return PhoneLockerLab{module().director, group()}; }
     jov::PhoneSquadsSettingsLockerConfig& config() { return lab().director.config; }
-    jov::PhoneSquadsSettingsLockerWorkspaceSnapshot& group() {
-        return features->jov_workspace.phone_squads_settings_locker;
-    }
+    jov::PhoneSquadsSettingsLockerConfig& group() { return features->jov_workspace.phone_squads_settings_locker; }
     std::string& status() { return tab().status.text; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["phoneSquadsSettingsLocker"];
+    }
 };
 
 TEST_F(PhoneLockerTab, MarkReadTwiceThenPepTalkAndPaletteReportTheirOutcomes) {
@@ -56,12 +65,14 @@ TEST_F(PhoneLockerTab, MarkReadTwiceThenPepTalkAndPaletteReportTheirOutcomes) {
     config().kit_palette_changed = false;
     EXPECT_TRUE(toggle_kit_palette(lab(), tab()));
     EXPECT_EQ(status(), "✓ Oto 3. Forma tetiklendi [09:05:03]");
-    EXPECT_TRUE(group().settings_palette_changed);
+    EXPECT_TRUE(group().kit_palette_changed);
     EXPECT_FALSE(toggle_kit_palette(lab(), tab()));
     EXPECT_EQ(status(), "✓ Mevcut 3. Forma korunuyor [09:05:03]");
 }
 
-TEST_F(PhoneLockerTab, TheCopyHoldsItsRangesAndControlsWaitForAnAction) {
+// What the group writes is the config as it is when the workspace is written, through the rows' write rules; the
+// record itself takes the config only when an action copies it.
+TEST_F(PhoneLockerTab, TheWrittenGroupHoldsItsRangesAndControlsWaitForAnAction) {
     struct Row {
         std::int32_t unread, ovr, chemistry, trust;
         std::int32_t unread_after, ovr_after, chemistry_after, trust_after;
@@ -72,15 +83,15 @@ TEST_F(PhoneLockerTab, TheCopyHoldsItsRangesAndControlsWaitForAnAction) {
         config().squads.player_ovr = row.ovr;
         config().team_chemistry = row.chemistry;
         config().coach_trust = row.trust;
-        sync_pssl_to_workspace(lab());
-        EXPECT_EQ(group().phone_unread, row.unread_after);
-        EXPECT_EQ(group().squads_player_ovr, row.ovr_after);
-        EXPECT_EQ(group().locker_team_chemistry, row.chemistry_after);
-        EXPECT_EQ(group().locker_coach_trust, row.trust_after);
+        const nlohmann::json written = written_group();
+        EXPECT_EQ(written["phoneUnread"], row.unread_after);
+        EXPECT_EQ(written["squadsPlayerOvr"], row.ovr_after);
+        EXPECT_EQ(written["lockerTeamChemistry"], row.chemistry_after);
+        EXPECT_EQ(written["lockerCoachTrust"], row.trust_after);
     }
-    sync_pssl_to_workspace(lab());
+    lab::copy_config(lab().director, group());
     config().team_chemistry = 33;  // a slider moved, no button
-    EXPECT_EQ(group().locker_team_chemistry, 0);
+    EXPECT_EQ(group().team_chemistry, -1);
     RecordedLink rec;
     send_phone_locker(lab(), tab(), rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
@@ -101,21 +112,33 @@ TEST_F(PhoneLockerTab, TheCopyHoldsItsRangesAndControlsWaitForAnAction) {
 }
 
 TEST_F(PhoneLockerTab, CombosShowTheirFirstChoiceAndTheTeammatesAreTheOnesTheRulesKnow) {
-    const auto combos = phone_locker_combos();
-    ASSERT_EQ(combos.size(), 4u);
+    // The four combos come from their rows; the teammates' combo lists exactly the words its group accepts.
     config().phone_locale = "de";
     config().phone_active_app = "maps";
     config().squads.tactical_identity = "chaos";
     config().teammate_id = "coach_x";
-    const char* shown[] = {"tr", "home", "balanced", "captain_tessun"};
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        EXPECT_EQ(combos[i].items[lab::shown_item(combos[i].value(lab().director), combos[i].items, combos[i].fallback)],
-                  shown[i]);
+    const lab::LabPage page = LabPageTest::page<labs::PhoneSquadsSettingsLockerModule>();
+    const std::pair<const char*, const char*> shown[] = {{"Telefon Dili", "tr"},
+                                                         {"Aktif Uygulama", "home"},
+                                                         {"Rakip Taktik Kimlik", "balanced"},
+                                                         {"Soyunma Odasi Arkadasi", "captain_tessun"}};
+    for (const auto& [label, first] : shown) {
+        const auto* combo = lab::testing::find_control<lab::PageCombo>(page, label);
+        ASSERT_NE(combo, nullptr) << label;
+        EXPECT_EQ(combo->preview, first) << label;
+    }
     EXPECT_EQ(config().phone_locale, "de");  // kept until a pick
-    EXPECT_EQ(std::vector<std::string_view>(combos[3].items.begin(), combos[3].items.end()),
-              (std::vector<std::string_view>{"captain_tessun", "winger_ostav", "keeper_quendo", "playmaker_lirbo"}));
-    for (const std::string_view teammate : combos[3].items)
-        EXPECT_TRUE(jov::PhoneSquadsSettingsLockerWorkspaceSnapshot::is_valid_teammate_id(teammate)) << teammate;
+    const auto* teammates = lab::testing::find_control<lab::PageCombo>(page, "Soyunma Odasi Arkadasi");
+    ASSERT_NE(teammates, nullptr);
+    EXPECT_EQ(teammates->items,
+              (std::vector<std::string>{"captain_tessun", "winger_ostav", "keeper_quendo", "playmaker_lirbo"}));
+    for (const std::string& teammate : teammates->items) {
+        jov::PhoneSquadsSettingsLockerConfig read;
+        read.teammate_id = "none";
+        jov::read_group_fields(jov::kPhoneSquadsSettingsLockerConfigFields,
+                               nlohmann::json{{"lockerTeammateId", teammate}}, read);
+        EXPECT_EQ(read.teammate_id, teammate);
+    }
 }
 
 TEST_F(PhoneLockerTab, PresetsStageRouteAndAudit) {
@@ -130,7 +153,8 @@ TEST_F(PhoneLockerTab, PresetsStageRouteAndAudit) {
                             std::to_string(placed) + " nesne)");
     RecordedLink rec;
     const std::string route = open_phone_locker(lab(), tab(), rec.link());
-    EXPECT_EQ(route, group().build_phone_squads_settings_locker_route());
+    EXPECT_EQ(route, jov::build_phone_squads_settings_locker_route(
+                         jov::group_form(jov::kPhoneSquadsSettingsLockerConfigFields, group())));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
     const jov::PhoneSquadsSettingsLockerAuditReport report = lab().director.run_audit();
     audit_phone_locker(lab(), tab());

@@ -28,7 +28,8 @@ protected:
                                 features->jov_workspace.player_skill_set_piece};
     }
     jov::PlayerSkillSetPieceDirector& director() { return lab().director; }
-    jov::PlayerSkillSetPieceWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::PlayerSkillSetPieceConfig& group() { return lab().record.config; }
+    jov::PlayerSkillSetPieceShown& shown() { return lab().record.shown; }
     SkillSetPieceTabState& tab() { return LabPageTest::lab<labs::SkillSetpieceModule>().tab; }
 };
 
@@ -46,11 +47,11 @@ TEST_F(SkillSetPieceTab, EditedStatsAreHeldTo40Through99AndReachTheGroupAtOnce) 
             change_skill_stats(lab());
             EXPECT_EQ(director().config.stats.*stat, row.held) << row.typed;
         }
-        EXPECT_EQ(group().dribbling_stat, row.held) << row.typed;
-        EXPECT_EQ(group().tight_possession_stat, row.held);
-        EXPECT_EQ(group().finishing_stat, row.held);
-        EXPECT_EQ(group().low_pass_stat, row.held);
-        EXPECT_EQ(group().overall, director().overall_rating());
+        EXPECT_EQ(group().stats.dribbling, row.held) << row.typed;
+        EXPECT_EQ(group().stats.tight_possession, row.held);
+        EXPECT_EQ(group().stats.finishing, row.held);
+        EXPECT_EQ(group().stats.low_pass, row.held);
+        EXPECT_EQ(shown().overall, director().overall_rating());
     }
     // Stats the tab does not edit are left as they are.
     director().config.stats.speed = 30;
@@ -68,7 +69,7 @@ TEST_F(SkillSetPieceTab, TheSummaryAndMasteryLinesFollowAStatChange) {
     const SkillSetPieceEvaluation after = evaluate_skill_setpiece(director());
     EXPECT_EQ(skill_setpiece_summary(director(), after), "OVR 75 [FW/CF] · ATK:89 DRB:62 PAS:79 DEF:68 PHY:84 GK:42 · TouchScale:1.22x");
     EXPECT_EQ(skill_mastery_line(after.dribble), "Mastery 0.36 · TouchLen 1.22x · SprintOpen 1.18x · Carry 0.91x");
-    EXPECT_EQ(group().touch_length_scale, static_cast<float>(after.dribble.touch_length_scale));
+    EXPECT_EQ(shown().touch_length_scale, static_cast<float>(after.dribble.touch_length_scale));
 }
 
 TEST_F(SkillSetPieceTab, TheResultLinesInBothLanguages) {
@@ -116,32 +117,33 @@ TEST_F(SkillSetPieceTab, TheFirstTakerFallsBackToP9AndOnlyTheFirstStyleCountsFor
                         {{}, false}};
     for (const Row& row : rows) {
         director().config.playstyles = row.styles;
-        copy_skill_setpiece(lab());
-        EXPECT_EQ(group().has_playstyle_plus, row.plus) << (row.styles.empty() ? "none" : row.styles[0]);
-        EXPECT_EQ(nlohmann::json::parse(skill_setpiece_payload(group()))["hasPlaystylePlus"], row.plus);
+        lab::copy_config(director(), lab().record);
+        EXPECT_EQ(shown().has_playstyle_plus, row.plus) << (row.styles.empty() ? "none" : row.styles[0]);
+        EXPECT_EQ(nlohmann::json::parse(skill_setpiece_payload(lab().record))["hasPlaystylePlus"], row.plus);
     }
 
-    copy_skill_setpiece(lab());
-    EXPECT_EQ(group().primary_taker_id, director().active_routine_takers().at(0));
-    EXPECT_NE(group().primary_taker_id, "p_9");
+    lab::copy_config(director(), lab().record);
+    EXPECT_EQ(shown().primary_taker_id, director().active_routine_takers().at(0));
+    EXPECT_NE(shown().primary_taker_id, "p_9");
     director().config.takers = jov::TeamSetPieceTakersConfig{};  // nobody named for any routine
     ASSERT_TRUE(director().active_routine_takers().empty());
-    copy_skill_setpiece(lab());
-    EXPECT_EQ(group().primary_taker_id, "p_9");
+    lab::copy_config(director(), lab().record);
+    EXPECT_EQ(shown().primary_taker_id, "p_9");
     EXPECT_EQ(skill_takers_line(evaluate_skill_setpiece(director()).takers, Language::English), "Taker Priority: -");
 }
 
 TEST_F(SkillSetPieceTab, ThePayloadIsTheGroupInKeyOrderWithItsTypes) {
-    copy_skill_setpiece(lab());
-    group().touch_length_scale = 0.1f;
+    lab::copy_config(director(), lab().record);
+    shown().touch_length_scale = 0.1f;
     group().primary_position = "Kaleci · süpürücü";
-    EXPECT_EQ(skill_setpiece_payload(group()),
+    EXPECT_EQ(skill_setpiece_payload(lab().record),
               "{\"activeRoutine\":\"free-kick-near\",\"archetypePreset\":\"elite-striker\",\"dribblingStat\":85,"
               "\"finishingStat\":92,\"hasPlaystylePlus\":true,\"lowPassStat\":78,\"overall\":88,"
               "\"primaryPosition\":\"Kaleci · süpürücü\",\"primaryTakerId\":\"p_20\",\"role\":\"FW\","
               "\"tightPossessionStat\":84,\"touchLengthScale\":0.10000000149011612}");
-    group().touch_length_scale = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(nlohmann::json::parse(skill_setpiece_payload(group()))["touchLengthScale"], static_cast<double>(0.88f));
+    shown().touch_length_scale = std::numeric_limits<float>::quiet_NaN();
+    // A scale that is not a number goes out as the group writes it: the lower bound of its range.
+    EXPECT_EQ(nlohmann::json::parse(skill_setpiece_payload(lab().record))["touchLengthScale"], static_cast<double>(0.74f));
 }
 
 TEST_F(SkillSetPieceTab, PresetsReplaceThePlayerAndReportTheirId) {
@@ -166,13 +168,13 @@ TEST_F(SkillSetPieceTab, PresetsReplaceThePlayerAndReportTheirId) {
     for (const Row& row : rows) {
         director().config.stats.dribbling = 41;  // replaced by the preset
         press_skill_preset(lab(), tab(), row.row, language_of(row.turkish));
-        EXPECT_EQ(group().archetype_preset, row.id);
+        EXPECT_EQ(group().preset, row.id);
         EXPECT_EQ(group().role, row.role) << row.id;
         EXPECT_EQ(group().primary_position, row.position) << row.id;
-        EXPECT_EQ(group().active_routine, row.routine) << row.id;
-        EXPECT_EQ(group().has_playstyle_plus, row.plus) << row.id;
-        EXPECT_NE(group().dribbling_stat, 41) << row.id;
-        EXPECT_EQ(group().overall, director().overall_rating()) << row.id;
+        EXPECT_EQ(group().routine, row.routine) << row.id;
+        EXPECT_EQ(shown().has_playstyle_plus, row.plus) << row.id;
+        EXPECT_NE(group().stats.dribbling, 41) << row.id;
+        EXPECT_EQ(shown().overall, director().overall_rating()) << row.id;
         EXPECT_TRUE(tab().status.ok);
         EXPECT_EQ(tab().status.text, row.status);
     }
@@ -187,9 +189,9 @@ TEST_F(SkillSetPieceTab, TheRoutineComboSetsTheRoutineAndItsTakers) {
     for (std::size_t row = 0; row < kSkillRoutineIds.size(); ++row) {
         choose_skill_routine(lab(), row);
         EXPECT_EQ(director().config.routine, kSkillRoutineIds[row]);
-        EXPECT_EQ(group().active_routine, kSkillRoutineIds[row]);
+        EXPECT_EQ(group().routine, kSkillRoutineIds[row]);
         const std::vector<std::string> takers = director().active_routine_takers();
-        EXPECT_EQ(group().primary_taker_id, takers.empty() ? std::string("p_9") : takers[0]) << kSkillRoutineIds[row];
+        EXPECT_EQ(shown().primary_taker_id, takers.empty() ? std::string("p_9") : takers[0]) << kSkillRoutineIds[row];
     }
     choose_skill_routine(lab(), 6);
     EXPECT_EQ(director().config.routine, "throw-in");
@@ -244,7 +246,7 @@ TEST_F(SkillSetPieceTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScreen)
         ASSERT_EQ(rec.commands.size(), row.queued ? 1u : 0u);
         if (!row.queued) continue;
         EXPECT_EQ(rec.commands[0].first, "apply_player_skill_setpiece");
-        EXPECT_EQ(rec.commands[0].second, skill_setpiece_payload(group()));
+        EXPECT_EQ(rec.commands[0].second, skill_setpiece_payload(lab().record));
         EXPECT_EQ(nlohmann::json::parse(rec.commands[0].second)["finishingStat"], 66);  // copied before the payload
     }
 
@@ -267,7 +269,7 @@ TEST_F(SkillSetPieceTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheSquadScreen)
                                        tab().status, rec.link(), language_of(row.turkish)), row.route);
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
         EXPECT_EQ(tab().status.text, row.status);
-        EXPECT_EQ(group().archetype_preset, kSkillPresetIds[row.preset]);  // copied before the route
+        EXPECT_EQ(group().preset, kSkillPresetIds[row.preset]);  // copied before the route
     }
 }
 

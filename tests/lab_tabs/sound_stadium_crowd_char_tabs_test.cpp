@@ -24,8 +24,8 @@ class SoundStadiumCrowdCharTabs : public testing::LabPageTest {
 public:
     SoundStadiumMudPetLab ssmp() {
         return SoundStadiumMudPetLab{labs->director<jov::SoundStadiumMudPetDirector>(),
-                                     features->jov_workspace.sound_stadium_mud_pet,
-                                     features->jov_workspace.sound_stadium_mud_pet_results};
+                                     features->jov_workspace.sound_stadium_mud_pet.config,
+                                     features->jov_workspace.sound_stadium_mud_pet.shown};
     }
     /// The copy step of the sound lab's actions (the open button copies, then shows the route).
     void copy_ssmp_group() {
@@ -35,12 +35,12 @@ public:
     }
     /// The sound lab's settings as its group writes them.
     jov::SoundStadiumMudPetConfig ssmp_group() {
-        return jov::group_form(jov::kSoundStadiumMudPetConfigFields, features->jov_workspace.sound_stadium_mud_pet);
+        return jov::group_form(jov::kSoundStadiumMudPetConfigFields, features->jov_workspace.sound_stadium_mud_pet.config);
     }
     CrowdCharNetGlobeLab ccng() {
         return CrowdCharNetGlobeLab{labs->director<jov::CrowdCharNetGlobeDirector>(),
-                                    features->jov_workspace.crowd_char_net_globe,
-                                    features->jov_workspace.crowd_char_net_globe_results};
+                                    features->jov_workspace.crowd_char_net_globe.config,
+                                    features->jov_workspace.crowd_char_net_globe.shown};
     }
     /// The copy step of the crowd lab's actions (the open button copies, then shows the route).
     void copy_ccng_group() {
@@ -50,7 +50,7 @@ public:
     }
     /// The crowd lab's settings as its group writes them.
     jov::CrowdCharNetGlobeConfig ccng_group() {
-        return jov::group_form(jov::kCrowdCharNetGlobeConfigFields, features->jov_workspace.crowd_char_net_globe);
+        return jov::group_form(jov::kCrowdCharNetGlobeConfigFields, features->jov_workspace.crowd_char_net_globe.config);
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         document.scene = build_project_template(tpl, streamer);
     }
     jov::StreetMatchSurfaceDirector& director() { return module().director; }
-    const jov::StreetMatchWorkspaceSnapshot& group() const { return features->jov_workspace.street_match; }
+    const jov::StreetMatchConfigState& group() const { return features->jov_workspace.street_match; }
     StreetMatchTabState& tab() { return module().tab; }
 };
 
@@ -62,7 +62,7 @@ TEST_F(StreetMatchTab, PresetsSetTheFormatAndPhysicsAndTheGroupFollowsAtOnce) {
         EXPECT_TRUE(contains(street_physics_line(director()), row.physics)) << street_physics_line(director());
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_TRUE(group().goalkeeper_enabled);
-        EXPECT_EQ(group().side_size, director().config.side_size_outfield);  // the outfield size, not the total
+        EXPECT_EQ(group().side_size_outfield, director().config.side_size_outfield);  // the outfield size, not the total
         EXPECT_EQ(group().venue_id, director().config.venue_id);
         EXPECT_EQ(group().pitch_condition, director().config.pitch_condition);
     }
@@ -88,7 +88,7 @@ TEST_F(StreetMatchTab, ControlsAreHeldAndCopiedAtOnce) {
         director().config.goalkeeper_enabled = row.keeper;
         set_street_side_size(lab(), row.typed);
         EXPECT_EQ(director().config.side_size_outfield, row.held);
-        EXPECT_EQ(group().side_size, row.held);
+        EXPECT_EQ(group().side_size_outfield, row.held);
         EXPECT_EQ(group().goalkeeper_enabled, row.keeper);
         EXPECT_EQ(street_match_summary(director(), Language::English).rfind(row.format, 0), 0u);
     }

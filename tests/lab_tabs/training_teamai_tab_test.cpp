@@ -23,10 +23,10 @@ class TrainingTeamAiTab : public testing::LabPageTest {
 protected:
     TrainingTeamAiLab training() {
         return TrainingTeamAiLab{labs->director<jov::TrainingTeamAiFlReplayDirector>(),
-                                 features->jov_workspace.training_team_ai_fl,
-                                 features->jov_workspace.training_team_ai_fl_results};
+                                 features->jov_workspace.training_team_ai_fl.config,
+                                 features->jov_workspace.training_team_ai_fl.shown};
     }
-    const jov::TrainingTeamAiFlResults& results() const { return features->jov_workspace.training_team_ai_fl_results; }
+    const jov::TrainingTeamAiFlResults& results() const { return features->jov_workspace.training_team_ai_fl.shown; }
     /// The config's row of that name (every row the page draws is one).
     static const jov::Field<jov::TrainingTeamAiFlConfig>& row(std::string_view name) {
         for (const auto& r : jov::kTrainingTeamAiFlConfigFields)
@@ -51,7 +51,7 @@ TEST_F(TrainingTeamAiTab, TheAuthorityLockSendsAFixedFrameOfZeroAndBooleansAsBoo
         config.authority_locked = row.locked;
         config.fixed_frame_ms = row.fixed_frame;
         change_training_teamai_input(training());
-        const auto& s = features->jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl.config;
         EXPECT_EQ(s.authority_locked, row.locked);
         EXPECT_EQ(results().effective_fixed_frame_ms, row.sent) << row.fixed_frame;
         EXPECT_TRUE(contains(training_teamai_summary(training().director), row.summary))
@@ -96,7 +96,7 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
     };
     for (const Row& row : rows) {
         press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab, row.row, language_of(row.turkish));
-        const auto& s = features->jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl.config;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.station_id, row.station) << row.id;
         EXPECT_EQ(s.role, row.role) << row.id;
@@ -134,7 +134,7 @@ TEST_F(TrainingTeamAiTab, TheKnobsGoOutAsTheDirectorHoldsThem) {
         config.defence_jockey_gap_m = row.gap;
         change_training_teamai_input(training());
         // The group holds the knobs as the director's summaries see them: clamped, a non-finite value at its floor.
-        const auto& s = features->jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl.config;
         const jov::TrainingTeamAiFlConfig held = jov::group_form(jov::kTrainingTeamAiFlConfigFields, s);
         EXPECT_EQ(held.shot_input_buffer_ms, row.sent_buffer) << row.buffer;
         EXPECT_EQ(held.full_sprint_touch_scale, static_cast<double>(row.sent_touch)) << row.touch;

@@ -23,10 +23,14 @@ using testing::RecordedLink;
 class WasmFfiGpfTab : public testing::LabPageTest {
 protected:
     labs::WasmFfiGpfModule& module() { return LabPageTest::lab<labs::WasmFfiGpfModule>(); }
-    WasmFfiGpfLab lab() { return WasmFfiGpfLab{module().director, features->jov_workspace.wasm_ffi_gpf}; }
+    WasmFfiGpfLab lab() {
+        return WasmFfiGpfLab{module().director, features->jov_workspace.wasm_ffi_gpf.config,
+                             features->jov_workspace.wasm_ffi_gpf.shown};
+    }
     jov::WasmFfiGpfTelemetryConfig& inputs() { return module().director.config; }
     WasmFfiGpfTabState& tab() { return module().tab; }
-    const jov::WasmFfiGpfWorkspaceSnapshot& group() { return features->jov_workspace.wasm_ffi_gpf; }
+    const jov::WasmFfiGpfTelemetryConfig& group() { return features->jov_workspace.wasm_ffi_gpf.config; }
+    const jov::WasmFfiGpfShown& shown() { return features->jov_workspace.wasm_ffi_gpf.shown; }
 };
 
 TEST_F(WasmFfiGpfTab, SyncFromTheStartSendsTheDefaultPresetsSixteenKeysInByteOrder) {
@@ -98,13 +102,13 @@ TEST_F(WasmFfiGpfTab, APresetSetsEveryInputAndTheGroupFollowsAtOnce) {
         EXPECT_EQ(inputs().preset_id, row.id);
         EXPECT_EQ(group().preset_id, row.id);
         EXPECT_EQ(group().role, row.role) << row.id;
-        EXPECT_EQ(group().strategy_kind, row.kind) << row.id;
-        EXPECT_EQ(group().gfr_version, row.gfr) << row.id;
+        EXPECT_EQ(shown().strategy_kind, row.kind) << row.id;
+        EXPECT_EQ(group().gfr_replay_version, row.gfr) << row.id;
         EXPECT_EQ(group().active_runner_count, row.runners) << row.id;
         EXPECT_EQ(group().offside_shadow_enabled, row.shadow) << row.id;
         EXPECT_TRUE(group().exact_replay_restore) << row.id;
-        EXPECT_EQ(group().offside_trap_xm, row.trap_line) << row.id;
-        EXPECT_FLOAT_EQ(group().compressed_xm, row.compressed) << row.id;
+        EXPECT_EQ(group().offside_trap_line_x_m, row.trap_line) << row.id;
+        EXPECT_FLOAT_EQ(shown().compressed_xm, row.compressed) << row.id;
         EXPECT_EQ(tab().status.text, row.status);
         EXPECT_TRUE(tab().status.ok);
     }
@@ -177,20 +181,20 @@ TEST_F(WasmFfiGpfTab, TheGroupCarriesTheSummariesHeldValuesAndNeverANull) {
         lab().director.apply_preset("v3-telemetry-full-ffi");
         row.edit(inputs());
         change_wasm_ffi_gpf_input(lab());
-        EXPECT_EQ(group().gfr_version, row.gfr) << row.what;
-        EXPECT_EQ(group().active_runner_count, row.runners) << row.what;
-        EXPECT_EQ(group().role, row.role) << row.what;
-        EXPECT_FLOAT_EQ(group().max_velocity_mps, row.max_velocity) << row.what;
-        const std::string payload = wasm_ffi_gpf_payload(group());
+        EXPECT_FLOAT_EQ(shown().max_velocity_mps, row.max_velocity) << row.what;
+        // The group (and the payload, which carries it as written) holds the version, runners and role held.
+        const std::string payload = wasm_ffi_gpf_payload(group(), shown());
         EXPECT_EQ(payload.find("null"), std::string::npos) << row.what << ": " << payload;
         const auto doc = nlohmann::json::parse(payload);
         EXPECT_EQ(doc.size(), 16u);
         EXPECT_EQ(doc["gfrVersion"], row.gfr) << row.what;
+        EXPECT_EQ(doc["activeRunnerCount"], row.runners) << row.what;
+        EXPECT_EQ(doc["role"], row.role) << row.what;
         EXPECT_TRUE(doc["needDefendMove"].is_boolean());
         EXPECT_TRUE(doc["gfrVersion"].is_number_integer());
         EXPECT_TRUE(doc["mindset"].is_number_float());
     }
-    // The director keeps what was typed; only the group is held.
+    // The director and the record keep what was typed; only the written group is held.
     EXPECT_TRUE(std::isnan(inputs().tired_factor));
     EXPECT_EQ(lab().director.config.role, "CM");
 }

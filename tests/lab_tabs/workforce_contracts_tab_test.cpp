@@ -1,5 +1,5 @@
-// The workforce, procedural player and contracts lab over its module: the copy of normalised summaries (and of the
-// three procedural texts as stored), the OVR slider raising the potential, payload order and widened floats, the lines,
+// The workforce, procedural player and contracts lab over its module: the group's normalised words and numbers (and
+// the three procedural texts as stored), the OVR slider raising the potential, payload order and widened floats, the lines,
 // presets, staging on the club campus, sync whatever the save did and the transfer route's fallbacks.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/lab_tabs/workforce_contracts_tab.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "editor/labs/workforce_contracts_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
@@ -26,7 +27,13 @@ public:
         return WorkforceContractsLab{module().director, features->jov_workspace.workforce_contracts};
     }
     jov::WorkforceContractsConfig& config() { return lab().director.config; }
-    jov::WorkforceContractsWorkspaceSnapshot& group() { return features->jov_workspace.workforce_contracts; }
+    jov::WorkforceContractsConfig& group() { return features->jov_workspace.workforce_contracts; }
+    /// The group as the studio's push writes it now (the push copies every config-held lab first).
+    nlohmann::json written_group() {
+        jov::JovProjectWorkspace written = features->jov_workspace;
+        capture_workspace_labs(*labs, *features->shared, written);
+        return nlohmann::json::parse(written.to_json_pretty())["workforceContracts"];
+    }
     lab::LabStatus& status() { return module().tab.status; }
 };
 
@@ -44,7 +51,7 @@ TEST_F(WorkforceContractsTab, TheOvrSliderRaisesThePotentialButNeverLowersIt) {
     }
 }
 
-TEST_F(WorkforceContractsTab, TheCopyTakesNormalisedSummariesAndTheProceduralTextsAsStored) {
+TEST_F(WorkforceContractsTab, TheGroupHoldsNormalisedSummariesAndTheProceduralTextsAsStored) {
     config().department = "catering";
     config().pay_period = "fortnightly";
     config().transfer_status = "lost";
@@ -54,21 +61,29 @@ TEST_F(WorkforceContractsTab, TheCopyTakesNormalisedSummariesAndTheProceduralTex
     config().position = "XYZ";
     config().style_hint = "juggling";
     config().effect_strength = 9.0;
-    copy_workforce_contracts(lab());
-    EXPECT_EQ(group().staff_department, "technical");
-    EXPECT_EQ(group().staff_pay_period, "weekly");
-    EXPECT_EQ(group().offer_status, "withdrawn");
-    EXPECT_EQ(group().offer_squad_role, "rotation");
-    EXPECT_EQ(group().offer_medical_status, "passed");
-    EXPECT_EQ(group().proc_country_code, "zz");
-    EXPECT_EQ(group().proc_position, "XYZ");
-    EXPECT_EQ(group().proc_focus, "juggling");
-    EXPECT_FLOAT_EQ(group().staff_effect_strength, 1.3f);  // the director holds it to 0.7..1.3
+    config().contract_years = 9;
+    config().agent_reputation_delta = -40;
+    config().injury_insurance_percent = 120;
+    config().installment_interval_days = -3;
+    const nlohmann::json g = written_group();
+    EXPECT_EQ(g["staffDepartment"], "technical");
+    EXPECT_EQ(g["staffPayPeriod"], "weekly");
+    EXPECT_EQ(g["offerStatus"], "withdrawn");
+    EXPECT_EQ(g["offerSquadRole"], "rotation");
+    EXPECT_EQ(g["offerMedicalStatus"], "passed");
+    EXPECT_EQ(g["procCountryCode"], "zz");
+    EXPECT_EQ(g["procPosition"], "XYZ");
+    EXPECT_EQ(g["procFocus"], "juggling");
+    EXPECT_EQ(g["staffEffectStrength"].get<double>(), static_cast<double>(1.3f));  // held to 0.7..1.3
+    // The numbers as the director's summaries hold them.
     const jov::ContractSummary contract = lab().director.active_contract_summary();
-    EXPECT_EQ(group().contract_duration_years, contract.duration_years);
-    EXPECT_EQ(group().agent_reputation_delta, contract.agent_reputation_delta);
-    EXPECT_EQ(group().injury_insurance_percent, contract.injury_insurance_percent);
-    EXPECT_EQ(group().installment_interval_days, lab().director.active_transfer_offer_summary().installment_interval_days);
+    EXPECT_EQ(g["contractDurationYears"], contract.duration_years);
+    EXPECT_EQ(g["agentReputationDelta"], contract.agent_reputation_delta);
+    EXPECT_EQ(g["injuryInsurancePercent"], contract.injury_insurance_percent);
+    EXPECT_EQ(g["installmentIntervalDays"], lab().director.active_transfer_offer_summary().installment_interval_days);
+    // An action copies the config itself into the record.
+    lab::copy_config(lab().director, group());
+    EXPECT_EQ(group(), config());
 
     // Only the route replaces the unknown position.
     RecordedLink rec;
@@ -82,7 +97,7 @@ TEST_F(WorkforceContractsTab, TheCopyTakesNormalisedSummariesAndTheProceduralTex
 }
 
 TEST_F(WorkforceContractsTab, ThePayloadSortsItsSixteenKeysAndWidensItsFloats) {
-    copy_workforce_contracts(lab());
+    lab::copy_config(lab().director, group());
     const std::string payload = workforce_contracts_payload(group());
     const char* keys[] = {"agentCareerSuccessRate", "agentReputationDelta", "contractDurationYears",
                           "injuryInsurancePercent", "installmentIntervalDays", "offerMedicalStatus",

@@ -978,13 +978,13 @@ TEST_F(StudioWindow, TheWasmTelemetryTabOpensOnItsPluginCommandAndStagesItsPrevi
             s.language = Language::English;
             ASSERT_TRUE(dispatch_jov_plugin_command(s, s.plugins, nullptr, "open_wasm_ffi_gpf_lab").has_value());
             const WasmFfiGpfLab lab{s.labs->director<jov::WasmFfiGpfTelemetryDirector>(),
-                                    s.features.jov_workspace.wasm_ffi_gpf};
+                                    s.features.jov_workspace.wasm_ffi_gpf.config, s.features.jov_workspace.wasm_ffi_gpf.shown};
             press_wasm_ffi_gpf_preset(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, 3, Language::English);
             lab::LabStageTarget target = lab::studio_stage_target(s, nullptr);
             placed = stage_wasm_ffi_gpf(lab, s.labs->get<labs::WasmFfiGpfModule>().tab, target, Language::English);
         } else if (probe.frame == 30) {
             request_after = s.plugins.requested_game_manager_subtab;
-            role = s.features.jov_workspace.wasm_ffi_gpf.role;
+            role = s.features.jov_workspace.wasm_ffi_gpf.config.role;
             const Shot shot = grab_root();
             if (shot.width > 0) {
                 const auto png = std::filesystem::path(QUOR_STUDIO_EXE).parent_path() / "studio_wasm_gpf_test.png";
@@ -1295,7 +1295,7 @@ TEST_F(StudioWindow, ThePlayerAndCoachLabsOpenOnTheirPluginCommandsAndStage) {
         {"open_pad_trace_realism_lab", "studio_pad_trace_test.png",
          [](EditorState& s, lab::LabStageTarget& t) {
              stage_pad_trace({s.labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                              s.features.jov_workspace.pad_trace_realism},
+                              s.features.jov_workspace.pad_trace_realism.config, s.features.jov_workspace.pad_trace_realism.shown},
                              s.labs->get<labs::PadTraceRealismModule>().tab, t, Language::English);
              return s.labs->get<labs::PadTraceRealismModule>().tab.status.text;
          }},

@@ -677,10 +677,12 @@ TEST_F(GameManagerTabFrames, TabsFilledByActionsStillDrawCleanly) {
     state_->labs->director<jov::PlayerPlayStyleAdapterDirector>().squad[6].playing_style = "Box Crasher";
     state_->labs->get<labs::PlaystyleAdapterModule>().tab.focus = 40;  // past the squad: the first player is shown
     press_pad_trace_preset(PadTraceLab{state_->labs->director<jov::PadTraceRealismAuthorityDirector>(),
-                                       state_->features.jov_workspace.pad_trace_realism},
+                                       state_->features.jov_workspace.pad_trace_realism.config,
+                                       state_->features.jov_workspace.pad_trace_realism.shown},
                            state_->labs->get<labs::PadTraceRealismModule>().tab, 2, Language::English);
     press_wasm_ffi_gpf_preset(WasmFfiGpfLab{state_->labs->director<jov::WasmFfiGpfTelemetryDirector>(),
-                                            state_->features.jov_workspace.wasm_ffi_gpf},
+                                            state_->features.jov_workspace.wasm_ffi_gpf.config,
+                                            state_->features.jov_workspace.wasm_ffi_gpf.shown},
                               state_->labs->get<labs::WasmFfiGpfModule>().tab, 2, Language::English);
     for (const std::int32_t request : {27, 28, 6, 12, 13, 37, 53, 4, 5, 19, 69, 7, 9, 24, 25, 16,
                                        38, 44, 31, 49}) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "jov/rules/career_labs/club_words.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor::jov {
@@ -20,8 +21,6 @@ inline constexpr std::array<std::string_view, 4> kCareerDevSimStaffPresetIds{
     "uncoached-regression-severance"};
 inline constexpr std::string_view kDevelopmentFocuses[] = {"attack", "defense", "physical", "goalkeeper"};
 inline constexpr std::string_view kDevelopmentIntensities[] = {"rest", "light", "balanced", "intense"};
-inline constexpr std::string_view kTacticalIdentities[] = {"balanced", "pressing", "counter", "direct", "possession"};
-inline constexpr std::string_view kStaffPayPeriods[] = {"hourly", "daily", "weekly", "monthly", "annual"};
 
 struct CareerDevSimStaffConfig {
     std::string preset_id = "u21-specialist-dev-surge";  ///< id of the preset last applied

@@ -95,11 +95,11 @@ double cdss_tens(double x) { return std::isfinite(x) && x > 0.0 ? std::round(x /
 
 std::span<const CareerDevSimStaffConfig> CareerDevSimStaffDirector::preset_rows() { return cdss_presets(); }
 
-CareerDevSimStaffResults career_dev_sim_staff_results(const CareerDevSimStaffDirector& d) {
-    const DevelopmentSummary dev = d.active_development_summary();
-    const SimulationSummary sim = d.active_simulation_summary();
-    const StaffWorkforceSummary staff = d.active_staff_workforce_summary();
-    const ImpactReportSummary impact = d.active_impact_report_summary();
+CareerDevSimStaffResults CareerDevSimStaffDirector::shown() const {
+    const DevelopmentSummary dev = active_development_summary();
+    const SimulationSummary sim = active_simulation_summary();
+    const StaffWorkforceSummary staff = active_staff_workforce_summary();
+    const ImpactReportSummary impact = active_impact_report_summary();
     CareerDevSimStaffResults r;
     r.daily_dev_rate = static_cast<float>(dev.daily_rate);
     r.home_possession_pct = static_cast<float>(sim.home_possession_pct);

@@ -125,6 +125,8 @@ public:
     /// Preset ids in button order; the first is the default.
     static constexpr const auto& kPresetIds = kCareerDevSimStaffPresetIds;
     static constexpr const auto& kConfigFields = kCareerDevSimStaffConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = CareerDevSimStaffResults;
 
     /// On the default preset.
     CareerDevSimStaffDirector() = default;
@@ -144,10 +146,9 @@ public:
 
     /// The "QUORCDSS1" document (keys sorted, no final line break).
     std::string to_career_dev_sim_staff_audit_json() const;
+    /// The results the lab's group shows, from the four summaries of the director's config.
+    CareerDevSimStaffResults shown() const;
 };
-
-/// The results the lab's group shows, from the four summaries of the director's config.
-CareerDevSimStaffResults career_dev_sim_staff_results(const CareerDevSimStaffDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string career_dev_sim_staff_audit_document(std::string_view preset_id) {

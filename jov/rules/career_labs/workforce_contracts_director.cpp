@@ -113,11 +113,6 @@ const std::array<WorkforceContractsConfig, 4>& wf_presets() {
     return rows;
 }
 
-std::string wf_valid(const std::string& value, std::initializer_list<std::string_view> allowed,
-                     std::string_view fallback) {
-    return std::find(allowed.begin(), allowed.end(), value) != allowed.end() ? value : std::string(fallback);
-}
-
 double wf_held_or_zero(double v, double lo, double hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : 0.0; }
 
 // Fixed notation with four decimals, independent of the locale; a non-finite value prints as 0.0000.
@@ -150,11 +145,9 @@ std::span<const WorkforceContractsConfig> WorkforceContractsProcgenDirector::pre
 WorkforceSummary WorkforceContractsProcgenDirector::active_workforce_summary() const {
     const WorkforceContractsConfig& c = config;
     WorkforceSummary s;
-    s.department =
-        wf_valid(c.department, {"board", "medical", "technical", "operations", "recruitment", "communications"},
-                 "technical");
-    s.domain = wf_valid(c.domain, {"football", "analysis", "medical", "management", "operations"}, "football");
-    s.pay_period = wf_valid(c.pay_period, {"hourly", "weekly", "annual", "daily", "monthly"}, "weekly");
+    s.department = normalize_staff_department(c.department);
+    s.domain = normalize_staff_domain(c.domain);
+    s.pay_period = normalize_staff_pay_period(c.pay_period);
     s.entry_age = workforce_domain_entry_age(s.domain);
     s.experience_years = std::clamp(c.experience_years, 0, 50);
     s.career_stage = workforce_career_stage_for_experience(s.experience_years);
@@ -180,12 +173,11 @@ ProcPlayerSummary WorkforceContractsProcgenDirector::active_proc_player_summary(
 TransferOfferSummary WorkforceContractsProcgenDirector::active_transfer_offer_summary() const {
     const WorkforceContractsConfig& c = config;
     TransferOfferSummary s;
-    s.status = wf_valid(c.transfer_status, {"pending", "expired", "withdrawn", "accepted", "rejected"}, "withdrawn");
-    s.squad_role = wf_valid(c.squad_role, {"star", "important", "rotation", "prospect"}, "rotation");
-    s.medical_status = wf_valid(c.medical_status, {"passed", "failed", "conditional"}, "passed");
-    s.payment_direction =
-        wf_valid(c.payment_direction, {"payable", "receivable", "sell_on_receivable"}, "payable");
-    s.installment_interval_days = std::max(c.installment_interval_days, 1);
+    s.status = normalize_transfer_offer_status(c.transfer_status);
+    s.squad_role = normalize_transfer_squad_role(c.squad_role);
+    s.medical_status = normalize_transfer_medical_status(c.medical_status);
+    s.payment_direction = normalize_transfer_payment_direction(c.payment_direction);
+    s.installment_interval_days = normalize_installment_interval_days(c.installment_interval_days);
     s.negotiation_round = std::max(c.negotiation_round, 1);
     const std::int64_t fee = std::max<std::int64_t>(c.transfer_fee_eur, 0);
     const std::int64_t agent = std::max<std::int64_t>(c.agent_fee_eur, 0);

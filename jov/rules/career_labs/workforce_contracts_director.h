@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/career_labs/workforce_contracts_config.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor {
@@ -18,49 +19,6 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-struct WorkforceContractsConfig {
-    std::string preset_id = "elite-transfer-signing";  ///< id of the preset last applied
-    std::string department = "technical";
-    std::string domain = "football";
-    std::string pay_period = "annual";
-    double salary_eur = 520000.0;  ///< pay per period
-    double pay_multiplier = 1.0;   ///< working days or hours per week for daily or hourly pay
-    std::int32_t experience_years = 11;
-    std::int32_t slot_limit = 2;
-    double effect_strength = 1.18;
-    std::string nationality = "tr";
-    std::string player_name = std::string(kSampleMatchdayDisplayNames[0]);
-    std::string player_id = "scout-2027-01";
-    std::string position = "CF";
-    std::string style_hint = "finishing";
-    std::int32_t age = 19;
-    std::int32_t overall = 64;
-    std::int32_t potential = 88;
-    std::string transfer_status = "pending";
-    std::string squad_role = "star";
-    std::string medical_status = "passed";
-    std::string payment_direction = "payable";
-    std::int64_t transfer_fee_eur = 18000000;
-    std::int64_t upfront_eur = 9000000;
-    std::int32_t installment_count = 3;
-    std::int64_t installment_eur = 3000000;
-    std::int32_t installment_interval_days = 30;
-    std::int64_t agent_fee_eur = 900000;  ///< deducted from the seller's side
-    std::int64_t add_ons_eur = 2500000;
-    std::int32_t negotiation_round = 2;
-    bool release_clause_triggered = false;
-    std::int32_t contract_years = 4;
-    std::int64_t gross_receipts_eur = 4200000;
-    std::int64_t deductions_eur = 1260000;
-    double agent_success_rate = 78.5;  ///< percent
-    std::int32_t agent_reputation_delta = 4;
-    std::int32_t injury_insurance_percent = 75;
-    std::int32_t fitness_protection_bonus_pct = 15;
-    double injury_recovery_effect = 0.12;
-    double training_injury_risk = 0.004;
-
-    friend bool operator==(const WorkforceContractsConfig&, const WorkforceContractsConfig&) = default;
-};
 
 struct WorkforceSummary {
     std::string department, domain, pay_period, career_stage;
@@ -98,8 +56,9 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovWorkforceContracts3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{"elite-transfer-signing", "youth-scout-procgen",
-                                                                "workforce-medical-board", "agent-clause-audit"};
+    static constexpr const auto& kPresetIds = kWorkforceContractsPresetIds;
+    /// The settings' rows: the workspace group, the pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kWorkforceContractsConfigFields;
 
     /// On the default preset.
     WorkforceContractsProcgenDirector() = default;

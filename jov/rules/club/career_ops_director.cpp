@@ -66,6 +66,18 @@ std::span<const CareerOpsStaffTicketSessionConfig> CareerOpsStaffTicketSessionDi
     return career_ops_presets();
 }
 
+CareerOpsShown CareerOpsStaffTicketSessionDirector::shown() const {
+    const CareerOpsStaffTicketSessionConfig& c = config;
+    const HomeTicketEstimate ticket = active_ticket_estimate();
+    return {static_cast<float>(active_role_fit()),
+            static_cast<float>(active_attack_strength_mult()),
+            ticket.recommended_price,
+            ticket.attendance,
+            ticket.revenue,
+            clamp_transfer_upfront_pct(c.upfront_eur, c.transfer_fee_eur),
+            active_refresh_mode()};
+}
+
 HomeTicketEstimate CareerOpsStaffTicketSessionDirector::active_ticket_estimate() const {
     return compute_home_ticket_pricing_estimate(config.team_ovr, config.opponent_strength, config.capacity,
                                                 config.ticket_price, config.max_ticket_price, config.min_ticket_price);

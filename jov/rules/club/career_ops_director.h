@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/club/career_ops_config.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/rules/club/career_ops_summaries.h"
 
@@ -19,52 +20,15 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-/// Settings of the career operations lab; the default member values are the default preset.
-struct CareerOpsStaffTicketSessionConfig {
-    std::string preset_id = "champions-ticket-peak";
-    std::string dev_focus = "attack";
-    std::string coach_role_id = "attacking-coach";
-    std::string temperament = "specialist";
-    double attack_effect = 0.14;
-    double defense_effect = 0.11;
-    double tactics_effect = 0.12;
-    double fitness_effect = 0.10;
-    double goalkeeping_effect = 0.09;
-    double business_effect = 0.12;
-    double operations_effect = 0.15;
-    double negotiation_effect = 0.14;
-    double medical_effect = 0.12;
-    std::int32_t team_ovr = 84;
-    std::int32_t opponent_strength = 4;
-    std::int32_t capacity = 48000;
-    std::int32_t ticket_price = 9;
-    std::int32_t max_ticket_price = 25;
-    std::int32_t min_ticket_price = 2;
-    std::int32_t negotiation_round = 1;
-    std::int32_t transfer_fee_eur = 4200000;
-    std::int32_t upfront_eur = 3150000;
-    std::int32_t sell_on_pct = 10;
-    std::string clause_type = "sell_on_profit";
-    std::string clause_status = "active";
-    std::string intention_reason = "career-ambition";
-    std::string training_focus = "dribbling";
-    std::int32_t poll_after_ms = 1000;
-    std::int32_t http_status = 200;
-    bool session_present = true;
-    bool hydrated = true;
-    std::int32_t hydration_age_ms = 8000;
-    bool refresh_due = false;
-
-    friend bool operator==(const CareerOpsStaffTicketSessionConfig&,
-                           const CareerOpsStaffTicketSessionConfig&) = default;
-};
-
 class CareerOpsStaffTicketSessionDirector
     : public ConfigDirector<CareerOpsStaffTicketSessionDirector, CareerOpsStaffTicketSessionConfig> {
 public:
     static constexpr std::string_view kSceneTag = "JovCareerOps3D";
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "champions-ticket-peak", "staff-specialist-attack", "transfer-round3-clause", "fl-session-verify-retry"};
+    static constexpr const auto& kPresetIds = kCareerOpsPresetIds;
+    /// The settings' rows: the workspace group, the pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kCareerOpsConfigFields;
+    /// What the lab's workspace group shows beside the config.
+    using ShownType = CareerOpsShown;
 
     CareerOpsStaffTicketSessionDirector();
     /// The presets in button order; the first is the default.
@@ -86,6 +50,9 @@ public:
     StagingPlan staging_plan() const;
     /// The audit document (no final line break).
     std::string to_career_ops_audit_json() const;
+    /// What the lab shows of the director's scenario: the staff fit and multiplier, the ticket estimate, the transfer's
+    /// upfront share and the session's refresh mode.
+    CareerOpsShown shown() const;
 };
 
 /// Audit document of a fresh director after applying the preset (an unknown id gives the default's).

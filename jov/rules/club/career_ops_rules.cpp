@@ -1,5 +1,7 @@
 #include "jov/rules/club/career_ops_rules.h"
 
+#include "jov/rules/club/career_ops_config.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -154,8 +156,7 @@ std::string transfer_intention_reason_label_tr(std::string_view reason) {
 int bounded_verification_poll_after_ms(int delay_ms) { return std::clamp(delay_ms, 250, 5000); }
 
 bool is_fl_training_focus(std::string_view focus) {
-    return focus == "dribbling" || focus == "finishing" || focus == "passing" || focus == "pace" ||
-           focus == "stamina";
+    return std::find(std::begin(kFlTrainingFocuses), std::end(kFlTrainingFocuses), focus) != std::end(kFlTrainingFocuses);
 }
 
 bool is_fl_retryable_http_status(int status) {

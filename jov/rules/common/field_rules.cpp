@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/common/group_read.h"
+#include "jov/rules/common/saturating.h"
 
 namespace quor::jov {
 namespace {
@@ -65,6 +66,12 @@ void read_text(const json& g, std::string_view key, const FieldRule& rule, std::
     case ReadRule::kFreeText: detail::read_free_text(g, key, field, bytes(rule.hi)); break;
     case ReadRule::kFreeTextOrEmpty: detail::read_free_text_or_empty(g, key, field, bytes(rule.hi)); break;
     case ReadRule::kIdentifier: detail::read_identifier_field(g, key, field); break;
+    case ReadRule::kIdentifierWord:
+        if (const auto it = g.find(key); it != g.end() && it->is_string()) {
+            const std::string& text = it->get_ref<const std::string&>();
+            if (detail::is_identifier(text, bytes(rule.hi))) field = text;
+        }
+        break;
     case ReadRule::kCutChecked: detail::read_cut_checked(g, key, field, bytes(rule.hi), rule.valid); break;
     case ReadRule::kHexColor: detail::read_hex_color_field(g, key, field); break;
     case ReadRule::kHexColorLowered: detail::read_hex_color_lowered(g, key, field); break;
@@ -129,7 +136,18 @@ std::optional<float> read_float_rule(const json& g, std::string_view key, const 
     }
 }
 
+/// The number cut toward zero and held to the rule's lo..hi; none when the key is missing or not a number.
+std::optional<int> truncated_within(const json& g, std::string_view key, const FieldRule& rule) {
+    int value = 0;
+    if (!detail::read_truncated_number(g, key, value)) return std::nullopt;
+    return std::clamp(value, whole(rule.lo), whole(rule.hi));
+}
+
 void read_unsigned_field(const json& g, std::string_view key, const FieldRule& rule, std::uint32_t& field) {
+    if (rule.kind == ReadRule::kTruncatedUnsigned) {
+        if (const auto v = truncated_within(g, key, rule)) field = static_cast<std::uint32_t>(*v);
+        return;
+    }
     const auto it = g.find(key);
     if (it == g.end() || !it->is_number_unsigned()) return;
     const auto n = static_cast<std::uint32_t>(it->get<std::uint64_t>());
@@ -192,6 +210,11 @@ GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldVa
                 return written_float(read, held, *field);
             } else {  // a double
                 if (is_float_rule(read.kind)) return written_float(read, held, narrowed(*field));
+                if (read.kind == ReadRule::kTruncatedDouble) {
+                    const std::int64_t v = double_to_i32(*field);
+                    return held ? std::clamp<std::int64_t>(v, whole(read.lo), whole(read.hi)) : v;
+                }
+                if (read.kind == ReadRule::kPercentIf) return std::int64_t{double_to_i32(std::fma(*field, 100.0, 0.5))};
                 double v = std::isfinite(*field) ? *field : 0.0;
                 if (held) v = std::min(std::max(v, read.lo), read.hi);
                 return v;
@@ -223,7 +246,15 @@ void read_field(const json& group, std::string_view key, const FieldRule& rule, 
             } else if constexpr (std::is_same_v<P, float*>) {
                 if (const auto v = read_float_rule(group, key, rule)) *field = *v;
             } else if constexpr (std::is_same_v<P, double*>) {
-                if (const auto v = read_float_rule(group, key, rule)) *field = static_cast<double>(*v);
+                int percent = 0;
+                if (rule.kind == ReadRule::kTruncatedDouble) {
+                    if (const auto v = truncated_within(group, key, rule)) *field = static_cast<double>(*v);
+                } else if (rule.kind == ReadRule::kPercentIf) {
+                    if (detail::read_truncated_number(group, key, percent) && rule.whole_if(percent))
+                        *field = percent / 100.0;
+                } else if (const auto v = read_float_rule(group, key, rule)) {
+                    *field = static_cast<double>(*v);
+                }
             } else if constexpr (std::is_same_v<P, std::uint32_t*>) {
                 read_unsigned_field(group, key, rule, *field);
             }
@@ -247,7 +278,11 @@ void hold_written(const FieldRule& read, const FieldWrite& write, FieldValue val
             } else if constexpr (std::is_same_v<P, float*>) {
                 *field = static_cast<float>(std::get<double>(written));  // a float widened: exact back
             } else if constexpr (std::is_same_v<P, double*>) {
-                *field = std::get<double>(written);
+                // A whole-number rule writes an integer for its double (a percent: a hundredth of it).
+                if (const auto* n = std::get_if<std::int64_t>(&written))
+                    *field = read.kind == ReadRule::kPercentIf ? static_cast<double>(*n) / 100.0 : static_cast<double>(*n);
+                else
+                    *field = std::get<double>(written);
             }
         },
         value);

@@ -35,6 +35,7 @@ enum class ReadRule : std::uint8_t {
     kFreeText,           ///< any text cut to hi bytes on a character boundary, stored when not empty
     kFreeTextOrEmpty,    ///< the same, the empty text stored too
     kIdentifier,         ///< a text cut to 48 bytes of ASCII letters, digits, "-" and "_"
+    kIdentifierWord,     ///< a text of 1..hi bytes, each an ASCII letter, digit, "-" or "_", stored whole
     kCutChecked,         ///< a text cut to its first hi bytes, stored when the validator accepts the cut
     kHexColor,           ///< "#" and six hexadecimal digits, stored as given
     kHexColorLowered,    ///< "#" and six hexadecimal digits, stored in lower case
@@ -58,6 +59,9 @@ enum class ReadRule : std::uint8_t {
     kSeed,               ///< an unsigned integer's low 32 bits, 0 and 1 both stored as 1
     kFixed,              ///< not read: the field always takes lo
     kByGroup,            ///< not read by the row: the group's finish step reads it
+    kTruncatedUnsigned,  ///< any number cut toward zero, held to lo..hi (lo at least 0), into an unsigned member
+    kTruncatedDouble,    ///< any number cut toward zero, held to lo..hi, into a double member kept whole in the group
+    kPercentIf,          ///< any number cut toward zero, stored divided by 100 in a double when the check accepts it
 };
 
 /// One rule with its bounds and helpers; which members count depends on the kind.
@@ -100,6 +104,11 @@ constexpr Rule<std::string> free_text_or_empty(std::size_t max_bytes) {
     return {{.kind = ReadRule::kFreeTextOrEmpty, .hi = double(max_bytes)}};
 }
 constexpr Rule<std::string> identifier() { return {{.kind = ReadRule::kIdentifier}}; }
+/// A key-like text of 1..max_bytes ASCII letters, digits, "-" and "_", stored as given (a longer one is refused,
+/// never cut).
+constexpr Rule<std::string> identifier_word(std::size_t max_bytes) {
+    return {{.kind = ReadRule::kIdentifierWord, .hi = double(max_bytes)}};
+}
 constexpr Rule<std::string> cut_checked(std::size_t max_bytes, TextCheck valid) {
     return {{.kind = ReadRule::kCutChecked, .hi = double(max_bytes), .valid = valid}};
 }
@@ -151,6 +160,19 @@ constexpr Rule<float> signed_fraction(float lo, float hi) {
 constexpr Rule<float> float_if(bool (*check)(float), float written_if_not_finite) {
     return {{.kind = ReadRule::kFloatIf, .written_if_not_finite = written_if_not_finite, .float_if = check}};
 }
+/// Any number cut toward zero and held to lo..hi, stored in an unsigned member (a negative number gives lo).
+constexpr Rule<std::uint32_t> truncated_unsigned(std::uint32_t lo, std::uint32_t hi) {
+    return {{.kind = ReadRule::kTruncatedUnsigned, .lo = double(lo), .hi = double(hi)}};
+}
+/// Any number cut toward zero and held to lo..hi, stored in a double member; the group writes the member as a
+/// whole number, cut toward zero and saturated to int32 (NaN as 0).
+constexpr Rule<double> truncated_double(int lo, int hi) {
+    return {{.kind = ReadRule::kTruncatedDouble, .lo = double(lo), .hi = double(hi)}};
+}
+/// A double the group holds as a whole percent: read cut toward zero and, when the check accepts it, stored divided
+/// by 100; written as the member times 100 rounded half up (cut toward zero after adding one half), saturated to
+/// int32, NaN as 0.
+constexpr Rule<double> percent_if(bool (*check)(int)) { return {{.kind = ReadRule::kPercentIf, .whole_if = check}}; }
 constexpr Rule<std::uint32_t> seed() { return {{.kind = ReadRule::kSeed}}; }
 constexpr Rule<int> fixed(int value) { return {{.kind = ReadRule::kFixed, .lo = double(value)}}; }
 /// A row the group's finish step reads; a float is written with a non-finite value as `written_if_not_finite`.
@@ -160,7 +182,7 @@ constexpr Rule<T> read_by_group(float written_if_not_finite = 0.0f) {
 }
 
 /// The kinds of member a read rule reads into (a double member takes the float rules: see written_value).
-enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny };
+enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny, kDouble };
 
 /// The kind of member `kind` reads into.
 constexpr RuleMember rule_member(ReadRule kind) {
@@ -177,7 +199,10 @@ constexpr RuleMember rule_member(ReadRule kind) {
     case ReadRule::kFixed: return RuleMember::kWhole;
     case ReadRule::kUnsigned:
     case ReadRule::kUnsignedChoice:
-    case ReadRule::kSeed: return RuleMember::kUnsigned;
+    case ReadRule::kSeed:
+    case ReadRule::kTruncatedUnsigned: return RuleMember::kUnsigned;
+    case ReadRule::kTruncatedDouble:
+    case ReadRule::kPercentIf: return RuleMember::kDouble;
     case ReadRule::kFraction:
     case ReadRule::kSignedFraction:
     case ReadRule::kFloatIf: return RuleMember::kFloat;

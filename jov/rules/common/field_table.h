@@ -193,12 +193,14 @@ struct Field {
                           (wants == RuleMember::kWhole && member == 2) ||
                           (wants == RuleMember::kUnsigned && member == 3) ||
                           (wants == RuleMember::kFloat && (member == 4 || member == 6)) ||
+                          (wants == RuleMember::kDouble && member == 4) ||
                           (wants == RuleMember::kText && member == 5);
         if (!fits) field_detail::row_does_not_fit("the read rule does not fit the member's type");
         const bool ranged = rule.kind == ReadRule::kTruncated || rule.kind == ReadRule::kRounded ||
                             rule.kind == ReadRule::kWrapped || rule.kind == ReadRule::kStep ||
                             rule.kind == ReadRule::kUnsigned || rule.kind == ReadRule::kFraction ||
-                            rule.kind == ReadRule::kSignedFraction;
+                            rule.kind == ReadRule::kSignedFraction || rule.kind == ReadRule::kTruncatedUnsigned ||
+                            rule.kind == ReadRule::kTruncatedDouble;
         const bool write_fits = write.kind == WriteRule::kAsHeld ||
                                 (write.kind == WriteRule::kHeldToRange && ranged && member >= 2 && member != 5) ||
                                 (write.kind == WriteRule::kWholeThrough && member == 2) ||

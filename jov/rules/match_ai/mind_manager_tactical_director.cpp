@@ -72,10 +72,10 @@ void spawn_mmt_prop(StagingPlan& plan, const std::string& name, const DVec3& pos
 
 MindManagerTacticalAdapterDirector::MindManagerTacticalAdapterDirector() { apply_preset(kMindManagerTacticalPresetIds[0]); }
 
-MindManagerTacticalResults mind_manager_tactical_results(const MindManagerTacticalAdapterDirector& d) {
-    const MindSignalSummary mind = d.active_mind_signal_summary();
-    const ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
-    const TeamAdapterSummary adapter = d.active_team_adapter_summary();
+MindManagerTacticalResults MindManagerTacticalAdapterDirector::shown() const {
+    const MindSignalSummary mind = active_mind_signal_summary();
+    const ManagerDecisionPolicySummary manager = active_manager_decision_summary();
+    const TeamAdapterSummary adapter = active_team_adapter_summary();
     MindManagerTacticalResults r;
     r.signal_value = static_cast<float>(mind.value);
     r.signal_strength = static_cast<float>(mind.strength);

@@ -75,6 +75,8 @@ class MindManagerTacticalAdapterDirector
     : public ConfigDirector<MindManagerTacticalAdapterDirector, MindManagerTacticalAdapterConfig> {
 public:
     static constexpr const auto& kConfigFields = kMindManagerTacticalAdapterConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = MindManagerTacticalResults;
 
     /// The defaults with "centennial-elite-chase" applied.
     MindManagerTacticalAdapterDirector();
@@ -88,10 +90,9 @@ public:
     StagingPlan staging_plan() const;
     /// The QUORMINDTAC1 document.
     std::string to_mind_manager_tactical_audit_json() const;
+    /// The results the lab's group shows, from the three summaries of the director's config.
+    MindManagerTacticalResults shown() const;
 };
-
-/// The results the lab's group shows, from the three summaries of the director's config.
-MindManagerTacticalResults mind_manager_tactical_results(const MindManagerTacticalAdapterDirector& director);
 
 /// The audit a fresh director prints after applying the preset named (runtime option
 /// "--mind-manager-tactical-audit"); an unknown id leaves the default state.

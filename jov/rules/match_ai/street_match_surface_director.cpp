@@ -30,8 +30,6 @@ const std::array<StreetMatchConfigState, 4>& street_presets() {
     return rows;
 }
 
-constexpr std::string_view kVenues[] = {"turf-court", "street-cage", "asphalt-court", "street-stadium"};
-
 }  // namespace
 
 StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() { config = street_presets()[0]; }
@@ -39,7 +37,7 @@ StreetMatchSurfaceDirector::StreetMatchSurfaceDirector() { config = street_prese
 std::span<const StreetMatchConfigState> StreetMatchSurfaceDirector::preset_rows() { return street_presets(); }
 
 void StreetMatchSurfaceDirector::set_venue(std::string_view venue_id, bool apply_rules) {
-    if (std::find(std::begin(kVenues), std::end(kVenues), venue_id) == std::end(kVenues)) return;
+    if (std::find(std::begin(kStreetVenues), std::end(kStreetVenues), venue_id) == std::end(kStreetVenues)) return;
     config.venue_id = venue_id;
     if (apply_rules) {
         const StreetMatchRules rules = default_street_match_rules(venue_id);

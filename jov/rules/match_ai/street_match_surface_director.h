@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/match_ai/street_match_rules.h"
 
 namespace quor {
@@ -22,35 +23,6 @@ namespace quor::jov {
 inline constexpr std::array<std::string_view, 4> kStreetMatchPresetNames = {"turf-court", "futsal", "muddy",
                                                                             "street-stadium"};
 
-/// Who controls one side's player slot.
-struct StreetControllerSlot {
-    std::int32_t slot = 0;
-    std::string device;
-    std::int32_t device_index = 0;
-    bool ai_controlled = false;
-
-    friend bool operator==(const StreetControllerSlot&, const StreetControllerSlot&) = default;
-};
-
-/// Everything the street match lab configures.
-struct StreetMatchConfigState {
-    std::int32_t side_size_outfield = 3;
-    bool goalkeeper_enabled = true;
-    std::string venue_id = "turf-court";
-    std::string goal_size = "small";
-    std::string control_mode = "player";
-    bool use_football_life_player = false;
-    bool offside = false;
-    bool throw_ins = false;  ///< off: the ball rebounds off the cage walls
-    std::string ball_physics_id = "modern-match";
-    std::string pitch_condition = "pristine";
-    std::string weather_id = "sunny";
-    std::string physics_model = "realistic";
-    std::vector<StreetControllerSlot> controllers;
-
-    friend bool operator==(const StreetMatchConfigState&, const StreetMatchConfigState&) = default;
-};
-
 class StreetMatchSurfaceDirector : public ConfigDirector<StreetMatchSurfaceDirector, StreetMatchConfigState> {
 public:
     /// The "turf-court" preset.
@@ -62,6 +34,8 @@ public:
     static constexpr const auto& kPresetNames = kStreetMatchPresetNames;
     /// Any other name applies "turf-court".
     static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
+    /// The config's rows: its workspace group, the studio's pull and the page's controls.
+    static constexpr const auto& kConfigFields = kStreetMatchConfigFields;
     /// Sets one of the four accepted venues (others are ignored), with its default rules when asked.
     void set_venue(std::string_view venue_id, bool apply_rules);
     /// Outfield players per side, held to 1..6.

@@ -56,14 +56,14 @@ TrainingTeamAiFlReplayDirector::TrainingTeamAiFlReplayDirector() { apply_preset(
 
 std::span<const TrainingTeamAiFlConfig> TrainingTeamAiFlReplayDirector::preset_rows() { return training_presets(); }
 
-TrainingTeamAiFlResults training_team_ai_fl_results(const TrainingTeamAiFlReplayDirector& d) {
-    const TrAiFlTeamAiSummary ai = d.active_team_ai_summary();
+TrainingTeamAiFlResults TrainingTeamAiFlReplayDirector::shown() const {
+    const TrAiFlTeamAiSummary ai = active_team_ai_summary();
     TrainingTeamAiFlResults r;
-    r.station_flow = d.active_training_station().flow;
+    r.station_flow = active_training_station().flow;
     r.offensiveness_bias = static_cast<float>(ai.offensiveness_bias);
     r.trap_offset_xm = static_cast<float>(ai.trap_offset_x_m);
     r.marking_quality = static_cast<float>(ai.marking_quality);
-    r.effective_fixed_frame_ms = d.active_authority_summary().effective_fixed_frame_ms;
+    r.effective_fixed_frame_ms = active_authority_summary().effective_fixed_frame_ms;
     return r;
 }
 

@@ -73,6 +73,8 @@ struct TrAiFlLabReplaySummary {
 class TrainingTeamAiFlReplayDirector : public ConfigDirector<TrainingTeamAiFlReplayDirector, TrainingTeamAiFlConfig> {
 public:
     static constexpr const auto& kConfigFields = kTrainingTeamAiFlConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = TrainingTeamAiFlResults;
 
     /// The base with "target-drill-fl-authority" applied.
     TrainingTeamAiFlReplayDirector();
@@ -89,10 +91,9 @@ public:
     StagingPlan staging_plan() const;
     /// The QUORTRAIFL1 document.
     std::string to_training_teamai_fl_audit_json() const;
+    /// The results the lab's group shows, from the station, team-AI and authority summaries of the director's config.
+    TrainingTeamAiFlResults shown() const;
 };
-
-/// The results the lab's group shows, from the station, team-AI and authority summaries of the director's config.
-TrainingTeamAiFlResults training_team_ai_fl_results(const TrainingTeamAiFlReplayDirector& director);
 
 /// The audit a fresh director prints after applying the preset named (runtime option
 /// "--training-teamai-fl-audit").

@@ -31,10 +31,7 @@ constexpr int kUnavailableSentinel = -1000;
 constexpr int kCoreMethodCount = 447;
 constexpr std::string_view kWasmPreviewTag = "JovWasmFfiGpf3D";
 
-std::int32_t replay_version(std::int32_t configured) {
-    if (configured <= 0) return 1;
-    return std::min(configured, kWebGameFfiGfrReplayMaxVersion);
-}
+std::int32_t replay_version(std::int32_t configured) { return normalize_gfr_replay_version(configured); }
 
 void spawn_wasm_cube(StagingPlan& plan, const std::string& name, const DVec3& pos, const Vec3& scale, const Rgb& base,
                 float roughness, const Rgb& emissive) {
@@ -48,10 +45,19 @@ WasmFfiGpfTelemetryDirector::WasmFfiGpfTelemetryDirector() { config = wasm_prese
 
 std::span<const WasmFfiGpfTelemetryConfig> WasmFfiGpfTelemetryDirector::preset_rows() { return wasm_presets(); }
 
+WasmFfiGpfShown WasmFfiGpfTelemetryDirector::shown() const {
+    const GpfPossessionSummary possession = active_possession_summary();
+    const GpfStrategySummary strategy = active_strategy_summary();
+    return {static_cast<float>(possession.max_velocity_mps), static_cast<float>(possession.usual_time_ms),
+            possession.need_defend_move,                     strategy.strategy_kind,
+            static_cast<float>(strategy.mindset),            static_cast<float>(strategy.compressed_x_m),
+            static_cast<float>(strategy.force_field_speed_mps)};
+}
+
 WasmTelemetrySummary WasmFfiGpfTelemetryDirector::active_wasm_telem_summary() const {
     WasmTelemetrySummary s;
     s.gfr_replay_version = replay_version(config.gfr_replay_version);
-    s.active_runner_count = std::clamp(config.active_runner_count, 0, 3);
+    s.active_runner_count = normalize_active_runner_count(config.active_runner_count);
     s.offside_shadow_enabled = config.offside_shadow_enabled;
     s.exact_replay_restore = config.exact_replay_restore;
     return s;
@@ -70,7 +76,7 @@ GpfPossessionSummary WasmFfiGpfTelemetryDirector::active_possession_summary() co
 
 GpfStrategySummary WasmFfiGpfTelemetryDirector::active_strategy_summary() const {
     GpfStrategySummary s;
-    s.role = gpf_is_known_role(config.role) ? config.role : "CM";
+    s.role = normalize_team_ai_role(config.role);
     s.strategy_kind = gpf_strategy_kind_for_role(s.role);
     s.mindset = gpf_ai_mindset_for_role(s.role);
     const TeamAiStrategyParams& p = gpf_strategy_params(s.strategy_kind);

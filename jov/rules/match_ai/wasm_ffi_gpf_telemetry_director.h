@@ -10,40 +10,13 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 
 namespace quor {
 struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// Preset ids in the order the lab offers them, the default first.
-inline constexpr std::array<std::string_view, 4> kWasmFfiGpfPresetIds = {
-    "v3-telemetry-full-ffi", "gpf-sprint-intercept", "offside-trap-high-line", "force-field-support-mid"};
-
-/// Highest replay (GFR) format version the contract restores.
-inline constexpr std::int32_t kWebGameFfiGfrReplayMaxVersion = 5;
-
-/// The scenario of the telemetry lab. Fields take any value; the evaluators clamp what they read.
-struct WasmFfiGpfTelemetryConfig {
-    std::string preset_id;
-    std::int32_t gfr_replay_version = 5;
-    std::int32_t active_runner_count = 0;
-    bool offside_shadow_enabled = false;
-    bool exact_replay_restore = false;
-    double tired_factor = 0.0;
-    double physical_velocity = 0.0;
-    double distance_to_ball_m = 0.0;
-    double approach_velocity_mps = 0.0;
-    bool extended_range = false;
-    double defend_reference_m = 0.0;
-    double defend_offset_m = 0.0;
-    std::string role;
-    double offside_trap_line_x_m = 0.0;
-    double raw_player_x_m = 0.0;
-    double attractor_power = 0.0;
-    double repeller_power = 0.0;
-};
 
 struct WasmTelemetrySummary {
     std::int32_t reader_count = 10;
@@ -86,6 +59,10 @@ public:
 
     /// The "v3-telemetry-full-ffi" preset.
     WasmFfiGpfTelemetryDirector();
+    /// The scenario's rows: the workspace group, the pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kWasmFfiGpfConfigFields;
+    /// What the lab's workspace group shows beside the config.
+    using ShownType = WasmFfiGpfShown;
 
     /// The presets in button order; the first is the default.
     static std::span<const WasmFfiGpfTelemetryConfig> preset_rows();
@@ -98,6 +75,8 @@ public:
     StagingPlan staging_plan() const;
     /// The QUORWASMGPF1 document.
     std::string to_wasm_ffi_gpf_audit_json() const;
+    /// What the lab shows of the director's scenario: the possession timing, the strategy of the role and its lines.
+    WasmFfiGpfShown shown() const;
 };
 
 /// The audit a fresh director prints after applying the preset named (runtime option "--wasm-ffi-gpf-audit").

@@ -7,8 +7,6 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kLiveMatchRuntimePresetIds = LiveMatchRuntimeDirector::kPresetIds;
-
 LiveMatchRuntimeConfig inside_goal_preset() {
     LiveMatchRuntimeConfig c;
     c.preset_id = std::string(kLiveMatchRuntimePresetIds[1]);
@@ -122,8 +120,6 @@ const StepTarget* find_step(std::string_view id) {
         if (s.id == id) return &s;
     return nullptr;
 }
-
-constexpr std::string_view kFormations[] = {"4-3-3", "4-2-3-1", "4-4-2", "3-5-2", "5-3-2"};
 
 double clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
 
@@ -253,9 +249,7 @@ CameraSummary LiveMatchRuntimeDirector::active_camera_summary() const {
 TacticsSubsSummary LiveMatchRuntimeDirector::active_tactics_summary() const {
     const LiveMatchRuntimeConfig& c = config;
     TacticsSubsSummary s;
-    s.formation = std::find(std::begin(kFormations), std::end(kFormations), c.formation) != std::end(kFormations)
-                      ? c.formation
-                      : std::string("4-3-3");
+    s.formation = normalize_live_match_formation(c.formation);
     const std::int64_t r = std::max(c.plan_revision, 1);
     const std::int64_t a = std::max(c.acknowledged_plan_revision, 1);
     s.next_plan_revision = static_cast<std::int32_t>(std::min<std::int64_t>(std::max(r, a + 1), 2147483647));

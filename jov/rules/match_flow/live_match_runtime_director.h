@@ -49,9 +49,9 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const LiveMatchRuntimeConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "v3-derby-broadcast-live", "inside-goal-shake-celebration", "fl-v3-journal-owner-locked",
-        "online-pause-tutorial-complete"};
+    static constexpr const auto& kPresetIds = kLiveMatchRuntimePresetIds;
+    /// The config's rows: its workspace group, the studio's pull and the lab page.
+    static constexpr const auto& kConfigFields = kLiveMatchRuntimeConfigFields;
 
     /// "1".."99", else "--".
     static std::string format_sub_board_number(std::int32_t number);

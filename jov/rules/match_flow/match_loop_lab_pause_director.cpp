@@ -7,8 +7,6 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kMatchLoopLabPausePresetIds = MatchLoopLabPauseDirector::kPresetIds;
-
 // Rows in button order; the first is the default preset. Each row is the record default with the
 // scheduler, lab and pause-menu fields its preset changes.
 const std::array<MatchLoopLabPauseConfig, 4>& mllp_presets() {

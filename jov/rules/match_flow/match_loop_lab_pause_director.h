@@ -51,9 +51,7 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const MatchLoopLabPauseConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast120-144hz-live", "fl-authority-lockstep-pause", "native-role-profile-ab-lab",
-        "kit-lab-split-keyboard-replay"};
+    static constexpr const auto& kPresetIds = kMatchLoopLabPausePresetIds;
 
     /// 1 − max_fps / 500 floored at 0; 0 for max_fps below 1.
     static double presentation_frame_token_threshold(std::int32_t max_fps);

@@ -1,5 +1,7 @@
 #include "jov/rules/match_physics/local_pads_traces.h"
 
+#include "jov/rules/match_physics/pad_trace_realism_config.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,9 +10,6 @@
 
 namespace quor::jov {
 namespace {
-
-constexpr std::array<std::string_view, 4> kTracePurposes = {"training", "first_1v1", "practice_1v1",
-                                                            "weekly_objective"};
 
 /// floor(v + 0.5) as a saturated 32-bit integer, reinterpreted as unsigned; 0 for a non-finite v.
 std::uint32_t quantised_term(double v) {
@@ -75,7 +74,7 @@ bool is_valid_fl_quantized_aim_stick(double x, double y) {
 }
 
 bool is_valid_fl_trace_purpose(std::string_view text) {
-    return std::find(kTracePurposes.begin(), kTracePurposes.end(), text) != kTracePurposes.end();
+    return std::find(kActionTracePurposes.begin(), kActionTracePurposes.end(), text) != kActionTracePurposes.end();
 }
 
 bool is_aim_stick_record_window_open(bool aim_stick_engaged, std::int32_t window_open_tick, std::int32_t tick) {

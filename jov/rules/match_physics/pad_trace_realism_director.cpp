@@ -44,6 +44,16 @@ constexpr double kAimQuantum = 512.0;
 
 PadTraceRealismAuthorityDirector::PadTraceRealismAuthorityDirector() = default;
 
+PadTraceShown PadTraceRealismAuthorityDirector::shown() const {
+    const FlReplayAuthorityBoundsReportCpp authority = active_authority_report();
+    return {std::string(active_keyboard_mode()),
+            active_pad_watchdog().stalled,
+            active_aim_stick_valid(),
+            static_cast<float>(active_realism_composite_score()),
+            authority.player_model,
+            authority.bounds_valid};
+}
+
 std::span<const PadTraceRealismAuthorityConfig> PadTraceRealismAuthorityDirector::preset_rows() {
     return pad_presets();
 }

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/local_pads_traces.h"
+#include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/match_physics/replay_authority.h"
 
 namespace quor {
@@ -21,48 +22,16 @@ namespace quor::jov {
 
 /// Scene tag of the pad-trace preview entities.
 inline constexpr std::string_view kPadTraceRealismTag = "JovPadTraceRealism3D";
-/// Preset ids; the first is the default.
-inline constexpr std::array<std::string_view, 4> kPadTracePresetIds = {
-    "local-2p-split-watch", "fl-trace-v2-aimstick", "realism-v0-derby-benchmark", "replay-authority-v1-legacy"};
-
-/// The lab's configuration (a plain open record; evaluations report out-of-range values, never clamp them).
-struct PadTraceRealismAuthorityConfig {
-    std::string preset_id = "local-2p-split-watch";
-    bool second_seat_human = true;
-    bool seat0_has_pad = true;
-    bool seat1_has_pad = false;
-    std::int32_t heartbeat_advances = 34;
-    std::int32_t frozen_time_ms = 560;
-    std::int32_t heartbeat_interval_ms = 120;  ///< four of them make the stall limit
-    std::int32_t watchdog_strike_count = 0;
-    bool stall_check_active = true;
-    std::int32_t trace_version = 2;
-    std::string trace_purpose = "first_1v1";
-    std::int32_t human_action = 12;
-    std::int32_t shot_mask = 10;
-    std::int32_t aim_stick_x_q = 384;          ///< steps of 1/512
-    std::int32_t aim_stick_y_q = 256;
-    bool aim_stick_engaged = false;
-    std::int32_t aim_window_open_tick = 420;
-    std::int32_t trace_tick = 460;
-    double pass_completion = 0.81;
-    double goals_per_match = 2.51;
-    double ppda = 10.2;
-    double passes_per_inplay_min = 20.5;
-    std::int32_t replay_schema_version = 2;
-    std::int32_t controlled_player_slot = 9;
-    std::int32_t max_physics_ticks = 9000;
-    std::int32_t height_mm = 1820;
-    std::int32_t weight_grams = 78000;
-    std::int32_t pre_match_fatigue_micros = 40000;
-};
-
 class PadTraceRealismAuthorityDirector
     : public ConfigDirector<PadTraceRealismAuthorityDirector, PadTraceRealismAuthorityConfig> {
 public:
+    /// The settings' rows: the workspace group, the pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kPadTraceRealismConfigFields;
+    /// What the lab's workspace group shows beside the config.
+    using ShownType = PadTraceShown;
+
     /// Applies "local-2p-split-watch".
     PadTraceRealismAuthorityDirector();
-
 
     /// The presets in button order; the first is the default.
     static std::span<const PadTraceRealismAuthorityConfig> preset_rows();
@@ -82,6 +51,9 @@ public:
     StagingPlan staging_plan() const;
     /// The "QUORPADREALISM1" audit document (no final line break).
     std::string to_pad_trace_realism_audit_json() const;
+    /// What the lab shows of the director's scenario: the keyboard mode, the stall, the aim stick's verdict, the
+    /// realism score and the replay authority's model and verdict.
+    PadTraceShown shown() const;
 };
 
 /// Audit document of a fresh director after apply_preset(preset).

@@ -208,13 +208,6 @@ std::string ChoreoZavoniMenuApiDirector::build_tactics_draft_storage_key(std::st
     return "jov.menu.tactics." + std::string(draft_id);
 }
 
-std::string ChoreoZavoniMenuApiDirector::normalize_notification_severity(std::string_view severity) {
-    const std::string lower = ascii_lower(severity);
-    if (lower == "success" || lower == "warning" || lower == "danger") return lower;
-    if (lower == "error") return "danger";
-    return "info";
-}
-
 std::string ChoreoZavoniMenuApiDirector::classify_career_api_error(std::int32_t http_status, std::int32_t latency_ms,
                                                                    std::string_view reason) {
     if (http_status == 408 || latency_ms >= 30000) return "timeout-408";

@@ -42,8 +42,7 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovChoreoZavoniMenuApi3D";
     /// The Zavoni library modes in cycling order.
-    static constexpr std::array<std::string_view, 7> kModes{"zavoni", "running", "sliding", "falls",
-                                                            "reactions", "kicks", "setpieces"};
+    static constexpr const auto& kModes = kZavoniLibraryModes;
 
     /// On the default preset.
     ChoreoZavoniMenuApiDirector() = default;
@@ -52,9 +51,9 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const ChoreoZavoniMenuApiConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "choreo-freekick-zavoni-menu-ok", "bone-edit-running-v3-tactics-draft", "sliding-probe-street-408-timeout",
-        "setpieces-online-422-rejected"};
+    static constexpr const auto& kPresetIds = kChoreoZavoniMenuApiPresetIds;
+    /// The config's rows: its workspace group, the studio's pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kChoreoZavoniMenuApiConfigFields;
 
     /// The seek held to 0..total − 0.01 (NaN → 0).
     static double clamp_choreo_seek_time(double seek_sec, double total_sec);
@@ -68,8 +67,6 @@ public:
     /// The first characters of the first two words, upper-cased (a non-ASCII first character is kept whole).
     static std::string build_club_initials(std::string_view club_name);
     static std::string build_tactics_draft_storage_key(std::string_view draft_id);
-    /// "success", "warning", "danger" (also for "error") or "info", ignoring ASCII letter case.
-    static std::string normalize_notification_severity(std::string_view severity);
     static std::string classify_career_api_error(std::int32_t http_status, std::int32_t latency_ms,
                                                  std::string_view reason);
 

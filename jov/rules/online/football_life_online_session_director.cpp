@@ -103,13 +103,13 @@ std::span<const ZuzadereViviStorageOnlineSessionConfig> ZuzadereViviStorageOnlin
     return flos_presets();
 }
 
-ZuzadereViviOnlineSessionResults zuzadere_vivi_online_session_results(const ZuzadereViviStorageOnlineSessionDirector& d) {
-    const StorageSummary storage = d.active_storage_summary();
-    const OnlineSessionSummary online = d.active_online_session_summary();
+ZuzadereViviOnlineSessionResults ZuzadereViviStorageOnlineSessionDirector::shown() const {
+    const StorageSummary storage = active_storage_summary();
+    const OnlineSessionSummary online = active_online_session_summary();
     ZuzadereViviOnlineSessionResults r;
     r.migration_source = storage.migration_source;
     r.canonical_eur_balance = saturate_i32(storage.canonical_eur_balance);
-    r.browser_authority_bound = d.active_api_authority_summary().browser_authority_bound;
+    r.browser_authority_bound = active_api_authority_summary().browser_authority_bound;
     r.dual_engine_barrier_open = online.dual_engine_barrier_open;
     r.live_route_valid = online.live_route_valid;
     return r;

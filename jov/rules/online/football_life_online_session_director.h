@@ -83,6 +83,8 @@ public:
     /// Preset ids in button order; the first is the default.
     static constexpr const auto& kPresetIds = kZuzadereViviOnlineSessionPresetIds;
     static constexpr const auto& kConfigFields = kZuzadereViviOnlineSessionConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = ZuzadereViviOnlineSessionResults;
 
     /// On the first preset.
     ZuzadereViviStorageOnlineSessionDirector();
@@ -100,14 +102,11 @@ public:
     /// The "QUORFLOS1" document (no final line break).
     std::string to_football_life_online_session_audit_json() const;
 
-
     friend bool operator==(const ZuzadereViviStorageOnlineSessionDirector&,
                            const ZuzadereViviStorageOnlineSessionDirector&) = default;
+    /// The results the lab's group shows, from the four summaries of the director's config.
+    ZuzadereViviOnlineSessionResults shown() const;
 };
-
-/// The results the lab's group shows, from the four summaries of the director's config.
-ZuzadereViviOnlineSessionResults zuzadere_vivi_online_session_results(
-    const ZuzadereViviStorageOnlineSessionDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the first preset).
 inline std::string football_life_online_session_audit_document(std::string_view preset_id) {

@@ -8,8 +8,6 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kMasterHostPresetIds = MasterHostOrchestratorDirector::kPresetIds;
-
 MasterHostOrchestratorConfig first_shot_preset() {
     MasterHostOrchestratorConfig c;
     c.preset_id = std::string(kMasterHostPresetIds[1]);

@@ -52,9 +52,7 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const MasterHostOrchestratorConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "live-match-ready-career-apply", "fl-first-1v1-shot-complete", "online-lockstep-career-401",
-        "startup-aborted-career-retry"};
+    static constexpr const auto& kPresetIds = kMasterHostPresetIds;
     /// An unknown preset id applies the default preset.
     static constexpr UnknownPreset kUnknownPreset = UnknownPreset::kDefault;
 

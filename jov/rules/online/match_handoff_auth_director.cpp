@@ -115,6 +115,11 @@ std::int32_t MatchResultHandoffGenAuthDirector::active_effective_credits() const
                                                         intent_present(config.create_intent));
 }
 
+MatchHandoffAuthShown MatchResultHandoffGenAuthDirector::shown() const {
+    return {active_game_mode_name(), static_cast<std::int32_t>(active_clip_source()),
+            active_authority_report().ok};
+}
+
 std::string MatchResultHandoffGenAuthDirector::to_match_handoff_auth_audit_json() const {
     const MatchHandoffAuthDirectorConfig& c = config;
     const MatchRuleCheck guard = active_handoff_guard();

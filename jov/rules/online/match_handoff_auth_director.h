@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/online/match_handoff_auth_rules.h"
 
 namespace quor {
@@ -17,45 +18,17 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-/// The lab's scenario; the default member values are the default preset.
-struct MatchHandoffAuthDirectorConfig {
-    std::string preset_id = "fulltime-derby-events";
-    std::int32_t game_mode = 0;
-    std::string clip_key = "authored:kick/power_shot.anim";
-    std::string route_hash = "#game?home=Halvorsund&away=Merrowdale";
-    std::string handoff_mode = "match";
-    bool training_scenario_present = false;
-    bool training_fallback_squad = false;
-    std::string online_session_id = "vq-derby-2027-01";
-    std::string online_build_id = "a1b2c3d4e5f60708";
-    std::string match_outcome = "completed";
-    std::string post_match_action = "menu";
-    bool telemetry_valid = true;
-    bool stats_present = true;
-    bool events_present = true;
-    std::int32_t played_steps = 5400;
-    std::int32_t game_duration_steps = 5400;
-    double final_fatigue = 0.32;
-    bool goal_scorer_away = false;
-    std::int32_t career_generation = 2;
-    bool has_career_id = true;
-    std::int32_t career_id = 104;
-    std::string create_intent{};
-    std::string mutation_method = "POST";
-    std::string mutation_path = "/api/online-career/match/start";
-    std::int32_t approved_credits = 2500;
-
-    friend bool operator==(const MatchHandoffAuthDirectorConfig&, const MatchHandoffAuthDirectorConfig&) = default;
-};
-
 class MatchResultHandoffGenAuthDirector
     : public ConfigDirector<MatchResultHandoffGenAuthDirector, MatchHandoffAuthDirectorConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovMatchHandoffAuth3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{"fulltime-derby-events", "training-handoff-guard",
-                                                                "career-gen-conflict-409", "online-career-live-auth"};
+    static constexpr const auto& kPresetIds = kMatchHandoffAuthPresetIds;
+    /// The settings' rows: the workspace group, the pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kMatchHandoffAuthConfigFields;
+    /// What the lab's workspace group shows beside the config.
+    using ShownType = MatchHandoffAuthShown;
 
     /// On the default preset.
     MatchResultHandoffGenAuthDirector() = default;
@@ -80,9 +53,10 @@ public:
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.
     StagingPlan staging_plan() const;
 
-
     friend bool operator==(const MatchResultHandoffGenAuthDirector&, const MatchResultHandoffGenAuthDirector&) =
         default;
+    /// What the lab shows of the director's scenario: the game mode's name, the clip source and the authority verdict.
+    MatchHandoffAuthShown shown() const;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).

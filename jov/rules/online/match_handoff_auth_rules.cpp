@@ -1,5 +1,7 @@
 #include "jov/rules/online/match_handoff_auth_rules.h"
 
+#include "jov/rules/online/match_handoff_auth_config.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,8 +23,7 @@ double round_to(double value, double scale) { return std::round(value * scale) /
 }  // namespace
 
 const std::vector<std::string>& all_match_status_game_modes() {
-    static const std::vector<std::string> modes{"Normal", "KickOff", "GoalKick", "FreeKick",
-                                                "Corner", "ThrowIn", "Penalty"};
+    static const std::vector<std::string> modes(kMatchStatusGameModes.begin(), kMatchStatusGameModes.end());
     return modes;
 }
 

@@ -11,8 +11,8 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/common/field_table.h"
-#include "jov/rules/common/sample_names.h"
 #include "jov/rules/online/model_catalogue.h"
+#include "jov/rules/online/model_save_phone_config.h"
 #include "jov/rules/online/save_envelope.h"
 
 namespace quor {
@@ -20,26 +20,6 @@ struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// The lab's settings; the default member values are the default preset. No field is checked on
-/// assignment: the evaluations fall back where a value is outside their tables.
-struct ModelViewerSavePhoneConfig {
-    std::string preset_id = "luxury-bus-showcase";
-    std::string model_category = "clubVehicles";
-    std::string model_id = "club-bus-luxury";
-    std::string model_view = "front";
-    std::string squad_team_id{kSampleClubSquadId};
-    std::string squad_player_id = "p10";
-    std::string save_slot = "career";
-    std::int32_t save_schema_version = 5;
-    bool simulate_corrupt_primary = false;
-    std::string phone_locale = "tr";
-    std::string phone_app = "home";
-    std::string contact_name = "Anka Spor";
-    std::string pre_match_glyph = "cross";
-
-    friend bool operator==(const ModelViewerSavePhoneConfig&, const ModelViewerSavePhoneConfig&) = default;
-};
 
 /// The audit's "modelViewer" block.
 struct ModelViewerSummary {
@@ -102,8 +82,9 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovModelPhone3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{"luxury-bus-showcase", "match-player-back",
-                                                                "save-backup-recovery", "president-phone-zh"};
+    static constexpr const auto& kPresetIds = kModelSavePhonePresetIds;
+    /// The settings' rows (group keys, rules, payload and page hints).
+    static constexpr const auto& kConfigFields = kModelViewerSavePhoneConfigFields;
 
     /// On the default preset.
     ModelViewerSavePhoneDirector() = default;

@@ -1,6 +1,9 @@
 #include "jov/rules/online/phone_rules.h"
 
+#include <iterator>
 #include <string_view>
+
+#include "jov/rules/online/model_save_phone_config.h"
 
 namespace quor::jov {
 namespace {
@@ -34,12 +37,12 @@ constexpr GlyphRow kGlyphs[] = {
 }  // namespace
 
 const std::vector<std::string>& all_phone_apps() {
-    static const std::vector<std::string> apps{"home", "social", "staff", "notifications", "store", "stadium", "club"};
+    static const std::vector<std::string> apps(std::begin(kPhoneApps), std::end(kPhoneApps));
     return apps;
 }
 
 const std::vector<std::string>& all_phone_locales() {
-    static const std::vector<std::string> locales{"tr", "en", "es", "zh"};
+    static const std::vector<std::string> locales(std::begin(kPhoneLocales), std::end(kPhoneLocales));
     return locales;
 }
 

@@ -38,11 +38,11 @@ CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() = default;
 
 std::span<const CrowdCharNetGlobeConfig> CrowdCharNetGlobeDirector::preset_rows() { return ccng_presets(); }
 
-CrowdCharNetGlobeResults crowd_char_net_globe_results(const CrowdCharNetGlobeDirector& d) {
-    const GoalNetSummary net = d.active_goal_net_summary();
-    const GlobeSummary globe = d.active_globe_summary();
+CrowdCharNetGlobeResults CrowdCharNetGlobeDirector::shown() const {
+    const GoalNetSummary net = active_goal_net_summary();
+    const GlobeSummary globe = active_globe_summary();
     CrowdCharNetGlobeResults r;
-    r.dark_ink_on_shirt = d.active_char_texture_summary().dark_ink_on_shirt;
+    r.dark_ink_on_shirt = active_char_texture_summary().dark_ink_on_shirt;
     r.damaged_net = net.damaged_net;
     r.surviving_triangles = net.surviving_triangles;
     r.target_lon_deg = static_cast<float>(globe.target_lon_deg);

@@ -25,6 +25,8 @@ public:
     /// Preset ids in button order; the first is the default.
     static constexpr const auto& kPresetIds = kCrowdCharNetGlobePresetIds;
     static constexpr const auto& kConfigFields = kCrowdCharNetGlobeConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = CrowdCharNetGlobeResults;
 
     /// On the default preset.
     CrowdCharNetGlobeDirector();
@@ -43,12 +45,10 @@ public:
     /// The "QUORCCNG1" document of the current settings (no final line break).
     std::string to_crowd_char_net_globe_audit_json() const;
 
-
     friend bool operator==(const CrowdCharNetGlobeDirector&, const CrowdCharNetGlobeDirector&) = default;
+    /// The results the lab's group shows, from the character, goal net and globe summaries of the director's config.
+    CrowdCharNetGlobeResults shown() const;
 };
-
-/// The results the lab's group shows, from the character, goal net and globe summaries of the director's config.
-CrowdCharNetGlobeResults crowd_char_net_globe_results(const CrowdCharNetGlobeDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string crowd_char_net_globe_audit_document(std::string_view preset_id) {

@@ -36,9 +36,7 @@ public:
     /// Replaces the whole configuration by the defaults.
     void reset();
     /// The four preset ids; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "f8-f9-live-tuning-debug", "turbo-defense-transition-audit", "mirrored-symmetry-clip-editor",
-        "gameplay-lab-conflict-locked"};
+    static constexpr const auto& kPresetIds = kDevtoolsDiagAnimEditorPresetIds;
     /// The presets in button order; the first is the default.
     static std::span<const DevtoolsDiagAnimEditorConfig> preset_rows();
     /// An unknown preset id applies the default preset.

@@ -98,13 +98,13 @@ GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() = default
 
 std::span<const GfxAnimTacticalAudioConfig> GraphicsAnimTacticalAudioDirector::preset_rows() { return gata_presets(); }
 
-GfxAnimTacticalAudioResults gfx_anim_tactical_audio_results(const GraphicsAnimTacticalAudioDirector& d) {
-    const GraphicsSummary g = d.active_graphics_summary();
-    const TacticalAdapterSummary t = d.active_tactical_adapter_summary();
+GfxAnimTacticalAudioResults GraphicsAnimTacticalAudioDirector::shown() const {
+    const GraphicsSummary g = active_graphics_summary();
+    const TacticalAdapterSummary t = active_tactical_adapter_summary();
     GfxAnimTacticalAudioResults r;
     r.effective_sharpening = static_cast<float>(g.effective_sharpening);
     r.crowd_render_count = g.crowd_render_count;
-    r.anim_degrees = static_cast<float>(d.active_anim_tuning_summary().clamped_degrees);
+    r.anim_degrees = static_cast<float>(active_anim_tuning_summary().clamped_degrees);
     r.tac_familiarity = static_cast<float>(t.familiarity);
     r.tac_role_suitability = static_cast<float>(t.role_suitability);
     return r;

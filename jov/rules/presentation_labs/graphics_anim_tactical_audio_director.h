@@ -25,6 +25,8 @@ public:
     /// Preset ids in button order; the first is the default.
     static constexpr const auto& kPresetIds = kGfxAnimTacticalAudioPresetIds;
     static constexpr const auto& kConfigFields = kGfxAnimTacticalAudioConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = GfxAnimTacticalAudioResults;
 
     /// On the default preset.
     GraphicsAnimTacticalAudioDirector();
@@ -45,13 +47,11 @@ public:
     /// The "QUORGATA1" document of the current settings (no final line break).
     std::string to_gfx_anim_tactical_audio_audit_json() const;
 
-
     friend bool operator==(const GraphicsAnimTacticalAudioDirector&,
                            const GraphicsAnimTacticalAudioDirector&) = default;
+    /// The results the lab's group shows, from the graphics, animation and tactical summaries of the director's config.
+    GfxAnimTacticalAudioResults shown() const;
 };
-
-/// The results the lab's group shows, from the graphics, animation and tactical summaries of the director's config.
-GfxAnimTacticalAudioResults gfx_anim_tactical_audio_results(const GraphicsAnimTacticalAudioDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string gfx_anim_tactical_audio_audit_document(std::string_view preset_id) {

@@ -48,11 +48,11 @@ SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() = default;
 
 std::span<const SoundStadiumMudPetConfig> SoundStadiumMudPetDirector::preset_rows() { return ssmp_presets(); }
 
-SoundStadiumMudPetResults sound_stadium_mud_pet_results(const SoundStadiumMudPetDirector& d) {
-    const SoundSummary sound = d.active_sound_summary();
-    const StadiumTexturesSummary tex = d.active_stadium_textures_summary();
-    const MuddyPitchSummary mud = d.active_muddy_pitch_summary();
-    const FacilityPetSummary pet = d.active_facility_pet_summary();
+SoundStadiumMudPetResults SoundStadiumMudPetDirector::shown() const {
+    const SoundSummary sound = active_sound_summary();
+    const StadiumTexturesSummary tex = active_stadium_textures_summary();
+    const MuddyPitchSummary mud = active_muddy_pitch_summary();
+    const FacilityPetSummary pet = active_facility_pet_summary();
     SoundStadiumMudPetResults r;
     r.crowd_intensity = static_cast<float>(sound.crowd_intensity);
     r.crowd_loop_volume = static_cast<float>(sound.crowd_loop_volume);

@@ -25,6 +25,8 @@ public:
     /// Preset ids in button order; the first is the default.
     static constexpr const auto& kPresetIds = kSoundStadiumMudPetPresetIds;
     static constexpr const auto& kConfigFields = kSoundStadiumMudPetConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = SoundStadiumMudPetResults;
 
     /// On the default preset.
     SoundStadiumMudPetDirector();
@@ -45,12 +47,10 @@ public:
     /// The "QUORSSMP1" document of the current settings (no final line break).
     std::string to_sound_stadium_mud_pet_audit_json() const;
 
-
     friend bool operator==(const SoundStadiumMudPetDirector&, const SoundStadiumMudPetDirector&) = default;
+    /// The results the lab's group shows, from the four summaries of the director's config.
+    SoundStadiumMudPetResults shown() const;
 };
-
-/// The results the lab's group shows, from the four summaries of the director's config.
-SoundStadiumMudPetResults sound_stadium_mud_pet_results(const SoundStadiumMudPetDirector& director);
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).
 inline std::string sound_stadium_mud_pet_audit_document(std::string_view preset_id) {

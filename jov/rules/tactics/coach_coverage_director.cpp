@@ -126,6 +126,11 @@ TacticalCoverageReport CoachCoverageExplainDirector::evaluate_current_coverage()
     return evaluate_tactical_coverage_v3(planSlots, config.narrowAttackingWidth);
 }
 
+CoachCoverageShown CoachCoverageExplainDirector::shown() const {
+    return CoachCoverageShown{coach_personality_slug(current_coach().personality),
+                              evaluate_current_coverage().violationCount};
+}
+
 PlayerUtilityBreakdownV3 coach_coverage_sample_breakdown(std::int32_t moment) {
     const bool box_defence = moment == 2;
     PlayerUtilityBreakdownV3 b;

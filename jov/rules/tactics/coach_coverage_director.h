@@ -12,6 +12,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
 #include "jov/rules/tactics/structure_coverage.h"
@@ -22,26 +23,16 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-/// Settings of the coach coverage lab.
-struct CoachCoverageConfig {
-    std::string clubName{kSampleClubName};        ///< seed key of the coach
-    std::string managerName{kSampleManagerName};  ///< empty: the coach's name is generated
-    double coachLevel = 6.0;
-    std::string defensiveStyle = "constant-pressure";
-    std::int32_t defensiveDepth = 64;
-    std::string buildUpPlay = "fast";
-    std::string chanceCreation = "forward-runs";
-    bool narrowAttackingWidth = false;
-    std::string ballFlightModel = "realistic";
-    std::int32_t uniformPattern = 0;
-    std::int32_t explainMoment = 7;
-};
-
 class CoachCoverageExplainDirector {
 public:
     /// The preset ids in button order; the first is the default.
     static constexpr std::array<std::string_view, 4> kPresetIds{"balanced-433", "gegenpress", "narrow-overlap",
                                                                 "broken-width"};
+    using ConfigType = CoachCoverageConfig;
+    using ShownType = CoachCoverageShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kCoachCoverageConfigFields;
+    static constexpr const auto& kShownFields = kCoachCoverageShownFields;
 
     /// Member defaults, then the "balanced-433" preset.
     CoachCoverageExplainDirector();
@@ -54,6 +45,8 @@ public:
     CoachProfile current_coach() const;
     CoachTacticsSelection current_baseline_tactics() const;
     TacticalCoverageReport evaluate_current_coverage() const;
+    /// What the lab shows beside its config now: the current coach's personality slug and the coverage violations.
+    CoachCoverageShown shown() const;
     /// The sample striker's explanation for the configured moment.
     ProjectedPlayerExplanationV3 evaluate_sample_explanation() const;
     /// Plan: replaces the "CoverageZonePad" entities with six pads (green when covered, red when violated).

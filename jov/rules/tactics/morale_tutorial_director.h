@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/tactics/morale_tutorial_clock_config.h"
 #include "jov/rules/tactics/pre_match_morale.h"
 
 namespace quor {
@@ -16,23 +17,6 @@ struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// Configuration of the morale, tutorial and clock lab.
-struct MoraleTutorialClockConfig {
-    std::int32_t season = 1;                  ///< fixture season (morale hash)
-    std::int32_t week = 12;                   ///< match week (morale hash)
-    std::string fixture_id = "lg-w12-cm-cv";  ///< fixture id (morale hash)
-    std::int32_t match_length_minutes = 8;    ///< real match length (snapped to 4..12)
-    float engine_elapsed_sec = 185.0f;        ///< engine seconds since kick-off
-    bool second_half = false;                 ///< in the second half
-    std::string match_state = "playing";      ///< "playing", "replay", "halftime" …
-    bool clock_paused = false;                ///< clock paused
-    std::int32_t tutorial_completed = 6;      ///< steps completed (0..16)
-    std::string active_tutorial_step = "shot";  ///< active step id
-    float input_deadzone = 0.18f;             ///< stick dead zone
-    float input_response_rate = 12.0f;        ///< stick smoothing rate per second
-    bool show_heavy_rain_puddles = true;      ///< stage the ten puddles
-};
 
 /// Tag of the staged puddles.
 inline constexpr std::string_view kHeavyRainPuddleTag = "HeavyRainPuddle";
@@ -43,6 +27,9 @@ public:
     /// The preset ids in button order; the first is the default.
     static constexpr std::array<std::string_view, 4> kPresetIds{"derby-kickoff", "tutorial", "storm-late",
                                                                 "replay-freeze"};
+    using ConfigType = MoraleTutorialClockConfig;
+    /// The config's rows: its workspace group, the pull, the payload and the page's controls.
+    static constexpr const auto& kConfigFields = kMoraleTutorialClockConfigFields;
 
     MoraleTutorialClockConfig config;          ///< lab configuration
     std::vector<MoralePlayerInput> default_xi;  ///< the default eleven

@@ -85,21 +85,11 @@ MaterialPbr radar_material(const Rgb& base, const Rgb& emissive) {
 
 }  // namespace
 
-CanonicalPlayerStats PlayerSkillSetPieceConfig::default_stats() {
-    return CanonicalPlayerStats{78, 80, 80, 79, 77, 62, 72, 74, 70, 79, 76, 75, 78, 80, 79, 82, 83, 74, 64, 80, 44, 44, 44,
-                                44, 44, 3, 3, 6, 2};
-}
-
-TeamSetPieceTakersConfig PlayerSkillSetPieceConfig::default_takers() {
-    TeamSetPieceTakersConfig t;
-    t.fallback_taker = "Lorenzo Brancati";
-    t.penalty_taker = "Lorenzo Brancati";
-    t.free_kick_near_taker = "Nahuel Quirante";
-    t.free_kick_long_taker = "Nahuel Quirante";
-    t.corner_left_taker = "Kobe Haverbeke";
-    t.corner_right_taker = "Nahuel Quirante";
-    t.throw_in_taker = "Tarik Emre Kuscu";
-    return t;
+PlayerSkillSetPieceShown PlayerSkillSetPieceDirector::shown() const {
+    const std::vector<std::string> takers = active_routine_takers();
+    return PlayerSkillSetPieceShown{overall_rating(), static_cast<float>(dribble_profile().touch_length_scale),
+                                    takers.empty() ? std::string(kPlayerSkillNoTaker) : takers.front(),
+                                    !config.playstyles.empty() && config.playstyles.front().ends_with('+')};
 }
 
 std::vector<SetPieceRosterEntry> default_set_piece_roster() {

@@ -10,6 +10,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/tactics/name_matching.h"
+#include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
 #include "jov/rules/tactics/set_piece_takers.h"
@@ -20,25 +21,15 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-struct PlayerSkillSetPieceConfig {
-    std::string preset = "elite-striker";
-    std::string role = "FW";  ///< "FW", "MF", "DF" or "GK"
-    std::string primary_position = "CF";
-    CanonicalPlayerStats stats = default_stats();
-    std::vector<std::string> playstyles{"Finesse Shot+", "Quick Step", "Technical"};
-    std::string routine = "free-kick-near";
-    TeamSetPieceTakersConfig takers = default_takers();
-
-    /// The record's own default stats (not a preset's).
-    static CanonicalPlayerStats default_stats();
-    static TeamSetPieceTakersConfig default_takers();
-};
-
 class PlayerSkillSetPieceDirector {
 public:
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{"elite-striker", "tiki-taka-mid", "stopper-cb",
-                                                                "sweeper-gk"};
+    static constexpr const auto& kPresetIds = kPlayerSkillPresetIds;
+    using ConfigType = PlayerSkillSetPieceConfig;
+    using ShownType = PlayerSkillSetPieceShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kPlayerSkillSetPieceConfigFields;
+    static constexpr const auto& kShownFields = kPlayerSkillSetPieceShownFields;
 
     /// Default record, default roster, then the "elite-striker" preset.
     PlayerSkillSetPieceDirector();
@@ -56,6 +47,9 @@ public:
     PlayStyleIntent6 ai_intent() const;
     std::vector<std::string> derived_special_abilities() const;
     std::vector<std::string> active_routine_takers() const;
+    /// What the lab shows beside its config now: the overall rating, the touch-length scale, the routine's first
+    /// taker ("p_9" while it has none) and whether the first PlayStyle is a "+" one.
+    PlayerSkillSetPieceShown shown() const;
 
     /// Plan: replaces the "SkillRadar3D" entities with a pedestal, six pillars and six set-piece beacons.
     StagingPlan staging_plan() const;

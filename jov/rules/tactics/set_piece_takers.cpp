@@ -6,12 +6,12 @@
 namespace quor::jov {
 namespace {
 
-using Field = std::string TeamSetPieceTakersConfig::*;
+using TakerName = std::string TeamSetPieceTakersConfig::*;
 using C = TeamSetPieceTakersConfig;
 
 struct RoutineRow {
     const char* id;
-    std::array<Field, 4> order;
+    std::array<TakerName, 4> order;
     std::size_t count;
 };
 

@@ -6,19 +6,10 @@
 #include <vector>
 
 #include "jov/rules/tactics/name_matching.h"
+#include "jov/rules/tactics/player_skill_set_piece_config.h"
 
 namespace quor::jov {
 
-/// The club's preferred takers as typed person names; an empty name names nobody.
-struct TeamSetPieceTakersConfig {
-    std::string fallback_taker;
-    std::string penalty_taker;
-    std::string free_kick_near_taker;
-    std::string free_kick_long_taker;
-    std::string corner_left_taker;
-    std::string corner_right_taker;
-    std::string throw_in_taker;
-};
 
 /// Roster ids for the routine ("penalty", "free-kick-near", "free-kick-long", "corner-left-attack",
 /// "corner-right-attack", "throw-in"), in priority order without repeats; empty for any other id.

@@ -5,15 +5,15 @@
 
 #include "engine/core/numeric.h"
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/tactics/morale_tutorial_clock_config.h"
 
 namespace quor::jov {
 
 namespace {
 
-constexpr std::array<std::string_view, kTutorialStepCount> kSteps = {
-    "move",          "dribble",        "sprint",          "short_pass", "through_pass",    "cross",
-    "shot",          "shot_on_target", "goal",            "beat_defender", "pressured_through_pass",
-    "one_on_one_goal", "cross_goal",   "corner_cross",    "free_kick_goal", "penalty_goal"};
+// The step ids stand once, beside the lab's settings (the workspace group reads them too).
+constexpr const auto& kSteps = kGameTutorialSteps;
+static_assert(kSteps.size() == kTutorialStepCount);
 
 constexpr std::array<HeavyRainPuddleSpot, 10> kPuddles = {{
     {-43.0f, -31.8f, 4.6f, 1.18f, 0.05f},

@@ -33,10 +33,10 @@ TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
     changed.audio_control_palette.palette_id = "cyberpunk";
     changed.model_save_phone.model_category = "goalNets";
     changed.facility_mind_focus.focus_target_id = "Gol — Çağrı";
-    changed.match_handoff_auth.mutation_path = "/api/online-career/match/end";
-    changed.workforce_contracts.proc_country_code = "gb";
+    changed.match_handoff_auth.config.mutation_path = "/api/online-career/match/end";
+    changed.workforce_contracts.nationality = "gb";
     changed.ai_v3_decision_audit.assignment_lane = 0.125f;
-    changed.wasm_ffi_gpf.offside_trap_xm = -12.5f;
+    changed.wasm_ffi_gpf.config.offside_trap_line_x_m = -12.5;
     const std::string text = changed.to_json_pretty();
     EXPECT_NE(text.find("\"offsideTrapXM\": -12.5"), std::string::npos);
 

@@ -223,12 +223,12 @@ CareerLabWorkspaces career_perturbed() {
     ml.target_speed = 24;
     ml.gk_line_distance_bias = -1.25f;
     auto& sm = r.street_match;
-    sm.side_size = 1;
+    sm.side_size_outfield = 1;
     sm.goalkeeper_enabled = false;
     sm.venue_id = "street-stadium";
     sm.goal_size = "full";
     sm.control_mode = "team";
-    sm.use_zuzadere_vivi_player = true;
+    sm.use_football_life_player = true;
     sm.offside = true;
     sm.throw_ins = true;
     sm.ball_physics_id = "retro-leather";
@@ -277,7 +277,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.set_piece_probe.build_setpiece_lab_route() + "\n" +
                                r.play_style_adapter.build_adapter_route() + "\n" +
                                r.match_labs.build_match_lab_route() + "\n" +
-                               r.street_match.build_street_setup_route() + "\n" +
+                               build_street_setup_route(r.street_match) + "\n" +
                                r.character_motion_morph.build_character_motion_route() + "\n";
     EXPECT_EQ(routes, group_test::golden("career_default_routes.txt"));
 }
@@ -542,8 +542,8 @@ TEST(CareerClubGroups, ReadingRulesOfSingleFields) {
         {"matchLabs", R"({"gkLineDistanceBias": 0.75})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 0.75f; }},
         {"matchLabs", R"({"runContext": "Central"})", [](const CareerLabWorkspaces& r) { return r.match_labs.run_context == "wide"; }},
         {"matchLabs", R"({"labKind": "goalkeeper-press"})", [](const CareerLabWorkspaces& r) { return r.match_labs.lab_kind == "goalkeeper-press"; }},
-        {"streetMatch", R"({"sideSize": 5.8})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size == 5; }},
-        {"streetMatch", R"({"sideSize": -4})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size == 1; }},
+        {"streetMatch", R"({"sideSize": 5.8})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size_outfield == 5; }},
+        {"streetMatch", R"({"sideSize": -4})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size_outfield == 1; }},
         {"streetMatch", R"({"weatherId": "snow-light"})", [](const CareerLabWorkspaces& r) { return r.street_match.weather_id == "snow-light"; }},
         {"streetMatch", R"({"pitchCondition": "muddy-heavy"})", [](const CareerLabWorkspaces& r) { return r.street_match.pitch_condition == "muddy-heavy"; }},
         {"characterMotionMorph", R"({"aerialPower": 0})", [](const CareerLabWorkspaces& r) { return r.character_motion_morph.aerial_power == 0.35f; }},
@@ -827,21 +827,21 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
     }
 
     auto& sm = r.street_match;
-    sm.side_size = 9;
+    sm.side_size_outfield = 9;
     sm.venue_id = "beach";
     sm.goal_size = "huge";
     sm.goalkeeper_enabled = false;
     sm.throw_ins = true;
     sm.ball_physics_id = "futsal";
     sm.weather_id = "rain";
-    EXPECT_EQ(sm.build_street_setup_route(),
+    EXPECT_EQ(build_street_setup_route(sm),
               "index.html#street?step=setup&size=6&gk=0&venue=turf-court&goalSize=small&mode=player&offside=0&throwIns=1");
-    sm.side_size = -2;
+    sm.side_size_outfield = -2;
     sm.venue_id = "street-cage";
     sm.goal_size = "mini";
     sm.control_mode = "team";
     sm.offside = true;
-    EXPECT_EQ(sm.build_street_setup_route(),
+    EXPECT_EQ(build_street_setup_route(sm),
               "index.html#street?step=setup&size=1&gk=0&venue=street-cage&goalSize=mini&mode=team&offside=1&throwIns=1");
 
     auto& cm = r.character_motion_morph;

@@ -87,6 +87,8 @@ TEST(CombinedLabGroupRules, WholeNumbersAreCutTowardZeroSaturatedAndClamped) {
         {"choreoZavoniMenuApi", "choreoVariantIndex", "-3.9", -1},
         {"choreoZavoniMenuApi", "choreoVariantIndex", "3.9", 3},
         {"masterHostOrchestrator", "engineFinalizedEpisodes", "-5", -1},
+        {"masterHostOrchestrator", "engineValidSlotMask", "-5", 0},
+        {"masterHostOrchestrator", "engineValidSlotMask", "17.9", 17},
         {"masterHostOrchestrator", "careerWeek", "12.9", 12},
         {"contractHairLaunchPenalty", "contractWeeklyWage", "14000.9", 14000},
         {"phoneSquadsSettingsLocker", "lockerCoachTrust", "55.9", 55},
@@ -342,17 +344,17 @@ TEST(CombinedLabGroupRules, LockedAuthorityForcesTheFixedFrameToZero) {
     };
     for (const auto& c : cases) {
         MindTrainingPresentationLabWorkspaces w;
-        w.training_team_ai_fl.authority_locked = c.locked_before;
-        w.training_team_ai_fl_results.effective_fixed_frame_ms = 40;
+        w.training_team_ai_fl.config.authority_locked = c.locked_before;
+        w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
         detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
-        EXPECT_EQ(w.training_team_ai_fl_results.effective_fixed_frame_ms, c.frame) << c.group;
-        EXPECT_EQ(w.training_team_ai_fl.authority_locked, c.locked) << c.group;
+        EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, c.frame) << c.group;
+        EXPECT_EQ(w.training_team_ai_fl.config.authority_locked, c.locked) << c.group;
     }
     // Without the group the record is not touched, lock or no lock.
     MindTrainingPresentationLabWorkspaces w;
-    w.training_team_ai_fl_results.effective_fixed_frame_ms = 40;
+    w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
     detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", nullptr}}, w);
-    EXPECT_EQ(w.training_team_ai_fl_results.effective_fixed_frame_ms, 40);
+    EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, 40);
 }
 
 TEST(CombinedLabGroupRules, ShadowMapSnapTiesGoToTheSmallerSize) {
@@ -366,8 +368,8 @@ TEST(CombinedLabGroupRules, ShadowMapSnapTiesGoToTheSmallerSize) {
 
 TEST(CombinedLabGroupRules, MindTrainingPresentationRoutesFallBackOnUnknownValues) {
     LateRecords r;
-    auto& mm = r.mind_training_presentation.mind_manager_tactical;
-    auto& mmr = r.mind_training_presentation.mind_manager_tactical_results;
+    auto& mm = r.mind_training_presentation.mind_manager_tactical.config;
+    auto& mmr = r.mind_training_presentation.mind_manager_tactical.shown;
     mmr.manager_action = "protect-lead";
     mm.formation_id = "4-1-4-1";
     mmr.target_schema = 9;
@@ -375,21 +377,21 @@ TEST(CombinedLabGroupRules, MindTrainingPresentationRoutesFallBackOnUnknownValue
               "index.html#game?from=studio&centennial=1&action=baseline&formation=4-3-3&schema=5");
     mmr.target_schema = -1;
     EXPECT_TRUE(build_mind_manager_tactical_route(mm, mmr).ends_with("&schema=3"));
-    auto& tr = r.mind_training_presentation.training_team_ai_fl;
+    auto& tr = r.mind_training_presentation.training_team_ai_fl.config;
     tr.station_id = "ST";
     tr.player_model = "rig";
     EXPECT_EQ(build_training_teamai_fl_route(tr), "index.html#game?from=studio&trAiFl=1&station=target&role=CF&model=jov");
-    auto& gfx = r.mind_training_presentation.gfx_anim_tactical_audio;
+    auto& gfx = r.mind_training_presentation.gfx_anim_tactical_audio.config;
     gfx.profile_id = "cinema";
     gfx.language = "de";
     EXPECT_EQ(build_gfx_anim_tactical_audio_route(gfx),
               "index.html#game?from=studio&gata=1&gfx=broadcast120&role=CF&lang=tr");
-    auto& cd = r.mind_training_presentation.career_dev_sim_staff;
+    auto& cd = r.mind_training_presentation.career_dev_sim_staff.config;
     cd.dev_focus = "Attack";
     cd.pay_period = "fortnightly";
     EXPECT_EQ(build_career_dev_sim_staff_route(cd),
               "index.html#career-club?from=studio&cdss=1&focus=attack&style=pressing&pay=monthly");
-    auto& ss = r.mind_training_presentation.sound_stadium_mud_pet;
+    auto& ss = r.mind_training_presentation.sound_stadium_mud_pet.config;
     ss.club_code = "abc";
     EXPECT_EQ(build_sound_stadium_mud_pet_route(ss), "index.html#game?from=studio&ssmp=1&mud=heavy&club=ABC&pet=dog");
     EXPECT_EQ(ss.club_code, "abc");
@@ -397,12 +399,12 @@ TEST(CombinedLabGroupRules, MindTrainingPresentationRoutesFallBackOnUnknownValue
     ss.pet_species = "fish";
     ss.club_code = "";
     EXPECT_EQ(build_sound_stadium_mud_pet_route(ss), "index.html#game?from=studio&ssmp=1&mud=heavy&club=JOV&pet=dog");
-    auto& zv = r.mind_training_presentation.zuzadere_vivi_online_session;
+    auto& zv = r.mind_training_presentation.zuzadere_vivi_online_session.config;
     zv.session_purpose = "first_1v1";
     zv.position = "cf";
     EXPECT_EQ(build_football_life_online_session_route(zv),
               "index.html#football-life?from=studio&flos=1&pos=CF&purpose=first_1v1&phase=connecting");
-    auto& cc = r.mind_training_presentation.crowd_char_net_globe;
+    auto& cc = r.mind_training_presentation.crowd_char_net_globe.config;
     cc.crowd_style = "V2";
     cc.goal_architecture = "trapezoid";
     cc.country_key = "de by";
@@ -439,16 +441,16 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              auto& r = w.live_match_runtime;
              r.online_career_live = true;
              r.preset_id = "online-pause-tutorial-complete";
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&online=1&formation=4-3-3&v3=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return w.live_match_runtime.build_live_match_runtime_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.live_match_runtime.preset_id = "online-pause-tutorial-complete"; return build_live_match_runtime_route(w.live_match_runtime); },
          "index.html#training?from=studio&lmrt=1&tutorial=1&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
              r.preset_id = "online-pause-tutorial-complete";
              r.tutorial_completed_steps = 16;
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -456,58 +458,58 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.ai_v3_mode = 7;
              r.formation = "4-1-4-1";
              r.tutorial_step_id = "Shot";
-             return r.build_live_match_runtime_route();
+             return build_live_match_runtime_route(r);
          },
          "index.html#game?from=studio&lmrt=1&formation=4-3-3&v3=2&step=beat_defender"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.online_lockstep_active = true; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.tick_loop.online_lockstep_active = true; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=120&online=1"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return w.match_loop_lab_pause.build_match_loop_lab_pause_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.match_loop_lab_pause.preset_id = "native-role-profile-ab-lab"; return build_match_loop_lab_pause_route(w.match_loop_lab_pause); },
          "cppmatch.html?from=studio&mllp=1&lab=tactical-phase&gfx=broadcast120"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
              r.preset_id = "kit-lab-split-keyboard-replay";
-             r.active_lab = "kit-lab";
-             r.graphics_profile = "high";
-             return r.build_match_loop_lab_pause_route();
+             r.lab_runner.active_lab = "kit-lab";
+             r.tick_loop.graphics_profile = "high";
+             return build_match_loop_lab_pause_route(r);
          },
          "cppmatch.html?from=studio&mllp=1&lab=kit-lab&gfx=high"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.match_loop_lab_pause;
-             r.max_fps = -5;
-             r.graphics_profile = "medium";
-             return r.build_match_loop_lab_pause_route();
+             r.tick_loop.max_fps = -5;
+             r.tick_loop.graphics_profile = "medium";
+             return build_match_loop_lab_pause_route(r);
          },
          "index.html#game?from=studio&mllp=1&gfx=broadcast120&fps=0"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return w.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.devtools_diag_anim_editor.preset_id = "mirrored-symmetry-clip-editor"; return build_devtools_diag_anim_editor_route(w.devtools_diag_anim_editor); },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
-             r.editor_playback_speed_pct = 25;
-             r.tuning_mirrored_view = true;
-             return r.build_devtools_diag_anim_editor_route();
+             r.playback_speed = 0.25;
+             r.tuning.mirrored_view = true;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=1&speed=0.25&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
              r.preset_id = "mirrored-symmetry-clip-editor";
-             r.editor_playback_speed_pct = 150;
-             return r.build_devtools_diag_anim_editor_route();
+             r.playback_speed = 1.5;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "cppanimedit.html?from=studio&ddae=1&mirror=0&speed=1.5&aiMotion=1&aiMotionSeed=3"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.devtools_diag_anim_editor;
-             r.debug_naturalness_enabled = false;
-             r.debug_naturalness_style = 0;
-             return r.build_devtools_diag_anim_editor_route();
+             r.debug.naturalness_enabled = false;
+             r.debug.naturalness_style = 0;
+             return build_devtools_diag_anim_editor_route(r);
          },
          "index.html#game?from=studio&ddae=1&aiMotion=off&aiMotionSeed=1&defAudit=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.master_host_orchestrator;
              r.preset_id = "fl-first-1v1-shot-complete";
-             r.fl_active_view = "arena";
-             r.fl_locale = "de";
-             return r.build_master_host_orchestrator_route();
+             r.football_life.active_view = "arena";
+             r.football_life.locale = "de";
+             return build_master_host_orchestrator_route(r);
          },
          "index.html#football-life?from=studio&mho=1&view=hub&pos=CF&locale=tr"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -515,7 +517,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.preset_id = "online-lockstep-career-401";
              r.career_season = 0;
              r.career_week = 75;
-             return r.build_master_host_orchestrator_route();
+             return build_master_host_orchestrator_route(r);
          },
          "index.html#career?from=studio&mho=1&season=1&week=60&online=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -523,7 +525,7 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
              r.preset_id = "startup-aborted-career-retry";
              r.fl_training_purpose = "none";
              r.engine_startup_state = "aborted";
-             return r.build_master_host_orchestrator_route();
+             return build_master_host_orchestrator_route(r);
          },
          "cppmatch.html?from=studio&mho=1&purpose=none&startup=aborted"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
@@ -558,41 +560,41 @@ TEST(CombinedLabGroupRules, MenuHubClubScreenRoutesFollowTheirChoosingField) {
         std::string (*route)(MenuHubClubScreenLabWorkspaces&);
         const char* expected;
     } cases[] = {
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu_scene = "arcade"; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "bone-edit-running-v3-tactics-draft"; w.choreo_zavoni_menu_api.menu.scene = "arcade"; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "index.html#menu?from=studio&czma=1&scene=standard&tab=lineup&zavoni=zavoni"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.preset_id = "setpieces-online-422-rejected"; w.choreo_zavoni_menu_api.career_api_per_page = -3; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "index.html#career-notifications?from=studio&czma=1&perPage=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return w.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.choreo_zavoni_menu_api.choreo_key = "a b"; w.choreo_zavoni_menu_api.choreo_bone_mode = true; return build_choreo_zavoni_menu_api_route(w.choreo_zavoni_menu_api); },
          "choreoedit.html?from=studio&czma=1&choreo=ball_place_freekick&bone=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-one-on-one-builder-cap32"; w.figure_hub_builder_facilities.builder_owned_count = 40; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "index.html#career-builder?from=studio&fhbf=1&owned=32"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.figure_gk_archetype = "penalty_center"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.gk_archetype = "penalty_center"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "character-studio.html?from=studio&fhbf=1&gk=penalty_center"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.figure_gk_archetype = "Dive"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-gk-mirror-kit-clash"; w.figure_hub_builder_facilities.gk_archetype = "Dive"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "character-studio.html?from=studio&fhbf=1&gk=dive"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-boots-local-hub-place-only"; w.figure_hub_builder_facilities.facilities_target_id = "moon"; return w.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.figure_hub_builder_facilities.preset_id = "figure-boots-local-hub-place-only"; w.figure_hub_builder_facilities.facilities_target_id = "moon"; return build_figure_hub_builder_facilities_route(w.figure_hub_builder_facilities); },
          "index.html#career-club?from=studio&fhbf=1&facility=stadium"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "training"; w.milestones_tactics_boot_probe.boot_frame_perf_frames = 60; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "training"; w.milestones_tactics_boot_probe.frame_perf_frames = 60; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#training?from=studio&mtbp=1&frames=128"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.fl_weekly_drill_id = "drill_rondo"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.weekly_drill_id = "drill_rondo"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#football-life?view=development&mtbp=1&drill=drill_rondo"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.fl_weekly_drill_id = "drill_x"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "fl_recovery"; w.milestones_tactics_boot_probe.weekly_drill_id = "drill_x"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#football-life?view=development&mtbp=1&drill=drill_freekick"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.boot_route_mode = "menu"; w.milestones_tactics_boot_probe.tactics_formation = "4-1-4-1"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.route_mode = "menu"; w.milestones_tactics_boot_probe.formation = "4-1-4-1"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#menu?from=studio&mtbp=1&formation=4-3-3"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.preset_id = "tactics-transient-rain-probe"; return w.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.milestones_tactics_boot_probe.preset_id = "tactics-transient-rain-probe"; return build_milestones_tactics_boot_probe_route(w.milestones_tactics_boot_probe); },
          "index.html#game?from=studio&mtbp=1&formation=4-3-3&cadence=120"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "locker-risk-pep-talk-es-phone"; w.phone_squads_settings_locker.locker_team_chemistry = 140; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "locker-risk-pep-talk-es-phone"; w.phone_squads_settings_locker.team_chemistry = 140; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
          "index.html#football-life?view=locker&pssl=1&chem=100"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "all-white-classic-auto-third-kit"; w.phone_squads_settings_locker.phone_active_app = "mail"; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "all-white-classic-auto-third-kit"; w.phone_squads_settings_locker.phone_active_app = "mail"; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
          "index.html#team-facility?from=studio&pssl=1&app=home"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "phone-badge99-kit-clash-blocked"; w.phone_squads_settings_locker.phone_locale = "zh"; return w.phone_squads_settings_locker.build_phone_squads_settings_locker_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.phone_squads_settings_locker.preset_id = "phone-badge99-kit-clash-blocked"; w.phone_squads_settings_locker.phone_locale = "zh"; return build_phone_squads_settings_locker_route(w.phone_squads_settings_locker); },
          "index.html#career-settings?from=studio&pssl=1&locale=zh"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-review-online-live-sudden-death"; w.contract_hair_launch_penalty.penalty_sudden_death = true; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-review-online-live-sudden-death"; w.contract_hair_launch_penalty.sudden_death = true; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
          "index.html#team-facility?from=studio&chlp=1&minigame=consolePenalty&sd=1"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "free-agent-hair-clear-route-recover-watch-only"; w.contract_hair_launch_penalty.hair_active_tool = "cone"; w.contract_hair_launch_penalty.hair_brush_px = 3; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "free-agent-hair-clear-route-recover-watch-only"; w.contract_hair_launch_penalty.hair.active_tool = "cone"; w.contract_hair_launch_penalty.hair.brush_px = 3; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
          "character-studio.html?from=studio&chlp=1&hairTool=cone&brush=6"},
-        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.contract_squad_role = "captain"; return w.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route(); },
+        {[](MenuHubClubScreenLabWorkspaces& w) { w.contract_hair_launch_penalty.preset_id = "contract-rejected-hair-strip-versus-blocked"; w.contract_hair_launch_penalty.squad_role = "captain"; return build_contract_hair_launch_penalty_route(w.contract_hair_launch_penalty); },
          "index.html#career-transfers?from=studio&chlp=1&role=star"},
         {[](MenuHubClubScreenLabWorkspaces& w) { w.trophies_finances_friendly_media.preset_id = "finances-sim-lock-409-friendly-terminal-422"; w.trophies_finances_friendly_media.expense_409_pending = true; return build_trophies_finances_friendly_media_route(w.trophies_finances_friendly_media); },
          "index.html#career-finances?from=studio&tffm=1&locked=1"},

@@ -55,17 +55,17 @@ void read_into(const json& d, MenuHubClubScreenLabWorkspaces& r) { detail::read_
 CombinedLabGroups late_perturbed() {
     CombinedLabGroups w;
     {
-        auto& c = w.mind_training_presentation.mind_manager_tactical;
+        auto& c = w.mind_training_presentation.mind_manager_tactical.config;
         c.preset_id = "schema3-to-5-rebase";
         c.signal_name = std::string(40, 's');
         c.player_stat = 40;
         c.source_schema = 3;
         c.formation_id = "5-3-2";
-        w.mind_training_presentation.mind_manager_tactical_results = {0.0f, 1.0f, -0.5f, "improve-attack", "protect-structure",
+        w.mind_training_presentation.mind_manager_tactical.shown = {0.0f, 1.0f, -0.5f, "improve-attack", "protect-structure",
                                                                       1.0f, 0.68f, 1.15f, 0.01f, 4, 999999};
     }
     {
-        auto& c = w.mind_training_presentation.training_team_ai_fl;
+        auto& c = w.mind_training_presentation.training_team_ai_fl.config;
         c.preset_id = "freekick-teamai-offside-trap";
         c.station_id = "free-practice";
         c.role = "GK";
@@ -79,10 +79,10 @@ CombinedLabGroups late_perturbed() {
         c.tracking_replay_active = true;
         c.saved_replay_slots = 32;
         c.crowd_spectators = 120000;
-        w.mind_training_presentation.training_team_ai_fl_results = {"continuous", 1.0f, 20.0f, 0.0f, 100};
+        w.mind_training_presentation.training_team_ai_fl.shown = {"continuous", 1.0f, 20.0f, 0.0f, 100};
     }
     {
-        auto& c = w.mind_training_presentation.gfx_anim_tactical_audio;
+        auto& c = w.mind_training_presentation.gfx_anim_tactical_audio.config;
         c.preset_id = "ultra-cinematic-4k-grade";
         c.profile_id = "custom";
         c.render_style = "classic";
@@ -96,10 +96,10 @@ CombinedLabGroups late_perturbed() {
         c.language = "tr-browser";
         c.priority = 1;
         c.var_cancel_active = true;
-        w.mind_training_presentation.gfx_anim_tactical_audio_results = {1.0f, 120000, -18.0f, 0.2f, 0.88f};
+        w.mind_training_presentation.gfx_anim_tactical_audio.shown = {1.0f, 120000, -18.0f, 0.2f, 0.88f};
     }
     {
-        auto& c = w.mind_training_presentation.career_dev_sim_staff;
+        auto& c = w.mind_training_presentation.career_dev_sim_staff.config;
         c.preset_id = "uncoached-regression-severance";
         c.dev_focus = "goalkeeper";
         c.dev_intensity = "rest";
@@ -109,10 +109,10 @@ CombinedLabGroups late_perturbed() {
         c.staff_role_id = "Head of \xC3\x87" "ekirdek";
         c.pay_period = "annual";
         c.staff_quality = 42;
-        w.mind_training_presentation.career_dev_sim_staff_results = {2.39f, 66.0f, 4.2f, 19.0f, 3.5f, 12, 1.28f, 1.0f, 0.18f, 200};
+        w.mind_training_presentation.career_dev_sim_staff.shown = {2.39f, 66.0f, 4.2f, 19.0f, 3.5f, 12, 1.28f, 1.0f, 0.18f, 200};
     }
     {
-        auto& c = w.mind_training_presentation.sound_stadium_mud_pet;
+        auto& c = w.mind_training_presentation.sound_stadium_mud_pet.config;
         c.preset_id = "clean-training-bullseye";
         c.runtime_muted = true;
         c.announcer_ducked = true;
@@ -120,10 +120,10 @@ CombinedLabGroups late_perturbed() {
         c.mud_intensity = "extreme";
         c.pet_species = "other";
         c.pet_adopted = false;
-        w.mind_training_presentation.sound_stadium_mud_pet_results = {0.5f, 1.0f, 0.74f, 32, 16777216, 16, 64, 512, 0, 15.0f, 20.0f};
+        w.mind_training_presentation.sound_stadium_mud_pet.shown = {0.5f, 1.0f, 0.74f, 32, 16777216, 16, 64, 512, 0, 15.0f, 20.0f};
     }
     {
-        auto& c = w.mind_training_presentation.zuzadere_vivi_online_session;
+        auto& c = w.mind_training_presentation.zuzadere_vivi_online_session.config;
         c.preset_id = "cas-supersede-import-race";
         c.position = "CMF";
         c.home_tier = "penthouse";
@@ -140,11 +140,11 @@ CombinedLabGroups late_perturbed() {
         c.online_end_reason = "live_disabled";
         c.heartbeat_silence_ms = 90000;
         c.peer_rtt_ms = 1000;
-        w.mind_training_presentation.zuzadere_vivi_online_session_results = {"corrupt-v7-failclosed", 10000000, false,
+        w.mind_training_presentation.zuzadere_vivi_online_session.shown = {"corrupt-v7-failclosed", 10000000, false,
                                                                              false, false};
     }
     {
-        auto& c = w.mind_training_presentation.crowd_char_net_globe;
+        auto& c = w.mind_training_presentation.crowd_char_net_globe.config;
         c.preset_id = "neighborhood-scrap-torn-net";
         c.crowd_style = "v1";
         c.ad_boards_hd = false;
@@ -157,41 +157,187 @@ CombinedLabGroups late_perturbed() {
         c.country_key = "DE-BY_1";
         c.using_photo_texture = false;
         c.target_lat_deg = -75.0;
-        w.mind_training_presentation.crowd_char_net_globe_results = {true, true, 1000, 180.0f, false};
+        w.mind_training_presentation.crowd_char_net_globe.shown = {true, true, 1000, 180.0f, false};
     }
     w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
                                       false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
                                       "challenge", 0, 100, -12, 90};
-    w.runtime_host_devtools.live_match_runtime = {"online-pause-tutorial-complete", 0, 100000, 3, true, true, -1, true, true, true,
-                                 "4-2-3-1", 9999, 5, false, true, "pressured_through_pass", 16, 3};
-    w.runtime_host_devtools.match_loop_lab_pause = {"kit-lab-split-keyboard-replay", "classic", "low", 0, 50, true, true, true, true, 8,
-                                   "goalkeeper-press", true, true, true, true, "split", 1800, 12};
-    w.runtime_host_devtools.devtools_diag_anim_editor = {"gameplay-lab-conflict-locked", false, "scope", 2, true, false, 12, 32, false,
-                                        14, 7, false, 5, true, true, false, 1, 600, 25};
-    w.runtime_host_devtools.master_host_orchestrator = {"startup-aborted-career-retry", "none", 100000, true, true, 8, "starting",
-                                       "skipped", true, -1, 63, "story_dialog", "transfers", "CMF", "zh", "", false,
-                                       99, 60, 503, true};
+    // The labs whose record is their director's config: every group field away from its default, in the form the
+    // group holds it; the config's other fields keep their defaults.
+    LiveMatchRuntimeConfig& lm = w.runtime_host_devtools.live_match_runtime;
+    lm.preset_id = "online-pause-tutorial-complete";
+    lm.ai_v3_mode = 0;
+    lm.match_step = 100000;
+    lm.match_phase = 3;
+    lm.football_life_session = true;
+    lm.online_career_live = true;
+    lm.set_piece_mode = -1;
+    lm.goal_celebration_active = true;
+    lm.inside_goal_replay_active = true;
+    lm.real_broadcast_live = true;
+    lm.formation = "4-2-3-1";
+    lm.plan_revision = 9999;
+    lm.substitutions_used = 5;
+    lm.w12_sub_board_enabled = false;
+    lm.fl_owner_sub_blocked = true;
+    lm.tutorial_step_id = "pressured_through_pass";
+    lm.tutorial_completed_steps = 16;
+    lm.tutorial_action_successes = 3;
+    MatchLoopLabPauseConfig& ml = w.runtime_host_devtools.match_loop_lab_pause;
+    ml.preset_id = "kit-lab-split-keyboard-replay";
+    ml.tick_loop.render_style = "classic";
+    ml.tick_loop.graphics_profile = "low";
+    ml.tick_loop.max_fps = 0;
+    ml.tick_loop.fixed_frame_ms = 50.0;
+    ml.tick_loop.football_life_authority = true;
+    ml.tick_loop.online_lockstep_active = true;
+    ml.tick_loop.instant_replay_active = true;
+    ml.tick_loop.paused = true;
+    ml.tick_loop.high_refresh_confidence = 8;
+    ml.lab_runner.active_lab = "goalkeeper-press";
+    ml.lab_runner.role_profile_defensive = true;
+    ml.lab_runner.kit_lab_artificial = true;
+    ml.pause_menu.pause_menu_open = true;
+    ml.pause_menu.gameplay_mutations_locked = true;
+    ml.pause_menu.keyboard_mode = "split";
+    ml.pause_menu.saved_replay_frames = 1800;
+    ml.pause_menu.replay_card_used = 12;
+    DevtoolsDiagAnimEditorConfig& dt = w.runtime_host_devtools.devtools_diag_anim_editor;
+    dt.preset_id = "gameplay-lab-conflict-locked";
+    dt.tuning.panel_open = false;
+    dt.tuning.target_kind = "scope";
+    dt.tuning.clip_source = 2;
+    dt.tuning.mirrored_view = true;
+    dt.tuning.symmetry_pair_write = false;
+    dt.tuning.active_joint = 12;
+    dt.tuning.undo_depth = 32;
+    dt.debug.panel_open = false;
+    dt.debug.function_code = 14;
+    dt.debug.phase_code = 7;
+    dt.debug.naturalness_enabled = false;
+    dt.debug.naturalness_style = 5;
+    dt.debug.profile_dirty = true;
+    dt.debug.profile_conflict = true;
+    dt.defense_audit_enabled = false;
+    dt.defense_phase = 1;
+    dt.current_frame = 600;
+    dt.playback_speed = 0.25;
+    MasterHostOrchestratorConfig& mh = w.runtime_host_devtools.master_host_orchestrator;
+    mh.preset_id = "startup-aborted-career-retry";
+    mh.fl_training_purpose = "none";
+    mh.native_step = 100000;
+    mh.reload_invalidated = true;
+    mh.shot_outcome_matched = true;
+    mh.quiet_pause_leases = 8;
+    mh.engine_startup_state = "starting";
+    mh.engine_local_celebrations = "skipped";
+    mh.engine_online_lockstep = true;
+    mh.engine_finalized_episodes = -1;
+    mh.engine_valid_slot_mask = 63;
+    mh.football_life.active_view = "story_dialog";
+    mh.football_life.active_hub_tab = "transfers";
+    mh.football_life.position = "CMF";
+    mh.football_life.locale = "zh";
+    mh.football_life.training_return_status = "";
+    mh.football_life.reward_verification_available = false;
+    mh.career_season = 99;
+    mh.career_week = 60;
+    mh.career_sync_http_status = 503;
+    mh.career_online_pyramid = true;
     w.runtime_host_devtools.career_tactics_fl_training = {"insurance-lapsed-429-quota-unavailable", "#career-incoming-offers", 4, 25, 6,
                                          0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
                                          "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
                                          "continental-cup", "goals", "due", 365, true};
-    w.menu_hub_club_screen.choreo_zavoni_menu_api = {"setpieces-online-422-rejected", std::string(64, 'k'), 15, true, false,
-                                     "setpieces", "tackle-reaction", true, true, "audio", "environment", "", std::string(64, 'n'),
-                                     std::string(48, 'd'), false, 503, 100, "danger"};
-    w.menu_hub_club_screen.figure_hub_builder_facilities = {"figure-boots-local-hub-place-only", std::string(48, 'm'), "penalty_center",
-                                            false, -1, 99999, "schedule_incomplete", 96, 32, 7, 0, "similar_taken",
-                                            "console", 9999999, 0, 90};
-    w.menu_hub_club_screen.milestones_tactics_boot_probe = {"tactics-transient-rain-probe", "drill_rondo", "hyperbaric_chamber", 100,
-                                            1000000, "5-3-2", 1, 0, true, "fl_recovery", true, 7200, 16, 100000,
-                                            89.5f, 2.0f};
-    w.menu_hub_club_screen.phone_squads_settings_locker = {"locker-risk-pep-talk-es-phone", "zh", "notifications", 999, false, "direct",
-                                           "CDM", 99, "list", "#000000", "#abcdef", true, true, 0, 100,
-                                           "playmaker_lirbo"};
-    w.menu_hub_club_screen.contract_hair_launch_penalty = {"free-agent-hair-clear-route-recover-watch-only", "rotation", 500000, 5,
-                                           true, "short", "removePart", 48, 64, "tactical-phase", "versus", true,
-                                           true, "save", 20, 20, true};
-    // The two labs whose record is their director's config: every group field away from its default, in the form
+    // The labs whose record is their director's config: every group field away from its default, in the form
     // the group holds it; the config's other fields keep their defaults.
+    ChoreoZavoniMenuApiConfig& z = w.menu_hub_club_screen.choreo_zavoni_menu_api;
+    z.preset_id = "setpieces-online-422-rejected";
+    z.choreo_key = std::string(64, 'k');
+    z.choreo_variant_index = 15;
+    z.choreo_bone_mode = true;
+    z.choreo_auto_loop = false;
+    z.zavoni_library_mode = "setpieces";
+    z.zavoni_category = "tackle-reaction";
+    z.zavoni_mirror = true;
+    z.zavoni_celebration_pending = true;
+    z.menu.scene = "audio";
+    z.menu.tactics_tab = "environment";
+    z.menu.club_id = "";
+    z.menu.club_name = std::string(64, 'n');
+    z.menu.draft_id = std::string(48, 'd');
+    z.career_api_authenticated = false;
+    z.career_api_http_status = 503;
+    z.career_api_per_page = 100;
+    z.career_api_severity = "danger";
+    FigureHubBuilderFacilitiesConfig& f = w.menu_hub_club_screen.figure_hub_builder_facilities;
+    f.preset_id = "figure-boots-local-hub-place-only";
+    f.figure_mesh_name = std::string(48, 'm');
+    f.gk_archetype = "penalty_center";
+    f.figure_loop = false;
+    f.hub_career_id = -1;
+    f.hub_revision = 99999;
+    f.hub_season_sync_state = "schedule_incomplete";
+    f.hub_stored_receipts = 96;
+    f.builder_owned_count = 32;
+    f.builder_primary_kit_index = 7;
+    f.builder_secondary_kit_index = 0;
+    f.builder_name_error_kind = "similar_taken";
+    f.facilities_target_id = "console";
+    f.facilities_club_budget = 9999999;
+    f.facilities_termination_due = 0;
+    f.facilities_vacancy_days = 90;
+    MilestonesTacticsBootProbeConfig& m = w.menu_hub_club_screen.milestones_tactics_boot_probe;
+    m.preset_id = "tactics-transient-rain-probe";
+    m.weekly_drill_id = "drill_rondo";
+    m.medical_treatment_id = "hyperbaric_chamber";
+    m.fatigue_pct = 100;
+    m.balance = 1000000;
+    m.formation = "5-3-2";
+    m.defensive_depth = 1;
+    m.player_ovr = 0;
+    m.out_of_position = true;
+    m.route_mode = "fl_recovery";
+    m.draft_corrupted = true;
+    m.frame_perf_frames = 7200;
+    m.roster_mismatches = 16;
+    m.cadence_ticks = 100000;
+    m.inspect_fov_deg = 89.5;
+    m.rain_intensity = 2.0;
+    PhoneSquadsSettingsLockerConfig& p = w.menu_hub_club_screen.phone_squads_settings_locker;
+    p.preset_id = "locker-risk-pep-talk-es-phone";
+    p.phone_locale = "zh";
+    p.phone_active_app = "notifications";
+    p.phone_unread = 999;
+    p.phone_social_available = false;
+    p.squads.tactical_identity = "direct";
+    p.squads.player_position = "CDM";
+    p.squads.player_ovr = 99;
+    p.squads.view_mode = "list";
+    p.home_shirt_hex = "#000000";
+    p.home_shorts_hex = "#abcdef";
+    p.kit_palette_changed = true;
+    p.offline_ai_friendly = true;
+    p.team_chemistry = 0;
+    p.coach_trust = 100;
+    p.teammate_id = "playmaker_lirbo";
+    ContractHairLaunchPenaltyConfig& h = w.menu_hub_club_screen.contract_hair_launch_penalty;
+    h.preset_id = "free-agent-hair-clear-route-recover-watch-only";
+    h.squad_role = "rotation";
+    h.weekly_wage = 500000;
+    h.duration_years = 5;
+    h.free_agent = true;
+    h.hair.base_mode = "short";
+    h.hair.active_tool = "removePart";
+    h.hair.brush_px = 48;
+    h.hair.part_count = 64;
+    h.launch.native_lab = "tactical-phase";
+    h.launch.side_select_mode = "versus";
+    h.launch.online_career_live = true;
+    h.launch.fl_authority = true;
+    h.penalty_role = "save";
+    h.player_score = 20;
+    h.opponent_score = 20;
+    h.sudden_death = true;
     TrophiesFinancesFriendlyMediaConfig& t = w.menu_hub_club_screen.trophies_finances_friendly_media;
     t.preset_id = "trophies-complete-hof-doc-premiere-national";
     t.trophies_unlocked = 7;
@@ -236,25 +382,34 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     EXPECT_EQ(written(w.mind_training_presentation), group_test::golden("mind_training_presentation_default.json"));
     EXPECT_EQ(written(w.runtime_host_devtools), group_test::golden("runtime_host_devtools_default.json"));
     EXPECT_EQ(written(w.menu_hub_club_screen), group_test::golden("menu_hub_club_screen_default.json"));
-    const std::string routes = build_mind_manager_tactical_route(w.mind_training_presentation.mind_manager_tactical,
-                                                                    w.mind_training_presentation.mind_manager_tactical_results) + "\n" +
-                               build_training_teamai_fl_route(w.mind_training_presentation.training_team_ai_fl) + "\n" +
-                               build_gfx_anim_tactical_audio_route(w.mind_training_presentation.gfx_anim_tactical_audio) + "\n" +
-                               build_career_dev_sim_staff_route(w.mind_training_presentation.career_dev_sim_staff) + "\n" +
-                               build_sound_stadium_mud_pet_route(w.mind_training_presentation.sound_stadium_mud_pet) + "\n" +
-                               build_football_life_online_session_route(w.mind_training_presentation.zuzadere_vivi_online_session) + "\n" +
-                               build_crowd_char_net_globe_route(w.mind_training_presentation.crowd_char_net_globe) + "\n" +
+    const std::string routes = build_mind_manager_tactical_route(w.mind_training_presentation.mind_manager_tactical.config,
+                                                                    w.mind_training_presentation.mind_manager_tactical.shown) + "\n" +
+                               build_training_teamai_fl_route(w.mind_training_presentation.training_team_ai_fl.config) + "\n" +
+                               build_gfx_anim_tactical_audio_route(w.mind_training_presentation.gfx_anim_tactical_audio.config) + "\n" +
+                               build_career_dev_sim_staff_route(w.mind_training_presentation.career_dev_sim_staff.config) + "\n" +
+                               build_sound_stadium_mud_pet_route(w.mind_training_presentation.sound_stadium_mud_pet.config) + "\n" +
+                               build_football_life_online_session_route(w.mind_training_presentation.zuzadere_vivi_online_session.config) + "\n" +
+                               build_crowd_char_net_globe_route(w.mind_training_presentation.crowd_char_net_globe.config) + "\n" +
                                w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
-                               w.runtime_host_devtools.live_match_runtime.build_live_match_runtime_route() + "\n" +
-                               w.runtime_host_devtools.match_loop_lab_pause.build_match_loop_lab_pause_route() + "\n" +
-                               w.runtime_host_devtools.devtools_diag_anim_editor.build_devtools_diag_anim_editor_route() + "\n" +
-                               w.runtime_host_devtools.master_host_orchestrator.build_master_host_orchestrator_route() + "\n" +
+                               build_live_match_runtime_route(group_form(
+                                   kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
+                               build_match_loop_lab_pause_route(group_form(
+                                   kMatchLoopLabPauseConfigFields, w.runtime_host_devtools.match_loop_lab_pause)) + "\n" +
+                               build_devtools_diag_anim_editor_route(group_form(
+                                   kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
+                               build_master_host_orchestrator_route(group_form(
+                                   kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
                                w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
-                               w.menu_hub_club_screen.choreo_zavoni_menu_api.build_choreo_zavoni_menu_api_route() + "\n" +
-                               w.menu_hub_club_screen.figure_hub_builder_facilities.build_figure_hub_builder_facilities_route() + "\n" +
-                               w.menu_hub_club_screen.milestones_tactics_boot_probe.build_milestones_tactics_boot_probe_route() + "\n" +
-                               w.menu_hub_club_screen.phone_squads_settings_locker.build_phone_squads_settings_locker_route() + "\n" +
-                               w.menu_hub_club_screen.contract_hair_launch_penalty.build_contract_hair_launch_penalty_route() + "\n" +
+                               build_choreo_zavoni_menu_api_route(group_form(
+                                   kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
+                               build_figure_hub_builder_facilities_route(group_form(
+                                   kFigureHubBuilderFacilitiesConfigFields, w.menu_hub_club_screen.figure_hub_builder_facilities)) + "\n" +
+                               build_milestones_tactics_boot_probe_route(group_form(
+                                   kMilestonesTacticsBootProbeConfigFields, w.menu_hub_club_screen.milestones_tactics_boot_probe)) + "\n" +
+                               build_phone_squads_settings_locker_route(group_form(
+                                   kPhoneSquadsSettingsLockerConfigFields, w.menu_hub_club_screen.phone_squads_settings_locker)) + "\n" +
+                               build_contract_hair_launch_penalty_route(group_form(
+                                   kContractHairLaunchPenaltyConfigFields, w.menu_hub_club_screen.contract_hair_launch_penalty)) + "\n" +
                                build_trophies_finances_friendly_media_route(group_form(
                                    kTrophiesFinancesFriendlyMediaConfigFields, w.menu_hub_club_screen.trophies_finances_friendly_media)) +
                                "\n" + build_cup_replay_bridge_choreo_route(group_form(
@@ -398,20 +553,20 @@ TEST(CombinedLabGroups, RootsAndGroupsThatAreNotObjectsChangeNothing) {
     // A partly read group keeps the rest of its values.
     CombinedLabGroups w = perturbed;
     read_into(json::parse(R"({"careerDevSimStaff": {"staffQuality": 100}})"), w.mind_training_presentation);
-    CareerDevSimStaffConfig expected = perturbed.mind_training_presentation.career_dev_sim_staff;
+    CareerDevSimStaffConfig expected = perturbed.mind_training_presentation.career_dev_sim_staff.config;
     expected.staff_quality = 94;
-    EXPECT_EQ(w.mind_training_presentation.career_dev_sim_staff, expected);
+    EXPECT_EQ(w.mind_training_presentation.career_dev_sim_staff.config, expected);
 }
 
 TEST(CombinedLabGroups, NonFiniteFloatsAreWrittenAsTheValueTheReaderStores) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     CombinedLabGroups w;
-    w.mind_training_presentation.mind_manager_tactical_results.applied_delta = inf;
-    w.mind_training_presentation.career_dev_sim_staff_results.home_possession_pct = nan;
-    w.mind_training_presentation.crowd_char_net_globe_results.target_lon_deg = -inf;
-    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_inspect_fov = inf;
-    w.menu_hub_club_screen.milestones_tactics_boot_probe.probe_rain_intensity = nan;
+    w.mind_training_presentation.mind_manager_tactical.shown.applied_delta = inf;
+    w.mind_training_presentation.career_dev_sim_staff.shown.home_possession_pct = nan;
+    w.mind_training_presentation.crowd_char_net_globe.shown.target_lon_deg = -inf;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.inspect_fov_deg = inf;
+    w.menu_hub_club_screen.milestones_tactics_boot_probe.rain_intensity = nan;
     const json d100 = json::parse(written(w.mind_training_presentation));
     EXPECT_EQ(d100["mindManagerTactical"]["appliedDelta"].get<double>(), -0.5);
     EXPECT_EQ(d100["careerDevSimStaff"]["homePossessionPct"].get<double>(), 34.0);

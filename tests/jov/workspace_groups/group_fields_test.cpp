@@ -197,24 +197,23 @@ constexpr Field<SplitShown> kSplitShownFields[] = {
     jov::field<&SplitShown::verdict>("verdict").in_group("splitVerdict", word(kSplitVerdicts)).not_taken(),
 };
 struct SplitHolder {
-    SplitConfig config;
-    SplitShown shown;
+    ConfigAndShown<SplitConfig, SplitShown> lab;
     bool operator==(const SplitHolder&) const = default;
 };
 // A mode "beta" holds the verdict at "REJECT", whatever the group says.
-void finish_split(const json&, SplitConfig& config, SplitShown& shown) {
+void finish_split(const json&, const SplitConfig& config, SplitShown& shown) {
     if (config.mode == "beta") shown.verdict = "REJECT";
 }
 constexpr GroupEntry<SplitHolder> kSplitGroups[] = {
-    group<&SplitHolder::config, kSplitConfigFields, &SplitHolder::shown, kSplitShownFields>("split"),
-    group<&SplitHolder::config, kSplitConfigFields, &SplitHolder::shown, kSplitShownFields, &finish_split>("held"),
+    group_with_shown<&SplitHolder::lab, kSplitConfigFields, kSplitShownFields>("split"),
+    group_with_shown<&SplitHolder::lab, kSplitConfigFields, kSplitShownFields, &finish_split>("held"),
 };
 
 TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKeys) {
     SplitHolder h;
-    h.config.level = 12;  // written held to its range
-    h.config.hidden = 9;
-    h.shown.score = 0.5f;
+    h.lab.config.level = 12;  // written held to its range
+    h.lab.config.hidden = 9;
+    h.lab.shown.score = 0.5f;
     json document = json::object();
     write_groups(kSplitGroups, h, document);
     EXPECT_EQ(document["split"].dump(), R"({"splitLevel":10,"splitMode":"alpha","splitScore":0.5,"splitVerdict":"OK"})");
@@ -226,9 +225,9 @@ TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKey
                                           "hidden": 3, "level": 1, "score": 0}})"),
                 back);
     SplitHolder expected;
-    expected.config.level = 7;
-    expected.config.mode = "beta";
-    expected.shown.score = 1.0f;  // held to its range; the unknown verdict and the member names are ignored
+    expected.lab.config.level = 7;
+    expected.lab.config.mode = "beta";
+    expected.lab.shown.score = 1.0f;  // held to its range; the unknown verdict and the member names are ignored
     EXPECT_EQ(back, expected);
 
     // The finish step runs after both records were read, from the values read.
@@ -237,12 +236,52 @@ TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKey
         read_groups(kSplitGroups,
                     json::parse(std::string(R"({"held": {"splitMode": ")") + mode + R"(", "splitVerdict": "OK"}})"),
                     held);
-        EXPECT_EQ(held.shown.verdict, std::string(mode) == "beta" ? "REJECT" : "OK") << mode;
+        EXPECT_EQ(held.lab.shown.verdict, std::string(mode) == "beta" ? "REJECT" : "OK") << mode;
     }
 
     SplitHolder untouched;
     read_groups(kSplitGroups, json::parse(R"({"split": "text"})"), untouched);
     EXPECT_EQ(untouched, SplitHolder{});
+// A config that is its group record, and what its lab shows of it, in one group.
+struct Settings {
+    std::string mode = "calm";
+    std::int32_t level = 2;
+    bool operator==(const Settings&) const = default;
+};
+struct Shown {
+    float score = 0.25f;
+    bool ready = true;
+    bool operator==(const Shown&) const = default;
+};
+constexpr std::string_view kModes[] = {"calm", "loud"};
+constexpr Field<Settings> kSettingsRows[] = {
+    jov::field<&Settings::mode>("mode").in_group("labMode", word(kModes)),
+    jov::field<&Settings::level>("level").in_group("labLevel", truncated(0, 7), held_to_range()),
+};
+constexpr Field<Shown> kShownRows[] = {
+    jov::field<&Shown::score>("score").in_group("labScore", fraction(0.0f, 1.0f)).not_taken(),
+    jov::field<&Shown::ready>("ready").in_group("labReady", on_off()).not_taken(),
+};
+struct SettingsHolder {
+    ConfigAndShown<Settings, Shown> lab;
+};
+constexpr GroupEntry<SettingsHolder> kSettingsGroups[] = {
+    group_with_shown<&SettingsHolder::lab, kSettingsRows, kShownRows>("lab"),
+};
+
+TEST(GroupFields, AConfigAndItsShownRecordShareOneGroup) {
+    SettingsHolder h;
+    h.lab.config.level = 12;  // written held to its range
+    h.lab.shown.score = std::numeric_limits<float>::quiet_NaN();
+    json document = json::object();
+    write_groups(kSettingsGroups, h, document);
+    EXPECT_EQ(document.dump(), R"({"lab":{"labLevel":7,"labMode":"calm","labReady":true,"labScore":0.0}})");
+
+    SettingsHolder back;
+    read_groups(kSettingsGroups,
+                json::parse(R"({"lab": {"labMode": "loud", "labLevel": 3.9, "labScore": 0.5, "labReady": "no"}})"), back);
+    EXPECT_EQ(back.lab.config, (Settings{"loud", 3}));
+    EXPECT_EQ(back.lab.shown, (Shown{0.5f, true}));  // a value of another kind leaves its field as it is
 }
 
 }  // namespace

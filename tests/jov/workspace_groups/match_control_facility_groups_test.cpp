@@ -37,23 +37,23 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     mt.match_length_minutes = 12;
     mt.second_half = true;
     mt.match_state = "halftime";
-    mt.tutorial_completed_count = 16;
+    mt.tutorial_completed = 16;
     mt.active_tutorial_step = "pressured_through_pass";
     mt.input_deadzone = 0.4f;
     mt.input_response_rate = 2.0f;
     mt.show_heavy_rain_puddles = false;
-    auto& cc = r.coach_coverage;
-    cc.club_name = std::string(48, 'k');
-    cc.manager_name = "";
-    cc.personality_slug = "counter_master";
-    cc.defensive_style = "drop-back";
-    cc.defensive_depth = 1;
-    cc.build_up_play = "long-ball";
-    cc.chance_creation = "direct-passing";
-    cc.narrow_attacking_width = true;
-    cc.ball_flight_model = "engine";
-    cc.uniform_pattern = 13;
-    cc.coverage_violations = 9;
+    auto& cc = r.coach_coverage.config;
+    cc.clubName = std::string(48, 'k');
+    cc.managerName = "";
+    r.coach_coverage.shown.personality_slug = "counter_master";
+    cc.defensiveStyle = "drop-back";
+    cc.defensiveDepth = 1;
+    cc.buildUpPlay = "long-ball";
+    cc.chanceCreation = "direct-passing";
+    cc.narrowAttackingWidth = true;
+    cc.ballFlightModel = "engine";
+    cc.uniformPattern = 13;
+    r.coach_coverage.shown.coverage_violations = 9;
     auto& rr = r.realism_replay;
     rr.profile_id = "park-the-bus";
     rr.real_timebase = true;
@@ -67,19 +67,20 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     rr.var_offside_depth_m = 49.5f;
     rr.haptic_event = "sprint_stride";
     rr.haptic_intensity = 0.01f;
-    auto& ps = r.player_skill_set_piece;
-    ps.archetype_preset = "sweeper-gk";
+    auto& ps = r.player_skill_set_piece.config;
+    auto& shown = r.player_skill_set_piece.shown;
+    ps.preset = "sweeper-gk";
     ps.role = "GK";
     ps.primary_position = "GK";
-    ps.overall = 40;
-    ps.dribbling_stat = 99;
-    ps.tight_possession_stat = 41;
-    ps.finishing_stat = 40;
-    ps.low_pass_stat = 98;
-    ps.touch_length_scale = 1.48f;
-    ps.active_routine = "corner-right-attack";
-    ps.primary_taker_id = std::string(32, 'i');
-    ps.has_playstyle_plus = false;
+    shown.overall = 40;
+    ps.stats.dribbling = 99;
+    ps.stats.tight_possession = 41;
+    ps.stats.finishing = 40;
+    ps.stats.low_pass = 98;
+    shown.touch_length_scale = 1.48f;
+    ps.routine = "corner-right-attack";
+    shown.primary_taker_id = std::string(32, 'i');
+    shown.has_playstyle_plus = false;
     auto& gn = r.goal_net_physics;
     gn.preset_id = "futsal-street-low";
     gn.goal_style = "championship";
@@ -149,7 +150,7 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ms.squad_player_id = std::string(32, 'p');
     ms.save_slot = std::string(28, 's');
     ms.save_schema_version = 99;
-    ms.backup_recovered = true;
+    ms.simulate_corrupt_primary = true;
     ms.phone_locale = "zh";
     ms.phone_app = "notifications";
     ms.pre_match_glyph = "key";
@@ -203,62 +204,65 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     mb.commentary_allowed = false;
     mb.turf_roll_count = 8;
     mb.turf_staged_bytes = 65536;
-    auto& co = r.career_ops_staff_ticket;
+    auto& co = r.career_ops_staff_ticket.config;
+    auto& cos = r.career_ops_staff_ticket.shown;
     co.preset_id = "fl-session-verify-retry";
     co.dev_focus = "goalkeeper";
-    co.role_fit = 0.0f;
-    co.attack_strength_mult = 0.968f;
+    cos.role_fit = 0.0f;
+    cos.attack_strength_mult = 0.968f;
     co.ticket_price = 100;
-    co.recommended_ticket_price = 1;
-    co.projected_attendance = 120000;
-    co.projected_revenue = 12000000;
+    cos.recommended_ticket_price = 1;
+    cos.projected_attendance = 120000;
+    cos.projected_revenue = 12000000;
     co.negotiation_round = 4;
-    co.upfront_pct = 25;
+    cos.upfront_pct = 25;
     co.training_focus = "stamina";
-    co.refresh_mode = "background";
-    auto& pt = r.pad_trace_realism;
+    cos.refresh_mode = "background";
+    auto& pt = r.pad_trace_realism.config;
+    auto& pts = r.pad_trace_realism.shown;
     pt.preset_id = "replay-authority-v1-legacy";
     pt.second_seat_human = false;
-    pt.keyboard_mode = "solo";
-    pt.pad_stalled = false;
+    pts.keyboard_mode = "solo";
+    pts.pad_stalled = false;
     pt.trace_version = 1;
     pt.trace_purpose = "weekly_objective";
-    pt.trace_shot_mask = 0;
-    pt.aim_stick_valid = false;
-    pt.realism_score = 0.5f;
+    pt.shot_mask = 0;
+    pts.aim_stick_valid = false;
+    pts.realism_score = 0.5f;
     pt.replay_schema_version = 1;
-    pt.replay_player_model = "fullbody";
-    pt.authority_valid = false;
-    auto& mh = r.match_handoff_auth;
+    pts.replay_player_model = "fullbody";
+    pts.authority_valid = false;
+    auto& mh = r.match_handoff_auth.config;
+    auto& mhs = r.match_handoff_auth.shown;
     mh.preset_id = "training-handoff-guard";
-    mh.game_mode = "Penalty";
-    mh.clip_source = 0;
+    mhs.game_mode = "Penalty";
+    mhs.clip_source = 0;
     mh.handoff_mode = "training";
     mh.match_outcome = "aborted";
     mh.post_match_action = "team-selection";
     mh.telemetry_valid = false;
     mh.played_steps = 360000;
     mh.game_duration_steps = 1;
-    mh.final_fatigue = 1.0f;
+    mh.final_fatigue = 1.0;
     mh.career_generation = 9999;
     mh.has_career_id = false;
     mh.mutation_path = "/api/career.v2/match";
-    mh.authority_valid = false;
+    mhs.authority_valid = false;
     auto& wc = r.workforce_contracts;
     wc.preset_id = "workforce-medical-board";
-    wc.staff_department = "communications";
-    wc.staff_domain = "analysis";
-    wc.staff_pay_period = "hourly";
-    wc.staff_effect_strength = 0.7f;
-    wc.proc_country_code = "gb";
-    wc.proc_position = "LWF";
-    wc.proc_focus = "defending";
-    wc.offer_status = "expired";
-    wc.offer_squad_role = "prospect";
-    wc.offer_medical_status = "failed";
+    wc.department = "communications";
+    wc.domain = "analysis";
+    wc.pay_period = "hourly";
+    wc.effect_strength = static_cast<double>(0.7f);
+    wc.nationality = "gb";
+    wc.position = "LWF";
+    wc.style_hint = "defending";
+    wc.transfer_status = "expired";
+    wc.squad_role = "prospect";
+    wc.medical_status = "failed";
     wc.installment_interval_days = 365;
-    wc.contract_duration_years = 1;
-    wc.agent_career_success_rate = 100.0f;
+    wc.contract_years = 1;
+    wc.agent_success_rate = 100.0;
     wc.agent_reputation_delta = -6;
     wc.injury_insurance_percent = 0;
     auto& ai = r.ai_v3_decision_audit;
@@ -282,48 +286,49 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ai.anchor_radius = 0.35f;
     ai.anchor_authority = 0.0f;
     ai.runner_count = 1;
-    auto& wg = r.wasm_ffi_gpf;
+    auto& wg = r.wasm_ffi_gpf.config;
+    auto& wgs = r.wasm_ffi_gpf.shown;
     wg.preset_id = "force-field-support-mid";
-    wg.gfr_version = 1;
+    wg.gfr_replay_version = 1;
     wg.active_runner_count = 0;
     wg.offside_shadow_enabled = false;
     wg.exact_replay_restore = false;
-    wg.tired_factor = 1.0f;
-    wg.physical_velocity = 0.0f;
-    wg.max_velocity_mps = 10.0f;
-    wg.usual_time_ms = 15000.0f;
-    wg.need_defend_move = false;
+    wg.tired_factor = 1.0;
+    wg.physical_velocity = 0.0;
+    wgs.max_velocity_mps = 10.0f;
+    wgs.usual_time_ms = 15000.0f;
+    wgs.need_defend_move = false;
     wg.role = "GK";
-    wg.strategy_kind = "off";
-    wg.mindset = 0.0f;
-    wg.offside_trap_xm = -55.0f;
-    wg.compressed_xm = 55.0f;
-    wg.force_field_speed_mps = 8.0f;
+    wgs.strategy_kind = "off";
+    wgs.mindset = 0.0f;
+    wg.offside_trap_line_x_m = -55.0;
+    wgs.compressed_xm = 55.0f;
+    wgs.force_field_speed_mps = 8.0f;
     return r;
 }
 
 TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     const MatchControlFacilityLabWorkspaces r;
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
-    const std::string routes = r.morale_tutorial_clock.build_tutorial_bootstrap_route() + "\n" +
-                               r.coach_coverage.build_coach_coverage_route() + "\n" +
+    const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
+                               build_coach_coverage_route(r.coach_coverage.config) + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
-                               r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
+                               build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
                                r.camera_emblem_life.build_camera_emblem_route() + "\n" +
                                r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
-                               r.model_save_phone.build_model_viewer_route() + "\n" +
+                               build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
                                r.facility_mind_focus.build_facility_mind_route() + "\n" +
                                r.facility_decor_lineup.build_facility_decor_route() + "\n" +
                                r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
-                               r.career_ops_staff_ticket.build_career_ops_route() + "\n" +
-                               r.pad_trace_realism.build_pad_trace_realism_route() + "\n" +
-                               r.match_handoff_auth.build_match_handoff_auth_route() + "\n" +
-                               r.workforce_contracts.build_workforce_contracts_route() + "\n" +
+                               build_career_ops_route(r.career_ops_staff_ticket.config) + "\n" +
+                               build_pad_trace_realism_route(r.pad_trace_realism.config, r.pad_trace_realism.shown) + "\n" +
+                               build_match_handoff_auth_route(r.match_handoff_auth.config, r.match_handoff_auth.shown) + "\n" +
+                               build_workforce_contracts_route(r.workforce_contracts) + "\n" +
                                r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
-                               r.wasm_ffi_gpf.build_wasm_ffi_gpf_route() + "\n";
+                               build_wasm_ffi_gpf_route(r.wasm_ffi_gpf.config, r.wasm_ffi_gpf.shown) + "\n";
     EXPECT_EQ(routes, group_test::golden("match_control_facility_default_routes.txt"));
 }
 
@@ -396,7 +401,7 @@ TEST(MatchControlFacilityGroups, MatchLengthTakesTheNearestAllowedLengthWithoutO
     } cases[] = {{5, 4},   {6, 6},  {7, 8},  {9, 8},         {11, 10},       {100, 12},
                  {-3, 4},  {0, 4},  {12, 12}, {INT32_MIN, 4}, {INT32_MAX, 12}};
     for (const auto& c : cases)
-        EXPECT_EQ(MoraleTutorialClockWorkspaceSnapshot::normalize_match_length(c.minutes), c.length) << c.minutes;
+        EXPECT_EQ(nearest_match_length(c.minutes), c.length) << c.minutes;
     const struct {
         const char* value;
         int length;
@@ -420,11 +425,11 @@ TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
         {"moraleTutorialClock", R"({"season": -0.5})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.season == 1; }},
         {"moraleTutorialClock", R"({"week": 7.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.week == 7; }},
         {"moraleTutorialClock", R"({"matchState": "replay"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.morale_tutorial_clock.match_state == "replay"; }},
-        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
-        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.defensive_depth == 64; }},
-        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.club_name == "Dada VA"; }},
+        {"coachCoverage", R"({"defensiveDepth": 64.9})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
+        {"coachCoverage", R"({"defensiveDepth": "7"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.defensiveDepth == 64; }},
+        {"coachCoverage", R"({"clubName": ""})", [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.clubName == "Dada VA"; }},
         {"coachCoverage", "{\"managerName\": \"" "\\u00c7" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS" "\\u00e7" "\"}",
-         [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.manager_name == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
+         [](const MatchControlFacilityLabWorkspaces& r) { return r.coach_coverage.config.managerName == "\xc3\x87" "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"; }},
         {"realismReplay", R"({"replayAngle": "behindGoal"})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_angle == "behindGoal"; }},
         {"realismReplay", R"({"probeShotY": 1e300})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.probe_shot_y == -34.0f; }},
         {"realismReplay", R"({"replayLoops": 4294967301})", [](const MatchControlFacilityLabWorkspaces& r) { return r.realism_replay.replay_loops == 4; }},
@@ -443,20 +448,20 @@ TEST(MatchControlFacilityGroups, ReadingRulesOfSingleFields) {
 
 TEST(MatchControlFacilityGroups, RoutesFallBack) {
     MatchControlFacilityLabWorkspaces r = recent_perturbed();
-    EXPECT_EQ(r.morale_tutorial_clock.build_tutorial_bootstrap_route(),
+    EXPECT_EQ(build_tutorial_bootstrap_route(r.morale_tutorial_clock),
               "index.html#training?type=tutorial&tutorial=1&club=Dada%20VA");
-    EXPECT_EQ(r.coach_coverage.build_coach_coverage_route(), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
-    r.coach_coverage.ball_flight_model = "Engine";
-    r.coach_coverage.defensive_depth = 500;
-    EXPECT_EQ(r.coach_coverage.build_coach_coverage_route(),
+    EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config), "index.html#career-squad?tactics=v3&physics=engine&depth=1");
+    r.coach_coverage.config.ballFlightModel = "Engine";
+    r.coach_coverage.config.defensiveDepth = 500;
+    EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config),
               "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
     EXPECT_EQ(r.realism_replay.build_realism_match_route(),
               "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
-    EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
+    EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=corner-right-attack&role=GK");
-    r.player_skill_set_piece.role = "gk";
-    r.player_skill_set_piece.active_routine = "corner";
-    EXPECT_EQ(r.player_skill_set_piece.build_skill_setpiece_route(),
+    r.player_skill_set_piece.config.role = "gk";
+    r.player_skill_set_piece.config.routine = "corner";
+    EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=free-kick-near&role=FW");
     EXPECT_EQ(r.goal_net_physics.build_goal_net_route(),
               "index.html#game?goalStyle=championship&netSystem=hex&time=night&weather=rain-heavy");

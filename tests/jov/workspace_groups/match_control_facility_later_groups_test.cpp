@@ -215,13 +215,13 @@ TEST(MatchControlFacilityLaterGroups, VersionsBecomeOneOrTwo) {
     for (const auto& c : cases) {
         for (const int before : {1, 2}) {
             MatchControlFacilityLabWorkspaces r;
-            r.pad_trace_realism.trace_version = before;
-            r.pad_trace_realism.replay_schema_version = before;
+            r.pad_trace_realism.config.trace_version = before;
+            r.pad_trace_realism.config.replay_schema_version = before;
             const json value = json::parse(c.input);
             detail::read_match_control_facility_groups(
                 json{{"padTraceRealism", {{"traceVersion", value}, {"replaySchemaVersion", value}}}}, r);
-            EXPECT_EQ(r.pad_trace_realism.trace_version, c.version) << c.input;
-            EXPECT_EQ(r.pad_trace_realism.replay_schema_version, c.version) << c.input;
+            EXPECT_EQ(r.pad_trace_realism.config.trace_version, c.version) << c.input;
+            EXPECT_EQ(r.pad_trace_realism.config.replay_schema_version, c.version) << c.input;
         }
     }
 }
@@ -388,7 +388,7 @@ TEST(MatchControlFacilityLaterGroups, MutationPathStaysOnTheGamesOwnServer) {
         {"/api/ma%2e%2e/x", true},  // an encoded dot is a plain byte to the server's own router
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MatchHandoffAuthWorkspaceSnapshot::is_valid_mutation_path(c.path), c.taken) << json(c.path).dump();
+        EXPECT_EQ(is_same_site_path(c.path), c.taken) << json(c.path).dump();
 }
 
 TEST(MatchControlFacilityLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
@@ -411,8 +411,8 @@ TEST(MatchControlFacilityLaterGroups, CharacterTestsAdmitOnlyTheirBytes) {
 
 TEST(MatchControlFacilityLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
     MatchControlFacilityLabWorkspaces r;
-    r.wasm_ffi_gpf.role = "GK";
-    r.wasm_ffi_gpf.gfr_version = 3;
+    r.wasm_ffi_gpf.config.role = "GK";
+    r.wasm_ffi_gpf.config.gfr_replay_version = 3;
     const MatchControlFacilityLabWorkspaces before = r;
     for (const char* value : {R"([{"role": "DM"}])", R"("{\"role\": \"DM\"}")", "null", "7", "true"}) {
         detail::read_match_control_facility_groups(json{{"wasmFfiGpf", json::parse(value)}}, r);
@@ -420,8 +420,8 @@ TEST(MatchControlFacilityLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
     }
     // Unknown keys of a group are ignored; the known ones are read.
     detail::read_match_control_facility_groups(json::parse(R"({"wasmFfiGpf": {"roles": "DM", "gfrVersion": 4}})"), r);
-    EXPECT_EQ(r.wasm_ffi_gpf.role, "GK");
-    EXPECT_EQ(r.wasm_ffi_gpf.gfr_version, 4);
+    EXPECT_EQ(r.wasm_ffi_gpf.config.role, "GK");
+    EXPECT_EQ(r.wasm_ffi_gpf.config.gfr_replay_version, 4);
 }
 
 TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
@@ -462,19 +462,19 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
         routes.emplace_back(g.build_gamepad_settlement_route(), "index.html#menu?scene=cup&gamepad=fluid");
     }
     {
-        ModelSavePhoneWorkspaceSnapshot m;
+        ModelViewerSavePhoneConfig m;
         m.model_category = "goalNets";
         m.model_id = "";
         m.model_view = "side";
-        routes.emplace_back(m.build_model_viewer_route(),
+        routes.emplace_back(build_model_viewer_route(m),
                             "index.html#models?category=goal-nets&model=club-bus-luxury&view=front");
         m.model_category = "referees";
         m.model_id = "ref 1";
         m.model_view = "back";
-        routes.emplace_back(m.build_model_viewer_route(), "index.html#models?category=referees&model=ref%201&view=back");
+        routes.emplace_back(build_model_viewer_route(m), "index.html#models?category=referees&model=ref%201&view=back");
         m.model_category = "goal-nets";
         m.model_view = "Back";
-        routes.emplace_back(m.build_model_viewer_route(),
+        routes.emplace_back(build_model_viewer_route(m),
                             "index.html#models?category=club-vehicles&model=ref%201&view=front");
     }
     {
@@ -521,56 +521,58 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
         routes.emplace_back(b.build_match_broadcast_route(), "index.html#game?from=studio&station=main&replay=trail");
     }
     {
-        CareerOpsStaffTicketWorkspaceSnapshot c;
+        CareerOpsStaffTicketSessionConfig c;
         c.dev_focus = "defence";
         c.training_focus = "speed";
-        routes.emplace_back(c.build_career_ops_route(), "index.html#career?from=studio&focus=attack&flFocus=dribbling");
+        routes.emplace_back(build_career_ops_route(c), "index.html#career?from=studio&focus=attack&flFocus=dribbling");
         c.dev_focus = "goalkeeper";
         c.training_focus = "stamina";
-        routes.emplace_back(c.build_career_ops_route(),
+        routes.emplace_back(build_career_ops_route(c),
                             "index.html#career?from=studio&focus=goalkeeper&flFocus=stamina");
     }
     {
-        PadTraceRealismWorkspaceSnapshot p;
+        PadTraceRealismAuthorityConfig p;
+        PadTraceShown ps;
         p.trace_version = 0;
-        p.keyboard_mode = "shared";
-        p.replay_player_model = "skeleton";
-        routes.emplace_back(p.build_pad_trace_realism_route(), "index.html#game?from=studio&kb=p2-full&traceV=2&model=jov");
+        ps.keyboard_mode = "shared";
+        ps.replay_player_model = "skeleton";
+        routes.emplace_back(build_pad_trace_realism_route(p, ps), "index.html#game?from=studio&kb=p2-full&traceV=2&model=jov");
         p.trace_version = 1;
-        p.keyboard_mode = "split";
-        p.replay_player_model = "fullbody";
-        routes.emplace_back(p.build_pad_trace_realism_route(),
+        ps.keyboard_mode = "split";
+        ps.replay_player_model = "fullbody";
+        routes.emplace_back(build_pad_trace_realism_route(p, ps),
                             "index.html#game?from=studio&kb=split&traceV=1&model=fullbody");
     }
     {
-        MatchHandoffAuthWorkspaceSnapshot h;
-        h.game_mode = "normal";
+        MatchHandoffAuthDirectorConfig h;
+        MatchHandoffAuthShown hs;
+        hs.game_mode = "normal";
         h.career_generation = 0;
-        routes.emplace_back(h.build_match_handoff_auth_route(),
+        routes.emplace_back(build_match_handoff_auth_route(h, hs),
                             "index.html#game?from=studio&gameMode=Normal&outcome=completed&gen=1");
         h.handoff_mode = "training";
-        h.game_mode = "ThrowIn";
+        hs.game_mode = "ThrowIn";
         h.match_outcome = "aborted";
         h.career_generation = 20000;
-        routes.emplace_back(h.build_match_handoff_auth_route(),
+        routes.emplace_back(build_match_handoff_auth_route(h, hs),
                             "index.html#training?from=studio&gameMode=ThrowIn&outcome=aborted&gen=9999");
         h.handoff_mode = "Training";
         h.match_outcome = "draw";
         h.career_generation = -5;
-        routes.emplace_back(h.build_match_handoff_auth_route(),
+        routes.emplace_back(build_match_handoff_auth_route(h, hs),
                             "index.html#game?from=studio&gameMode=ThrowIn&outcome=completed&gen=1");
     }
     {
-        WorkforceContractsWorkspaceSnapshot w;
-        w.staff_department = "";
-        w.proc_position = "ST";
-        w.offer_squad_role = "captain";
-        routes.emplace_back(w.build_workforce_contracts_route(),
+        WorkforceContractsConfig w;
+        w.department = "";
+        w.position = "ST";
+        w.squad_role = "captain";
+        routes.emplace_back(build_workforce_contracts_route(w),
                             "index.html#career?from=studio&dept=technical&pos=CF&role=star");
-        w.staff_department = "communications";
-        w.proc_position = "LWF";
-        w.offer_squad_role = "prospect";
-        routes.emplace_back(w.build_workforce_contracts_route(),
+        w.department = "communications";
+        w.position = "LWF";
+        w.squad_role = "prospect";
+        routes.emplace_back(build_workforce_contracts_route(w),
                             "index.html#career?from=studio&dept=communications&pos=LWF&role=prospect");
     }
     {
@@ -590,15 +592,16 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#game?from=studio&aiV3Audit=1&delivery=shot&duty=safety&cond=E");
     }
     {
-        WasmFfiGpfWorkspaceSnapshot g;
-        g.gfr_version = 0;
+        WasmFfiGpfTelemetryConfig g;
+        WasmFfiGpfShown gs;
+        g.gfr_replay_version = 0;
         g.role = "DMF";
-        g.strategy_kind = "MID";
-        routes.emplace_back(g.build_wasm_ffi_gpf_route(), "index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=1");
-        g.gfr_version = 9;
+        gs.strategy_kind = "MID";
+        routes.emplace_back(build_wasm_ffi_gpf_route(g, gs), "index.html#game?from=studio&gpf=1&role=CM&strategy=mid&gfr=1");
+        g.gfr_replay_version = 9;
         g.role = "DM";
-        g.strategy_kind = "off";
-        routes.emplace_back(g.build_wasm_ffi_gpf_route(), "index.html#game?from=studio&gpf=1&role=DM&strategy=off&gfr=5");
+        gs.strategy_kind = "off";
+        routes.emplace_back(build_wasm_ffi_gpf_route(g, gs), "index.html#game?from=studio&gpf=1&role=DM&strategy=off&gfr=5");
     }
     for (const auto& [route, expected] : routes) EXPECT_EQ(route, expected);
 }

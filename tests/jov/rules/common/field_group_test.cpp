@@ -1,6 +1,7 @@
 // A config's field rows as its lab's workspace group: group keys apart from the audit names, read rules, write
 // rules that hold or normalise, result rows written and never read, rows the pull takes or leaves, the group's
-// form of a record, 32-bit float members in the audit and the snapshot.
+// form of a record, 32-bit float members in the audit and the snapshot, and a record holding a config with the
+// values shown beside it in one group.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor::jov {
@@ -189,6 +191,30 @@ TEST(FieldGroup, PayloadRowsAndHintsAreTheRowsOwn) {
     EXPECT_EQ(kGroupLabFields[1].group.read.hi, 7.0);  // the bounds came from the row's limits
 }
 
+// A key-like word is taken whole when every byte is a letter, digit, "-" or "_" and it fits; anything else is
+// refused, never cut.
+TEST(FieldGroup, AnIdentifierWordIsTakenWholeOrNotAtAll) {
+    struct Keyed {
+        std::string key = "start";
+    };
+    static constexpr Field<Keyed> kKeyedFields[] = {
+        field<&Keyed::key>("key").in_group("labKey", identifier_word(8)),
+    };
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"\"ball_2-x\"", "ball_2-x"}, {"\"ABCDEFGH\"", "ABCDEFGH"}, {"\"ABCDEFGHI\"", "start"},
+        {"\"\"", "start"},            {"\"a b\"", "start"},         {"\"k\u00e9y\"", "start"},
+        {"\"a.b\"", "start"},         {"7", "start"},                {"null", "start"},
+    };
+    for (const auto& c : cases) {
+        Keyed keyed;
+        read_group_fields(kKeyedFields, json{{"labKey", json::parse(c.value)}}, keyed);
+        EXPECT_EQ(keyed.key, c.expected) << c.value;
+    }
+}
+
 TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {
     GroupLab lab;
     lab.gain = 0.1f;
@@ -229,6 +255,118 @@ TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {
     }
     pos = 0;
     EXPECT_FALSE(read_snapshot_fields(kGroupLabFields, huge.data(), huge.size(), pos, back));
+}
+
+// What a lab shows beside its config: written and read with the config's rows in one group, never taken back.
+struct GroupLabShown {
+    std::int32_t violations = 0;
+    std::string verdict = "clean";
+    friend bool operator==(const GroupLabShown&, const GroupLabShown&) = default;
+};
+constexpr std::string_view kVerdicts[] = {"clean", "violated"};
+inline constexpr Field<GroupLabShown> kGroupLabShownFields[] = {
+    field<&GroupLabShown::violations>("violations")
+        .in_group("labViolations", truncated(0, 9), held_to_range())
+        .not_taken(),
+    field<&GroupLabShown::verdict>("verdict").in_group("labVerdict", word(kVerdicts)).not_taken(),
+};
+
+TEST(FieldGroup, AConfigAndItsShownValuesShareOneGroupEachThroughItsOwnRows) {
+    ConfigAndShown<GroupLab, GroupLabShown> record;
+    record.config.level = 9;
+    record.config.status = "started";
+    record.shown.violations = 12;
+    record.shown.verdict = "violated";
+    json group = json::object();
+    write_group_fields(kGroupLabFields, kGroupLabShownFields, record, group);
+    json expected = written(record.config);
+    expected["labViolations"] = 9;
+    expected["labVerdict"] = "violated";
+    EXPECT_EQ(group, expected);
+
+    // Read back, each part takes its own keys by its own rules; the group form is both parts' group forms.
+    ConfigAndShown<GroupLab, GroupLabShown> back;
+    read_group_fields(kGroupLabFields, kGroupLabShownFields, group, back);
+    const ConfigAndShown<GroupLab, GroupLabShown> held = group_form(kGroupLabFields, kGroupLabShownFields, record);
+    EXPECT_EQ(back, held);
+    EXPECT_EQ(held.config, group_form(kGroupLabFields, record.config));
+    EXPECT_EQ(held.shown.violations, 9);
+    EXPECT_EQ(held.config.level, 7);
+
+    // A shown value outside its rules leaves the record's value; no shown row is taken back.
+    ConfigAndShown<GroupLab, GroupLabShown> kept = back;
+    read_group_fields(kGroupLabFields, kGroupLabShownFields, json{{"labVerdict", "unknown"}, {"labViolations", "3"}},
+                      kept);
+    EXPECT_EQ(kept, back);
+    for (const Field<GroupLabShown>& row : kGroupLabShownFields) EXPECT_FALSE(taken_back(row)) << row.name;
+// Whole numbers the group holds for members of another type: an unsigned mask and a double of milliseconds, both
+// read cut toward zero and held to their range, the double written as the whole number it holds.
+struct WholeLab {
+    std::uint32_t mask = 31;
+    double frame_ms = 16.7;
+    double speed = 1.0;
+    friend bool operator==(const WholeLab&, const WholeLab&) = default;
+};
+
+bool is_speed_percent(int pct) { return pct == 25 || pct == 50 || pct == 100 || pct == 150; }
+
+inline constexpr Field<WholeLab> kWholeLabFields[] = {
+    field<&WholeLab::mask>("mask").in_group("labMask", truncated_unsigned(0, 63)),
+    field<&WholeLab::frame_ms>("frameMs").in_group("labFrameMs", truncated_double(0, 50), held_to_range()),
+    field<&WholeLab::speed>("speed").in_group("labSpeedPct", percent_if(&is_speed_percent)),
+};
+
+TEST(FieldGroup, WholeNumberRulesReadAndWriteUnsignedAndDoubleMembers) {
+    const struct {
+        const char* key;
+        const char* value;
+        std::uint32_t mask;
+        double frame_ms;
+    } reads[] = {
+        {"labMask", "12", 12u, 16.7},     {"labMask", "4.9", 4u, 16.7},    {"labMask", "-5", 0u, 16.7},
+        {"labMask", "64", 63u, 16.7},     {"labMask", "1e12", 63u, 16.7},  {"labMask", "\"7\"", 31u, 16.7},
+        {"labFrameMs", "16.9", 31u, 16.0}, {"labFrameMs", "-2.5", 31u, 0.0}, {"labFrameMs", "99", 31u, 50.0},
+        {"labFrameMs", "true", 31u, 16.7},
+    };
+    for (const auto& r : reads) {
+        WholeLab lab;
+        read_group_fields(kWholeLabFields, json{{r.key, json::parse(r.value)}}, lab);
+        EXPECT_EQ(lab.mask, r.mask) << r.key << " given " << r.value;
+        EXPECT_EQ(lab.frame_ms, r.frame_ms) << r.key << " given " << r.value;
+        EXPECT_EQ(lab.speed, 1.0) << r.key << " given " << r.value;
+    }
+    // A percent is taken as a hundredth when the check accepts it, else left as it was.
+    const struct {
+        const char* value;
+        double speed;
+    } percents[] = {{"50", 0.5}, {"150.9", 1.5}, {"25", 0.25}, {"75", 1.0}, {"-50", 1.0}, {"\"50\"", 1.0}};
+    for (const auto& p : percents) {
+        WholeLab lab;
+        read_group_fields(kWholeLabFields, json{{"labSpeedPct", json::parse(p.value)}}, lab);
+        EXPECT_EQ(lab.speed, p.speed) << p.value;
+    }
+    const struct {
+        std::uint32_t mask;
+        double frame_ms;
+        double speed;
+        const char* written;
+    } writes[] = {
+        {31u, 16.7, 1.0, R"({"labFrameMs":16,"labMask":31,"labSpeedPct":100})"},
+        // the mask as held, the frame held to its range, the percent rounded half up
+        {4000000000u, -0.5, 0.254, R"({"labFrameMs":0,"labMask":4000000000,"labSpeedPct":25})"},
+        {0u, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+         R"({"labFrameMs":0,"labMask":0,"labSpeedPct":0})"},
+        {0u, 1e300, 1e300, R"({"labFrameMs":50,"labMask":0,"labSpeedPct":2147483647})"},
+    };
+    for (const auto& w : writes) {
+        WholeLab lab{w.mask, w.frame_ms, w.speed};
+        json group = json::object();
+        write_group_fields(kWholeLabFields, lab, group);
+        EXPECT_EQ(group.dump(), w.written);
+        WholeLab read;
+        read_group_fields(kWholeLabFields, group, read);
+        EXPECT_EQ(group_form(kWholeLabFields, lab).frame_ms, read.frame_ms);  // the form a reader stores
+    }
 }
 
 }  // namespace

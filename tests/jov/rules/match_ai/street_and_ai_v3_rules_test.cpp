@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "jov/rules/match_ai/ai_v3_decision_rules.h"
+#include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/match_ai/street_match_rules.h"
 
 namespace quor::jov {
@@ -54,6 +58,23 @@ TEST(StreetMatchRules, CombinedPhysicsMultipliesTheThreeProfiles) {
     EXPECT_EQ(combine_ball_surface_physics("", "", "", "engine").model, "engine");
     EXPECT_FALSE(default_street_match_rules("street-cage").offside);
     EXPECT_TRUE(default_street_match_rules("street-stadium").throw_ins);
+}
+
+// The lab's group accepts exactly the profiles' ids; its pitch and weather combos list them in the profiles' order.
+TEST(StreetMatchRules, TheConfigsWordListsNameThePhysicsProfiles) {
+    const auto ids = [](auto profiles) {
+        std::vector<std::string_view> out;
+        for (const auto& p : profiles) out.push_back(p.id);
+        return out;
+    };
+    using Words = std::vector<std::string_view>;
+    EXPECT_EQ(ids(all_pitch_physics_profiles()), Words(std::begin(kStreetPitchConditions), std::end(kStreetPitchConditions)));
+    EXPECT_EQ(ids(all_weather_physics_profiles()), Words(std::begin(kStreetWeatherIds), std::end(kStreetWeatherIds)));
+    Words balls = ids(all_ball_physics_profiles());
+    Words listed(std::begin(kStreetBallPhysicsIds), std::end(kStreetBallPhysicsIds));
+    std::sort(balls.begin(), balls.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(balls, listed);
 }
 
 TEST(AiV3Vocabulary, LabelsFallBackOutsideTheirTables) {

@@ -84,7 +84,7 @@ TEST(ChoreoZavoniMenuApiRules, RigMenuAndApi) {
     for (const auto& [in, out] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
              {"success", "success"}, {"WARNING", "warning"}, {"danger", "danger"}, {"ErRoR", "danger"},
              {"info", "info"},       {"unknown", "info"},    {"", "info"},         {" error", "info"}})
-        EXPECT_EQ(Director::normalize_notification_severity(in), out) << in;
+        EXPECT_EQ(normalize_notification_severity(in), out) << in;
     const struct {
         std::int32_t status, latency;
         std::string_view reason, klass;

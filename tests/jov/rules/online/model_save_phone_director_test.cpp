@@ -1,4 +1,5 @@
 // The model/save/phone lab director: presets, audit values and its scene preview.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,23 @@ TEST(ModelSavePhoneDirector, AuditFallsBackOnEditedValues) {
     // A text that is not UTF-8 is written with a replacement character, not thrown.
     d.config.contact_name = "\xC3 x";
     EXPECT_EQ(audit_of(d)["presidentPhone"]["contactInitials"], "\xEF\xBF\xBDX");
+}
+
+// The workspace group shows the corrupt-primary switch as "backupRecovered": every slot and schema version first
+// writes an envelope the audit accepts, so the backup heals the primary exactly when it is corrupted.
+TEST(ModelSavePhoneDirector, TheSaveRecoversFromTheBackupExactlyWhenThePrimaryIsCorrupted) {
+    for (const std::string& slot : {std::string("career"), std::string(), std::string("a"), std::string(28, 's'),
+                                    std::string("slot_2-x"), std::string("kayÄ±t")}) {
+        for (const std::int32_t schema : {-4, 0, 1, 5, 99, 150}) {
+            for (const bool corrupt : {false, true}) {
+                Director d;
+                d.config.save_slot = slot;
+                d.config.save_schema_version = schema;
+                d.config.simulate_corrupt_primary = corrupt;
+                EXPECT_EQ(d.evaluate_save_audit().recovered_from_backup, corrupt) << slot << " " << schema;
+            }
+        }
+    }
 }
 
 std::vector<const Entity*> tagged(const Scene& scene) {
