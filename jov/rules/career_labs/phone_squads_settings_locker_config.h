@@ -12,6 +12,7 @@
 
 #include "jov/rules/career_labs/club_words.h"
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/president_phone.h"
 
 namespace quor::jov {
 
@@ -19,10 +20,6 @@ namespace quor::jov {
 inline constexpr std::array<std::string_view, 4> kPhoneSquadsSettingsLockerPresetIds{
     "phone-squads-settings-locker-ok", "phone-badge99-kit-clash-blocked", "all-white-classic-auto-third-kit",
     "locker-risk-pep-talk-es-phone"};
-inline constexpr std::string_view kPhoneLocales[] = {"tr", "en", "es", "zh"};
-/// The phone's apps, in the page's order.
-inline constexpr std::string_view kPresidentPhoneApps[] = {"home",  "social",  "staff", "notifications",
-                                                          "store", "stadium", "club"};
 inline constexpr std::string_view kSquadViewModes[] = {"list", "pitch"};
 /// The teammates the locker rules know: the captain, the winger, the goalkeeper and the playmaker.
 inline constexpr std::string_view kLockerTeammateIds[] = {"captain_tessun", "winger_ostav", "keeper_quendo",

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "jov/rules/common/field_table.h"
+#include "jov/rules/common/president_phone.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor::jov {
@@ -21,10 +22,6 @@ inline constexpr std::array<std::string_view, 4> kModelSavePhonePresetIds{"luxur
 inline constexpr std::string_view kModelViewerCategories[] = {"players", "goalkeepers", "referees",    "managers",
                                                               "goals",   "goalNets",    "clubVehicles"};
 inline constexpr std::string_view kModelViewerViews[] = {"front", "back"};
-/// The president phone's languages, in the page's order.
-inline constexpr std::string_view kPhoneLocales[] = {"tr", "en", "es", "zh"};
-/// The president phone's apps, in the page's order.
-inline constexpr std::string_view kPhoneApps[] = {"home", "social", "staff", "notifications", "store", "stadium", "club"};
 /// The controls whose glyph the pre-match screen shows.
 inline constexpr std::string_view kPreMatchGlyphControls[] = {"cross", "circle", "triangle", "square",
                                                               "start", "dpad",   "key"};
@@ -90,7 +87,7 @@ inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFi
         .in_payload()
         .edited(combo_hint("Phone Locale (4)", "Telefon Dili (4)")),
     field<&ModelViewerSavePhoneConfig::phone_app>("phoneApp")
-        .in_group("phoneApp", word(kPhoneApps))
+        .in_group("phoneApp", word(kPresidentPhoneApps))
         .in_payload()
         .edited(combo_hint("Phone App (7)", "Telefon Uygulaması (7)")),
     field<&ModelViewerSavePhoneConfig::contact_name>("contactName"),

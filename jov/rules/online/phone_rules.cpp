@@ -37,7 +37,7 @@ constexpr GlyphRow kGlyphs[] = {
 }  // namespace
 
 const std::vector<std::string>& all_phone_apps() {
-    static const std::vector<std::string> apps(std::begin(kPhoneApps), std::end(kPhoneApps));
+    static const std::vector<std::string> apps(std::begin(kPresidentPhoneApps), std::end(kPresidentPhoneApps));
     return apps;
 }
 

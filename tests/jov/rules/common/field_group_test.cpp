@@ -299,6 +299,8 @@ TEST(FieldGroup, AConfigAndItsShownValuesShareOneGroupEachThroughItsOwnRows) {
                       kept);
     EXPECT_EQ(kept, back);
     for (const Field<GroupLabShown>& row : kGroupLabShownFields) EXPECT_FALSE(taken_back(row)) << row.name;
+}
+
 // Whole numbers the group holds for members of another type: an unsigned mask and a double of milliseconds, both
 // read cut toward zero and held to their range, the double written as the whole number it holds.
 struct WholeLab {
