@@ -175,6 +175,40 @@ WorkspaceLabRow config_lab(std::string_view group, typename D::ConfigType Base::
     return row;
 }
 
+/// A lab whose workspace group record holds its director's config and the values the lab shows beside it
+/// (jov::ConfigAndShown): the pull applies the config's preset and takes the config's rows as `config_lab` does
+/// (the shown values are never taken back); the push copies the config and the values the director shows now.
+template <class D, class Base>
+WorkspaceLabRow config_lab(std::string_view group,
+                           jov::ConfigAndShown<typename D::ConfigType, typename D::ShownType> Base::*record,
+                           DirectorMember<D> director = registered<D>) {
+    using C = typename D::ConfigType;
+    WorkspaceLabRow row;
+    row.group = group;
+    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        records.*record = document.*record;
+        const C& r = (records.*record).config;
+        D& d = director_of<D>(labs, shared, director);
+        if (const std::string* preset = jov::group_preset(D::kConfigFields, r)) (void)d.apply_preset(*preset);
+        jov::take_group_fields(D::kConfigFields, r, d.config);
+    };
+    row.capture = [=](const LabSet& labs, const SharedDirectors& shared, JovProjectWorkspace& records) {
+        lab::copy_config(director_of<D>(labs, shared, director), records.*record);
+    };
+    for (const jov::Field<C>& f : D::kConfigFields) {
+        if (!jov::taken_back(f)) continue;
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            f.group.key, [record, f](JovProjectWorkspace& w) { nudge_value(jov::field_value(f, (w.*record).config)); },
+            [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                C& config = const_cast<C&>(director_of<D>(labs, shared, director).config);
+                return jov::equal_values(jov::field_value(f, config),
+                                         jov::field_value(f, const_cast<C&>((w.*record).config)));
+            }});
+    }
+    return row;
+}
+
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/career_labs/club_words.h"
+#include "jov/rules/common/club_words.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/president_phone.h"
 

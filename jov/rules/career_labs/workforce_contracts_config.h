@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/career_labs/club_words.h"
+#include "jov/rules/common/club_words.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_names.h"
 

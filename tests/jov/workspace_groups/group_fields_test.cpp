@@ -242,6 +242,8 @@ TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKey
     SplitHolder untouched;
     read_groups(kSplitGroups, json::parse(R"({"split": "text"})"), untouched);
     EXPECT_EQ(untouched, SplitHolder{});
+}
+
 // A config that is its group record, and what its lab shows of it, in one group.
 struct Settings {
     std::string mode = "calm";

@@ -1,4 +1,4 @@
-// Words the career labs' clubs share: a side's tactical identity and a staff contract's pay period, each list once.
+// Words the clubs of the career labs share: a side's tactical identity and a staff contract's pay period, each list once.
 #pragma once
 
 #include <string_view>
