@@ -18,41 +18,15 @@ using lab::pick;
 
 using Director = jov::CareerDevSimStaffDirector;
 using Config = jov::CareerDevSimStaffConfig;
-using Snapshot = jov::CareerDevSimStaffWorkspaceSnapshot;
 
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"Player Age (15..45)", "Oyuncu Yaşı (15..45)"}, &Config::player_age, 15, 45, "%d"},
-    {{"Uncoached Days (0..60)", "Antrenörsüz Gün (0..60)"}, &Config::uncoached_days, 0, 60, "%d"},
-    {{"Attack-Defense Delta", "Hücum-Savunma Farkı"}, &Config::attack_defense_delta, -15.0f, 15.0f, "%+.1f"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Staff Quality (42..94)", "Personel Kalitesi (42..94)"}, &Config::staff_quality, 42, 94, "%d"},
-    {{"Current Effect Total (0..0.18)", "Mevcut Alan Toplamı (0..0.18)"}, &Config::current_effect_total, 0.0f, 0.18f,
-     "%.3f"},
-    {{"Raw Candidate Contrib (0..0.10)", "Ham Aday Katkısı (0..0.10)"}, &Config::raw_contribution, 0.0f, 0.10f, "%.3f"},
-};
+using Results = jov::CareerDevSimStaffResults;
+constexpr const auto& kFields = jov::kCareerDevSimStaffConfigFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"devFocus", &Snapshot::dev_focus},
-    {"devIntensity", &Snapshot::dev_intensity},
-    {"playerAge", &Snapshot::player_age},
-    {"dailyDevRate", &Snapshot::daily_dev_rate},
-    {"uncoachedDays", &Snapshot::uncoached_days},
-    {"tacticalIdentity", &Snapshot::tactical_identity},
-    {"homePossessionPct", &Snapshot::home_possession_pct},
-    {"expectedShots", &Snapshot::expected_shots},
-    {"injuryRiskPct", &Snapshot::injury_risk_pct},
-    {"playerMatchRating", &Snapshot::player_match_rating},
-    {"staffRoleId", &Snapshot::staff_role_id},
-    {"staffPayPeriod", &Snapshot::staff_pay_period},
-    {"staffQuality", &Snapshot::staff_quality},
-    {"staffRoleCapacity", &Snapshot::staff_role_capacity},
-    {"staffWorkInfluence", &Snapshot::staff_work_influence},
-    {"severanceWeeks", &Snapshot::severance_weeks},
-    {"effectiveImpactDelta", &Snapshot::effective_impact_delta},
-    {"projectedCycleDays", &Snapshot::projected_cycle_days},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const CareerDevSimStaffLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"WAVE 103 (SUB-TAB 58) — Career Development, Match Sim v2, Staff Workforce/Severance & Leave-One-Out "
@@ -88,49 +62,18 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps career_dev_sim_staff_steps(const CareerDevSimStaffLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_career_dev_sim_staff(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return career_dev_sim_staff_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_career_dev_sim_staff_route(); };
+    s.payload = [lab] { return career_dev_sim_staff_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_career_dev_sim_staff_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_career_dev_sim_staff";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> career_dev_sim_staff_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> career_dev_sim_staff_right_sliders() { return kRightSliders; }
-
-void copy_career_dev_sim_staff(const CareerDevSimStaffLab& lab) {
-    const Director& d = lab.director;
-    const jov::DevelopmentSummary dev = d.active_development_summary();
-    const jov::SimulationSummary sim = d.active_simulation_summary();
-    const jov::StaffWorkforceSummary staff = d.active_staff_workforce_summary();
-    const jov::ImpactReportSummary impact = d.active_impact_report_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.dev_focus = dev.focus;
-    s.dev_intensity = dev.intensity;
-    s.player_age = dev.player_age;
-    s.daily_dev_rate = static_cast<float>(dev.daily_rate);
-    s.uncoached_days = d.config.uncoached_days;
-    s.tactical_identity = sim.tactical_identity;
-    s.home_possession_pct = static_cast<float>(sim.home_possession_pct);
-    s.expected_shots = static_cast<float>(sim.expected_shots);
-    s.injury_risk_pct = static_cast<float>(sim.injury_risk_pct);
-    s.player_match_rating = static_cast<float>(sim.player_match_rating);
-    s.staff_role_id = staff.role_id;
-    s.staff_pay_period = staff.pay_period;
-    s.staff_quality = staff.quality;
-    s.staff_role_capacity = staff.role_capacity;
-    s.staff_work_influence = static_cast<float>(staff.work_influence);
-    s.severance_weeks = static_cast<float>(staff.severance_weeks);
-    s.effective_impact_delta = static_cast<float>(impact.effective_delta);
-    s.projected_cycle_days = impact.projected_cycle_days;
-}
-
-std::string career_dev_sim_staff_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string career_dev_sim_staff_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kCareerDevSimStaffResultFields, results);
 }
 
 std::string career_dev_sim_staff_summary(const Director& d) {
@@ -159,7 +102,7 @@ std::string career_dev_sim_staff_right_line(const Director& d) {
                             impact.remaining_headroom, impact.u21_speed_gain_pct, impact.injury_return_reduction_pct);
 }
 
-void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_career_dev_sim_staff(lab); }
+void change_career_dev_sim_staff_input(const CareerDevSimStaffLab& lab) { copy_group(lab); }
 
 lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDevSimStaffTabState& tab,
                                        const lab::LabLiveLink& link, const lab::LabStageTarget& target, Language tr) {
@@ -172,16 +115,19 @@ lab::LabPage career_dev_sim_staff_page(const CareerDevSimStaffLab& lab, CareerDe
                       std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, steps.copy);
+    for (const std::string_view name : {"playerAge", "uncoachedDays", "attackDefenseDelta"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, steps.copy);
     left.dim(career_dev_sim_staff_left_line(lab.director));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, steps.copy);
+    for (const std::string_view name : {"staffQuality", "currentEffectTotal", "rawContribution"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, steps.copy);
     right.dim(career_dev_sim_staff_right_line(lab.director));
     return page;
 }
 
 void labs::CareerDevSimStaffModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CareerDevSimStaffLab lab{director, ctx.features.jov_workspace.career_dev_sim_staff};
+    const CareerDevSimStaffLab lab{director, ctx.features.jov_workspace.career_dev_sim_staff.config,
+                                   ctx.features.jov_workspace.career_dev_sim_staff.shown};
     page = career_dev_sim_staff_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

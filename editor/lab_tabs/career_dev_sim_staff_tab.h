@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "editor/lab_tabs/lab_page.h"
@@ -15,7 +14,7 @@
 namespace quor::jov {
 class CareerDevSimStaffDirector;
 struct CareerDevSimStaffConfig;
-struct CareerDevSimStaffWorkspaceSnapshot;
+struct CareerDevSimStaffResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -23,18 +22,13 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct CareerDevSimStaffLab {
     jov::CareerDevSimStaffDirector& director;
-    jov::CareerDevSimStaffWorkspaceSnapshot& snapshot;
+    jov::CareerDevSimStaffConfig& record;    ///< the group's settings: the director's config
+    jov::CareerDevSimStaffResults& results;  ///< the group's results, computed from that config
 };
 
-/// The two columns' sliders (the doubles edited through 32-bit copies).
-std::span<const lab::LabSlider<jov::CareerDevSimStaffConfig>> career_dev_sim_staff_left_sliders();
-std::span<const lab::LabSlider<jov::CareerDevSimStaffConfig>> career_dev_sim_staff_right_sliders();
-
-/// Evaluates the four summaries afresh and copies the nineteen values (and the preset id and days without a coach
-/// of the settings) into the group; the doubles narrowed to 32-bit floats.
-void copy_career_dev_sim_staff(const CareerDevSimStaffLab& lab);
-/// The payload of "apply_career_dev_sim_staff" from the group.
-std::string career_dev_sim_staff_payload(const jov::CareerDevSimStaffWorkspaceSnapshot& snapshot);
+/// The payload of "apply_career_dev_sim_staff" from the group: its settings and its results, as it writes them.
+std::string career_dev_sim_staff_payload(const jov::CareerDevSimStaffConfig& record,
+                                         const jov::CareerDevSimStaffResults& results);
 /// The summary line (one text in both languages): development, simulation, staff and impact.
 std::string career_dev_sim_staff_summary(const jov::CareerDevSimStaffDirector& director);
 /// The left column's line: age multiplier, role fit, regression, morale sync and the injury risk.

@@ -16,40 +16,16 @@ namespace {
 using lab::LabText;
 using lab::pick;
 using Config = jov::CrowdCharNetGlobeConfig;
-using Snapshot = jov::CrowdCharNetGlobeWorkspaceSnapshot;
 using Director = jov::CrowdCharNetGlobeDirector;
 
-constexpr std::string_view kPresets[] = {"broadcast-v2-derby-globe", "championship-suspended-hex",
-                                         "neighborhood-scrap-torn-net", "retro-aframe-tokyo-globe"};
+using Results = jov::CrowdCharNetGlobeResults;
+constexpr const auto& kFields = jov::kCrowdCharNetGlobeConfigFields;
 
-constexpr lab::LabSlider<Config> kCrowdSliders[] = {
-    {{"Back Shirt Number (1..99)", "Sırt Forma Numarası (1..99)"}, &Config::shirt_number, 1, 99, "%d"},
-    {{"Tifo Slogan Variant (0..4)", "Tifo Koreografi Varyantı (0..4)"}, &Config::slogan_variant, 0, 4, "%d"},
-};
-constexpr lab::LabSlider<Config> kGlobeSliders[] = {
-    {{"Target Latitude (-75..75 deg)", "Hedef Enlem (-75..75°)"}, &Config::target_lat_deg, -75.0f, 75.0f, "%.1f"},
-    {{"Target Longitude (-180..180 deg)", "Hedef Boylam (-180..180°)"}, &Config::target_lon_deg, -180.0f, 180.0f, "%.1f"},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"crowdStyle", &Snapshot::crowd_style},
-    {"adBoardsHd", &Snapshot::ad_boards_hd},
-    {"clubCode", &Snapshot::club_code},
-    {"sloganVariant", &Snapshot::slogan_variant},
-    {"shirtNumber", &Snapshot::shirt_number},
-    {"darkInkOnShirt", &Snapshot::dark_ink_on_shirt},
-    {"customHairMaskVersion", &Snapshot::custom_hair_mask_version},
-    {"goalArchitecture", &Snapshot::goal_architecture},
-    {"netWeave", &Snapshot::net_weave},
-    {"damagedNet", &Snapshot::damaged_net},
-    {"survivingTriangles", &Snapshot::surviving_triangles},
-    {"countryKey", &Snapshot::country_key},
-    {"usingPhotoTexture", &Snapshot::using_photo_texture},
-    {"targetLatDeg", &Snapshot::target_lat_deg},
-    {"targetLonDeg", &Snapshot::target_lon_deg},
-    {"pinVisible", &Snapshot::pin_visible},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const CrowdCharNetGlobeLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"WAVE 106 (SUB-TAB 61) — Crowd v2 Atlas/LED Hoardings, UV4 Character Registry, 11-Arch Goal Net & 3D "
@@ -60,12 +36,10 @@ constexpr struct {
     LabText stage{"Stage 3D Crowd Atlas, UV4 Kit, Goal Net & Globe", "3B Seyirci Atlası, UV4 Forma, Kale Ağı & Küre Kur"};
     LabText section1{"1) Crowd v1/v2 BMP Atlas, LED Hoardings & UV4 Character Registry",
                      "1) Seyirci v1/v2 BMP Atlas, LED Panolar & UV4 Karakter Kaydı"};
-    LabText hd{"HD 2048x128 LED Hoardings", "HD 2048x128 LED Reklam Panoları"};
     LabText v2{"Crowd V2 Single Atlas (256x128)", "Seyirci V2 Tek Atlas (256x128)"};
     const char* left_line = "Texels:%d · SloganHash:0x%08X · ScalpMix:%.2f MaskV:%d";
     LabText section2{"2) 11-Arch Goal Net (5 Holes/3 Ropes) & 3D Blue Marble Globe",
                      "2) 11-Şase Kale Ağı (5 Delik/3 İp) & 3B Blue Marble Küre"};
-    LabText photo{"Blue Marble 2K Photo Texture", "Blue Marble 2K Foto Doku"};
     LabText torn{"Torn Scrap Net (5 Holes)", "Yırtık Mahalle Ağı (5 Delik)"};
     const char* right_line = "Net:-%d tris(%d ropes) · dLon:%.1f° Depth:%.2f Cap:%dpx";
     LabText open{"Open Wave 106 Globe/Stadium Route", "Wave 106 Küre/Stadyum Rotasını Aç"};
@@ -88,50 +62,26 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps ccng_steps(const CrowdCharNetGlobeLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_ccng(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return ccng_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_crowd_char_net_globe_route(); };
+    s.payload = [lab] { return ccng_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_crowd_char_net_globe_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_crowd_char_net_globe";
     s.reports = &kReports;
-    s.presets = kPresets;
+    s.presets = Director::kPresetIds;
     return s;
 }
 
-std::span<const std::string_view> ccng_presets() { return kPresets; }
+std::span<const std::string_view> ccng_presets() { return Director::kPresetIds; }
 
 bool ccng_crowd_v2_ticked(const Config& c) { return c.crowd_style == "v2"; }
 void set_ccng_crowd_v2(Config& c, bool ticked) { c.crowd_style = ticked ? "v2" : "v1"; }
 bool ccng_torn_net_ticked(const Config& c) { return c.goal_architecture == "neighborhood-scrap"; }
 void set_ccng_torn_net(Config& c, bool ticked) { c.goal_architecture = ticked ? "neighborhood-scrap" : "broadcast-tower"; }
 
-void copy_ccng(const CrowdCharNetGlobeLab& lab) {
-    const Director& d = lab.director;
-    const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
-    const jov::CharTextureSummary chr = d.active_char_texture_summary();
-    const jov::GoalNetSummary net = d.active_goal_net_summary();
-    const jov::GlobeSummary globe = d.active_globe_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.crowd_style = crowd.crowd_style;
-    s.ad_boards_hd = crowd.ad_boards_hd;
-    s.club_code = crowd.club_code;
-    s.slogan_variant = crowd.slogan_variant;
-    s.shirt_number = chr.shirt_number;
-    s.dark_ink_on_shirt = chr.dark_ink_on_shirt;
-    s.custom_hair_mask_version = chr.custom_hair_mask_version;
-    s.goal_architecture = net.architecture;
-    s.net_weave = net.weave_pattern;
-    s.damaged_net = net.damaged_net;
-    s.surviving_triangles = net.surviving_triangles;
-    s.country_key = globe.country_key;
-    s.using_photo_texture = globe.using_photo_texture;
-    s.target_lat_deg = static_cast<float>(globe.target_lat_deg);
-    s.target_lon_deg = static_cast<float>(globe.target_lon_deg);
-    s.pin_visible = globe.pin_visible;
+std::string ccng_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kCrowdCharNetGlobeResultFields, results);
 }
-
-std::string ccng_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string ccng_summary(const Director& d) {
     const jov::CrowdTextureSummary crowd = d.active_crowd_summary();
@@ -172,16 +122,18 @@ lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabStat
                       std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& crowd = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    crowd.sliders<Config>(kCrowdSliders, inputs, tr, kControlWidth, copy);
-    crowd.check(std::string(pick(kText.hd, tr)), inputs.ad_boards_hd, copy);
+    for (const std::string_view name : {"shirtNumber", "sloganVariant"})
+        crowd.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+    crowd.controls(kFields, inputs, tr, {"adBoardsHd"}, copy);
     crowd.same_line().check(std::string(pick(kText.v2, tr)), ccng_crowd_v2_ticked(inputs), [&inputs, copy](bool on) {
         set_ccng_crowd_v2(inputs, on);
         copy();
     });
     crowd.dim(ccng_left_line(lab.director));
     lab::PageItems& globe = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    globe.sliders<Config>(kGlobeSliders, inputs, tr, kControlWidth, copy);
-    globe.check(std::string(pick(kText.photo, tr)), inputs.using_photo_texture, copy);
+    for (const std::string_view name : {"targetLatDeg", "targetLonDeg"})
+        globe.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+    globe.controls(kFields, inputs, tr, {"usingPhotoTexture"}, copy);
     globe.same_line().check(std::string(pick(kText.torn, tr)), ccng_torn_net_ticked(inputs), [&inputs, copy](bool on) {
         set_ccng_torn_net(inputs, on);
         copy();
@@ -191,7 +143,8 @@ lab::LabPage ccng_page(const CrowdCharNetGlobeLab& lab, CrowdCharNetGlobeTabStat
 }
 
 void labs::CrowdCharNetGlobeModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const CrowdCharNetGlobeLab lab{director, ctx.features.jov_workspace.crowd_char_net_globe};
+    const CrowdCharNetGlobeLab lab{director, ctx.features.jov_workspace.crowd_char_net_globe.config,
+                                   ctx.features.jov_workspace.crowd_char_net_globe.shown};
     page = ccng_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -16,7 +16,7 @@
 namespace quor::jov {
 class CrowdCharNetGlobeDirector;
 struct CrowdCharNetGlobeConfig;
-struct CrowdCharNetGlobeWorkspaceSnapshot;
+struct CrowdCharNetGlobeResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -24,7 +24,8 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct CrowdCharNetGlobeLab {
     jov::CrowdCharNetGlobeDirector& director;
-    jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot;
+    jov::CrowdCharNetGlobeConfig& record;    ///< the group's settings: the director's config
+    jov::CrowdCharNetGlobeResults& results;  ///< the group's results, computed from that config
 };
 
 /// The preset buttons' ids, in order.
@@ -37,10 +38,8 @@ void set_ccng_crowd_v2(jov::CrowdCharNetGlobeConfig& config, bool ticked);
 bool ccng_torn_net_ticked(const jov::CrowdCharNetGlobeConfig& config);
 void set_ccng_torn_net(jov::CrowdCharNetGlobeConfig& config, bool ticked);
 
-/// Evaluates the four summaries afresh and copies them into the group.
-void copy_ccng(const CrowdCharNetGlobeLab& lab);
-/// The payload of "apply_crowd_char_net_globe" from the group.
-std::string ccng_payload(const jov::CrowdCharNetGlobeWorkspaceSnapshot& snapshot);
+/// The payload of "apply_crowd_char_net_globe" from the group: its settings and its results, as it writes them.
+std::string ccng_payload(const jov::CrowdCharNetGlobeConfig& record, const jov::CrowdCharNetGlobeResults& results);
 /// The result line and the dim lines of the two columns.
 std::string ccng_summary(const jov::CrowdCharNetGlobeDirector& director);
 std::string ccng_left_line(const jov::CrowdCharNetGlobeDirector& director);

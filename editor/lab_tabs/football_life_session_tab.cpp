@@ -9,7 +9,6 @@
 #include "editor/labs/football_life_session_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
-#include "jov/rules/common/saturating.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
@@ -18,59 +17,19 @@ namespace {
 
 using jov::ZuzadereViviStorageOnlineSessionDirector;
 using Config = jov::ZuzadereViviStorageOnlineSessionConfig;
-using Snapshot = jov::ZuzadereViviOnlineSessionWorkspaceSnapshot;
 using lab::LabText;
 using lab::pick;
 
 constexpr std::string_view kCommand = "apply_football_life_online_session";
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"migrationSource", &Snapshot::migration_source},
-    {"position", &Snapshot::position},
-    {"homeTier", &Snapshot::home_tier},
-    {"canonicalEurBalance", &Snapshot::canonical_eur_balance},
-    {"failClosedBlocked", &Snapshot::fail_closed_blocked},
-    {"sessionPurpose", &Snapshot::session_purpose},
-    {"reservedPhysicsTicks", &Snapshot::reserved_physics_ticks},
-    {"browserAuthorityBound", &Snapshot::browser_authority_bound},
-    {"verificationStatus", &Snapshot::verification_status},
-    {"repoStatus", &Snapshot::repo_status},
-    {"profileRevision", &Snapshot::profile_revision},
-    {"supersedeActiveSession", &Snapshot::supersede_active_session},
-    {"resolvedImportRace", &Snapshot::resolved_import_race},
-    {"onlineMode", &Snapshot::online_mode},
-    {"onlinePhase", &Snapshot::online_phase},
-    {"onlineEndReason", &Snapshot::online_end_reason},
-    {"dualEngineBarrierOpen", &Snapshot::dual_engine_barrier_open},
-    {"liveRouteValid", &Snapshot::live_route_valid},
-    {"heartbeatSilenceMs", &Snapshot::heartbeat_silence_ms},
-    {"peerRttMs", &Snapshot::peer_rtt_ms},
-};
+using Results = jov::ZuzadereViviOnlineSessionResults;
+constexpr const auto& kFields = jov::kZuzadereViviOnlineSessionConfigFields;
 
-constexpr lab::LabSlider<Config> kStorageSliders[] = {
-    {{"Profile Revision (CAS)", "Profil Revizyonu (CAS)"}, &Config::profile_revision, 1.0f, 64.0f, "%d"},
-    {{"Physics Tick Budget", "Fizik Tick Bütçesi"}, &Config::physics_tick_budget, 60000.0f, 360000.0f, "%d"},
-};
-constexpr lab::LabSlider<Config> kOnlineSliders[] = {
-    {{"Heartbeat Silence (ms)", "Nabız Sessizliği (ms)"}, &Config::heartbeat_silence_ms, 0.0f, 50000.0f, "%d"},
-    {{"Peer RTT (ms)", "Eş Gecikmesi RTT (ms)"}, &Config::peer_rtt_ms, 0.0f, 250.0f, "%d"},
-};
-
-/// A check box bound to a flag of the director, and whether it sits on the line of the one before.
-struct FlagBox {
-    LabText label;
-    bool Config::*field;
-    bool same_line;
-};
-constexpr FlagBox kStorageFlags[] = {
-    {{"Supersede 409 Active Session", "409 Etkin Oturumu Devral (Supersede)"}, &Config::supersede_active_session, false},
-    {{"Corrupt v7 (Fail-Closed)", "Bozuk v7 (Fail-Closed)"}, &Config::corrupt_v7_fail_closed, true},
-};
-constexpr FlagBox kOnlineFlags[] = {
-    {{"Opponent C++ Engine Ready", "Rakip C++ Motoru Hazır"}, &Config::opponent_prepared, false},
-    {{"Forbidden Flag (assertLiveRoute)", "Yasaklı Bayrak (assertLiveRoute)"}, &Config::live_route_forbidden, true},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const FootballLifeSessionLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"WAVE 105 (HISTORIC SUB-TAB 60) \xE2\x80\x94 FL Canonical Storage v6->v7, REST/Authority API, "
@@ -99,64 +58,22 @@ constexpr lab::ColumnReports kReports{
     .staged_suffix = " objs)",
 };
 
-/// The flag boxes of a section; `after` runs once a flag changed.
-void flag_boxes(lab::PageItems& items, std::span<const FlagBox> boxes, Config& config, Language lang,
-                const lab::PageAction& after) {
-    for (const FlagBox& box : boxes) {
-        if (box.same_line) items.same_line();
-        items.check(std::string(pick(box.label, lang)), config.*box.field, after);
-    }
-}
-
 }  // namespace
 
 lab::ColumnLabSteps fl_session_steps(const FootballLifeSessionLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [lab] { copy_fl_session(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return fl_session_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_football_life_online_session_route(); };
+    s.payload = [lab] { return fl_session_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_football_life_online_session_route(jov::group_form(kFields, lab.record)); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> fl_session_sliders(int section) {
-    if (section == 0) return kStorageSliders;
-    return kOnlineSliders;
+std::string fl_session_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kZuzadereViviOnlineSessionResultFields, results);
 }
-
-void copy_fl_session(const FootballLifeSessionLab& lab) {
-    const ZuzadereViviStorageOnlineSessionDirector& d = lab.director;
-    const jov::StorageSummary storage = d.active_storage_summary();
-    const jov::ApiAuthoritySummary api = d.active_api_authority_summary();
-    const jov::RepositorySummary repo = d.active_repository_summary();
-    const jov::OnlineSessionSummary online = d.active_online_session_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.migration_source = storage.migration_source;
-    s.position = storage.position;
-    s.home_tier = storage.home_tier;
-    s.canonical_eur_balance = jov::saturate_i32(storage.canonical_eur_balance);
-    s.fail_closed_blocked = storage.fail_closed_blocked;
-    s.session_purpose = api.session_purpose;
-    s.reserved_physics_ticks = api.reserved_physics_ticks;
-    s.browser_authority_bound = api.browser_authority_bound;
-    s.verification_status = api.verification_status;
-    s.repo_status = repo.status;
-    s.profile_revision = repo.profile_revision;
-    s.supersede_active_session = repo.supersede_active_session;
-    s.resolved_import_race = repo.resolved_import_race;
-    s.online_mode = online.mode;
-    s.online_phase = online.phase;
-    s.online_end_reason = online.end_reason;
-    s.dual_engine_barrier_open = online.dual_engine_barrier_open;
-    s.live_route_valid = online.live_route_valid;
-    s.heartbeat_silence_ms = online.heartbeat_silence_ms;
-    s.peer_rtt_ms = online.peer_rtt_ms;
-}
-
-std::string fl_session_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string fl_session_summary(const ZuzadereViviStorageOnlineSessionDirector& d) {
     const jov::StorageSummary storage = d.active_storage_summary();
@@ -193,7 +110,7 @@ void press_fl_session_preset(const FootballLifeSessionLab& lab, FootballLifeSess
     const auto& ids = ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    copy_fl_session(lab);
+    copy_group(lab);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 
@@ -213,18 +130,23 @@ lab::LabPage fl_session_page(const FootballLifeSessionLab& lab, FootballLifeSess
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_fl_session_preset(lab, tab, row, tr); };
 
     lab::PageItems& storage = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    storage.sliders<Config>(kStorageSliders, d.config, tr, kSliderWidth, copy);
-    flag_boxes(storage, kStorageFlags, d.config, tr, copy);
+    for (const std::string_view name : {"profileRevision", "physicsTickBudget"})
+        storage.width(kSliderWidth).controls(kFields, d.config, tr, {name}, copy);
+    storage.controls(kFields, d.config, tr, {"supersedeActiveSession"}, copy);
+    storage.same_line().controls(kFields, d.config, tr, {"corruptV7FailClosed"}, copy);
     storage.dim(fl_session_storage_line(d));
     lab::PageItems& online = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    online.sliders<Config>(kOnlineSliders, d.config, tr, kSliderWidth, copy);
-    flag_boxes(online, kOnlineFlags, d.config, tr, copy);
+    for (const std::string_view name : {"heartbeatSilenceMs", "peerRttMs"})
+        online.width(kSliderWidth).controls(kFields, d.config, tr, {name}, copy);
+    online.controls(kFields, d.config, tr, {"opponentPrepared"}, copy);
+    online.same_line().controls(kFields, d.config, tr, {"liveRouteForbidden"}, copy);
     online.dim(fl_session_online_line(d));
     return page;
 }
 
 void labs::FootballLifeOnlineSessionModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const FootballLifeSessionLab lab{director, ctx.features.jov_workspace.zuzadere_vivi_online_session};
+    const FootballLifeSessionLab lab{director, ctx.features.jov_workspace.zuzadere_vivi_online_session.config,
+                                     ctx.features.jov_workspace.zuzadere_vivi_online_session.shown};
     page = fl_session_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

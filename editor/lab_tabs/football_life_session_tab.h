@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@
 namespace quor::jov {
 class ZuzadereViviStorageOnlineSessionDirector;
 struct ZuzadereViviStorageOnlineSessionConfig;
-struct ZuzadereViviOnlineSessionWorkspaceSnapshot;
+struct ZuzadereViviOnlineSessionResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -24,17 +23,14 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct FootballLifeSessionLab {
     jov::ZuzadereViviStorageOnlineSessionDirector& director;
-    jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot;
+    jov::ZuzadereViviStorageOnlineSessionConfig& record;  ///< the group's settings: the director's config
+    jov::ZuzadereViviOnlineSessionResults& results;       ///< the group's results, computed from that config
 };
 
-/// The sliders of the first section, then those of the second.
-std::span<const lab::LabSlider<jov::ZuzadereViviStorageOnlineSessionConfig>> fl_session_sliders(int section);
-
-/// Evaluates the four summaries and copies their results (21 values) into the group; the 64-bit euro balance
-/// saturates to the group's 32-bit field.
-void copy_fl_session(const FootballLifeSessionLab& lab);
-/// The payload of "apply_football_life_online_session" from the group (all 21 values).
-std::string fl_session_payload(const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot& snapshot);
+/// The payload of "apply_football_life_online_session" from the group: its settings and its results (21 values), as
+/// it writes them.
+std::string fl_session_payload(const jov::ZuzadereViviStorageOnlineSessionConfig& record,
+                               const jov::ZuzadereViviOnlineSessionResults& results);
 /// The summary line over the four summaries.
 std::string fl_session_summary(const jov::ZuzadereViviStorageOnlineSessionDirector& director);
 /// The result lines under the first and the second section.

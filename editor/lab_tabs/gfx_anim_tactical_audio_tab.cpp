@@ -16,39 +16,16 @@ namespace {
 using lab::LabText;
 using lab::pick;
 using Config = jov::GfxAnimTacticalAudioConfig;
-using Snapshot = jov::GfxAnimTacticalAudioWorkspaceSnapshot;
 using Director = jov::GraphicsAnimTacticalAudioDirector;
 
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"Upscale Ratio (0.5..2.5)", "Büyütme Oranı (0.5..2.5)"}, &Config::upscale_ratio, 0.5f, 2.5f, "%.2f"},
-    {{"Joint Offset (-18..+18°)", "Eklem Ofseti (-18..+18°)"}, &Config::joint_offset_deg, -18.0f, 18.0f, "%+.1f°"},
-    {{"Window Feather (0..0.25)", "Geçiş Tüyü (0..0.25)"}, &Config::window_feather, 0.0f, 0.25f, "%.3f"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Press Trigger Mask (0..15)", "Pres Tetik Maskesi (0..15)"}, &Config::press_trigger_mask, 0, 15, "%d"},
-    {{"Announcer Priority (1..10)", "Spiker Önceliği (1..10)"}, &Config::priority, 1, 10, "%d"},
-};
+using Results = jov::GfxAnimTacticalAudioResults;
+constexpr const auto& kFields = jov::kGfxAnimTacticalAudioConfigFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"gfxProfile", &Snapshot::gfx_profile},
-    {"renderStyle", &Snapshot::render_style},
-    {"colorStyle", &Snapshot::color_style},
-    {"effectiveSharpening", &Snapshot::effective_sharpening},
-    {"shadowMapSize", &Snapshot::shadow_map_size},
-    {"crowdRenderCount", &Snapshot::crowd_render_count},
-    {"animClipKey", &Snapshot::anim_clip_key},
-    {"animScopeId", &Snapshot::anim_scope_id},
-    {"animJointId", &Snapshot::anim_joint_id},
-    {"animDegrees", &Snapshot::anim_degrees},
-    {"tacTargetRole", &Snapshot::tac_target_role},
-    {"tacFamiliarity", &Snapshot::tac_familiarity},
-    {"tacRoleSuitability", &Snapshot::tac_role_suitability},
-    {"tacPressTriggerMask", &Snapshot::tac_press_trigger_mask},
-    {"announcerLang", &Snapshot::announcer_lang},
-    {"announcerPriority", &Snapshot::announcer_priority},
-    {"varCancelActive", &Snapshot::var_cancel_active},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const GraphicsAnimTacticalAudioLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"WAVE 102 (SUB-TAB 57) — 6-Profile Graphics Leaf, Anim Tuning v2 (15x13x3), 23-Instr Tactical Adapter "
@@ -63,7 +40,6 @@ constexpr struct {
     const char* left_line = "Exp:%.2f Con:%.2f Sat:%.2f Sepia:%.2f · Clip:%s";
     LabText section2{"2) 23-Instruction Tactical Adapter & Announcer Priority / VAR Cancel",
                      "2) 23-Talimat Taktik Adaptörü & Spiker Öncelik / VAR İptal Rejisi"};
-    LabText var_cancel{"VAR Offside Goal Chain Cancel", "VAR Ofsayt Gol Zinciri İptali"};
     const char* right_line = "Pos:(%.2f,%.2f) · PressNorm:%.2f · Vol:%.2f · Quiet:%dms · Serial:#%d";
     LabText open{"Open Wave 102 Match Route", "Wave 102 Maç Rotasını Aç"};
 } kText;
@@ -85,47 +61,19 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps gata_steps(const GraphicsAnimTacticalAudioLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_gata(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return gata_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_gfx_anim_tactical_audio_route(); };
+    s.payload = [lab] { return gata_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_gfx_anim_tactical_audio_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_gfx_anim_tactical_audio";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> gata_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> gata_right_sliders() { return kRightSliders; }
-
-void copy_gata(const GraphicsAnimTacticalAudioLab& lab) {
-    const Director& d = lab.director;
-    const jov::GraphicsSummary g = d.active_graphics_summary();
-    const jov::AnimTuningSummary a = d.active_anim_tuning_summary();
-    const jov::TacticalAdapterSummary t = d.active_tactical_adapter_summary();
-    const jov::AnnouncerSummary v = d.active_announcer_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.gfx_profile = g.profile_id;
-    s.render_style = g.render_style;
-    s.color_style = g.color_style;
-    s.effective_sharpening = static_cast<float>(g.effective_sharpening);
-    s.shadow_map_size = g.shadow_map_size;
-    s.crowd_render_count = g.crowd_render_count;
-    s.anim_clip_key = a.clip_key;
-    s.anim_scope_id = a.scope_id;
-    s.anim_joint_id = a.joint_id;
-    s.anim_degrees = static_cast<float>(a.clamped_degrees);
-    s.tac_target_role = t.target_role;
-    s.tac_familiarity = static_cast<float>(t.familiarity);
-    s.tac_role_suitability = static_cast<float>(t.role_suitability);
-    s.tac_press_trigger_mask = d.config.press_trigger_mask;
-    s.announcer_lang = v.language;
-    s.announcer_priority = v.priority;
-    s.var_cancel_active = v.var_cancel_active;
+std::string gata_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kGfxAnimTacticalAudioResultFields, results);
 }
-
-std::string gata_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string gata_summary(const Director& d) {
     const jov::GraphicsSummary g = d.active_graphics_summary();
@@ -162,17 +110,20 @@ lab::LabPage gata_page(const GraphicsAnimTacticalAudioLab& lab, GraphicsAnimTact
                       std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"upscaleRatio", "jointOffsetDeg", "windowFeather"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     left.dim(gata_left_line(lab.director));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
-    right.check(std::string(pick(kText.var_cancel, tr)), inputs.var_cancel_active, copy);
+    for (const std::string_view name : {"pressTriggerMask", "priority"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+    right.controls(kFields, inputs, tr, {"varCancelActive"}, copy);
     right.dim(gata_right_line(lab.director));
     return page;
 }
 
 void labs::GfxAnimTacticalAudioModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const GraphicsAnimTacticalAudioLab lab{director, ctx.features.jov_workspace.gfx_anim_tactical_audio};
+    const GraphicsAnimTacticalAudioLab lab{director, ctx.features.jov_workspace.gfx_anim_tactical_audio.config,
+                                           ctx.features.jov_workspace.gfx_anim_tactical_audio.shown};
     page = gata_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

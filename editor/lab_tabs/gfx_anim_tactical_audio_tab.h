@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "editor/lab_tabs/lab_page.h"
@@ -15,7 +14,7 @@
 namespace quor::jov {
 class GraphicsAnimTacticalAudioDirector;
 struct GfxAnimTacticalAudioConfig;
-struct GfxAnimTacticalAudioWorkspaceSnapshot;
+struct GfxAnimTacticalAudioResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -23,17 +22,12 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct GraphicsAnimTacticalAudioLab {
     jov::GraphicsAnimTacticalAudioDirector& director;
-    jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot;
+    jov::GfxAnimTacticalAudioConfig& record;    ///< the group's settings: the director's config
+    jov::GfxAnimTacticalAudioResults& results;  ///< the group's results, computed from that config
 };
 
-/// The sliders of the left and the right column.
-std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_left_sliders();
-std::span<const lab::LabSlider<jov::GfxAnimTacticalAudioConfig>> gata_right_sliders();
-
-/// Evaluates the four summaries afresh and copies them (and the raw press trigger mask) into the group.
-void copy_gata(const GraphicsAnimTacticalAudioLab& lab);
-/// The payload of "apply_gfx_anim_tactical_audio" from the group.
-std::string gata_payload(const jov::GfxAnimTacticalAudioWorkspaceSnapshot& snapshot);
+/// The payload of "apply_gfx_anim_tactical_audio" from the group: its settings and its results, as it writes them.
+std::string gata_payload(const jov::GfxAnimTacticalAudioConfig& record, const jov::GfxAnimTacticalAudioResults& results);
 /// The result line and the dim lines of the two columns.
 std::string gata_summary(const jov::GraphicsAnimTacticalAudioDirector& director);
 std::string gata_left_line(const jov::GraphicsAnimTacticalAudioDirector& director);

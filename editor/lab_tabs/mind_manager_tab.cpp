@@ -17,39 +17,15 @@ using lab::LabText;
 using lab::pick;
 
 using Config = jov::MindManagerTacticalAdapterConfig;
-using Snapshot = jov::MindManagerTacticalWorkspaceSnapshot;
 
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"Raw Mind Value", "Ham Zihin Değeri"}, &Config::raw_mind_value, 0.0f, 1.0f, "%.2f"},
-    {{"Data Confidence", "Kanıt Güveni"}, &Config::data_confidence, 0.0f, 1.0f, "%.2f"},
-    {{"Match Progress (0..1)", "Maç İlerlemesi (0..1)"}, &Config::match_progress, 0.0f, 1.0f, "%.2f"},
-    {{"Active XI Avg Fatigue", "İlk-11 Ortalama Yorgunluk"}, &Config::squad_fatigue, 0.0f, 1.0f, "%.2f"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"PVX Stat (40..99)", "PVX Stat (40..99)"}, &Config::player_stat, 40, 99, "%d"},
-    {{"Player Form (1..8)", "Oyuncu Formu (1..8)"}, &Config::player_form, 1, 8, "%d"},
-    {{"Source Schema (3..5)", "Kaynak Şema (3..5)"}, &Config::source_schema, 3, 5, "%d"},
-    {{"Plan Revision", "Plan Revizyonu"}, &Config::plan_revision, 1, 99, "%d"},
-};
+using Results = jov::MindManagerTacticalResults;
+constexpr const auto& kFields = jov::kMindManagerTacticalAdapterConfigFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"signalName", &Snapshot::signal_name},
-    {"signalValue", &Snapshot::signal_value},
-    {"signalStrength", &Snapshot::signal_strength},
-    {"appliedDelta", &Snapshot::applied_delta},
-    {"managerAction", &Snapshot::manager_action},
-    {"workloadPlan", &Snapshot::workload_plan},
-    {"squadReadiness", &Snapshot::squad_readiness},
-    {"productionScale", &Snapshot::production_scale},
-    {"playerStat99", &Snapshot::player_stat99},
-    {"matchFormScale", &Snapshot::match_form_scale},
-    {"managerComm", &Snapshot::manager_comm},
-    {"sourceSchema", &Snapshot::source_schema},
-    {"targetSchema", &Snapshot::target_schema},
-    {"planRevision", &Snapshot::plan_revision},
-    {"formationId", &Snapshot::formation_id},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const MindManagerLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"CENTENNIAL WAVE 100 (SUB-TAB 55) — 33 Mind Signals, Manager Decision Policy, Team Adapter & "
@@ -85,44 +61,19 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps mind_manager_steps(const MindManagerLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_mind_manager(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return mind_manager_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_mind_manager_tactical_route(); };
+    s.payload = [lab] { return mind_manager_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_mind_manager_tactical_route(jov::group_form(kFields, lab.record), lab.results); };
     s.command = "apply_mind_manager_tactical";
     s.reports = &kReports;
     s.presets = jov::kMindManagerTacticalPresetIds;
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> mind_manager_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> mind_manager_right_sliders() { return kRightSliders; }
-
-void copy_mind_manager(const MindManagerLab& lab) {
-    const jov::MindManagerTacticalAdapterDirector& d = lab.director;
-    const jov::MindSignalSummary mind = d.active_mind_signal_summary();
-    const jov::ManagerDecisionPolicySummary manager = d.active_manager_decision_summary();
-    const jov::TeamAdapterSummary adapter = d.active_team_adapter_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.signal_name = mind.signal_name;
-    s.signal_value = static_cast<float>(mind.value);
-    s.signal_strength = static_cast<float>(mind.strength);
-    s.applied_delta = static_cast<float>(mind.applied_delta);
-    s.manager_action = manager.action;
-    s.workload_plan = manager.workload_plan;
-    s.squad_readiness = static_cast<float>(manager.squad_readiness);
-    s.production_scale = static_cast<float>(manager.production_expectation_scale);
-    s.player_stat99 = d.config.player_stat;
-    s.match_form_scale = static_cast<float>(adapter.match_state_scale);
-    s.manager_comm = static_cast<float>(adapter.manager_tactical_comm);
-    s.source_schema = adapter.source_schema;
-    s.target_schema = adapter.target_schema;
-    s.plan_revision = adapter.revision;
-    s.formation_id = adapter.formation_id;
+std::string mind_manager_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kMindManagerTacticalResultFields, results);
 }
-
-std::string mind_manager_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string mind_manager_summary(const jov::MindManagerTacticalAdapterDirector& d) {
     const jov::MindSignalSummary mind = d.active_mind_signal_summary();
@@ -154,7 +105,7 @@ void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& t
     lab::press_column_preset(mind_manager_steps(lab), tab.status, row, lang);
 }
 
-void change_mind_manager_input(const MindManagerLab& lab) { copy_mind_manager(lab); }
+void change_mind_manager_input(const MindManagerLab& lab) { copy_group(lab); }
 
 lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
                      Language tr) {
@@ -167,16 +118,19 @@ lab::LabPage mind_manager_page(const MindManagerLab& lab, MindManagerTabState& t
                       std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"rawMindValue", "dataConfidence", "matchProgress", "squadFatigue"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     left.dim(mind_manager_left_line(lab.director));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"playerStat", "playerForm", "sourceSchema", "planRevision"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     right.dim(mind_manager_right_line(lab.director));
     return page;
 }
 
 void labs::MindManagerTacticalModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const MindManagerLab lab{director, ctx.features.jov_workspace.mind_manager_tactical};
+    const MindManagerLab lab{director, ctx.features.jov_workspace.mind_manager_tactical.config,
+                             ctx.features.jov_workspace.mind_manager_tactical.shown};
     page = mind_manager_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

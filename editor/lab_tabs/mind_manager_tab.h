@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "editor/lab_tabs/lab_page.h"
@@ -15,7 +14,7 @@
 namespace quor::jov {
 class MindManagerTacticalAdapterDirector;
 struct MindManagerTacticalAdapterConfig;
-struct MindManagerTacticalWorkspaceSnapshot;
+struct MindManagerTacticalResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -23,18 +22,13 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct MindManagerLab {
     jov::MindManagerTacticalAdapterDirector& director;
-    jov::MindManagerTacticalWorkspaceSnapshot& snapshot;
+    jov::MindManagerTacticalAdapterConfig& record;   ///< the group's settings: the director's config
+    jov::MindManagerTacticalResults& results;        ///< the group's results, computed from that config
 };
 
-/// The sliders of the left and the right column.
-std::span<const lab::LabSlider<jov::MindManagerTacticalAdapterConfig>> mind_manager_left_sliders();
-std::span<const lab::LabSlider<jov::MindManagerTacticalAdapterConfig>> mind_manager_right_sliders();
-
-/// Evaluates the three summaries afresh and copies their derived values (and the preset id and the player stat as
-/// entered) into the group.
-void copy_mind_manager(const MindManagerLab& lab);
-/// The payload of "apply_mind_manager_tactical" from the group.
-std::string mind_manager_payload(const jov::MindManagerTacticalWorkspaceSnapshot& snapshot);
+/// The payload of "apply_mind_manager_tactical" from the group: its settings and its results, as it writes them.
+std::string mind_manager_payload(const jov::MindManagerTacticalAdapterConfig& record,
+                                 const jov::MindManagerTacticalResults& results);
 /// The summary line (one text in both languages).
 std::string mind_manager_summary(const jov::MindManagerTacticalAdapterDirector& director);
 /// The left column's result line: stretch, manager ability, production scale, cooldown.
@@ -44,7 +38,7 @@ std::string mind_manager_right_line(const jov::MindManagerTacticalAdapterDirecto
 
 /// Preset button of the row.
 void press_mind_manager_preset(const MindManagerLab& lab, MindManagerTabState& tab, std::size_t row, Language lang);
-/// A slider moved: the group follows the director.
+/// A slider moved: the group takes the director's config and the results computed from it.
 void change_mind_manager_input(const MindManagerLab& lab);
 /// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
 /// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or

@@ -18,38 +18,16 @@ namespace {
 using lab::LabText;
 using lab::pick;
 using Config = jov::SoundStadiumMudPetConfig;
-using Snapshot = jov::SoundStadiumMudPetWorkspaceSnapshot;
 using Director = jov::SoundStadiumMudPetDirector;
 
-constexpr lab::LabSlider<Config> kSoundSliders[] = {
-    {{"Crowd Intensity (0.5..1.6)", "Tribün Yoğunluğu (0.5..1.6)"}, &Config::crowd_intensity, 0.5f, 1.6f, "%.2f"},
-    {{"Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)"}, &Config::post_impact_speed_mps, 1.0f, 32.0f, "%.1f"},
-};
-constexpr lab::LabSlider<Config> kPetSliders[] = {
-    {{"Morale Bonus (0..15)", "Moral Bonusu (0..15)"}, &Config::pet_morale_bonus, 0.0f, 15.0f, "%.1f"},
-    {{"Wander Radius (m)", "Gezinme Yarıçapı (m)"}, &Config::pet_wander_radius_m, 0.5f, 20.0f, "%.1f"},
-};
+using Results = jov::SoundStadiumMudPetResults;
+constexpr const auto& kFields = jov::kSoundStadiumMudPetConfigFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"runtimeMuted", &Snapshot::runtime_muted},
-    {"announcerDucked", &Snapshot::announcer_ducked},
-    {"crowdIntensity", &Snapshot::crowd_intensity},
-    {"crowdLoopVolume", &Snapshot::crowd_loop_volume},
-    {"postClangVolume", &Snapshot::post_clang_volume},
-    {"clubCode", &Snapshot::club_code},
-    {"stadiumTextureCount", &Snapshot::stadium_texture_count},
-    {"stadiumTotalTexels", &Snapshot::stadium_total_texels},
-    {"seatVariants", &Snapshot::seat_variants},
-    {"mudIntensity", &Snapshot::mud_intensity},
-    {"mudWaterPockets", &Snapshot::mud_water_pockets},
-    {"mudStudClusters", &Snapshot::mud_stud_clusters},
-    {"petSpecies", &Snapshot::pet_species},
-    {"petAdopted", &Snapshot::pet_adopted},
-    {"petLoyalty", &Snapshot::pet_loyalty},
-    {"petMoraleBonus", &Snapshot::pet_morale_bonus},
-    {"petWanderRadiusM", &Snapshot::pet_wander_radius_m},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const SoundStadiumMudPetLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"WAVE 104 (SUB-TAB 59) — SoundManager DSP, 10-Texture HD Stadium BMP, 3-Intensity Muddy Pitch & "
@@ -61,8 +39,6 @@ constexpr struct {
     LabText stage{"Stage 3D Audio, HD Stadium, Mud & Pet Rig", "3B Ses, HD Stadyum, Çamur & Evcil Dost Sahnesi Kur"};
     LabText section1{"1) SoundManager 7-Channel DSP & 10-Texture HD Stadium Atlas",
                      "1) SoundManager 7-Kanal DSP & 10-Doku HD Stadyum Atlası"};
-    LabText ducked{"Announcer Ducking (0.12 Base)", "Spiker Ducking (0.12 Taban)"};
-    LabText muted{"Runtime Muted", "Sayfa Susturma"};
     const char* left_line = "DribLP:%.0fHz RollBP:%.0fHz · Luma:%.1f->%.1f Cols:%d";
     LabText section2{"2) 3-Intensity Muddy Pitch & Facility Pet Loyalty/Bond API",
                      "2) 3-Yoğunluk Çamurlu Saha & Tesis Evcil Dost Sadakat/Bağ API"};
@@ -88,18 +64,15 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps ssmp_steps(const SoundStadiumMudPetLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_ssmp(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return ssmp_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_sound_stadium_mud_pet_route(); };
+    s.payload = [lab] { return ssmp_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_sound_stadium_mud_pet_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_sound_stadium_mud_pet";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
     return s;
 }
-
-std::span<const lab::LabSlider<Config>> ssmp_sound_sliders() { return kSoundSliders; }
-std::span<const lab::LabSlider<Config>> ssmp_pet_sliders() { return kPetSliders; }
 
 int ssmp_loyalty_shown(double loyalty) {
     return std::isfinite(loyalty) ? static_cast<int>(std::clamp(std::trunc(loyalty), -1.0e9, 1.0e9)) : 0;
@@ -107,34 +80,9 @@ int ssmp_loyalty_shown(double loyalty) {
 
 std::string_view ssmp_audio_state(bool muted, bool ducked) { return muted ? "MUTED" : (ducked ? "DUCK" : "LIVE"); }
 
-void copy_ssmp(const SoundStadiumMudPetLab& lab) {
-    const Director& d = lab.director;
-    const jov::SoundSummary sound = d.active_sound_summary();
-    const jov::StadiumTexturesSummary tex = d.active_stadium_textures_summary();
-    const jov::MuddyPitchSummary mud = d.active_muddy_pitch_summary();
-    const jov::FacilityPetSummary pet = d.active_facility_pet_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.runtime_muted = sound.runtime_muted;
-    s.announcer_ducked = sound.announcer_ducked;
-    s.crowd_intensity = static_cast<float>(sound.crowd_intensity);
-    s.crowd_loop_volume = static_cast<float>(sound.crowd_loop_volume);
-    s.post_clang_volume = static_cast<float>(sound.post_clang_volume);
-    s.club_code = tex.club_code;
-    s.stadium_texture_count = tex.texture_count;
-    s.stadium_total_texels = tex.total_texels;
-    s.seat_variants = tex.seat_variants;
-    s.mud_intensity = mud.intensity;
-    s.mud_water_pockets = mud.water_pockets_per_end;
-    s.mud_stud_clusters = mud.stud_clusters_per_end;
-    s.pet_species = pet.species;
-    s.pet_adopted = pet.adopted;
-    s.pet_loyalty = pet.loyalty;
-    s.pet_morale_bonus = static_cast<float>(pet.morale_bonus);
-    s.pet_wander_radius_m = static_cast<float>(pet.wander_radius_m);
+std::string ssmp_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kSoundStadiumMudPetResultFields, results);
 }
-
-std::string ssmp_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string ssmp_summary(const Director& d) {
     const jov::SoundSummary sound = d.active_sound_summary();
@@ -173,9 +121,10 @@ lab::LabPage ssmp_page(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabSt
                       std::string(pick(kText.stage, tr)), std::string(pick(lab::kSyncLabel, tr)), std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kSoundSliders, inputs, tr, kControlWidth, copy);
-    left.check(std::string(pick(kText.ducked, tr)), inputs.announcer_ducked, copy);
-    left.same_line().check(std::string(pick(kText.muted, tr)), inputs.runtime_muted, copy);
+    for (const std::string_view name : {"crowdIntensity", "postImpactSpeedMps"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
+    left.controls(kFields, inputs, tr, {"announcerDucked"}, copy);
+    left.same_line().controls(kFields, inputs, tr, {"runtimeMuted"}, copy);
     left.dim(ssmp_left_line(lab.director));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     right.width(kControlWidth).slider_int(std::string(pick(kText.loyalty, tr)), ssmp_loyalty_shown(inputs.pet_loyalty), 0,
@@ -183,13 +132,15 @@ lab::LabPage ssmp_page(const SoundStadiumMudPetLab& lab, SoundStadiumMudPetTabSt
                                               inputs.pet_loyalty = static_cast<double>(loyalty);
                                               copy();
                                           });
-    right.sliders<Config>(kPetSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"petMoraleBonus", "petWanderRadiusM"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     right.dim(ssmp_right_line(lab.director));
     return page;
 }
 
 void labs::SoundStadiumMudPetModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const SoundStadiumMudPetLab lab{director, ctx.features.jov_workspace.sound_stadium_mud_pet};
+    const SoundStadiumMudPetLab lab{director, ctx.features.jov_workspace.sound_stadium_mud_pet.config,
+                                    ctx.features.jov_workspace.sound_stadium_mud_pet.shown};
     page = ssmp_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "editor/lab_tabs/lab_page.h"
@@ -15,7 +14,7 @@
 namespace quor::jov {
 class SoundStadiumMudPetDirector;
 struct SoundStadiumMudPetConfig;
-struct SoundStadiumMudPetWorkspaceSnapshot;
+struct SoundStadiumMudPetResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -23,22 +22,18 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct SoundStadiumMudPetLab {
     jov::SoundStadiumMudPetDirector& director;
-    jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot;
+    jov::SoundStadiumMudPetConfig& record;    ///< the group's settings: the director's config
+    jov::SoundStadiumMudPetResults& results;  ///< the group's results, computed from that config
 };
 
-/// The float sliders of the left column and of the pet (after the loyalty slider).
-std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_sound_sliders();
-std::span<const lab::LabSlider<jov::SoundStadiumMudPetConfig>> ssmp_pet_sliders();
 /// What the loyalty slider shows of the 64-bit loyalty: the value truncated toward zero (held to ±1e9, 0 when not
 /// finite); the slider stores the chosen whole number only when moved.
 int ssmp_loyalty_shown(double loyalty);
 
 /// "MUTED" when the page is muted, else "DUCK" when the announcer ducks the crowd, else "LIVE".
 std::string_view ssmp_audio_state(bool muted, bool ducked);
-/// Evaluates the four summaries afresh and copies them into the group.
-void copy_ssmp(const SoundStadiumMudPetLab& lab);
-/// The payload of "apply_sound_stadium_mud_pet" from the group.
-std::string ssmp_payload(const jov::SoundStadiumMudPetWorkspaceSnapshot& snapshot);
+/// The payload of "apply_sound_stadium_mud_pet" from the group: its settings and its results, as it writes them.
+std::string ssmp_payload(const jov::SoundStadiumMudPetConfig& record, const jov::SoundStadiumMudPetResults& results);
 /// The result line and the dim lines of the two columns.
 std::string ssmp_summary(const jov::SoundStadiumMudPetDirector& director);
 std::string ssmp_left_line(const jov::SoundStadiumMudPetDirector& director);

@@ -17,39 +17,15 @@ using lab::LabText;
 using lab::pick;
 
 using Config = jov::TrainingTeamAiFlConfig;
-using Snapshot = jov::TrainingTeamAiFlWorkspaceSnapshot;
 
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"User Tactics (0..1)", "Kullanıcı Taktik (0..1)"}, &Config::user_tactics, 0.0f, 1.0f, "%.2f"},
-    {{"Opponent Goals", "Rakip Gol"}, &Config::opponent_goals, 0, 5, "%d"},
-    {{"60s Possession", "60sn Top Sahipliği"}, &Config::possession_balance_60s, -1.0f, 1.0f, "%+.2f"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Shot Input Buffer (ms)", "Şut Giriş Tamponu (ms)"}, &Config::shot_input_buffer_ms, 0, 600, "%d"},
-    {{"Full Sprint Touch Scale", "Tam Sprint Dokunuş Ölçeği"}, &Config::full_sprint_touch_scale, 1.0f, 1.125f, "%.3f"},
-    {{"Defence Jockey Gap (m)", "Savunma Jockey Mesafesi (m)"}, &Config::defence_jockey_gap_m, 0.5f, 4.0f, "%.2f"},
-};
+using Results = jov::TrainingTeamAiFlResults;
+constexpr const auto& kFields = jov::kTrainingTeamAiFlConfigFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"stationId", &Snapshot::station_id},
-    {"stationFlow", &Snapshot::station_flow},
-    {"role", &Snapshot::role},
-    {"offensivenessBias", &Snapshot::offensiveness_bias},
-    {"trapOffsetXM", &Snapshot::trap_offset_xm},
-    {"markingQuality", &Snapshot::marking_quality},
-    {"playerModel", &Snapshot::player_model},
-    {"authorityLocked", &Snapshot::authority_locked},
-    {"effectiveFixedFrameMs", &Snapshot::effective_fixed_frame_ms},
-    {"shotInputBufferMs", &Snapshot::shot_input_buffer_ms},
-    {"zavoniKicksVersion", &Snapshot::zavoni_kicks_version},
-    {"fullSprintTouchScale", &Snapshot::full_sprint_touch_scale},
-    {"defenceJockeyGapM", &Snapshot::defence_jockey_gap_m},
-    {"forcedShotType", &Snapshot::forced_shot_type},
-    {"trackingReplayActive", &Snapshot::tracking_replay_active},
-    {"savedReplaySlots", &Snapshot::saved_replay_slots},
-    {"crowdSpectators", &Snapshot::crowd_spectators},
-};
+/// The copy step of every action: the group takes the config and the results computed from it.
+void copy_group(const TrainingTeamAiLab& lab) {
+    lab::copy_config(lab.director, lab.record);
+    lab.results = lab.director.shown();
+}
 
 constexpr struct {
     LabText header{"WAVE 101 (SUB-TAB 56) — 15 C++ Training Stations, GPF TeamAI, FL Authority & 102-Knob Lab/Replay "
@@ -64,7 +40,6 @@ constexpr struct {
     const char* left_line = "Trainee:(%.1f,%.1f) · Width:%.2f · OwnHalf:%.2f/%.2f · StartDist:%.1fm";
     LabText section2{"2) Zuzadere Vivi Authority (44 Keys) & 102-Knob Lab / Replay Reader",
                      "2) Zuzadere Vivi Otoritesi (44 Anahtar) & 102-Ayarlı Lab / Tekrar Okuyucu"};
-    LabText lock{"FL Runtime Authority Lock (FF=0ms)", "FL Çalışma Zamanı Otorite Kilidi (FF=0ms)"};
     const char* right_line = "FL:%s(IDs %d/%d · %d keys) · Tracking:%s(%df) · Slots:%d · Pose:%s";
     LabText sync = lab::kSyncLabel;
     LabText open{"Open Wave 101 Match Route", "Wave 101 Maç Rotasını Aç"};
@@ -87,48 +62,18 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps training_teamai_steps(const TrainingTeamAiLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_training_teamai(lab); };
+    s.copy = [lab] { copy_group(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return training_teamai_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_training_teamai_fl_route(); };
+    s.payload = [lab] { return training_teamai_payload(lab.record, lab.results); };
+    s.route = [lab] { return jov::build_training_teamai_fl_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_training_teamai_fl";
     s.reports = &kReports;
     s.presets = jov::kTrainingTeamAiFlPresetIds;
     return s;
 }
 
-std::span<const lab::LabSlider<Config>> training_teamai_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> training_teamai_right_sliders() { return kRightSliders; }
-
-void copy_training_teamai(const TrainingTeamAiLab& lab) {
-    const jov::TrainingTeamAiFlReplayDirector& d = lab.director;
-    const jov::TrAiFlTrainingStationSpec station = d.active_training_station();
-    const jov::TrAiFlTeamAiSummary ai = d.active_team_ai_summary();
-    const jov::TrAiFlAuthoritySummary authority = d.active_authority_summary();
-    const jov::TrAiFlLabReplaySummary replay = d.active_lab_replay_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.station_id = station.station_id;
-    s.station_flow = station.flow;
-    s.role = ai.role;
-    s.offensiveness_bias = static_cast<float>(ai.offensiveness_bias);
-    s.trap_offset_xm = static_cast<float>(ai.trap_offset_x_m);
-    s.marking_quality = static_cast<float>(ai.marking_quality);
-    s.player_model = authority.player_model;
-    s.authority_locked = authority.authority_locked;
-    s.effective_fixed_frame_ms = authority.effective_fixed_frame_ms;
-    s.shot_input_buffer_ms = replay.shot_input_buffer_ms;
-    s.zavoni_kicks_version = replay.zavoni_kicks_version;
-    s.full_sprint_touch_scale = static_cast<float>(replay.full_sprint_touch_scale);
-    s.defence_jockey_gap_m = static_cast<float>(replay.defence_jockey_gap_m);
-    s.forced_shot_type = replay.forced_shot_type;
-    s.tracking_replay_active = replay.tracking_replay_active;
-    s.saved_replay_slots = replay.saved_replay_slots;
-    s.crowd_spectators = replay.crowd_spectators;
-}
-
-std::string training_teamai_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string training_teamai_payload(const Config& record, const Results& results) {
+    return lab::rows_payload(kFields, record, jov::kTrainingTeamAiFlResultFields, results);
 }
 
 std::string training_teamai_summary(const jov::TrainingTeamAiFlReplayDirector& d) {
@@ -165,7 +110,7 @@ void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTa
     lab::press_column_preset(training_teamai_steps(lab), tab.status, row, lang);
 }
 
-void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_training_teamai(lab); }
+void change_training_teamai_input(const TrainingTeamAiLab& lab) { copy_group(lab); }
 
 lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, const lab::LabLiveLink& link, const lab::LabStageTarget& target,
                      Language tr) {
@@ -178,17 +123,20 @@ lab::LabPage training_teamai_page(const TrainingTeamAiLab& lab, TrainingTeamAiTa
                       std::string(pick(kText.stage, tr)), std::string(pick(kText.sync, tr)), std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"userTactics", "opponentGoals", "possessionBalance60s"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     left.dim(training_teamai_left_line(lab.director));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.check(std::string(pick(kText.lock, tr)), inputs.authority_locked, copy);
-    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    right.controls(kFields, inputs, tr, {"authorityLocked"}, copy);
+    for (const std::string_view name : {"shotInputBufferMs", "fullSprintTouchScale", "defenceJockeyGapM"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     right.dim(training_teamai_right_line(lab.director));
     return page;
 }
 
 void labs::TrainingTeamaiFlModule::page(LabPageContext& ctx, lab::LabPage& page) {
-    const TrainingTeamAiLab lab{director, ctx.features.jov_workspace.training_team_ai_fl};
+    const TrainingTeamAiLab lab{director, ctx.features.jov_workspace.training_team_ai_fl.config,
+                                ctx.features.jov_workspace.training_team_ai_fl.shown};
     page = training_teamai_page(lab, tab, ctx.link, ctx.stage, ctx.language);
 }
 

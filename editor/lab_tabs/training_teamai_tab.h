@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "editor/lab_tabs/lab_page.h"
@@ -14,7 +13,7 @@
 namespace quor::jov {
 class TrainingTeamAiFlReplayDirector;
 struct TrainingTeamAiFlConfig;
-struct TrainingTeamAiFlWorkspaceSnapshot;
+struct TrainingTeamAiFlResults;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -22,17 +21,12 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct TrainingTeamAiLab {
     jov::TrainingTeamAiFlReplayDirector& director;
-    jov::TrainingTeamAiFlWorkspaceSnapshot& snapshot;
+    jov::TrainingTeamAiFlConfig& record;    ///< the group's settings: the director's config
+    jov::TrainingTeamAiFlResults& results;  ///< the group's results, computed from that config
 };
 
-/// The left column's sliders, and the right column's sliders under its authority lock check box.
-std::span<const lab::LabSlider<jov::TrainingTeamAiFlConfig>> training_teamai_left_sliders();
-std::span<const lab::LabSlider<jov::TrainingTeamAiFlConfig>> training_teamai_right_sliders();
-
-/// Evaluates the four summaries afresh and copies their derived values (and the preset id) into the group.
-void copy_training_teamai(const TrainingTeamAiLab& lab);
-/// The payload of "apply_training_teamai_fl" from the group.
-std::string training_teamai_payload(const jov::TrainingTeamAiFlWorkspaceSnapshot& snapshot);
+/// The payload of "apply_training_teamai_fl" from the group: its settings and its results, as it writes them.
+std::string training_teamai_payload(const jov::TrainingTeamAiFlConfig& record, const jov::TrainingTeamAiFlResults& results);
 /// The summary line (one text in both languages): station, team AI, authority ("LOCK"/"OPEN") and lab knobs.
 std::string training_teamai_summary(const jov::TrainingTeamAiFlReplayDirector& director);
 /// The left column's result line: trainee place, offence width, own-half lines, trap start distance.
@@ -43,7 +37,8 @@ std::string training_teamai_right_line(const jov::TrainingTeamAiFlReplayDirector
 /// Preset button of the row.
 void press_training_teamai_preset(const TrainingTeamAiLab& lab, TrainingTeamAiTabState& tab, std::size_t row,
                                   Language lang);
-/// The authority lock check box or a slider moved: the group follows the director.
+/// The authority lock check box or a slider moved: the group takes the director's config and the results computed
+/// from it.
 void change_training_teamai_input(const TrainingTeamAiLab& lab);
 /// The tab's parts bound for the kit's column steps (holding copies of the parts, so they outlive the call): the
 /// page's presets and actions run lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or

@@ -558,137 +558,140 @@ std::vector<WorkspaceLabRow> build_rows() {
 
     // --- mind, training, present----------------------------------------------------------------------------
     {
-        using R = MindManagerTacticalWorkspaceSnapshot;
+        // The plan revision the group holds is the adapter's (after the upgrade); the pull takes it back as the
+        // config's plan revision.
         using D = MindManagerTacticalAdapterDirector;
-        using C = MindManagerTacticalAdapterConfig;
-        rows.push_back(lab<R>("mindManagerTactical", &MindTrainingPresentationLabWorkspaces::mind_manager_tactical,
-                              registered<jov::MindManagerTacticalAdapterDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("signal_name", &R::signal_name, &C::signal_name),
-                               cfg<R, D>("player_stat99", &R::player_stat99, &C::player_stat),
-                               cfg<R, D>("source_schema", &R::source_schema, &C::source_schema),
-                               cfg<R, D>("plan_revision", &R::plan_revision, &C::plan_revision),
-                               cfg<R, D>("formation_id", &R::formation_id, &C::formation_id)}));
+        using W = MindTrainingPresentationLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("mindManagerTactical", &W::mind_manager_tactical);
+        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                                   LabSet& labs, SharedDirectors& shared) {
+            apply(document, records, labs, shared);
+            labs.director<D>().config.plan_revision = records.mind_manager_tactical.shown.plan_revision;
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "planRevision", [](JovProjectWorkspace& w) { nudge(w.mind_manager_tactical.shown.plan_revision); },
+            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                return labs.director<D>().config.plan_revision == w.mind_manager_tactical.shown.plan_revision;
+            }});
+        rows.push_back(std::move(row));
     }
     {
-        using R = TrainingTeamAiFlWorkspaceSnapshot;
+        // The rig follows the player model: the full-body model runs the "player" skeleton, the other the JOV one.
         using D = TrainingTeamAiFlReplayDirector;
-        using C = TrainingTeamAiFlConfig;
-        rows.push_back(lab<R>(
-            "trainingTeamAiFl", &MindTrainingPresentationLabWorkspaces::training_team_ai_fl, registered<jov::TrainingTeamAiFlReplayDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("station_id", &R::station_id, &C::station_id), cfg<R, D>("role", &R::role, &C::role),
-             cfg<R, D>("player_model", &R::player_model, &C::player_model),
-             Field<R, D>{"player_model (rig)",
-                         [](const R& r, D& d) { d.config.player_skeleton = r.player_model == "fullbody" ? "player" : "jov_player"; },
-                         [](R& r) { r.player_model = r.player_model == "fullbody" ? "jov" : "fullbody"; },
-                         [](const R& r, const D& d) {
-                             return d.config.player_skeleton == (r.player_model == "fullbody" ? "player" : "jov_player");
-                         }},
-             cfg<R, D>("authority_locked", &R::authority_locked, &C::authority_locked),
-             cfg<R, D>("shot_input_buffer_ms", &R::shot_input_buffer_ms, &C::shot_input_buffer_ms),
-             cfg<R, D>("zavoni_kicks_version", &R::zavoni_kicks_version, &C::zavoni_kicks_version),
-             cfg<R, D>("full_sprint_touch_scale", &R::full_sprint_touch_scale, &C::full_sprint_touch_scale),
-             cfg<R, D>("defence_jockey_gap_m", &R::defence_jockey_gap_m, &C::defence_jockey_gap_m),
-             cfg<R, D>("forced_shot_type", &R::forced_shot_type, &C::forced_shot_type),
-             cfg<R, D>("tracking_replay_active", &R::tracking_replay_active, &C::tracking_replay_active),
-             cfg<R, D>("saved_replay_slots", &R::saved_replay_slots, &C::saved_replay_slots),
-             cfg<R, D>("crowd_spectators", &R::crowd_spectators, &C::crowd_spectators)}));
+        using W = MindTrainingPresentationLabWorkspaces;
+        const auto skeleton = [](const TrainingTeamAiFlConfig& r) {
+            return std::string(r.player_model == "fullbody" ? "player" : "jov_player");
+        };
+        WorkspaceLabRow row = config_lab<D>("trainingTeamAiFl", &W::training_team_ai_fl);
+        row.apply = [apply = std::move(row.apply), skeleton](const JovProjectWorkspace& document,
+                                                             JovProjectWorkspace& records, LabSet& labs,
+                                                             SharedDirectors& shared) {
+            apply(document, records, labs, shared);
+            labs.director<D>().config.player_skeleton = skeleton(records.training_team_ai_fl.config);
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "player_model (rig)",
+            [](JovProjectWorkspace& w) {
+                w.training_team_ai_fl.config.player_model = w.training_team_ai_fl.config.player_model == "fullbody" ? "jov" : "fullbody";
+            },
+            [skeleton](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                return labs.director<D>().config.player_skeleton == skeleton(w.training_team_ai_fl.config);
+            }});
+        rows.push_back(std::move(row));
     }
     {
-        using R = GfxAnimTacticalAudioWorkspaceSnapshot;
+        // The joint offset the group holds is the tuning's (held, to thousandths); the pull takes it back as the
+        // config's offset.
         using D = GraphicsAnimTacticalAudioDirector;
-        using C = GfxAnimTacticalAudioConfig;
-        rows.push_back(lab<R>("gfxAnimTacticalAudio", &MindTrainingPresentationLabWorkspaces::gfx_anim_tactical_audio,
-                              registered<jov::GraphicsAnimTacticalAudioDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("gfx_profile", &R::gfx_profile, &C::profile_id),
-                               cfg<R, D>("render_style", &R::render_style, &C::render_style),
-                               cfg<R, D>("color_style", &R::color_style, &C::color_style),
-                               cfg<R, D>("shadow_map_size", &R::shadow_map_size, &C::shadow_map_size),
-                               cfg<R, D>("anim_clip_key", &R::anim_clip_key, &C::clip_key),
-                               cfg<R, D>("anim_scope_id", &R::anim_scope_id, &C::scope_id),
-                               cfg<R, D>("anim_joint_id", &R::anim_joint_id, &C::joint_id),
-                               cfg<R, D>("anim_degrees", &R::anim_degrees, &C::joint_offset_deg),
-                               cfg<R, D>("tac_target_role", &R::tac_target_role, &C::target_role),
-                               cfg<R, D>("tac_press_trigger_mask", &R::tac_press_trigger_mask, &C::press_trigger_mask),
-                               cfg<R, D>("announcer_lang", &R::announcer_lang, &C::language),
-                               cfg<R, D>("announcer_priority", &R::announcer_priority, &C::priority),
-                               cfg<R, D>("var_cancel_active", &R::var_cancel_active, &C::var_cancel_active)}));
+        using W = MindTrainingPresentationLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("gfxAnimTacticalAudio", &W::gfx_anim_tactical_audio);
+        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                                   LabSet& labs, SharedDirectors& shared) {
+            apply(document, records, labs, shared);
+            labs.director<D>().config.joint_offset_deg = records.gfx_anim_tactical_audio.shown.anim_degrees;
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "animDegrees", [](JovProjectWorkspace& w) { nudge(w.gfx_anim_tactical_audio.shown.anim_degrees); },
+            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                return labs.director<D>().config.joint_offset_deg ==
+                       static_cast<double>(w.gfx_anim_tactical_audio.shown.anim_degrees);
+            }});
+        rows.push_back(std::move(row));
     }
+    rows.push_back(config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff));
     {
-        using R = CareerDevSimStaffWorkspaceSnapshot;
-        using D = CareerDevSimStaffDirector;
-        using C = CareerDevSimStaffConfig;
-        rows.push_back(lab<R>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff,
-                              registered<jov::CareerDevSimStaffDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("dev_focus", &R::dev_focus, &C::dev_focus),
-                               cfg<R, D>("dev_intensity", &R::dev_intensity, &C::dev_intensity),
-                               cfg<R, D>("player_age", &R::player_age, &C::player_age),
-                               cfg<R, D>("uncoached_days", &R::uncoached_days, &C::uncoached_days),
-                               cfg<R, D>("tactical_identity", &R::tactical_identity, &C::tactical_identity),
-                               cfg<R, D>("staff_role_id", &R::staff_role_id, &C::staff_role_id),
-                               cfg<R, D>("staff_pay_period", &R::staff_pay_period, &C::pay_period),
-                               cfg<R, D>("staff_quality", &R::staff_quality, &C::staff_quality)}));
-    }
-    {
-        using R = SoundStadiumMudPetWorkspaceSnapshot;
+        // The crowd intensity and the pet's loyalty, morale bonus and wander radius the group holds are the lab's
+        // (to hundredths, the loyalty whole); the pull takes them back as the config's.
         using D = SoundStadiumMudPetDirector;
-        using C = SoundStadiumMudPetConfig;
-        rows.push_back(lab<R>("soundStadiumMudPet", &MindTrainingPresentationLabWorkspaces::sound_stadium_mud_pet,
-                              registered<jov::SoundStadiumMudPetDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("runtime_muted", &R::runtime_muted, &C::runtime_muted),
-                               cfg<R, D>("announcer_ducked", &R::announcer_ducked, &C::announcer_ducked),
-                               cfg<R, D>("crowd_intensity", &R::crowd_intensity, &C::crowd_intensity),
-                               cfg<R, D>("club_code", &R::club_code, &C::club_code),
-                               cfg<R, D>("mud_intensity", &R::mud_intensity, &C::mud_intensity),
-                               cfg<R, D>("pet_species", &R::pet_species, &C::pet_species),
-                               cfg<R, D>("pet_adopted", &R::pet_adopted, &C::pet_adopted),
-                               cfg<R, D>("pet_loyalty", &R::pet_loyalty, &C::pet_loyalty),
-                               cfg<R, D>("pet_morale_bonus", &R::pet_morale_bonus, &C::pet_morale_bonus),
-                               cfg<R, D>("pet_wander_radius_m", &R::pet_wander_radius_m, &C::pet_wander_radius_m)}));
+        using W = MindTrainingPresentationLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("soundStadiumMudPet", &W::sound_stadium_mud_pet);
+        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                                   LabSet& labs, SharedDirectors& shared) {
+            apply(document, records, labs, shared);
+            const SoundStadiumMudPetResults& r = records.sound_stadium_mud_pet.shown;
+            SoundStadiumMudPetConfig& c = labs.director<D>().config;
+            c.crowd_intensity = r.crowd_intensity;
+            c.pet_loyalty = r.pet_loyalty;
+            c.pet_morale_bonus = r.pet_morale_bonus;
+            c.pet_wander_radius_m = r.pet_wander_radius_m;
+        };
+        const auto probe = [](std::string_view name, auto result, auto setting) {
+            return WorkspaceLabFieldProbe{
+                name, [result](JovProjectWorkspace& w) { nudge(w.sound_stadium_mud_pet.shown.*result); },
+                [result, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                    return labs.director<D>().config.*setting ==
+                           static_cast<double>(w.sound_stadium_mud_pet.shown.*result);
+                }};
+        };
+        row.fields.push_back(probe("crowdIntensity", &SoundStadiumMudPetResults::crowd_intensity,
+                                   &SoundStadiumMudPetConfig::crowd_intensity));
+        row.fields.push_back(probe("petLoyalty", &SoundStadiumMudPetResults::pet_loyalty,
+                                   &SoundStadiumMudPetConfig::pet_loyalty));
+        row.fields.push_back(probe("petMoraleBonus", &SoundStadiumMudPetResults::pet_morale_bonus,
+                                   &SoundStadiumMudPetConfig::pet_morale_bonus));
+        row.fields.push_back(probe("petWanderRadiusM", &SoundStadiumMudPetResults::pet_wander_radius_m,
+                                   &SoundStadiumMudPetConfig::pet_wander_radius_m));
+        rows.push_back(std::move(row));
     }
     {
-        using R = ZuzadereViviOnlineSessionWorkspaceSnapshot;
+        // The migration source the group holds is the storage's (a corrupt v7 state is "corrupt-v7-failclosed");
+        // the pull takes it back as the config's source. The balance, the authority binding, the engine barrier
+        // and the route check are results, not settings.
         using D = ZuzadereViviStorageOnlineSessionDirector;
-        using C = ZuzadereViviStorageOnlineSessionConfig;
-        // The balance, the authority binding, the engine barrier and the route check are results, not settings.
-        rows.push_back(lab<R>(
-            "zuzadereViviOnlineSession", &MindTrainingPresentationLabWorkspaces::zuzadere_vivi_online_session,
-            registered<jov::ZuzadereViviStorageOnlineSessionDirector>, preset_id<R, D>(),
-            {cfg<R, D>("migration_source", &R::migration_source, &C::migration_source),
-             cfg<R, D>("position", &R::position, &C::position), cfg<R, D>("home_tier", &R::home_tier, &C::home_tier),
-             cfg<R, D>("fail_closed_blocked", &R::fail_closed_blocked, &C::corrupt_v7_fail_closed),
-             cfg<R, D>("session_purpose", &R::session_purpose, &C::session_purpose),
-             cfg<R, D>("reserved_physics_ticks", &R::reserved_physics_ticks, &C::physics_tick_budget),
-             cfg<R, D>("verification_status", &R::verification_status, &C::verification_status),
-             cfg<R, D>("repo_status", &R::repo_status, &C::repository_status),
-             cfg<R, D>("profile_revision", &R::profile_revision, &C::profile_revision),
-             cfg<R, D>("supersede_active_session", &R::supersede_active_session, &C::supersede_active_session),
-             cfg<R, D>("resolved_import_race", &R::resolved_import_race, &C::resolved_import_race),
-             cfg<R, D>("online_mode", &R::online_mode, &C::online_mode),
-             cfg<R, D>("online_phase", &R::online_phase, &C::online_phase),
-             cfg<R, D>("online_end_reason", &R::online_end_reason, &C::online_end_reason),
-             cfg<R, D>("heartbeat_silence_ms", &R::heartbeat_silence_ms, &C::heartbeat_silence_ms),
-             cfg<R, D>("peer_rtt_ms", &R::peer_rtt_ms, &C::peer_rtt_ms)}));
+        using W = MindTrainingPresentationLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("zuzadereViviOnlineSession", &W::zuzadere_vivi_online_session);
+        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                                   LabSet& labs, SharedDirectors& shared) {
+            apply(document, records, labs, shared);
+            labs.director<D>().config.migration_source = records.zuzadere_vivi_online_session.shown.migration_source;
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "migrationSource",
+            [](JovProjectWorkspace& w) { nudge(w.zuzadere_vivi_online_session.shown.migration_source); },
+            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                return labs.director<D>().config.migration_source ==
+                       w.zuzadere_vivi_online_session.shown.migration_source;
+            }});
+        rows.push_back(std::move(row));
     }
     {
-        using R = CrowdCharNetGlobeWorkspaceSnapshot;
+        // The longitude the group holds is the globe's (wrapped into -180..180); the pull takes it back as the
+        // config's longitude.
         using D = CrowdCharNetGlobeDirector;
-        using C = CrowdCharNetGlobeConfig;
-        rows.push_back(lab<R>("crowdCharNetGlobe", &MindTrainingPresentationLabWorkspaces::crowd_char_net_globe,
-                              registered<jov::CrowdCharNetGlobeDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("crowd_style", &R::crowd_style, &C::crowd_style),
-                               cfg<R, D>("ad_boards_hd", &R::ad_boards_hd, &C::ad_boards_hd),
-                               cfg<R, D>("club_code", &R::club_code, &C::club_code),
-                               cfg<R, D>("slogan_variant", &R::slogan_variant, &C::slogan_variant),
-                               cfg<R, D>("shirt_number", &R::shirt_number, &C::shirt_number),
-                               cfg<R, D>("custom_hair_mask_version", &R::custom_hair_mask_version,
-                                         &C::custom_hair_mask_version),
-                               cfg<R, D>("goal_architecture", &R::goal_architecture, &C::goal_architecture),
-                               cfg<R, D>("net_weave", &R::net_weave, &C::net_weave),
-                               cfg<R, D>("country_key", &R::country_key, &C::country_key),
-                               cfg<R, D>("using_photo_texture", &R::using_photo_texture, &C::using_photo_texture),
-                               cfg<R, D>("target_lat_deg", &R::target_lat_deg, &C::target_lat_deg),
-                               cfg<R, D>("target_lon_deg", &R::target_lon_deg, &C::target_lon_deg)}));
+        using W = MindTrainingPresentationLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("crowdCharNetGlobe", &W::crowd_char_net_globe);
+        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                                   LabSet& labs, SharedDirectors& shared) {
+            apply(document, records, labs, shared);
+            labs.director<D>().config.target_lon_deg = records.crowd_char_net_globe.shown.target_lon_deg;
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "targetLonDeg", [](JovProjectWorkspace& w) { nudge(w.crowd_char_net_globe.shown.target_lon_deg); },
+            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
+                return labs.director<D>().config.target_lon_deg ==
+                       static_cast<double>(w.crowd_char_net_globe.shown.target_lon_deg);
+            }});
+        rows.push_back(std::move(row));
     }
 
     // --- runtime, host, devtools----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 // (rule `read_by_group`) and read by that step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -106,12 +107,18 @@ constexpr auto group(std::string_view key) {
 
 /// The entry of the record `Member` of its owner that holds a config and the values shown beside it
 /// (ConfigAndShown): one group object of the config's rows `ConfigRows` and the shown values' rows `ShownRows`.
-template <auto Member, auto& ConfigRows, auto& ShownRows>
+/// `Finish` (a function of the group, the config and the shown values, or none) runs after both were read, for a
+/// shown value that a setting holds (a locked authority's frame).
+template <auto Member, auto& ConfigRows, auto& ShownRows, auto Finish = nullptr>
 constexpr auto group_with_shown(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
     return GroupEntry<Owner>{
         key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(ConfigRows, ShownRows, owner.*Member, g); },
-        [](const nlohmann::json& g, Owner& owner) { read_group_fields(ConfigRows, ShownRows, g, owner.*Member); }};
+        [](const nlohmann::json& g, Owner& owner) {
+            read_group_fields(ConfigRows, ShownRows, g, owner.*Member);
+            if constexpr (!std::is_same_v<decltype(Finish), std::nullptr_t>)
+                Finish(g, (owner.*Member).config, (owner.*Member).shown);
+        }};
 }
 
 /// The entry of the record `Member` of its owner, written and read by hand.

@@ -280,10 +280,10 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.manager_discipline.owner_sub_locked = true;
     doc.set_piece_probe.side = "home";
     doc.match_broadcast_offside.offside_margin_cm = 37;
-    doc.training_team_ai_fl.player_model = "fullbody";
+    doc.training_team_ai_fl.config.player_model = "fullbody";
     doc.devtools_diag_anim_editor.playback_speed = 0.5;
-    doc.mind_manager_tactical.preset_id = "protect-tired-lead";
-    doc.mind_manager_tactical.player_stat99 = 61;
+    doc.mind_manager_tactical.config.preset_id = "protect-tired-lead";
+    doc.mind_manager_tactical.config.player_stat = 61;
     jov::JovProjectWorkspace records;
     LabSet lab_set;
     SharedDirectors d;
@@ -304,7 +304,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
 
     doc.manager_discipline.owner_sub_locked = false;
     doc.set_piece_probe.side = "away";
-    doc.training_team_ai_fl.player_model = "jov";
+    doc.training_team_ai_fl.config.player_model = "jov";
     apply_workspace_labs(doc, records, lab_set, d);
     EXPECT_EQ(lab_set.director<jov::MatchManagerDisciplineDirector>().owner_locked_player_id, "");
     EXPECT_FALSE(lab_set.director<jov::SetPieceKickProbeDirector>().config.attacks_positive_x);
@@ -428,7 +428,7 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
-    ws.mind_manager_tactical.manager_action = "protect";
+    ws.mind_manager_tactical.shown.manager_action = "protect";
     ws.stadium_architect.budget = 1234;
     ws.crowd_tifo.banner_code = "RT1";
     ws.match_broadcast_offside.offside_margin_cm = 41;

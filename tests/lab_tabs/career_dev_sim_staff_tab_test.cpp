@@ -23,10 +23,18 @@ class CareerDevSimStaffTab : public testing::LabPageTest {
 public:
     labs::CareerDevSimStaffModule& module() { return LabPageTest::lab<labs::CareerDevSimStaffModule>(); }
     CareerDevSimStaffLab lab() {
-        return CareerDevSimStaffLab{module().director, features->jov_workspace.career_dev_sim_staff};
+        return CareerDevSimStaffLab{module().director, features->jov_workspace.career_dev_sim_staff.config,
+                                    features->jov_workspace.career_dev_sim_staff.shown};
     }
     jov::CareerDevSimStaffConfig& config() { return lab().director.config; }
-    jov::CareerDevSimStaffWorkspaceSnapshot& group() { return features->jov_workspace.career_dev_sim_staff; }
+    /// The group's settings as it writes them.
+    jov::CareerDevSimStaffConfig group() {
+        return jov::group_form(jov::kCareerDevSimStaffConfigFields, features->jov_workspace.career_dev_sim_staff.config);
+    }
+    jov::CareerDevSimStaffResults& results() { return features->jov_workspace.career_dev_sim_staff.shown; }
+    std::string payload() {
+        return career_dev_sim_staff_payload(features->jov_workspace.career_dev_sim_staff.config, results());
+    }
     lab::LabStatus& status() { return module().tab.status; }
 };
 
@@ -46,31 +54,29 @@ TEST_F(CareerDevSimStaffTab, TheCapLeavesNoDeltaAndTheCopyKeeps32BitValues) {
         config().current_effect_total = row.total;
         config().raw_contribution = row.raw;
         change_career_dev_sim_staff_input(lab());
-        EXPECT_FLOAT_EQ(group().effective_impact_delta, row.delta);
+        EXPECT_FLOAT_EQ(results().effective_impact_delta, row.delta);
         EXPECT_NEAR(lab().director.active_impact_report_summary().remaining_headroom, row.headroom, 1e-9);
         EXPECT_NE(career_dev_sim_staff_summary(lab().director).find(row.impact), std::string::npos);
     }
     // Sent with 32-bit precision, not as the shortest decimal.
     config().current_effect_total = 0.12;
     config().raw_contribution = 0.10;
-    copy_career_dev_sim_staff(lab());
-    EXPECT_NE(career_dev_sim_staff_payload(group()).find("\"effectiveImpactDelta\":0.05999999865889549,"),
-              std::string::npos)
-        << career_dev_sim_staff_payload(group());
+    change_career_dev_sim_staff_input(lab());
+    EXPECT_NE(payload().find("\"effectiveImpactDelta\":0.05999999865889549,"), std::string::npos) << payload();
 
     config().staff_quality = 120;
     config().uncoached_days = 37;
-    copy_career_dev_sim_staff(lab());
+    change_career_dev_sim_staff_input(lab());
     EXPECT_EQ(group().staff_quality, 94);
     EXPECT_EQ(group().uncoached_days, 37);
     const jov::SimulationSummary sim = lab().director.active_simulation_summary();
-    EXPECT_EQ(group().home_possession_pct, static_cast<float>(sim.home_possession_pct));
+    EXPECT_EQ(results().home_possession_pct, static_cast<float>(sim.home_possession_pct));
     EXPECT_EQ(group().tactical_identity, sim.tactical_identity);
 }
 
 TEST_F(CareerDevSimStaffTab, ThePayloadListsItsNineteenKeysInByteOrder) {
-    copy_career_dev_sim_staff(lab());
-    const std::string payload = career_dev_sim_staff_payload(group());
+    change_career_dev_sim_staff_input(lab());
+    const std::string payload = this->payload();
     const char* keys[] = {"dailyDevRate",    "devFocus",          "devIntensity",      "effectiveImpactDelta",
                           "expectedShots",   "homePossessionPct", "injuryRiskPct",     "playerAge",
                           "playerMatchRating", "presetId",        "projectedCycleDays", "severanceWeeks",
@@ -141,7 +147,7 @@ TEST_F(CareerDevSimStaffTab, PresetsStagingTwiceSyncAndRoute) {
         EXPECT_EQ(group().player_age, 33);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
-                                                                         career_dev_sim_staff_payload(group())}));
+                                                                         payload()}));
         EXPECT_EQ(status().text, save_ok ? "[09:05:03] Synced Wave 103 (Sub-Tab 58) to live QuorJOV"
                                          : "[09:05:03] Failed to save workspace");
         EXPECT_EQ(status().ok, save_ok);

@@ -6,6 +6,8 @@
 #include <climits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/lab_tabs/football_life_session_tab.h"
 #include "editor/labs/football_life_session_lab.h"
 #include "engine/world/scene_templates.h"
@@ -22,15 +24,29 @@ class FootballLifeSessionTab : public testing::LabPageTest {
 protected:
     FootballLifeSessionLab lab() {
         return FootballLifeSessionLab{labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                            features->jov_workspace.zuzadere_vivi_online_session};
+                                      features->jov_workspace.zuzadere_vivi_online_session.config,
+                                      features->jov_workspace.zuzadere_vivi_online_session.shown};
+    }
+    /// The copy step of every action (the open button copies, then shows the route).
+    void copy() {
+        RecordedLink rec;
+        lab::LabStatus status;
+        (void)lab::open_column_lab(fl_session_steps(lab()), status, rec.link(), Language::English);
+    }
+    /// The group as the workspace writes it: the config's group rows and the results.
+    nlohmann::json written() {
+        nlohmann::json group = nlohmann::json::object();
+        jov::write_group_fields(jov::kZuzadereViviOnlineSessionConfigFields, lab().record, group);
+        jov::write_group_fields(jov::kZuzadereViviOnlineSessionResultFields, lab().results, group);
+        return group;
     }
 };
 
 TEST_F(FootballLifeSessionTab, AFreshGroupMatchesTheFirstPresetsCopyAndTheSummarySaysSo) {
-    const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot before = lab().snapshot;
-    copy_fl_session(lab());
-    EXPECT_EQ(lab().snapshot, before);
     EXPECT_TRUE(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text.empty());  // no status line before the first action
+    const nlohmann::json before = written();
+    copy();
+    EXPECT_EQ(written(), before);
     EXPECT_EQ(fl_session_summary(lab().director),
               "Store:v7-backup(CF/studio EUR:2500) · API:training(verified AUTH) · Repo:ready(rev 12) · "
               "Online:live/connecting(BARRIER_OPEN RTT:28ms)");
@@ -52,30 +68,31 @@ TEST_F(FootballLifeSessionTab, TheEuroBalanceIsHeldToTheGroupsRange) {
     for (const Row& row : rows) {
         c.migration_source = row.source;
         c.raw_balance = row.raw;
-        copy_fl_session(lab());
-        EXPECT_EQ(lab().snapshot.canonical_eur_balance, row.copied) << row.raw;
+        copy();
+        EXPECT_EQ(lab().results.canonical_eur_balance, row.copied) << row.raw;
     }
     c.migration_source = "v7-backup";
     c.raw_balance = 3000000000LL;
-    copy_fl_session(lab());
+    copy();
     EXPECT_NE(fl_session_summary(lab().director).find("EUR:3000000000)"), std::string::npos);  // shown whole
-    EXPECT_NE(fl_session_payload(lab().snapshot).find(R"("canonicalEurBalance":2147483647,)"), std::string::npos);
+    EXPECT_NE(fl_session_payload(lab().record, lab().results).find(R"("canonicalEurBalance":2147483647,)"),
+              std::string::npos);
 }
 
 TEST_F(FootballLifeSessionTab, TheCopyTakesResultsSoAnInputThatChangesNoneLeavesTheGroup) {
     jov::ZuzadereViviStorageOnlineSessionConfig& c = lab().director.config;
     c.live_route_forbidden = true;
-    copy_fl_session(lab());
-    EXPECT_FALSE(lab().snapshot.live_route_valid);
+    copy();
+    EXPECT_FALSE(lab().results.live_route_valid);
     EXPECT_NE(fl_session_online_line(lab().director).find("Route:BLOCKED"), std::string::npos);
     c.live_route_forbidden = false;
-    copy_fl_session(lab());
-    EXPECT_TRUE(lab().snapshot.live_route_valid);
+    copy();
+    EXPECT_TRUE(lab().results.live_route_valid);
 
-    const jov::ZuzadereViviOnlineSessionWorkspaceSnapshot before = lab().snapshot;
-    c.poll_after_ms += 1;  // an input no copied result reads
-    copy_fl_session(lab());
-    EXPECT_EQ(lab().snapshot, before);
+    const nlohmann::json before = written();
+    c.poll_after_ms += 1;  // an input the group neither holds nor reads for a result
+    copy();
+    EXPECT_EQ(written(), before);
 }
 
 TEST_F(FootballLifeSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason) {
@@ -83,8 +100,8 @@ TEST_F(FootballLifeSessionTab, TheOnlineLineEndsWithNoneWhileThereIsNoEndReason)
     EXPECT_EQ(line.rfind("Route:VALID · NextHB:", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(" · End:none")) << line;
     press_fl_session_preset(lab(), LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab, 3, Language::English);  // "corrupt-v7-failclosed-ended"
-    EXPECT_FALSE(lab().snapshot.online_end_reason.empty());
-    EXPECT_TRUE(fl_session_online_line(lab().director).ends_with(" · End:" + lab().snapshot.online_end_reason));
+    EXPECT_FALSE(lab().record.online_end_reason.empty());
+    EXPECT_TRUE(fl_session_online_line(lab().director).ends_with(" · End:" + lab().record.online_end_reason));
     EXPECT_EQ(fl_session_storage_line(lab().director).rfind("Stats(", 0), 0u);
 }
 
@@ -92,7 +109,7 @@ TEST_F(FootballLifeSessionTab, PresetsReportTheirIdInBothLanguages) {
     const auto& ids = jov::ZuzadereViviStorageOnlineSessionDirector::kPresetIds;
     for (std::size_t row = 0; row < ids.size(); ++row) {
         press_fl_session_preset(lab(), LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab, row, language_of(row % 2 == 1));
-        EXPECT_EQ(lab().snapshot.preset_id, ids[row]);
+        EXPECT_EQ(lab().record.preset_id, ids[row]);
         EXPECT_EQ(LabPageTest::lab<labs::FootballLifeOnlineSessionModule>().tab.status.text,
                   std::string("[09:05:03] ") + (row % 2 == 1 ? "Wave 105 profili uygulandı: " : "Applied Wave 105 preset: ") +
                       std::string(ids[row]));

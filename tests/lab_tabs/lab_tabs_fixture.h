@@ -52,12 +52,14 @@ protected:
 
     MindManagerLab mind_manager() {
         return MindManagerLab{state.labs->director<jov::MindManagerTacticalAdapterDirector>(),
-                              state.features.jov_workspace.mind_manager_tactical};
+                              state.features.jov_workspace.mind_manager_tactical.config,
+                              state.features.jov_workspace.mind_manager_tactical.shown};
     }
 
     TrainingTeamAiLab training() {
         return TrainingTeamAiLab{state.labs->director<jov::TrainingTeamAiFlReplayDirector>(),
-                                 state.features.jov_workspace.training_team_ai_fl};
+                                 state.features.jov_workspace.training_team_ai_fl.config,
+                                 state.features.jov_workspace.training_team_ai_fl.shown};
     }
 
     TacticsBoardLab board() {

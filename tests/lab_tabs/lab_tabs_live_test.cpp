@@ -554,7 +554,8 @@ TEST_F(LabTabsLive, WithTheServerStoppedTheSaveIsStillReported) {
 
 TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
     const FootballLifeSessionLab lab{state.labs->director<jov::ZuzadereViviStorageOnlineSessionDirector>(),
-                           state.features.jov_workspace.zuzadere_vivi_online_session};
+                                     state.features.jov_workspace.zuzadere_vivi_online_session.config,
+                                     state.features.jov_workspace.zuzadere_vivi_online_session.shown};
     FootballLifeSessionTabState& tab = state.labs->get<labs::FootballLifeOnlineSessionModule>().tab;
     tab = FootballLifeSessionTabState{};
     press_fl_session_preset(lab, tab, 1, Language::English);  // "v6-legacy-euro-migration"
@@ -566,11 +567,12 @@ TEST_F(LabTabsLive, TheSessionSyncReachesTheFileAndTheWebGame) {
 
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->zuzadere_vivi_online_session, lab.snapshot);
-    EXPECT_EQ(saved->zuzadere_vivi_online_session.peer_rtt_ms, 190);
+    EXPECT_TRUE(same_group(jov::kZuzadereViviOnlineSessionConfigFields, saved->zuzadere_vivi_online_session.config, lab.record));
+    EXPECT_EQ(saved->zuzadere_vivi_online_session.shown, lab.results);
+    EXPECT_EQ(saved->zuzadere_vivi_online_session.config.peer_rtt_ms, 190);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_football_life_online_session");
-    EXPECT_EQ(payload, fl_session_payload(lab.snapshot));
+    EXPECT_EQ(payload, fl_session_payload(lab.record, lab.results));
     EXPECT_NE(payload.find(R"("presetId":"v6-legacy-euro-migration")"), std::string::npos);
 }
 
@@ -826,9 +828,12 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              return lab::sync_column_lab(mind_manager_steps(mind_manager()),
                                          state.labs->get<labs::MindManagerTacticalModule>().tab.status, link, Language::English);
          },
-         [&] { return mind_manager_payload(w.mind_manager_tactical); },
+         [&] { return mind_manager_payload(w.mind_manager_tactical.config, w.mind_manager_tactical.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.mind_manager_tactical == w.mind_manager_tactical && f.mind_manager_tactical.plan_revision == 9;
+             return same_group(jov::kMindManagerTacticalAdapterConfigFields, f.mind_manager_tactical.config,
+                               w.mind_manager_tactical.config) &&
+                    f.mind_manager_tactical.shown == w.mind_manager_tactical.shown &&
+                    f.mind_manager_tactical.shown.plan_revision == 9;
          }},
         {"apply_training_teamai_fl",
          [&](const lab::LabLiveLink& link) {
@@ -836,9 +841,11 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
              return lab::sync_column_lab(training_teamai_steps(training()),
                                          state.labs->get<labs::TrainingTeamaiFlModule>().tab.status, link, Language::English);
          },
-         [&] { return training_teamai_payload(w.training_team_ai_fl); },
+         [&] { return training_teamai_payload(w.training_team_ai_fl.config, w.training_team_ai_fl.shown); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.training_team_ai_fl == w.training_team_ai_fl && f.training_team_ai_fl.station_id == "wing-right";
+             return same_group(jov::kTrainingTeamAiFlConfigFields, f.training_team_ai_fl.config, w.training_team_ai_fl.config) &&
+                    f.training_team_ai_fl.shown == w.training_team_ai_fl.shown &&
+                    f.training_team_ai_fl.config.station_id == "wing-right";
          }},
         {"apply_player_skill_setpiece",
          [&](const lab::LabLiveLink& link) {
@@ -1325,31 +1332,43 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {
-             const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio};
+             const GraphicsAnimTacticalAudioLab gata{labs.director<jov::GraphicsAnimTacticalAudioDirector>(), w.gfx_anim_tactical_audio.config,
+                                                     w.gfx_anim_tactical_audio.shown};
              lab::press_column_preset(gata_steps(gata), state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(gata_steps(gata),
                                          state.labs->get<labs::GfxAnimTacticalAudioModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
-         [&] { return gata_payload(w.gfx_anim_tactical_audio); },
-         [&](const jov::JovProjectWorkspace& f) { return f.gfx_anim_tactical_audio == w.gfx_anim_tactical_audio; }},
+         [&] { return gata_payload(w.gfx_anim_tactical_audio.config, w.gfx_anim_tactical_audio.shown); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return same_group(jov::kGfxAnimTacticalAudioConfigFields, f.gfx_anim_tactical_audio.config, w.gfx_anim_tactical_audio.config) &&
+                    f.gfx_anim_tactical_audio.shown == w.gfx_anim_tactical_audio.shown;
+         }},
         {"apply_sound_stadium_mud_pet",
          [&] {
-             const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet};
+             const SoundStadiumMudPetLab ssmp{labs.director<jov::SoundStadiumMudPetDirector>(), w.sound_stadium_mud_pet.config,
+                                              w.sound_stadium_mud_pet.shown};
              lab::press_column_preset(ssmp_steps(ssmp), state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, 3, Language::English);
              return lab::sync_column_lab(ssmp_steps(ssmp),
                                          state.labs->get<labs::SoundStadiumMudPetModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
-         [&] { return ssmp_payload(w.sound_stadium_mud_pet); },
-         [&](const jov::JovProjectWorkspace& f) { return f.sound_stadium_mud_pet == w.sound_stadium_mud_pet; }},
+         [&] { return ssmp_payload(w.sound_stadium_mud_pet.config, w.sound_stadium_mud_pet.shown); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return same_group(jov::kSoundStadiumMudPetConfigFields, f.sound_stadium_mud_pet.config, w.sound_stadium_mud_pet.config) &&
+                    f.sound_stadium_mud_pet.shown == w.sound_stadium_mud_pet.shown;
+         }},
         {"apply_crowd_char_net_globe",
          [&] {
-             const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe};
+             const CrowdCharNetGlobeLab ccng{labs.director<jov::CrowdCharNetGlobeDirector>(), w.crowd_char_net_globe.config,
+                                             w.crowd_char_net_globe.shown};
              lab::press_column_preset(ccng_steps(ccng), state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, 2, Language::English);
              return lab::sync_column_lab(ccng_steps(ccng),
                                          state.labs->get<labs::CrowdCharNetGlobeModule>().tab.status, lab::studio_live_link(state), Language::English);
          },
-         [&] { return ccng_payload(w.crowd_char_net_globe); },
-         [&](const jov::JovProjectWorkspace& f) { return f.crowd_char_net_globe == w.crowd_char_net_globe; }},
+         [&] { return ccng_payload(w.crowd_char_net_globe.config, w.crowd_char_net_globe.shown); },
+         [&](const jov::JovProjectWorkspace& f) {
+             return same_group(jov::kCrowdCharNetGlobeConfigFields, f.crowd_char_net_globe.config, w.crowd_char_net_globe.config) &&
+                    f.crowd_char_net_globe.shown == w.crowd_char_net_globe.shown;
+         }},
         {"apply_figure_hub_builder_facilities",
          [&] {
              const FigureHubBuilderFacilitiesLab fhbf{labs.director<jov::FigureHubBuilderFacilitiesDirector>(), w.figure_hub_builder_facilities};
@@ -1493,7 +1512,8 @@ TEST_F(LabTabsLive, TheWorkforceSyncReachesTheFileAndTheWebGame) {
 
 TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     const CareerDevSimStaffLab lab{state.labs->director<jov::CareerDevSimStaffDirector>(),
-                                   state.features.jov_workspace.career_dev_sim_staff};
+                                   state.features.jov_workspace.career_dev_sim_staff.config,
+                                   state.features.jov_workspace.career_dev_sim_staff.shown};
     lab.director.apply_preset("medical-recovery-headroom");
     lab.director.config.uncoached_days = 21;
     CareerDevSimStaffTabState tab;
@@ -1502,10 +1522,11 @@ TEST_F(LabTabsLive, TheCareerDevSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] Wave 103 (58. Alt Sekme) canlı QuorJOV'ye gönderildi");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->career_dev_sim_staff, lab.snapshot);
-    EXPECT_EQ(saved->career_dev_sim_staff.uncoached_days, 21);
+    EXPECT_TRUE(same_group(jov::kCareerDevSimStaffConfigFields, saved->career_dev_sim_staff.config, lab.record));
+    EXPECT_EQ(saved->career_dev_sim_staff.shown, lab.results);
+    EXPECT_EQ(saved->career_dev_sim_staff.config.uncoached_days, 21);
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
-                                                                            career_dev_sim_staff_payload(lab.snapshot)}));
+                                                                            career_dev_sim_staff_payload(lab.record, lab.results)}));
 }
 
 TEST_F(LabTabsLive, TheTrophiesSendReachesTheFileAndTheWebGame) {
@@ -1694,15 +1715,19 @@ protected:
 
 TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     ASSERT_TRUE(is_live_game_viewport_visible(state));
-    state.features.jov_workspace.mind_manager_tactical.manager_action = "protect";
-    state.features.jov_workspace.mind_manager_tactical.formation_id = "4-4-2";
+    // The push writes the lab's group from its director: the settings as set, the results computed from them.
+    auto& mind = state.labs->director<jov::MindManagerTacticalAdapterDirector>();
+    mind.apply_preset("protect-tired-lead");
+    mind.config.formation_id = "4-4-2";
+    const std::string action = mind.shown().manager_action;
     ASSERT_TRUE(sync_push_jov_workspace(state));
     std::optional<nlohmann::json> page = page_reads_workspace();
     ASSERT_TRUE(page.has_value()) << "the page event was not raised";
     EXPECT_EQ((*page)["format"], "DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ((*page)["revision"], 2);
     EXPECT_EQ((*page)["sourceApp"], "QuorGameStudio");
-    EXPECT_EQ((*page)["mindManagerTactical"]["managerAction"], "protect");
+    EXPECT_EQ((*page)["mindManagerTactical"]["managerAction"], action);
+    EXPECT_EQ((*page)["mindManagerTactical"]["formationId"], "4-4-2");
 
     // The page edits the document and writes it back; the studio pulls it.
     (*page)["mindManagerTactical"]["managerAction"] = "improve-attack";
@@ -1713,9 +1738,9 @@ TEST_F(WorkspaceBridgeLive, APushReachesThePageAndThePagesEditIsPulledBack) {
     EXPECT_EQ(put.rfind("HTTP/1.1 200", 0), 0u) << put.substr(0, 80);
     EXPECT_NE(put.find(R"({"ok":true,"format":"DUDUDER_IZIVOVEZO_V1"})"), std::string::npos) << put;
     ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, false));
-    const jov::MindManagerTacticalWorkspaceSnapshot& record = state.features.jov_workspace.mind_manager_tactical;
-    EXPECT_EQ(record.manager_action, "improve-attack");
-    EXPECT_EQ(record.player_stat99, 99) << "the reader holds the stat to 99";
+    const jov::MindManagerTacticalAdapterConfig& record = state.features.jov_workspace.mind_manager_tactical.config;
+    EXPECT_EQ(state.features.jov_workspace.mind_manager_tactical.shown.manager_action, "improve-attack");
+    EXPECT_EQ(record.player_stat, 99) << "the reader holds the stat to 99";
     const auto& director = state.labs->director<jov::MindManagerTacticalAdapterDirector>();
     EXPECT_EQ(director.config.preset_id, "protect-tired-lead") << "the preset is applied first";
     EXPECT_EQ(director.config.player_stat, 99) << "then the listed fields";

@@ -21,7 +21,19 @@ using testing::contains;
 
 class MindManagerTab : public testing::LabPageTest {
 protected:
-    MindManagerLab mind_manager() { return MindManagerLab{labs->director<jov::MindManagerTacticalAdapterDirector>(), features->jov_workspace.mind_manager_tactical}; }
+    MindManagerLab mind_manager() {
+        return MindManagerLab{labs->director<jov::MindManagerTacticalAdapterDirector>(),
+                              features->jov_workspace.mind_manager_tactical.config,
+                              features->jov_workspace.mind_manager_tactical.shown};
+    }
+    const jov::MindManagerTacticalResults& results() const { return features->jov_workspace.mind_manager_tactical.shown; }
+    /// The config's row of that name (every row the page draws is one).
+    static const jov::Field<jov::MindManagerTacticalAdapterConfig>& row(std::string_view name) {
+        for (const auto& r : jov::kMindManagerTacticalAdapterConfigFields)
+            if (r.name == name) return r;
+        ADD_FAILURE() << name;
+        return jov::kMindManagerTacticalAdapterConfigFields[0];
+    }
 };
 
 TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
@@ -49,17 +61,17 @@ TEST_F(MindManagerTab, APresetFillsTheGroupWithItsDerivedValuesAtOnce) {
     for (const Row& row : rows) {
         MindManagerTabState& tab = LabPageTest::lab<labs::MindManagerTacticalModule>().tab;
         press_mind_manager_preset(mind_manager(), tab, row.row, language_of(row.turkish));
-        const auto& s = features->jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical.config;
         const auto& d = mind_manager().director;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.signal_name, row.signal) << row.id;
         EXPECT_EQ(s.formation_id, row.formation) << row.id;
-        EXPECT_EQ(s.player_stat99, row.stat) << row.id;
+        EXPECT_EQ(s.player_stat, row.stat) << row.id;
         EXPECT_EQ(s.source_schema, row.source) << row.id;
-        EXPECT_EQ(s.target_schema, row.target) << row.id;
-        EXPECT_EQ(s.plan_revision, row.revision) << row.id;
-        EXPECT_EQ(s.manager_action, d.active_manager_decision_summary().action) << row.id;
-        EXPECT_EQ(s.signal_value, static_cast<float>(d.active_mind_signal_summary().value)) << row.id;
+        EXPECT_EQ(results().target_schema, row.target) << row.id;
+        EXPECT_EQ(results().plan_revision, row.revision) << row.id;
+        EXPECT_EQ(results().manager_action, d.active_manager_decision_summary().action) << row.id;
+        EXPECT_EQ(results().signal_value, static_cast<float>(d.active_mind_signal_summary().value)) << row.id;
         EXPECT_TRUE(contains(mind_manager_right_line(d), row.tempo)) << mind_manager_right_line(d);
         EXPECT_TRUE(contains(mind_manager_summary(d), "V3 S" + std::to_string(row.source) + "→S" +
                                                          std::to_string(row.target) + " r" +
@@ -85,14 +97,15 @@ TEST_F(MindManagerTab, ThePlanUpgradeIsShownAndSentAsTheAdapterDecides) {
         config.source_schema = row.source;
         config.plan_revision = row.revision;
         change_mind_manager_input(mind_manager());
-        const auto& s = features->jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical.config;
         EXPECT_EQ(s.source_schema, row.source);
-        EXPECT_EQ(s.target_schema, row.target) << row.source << "/" << row.revision;
-        EXPECT_EQ(s.plan_revision, row.sent_revision) << row.source << "/" << row.revision;
+        EXPECT_EQ(results().target_schema, row.target) << row.source << "/" << row.revision;
+        EXPECT_EQ(results().plan_revision, row.sent_revision) << row.source << "/" << row.revision;
         const std::string line = mind_manager_right_line(mind_manager().director);
         EXPECT_EQ(line.substr(line.rfind("Upgrade:")), std::string("Upgrade:") + row.verdict);
-        const auto doc = nlohmann::json::parse(mind_manager_payload(s));
+        const auto doc = nlohmann::json::parse(mind_manager_payload(s, results()));
         EXPECT_EQ(doc["planRevision"], row.sent_revision);
+        EXPECT_EQ(doc["sourceSchema"], row.source);
     }
 }
 
@@ -100,26 +113,24 @@ TEST_F(MindManagerTab, ProductionScaleIsTheValueTheLeftLineShows) {
     for (std::size_t row = 0; row < 4; ++row) {
         press_mind_manager_preset(mind_manager(), LabPageTest::lab<labs::MindManagerTacticalModule>().tab, row, Language::English);
         const auto& d = mind_manager().director;
-        const auto& s = features->jov_workspace.mind_manager_tactical;
+        const auto& s = features->jov_workspace.mind_manager_tactical.config;
         const jov::ManagerDecisionPolicySummary m = d.active_manager_decision_summary();
-        EXPECT_EQ(s.production_scale, static_cast<float>(m.production_expectation_scale));
+        EXPECT_EQ(results().production_scale, static_cast<float>(m.production_expectation_scale));
         EXPECT_TRUE(contains(mind_manager_left_line(d), lab::format_text("ProdScale:%.2f", m.production_expectation_scale)));
-        EXPECT_EQ(nlohmann::json::parse(mind_manager_payload(s))["productionScale"],
-                  static_cast<double>(s.production_scale));
+        EXPECT_EQ(nlohmann::json::parse(mind_manager_payload(s, results()))["productionScale"],
+                  static_cast<double>(results().production_scale));
     }
     EXPECT_EQ(mind_manager_left_line(mind_manager().director).rfind("Stretch:", 0), 0u);
     EXPECT_TRUE(contains(mind_manager_left_line(mind_manager().director), "x (max 2.4x) · Ability:"));
 }
 
 TEST_F(MindManagerTab, ThePlayerStatIsSentAsEnteredAndItsLabelIsOneText) {
-    const auto right = mind_manager_right_sliders();
-    ASSERT_EQ(right.size(), 4u);
-    EXPECT_EQ(lab::pick(right[0].label, Language::English), "PVX Stat (40..99)");
-    EXPECT_EQ(lab::pick(right[0].label, Language::Turkish), "PVX Stat (40..99)");
-    EXPECT_EQ(lab::pick(mind_manager_left_sliders()[3].label, Language::Turkish), "İlk-11 Ortalama Yorgunluk");
+    EXPECT_EQ(row("playerStat").hint.en, "PVX Stat (40..99)");
+    EXPECT_EQ(row("playerStat").hint.tr, "PVX Stat (40..99)");
+    EXPECT_EQ(row("squadFatigue").hint.tr, "İlk-11 Ortalama Yorgunluk");
     mind_manager().director.config.player_stat = 41;
     change_mind_manager_input(mind_manager());
-    EXPECT_EQ(features->jov_workspace.mind_manager_tactical.player_stat99, 41);
+    EXPECT_EQ(features->jov_workspace.mind_manager_tactical.config.player_stat, 41);
     EXPECT_TRUE(contains(mind_manager_summary(mind_manager().director), " · Stat:41→"));
 }
 
@@ -138,7 +149,7 @@ TEST_F(MindManagerTab, SyncSendsTheGroupAndReportsTheSave) {
     EXPECT_EQ(doc["playerStat99"], 88);
     EXPECT_TRUE(doc["sourceSchema"].is_number_integer());
     EXPECT_TRUE(doc["squadReadiness"].is_number_float());
-    EXPECT_EQ(rec.commands[0].second, mind_manager_payload(features->jov_workspace.mind_manager_tactical));
+    EXPECT_EQ(rec.commands[0].second, mind_manager_payload(features->jov_workspace.mind_manager_tactical.config, results()));
     EXPECT_EQ(LabPageTest::lab<labs::MindManagerTacticalModule>().tab.status.text, "[09:05:03] Synced Wave 100 (Sub-Tab 55) to live QuorJOV");
     rec.save_ok = false;
     EXPECT_FALSE(lab::sync_column_lab(mind_manager_steps(mind_manager()),

@@ -50,7 +50,7 @@ using lab::testing::set_slider;
 void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
     using Module = labs::CareerDevSimStaffModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.career_dev_sim_staff;
+    const auto& group = t.features->jov_workspace.career_dev_sim_staff.config;
     // Nothing reported before the first action; the header, the summary and both sections' lines are shown.
     const std::vector<std::string> lines = page_lines(t.page<Module>());
     ASSERT_EQ(lines.size(), 6u);
@@ -78,7 +78,8 @@ void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
     // Sync sends the group's payload; open shows the club route.
     press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ(t.recorded.only_command(),
-              (std::pair<std::string, std::string>{"apply_career_dev_sim_staff", career_dev_sim_staff_payload(group)}));
+              (std::pair<std::string, std::string>{"apply_career_dev_sim_staff",
+                                                   career_dev_sim_staff_payload(group, t.features->jov_workspace.career_dev_sim_staff.shown)}));
     press(t.page<Module>(), "Open Wave 103 Club/Staff Route");
     ASSERT_EQ(t.recorded.routes.size(), 1u);
     EXPECT_EQ(t.recorded.routes[0].rfind("index.html#career-club?from=studio&cdss=1&focus=", 0), 0u);
@@ -91,15 +92,16 @@ void career_dev_sim_staff_presets_sliders_and_actions(LabPageTest& t) {
 void mind_manager_rebase_schema_and_route(LabPageTest& t) {
     using Module = labs::MindManagerTacticalModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.mind_manager_tactical;
+    const auto& group = t.features->jov_workspace.mind_manager_tactical.config;
+    const auto& results = t.features->jov_workspace.mind_manager_tactical.shown;
     press(t.page<Module>(), "schema3-to-5-rebase");
-    EXPECT_EQ(group.plan_revision, 9);
+    EXPECT_EQ(results.plan_revision, 9);
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 100 preset: schema3-to-5-rebase");
     // The source schema at its top: no more upgrade, the revision goes out as it is.
     set_slider(t.page<Module>(), "Source Schema (3..5)", 5);
     EXPECT_EQ(m.director.config.source_schema, 5);
     EXPECT_EQ(group.source_schema, 5);
-    EXPECT_EQ(group.plan_revision, 7);
+    EXPECT_EQ(results.plan_revision, 7);
     set_slider(t.page<Module>(), "Active XI Avg Fatigue", 0.8);
     EXPECT_EQ(m.director.config.squad_fatigue, double(0.8f));
     press(t.page<Module>(), "Open Wave 100 Match Route");
@@ -114,16 +116,17 @@ void mind_manager_rebase_schema_and_route(LabPageTest& t) {
 void training_teamai_lock_and_knobs(LabPageTest& t) {
     using Module = labs::TrainingTeamaiFlModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.training_team_ai_fl;
+    const auto& group = t.features->jov_workspace.training_team_ai_fl.config;
+    const auto& results = t.features->jov_workspace.training_team_ai_fl.shown;
     press(t.page<Module>(), "freekick-teamai-offside-trap");
     EXPECT_EQ(group.station_id, "freekick");
     EXPECT_FALSE(group.authority_locked);
-    EXPECT_EQ(group.effective_fixed_frame_ms, 16);
+    EXPECT_EQ(results.effective_fixed_frame_ms, 16);
     // The lock reaches the director and the group at once: the fixed frame drops to 0.
     set_check(t.page<Module>(), "FL Runtime Authority Lock (FF=0ms)", true);
     EXPECT_TRUE(m.director.config.authority_locked);
     EXPECT_TRUE(group.authority_locked);
-    EXPECT_EQ(group.effective_fixed_frame_ms, 0);
+    EXPECT_EQ(results.effective_fixed_frame_ms, 0);
     set_slider(t.page<Module>(), "60s Possession", -1.0);
     EXPECT_EQ(m.director.config.possession_balance_60s, -1.0);
     set_slider(t.page<Module>(), "Shot Input Buffer (ms)", 420);
@@ -136,7 +139,7 @@ void training_teamai_lock_and_knobs(LabPageTest& t) {
 void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
     using Module = labs::GfxAnimTacticalAudioModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio;
+    const auto& group = t.features->jov_workspace.gfx_anim_tactical_audio.config;
     const bool cancel = m.director.config.var_cancel_active;
     set_check(t.page<Module>(), "VAR Offside Goal Chain Cancel", !cancel);
     EXPECT_EQ(m.director.config.var_cancel_active, !cancel);
@@ -147,7 +150,8 @@ void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
     EXPECT_EQ(m.director.config.priority, 7);
     press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");
     EXPECT_EQ(t.recorded.only_command(),
-              (std::pair<std::string, std::string>{"apply_gfx_anim_tactical_audio", gata_payload(group)}));
+              (std::pair<std::string, std::string>{"apply_gfx_anim_tactical_audio",
+                                                   gata_payload(group, t.features->jov_workspace.gfx_anim_tactical_audio.shown)}));
     // Under the status line, each section's heading over its line.
     const std::vector<std::string> lines = page_lines(t.page<Module>());
     ASSERT_EQ(lines.size(), 7u);
@@ -159,7 +163,7 @@ void gfx_anim_var_cancel_and_preset(LabPageTest& t) {
 void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
     using Module = labs::SoundStadiumMudPetModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.sound_stadium_mud_pet;
+    const auto& group = t.features->jov_workspace.sound_stadium_mud_pet.config;
     const bool muted = m.director.config.runtime_muted;
     set_check(t.page<Module>(), "Runtime Muted", !muted);
     EXPECT_EQ(m.director.config.runtime_muted, !muted);
@@ -174,7 +178,8 @@ void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
     EXPECT_EQ(m.director.config.pet_loyalty, 77.6);  // building the page moves nothing
     set_slider(p, "Pet Loyalty (0..100)", 40);
     EXPECT_EQ(m.director.config.pet_loyalty, 40.0);
-    EXPECT_EQ(group.pet_loyalty, m.director.active_facility_pet_summary().loyalty);
+    EXPECT_EQ(t.features->jov_workspace.sound_stadium_mud_pet.shown.pet_loyalty,
+              m.director.active_facility_pet_summary().loyalty);
     press(t.page<Module>(), "extreme-mud-ducked-var");
     EXPECT_EQ(group.preset_id, "extreme-mud-ducked-var");
     press(t.page<Module>(), "Open Wave 104 Stadium/Pitch Route");
@@ -184,12 +189,12 @@ void sound_stadium_mute_loyalty_and_sync(LabPageTest& t) {
 void crowd_globe_text_boxes_and_stage(LabPageTest& t) {
     using Module = labs::CrowdCharNetGlobeModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.crowd_char_net_globe;
+    const auto& group = t.features->jov_workspace.crowd_char_net_globe.config;
     // The torn net box stores the scrap architecture, and unticked the broadcast tower.
     const bool torn = ccng_torn_net_ticked(m.director.config);
     set_check(t.page<Module>(), "Torn Scrap Net (5 Holes)", !torn);
     EXPECT_EQ(m.director.config.goal_architecture, torn ? "broadcast-tower" : "neighborhood-scrap");
-    EXPECT_EQ(group.damaged_net, !torn);
+    EXPECT_EQ(t.features->jov_workspace.crowd_char_net_globe.shown.damaged_net, !torn);
     set_check(t.page<Module>(), "Crowd V2 Single Atlas (256x128)", false);
     EXPECT_EQ(m.director.config.crowd_style, "v1");
     EXPECT_EQ(group.crowd_style, "v1");
@@ -207,7 +212,7 @@ void crowd_globe_text_boxes_and_stage(LabPageTest& t) {
 void fl_session_preset_forbidden_flag_sync_and_route(LabPageTest& t) {
     using Module = labs::FootballLifeOnlineSessionModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.zuzadere_vivi_online_session;
+    const auto& group = t.features->jov_workspace.zuzadere_vivi_online_session.config;
     EXPECT_TRUE(m.tab.status.text.empty());  // no line before the first action
     EXPECT_EQ(t.page<Module>().presets.labels.size(), 4u);
     press(t.page<Module>(), "cas-supersede-import-race");
@@ -215,12 +220,13 @@ void fl_session_preset_forbidden_flag_sync_and_route(LabPageTest& t) {
     EXPECT_EQ(group.preset_id, "cas-supersede-import-race");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Wave 105 preset: cas-supersede-import-race");
     // A control change copies the results at once.
-    const bool route_valid = group.live_route_valid;
+    const auto& results = t.features->jov_workspace.zuzadere_vivi_online_session.shown;
+    const bool route_valid = results.live_route_valid;
     set_check(t.page<Module>(), "Forbidden Flag (assertLiveRoute)", true);
     EXPECT_TRUE(m.director.config.live_route_forbidden);
-    EXPECT_FALSE(group.live_route_valid);
+    EXPECT_FALSE(results.live_route_valid);
     set_check(t.page<Module>(), "Forbidden Flag (assertLiveRoute)", false);
-    EXPECT_EQ(group.live_route_valid, route_valid);
+    EXPECT_EQ(results.live_route_valid, route_valid);
     set_slider(t.page<Module>(), "Peer RTT (ms)", 120);
     EXPECT_EQ(group.peer_rtt_ms, 120);
     press(t.page<Module>(), "Sync DUDUDER_IZIVOVEZO_V1");

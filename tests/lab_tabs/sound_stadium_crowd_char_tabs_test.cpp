@@ -24,11 +24,33 @@ class SoundStadiumCrowdCharTabs : public testing::LabPageTest {
 public:
     SoundStadiumMudPetLab ssmp() {
         return SoundStadiumMudPetLab{labs->director<jov::SoundStadiumMudPetDirector>(),
-                       features->jov_workspace.sound_stadium_mud_pet};
+                                     features->jov_workspace.sound_stadium_mud_pet.config,
+                                     features->jov_workspace.sound_stadium_mud_pet.shown};
+    }
+    /// The copy step of the sound lab's actions (the open button copies, then shows the route).
+    void copy_ssmp_group() {
+        RecordedLink rec;
+        lab::LabStatus status;
+        (void)lab::open_column_lab(ssmp_steps(ssmp()), status, rec.link(), Language::English);
+    }
+    /// The sound lab's settings as its group writes them.
+    jov::SoundStadiumMudPetConfig ssmp_group() {
+        return jov::group_form(jov::kSoundStadiumMudPetConfigFields, features->jov_workspace.sound_stadium_mud_pet.config);
     }
     CrowdCharNetGlobeLab ccng() {
         return CrowdCharNetGlobeLab{labs->director<jov::CrowdCharNetGlobeDirector>(),
-                       features->jov_workspace.crowd_char_net_globe};
+                                    features->jov_workspace.crowd_char_net_globe.config,
+                                    features->jov_workspace.crowd_char_net_globe.shown};
+    }
+    /// The copy step of the crowd lab's actions (the open button copies, then shows the route).
+    void copy_ccng_group() {
+        RecordedLink rec;
+        lab::LabStatus status;
+        (void)lab::open_column_lab(ccng_steps(ccng()), status, rec.link(), Language::English);
+    }
+    /// The crowd lab's settings as its group writes them.
+    jov::CrowdCharNetGlobeConfig ccng_group() {
+        return jov::group_form(jov::kCrowdCharNetGlobeConfigFields, features->jov_workspace.crowd_char_net_globe.config);
     }
 };
 
@@ -43,25 +65,25 @@ TEST_F(SoundStadiumCrowdCharTabs, MutingWinsOverDuckingAndSilencesTheCrowd) {
         ssmp().director.config.runtime_muted = row.muted;
         ssmp().director.config.announcer_ducked = row.ducked;
         EXPECT_TRUE(contains(ssmp_summary(ssmp().director), std::string("(") + row.shown + ") Clang="));
-        copy_ssmp(ssmp());
-        EXPECT_EQ(ssmp().snapshot.runtime_muted, row.muted);
-        if (row.muted) { EXPECT_EQ(ssmp().snapshot.crowd_loop_volume, 0.0f); }
+        copy_ssmp_group();
+        EXPECT_EQ(ssmp().record.runtime_muted, row.muted);
+        if (row.muted) { EXPECT_EQ(ssmp().results.crowd_loop_volume, 0.0f); }
     }
 }
 
 TEST_F(SoundStadiumCrowdCharTabs, ThePetIsSentAsTheDirectorNormalisesItAndTheLoyaltyKeepsItsFraction) {
     ssmp().director.config.pet_loyalty = 77.6;
-    copy_ssmp(ssmp());
+    copy_ssmp_group();
     const jov::FacilityPetSummary pet = ssmp().director.active_facility_pet_summary();
-    EXPECT_EQ(ssmp().snapshot.pet_loyalty, pet.loyalty);
-    EXPECT_EQ(ssmp().snapshot.pet_species, pet.species);
+    EXPECT_EQ(ssmp().results.pet_loyalty, pet.loyalty);
+    EXPECT_EQ(ssmp_group().pet_species, pet.species);
     EXPECT_EQ(ssmp().director.config.pet_loyalty, 77.6);  // nothing moved: the fraction stays
     EXPECT_TRUE(contains(ssmp_right_line(ssmp().director), pet.idempotency_key_valid ? "Key:OK" : "Key:BAD"));
     for (std::size_t row = 0; row < 4; ++row) {
         lab::press_column_preset(ssmp_steps(ssmp()), LabPageTest::lab<labs::SoundStadiumMudPetModule>().tab.status, row, Language::English);
-        EXPECT_EQ(ssmp().snapshot.preset_id, jov::SoundStadiumMudPetDirector::kPresetIds[row]);
+        EXPECT_EQ(ssmp().record.preset_id, jov::SoundStadiumMudPetDirector::kPresetIds[row]);
     }
-    const std::string payload = ssmp_payload(jov::SoundStadiumMudPetWorkspaceSnapshot{});
+    const std::string payload = ssmp_payload(jov::SoundStadiumMudPetConfig{}, jov::SoundStadiumMudPetResults{});
     EXPECT_EQ(payload.rfind("{\"announcerDucked\":false,\"clubCode\":", 0), 0u) << payload;
     EXPECT_TRUE(contains(payload, "\"crowdIntensity\":1.4500000476837158,\"crowdLoopVolume\":"));
     EXPECT_TRUE(contains(payload, "\"petLoyalty\":78,\"petMoraleBonus\":6.5,\"petSpecies\":\"dog\""));
@@ -76,7 +98,7 @@ TEST_F(SoundStadiumCrowdCharTabs, TheTwoTextCheckBoxesStoreTheirIds) {
     jov::CrowdCharNetGlobeConfig& c = ccng().director.config;
     c.crowd_style = "v2";
     EXPECT_TRUE(ccng_crowd_v2_ticked(c));
-    copy_ccng(ccng());
+    copy_ccng_group();
     EXPECT_TRUE(contains(ccng_left_line(ccng().director), "Texels:32768 "));
     set_ccng_crowd_v2(c, false);
     EXPECT_EQ(c.crowd_style, "v1");
@@ -88,14 +110,14 @@ TEST_F(SoundStadiumCrowdCharTabs, TheTwoTextCheckBoxesStoreTheirIds) {
     EXPECT_TRUE(contains(ccng_summary(ccng().director), " 1024x64) "));
     c.ad_boards_hd = true;
     EXPECT_TRUE(contains(ccng_summary(ccng().director), " 2048x128) "));
-    copy_ccng(ccng());
-    EXPECT_TRUE(contains(ccng_payload(ccng().snapshot), "\"adBoardsHd\":true"));
+    copy_ccng_group();
+    EXPECT_TRUE(contains(ccng_payload(ccng().record, ccng().results), "\"adBoardsHd\":true"));
 
     set_ccng_torn_net(c, true);
     EXPECT_EQ(c.goal_architecture, "neighborhood-scrap");
     EXPECT_TRUE(ccng_torn_net_ticked(c));
-    copy_ccng(ccng());
-    EXPECT_TRUE(ccng().snapshot.damaged_net);
+    copy_ccng_group();
+    EXPECT_TRUE(ccng().results.damaged_net);
     EXPECT_TRUE(contains(ccng_right_line(ccng().director), " tris(3 ropes)"));
     c.goal_architecture = "championship";
     set_ccng_torn_net(c, false);
@@ -112,9 +134,12 @@ TEST_F(SoundStadiumCrowdCharTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirec
     for (const Row& row : rows) {
         c.shirt_number = row.shirt;
         c.slogan_variant = row.slogan;
-        copy_ccng(ccng());
-        EXPECT_EQ(ccng().snapshot.shirt_number, row.sent_shirt) << row.shirt;
-        EXPECT_EQ(ccng().snapshot.slogan_variant, row.sent_slogan) << row.slogan;
+        copy_ccng_group();
+        EXPECT_EQ(ccng_group().shirt_number, row.sent_shirt) << row.shirt;
+        EXPECT_EQ(ccng_group().slogan_variant, row.sent_slogan) << row.slogan;
+        const std::string payload = ccng_payload(ccng().record, ccng().results);
+        EXPECT_TRUE(contains(payload, "\"shirtNumber\":" + std::to_string(row.sent_shirt) + ",")) << payload;
+        EXPECT_TRUE(contains(payload, "\"sloganVariant\":" + std::to_string(row.sent_slogan) + ",")) << payload;
         EXPECT_TRUE(contains(ccng_summary(ccng().director), "Char:#" + std::to_string(row.sent_shirt) + "("));
     }
     for (std::size_t row = 0; row < 4; ++row) lab::press_column_preset(ccng_steps(ccng()), LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status, row, Language::English);
@@ -131,7 +156,7 @@ TEST_F(SoundStadiumCrowdCharTabs, ShirtNumbersAndSloganVariantsAreSentAsTheDirec
     EXPECT_FALSE(lab::sync_column_lab(ccng_steps(ccng()), LabPageTest::lab<labs::CrowdCharNetGlobeModule>().tab.status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_crowd_char_net_globe");
-    EXPECT_EQ(rec.commands[0].second, ccng_payload(ccng().snapshot));
+    EXPECT_EQ(rec.commands[0].second, ccng_payload(ccng().record, ccng().results));
 }
 
 }  // namespace

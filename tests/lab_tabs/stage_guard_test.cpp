@@ -118,7 +118,8 @@ TEST_F(StageGuard, TheColumnAndCollapsingTabsOwnStageButtonsAsk) {
     const CharacterMotionLab motion{labs.director<jov::CharacterMotionMorphDirector>(), w.character_motion_morph};
     const MoraleTutorialLab morale{labs.director<jov::MoraleTutorialClockDirector>(), w.morale_tutorial_clock};
     MoraleTutorialTabState& morale_tab = labs.get<labs::MoraleTutorialModule>().tab;
-    const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session};
+    const FootballLifeSessionLab session{labs.director<jov::ZuzadereViviStorageOnlineSessionDirector>(), w.zuzadere_vivi_online_session.config,
+                                         w.zuzadere_vivi_online_session.shown};
     const RouteMenuPadLab route{labs.director<jov::RouteMenuPadDialogueDirector>(), w.route_menu_pad_dialogue};
     const PlayStyleAdapterLab adapter{labs.director<jov::PlayerPlayStyleAdapterDirector>(), w.play_style_adapter};
     PlayStyleAdapterTabState& adapter_tab = labs.get<labs::PlaystyleAdapterModule>().tab;

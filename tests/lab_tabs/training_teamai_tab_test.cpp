@@ -21,7 +21,19 @@ using testing::RecordedLink;
 
 class TrainingTeamAiTab : public testing::LabPageTest {
 protected:
-    TrainingTeamAiLab training() { return TrainingTeamAiLab{labs->director<jov::TrainingTeamAiFlReplayDirector>(), features->jov_workspace.training_team_ai_fl}; }
+    TrainingTeamAiLab training() {
+        return TrainingTeamAiLab{labs->director<jov::TrainingTeamAiFlReplayDirector>(),
+                                 features->jov_workspace.training_team_ai_fl.config,
+                                 features->jov_workspace.training_team_ai_fl.shown};
+    }
+    const jov::TrainingTeamAiFlResults& results() const { return features->jov_workspace.training_team_ai_fl.shown; }
+    /// The config's row of that name (every row the page draws is one).
+    static const jov::Field<jov::TrainingTeamAiFlConfig>& row(std::string_view name) {
+        for (const auto& r : jov::kTrainingTeamAiFlConfigFields)
+            if (r.name == name) return r;
+        ADD_FAILURE() << name;
+        return jov::kTrainingTeamAiFlConfigFields[0];
+    }
 };
 
 TEST_F(TrainingTeamAiTab, TheAuthorityLockSendsAFixedFrameOfZeroAndBooleansAsBooleans) {
@@ -39,12 +51,12 @@ TEST_F(TrainingTeamAiTab, TheAuthorityLockSendsAFixedFrameOfZeroAndBooleansAsBoo
         config.authority_locked = row.locked;
         config.fixed_frame_ms = row.fixed_frame;
         change_training_teamai_input(training());
-        const auto& s = features->jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl.config;
         EXPECT_EQ(s.authority_locked, row.locked);
-        EXPECT_EQ(s.effective_fixed_frame_ms, row.sent) << row.fixed_frame;
+        EXPECT_EQ(results().effective_fixed_frame_ms, row.sent) << row.fixed_frame;
         EXPECT_TRUE(contains(training_teamai_summary(training().director), row.summary))
             << training_teamai_summary(training().director);
-        const auto doc = nlohmann::json::parse(training_teamai_payload(s));
+        const auto doc = nlohmann::json::parse(training_teamai_payload(s, results()));
         EXPECT_TRUE(doc["authorityLocked"].is_boolean());
         EXPECT_EQ(doc["authorityLocked"], row.locked);
         EXPECT_TRUE(doc["effectiveFixedFrameMs"].is_number_integer());
@@ -84,13 +96,13 @@ TEST_F(TrainingTeamAiTab, APresetSetsTheStationTheRoleAndTheKnobs) {
     };
     for (const Row& row : rows) {
         press_training_teamai_preset(training(), LabPageTest::lab<labs::TrainingTeamaiFlModule>().tab, row.row, language_of(row.turkish));
-        const auto& s = features->jov_workspace.training_team_ai_fl;
+        const auto& s = features->jov_workspace.training_team_ai_fl.config;
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.station_id, row.station) << row.id;
         EXPECT_EQ(s.role, row.role) << row.id;
         EXPECT_EQ(s.player_model, row.model) << row.id;
         EXPECT_EQ(s.authority_locked, row.locked) << row.id;
-        EXPECT_EQ(s.effective_fixed_frame_ms, row.fixed_frame) << row.id;
+        EXPECT_EQ(results().effective_fixed_frame_ms, row.fixed_frame) << row.id;
         EXPECT_EQ(s.shot_input_buffer_ms, row.buffer) << row.id;
         EXPECT_EQ(s.saved_replay_slots, row.slots) << row.id;
         EXPECT_EQ(s.crowd_spectators, row.crowd) << row.id;
@@ -121,12 +133,16 @@ TEST_F(TrainingTeamAiTab, TheKnobsGoOutAsTheDirectorHoldsThem) {
         config.full_sprint_touch_scale = row.touch;
         config.defence_jockey_gap_m = row.gap;
         change_training_teamai_input(training());
-        const auto& s = features->jov_workspace.training_team_ai_fl;
-        EXPECT_EQ(s.shot_input_buffer_ms, row.sent_buffer) << row.buffer;
-        EXPECT_EQ(s.full_sprint_touch_scale, row.sent_touch) << row.touch;
-        EXPECT_EQ(s.defence_jockey_gap_m, row.sent_gap) << row.gap;
-        const auto doc = nlohmann::json::parse(training_teamai_payload(s));
+        // The group holds the knobs as the director's summaries see them: clamped, a non-finite value at its floor.
+        const auto& s = features->jov_workspace.training_team_ai_fl.config;
+        const jov::TrainingTeamAiFlConfig held = jov::group_form(jov::kTrainingTeamAiFlConfigFields, s);
+        EXPECT_EQ(held.shot_input_buffer_ms, row.sent_buffer) << row.buffer;
+        EXPECT_EQ(held.full_sprint_touch_scale, static_cast<double>(row.sent_touch)) << row.touch;
+        EXPECT_EQ(held.defence_jockey_gap_m, static_cast<double>(row.sent_gap)) << row.gap;
+        const auto doc = nlohmann::json::parse(training_teamai_payload(s, results()));
+        EXPECT_EQ(doc["shotInputBufferMs"], row.sent_buffer);
         EXPECT_EQ(doc["fullSprintTouchScale"], static_cast<double>(row.sent_touch));
+        EXPECT_EQ(doc["defenceJockeyGapM"], static_cast<double>(row.sent_gap));
     }
 }
 
@@ -142,9 +158,10 @@ TEST_F(TrainingTeamAiTab, TheResultLinesNameTheAuthorityAndTheReplay) {
     EXPECT_TRUE(contains(training_teamai_right_line(d), "Pose:IDLE"));
     EXPECT_EQ(training_teamai_left_line(d).rfind("Trainee:(", 0), 0u);
     EXPECT_TRUE(contains(training_teamai_left_line(d), ") · Width:"));
-    // The lock's label is the one the right column shows first.
-    EXPECT_EQ(lab::pick(training_teamai_right_sliders()[0].label, Language::English), "Shot Input Buffer (ms)");
-    EXPECT_EQ(lab::pick(training_teamai_left_sliders()[2].label, Language::Turkish), "60sn Top Sahipliği");
+    // The labels the page's controls show.
+    EXPECT_EQ(row("shotInputBufferMs").hint.en, "Shot Input Buffer (ms)");
+    EXPECT_EQ(row("possessionBalance60s").hint.tr, "60sn Top Sahipliği");
+    EXPECT_EQ(row("authorityLocked").hint.en, "FL Runtime Authority Lock (FF=0ms)");
 }
 
 TEST_F(TrainingTeamAiTab, ARefusedCommandIsReportedBesideTheSave) {

@@ -95,6 +95,25 @@ double cdss_tens(double x) { return std::isfinite(x) && x > 0.0 ? std::round(x /
 
 std::span<const CareerDevSimStaffConfig> CareerDevSimStaffDirector::preset_rows() { return cdss_presets(); }
 
+CareerDevSimStaffResults CareerDevSimStaffDirector::shown() const {
+    const DevelopmentSummary dev = active_development_summary();
+    const SimulationSummary sim = active_simulation_summary();
+    const StaffWorkforceSummary staff = active_staff_workforce_summary();
+    const ImpactReportSummary impact = active_impact_report_summary();
+    CareerDevSimStaffResults r;
+    r.daily_dev_rate = static_cast<float>(dev.daily_rate);
+    r.home_possession_pct = static_cast<float>(sim.home_possession_pct);
+    r.expected_shots = static_cast<float>(sim.expected_shots);
+    r.injury_risk_pct = static_cast<float>(sim.injury_risk_pct);
+    r.player_match_rating = static_cast<float>(sim.player_match_rating);
+    r.staff_role_capacity = staff.role_capacity;
+    r.staff_work_influence = static_cast<float>(staff.work_influence);
+    r.severance_weeks = static_cast<float>(staff.severance_weeks);
+    r.effective_impact_delta = static_cast<float>(impact.effective_delta);
+    r.projected_cycle_days = impact.projected_cycle_days;
+    return r;
+}
+
 DevelopmentSummary CareerDevSimStaffDirector::active_development_summary() const {
     const CareerDevSimStaffConfig& c = config;
     DevelopmentSummary s;

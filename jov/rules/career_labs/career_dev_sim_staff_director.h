@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_config.h"
 #include "jov/rules/common/field_table.h"
 
 namespace quor {
@@ -17,63 +18,6 @@ struct StagingPlan;
 }
 
 namespace quor::jov {
-
-struct CareerDevSimStaffConfig {
-    std::string preset_id = "u21-specialist-dev-surge";  ///< id of the preset last applied
-    std::string dev_focus = "attack";     ///< also makes the rated player a goalkeeper or a defender
-    std::string dev_intensity = "intense";
-    std::int32_t player_age = 19;
-    std::int32_t current_ability = 74;
-    std::int32_t potential_ability = 86;
-    std::int32_t development_points = 2;
-    double dev_progress = 22.0;   ///< percent of the current cycle
-    double peak_progress = 22.0;  ///< floor of the regression
-    std::int32_t uncoached_days = 0;
-    bool rate_bonus_enabled = true;
-    bool physical_bonus_enabled = true;
-    double condition_primary = 82.0;
-    double condition_secondary = 78.0;
-    double condition_strain = 24.0;
-    double wellbeing_primary = 76.0;
-    double wellbeing_strain = 28.0;
-    double wellbeing_secondary = 74.0;
-    double morale = 64.0;
-    std::string tactical_identity = "pressing";
-    double attack_defense_delta = 6.0;
-    double possession_delta = 4.5;
-    double possession_bias = 5.0;
-    bool is_home = true;
-    double injury_resilience = 76.0;
-    double medical_effect = 0.08;
-    double injury_roll = 0.48;
-    std::int32_t team_goals = 3;
-    std::int32_t goals_conceded = 1;
-    std::int32_t player_goals = 1;
-    std::int32_t player_assists = 1;
-    std::int32_t shots = 4;
-    std::int32_t shots_on_target = 3;
-    std::int32_t key_actions = 0;
-    std::int32_t errors = 0;
-    bool red_card = false;
-    std::int32_t minutes_played = 86;
-    std::string staff_role_id = "attacking-coach";
-    std::string pay_period = "monthly";
-    std::string temperament = "specialist";
-    std::int32_t staff_quality = 90;
-    std::int32_t salary_bonus_steps = 1;
-    std::int32_t reputation = 4;
-    std::int32_t capacity_adjust = 0;
-    double staff_rapport = 0.85;
-    double staff_familiarity = 0.72;
-    double severance_pressure = 0.55;
-    double contract_weeks_left = 26.0;
-    double accrued_weeks = 2.0;
-    double offer_multiplier = 1.05;
-    double current_effect_total = 0.06;
-    double raw_contribution = 0.05;
-
-    friend bool operator==(const CareerDevSimStaffConfig&, const CareerDevSimStaffConfig&) = default;
-};
 
 struct DevelopmentSummary {
     std::string focus, intensity, stage, status;
@@ -179,9 +123,10 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCareerDevSimStaff3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "u21-specialist-dev-surge", "derby-poisson-high-tempo", "medical-recovery-headroom",
-        "uncoached-regression-severance"};
+    static constexpr const auto& kPresetIds = kCareerDevSimStaffPresetIds;
+    static constexpr const auto& kConfigFields = kCareerDevSimStaffConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = CareerDevSimStaffResults;
 
     /// On the default preset.
     CareerDevSimStaffDirector() = default;
@@ -201,6 +146,8 @@ public:
 
     /// The "QUORCDSS1" document (keys sorted, no final line break).
     std::string to_career_dev_sim_staff_audit_json() const;
+    /// The results the lab's group shows, from the four summaries of the director's config.
+    CareerDevSimStaffResults shown() const;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).

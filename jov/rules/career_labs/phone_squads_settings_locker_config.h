@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "jov/rules/common/club_words.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/president_phone.h"
 
@@ -19,8 +20,6 @@ namespace quor::jov {
 inline constexpr std::array<std::string_view, 4> kPhoneSquadsSettingsLockerPresetIds{
     "phone-squads-settings-locker-ok", "phone-badge99-kit-clash-blocked", "all-white-classic-auto-third-kit",
     "locker-risk-pep-talk-es-phone"};
-/// The opponents' tactical identities, in the page's order.
-inline constexpr std::string_view kTacticalIdentities[] = {"balanced", "possession", "pressing", "counter", "direct"};
 inline constexpr std::string_view kSquadViewModes[] = {"list", "pitch"};
 /// The teammates the locker rules know: the captain, the winger, the goalkeeper and the playmaker.
 inline constexpr std::string_view kLockerTeammateIds[] = {"captain_tessun", "winger_ostav", "keeper_quendo",

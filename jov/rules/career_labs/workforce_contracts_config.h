@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "jov/rules/common/club_words.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_names.h"
 
@@ -20,7 +21,6 @@ inline constexpr std::array<std::string_view, 4> kWorkforceContractsPresetIds{
 inline constexpr std::string_view kStaffDepartments[] = {"board",      "medical",     "technical",
                                                          "operations", "recruitment", "communications"};
 inline constexpr std::string_view kStaffDomains[] = {"football", "medical", "management", "operations", "analysis"};
-inline constexpr std::string_view kStaffPayPeriods[] = {"hourly", "daily", "weekly", "monthly", "annual"};
 /// The upper-case position codes of a generated player.
 inline constexpr std::string_view kProcPlayerPositions[] = {"GK",  "CB",  "LB",  "RB",  "DMF", "CMF", "AMF",
                                                             "LMF", "RMF", "LWF", "RWF", "SS",  "CF"};

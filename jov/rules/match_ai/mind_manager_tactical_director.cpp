@@ -72,6 +72,25 @@ void spawn_mmt_prop(StagingPlan& plan, const std::string& name, const DVec3& pos
 
 MindManagerTacticalAdapterDirector::MindManagerTacticalAdapterDirector() { apply_preset(kMindManagerTacticalPresetIds[0]); }
 
+MindManagerTacticalResults MindManagerTacticalAdapterDirector::shown() const {
+    const MindSignalSummary mind = active_mind_signal_summary();
+    const ManagerDecisionPolicySummary manager = active_manager_decision_summary();
+    const TeamAdapterSummary adapter = active_team_adapter_summary();
+    MindManagerTacticalResults r;
+    r.signal_value = static_cast<float>(mind.value);
+    r.signal_strength = static_cast<float>(mind.strength);
+    r.applied_delta = static_cast<float>(mind.applied_delta);
+    r.manager_action = manager.action;
+    r.workload_plan = manager.workload_plan;
+    r.squad_readiness = static_cast<float>(manager.squad_readiness);
+    r.production_scale = static_cast<float>(manager.production_expectation_scale);
+    r.match_form_scale = static_cast<float>(adapter.match_state_scale);
+    r.manager_comm = static_cast<float>(adapter.manager_tactical_comm);
+    r.target_schema = adapter.target_schema;
+    r.plan_revision = adapter.revision;
+    return r;
+}
+
 std::span<const MindManagerTacticalAdapterConfig> MindManagerTacticalAdapterDirector::preset_rows() {
     return mind_manager_presets();
 }

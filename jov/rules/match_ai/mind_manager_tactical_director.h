@@ -10,51 +10,13 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/match_ai/mind_manager_tactical_config.h"
 
 namespace quor {
 struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// Preset ids in list order, the default first.
-inline constexpr std::array<std::string_view, 4> kMindManagerTacticalPresetIds = {
-    "centennial-elite-chase", "protect-tired-lead", "sweeper-keeper-mind", "schema3-to-5-rebase"};
-
-/// The lab's settings; the defaults are the "centennial-elite-chase" preset.
-struct MindManagerTacticalAdapterConfig {
-    std::string preset_id = "centennial-elite-chase";
-    std::string signal_name = "firstTimeFinishBias";
-    double raw_mind_value = 0.72;
-    double data_confidence = 0.85;
-    double signal_scale = 1.0;  ///< 0 switches the signal off
-    double base_decision_value = 0.5;
-    double signal_influence = 0.25;
-    double manager_axis_1 = 86;
-    double manager_axis_2 = 88;
-    double manager_axis_3 = 82;
-    double manager_axis_4 = 80;
-    double manager_axis_5 = 58;
-    double match_progress = 0.68;
-    std::int32_t goals_for = 1;
-    std::int32_t goals_against = 2;
-    double expected_production = 0.82;
-    double actual_production = 0.7;
-    double squad_fatigue = 0.34;
-    double physical_strain = 0.22;
-    double mental_input_1 = 0.06;
-    double mental_input_2 = 0.08;
-    double mental_input_3 = 0.05;
-    double mental_input_4 = 0.04;
-    std::int32_t player_stat = 88;
-    char match_state_grade = 'A';
-    std::int32_t player_form = 7;
-    double match_state_factor = 1.03;
-    std::string build_up_tempo = "fast";
-    std::int32_t source_schema = 5;
-    std::int32_t plan_revision = 4;
-    std::string formation_id = "4-3-3";
-};
 
 struct MindSignalSummary {
     std::string signal_name;
@@ -112,6 +74,9 @@ struct TeamAdapterSummary {
 class MindManagerTacticalAdapterDirector
     : public ConfigDirector<MindManagerTacticalAdapterDirector, MindManagerTacticalAdapterConfig> {
 public:
+    static constexpr const auto& kConfigFields = kMindManagerTacticalAdapterConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = MindManagerTacticalResults;
 
     /// The defaults with "centennial-elite-chase" applied.
     MindManagerTacticalAdapterDirector();
@@ -125,6 +90,8 @@ public:
     StagingPlan staging_plan() const;
     /// The QUORMINDTAC1 document.
     std::string to_mind_manager_tactical_audit_json() const;
+    /// The results the lab's group shows, from the three summaries of the director's config.
+    MindManagerTacticalResults shown() const;
 };
 
 /// The audit a fresh director prints after applying the preset named (runtime option

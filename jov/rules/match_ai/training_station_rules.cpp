@@ -39,13 +39,10 @@ constexpr StationRow kStations[] = {
 };
 constexpr std::size_t kTargetStation = 9;
 
-constexpr std::string_view kStationIds[] = {
-    "free-practice", "dribbling", "goalkeeper", "defending", "long-shot", "ground-shot", "1v1", "wing-right",
-    "wing-left",     "target",    "freekick",   "corner",    "penalty",   "goalkick",    "tutorial",
-};
+constexpr const auto& kStationIds = kTrainingStationIds;
 static_assert(std::size(kStationIds) == std::size(kStations));
 
-constexpr std::string_view kStationRoles[] = {"GK", "CB", "LB", "RB", "DM", "CM", "LM", "RM", "AM", "CF"};
+constexpr const auto& kStationRoles = kTeamRoleCodes;
 
 struct TacticField {
     std::string_view key;
@@ -97,6 +94,14 @@ std::span<const std::string_view> tr_ai_fl_station_ids() { return kStationIds; }
 
 bool tr_ai_fl_is_valid_station(std::string_view station_id) {
     return std::find(std::begin(kStationIds), std::end(kStationIds), station_id) != std::end(kStationIds);
+}
+
+std::string normalize_training_station(std::string_view station_id) {
+    return std::string(tr_ai_fl_is_valid_station(station_id) ? station_id : std::string_view("target"));
+}
+
+std::string normalize_training_role(std::string_view role) {
+    return std::string(tr_ai_fl_is_valid_role(role) ? role : std::string_view("CF"));
 }
 
 bool tr_ai_fl_is_valid_role(std::string_view role) {

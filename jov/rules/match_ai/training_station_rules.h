@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "jov/rules/common/team_roles.h"
+#include "jov/rules/match_ai/training_teamai_config.h"
+
 namespace quor::jov {
 
 /// One training station.
@@ -34,7 +37,7 @@ inline constexpr int kTrainingContinuousStationCount = 4;
 inline constexpr int kTrainingRepeatingStationCount = 11;
 inline constexpr int kTrainingTacticFieldCount = 14;
 
-/// The station ids in catalogue order.
+/// The station ids in catalogue order (kTrainingStationIds).
 std::span<const std::string_view> tr_ai_fl_station_ids();
 bool tr_ai_fl_is_valid_station(std::string_view station_id);
 /// One of the ten two-letter role ids (exact).

@@ -56,6 +56,17 @@ TrainingTeamAiFlReplayDirector::TrainingTeamAiFlReplayDirector() { apply_preset(
 
 std::span<const TrainingTeamAiFlConfig> TrainingTeamAiFlReplayDirector::preset_rows() { return training_presets(); }
 
+TrainingTeamAiFlResults TrainingTeamAiFlReplayDirector::shown() const {
+    const TrAiFlTeamAiSummary ai = active_team_ai_summary();
+    TrainingTeamAiFlResults r;
+    r.station_flow = active_training_station().flow;
+    r.offensiveness_bias = static_cast<float>(ai.offensiveness_bias);
+    r.trap_offset_xm = static_cast<float>(ai.trap_offset_x_m);
+    r.marking_quality = static_cast<float>(ai.marking_quality);
+    r.effective_fixed_frame_ms = active_authority_summary().effective_fixed_frame_ms;
+    return r;
+}
+
 TrAiFlTrainingStationSpec TrainingTeamAiFlReplayDirector::active_training_station() const {
     return tr_ai_fl_training_station(config.station_id);
 }

@@ -11,49 +11,13 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/training_station_rules.h"
+#include "jov/rules/match_ai/training_teamai_config.h"
 
 namespace quor {
 struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// Preset ids in list order, the default first.
-inline constexpr std::array<std::string_view, 4> kTrainingTeamAiFlPresetIds = {
-    "target-drill-fl-authority", "freekick-teamai-offside-trap", "wing-cross-dribble-lab",
-    "tracking-replay-crowd-audit"};
-
-/// The lab's settings; the defaults are the base every preset starts from.
-struct TrainingTeamAiFlConfig {
-    std::string preset_id = "target-drill-fl-authority";
-    std::string station_id = "target";
-    std::string role = "CF";
-    std::int32_t own_goals = 0;
-    std::int32_t opponent_goals = 0;
-    double match_elapsed_ms = 2700000.0;
-    double possession_balance_60s = 0.0;
-    bool is_left_team = true;  ///< own goal line at x = -55
-    double user_tactics = 0.5;
-    double marking_defender_x = 18.0;
-    double marking_defender_y = 2.0;
-    double marking_target_x = 15.5;
-    double marking_target_y = 2.2;
-    std::string player_model = "jov";
-    std::string player_skeleton = "jov_player";
-    bool authority_locked = true;
-    std::int32_t fixed_frame_ms = 16;
-    double fixed_point_value = 1.0;
-    std::int32_t shot_input_buffer_ms = 180;
-    std::int32_t zavoni_kicks_version = 2;
-    double full_sprint_touch_scale = 1.075;
-    double defence_jockey_gap_m = 1.7;
-    std::int32_t forced_shot_type = 0;
-    bool tracking_replay_active = false;
-    std::int32_t tracking_frame_count = 0;
-    std::int32_t saved_replay_slots = 4;
-    std::int32_t crowd_spectators = 28000;
-    double pose_weight = 0.42;  ///< the pose counts as active above 0.05
-};
 
 struct TrAiFlTeamAiSummary {
     std::string role;
@@ -108,6 +72,9 @@ struct TrAiFlLabReplaySummary {
 
 class TrainingTeamAiFlReplayDirector : public ConfigDirector<TrainingTeamAiFlReplayDirector, TrainingTeamAiFlConfig> {
 public:
+    static constexpr const auto& kConfigFields = kTrainingTeamAiFlConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = TrainingTeamAiFlResults;
 
     /// The base with "target-drill-fl-authority" applied.
     TrainingTeamAiFlReplayDirector();
@@ -124,6 +91,8 @@ public:
     StagingPlan staging_plan() const;
     /// The QUORTRAIFL1 document.
     std::string to_training_teamai_fl_audit_json() const;
+    /// The results the lab's group shows, from the station, team-AI and authority summaries of the director's config.
+    TrainingTeamAiFlResults shown() const;
 };
 
 /// The audit a fresh director prints after applying the preset named (runtime option

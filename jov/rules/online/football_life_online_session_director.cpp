@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_util.h"
+#include "jov/rules/common/saturating.h"
 #include "jov/rules/common/staging.h"
 
 namespace quor::jov {
@@ -100,6 +101,18 @@ ZuzadereViviStorageOnlineSessionDirector::ZuzadereViviStorageOnlineSessionDirect
 
 std::span<const ZuzadereViviStorageOnlineSessionConfig> ZuzadereViviStorageOnlineSessionDirector::preset_rows() {
     return flos_presets();
+}
+
+ZuzadereViviOnlineSessionResults ZuzadereViviStorageOnlineSessionDirector::shown() const {
+    const StorageSummary storage = active_storage_summary();
+    const OnlineSessionSummary online = active_online_session_summary();
+    ZuzadereViviOnlineSessionResults r;
+    r.migration_source = storage.migration_source;
+    r.canonical_eur_balance = saturate_i32(storage.canonical_eur_balance);
+    r.browser_authority_bound = active_api_authority_summary().browser_authority_bound;
+    r.dual_engine_barrier_open = online.dual_engine_barrier_open;
+    r.live_route_valid = online.live_route_valid;
+    return r;
 }
 
 StorageSummary ZuzadereViviStorageOnlineSessionDirector::active_storage_summary() const {

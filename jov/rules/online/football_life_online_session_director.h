@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/online/football_life_online_session_config.h"
 #include "jov/rules/online/football_life_online_session_rules.h"
 
 namespace quor {
@@ -18,55 +19,6 @@ struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// One test scenario. The member defaults are the first preset's values except `ready_wait_polls` (0).
-struct ZuzadereViviStorageOnlineSessionConfig {
-    std::string preset_id = "v7-training-live-lockstep";
-    std::string migration_source = "v7-backup";
-    std::string position = "CF";
-    std::string home_tier = "studio";
-    std::int64_t raw_balance = 2500;
-    bool progress_flag_1 = true;
-    bool progress_flag_2 = true;
-    bool progress_flag_3 = true;
-    bool progress_flag_4 = false;
-    bool progress_flag_5 = true;
-    bool progress_flag_6 = false;
-    bool corrupt_v7_fail_closed = false;
-    std::string session_purpose = "training";
-    std::string training_activity = "freekick";
-    std::int32_t physics_tick_budget = 180000;
-    bool browser_authority_bound = true;
-    std::string verification_status = "verified";
-    std::string verification_reason{};
-    std::int32_t poll_after_ms = 1000;
-    std::string repository_status = "ready";
-    std::int32_t profile_revision = 12;
-    std::int32_t expected_revision = 12;
-    bool imported_local_backup = false;
-    bool resolved_import_race = false;
-    bool supersede_active_session = false;
-    bool supersede_recoverable = true;
-    bool legacy_import_403_failopen = false;
-    std::string online_mode = "live";
-    std::string online_phase = "connecting";
-    std::string online_end_reason{};
-    bool my_prepared = true;
-    bool opponent_prepared = true;
-    bool live_route_flag_1 = true;
-    bool live_route_flag_2 = true;
-    bool live_route_forbidden = false;
-    std::int32_t heartbeat_failures = 0;
-    std::int32_t retry_after_s = 0;
-    std::int32_t heartbeat_silence_ms = 0;
-    std::int32_t heartbeat_wall_ms = 0;
-    std::int32_t ready_wait_polls = 0;
-    std::int32_t peer_rtt_ms = 28;
-    bool confirmed_exit = false;
-
-    friend bool operator==(const ZuzadereViviStorageOnlineSessionConfig&,
-                           const ZuzadereViviStorageOnlineSessionConfig&) = default;
-};
 
 struct StorageSummary {
     std::int32_t state_version = 7;
@@ -129,10 +81,10 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovZuzadereViviOnlineSession3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{"v7-training-live-lockstep",
-                                                                "v6-legacy-euro-migration",
-                                                                "cas-supersede-import-race",
-                                                                "corrupt-v7-failclosed-ended"};
+    static constexpr const auto& kPresetIds = kZuzadereViviOnlineSessionPresetIds;
+    static constexpr const auto& kConfigFields = kZuzadereViviOnlineSessionConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = ZuzadereViviOnlineSessionResults;
 
     /// On the first preset.
     ZuzadereViviStorageOnlineSessionDirector();
@@ -150,9 +102,10 @@ public:
     /// The "QUORFLOS1" document (no final line break).
     std::string to_football_life_online_session_audit_json() const;
 
-
     friend bool operator==(const ZuzadereViviStorageOnlineSessionDirector&,
                            const ZuzadereViviStorageOnlineSessionDirector&) = default;
+    /// The results the lab's group shows, from the four summaries of the director's config.
+    ZuzadereViviOnlineSessionResults shown() const;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id keeps the first preset).

@@ -38,6 +38,18 @@ CrowdCharNetGlobeDirector::CrowdCharNetGlobeDirector() = default;
 
 std::span<const CrowdCharNetGlobeConfig> CrowdCharNetGlobeDirector::preset_rows() { return ccng_presets(); }
 
+CrowdCharNetGlobeResults CrowdCharNetGlobeDirector::shown() const {
+    const GoalNetSummary net = active_goal_net_summary();
+    const GlobeSummary globe = active_globe_summary();
+    CrowdCharNetGlobeResults r;
+    r.dark_ink_on_shirt = active_char_texture_summary().dark_ink_on_shirt;
+    r.damaged_net = net.damaged_net;
+    r.surviving_triangles = net.surviving_triangles;
+    r.target_lon_deg = static_cast<float>(globe.target_lon_deg);
+    r.pin_visible = globe.pin_visible;
+    return r;
+}
+
 CrowdTextureSummary CrowdCharNetGlobeDirector::active_crowd_summary() const {
     const CrowdCharNetGlobeConfig& c = config;
     CrowdTextureSummary s;

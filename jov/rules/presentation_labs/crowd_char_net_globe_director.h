@@ -23,9 +23,10 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovCrowdCharNetGlobe3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast-v2-derby-globe", "championship-suspended-hex", "neighborhood-scrap-torn-net",
-        "retro-aframe-tokyo-globe"};
+    static constexpr const auto& kPresetIds = kCrowdCharNetGlobePresetIds;
+    static constexpr const auto& kConfigFields = kCrowdCharNetGlobeConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = CrowdCharNetGlobeResults;
 
     /// On the default preset.
     CrowdCharNetGlobeDirector();
@@ -44,8 +45,9 @@ public:
     /// The "QUORCCNG1" document of the current settings (no final line break).
     std::string to_crowd_char_net_globe_audit_json() const;
 
-
     friend bool operator==(const CrowdCharNetGlobeDirector&, const CrowdCharNetGlobeDirector&) = default;
+    /// The results the lab's group shows, from the character, goal net and globe summaries of the director's config.
+    CrowdCharNetGlobeResults shown() const;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).

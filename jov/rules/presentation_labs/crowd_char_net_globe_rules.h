@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
+
 namespace quor::jov {
 
 // --- crowd and character textures -----------------------------------------------------------------
@@ -14,8 +16,6 @@ namespace quor::jov {
 std::uint32_t ccng_crowd_stable_hash(std::string_view text);
 /// Banner accent of a packed colour: dark colours move 42 % towards white, light ones darken by 40 %.
 std::uint32_t ccng_crowd_slogan_accent(std::uint32_t rgb);
-/// The first three ASCII letters upper-cased, or "JOV" when there is none.
-std::string ccng_sanitize_club_code(std::string_view text);
 /// Rec. 709 weighting of the channels lifted 5 % towards white, 0.05..1 (no gamma decoding).
 double ccng_srgb_hex_luminance(std::uint32_t rgb);
 /// 0.1 + 0.35 x the linear-light lightness of the colour, 0.1..0.45.

@@ -1,11 +1,48 @@
 // Open settings record of the graphics, animation, tactical and announcer lab; readers clamp what they
 // read, so the record keeps no invariants. The default member values are the preset "broadcast120-studio-live".
+// The config's field table names the settings' group keys (the web game's names), read and write rules, payload
+// keys and the page's editor hints; the results record holds what the director computes from the config and the
+// workspace group shows beside the settings (sharpening, crowd count, tactical fit, the joint offset as applied).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "jov/rules/common/field_table.h"
+#include "jov/rules/common/team_roles.h"
 
 namespace quor::jov {
+
+/// The preset ids in button order; the first is the default.
+inline constexpr std::array<std::string_view, 4> kGfxAnimTacticalAudioPresetIds{
+    "broadcast120-studio-live", "ultra-cinematic-4k-grade", "classic-low-fallback", "tactical-v2-var-cancel"};
+/// The graphics profiles.
+inline constexpr std::string_view kGfxProfileIds[] = {"low", "high", "ultra", "normal", "custom", "broadcast120"};
+inline constexpr std::string_view kGfxRenderStyles[] = {"broadcast2027", "classic"};
+inline constexpr std::string_view kGfxColorStyles[] = {"vivid", "broadcast", "cinematic", "neutral"};
+/// The announcer's languages.
+inline constexpr std::string_view kAnnouncerLanguages[] = {"tr-browser", "tr", "en", "es"};
+/// The shadow map sizes, smallest first.
+inline constexpr std::int32_t kShadowMapSizes[] = {512, 1024, 2048, 4096};
+
+/// The shadow map size nearest to `size`; a tie goes to the smaller (distances in 64 bits: any int is accepted).
+constexpr std::int32_t snap_shadow_map_size(std::int32_t size) {
+    const auto distance = [size](std::int32_t to) {
+        const long long d = static_cast<long long>(to) - size;
+        return d < 0 ? -d : d;
+    };
+    std::int32_t choice = kShadowMapSizes[0];
+    for (const std::int32_t candidate : kShadowMapSizes)
+        if (distance(candidate) < distance(choice)) choice = candidate;
+    return choice;
+}
+
+/// An "authored:" or "autogen:" clip key of 1..256 bytes, without control bytes, backslashes, outer blanks or a
+/// "_mirror" end; an authored key also stays below the animation folder (no leading "/", no "media/animations"
+/// root, no ".." part).
+bool is_valid_gfx_clip_key(std::string_view key);
 
 struct GfxAnimTacticalAudioConfig {
     std::string preset_id = "broadcast120-studio-live";  ///< id of the preset last applied
@@ -46,6 +83,87 @@ struct GfxAnimTacticalAudioConfig {
     std::int32_t goal_serial = 1;                        ///< at least 1 when read
 
     friend bool operator==(const GfxAnimTacticalAudioConfig&, const GfxAnimTacticalAudioConfig&) = default;
+};
+
+/// The rows the workspace group, the studio's pull and the lab page need: the group holds the shadow map snapped,
+/// the scope, joint and priority held to their ranges, the rest as entered.
+inline constexpr Field<GfxAnimTacticalAudioConfig> kGfxAnimTacticalAudioConfigFields[] = {
+    field<&GfxAnimTacticalAudioConfig::preset_id>("presetId")
+        .in_group("presetId", word(kGfxAnimTacticalAudioPresetIds))
+        .taken_by_preset()
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::profile_id>("profileId")
+        .in_group("gfxProfile", word(kGfxProfileIds))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::render_style>("renderStyle")
+        .in_group("renderStyle", word(kGfxRenderStyles))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::color_style>("colorStyle")
+        .in_group("colorStyle", word(kGfxColorStyles))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::upscale_ratio>("upscaleRatio")
+        .edited(slider_hint("Upscale Ratio (0.5..2.5)", "Büyütme Oranı (0.5..2.5)", 0.5, 2.5, "%.2f")),
+    field<&GfxAnimTacticalAudioConfig::shadow_map_size>("shadowMapSize")
+        .in_group("shadowMapSize", truncated_through(&snap_shadow_map_size), written_through(&snap_shadow_map_size))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::clip_key>("clipKey")
+        .in_group("animClipKey", word(&is_valid_gfx_clip_key))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::scope_id>("scopeId")
+        .in_group("animScopeId", truncated(0, 14), held_to_range())
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::joint_id>("jointId")
+        .in_group("animJointId", truncated(0, 12), held_to_range())
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::joint_offset_deg>("jointOffsetDeg")
+        .edited(slider_hint("Joint Offset (-18..+18°)", "Eklem Ofseti (-18..+18°)", -18.0, 18.0, "%+.1f°")),
+    field<&GfxAnimTacticalAudioConfig::window_feather>("windowFeather")
+        .edited(slider_hint("Window Feather (0..0.25)", "Geçiş Tüyü (0..0.25)", 0.0, 0.25, "%.3f")),
+    field<&GfxAnimTacticalAudioConfig::target_role>("targetRole")
+        .in_group("tacTargetRole", word(kTeamRoleCodes))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::press_trigger_mask>("pressTriggerMask")
+        .in_group("tacPressTriggerMask", truncated(0, 15))
+        .in_payload()
+        .edited(slider_hint("Press Trigger Mask (0..15)", "Pres Tetik Maskesi (0..15)", 0, 15)),
+    field<&GfxAnimTacticalAudioConfig::language>("language")
+        .in_group("announcerLang", word(kAnnouncerLanguages))
+        .in_payload(),
+    field<&GfxAnimTacticalAudioConfig::priority>("priority")
+        .in_group("announcerPriority", truncated(1, 10), held_to_range())
+        .in_payload()
+        .edited(slider_hint("Announcer Priority (1..10)", "Spiker Önceliği (1..10)", 1, 10)),
+    field<&GfxAnimTacticalAudioConfig::var_cancel_active>("varCancelActive")
+        .in_group("varCancelActive", on_off())
+        .in_payload()
+        .edited(check_box_hint("VAR Offside Goal Chain Cancel", "VAR Ofsayt Gol Zinciri İptali")),
+};
+
+/// What the lab computes from its config and the group shows: the sharpening and the crowd the graphics leaf
+/// draws, the joint offset as the tuning applies it (the studio's pull takes it back as the config's offset) and
+/// the tactical slot's familiarity and role suitability. The defaults are those of the default preset.
+struct GfxAnimTacticalAudioResults {
+    float effective_sharpening = 0.4f;
+    std::int32_t crowd_render_count = 8100;
+    float anim_degrees = 12.5f;
+    float tac_familiarity = 1.0f;
+    float tac_role_suitability = 1.0f;
+
+    bool operator==(const GfxAnimTacticalAudioResults&) const = default;
+};
+
+/// The results' rows in the group, each also in the lab's payload.
+inline constexpr Field<GfxAnimTacticalAudioResults> kGfxAnimTacticalAudioResultFields[] = {
+    field<&GfxAnimTacticalAudioResults::effective_sharpening>("effectiveSharpening")
+        .in_group("effectiveSharpening", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+    field<&GfxAnimTacticalAudioResults::crowd_render_count>("crowdRenderCount")
+        .in_group("crowdRenderCount", truncated(0, 120000)).not_taken().in_payload(),
+    field<&GfxAnimTacticalAudioResults::anim_degrees>("animDegrees")
+        .in_group("animDegrees", fraction(-18.0f, 18.0f)).not_taken().in_payload(),
+    field<&GfxAnimTacticalAudioResults::tac_familiarity>("tacFamiliarity")
+        .in_group("tacFamiliarity", fraction(0.2f, 1.0f)).not_taken().in_payload(),
+    field<&GfxAnimTacticalAudioResults::tac_role_suitability>("tacRoleSuitability")
+        .in_group("tacRoleSuitability", fraction(0.88f, 1.0f)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

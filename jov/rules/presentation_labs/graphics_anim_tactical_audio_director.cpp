@@ -98,6 +98,18 @@ GraphicsAnimTacticalAudioDirector::GraphicsAnimTacticalAudioDirector() = default
 
 std::span<const GfxAnimTacticalAudioConfig> GraphicsAnimTacticalAudioDirector::preset_rows() { return gata_presets(); }
 
+GfxAnimTacticalAudioResults GraphicsAnimTacticalAudioDirector::shown() const {
+    const GraphicsSummary g = active_graphics_summary();
+    const TacticalAdapterSummary t = active_tactical_adapter_summary();
+    GfxAnimTacticalAudioResults r;
+    r.effective_sharpening = static_cast<float>(g.effective_sharpening);
+    r.crowd_render_count = g.crowd_render_count;
+    r.anim_degrees = static_cast<float>(active_anim_tuning_summary().clamped_degrees);
+    r.tac_familiarity = static_cast<float>(t.familiarity);
+    r.tac_role_suitability = static_cast<float>(t.role_suitability);
+    return r;
+}
+
 GraphicsSummary GraphicsAnimTacticalAudioDirector::active_graphics_summary() const {
     const GfxAnimTacticalAudioConfig& c = config;
     const bool leaf = c.render_style == "broadcast2027";

@@ -23,9 +23,10 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovGfxAnimTacAudio3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast120-studio-live", "ultra-cinematic-4k-grade", "classic-low-fallback",
-        "tactical-v2-var-cancel"};
+    static constexpr const auto& kPresetIds = kGfxAnimTacticalAudioPresetIds;
+    static constexpr const auto& kConfigFields = kGfxAnimTacticalAudioConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = GfxAnimTacticalAudioResults;
 
     /// On the default preset.
     GraphicsAnimTacticalAudioDirector();
@@ -46,9 +47,10 @@ public:
     /// The "QUORGATA1" document of the current settings (no final line break).
     std::string to_gfx_anim_tactical_audio_audit_json() const;
 
-
     friend bool operator==(const GraphicsAnimTacticalAudioDirector&,
                            const GraphicsAnimTacticalAudioDirector&) = default;
+    /// The results the lab's group shows, from the graphics, animation and tactical summaries of the director's config.
+    GfxAnimTacticalAudioResults shown() const;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).

@@ -1,13 +1,36 @@
 // Open settings record of the sound, stadium, mud and pet lab; readers clamp what they read. The default
-// member values are the preset "broadcast-derby-heavy-mud".
+// member values are the preset "broadcast-derby-heavy-mud". The config's field table names the settings' group
+// keys (the web game's names), read and write rules (the club code sanitised, the mud intensity and the species
+// normalised, as the summaries see them), payload keys and the page's editor hints; the results record holds what
+// the director computes from the config and the workspace group shows beside the settings (the sound levels, the
+// stadium atlas, the mud and the pet as the facility holds it).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_club_codes.h"
 
 namespace quor::jov {
+
+/// The preset ids in button order; the first is the default.
+inline constexpr std::array<std::string_view, 4> kSoundStadiumMudPetPresetIds{
+    "broadcast-derby-heavy-mud", "extreme-mud-ducked-var", "clean-training-bullseye", "muted-acceptance-shelter"};
+inline constexpr std::string_view kMudIntensities[] = {"normal", "heavy", "extreme"};
+/// The species a pet is normalised to.
+inline constexpr std::string_view kPetSpecies[] = {"dog", "cat", "other"};
+
+/// The first three ASCII letters upper-cased, or "JOV" when there is none.
+std::string ssmp_sanitize_club_code(std::string_view text);
+/// "dog", "cat" or "other" from a species word in one of the supported languages.
+std::string ssmp_normalize_pet_species(std::string_view species);
+/// "heavy" and "extreme" stay; anything else is "normal".
+inline std::string normalize_mud_intensity(std::string_view intensity) {
+    return intensity == "heavy" || intensity == "extreme" ? std::string(intensity) : std::string("normal");
+}
 
 struct SoundStadiumMudPetConfig {
     std::string preset_id = "broadcast-derby-heavy-mud";  ///< id of the preset last applied
@@ -38,6 +61,88 @@ struct SoundStadiumMudPetConfig {
     std::string pet_idempotency_key = "petting-550e8400-e29b-41d4-a716-446655440000";
 
     friend bool operator==(const SoundStadiumMudPetConfig&, const SoundStadiumMudPetConfig&) = default;
+};
+
+/// The rows the workspace group, the studio's pull and the lab page need.
+inline constexpr Field<SoundStadiumMudPetConfig> kSoundStadiumMudPetConfigFields[] = {
+    field<&SoundStadiumMudPetConfig::preset_id>("presetId")
+        .in_group("presetId", word(kSoundStadiumMudPetPresetIds))
+        .taken_by_preset()
+        .in_payload(),
+    field<&SoundStadiumMudPetConfig::runtime_muted>("runtimeMuted")
+        .in_group("runtimeMuted", on_off())
+        .in_payload()
+        .edited(check_box_hint("Runtime Muted", "Sayfa Susturma")),
+    field<&SoundStadiumMudPetConfig::announcer_ducked>("announcerDucked")
+        .in_group("announcerDucked", on_off())
+        .in_payload()
+        .edited(check_box_hint("Announcer Ducking (0.12 Base)", "Spiker Ducking (0.12 Taban)")),
+    field<&SoundStadiumMudPetConfig::crowd_intensity>("crowdIntensity")
+        .edited(slider_hint("Crowd Intensity (0.5..1.6)", "Tribün Yoğunluğu (0.5..1.6)", 0.5, 1.6, "%.2f")),
+    field<&SoundStadiumMudPetConfig::post_impact_speed_mps>("postImpactSpeedMps")
+        .edited(slider_hint("Post Impact Speed (m/s)", "Direk Darbe Hızı (m/s)", 1.0, 32.0, "%.1f")),
+    field<&SoundStadiumMudPetConfig::club_code>("clubCode")
+        .in_group("clubCode", text_through(&ssmp_sanitize_club_code), written_through(&ssmp_sanitize_club_code))
+        .in_payload(),
+    field<&SoundStadiumMudPetConfig::mud_intensity>("mudIntensity")
+        .in_group("mudIntensity", word(kMudIntensities), written_through(&normalize_mud_intensity))
+        .in_payload(),
+    field<&SoundStadiumMudPetConfig::pet_species>("petSpecies")
+        .in_group("petSpecies", word(kPetSpecies), written_through(&ssmp_normalize_pet_species))
+        .in_payload(),
+    field<&SoundStadiumMudPetConfig::pet_adopted>("petAdopted")
+        .in_group("petAdopted", on_off())
+        .in_payload(),
+    field<&SoundStadiumMudPetConfig::pet_morale_bonus>("petMoraleBonus")
+        .edited(slider_hint("Morale Bonus (0..15)", "Moral Bonusu (0..15)", 0.0, 15.0, "%.1f")),
+    field<&SoundStadiumMudPetConfig::pet_wander_radius_m>("petWanderRadiusM")
+        .edited(slider_hint("Wander Radius (m)", "Gezinme Yarıçapı (m)", 0.5, 20.0, "%.1f")),
+};
+
+/// What the lab computes from its config and the group shows: the crowd intensity as the sound holds it (to
+/// hundredths), the crowd loop and post clang volumes, the stadium atlas, the mud's pockets and clusters, and the
+/// pet's loyalty (whole), morale bonus and wander radius as the facility holds them. The studio's pull takes the
+/// crowd intensity and the pet's three figures back as the config's. The defaults are those of the default preset.
+struct SoundStadiumMudPetResults {
+    float crowd_intensity = 1.45f;
+    float crowd_loop_volume = 0.2784f;
+    float post_clang_volume = 0.7f;
+    std::int32_t stadium_texture_count = 10;
+    std::int32_t stadium_total_texels = 1441792;
+    std::int32_t seat_variants = 8;
+    std::int32_t mud_water_pockets = 16;
+    std::int32_t mud_stud_clusters = 115;
+    std::int32_t pet_loyalty = 78;
+    float pet_morale_bonus = 6.5f;
+    float pet_wander_radius_m = 3.2f;
+
+    bool operator==(const SoundStadiumMudPetResults&) const = default;
+};
+
+/// The results' rows in the group, each also in the lab's payload.
+inline constexpr Field<SoundStadiumMudPetResults> kSoundStadiumMudPetResultFields[] = {
+    field<&SoundStadiumMudPetResults::crowd_intensity>("crowdIntensity")
+        .in_group("crowdIntensity", fraction(0.5f, 1.6f)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::crowd_loop_volume>("crowdLoopVolume")
+        .in_group("crowdLoopVolume", fraction(0.0f, 1.0f)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::post_clang_volume>("postClangVolume")
+        .in_group("postClangVolume", fraction(0.34f, 0.74f)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::stadium_texture_count>("stadiumTextureCount")
+        .in_group("stadiumTextureCount", truncated(1, 32)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::stadium_total_texels>("stadiumTotalTexels")
+        .in_group("stadiumTotalTexels", truncated(1024, 16777216)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::seat_variants>("seatVariants")
+        .in_group("seatVariants", truncated(1, 16)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::mud_water_pockets>("mudWaterPockets")
+        .in_group("mudWaterPockets", truncated(0, 64)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::mud_stud_clusters>("mudStudClusters")
+        .in_group("mudStudClusters", truncated(0, 512)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::pet_loyalty>("petLoyalty")
+        .in_group("petLoyalty", truncated(0, 100)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::pet_morale_bonus>("petMoraleBonus")
+        .in_group("petMoraleBonus", fraction(0.0f, 15.0f)).not_taken().in_payload(),
+    field<&SoundStadiumMudPetResults::pet_wander_radius_m>("petWanderRadiusM")
+        .in_group("petWanderRadiusM", fraction(0.5f, 20.0f)).not_taken().in_payload(),
 };
 
 }  // namespace quor::jov

@@ -48,6 +48,26 @@ SoundStadiumMudPetDirector::SoundStadiumMudPetDirector() = default;
 
 std::span<const SoundStadiumMudPetConfig> SoundStadiumMudPetDirector::preset_rows() { return ssmp_presets(); }
 
+SoundStadiumMudPetResults SoundStadiumMudPetDirector::shown() const {
+    const SoundSummary sound = active_sound_summary();
+    const StadiumTexturesSummary tex = active_stadium_textures_summary();
+    const MuddyPitchSummary mud = active_muddy_pitch_summary();
+    const FacilityPetSummary pet = active_facility_pet_summary();
+    SoundStadiumMudPetResults r;
+    r.crowd_intensity = static_cast<float>(sound.crowd_intensity);
+    r.crowd_loop_volume = static_cast<float>(sound.crowd_loop_volume);
+    r.post_clang_volume = static_cast<float>(sound.post_clang_volume);
+    r.stadium_texture_count = tex.texture_count;
+    r.stadium_total_texels = tex.total_texels;
+    r.seat_variants = tex.seat_variants;
+    r.mud_water_pockets = mud.water_pockets_per_end;
+    r.mud_stud_clusters = mud.stud_clusters_per_end;
+    r.pet_loyalty = pet.loyalty;
+    r.pet_morale_bonus = static_cast<float>(pet.morale_bonus);
+    r.pet_wander_radius_m = static_cast<float>(pet.wander_radius_m);
+    return r;
+}
+
 SoundSummary SoundStadiumMudPetDirector::active_sound_summary() const {
     const SoundStadiumMudPetConfig& c = config;
     SoundSummary s;

@@ -23,9 +23,10 @@ public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovSoundStadiumMudPet3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "broadcast-derby-heavy-mud", "extreme-mud-ducked-var", "clean-training-bullseye",
-        "muted-acceptance-shelter"};
+    static constexpr const auto& kPresetIds = kSoundStadiumMudPetPresetIds;
+    static constexpr const auto& kConfigFields = kSoundStadiumMudPetConfigFields;
+    /// What the lab's workspace group holds beside the config.
+    using ShownType = SoundStadiumMudPetResults;
 
     /// On the default preset.
     SoundStadiumMudPetDirector();
@@ -46,8 +47,9 @@ public:
     /// The "QUORSSMP1" document of the current settings (no final line break).
     std::string to_sound_stadium_mud_pet_audit_json() const;
 
-
     friend bool operator==(const SoundStadiumMudPetDirector&, const SoundStadiumMudPetDirector&) = default;
+    /// The results the lab's group shows, from the four summaries of the director's config.
+    SoundStadiumMudPetResults shown() const;
 };
 
 /// The audit document of a fresh director after applying the preset (an unknown id gives the default's).

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_config.h"
+
 namespace quor::jov {
 
 // --- match sound and stadium textures -------------------------------------------------------------
@@ -31,8 +33,6 @@ double ssmp_rgb_luma(std::uint32_t rgb);
 double ssmp_lift_luma_to(std::uint32_t rgb, double target_luma);
 /// Dot columns of the text on the LED fascia: 0 for none, else 6 x bytes - 1 (saturated).
 std::int32_t ssmp_dot_text_columns(std::string_view text);
-/// The first three ASCII letters upper-cased, or "JOV" when there is none.
-std::string ssmp_sanitize_club_code(std::string_view text);
 
 // --- muddy pitch and facility pet -----------------------------------------------------------------
 
@@ -50,8 +50,6 @@ double ssmp_mud_goal_opacity(std::string_view intensity);
 double ssmp_mud_goal_scale(std::string_view intensity);
 /// Wear weight 0..1 (4 decimals) of a pitch point; coordinates held to 0..1, non-finite counts as 0.
 double ssmp_mud_traffic_weight(double x, double y);
-/// "dog", "cat" or "other" from a species word in one of the supported languages.
-std::string ssmp_normalize_pet_species(std::string_view species);
 /// "male", "female" or "unknown" from a sex word in one of the supported languages.
 std::string ssmp_normalize_pet_sex(std::string_view sex);
 /// Whether the key, without surrounding spaces and tabs, is 8 to 100 bytes long.

@@ -521,8 +521,8 @@ TEST(WorkspaceDocument, LateWaveGroupsAreReadAfterTheOlderGroupsAndNotLeftEmpty)
                                  R"("milestonesTacticsBootProbe":{"probeRainIntensity":1e39},)"
                                  R"("careerDevSimStaff":[],"cupReplayBridgeChoreo":"x")")));
     W expected;
-    expected.mind_manager_tactical.player_stat99 = 99;
-    expected.mind_manager_tactical.manager_action = "improve-attack";
+    expected.mind_manager_tactical.config.player_stat = 99;
+    expected.mind_manager_tactical.shown.manager_action = "improve-attack";
     expected.match_loop_lab_pause.tick_loop.max_fps = 60;
     expected.phone_squads_settings_locker.teammate_id = "keeper_quendo";
     expected.milestones_tactics_boot_probe.rain_intensity = 2.0;

@@ -279,14 +279,14 @@ TEST(CombinedLabGroupRules, ClubCodeAndCountryKeyNormalisers) {
         const char* code;
     } codes[] = {{"abc", "ABC"}, {"a1b2c3d4", "ABC"}, {"x-y", "XY"}, {"12 34", "JOV"}, {"", "JOV"},
                  {"\xC3\xA7\xC3\xB6", "JOV"}, {"DV", "DV"}};
-    for (const auto& c : codes) EXPECT_EQ(SoundStadiumMudPetWorkspaceSnapshot::sanitize_club_code(c.text), c.code) << c.text;
+    for (const auto& c : codes) EXPECT_EQ(ssmp_sanitize_club_code(c.text), c.code) << c.text;
     const struct {
         const char* text;
         const char* key;
     } keys[] = {{"tr", "TR"}, {"de-by", "DE-BY"}, {"united kingdom", "UNITEDKI"}, {"x", "TR"}, {"?", "TR"},
                 {"", "TR"},   {"a_b", "A_B"},     {"\xC3\xA7z9", "Z9"}};
     for (const auto& c : keys)
-        EXPECT_EQ(CrowdCharNetGlobeWorkspaceSnapshot::sanitize_country_key(c.text), c.key) << c.text;
+        EXPECT_EQ(sanitize_country_key(c.text), c.key) << c.text;
 }
 
 TEST(CombinedLabGroupRules, ClipKeysStayBelowTheAnimationFolder) {
@@ -324,7 +324,7 @@ TEST(CombinedLabGroupRules, ClipKeysStayBelowTheAnimationFolder) {
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GfxAnimTacticalAudioWorkspaceSnapshot::is_valid_clip_key(c.key), c.valid) << c.key;
+        EXPECT_EQ(is_valid_gfx_clip_key(c.key), c.valid) << c.key;
 }
 
 TEST(CombinedLabGroupRules, LockedAuthorityForcesTheFixedFrameToZero) {
@@ -343,20 +343,18 @@ TEST(CombinedLabGroupRules, LockedAuthorityForcesTheFixedFrameToZero) {
         {false, R"({"authorityLocked": true})", 0, true},
     };
     for (const auto& c : cases) {
-        TrainingTeamAiFlWorkspaceSnapshot before;
-        before.authority_locked = c.locked_before;
-        before.effective_fixed_frame_ms = 40;
         MindTrainingPresentationLabWorkspaces w;
-        w.training_team_ai_fl = before;
+        w.training_team_ai_fl.config.authority_locked = c.locked_before;
+        w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
         detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", json::parse(c.group)}}, w);
-        EXPECT_EQ(w.training_team_ai_fl.effective_fixed_frame_ms, c.frame) << c.group;
-        EXPECT_EQ(w.training_team_ai_fl.authority_locked, c.locked) << c.group;
+        EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, c.frame) << c.group;
+        EXPECT_EQ(w.training_team_ai_fl.config.authority_locked, c.locked) << c.group;
     }
     // Without the group the record is not touched, lock or no lock.
     MindTrainingPresentationLabWorkspaces w;
-    w.training_team_ai_fl.effective_fixed_frame_ms = 40;
+    w.training_team_ai_fl.shown.effective_fixed_frame_ms = 40;
     detail::read_mind_training_presentation_groups(json{{"trainingTeamAiFl", nullptr}}, w);
-    EXPECT_EQ(w.training_team_ai_fl.effective_fixed_frame_ms, 40);
+    EXPECT_EQ(w.training_team_ai_fl.shown.effective_fixed_frame_ms, 40);
 }
 
 TEST(CombinedLabGroupRules, ShadowMapSnapTiesGoToTheSmallerSize) {
@@ -365,51 +363,52 @@ TEST(CombinedLabGroupRules, ShadowMapSnapTiesGoToTheSmallerSize) {
     } cases[] = {{768, 512},   {769, 1024},  {1536, 1024}, {1537, 2048}, {3072, 2048},
                  {3073, 4096}, {INT32_MIN, 512}, {INT32_MAX, 4096}, {0, 512}};
     for (const auto& c : cases)
-        EXPECT_EQ(GfxAnimTacticalAudioWorkspaceSnapshot::snap_shadow_map_size(c.size), c.snapped) << c.size;
+        EXPECT_EQ(snap_shadow_map_size(c.size), c.snapped) << c.size;
 }
 
 TEST(CombinedLabGroupRules, MindTrainingPresentationRoutesFallBackOnUnknownValues) {
     LateRecords r;
-    auto& mm = r.mind_training_presentation.mind_manager_tactical;
-    mm.manager_action = "protect-lead";
+    auto& mm = r.mind_training_presentation.mind_manager_tactical.config;
+    auto& mmr = r.mind_training_presentation.mind_manager_tactical.shown;
+    mmr.manager_action = "protect-lead";
     mm.formation_id = "4-1-4-1";
-    mm.target_schema = 9;
-    EXPECT_EQ(mm.build_mind_manager_tactical_route(),
+    mmr.target_schema = 9;
+    EXPECT_EQ(build_mind_manager_tactical_route(mm, mmr),
               "index.html#game?from=studio&centennial=1&action=baseline&formation=4-3-3&schema=5");
-    mm.target_schema = -1;
-    EXPECT_TRUE(mm.build_mind_manager_tactical_route().ends_with("&schema=3"));
-    auto& tr = r.mind_training_presentation.training_team_ai_fl;
+    mmr.target_schema = -1;
+    EXPECT_TRUE(build_mind_manager_tactical_route(mm, mmr).ends_with("&schema=3"));
+    auto& tr = r.mind_training_presentation.training_team_ai_fl.config;
     tr.station_id = "ST";
     tr.player_model = "rig";
-    EXPECT_EQ(tr.build_training_teamai_fl_route(), "index.html#game?from=studio&trAiFl=1&station=target&role=CF&model=jov");
-    auto& gfx = r.mind_training_presentation.gfx_anim_tactical_audio;
-    gfx.gfx_profile = "cinema";
-    gfx.announcer_lang = "de";
-    EXPECT_EQ(gfx.build_gfx_anim_tactical_audio_route(),
+    EXPECT_EQ(build_training_teamai_fl_route(tr), "index.html#game?from=studio&trAiFl=1&station=target&role=CF&model=jov");
+    auto& gfx = r.mind_training_presentation.gfx_anim_tactical_audio.config;
+    gfx.profile_id = "cinema";
+    gfx.language = "de";
+    EXPECT_EQ(build_gfx_anim_tactical_audio_route(gfx),
               "index.html#game?from=studio&gata=1&gfx=broadcast120&role=CF&lang=tr");
-    auto& cd = r.mind_training_presentation.career_dev_sim_staff;
+    auto& cd = r.mind_training_presentation.career_dev_sim_staff.config;
     cd.dev_focus = "Attack";
-    cd.staff_pay_period = "fortnightly";
-    EXPECT_EQ(cd.build_career_dev_sim_staff_route(),
+    cd.pay_period = "fortnightly";
+    EXPECT_EQ(build_career_dev_sim_staff_route(cd),
               "index.html#career-club?from=studio&cdss=1&focus=attack&style=pressing&pay=monthly");
-    auto& ss = r.mind_training_presentation.sound_stadium_mud_pet;
+    auto& ss = r.mind_training_presentation.sound_stadium_mud_pet.config;
     ss.club_code = "abc";
-    EXPECT_EQ(ss.build_sound_stadium_mud_pet_route(), "index.html#game?from=studio&ssmp=1&mud=heavy&club=ABC&pet=dog");
+    EXPECT_EQ(build_sound_stadium_mud_pet_route(ss), "index.html#game?from=studio&ssmp=1&mud=heavy&club=ABC&pet=dog");
     EXPECT_EQ(ss.club_code, "abc");
     ss.mud_intensity = "Heavy";
     ss.pet_species = "fish";
     ss.club_code = "";
-    EXPECT_EQ(ss.build_sound_stadium_mud_pet_route(), "index.html#game?from=studio&ssmp=1&mud=heavy&club=JOV&pet=dog");
-    auto& zv = r.mind_training_presentation.zuzadere_vivi_online_session;
+    EXPECT_EQ(build_sound_stadium_mud_pet_route(ss), "index.html#game?from=studio&ssmp=1&mud=heavy&club=JOV&pet=dog");
+    auto& zv = r.mind_training_presentation.zuzadere_vivi_online_session.config;
     zv.session_purpose = "first_1v1";
     zv.position = "cf";
-    EXPECT_EQ(zv.build_football_life_online_session_route(),
+    EXPECT_EQ(build_football_life_online_session_route(zv),
               "index.html#football-life?from=studio&flos=1&pos=CF&purpose=first_1v1&phase=connecting");
-    auto& cc = r.mind_training_presentation.crowd_char_net_globe;
+    auto& cc = r.mind_training_presentation.crowd_char_net_globe.config;
     cc.crowd_style = "V2";
     cc.goal_architecture = "trapezoid";
     cc.country_key = "de by";
-    EXPECT_EQ(cc.build_crowd_char_net_globe_route(),
+    EXPECT_EQ(build_crowd_char_net_globe_route(cc),
               "index.html#menu?from=studio&ccng=1&crowd=v2&goal=broadcast-tower&country=DEBY");
 }
 

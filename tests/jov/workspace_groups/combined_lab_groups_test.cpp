@@ -54,24 +54,111 @@ void read_into(const json& d, MenuHubClubScreenLabWorkspaces& r) { detail::read_
 // One valid non-default value in every field.
 CombinedLabGroups late_perturbed() {
     CombinedLabGroups w;
-    w.mind_training_presentation.mind_manager_tactical = {"schema3-to-5-rebase", std::string(40, 's'), 0.0f, 1.0f, -0.5f, "improve-attack",
-                                    "protect-structure", 1.0f, 0.68f, 40, 1.15f, 0.01f, 3, 4, 999999, "5-3-2"};
-    w.mind_training_presentation.training_team_ai_fl = {"freekick-teamai-offside-trap", "free-practice", "continuous", "GK", 1.0f, 20.0f,
-                                  0.0f, "fullbody", false, 100, 600, 1, 1.125f, 4.0f, 4, true, 32, 120000};
-    w.mind_training_presentation.gfx_anim_tactical_audio = {"ultra-cinematic-4k-grade", "custom", "classic", "neutral", 1.0f, 4096, 120000,
-                                      "autogen:locomotion_sprint_turn", 14, 12, -18.0f, "GK", 0.2f, 0.88f, 15,
-                                      "tr-browser", 1, true};
-    w.mind_training_presentation.career_dev_sim_staff = {"uncoached-regression-severance", "goalkeeper", "rest", 45, 2.39f, 365, "possession",
-                                   66.0f, 4.2f, 19.0f, 3.5f, "Head of \xC3\x87" "ekirdek", "annual", 42, 12, 1.28f,
-                                   1.0f, 0.18f, 200};
-    w.mind_training_presentation.sound_stadium_mud_pet = {"clean-training-bullseye", true, true, 0.5f, 1.0f, 0.74f, "ABC", 32, 16777216, 16,
-                                    "extreme", 64, 512, "other", false, 0, 15.0f, 20.0f};
-    w.mind_training_presentation.zuzadere_vivi_online_session = {
-        "cas-supersede-import-race", "corrupt-v7-failclosed", "CMF", "penthouse", 10000000, true, "weekly_objective",
-        360000, false, "verification_unavailable", "authentication-required", 9999, true, true, "ai", "expired",
-        "live_disabled", false, false, 90000, 1000};
-    w.mind_training_presentation.crowd_char_net_globe = {"neighborhood-scrap-torn-net", "v1", false, "JOV", 4, 99, true, 999, "jov-trapezoid",
-                                   "braided", true, 1000, "DE-BY_1", false, -75.0f, 180.0f, false};
+    {
+        auto& c = w.mind_training_presentation.mind_manager_tactical.config;
+        c.preset_id = "schema3-to-5-rebase";
+        c.signal_name = std::string(40, 's');
+        c.player_stat = 40;
+        c.source_schema = 3;
+        c.formation_id = "5-3-2";
+        w.mind_training_presentation.mind_manager_tactical.shown = {0.0f, 1.0f, -0.5f, "improve-attack", "protect-structure",
+                                                                      1.0f, 0.68f, 1.15f, 0.01f, 4, 999999};
+    }
+    {
+        auto& c = w.mind_training_presentation.training_team_ai_fl.config;
+        c.preset_id = "freekick-teamai-offside-trap";
+        c.station_id = "free-practice";
+        c.role = "GK";
+        c.player_model = "fullbody";
+        c.authority_locked = false;
+        c.shot_input_buffer_ms = 600;
+        c.zavoni_kicks_version = 1;
+        c.full_sprint_touch_scale = 1.125;
+        c.defence_jockey_gap_m = 4.0;
+        c.forced_shot_type = 4;
+        c.tracking_replay_active = true;
+        c.saved_replay_slots = 32;
+        c.crowd_spectators = 120000;
+        w.mind_training_presentation.training_team_ai_fl.shown = {"continuous", 1.0f, 20.0f, 0.0f, 100};
+    }
+    {
+        auto& c = w.mind_training_presentation.gfx_anim_tactical_audio.config;
+        c.preset_id = "ultra-cinematic-4k-grade";
+        c.profile_id = "custom";
+        c.render_style = "classic";
+        c.color_style = "neutral";
+        c.shadow_map_size = 4096;
+        c.clip_key = "autogen:locomotion_sprint_turn";
+        c.scope_id = 14;
+        c.joint_id = 12;
+        c.target_role = "GK";
+        c.press_trigger_mask = 15;
+        c.language = "tr-browser";
+        c.priority = 1;
+        c.var_cancel_active = true;
+        w.mind_training_presentation.gfx_anim_tactical_audio.shown = {1.0f, 120000, -18.0f, 0.2f, 0.88f};
+    }
+    {
+        auto& c = w.mind_training_presentation.career_dev_sim_staff.config;
+        c.preset_id = "uncoached-regression-severance";
+        c.dev_focus = "goalkeeper";
+        c.dev_intensity = "rest";
+        c.player_age = 45;
+        c.uncoached_days = 365;
+        c.tactical_identity = "possession";
+        c.staff_role_id = "Head of \xC3\x87" "ekirdek";
+        c.pay_period = "annual";
+        c.staff_quality = 42;
+        w.mind_training_presentation.career_dev_sim_staff.shown = {2.39f, 66.0f, 4.2f, 19.0f, 3.5f, 12, 1.28f, 1.0f, 0.18f, 200};
+    }
+    {
+        auto& c = w.mind_training_presentation.sound_stadium_mud_pet.config;
+        c.preset_id = "clean-training-bullseye";
+        c.runtime_muted = true;
+        c.announcer_ducked = true;
+        c.club_code = "ABC";
+        c.mud_intensity = "extreme";
+        c.pet_species = "other";
+        c.pet_adopted = false;
+        w.mind_training_presentation.sound_stadium_mud_pet.shown = {0.5f, 1.0f, 0.74f, 32, 16777216, 16, 64, 512, 0, 15.0f, 20.0f};
+    }
+    {
+        auto& c = w.mind_training_presentation.zuzadere_vivi_online_session.config;
+        c.preset_id = "cas-supersede-import-race";
+        c.position = "CMF";
+        c.home_tier = "penthouse";
+        c.corrupt_v7_fail_closed = true;
+        c.session_purpose = "weekly_objective";
+        c.physics_tick_budget = 360000;
+        c.verification_status = "verification_unavailable";
+        c.repository_status = "authentication-required";
+        c.profile_revision = 9999;
+        c.supersede_active_session = true;
+        c.resolved_import_race = true;
+        c.online_mode = "ai";
+        c.online_phase = "expired";
+        c.online_end_reason = "live_disabled";
+        c.heartbeat_silence_ms = 90000;
+        c.peer_rtt_ms = 1000;
+        w.mind_training_presentation.zuzadere_vivi_online_session.shown = {"corrupt-v7-failclosed", 10000000, false,
+                                                                             false, false};
+    }
+    {
+        auto& c = w.mind_training_presentation.crowd_char_net_globe.config;
+        c.preset_id = "neighborhood-scrap-torn-net";
+        c.crowd_style = "v1";
+        c.ad_boards_hd = false;
+        c.club_code = "JOV";
+        c.slogan_variant = 4;
+        c.shirt_number = 99;
+        c.custom_hair_mask_version = 999;
+        c.goal_architecture = "jov-trapezoid";
+        c.net_weave = "braided";
+        c.country_key = "DE-BY_1";
+        c.using_photo_texture = false;
+        c.target_lat_deg = -75.0;
+        w.mind_training_presentation.crowd_char_net_globe.shown = {true, true, 1000, 180.0f, false};
+    }
     w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
                                       false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
                                       "challenge", 0, 100, -12, 90};
@@ -295,13 +382,14 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
     EXPECT_EQ(written(w.mind_training_presentation), group_test::golden("mind_training_presentation_default.json"));
     EXPECT_EQ(written(w.runtime_host_devtools), group_test::golden("runtime_host_devtools_default.json"));
     EXPECT_EQ(written(w.menu_hub_club_screen), group_test::golden("menu_hub_club_screen_default.json"));
-    const std::string routes = w.mind_training_presentation.mind_manager_tactical.build_mind_manager_tactical_route() + "\n" +
-                               w.mind_training_presentation.training_team_ai_fl.build_training_teamai_fl_route() + "\n" +
-                               w.mind_training_presentation.gfx_anim_tactical_audio.build_gfx_anim_tactical_audio_route() + "\n" +
-                               w.mind_training_presentation.career_dev_sim_staff.build_career_dev_sim_staff_route() + "\n" +
-                               w.mind_training_presentation.sound_stadium_mud_pet.build_sound_stadium_mud_pet_route() + "\n" +
-                               w.mind_training_presentation.zuzadere_vivi_online_session.build_football_life_online_session_route() + "\n" +
-                               w.mind_training_presentation.crowd_char_net_globe.build_crowd_char_net_globe_route() + "\n" +
+    const std::string routes = build_mind_manager_tactical_route(w.mind_training_presentation.mind_manager_tactical.config,
+                                                                    w.mind_training_presentation.mind_manager_tactical.shown) + "\n" +
+                               build_training_teamai_fl_route(w.mind_training_presentation.training_team_ai_fl.config) + "\n" +
+                               build_gfx_anim_tactical_audio_route(w.mind_training_presentation.gfx_anim_tactical_audio.config) + "\n" +
+                               build_career_dev_sim_staff_route(w.mind_training_presentation.career_dev_sim_staff.config) + "\n" +
+                               build_sound_stadium_mud_pet_route(w.mind_training_presentation.sound_stadium_mud_pet.config) + "\n" +
+                               build_football_life_online_session_route(w.mind_training_presentation.zuzadere_vivi_online_session.config) + "\n" +
+                               build_crowd_char_net_globe_route(w.mind_training_presentation.crowd_char_net_globe.config) + "\n" +
                                w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
                                build_live_match_runtime_route(group_form(
                                    kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
@@ -465,18 +553,18 @@ TEST(CombinedLabGroups, RootsAndGroupsThatAreNotObjectsChangeNothing) {
     // A partly read group keeps the rest of its values.
     CombinedLabGroups w = perturbed;
     read_into(json::parse(R"({"careerDevSimStaff": {"staffQuality": 100}})"), w.mind_training_presentation);
-    CareerDevSimStaffWorkspaceSnapshot expected = perturbed.mind_training_presentation.career_dev_sim_staff;
+    CareerDevSimStaffConfig expected = perturbed.mind_training_presentation.career_dev_sim_staff.config;
     expected.staff_quality = 94;
-    EXPECT_EQ(w.mind_training_presentation.career_dev_sim_staff, expected);
+    EXPECT_EQ(w.mind_training_presentation.career_dev_sim_staff.config, expected);
 }
 
 TEST(CombinedLabGroups, NonFiniteFloatsAreWrittenAsTheValueTheReaderStores) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     CombinedLabGroups w;
-    w.mind_training_presentation.mind_manager_tactical.applied_delta = inf;
-    w.mind_training_presentation.career_dev_sim_staff.home_possession_pct = nan;
-    w.mind_training_presentation.crowd_char_net_globe.target_lon_deg = -inf;
+    w.mind_training_presentation.mind_manager_tactical.shown.applied_delta = inf;
+    w.mind_training_presentation.career_dev_sim_staff.shown.home_possession_pct = nan;
+    w.mind_training_presentation.crowd_char_net_globe.shown.target_lon_deg = -inf;
     w.menu_hub_club_screen.milestones_tactics_boot_probe.inspect_fov_deg = inf;
     w.menu_hub_club_screen.milestones_tactics_boot_probe.rain_intensity = nan;
     const json d100 = json::parse(written(w.mind_training_presentation));

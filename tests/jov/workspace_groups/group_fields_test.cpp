@@ -173,6 +173,77 @@ TEST(GroupFields, GroupTableWritesEveryGroupAndReadsOnlyObjects) {
     EXPECT_EQ(back.second, Probe{});  // not an object: untouched, no step run
 }
 
+// A group split over a config and the results record its lab computes: one object, each table its own keys.
+struct SplitConfig {
+    int level = 4;
+    std::string mode = "alpha";
+    int hidden = 1;  ///< no group key: never written, never read
+    bool operator==(const SplitConfig&) const = default;
+};
+struct SplitShown {
+    float score = 0.25f;
+    std::string verdict = "OK";
+    bool operator==(const SplitShown&) const = default;
+};
+constexpr std::string_view kSplitModes[] = {"alpha", "beta"};
+constexpr std::string_view kSplitVerdicts[] = {"OK", "REJECT"};
+constexpr Field<SplitConfig> kSplitConfigFields[] = {
+    jov::field<&SplitConfig::level>("level").in_group("splitLevel", truncated(0, 10), held_to_range()),
+    jov::field<&SplitConfig::mode>("mode").in_group("splitMode", word(kSplitModes)),
+    jov::field<&SplitConfig::hidden>("hidden"),
+};
+constexpr Field<SplitShown> kSplitShownFields[] = {
+    jov::field<&SplitShown::score>("score").in_group("splitScore", fraction(0.0f, 1.0f)).not_taken(),
+    jov::field<&SplitShown::verdict>("verdict").in_group("splitVerdict", word(kSplitVerdicts)).not_taken(),
+};
+struct SplitHolder {
+    ConfigAndShown<SplitConfig, SplitShown> lab;
+    bool operator==(const SplitHolder&) const = default;
+};
+// A mode "beta" holds the verdict at "REJECT", whatever the group says.
+void finish_split(const json&, const SplitConfig& config, SplitShown& shown) {
+    if (config.mode == "beta") shown.verdict = "REJECT";
+}
+constexpr GroupEntry<SplitHolder> kSplitGroups[] = {
+    group_with_shown<&SplitHolder::lab, kSplitConfigFields, kSplitShownFields>("split"),
+    group_with_shown<&SplitHolder::lab, kSplitConfigFields, kSplitShownFields, &finish_split>("held"),
+};
+
+TEST(GroupFields, ASplitGroupWritesBothRecordsIntoOneObjectAndReadsEachItsOwnKeys) {
+    SplitHolder h;
+    h.lab.config.level = 12;  // written held to its range
+    h.lab.config.hidden = 9;
+    h.lab.shown.score = 0.5f;
+    json document = json::object();
+    write_groups(kSplitGroups, h, document);
+    EXPECT_EQ(document["split"].dump(), R"({"splitLevel":10,"splitMode":"alpha","splitScore":0.5,"splitVerdict":"OK"})");
+    EXPECT_EQ(document["held"], document["split"]);
+
+    SplitHolder back;
+    read_groups(kSplitGroups,
+                json::parse(R"({"split": {"splitLevel": 7.9, "splitMode": "beta", "splitScore": 2, "splitVerdict": "no",
+                                          "hidden": 3, "level": 1, "score": 0}})"),
+                back);
+    SplitHolder expected;
+    expected.lab.config.level = 7;
+    expected.lab.config.mode = "beta";
+    expected.lab.shown.score = 1.0f;  // held to its range; the unknown verdict and the member names are ignored
+    EXPECT_EQ(back, expected);
+
+    // The finish step runs after both records were read, from the values read.
+    for (const char* mode : {"alpha", "beta"}) {
+        SplitHolder held;
+        read_groups(kSplitGroups,
+                    json::parse(std::string(R"({"held": {"splitMode": ")") + mode + R"(", "splitVerdict": "OK"}})"),
+                    held);
+        EXPECT_EQ(held.lab.shown.verdict, std::string(mode) == "beta" ? "REJECT" : "OK") << mode;
+    }
+
+    SplitHolder untouched;
+    read_groups(kSplitGroups, json::parse(R"({"split": "text"})"), untouched);
+    EXPECT_EQ(untouched, SplitHolder{});
+}
+
 // A config that is its group record, and what its lab shows of it, in one group.
 struct Settings {
     std::string mode = "calm";
