@@ -487,17 +487,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("turnAngleDeg", &R::turn_angle_deg, &D::turn_angle_deg),
                                own<R, D>("frameP95Ms", &R::frame_p95_ms, &D::target_p95_frame_ms)}));
     }
-    {
-        using R = FacilityMindFocusWorkspaceSnapshot;
-        using D = FacilityMindBusinessFocusDirector;
-        using C = FacilityMindBusinessFocusConfig;
-        rows.push_back(lab<R>("facilityMindFocus", &MatchControlFacilityLabWorkspaces::facility_mind_focus,
-                              registered<jov::FacilityMindBusinessFocusDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("previewHour", &R::preview_hour, &C::facility_hour),
-                               cfg<R, D>("petLoyalty", &R::pet_loyalty, &C::pet_loyalty),
-                               cfg<R, D>("businessId", &R::business_id, &C::business_id),
-                               cfg<R, D>("focusDirection", &R::focus_direction, &C::focus_direction)}));
-    }
+    rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
+                                                                 &MatchControlFacilityLabWorkspaces::facility_mind_focus));
     {
         using R = FacilityDecorLineupWorkspaceSnapshot;
         using D = FacilityDecorLineupGuardDirector;

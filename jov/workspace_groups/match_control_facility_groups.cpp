@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -99,14 +100,6 @@ constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "clo
 constexpr std::array<std::string_view, 4> kDribbleModes{"close", "normal", "sprint", "shield"};
 constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "sprint"};
 
-constexpr std::array<std::string_view, 4> kMindPresets{"morning-mind-campus", "evening-restaurant-rush",
-                                                       "night-pet-cooldown", "gamepad-spatial-grid"};
-constexpr std::array<std::string_view, 4> kDayPeriods{"day", "night", "morning", "evening"};
-constexpr std::array<std::string_view, 4> kPetBlockReasons{"ready", "max_loyalty", "daily_limit", "cooldown"};
-constexpr std::array<std::string_view, 4> kBusinessIds{"club-restaurant", "sponsorships", "youth-center",
-                                                       "club-market"};
-constexpr std::array<std::string_view, 4> kBusinessStatuses{"closed", "understaffed", "out-of-stock", "active"};
-constexpr std::array<std::string_view, 4> kFocusDirections{"left", "right", "up", "down"};
 
 constexpr std::array<std::string_view, 4> kDecorPresets{"executive-suite-desk", "media-dual-monitor",
                                                         "tactical-xi-realign", "fnv-name-guard-audit"};
@@ -176,8 +169,6 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 bool is_movement_mode(std::string_view text) { return in_list(text, kMovementModes); }
 bool is_nations_stage(std::string_view text) { return in_list(text, kNationsStages); }
 bool is_settlement_outcome(std::string_view text) { return in_list(text, kSettlementOutcomes); }
-bool is_pet_block_reason(std::string_view text) { return in_list(text, kPetBlockReasons); }
-bool is_business_status(std::string_view text) { return in_list(text, kBusinessStatuses); }
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
@@ -338,26 +329,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_motor_perf
-
-namespace facility_mind_focus {
-using R = FacilityMindFocusWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("previewHour", &R::preview_hour, fraction(0.0f, 23.99f)),
-    field("dayPeriod", &R::day_period, word(&R::is_valid_day_period)),
-    field("facilityOpen", &R::facility_open, on_off()),
-    field("petLoyalty", &R::pet_loyalty, truncated(0, 100)),
-    field("petBlockReason", &R::pet_block_reason, word(&is_pet_block_reason)),
-    field("marketReputation", &R::market_reputation, truncated(0, 100)),
-    field("keeperHandling100", &R::keeper_handling100, truncated(0, 100)),
-    field("businessId", &R::business_id, word(&R::is_valid_business_id)),
-    field("businessStatus", &R::business_status, word(&is_business_status)),
-    field("businessNetWeekly", &R::business_net_weekly, fraction(-5000.0f, 50000.0f)),
-    field("focusDirection", &R::focus_direction, word(&R::is_valid_focus_direction)),
-    field("focusTargetId", &R::focus_target_id, word(&is_any_text_1_to_32)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace facility_mind_focus
 
 namespace facility_decor_lineup {
 using R = FacilityDecorLineupWorkspaceSnapshot;
@@ -671,23 +642,14 @@ std::string PlayerMotorPerfWorkspaceSnapshot::build_player_motor_route() const {
            "&framePerf=1";
 }
 
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kMindPresets);
-}
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_day_period(std::string_view period) {
-    return in_list(period, kDayPeriods);
-}
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_business_id(std::string_view business) {
-    return in_list(business, kBusinessIds);
-}
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_focus_direction(std::string_view direction) {
-    return in_list(direction, kFocusDirections);
-}
-
-std::string FacilityMindFocusWorkspaceSnapshot::build_facility_mind_route() const {
+std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group) {
+    const auto listed_or = [](std::span<const std::string_view> words, const std::string& value,
+                              std::string_view fallback) {
+        return std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback;
+    };
     return "index.html#team-facility?from=studio&period=" +
-           detail::percent_encode(valid_or(day_period, &is_valid_day_period, "morning")) +
-           "&business=" + detail::percent_encode(valid_or(business_id, &is_valid_business_id, "club-market"));
+           detail::percent_encode(listed_or(kFacilityDayPeriods, group.shown.day_period, "morning")) + "&business=" +
+           detail::percent_encode(listed_or(kFacilityBusinessIds, group.config.business_id, "club-market"));
 }
 
 bool FacilityDecorLineupWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -886,7 +848,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
-    group<&MatchControlFacilityLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
     group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
     group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
     group<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, career_ops_staff_ticket::kRows>("careerOpsStaffTicket"),

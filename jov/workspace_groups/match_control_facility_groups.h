@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/club/facility_mind_config.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
@@ -25,6 +26,11 @@ std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig& grou
 /// config's table): the squad screen's tactics v3 view with the ball flight model ("engine", anything else
 /// "realistic") and the defensive depth held to 1..100.
 std::string build_coach_coverage_route(const CoachCoverageConfig& group);
+
+/// The web game's address of the facility mind lab for its record as the group holds it (`group_form` of both
+/// tables): the club facility screen at the day period and business (unlisted ones giving "morning" and
+/// "club-market").
+std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -228,37 +234,6 @@ struct PlayerMotorPerfWorkspaceSnapshot {
     std::string build_player_motor_route() const;
 
     bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
-};
-
-/// Facility, mind and focus lab: the facility clock, the club pet, the mind evidence, a club business and the
-/// 2D focus move.
-struct FacilityMindFocusWorkspaceSnapshot {
-    std::string preset_id = "morning-mind-campus";
-    float preview_hour = 9.5f;
-    std::string day_period = "morning";
-    bool facility_open = true;
-    int pet_loyalty = 64;
-    std::string pet_block_reason = "ready";
-    int market_reputation = 79;
-    int keeper_handling100 = 78;
-    std::string business_id = "club-market";
-    std::string business_status = "active";
-    float business_net_weekly = 35.0f;
-    std::string focus_direction = "right";
-    std::string focus_target_id = "btn-right";
-
-    /// "morning-mind-campus", "evening-restaurant-rush", "night-pet-cooldown" or "gamepad-spatial-grid".
-    static bool is_valid_preset(std::string_view preset);
-    /// "day", "night", "morning" or "evening".
-    static bool is_valid_day_period(std::string_view period);
-    /// "club-restaurant", "sponsorships", "youth-center" or "club-market".
-    static bool is_valid_business_id(std::string_view business);
-    /// "left", "right", "up" or "down".
-    static bool is_valid_focus_direction(std::string_view direction);
-    /// The club facility screen at the day period and business (invalid ones giving the defaults).
-    std::string build_facility_mind_route() const;
-
-    bool operator==(const FacilityMindFocusWorkspaceSnapshot&) const = default;
 };
 
 /// Facility decor and line-up lab: the floor elevation, the desk accessory and its surface, morale, the money
@@ -542,7 +517,7 @@ struct MatchControlFacilityLabWorkspaces {
     GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
-    FacilityMindFocusWorkspaceSnapshot facility_mind_focus;
+    FacilityMindFocusGroupRecord facility_mind_focus;
     FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
     CareerOpsStaffTicketWorkspaceSnapshot career_ops_staff_ticket;

@@ -123,6 +123,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A config-and-shown group record as its group writes it: what a saved file holds of it (the settings out of the
+/// group are read back as their defaults, so whole records are not compared).
+template <class ConfigRows, class ShownRows, class C, class S>
+nlohmann::json written_group(const ConfigRows& config_rows, const ShownRows& shown_rows,
+                             const jov::ConfigAndShown<C, S>& record) {
+    nlohmann::json g = nlohmann::json::object();
+    jov::write_group_fields(config_rows, shown_rows, record, g);
+    return g;
+}
+
 /// One GET over loopback; the body of the answer (empty on failure).
 std::string http_get_body(std::uint16_t port, const std::string& path) {
     const std::string answer = testing::loopback_http_get(port, path);
@@ -871,7 +881,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return coach_coverage_payload(w.coach_coverage); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.coach_coverage == w.coach_coverage && f.coach_coverage.config.ballFlightModel == "engine";
+             return written_group(jov::kCoachCoverageConfigFields, jov::kCoachCoverageShownFields, f.coach_coverage) ==
+                        written_group(jov::kCoachCoverageConfigFields, jov::kCoachCoverageShownFields, w.coach_coverage) &&
+                    f.coach_coverage.config.ballFlightModel == "engine";
          }},
         {"apply_pad_trace_realism",
          [&](const lab::LabLiveLink& link) {
@@ -1244,7 +1256,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return facility_mind_payload(w.facility_mind_focus); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.facility_mind_focus == w.facility_mind_focus && f.facility_mind_focus.preset_id == "night-pet-cooldown";
+             return written_group(jov::kFacilityMindConfigFields, jov::kFacilityMindShownFields, f.facility_mind_focus) ==
+                        written_group(jov::kFacilityMindConfigFields, jov::kFacilityMindShownFields, w.facility_mind_focus) &&
+                    f.facility_mind_focus.config.preset_id == "night-pet-cooldown";
          }},
         {"apply_facility_decor_lineup",
          [&] {

@@ -68,16 +68,16 @@ void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
     const auto& w = t.features->jov_workspace;
     press(t.page<Module>(), "evening-restaurant-rush");
     EXPECT_EQ(m.director.config.preset_id, "evening-restaurant-rush");
-    EXPECT_EQ(w.facility_mind_focus.preset_id, "evening-restaurant-rush");
+    EXPECT_EQ(w.facility_mind_focus.config.preset_id, "evening-restaurant-rush");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Facility Mind/Business preset: evening-restaurant-rush");
     // A picked focus direction reaches the director and the group at once.
     match_control_pick<Module>(t, "Focus Dir (4)", "up");
     EXPECT_EQ(m.director.config.focus_direction, "up");
-    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
+    EXPECT_EQ(w.facility_mind_focus.config.focus_direction, "up");
     // The hour slider copies too: the group's hour and opening follow.
     lab::testing::set_slider(t.page<Module>(), "Facility Hour", 23.0);
-    EXPECT_EQ(w.facility_mind_focus.preview_hour, 23.0f);
-    EXPECT_FALSE(w.facility_mind_focus.facility_open);
+    EXPECT_EQ(w.facility_mind_focus.config.facility_hour, 23.0);
+    EXPECT_FALSE(w.facility_mind_focus.shown.facility_open);
     // The stage loads the campus (no football venue yet) as one undo step.
     press(t.page<Module>(), "Stage 3D Facility Clock, 4 Businesses & Focus Grid");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
@@ -91,7 +91,7 @@ void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
     ASSERT_EQ(t.recorded.commands.size(), 1u);
     EXPECT_EQ(t.recorded.commands[0].first, "apply_facility_mind_focus");
     press(t.page<Module>(), "Open 3D Facility Tour");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{w.facility_mind_focus.build_facility_mind_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_facility_mind_route(w.facility_mind_focus)});
 }
 
 void goal_net_first_page_simulates_and_picks_follow_their_rule(LabPageTest& t) {

@@ -166,20 +166,21 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     pm.ball_launch_speed_mps = 40.0f;
     pm.frame_p95_ms = 50.0f;
     pm.meets120_fps_budget = false;
-    auto& fm = r.facility_mind_focus;
+    auto& fm = r.facility_mind_focus.config;
+    auto& fms = r.facility_mind_focus.shown;
     fm.preset_id = "gamepad-spatial-grid";
-    fm.preview_hour = 23.99f;
-    fm.day_period = "evening";
-    fm.facility_open = false;
+    fm.facility_hour = static_cast<double>(23.99f);
+    fms.day_period = "evening";
+    fms.facility_open = false;
     fm.pet_loyalty = 0;
-    fm.pet_block_reason = "cooldown";
-    fm.market_reputation = 100;
-    fm.keeper_handling100 = 1;
+    fms.pet_block_reason = "cooldown";
+    fms.market_reputation = 100;
+    fms.keeper_handling100 = 1;
     fm.business_id = "youth-center";
-    fm.business_status = "out-of-stock";
-    fm.business_net_weekly = -5000.0f;
+    fms.business_status = "out-of-stock";
+    fms.business_net_weekly = -5000.0f;
     fm.focus_direction = "down";
-    fm.focus_target_id = "a b/c";
+    fms.focus_target_id = "a b/c";
     auto& fd = r.facility_decor_lineup;
     fd.preset_id = "fnv-name-guard-audit";
     fd.nearest_floor_y = 11.76f;
@@ -315,7 +316,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
-                               r.facility_mind_focus.build_facility_mind_route() + "\n" +
+                               build_facility_mind_route(r.facility_mind_focus) + "\n" +
                                r.facility_decor_lineup.build_facility_decor_route() + "\n" +
                                r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
                                r.career_ops_staff_ticket.build_career_ops_route() + "\n" +

@@ -489,14 +489,14 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "playermotor.html?preset=sprint-carry-arc&dribble=sprint&framePerf=1");
     }
     {
-        FacilityMindFocusWorkspaceSnapshot f;
-        f.day_period = "noon";
-        f.business_id = "bakery";
-        routes.emplace_back(f.build_facility_mind_route(),
+        FacilityMindFocusGroupRecord f;
+        f.shown.day_period = "noon";
+        f.config.business_id = "bakery";
+        routes.emplace_back(build_facility_mind_route(f),
                             "index.html#team-facility?from=studio&period=morning&business=club-market");
-        f.day_period = "night";
-        f.business_id = "youth-center";
-        routes.emplace_back(f.build_facility_mind_route(),
+        f.shown.day_period = "night";
+        f.config.business_id = "youth-center";
+        routes.emplace_back(build_facility_mind_route(f),
                             "index.html#team-facility?from=studio&period=night&business=youth-center");
     }
     {
