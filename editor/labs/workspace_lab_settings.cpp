@@ -446,20 +446,24 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("bgHex", &R::bg_hex, &C::custom_bg)}));
     }
     {
-        using R = CameraEmblemLifeWorkspaceSnapshot;
+        // The month's points after the session, which the group shows, are the points of the month the pull gives
+        // the director (the next session starts from them).
         using D = CameraGeometryEmblemLifeDirector;
-        using C = CameraEmblemLifeConfig;
-        rows.push_back(lab<R>("cameraEmblemLife", &MatchControlFacilityLabWorkspaces::camera_emblem_life,
-                              registered<jov::CameraGeometryEmblemLifeDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("cameraModeId", &R::camera_mode_id, &C::camera_mode_id),
-                               cfg<R, D>("fieldScale", &R::field_scale, &C::field_scale),
-                               to<R, D>("emblemShape", &R::emblem_shape, [](auto& d) -> auto& { return d.config.emblem.shape; }),
-                               to<R, D>("emblemSymbol", &R::emblem_symbol, [](auto& d) -> auto& { return d.config.emblem.symbol; }),
-                               to<R, D>("emblemPrimary", &R::emblem_primary, [](auto& d) -> auto& { return d.config.emblem.primary; }),
-                               to<R, D>("emblemSecondary", &R::emblem_secondary, [](auto& d) -> auto& { return d.config.emblem.secondary; }),
-                               cfg<R, D>("monthlyStatPoints", &R::monthly_stat_points, &C::monthly_stat_points),
-                               cfg<R, D>("coachHired", &R::coach_hired, &C::coach_hired),
-                               cfg<R, D>("doctorHired", &R::doctor_hired, &C::doctor_hired)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::camera_emblem_life;
+        WorkspaceLabRow row = config_lab<D>("cameraEmblemLife", member);
+        row.apply = [take = row.apply, member](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                               LabSet& labs, SharedDirectors& shared) {
+            take(document, records, labs, shared);
+            director_of<D>(labs, shared, registered<D>).config.monthly_stat_points =
+                (records.*member).shown.monthly_stat_points;
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "monthlyStatPoints", [member](JovProjectWorkspace& w) { nudge((w.*member).shown.monthly_stat_points); },
+            [member](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                return director_of<D>(labs, shared, registered<D>).config.monthly_stat_points ==
+                       (w.*member).shown.monthly_stat_points;
+            }});
+        rows.push_back(std::move(row));
     }
     {
         using R = GamepadFriendlySettlementWorkspaceSnapshot;

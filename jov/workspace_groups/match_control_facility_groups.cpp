@@ -79,12 +79,6 @@ constexpr std::array<std::string_view, 3> kVoiceGenders{"male", "female", "neutr
 constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "custom",    "emerald",     "sapphire",
                                                      "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
 
-constexpr std::array<std::string_view, 4> kCameraPresets{"tele-derby", "life-rpg-cap", "analyst-tactics",
-                                                         "player-cam-street"};
-constexpr std::array<std::string_view, 13> kCameraModes{"broadcast", "tele",    "wide",    "top",    "player",
-                                                        "action",    "dugout",  "stands",  "tactics", "endline",
-                                                        "manager",   "analyst", "manager-wide"};
-
 constexpr std::array<std::string_view, 4> kGamepadLabPresets{"cup-shootout-tech", "nations-group-draw",
                                                              "career-away-classic", "friendly-online-fluid"};
 constexpr std::array<std::string_view, 4> kGamepadPresets{"technical", "classic", "fluid", "custom"};
@@ -172,10 +166,6 @@ bool is_settlement_outcome(std::string_view text) { return in_list(text, kSettle
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
-/// An emblem shape or symbol: 1..28 ASCII letters, digits or "-".
-bool is_emblem_word(std::string_view text) {
-    return !text.empty() && text.size() <= 28 && detail::is_letter_digit_hyphen(text);
-}
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
@@ -270,26 +260,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace audio_control_palette
-
-namespace camera_emblem_life {
-using R = CameraEmblemLifeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("cameraModeId", &R::camera_mode_id, word(&R::is_valid_camera_mode)),
-    field("resolvedFovDeg", &R::resolved_fov_deg, fraction(20.0f, 68.0f)),
-    field("radarClearanceM", &R::radar_clearance_m, fraction(0.0f, 20.0f)),
-    field("fieldScale", &R::field_scale, fraction(0.4f, 1.0f)),
-    field("emblemShape", &R::emblem_shape, word(&is_emblem_word)),
-    field("emblemSymbol", &R::emblem_symbol, word(&is_emblem_word)),
-    field("emblemPrimary", &R::emblem_primary, word(&is_hash_seven)),
-    field("emblemSecondary", &R::emblem_secondary, word(&is_hash_seven)),
-    field("monthlyStatPoints", &R::monthly_stat_points, truncated(0, 2)),
-    field("monthlyCapReached", &R::monthly_cap_reached, on_off()),
-    field("coachHired", &R::coach_hired, on_off()),
-    field("doctorHired", &R::doctor_hired, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace camera_emblem_life
 
 namespace gamepad_friendly_settlement {
 using R = GamepadFriendlySettlementWorkspaceSnapshot;
@@ -585,18 +555,13 @@ std::string AudioControlPaletteWorkspaceSnapshot::build_audio_palette_route() co
            "&lang=" + detail::percent_encode(valid_or(announcer_lang, &is_announcer_lang, "tr"));
 }
 
-bool CameraEmblemLifeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kCameraPresets);
-}
-bool CameraEmblemLifeWorkspaceSnapshot::is_valid_camera_mode(std::string_view mode) {
-    return in_list(mode, kCameraModes);
-}
-
-std::string CameraEmblemLifeWorkspaceSnapshot::build_camera_emblem_route() const {
-    const std::string_view shape = emblem_shape.empty() ? std::string_view("crown-shield") : emblem_shape;
-    return "index.html#football-life?camera=" +
-           detail::percent_encode(valid_or(camera_mode_id, &is_valid_camera_mode, "broadcast")) +
-           "&shape=" + detail::percent_encode(shape);
+std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group) {
+    const std::string& shape = group.emblem.shape;
+    const std::string& mode = group.camera_mode_id;
+    const bool listed = std::find(std::begin(kCameraEmblemModeIds), std::end(kCameraEmblemModeIds), mode) !=
+                        std::end(kCameraEmblemModeIds);
+    return "index.html#football-life?camera=" + detail::percent_encode(listed ? std::string_view(mode) : "broadcast") +
+           "&shape=" + detail::percent_encode(shape.empty() ? std::string_view("crown-shield") : std::string_view(shape));
 }
 
 bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -844,7 +809,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, player_skill_set_piece::kRows>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
-    group<&MatchControlFacilityLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
     group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),

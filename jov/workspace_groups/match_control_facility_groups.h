@@ -15,6 +15,7 @@
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 #include "jov/rules/online/model_save_phone_config.h"
+#include "jov/rules/presentation/camera_emblem_life_config.h"
 
 namespace quor::jov {
 
@@ -31,6 +32,11 @@ std::string build_coach_coverage_route(const CoachCoverageConfig& group);
 /// tables): the club facility screen at the day period and business (unlisted ones giving "morning" and
 /// "club-market").
 std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group);
+
+/// The web game's address of the camera, emblem and life lab for its config as the group holds it (`group_form` of
+/// the config's table): the role-play screen with the camera mode (unlisted: "broadcast") and the emblem shape
+/// (empty: "crown-shield"; any other shape as it is).
+std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -146,33 +152,6 @@ struct AudioControlPaletteWorkspaceSnapshot {
     std::string build_audio_palette_route() const;
 
     bool operator==(const AudioControlPaletteWorkspaceSnapshot&) const = default;
-};
-
-/// Camera, emblem and life lab: the camera mode and geometry, the club emblem and the monthly role-play state.
-struct CameraEmblemLifeWorkspaceSnapshot {
-    std::string preset_id = "tele-derby";
-    std::string camera_mode_id = "broadcast";
-    float resolved_fov_deg = 28.3f;
-    float radar_clearance_m = 6.4f;
-    float field_scale = 1.0f;
-    std::string emblem_shape = "crown-shield";
-    std::string emblem_symbol = "lion";
-    std::string emblem_primary = "#dc2626";
-    std::string emblem_secondary = "#fbbf24";
-    int monthly_stat_points = 1;
-    bool monthly_cap_reached = false;
-    bool coach_hired = true;
-    bool doctor_hired = true;
-
-    /// "tele-derby", "life-rpg-cap", "analyst-tactics" or "player-cam-street".
-    static bool is_valid_preset(std::string_view preset);
-    /// One of the thirteen camera modes ("broadcast" … "manager-wide").
-    static bool is_valid_camera_mode(std::string_view mode);
-    /// The role-play screen with the camera mode (invalid: "broadcast") and the emblem shape (empty:
-    /// "crown-shield"; any other shape as it is).
-    std::string build_camera_emblem_route() const;
-
-    bool operator==(const CameraEmblemLifeWorkspaceSnapshot&) const = default;
 };
 
 /// Gamepad, friendly and settlement lab: the pad layout and slots, the online friendly's club and the settlement
@@ -513,7 +492,7 @@ struct MatchControlFacilityLabWorkspaces {
     PlayerSkillSetPieceWorkspaceSnapshot player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
-    CameraEmblemLifeWorkspaceSnapshot camera_emblem_life;
+    CameraEmblemLifeGroupRecord camera_emblem_life;
     GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;

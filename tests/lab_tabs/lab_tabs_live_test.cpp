@@ -1230,9 +1230,9 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
                                      state.labs->get<labs::CameraEmblemModule>().tab.status, lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
+    EXPECT_EQ(saved->camera_emblem_life.config.preset_id, "life-rpg-cap");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{
-                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.snapshot)}));
+                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.record)}));
 }
 
 TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {

@@ -389,7 +389,7 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
 void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
     using Module = labs::CameraEmblemModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.camera_emblem_life;
+    const auto& group = t.features->jov_workspace.camera_emblem_life.config;
     press(t.page<Module>(), "life-rpg-cap");
     EXPECT_EQ(m.director.config.preset_id, "life-rpg-cap");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied camera/emblem/RPG preset: life-rpg-cap");
@@ -408,10 +408,10 @@ void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
     EXPECT_EQ(group.camera_mode_id, mode);
     pick(t.page<Module>(), "Badge Symbol (40)", 1);
     EXPECT_EQ(m.director.config.emblem.symbol, jov::all_team_logo_symbols()[1]);
-    EXPECT_EQ(group.emblem_symbol, jov::all_team_logo_symbols()[1]);
+    EXPECT_EQ(group.emblem.symbol, jov::all_team_logo_symbols()[1]);
     // The field scale slider copies at once.
     set_slider(t.page<Module>(), "Field Scale (Street)", 0.5);
-    EXPECT_EQ(group.field_scale, 0.5f);
+    EXPECT_EQ(group.field_scale, 0.5);
 }
 
 void career_ops_preset_focus_sliders_and_hub(LabPageTest& t) {

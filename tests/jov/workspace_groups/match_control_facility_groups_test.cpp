@@ -111,18 +111,19 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ac.palette_id = "console_pro";
     ac.accent_hex = "#ABCDEF";
     ac.bg_hex = "#zz0000";
-    auto& ce = r.camera_emblem_life;
+    auto& ce = r.camera_emblem_life.config;
+    auto& ces = r.camera_emblem_life.shown;
     ce.preset_id = "player-cam-street";
     ce.camera_mode_id = "manager-wide";
-    ce.resolved_fov_deg = 68.0f;
-    ce.radar_clearance_m = 0.5f;
-    ce.field_scale = 0.4f;
-    ce.emblem_shape = std::string(27, 'a') + "-";
-    ce.emblem_symbol = "Eagle9";
-    ce.emblem_primary = "#000000";
-    ce.emblem_secondary = "#FFFFFF";
-    ce.monthly_stat_points = 2;
-    ce.monthly_cap_reached = true;
+    ces.resolved_fov_deg = 68.0f;
+    ces.radar_clearance_m = 0.5f;
+    ce.field_scale = static_cast<double>(0.4f);
+    ce.emblem.shape = std::string(27, 'a') + "-";
+    ce.emblem.symbol = "Eagle9";
+    ce.emblem.primary = "#000000";
+    ce.emblem.secondary = "#FFFFFF";
+    ces.monthly_stat_points = 2;
+    ces.monthly_cap_reached = true;
     ce.coach_hired = false;
     ce.doctor_hired = false;
     auto& gf = r.gamepad_friendly_settlement;
@@ -312,7 +313,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                r.player_skill_set_piece.build_skill_setpiece_route() + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
-                               r.camera_emblem_life.build_camera_emblem_route() + "\n" +
+                               build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
                                r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +

@@ -442,14 +442,14 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#game?palette=console_pro&whistle=restart&lang=tr-browser");
     }
     {
-        CameraEmblemLifeWorkspaceSnapshot c;
+        CameraEmblemLifeConfig c;
         c.camera_mode_id = "drone";
-        c.emblem_shape = "";
-        routes.emplace_back(c.build_camera_emblem_route(),
+        c.emblem.shape = "";
+        routes.emplace_back(build_camera_emblem_route(c),
                             "index.html#football-life?camera=broadcast&shape=crown-shield");
         c.camera_mode_id = "manager-wide";
-        c.emblem_shape = "round shield";
-        routes.emplace_back(c.build_camera_emblem_route(),
+        c.emblem.shape = "round shield";
+        routes.emplace_back(build_camera_emblem_route(c),
                             "index.html#football-life?camera=manager-wide&shape=round%20shield");
     }
     {
