@@ -465,21 +465,8 @@ std::vector<WorkspaceLabRow> build_rows() {
             }});
         rows.push_back(std::move(row));
     }
-    {
-        using R = GamepadFriendlySettlementWorkspaceSnapshot;
-        using D = GamepadFriendlySettlementDirector;
-        using C = GamepadFriendlySettlementConfig;
-        rows.push_back(lab<R>("gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement,
-                              registered<jov::GamepadFriendlySettlementDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("gamepadPreset", &R::gamepad_preset, &C::gamepad_preset),
-                               cfg<R, D>("movementMode", &R::movement_mode, &C::movement_mode),
-                               cfg<R, D>("activeSlot", &R::active_slot, &C::active_slot),
-                               cfg<R, D>("connectedSlots", &R::connected_slots, &C::connected_slots),
-                               to<R, D>("friendlyClubName", &R::friendly_club_name, [](auto& d) -> auto& { return d.config.friendly.club_name; }),
-                               to<R, D>("matchType", &R::match_type, [](auto& d) -> auto& { return d.config.settlement.match_type; }),
-                               to<R, D>("nationsStage", &R::nations_stage, [](auto& d) -> auto& { return d.config.settlement.nations_stage; }),
-                               to<R, D>("onlineFriendly", &R::online_friendly, [](auto& d) -> auto& { return d.config.settlement.online_match; })}));
-    }
+    rows.push_back(config_lab<GamepadFriendlySettlementDirector>(
+        "gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement));
     rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
     {
         using R = PlayerMotorPerfWorkspaceSnapshot;

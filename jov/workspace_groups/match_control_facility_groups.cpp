@@ -79,13 +79,6 @@ constexpr std::array<std::string_view, 3> kVoiceGenders{"male", "female", "neutr
 constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "custom",    "emerald",     "sapphire",
                                                      "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
 
-constexpr std::array<std::string_view, 4> kGamepadLabPresets{"cup-shootout-tech", "nations-group-draw",
-                                                             "career-away-classic", "friendly-online-fluid"};
-constexpr std::array<std::string_view, 4> kGamepadPresets{"technical", "classic", "fluid", "custom"};
-constexpr std::array<std::string_view, 2> kMovementModes{"analog", "dpad"};
-constexpr std::array<std::string_view, 4> kMatchTypes{"exhibition", "league", "cup", "nations-cup"};
-constexpr std::array<std::string_view, 4> kNationsStages{"group", "quarter", "semi", "final"};
-constexpr std::array<std::string_view, 3> kSettlementOutcomes{"needs-shootout", "recorded", "reported"};
 
 constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
 
@@ -160,16 +153,12 @@ constexpr std::array<std::string_view, 3> kStrategyKinds{"def", "mid", "off"};
 
 bool is_announcer_lang(std::string_view text) { return in_list(text, kAnnouncerLangs); }
 bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders); }
-bool is_movement_mode(std::string_view text) { return in_list(text, kMovementModes); }
-bool is_nations_stage(std::string_view text) { return in_list(text, kNationsStages); }
-bool is_settlement_outcome(std::string_view text) { return in_list(text, kSettlementOutcomes); }
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
-bool is_any_text_1_to_48(std::string_view text) { return !text.empty() && text.size() <= 48; }
 /// Eight hexadecimal digits of either case.
 bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
@@ -260,26 +249,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace audio_control_palette
-
-namespace gamepad_friendly_settlement {
-using R = GamepadFriendlySettlementWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("gamepadPreset", &R::gamepad_preset, word(&R::is_valid_gamepad_preset)),
-    field("movementMode", &R::movement_mode, word(&is_movement_mode)),
-    field("activeSlot", &R::active_slot, truncated(0, 11)),
-    field("connectedSlots", &R::connected_slots, truncated(0, 12)),
-    field("friendlyClubName", &R::friendly_club_name, word(&is_any_text_1_to_48)),
-    field("friendlyStrength", &R::friendly_strength, fraction(1.0f, 5.0f)),
-    field("friendlyRosterSize", &R::friendly_roster_size, truncated(18, 40)),
-    field("matchType", &R::match_type, word(&R::is_valid_match_type)),
-    field("nationsStage", &R::nations_stage, word(&is_nations_stage)),
-    field("isKnockout", &R::is_knockout, on_off()),
-    field("settlementOutcome", &R::settlement_outcome, word(&is_settlement_outcome)),
-    field("onlineFriendly", &R::online_friendly, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace gamepad_friendly_settlement
 
 namespace player_motor_perf {
 using R = PlayerMotorPerfWorkspaceSnapshot;
@@ -564,19 +533,14 @@ std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group) {
            "&shape=" + detail::percent_encode(shape.empty() ? std::string_view("crown-shield") : std::string_view(shape));
 }
 
-bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kGamepadLabPresets);
-}
-bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_gamepad_preset(std::string_view preset) {
-    return in_list(preset, kGamepadPresets);
-}
-bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_match_type(std::string_view type) {
-    return in_list(type, kMatchTypes);
-}
-
-std::string GamepadFriendlySettlementWorkspaceSnapshot::build_gamepad_settlement_route() const {
-    return "index.html#menu?scene=" + detail::percent_encode(valid_or(match_type, &is_valid_match_type, "cup")) +
-           "&gamepad=" + detail::percent_encode(valid_or(gamepad_preset, &is_valid_gamepad_preset, "technical"));
+std::string build_gamepad_settlement_route(const GamepadFriendlySettlementConfig& group) {
+    const auto listed_or = [](std::span<const std::string_view> words, const std::string& value,
+                              std::string_view fallback) {
+        return std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback;
+    };
+    return "index.html#menu?scene=" +
+           detail::percent_encode(listed_or(kSettlementMatchTypes, group.settlement.match_type, "cup")) + "&gamepad=" +
+           detail::percent_encode(listed_or(kGamepadSettlementPadPresets, group.gamepad_preset, "technical"));
 }
 
 std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
@@ -810,7 +774,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
-    group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),

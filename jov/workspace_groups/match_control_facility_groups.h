@@ -14,6 +14,7 @@
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
+#include "jov/rules/online/gamepad_settlement_config.h"
 #include "jov/rules/online/model_save_phone_config.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
 
@@ -37,6 +38,11 @@ std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group)
 /// the config's table): the role-play screen with the camera mode (unlisted: "broadcast") and the emblem shape
 /// (empty: "crown-shield"; any other shape as it is).
 std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group);
+
+/// The web game's address of the gamepad and settlement lab for its config as the group holds it (`group_form` of
+/// the config's table): the menu at the match type's scene with the gamepad preset (unlisted ones giving "cup" and
+/// "technical").
+std::string build_gamepad_settlement_route(const GamepadFriendlySettlementConfig& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -152,35 +158,6 @@ struct AudioControlPaletteWorkspaceSnapshot {
     std::string build_audio_palette_route() const;
 
     bool operator==(const AudioControlPaletteWorkspaceSnapshot&) const = default;
-};
-
-/// Gamepad, friendly and settlement lab: the pad layout and slots, the online friendly's club and the settlement
-/// of a played match.
-struct GamepadFriendlySettlementWorkspaceSnapshot {
-    std::string preset_id = "cup-shootout-tech";
-    std::string gamepad_preset = "technical";
-    std::string movement_mode = "analog";
-    int active_slot = 0;
-    int connected_slots = 2;
-    std::string friendly_club_name{kSampleClubName};
-    float friendly_strength = 3.57f;
-    int friendly_roster_size = 18;
-    std::string match_type = "cup";
-    std::string nations_stage = "final";
-    bool is_knockout = true;
-    std::string settlement_outcome = "needs-shootout";
-    bool online_friendly = false;
-
-    /// "cup-shootout-tech", "nations-group-draw", "career-away-classic" or "friendly-online-fluid".
-    static bool is_valid_preset(std::string_view preset);
-    /// "technical", "classic", "fluid" or "custom".
-    static bool is_valid_gamepad_preset(std::string_view preset);
-    /// "exhibition", "league", "cup" or "nations-cup".
-    static bool is_valid_match_type(std::string_view type);
-    /// The menu at the match type's scene with the gamepad preset (invalid ones giving "cup" and "technical").
-    std::string build_gamepad_settlement_route() const;
-
-    bool operator==(const GamepadFriendlySettlementWorkspaceSnapshot&) const = default;
 };
 
 /// The model viewer at the category (the two camel-case ones hyphenated, one outside the list giving
@@ -493,7 +470,7 @@ struct MatchControlFacilityLabWorkspaces {
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
     CameraEmblemLifeGroupRecord camera_emblem_life;
-    GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
+    GamepadSettlementGroupRecord gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
     FacilityMindFocusGroupRecord facility_mind_focus;

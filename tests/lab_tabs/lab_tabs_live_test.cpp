@@ -469,8 +469,12 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.gamepad_friendly_settlement == w.gamepad_friendly_settlement &&
-                    f.gamepad_friendly_settlement.online_friendly && f.gamepad_friendly_settlement.gamepad_preset == "fluid";
+             return written_group(jov::kGamepadSettlementConfigFields, jov::kGamepadSettlementShownFields,
+                                  f.gamepad_friendly_settlement) ==
+                        written_group(jov::kGamepadSettlementConfigFields, jov::kGamepadSettlementShownFields,
+                                      w.gamepad_friendly_settlement) &&
+                    f.gamepad_friendly_settlement.config.settlement.online_match &&
+                    f.gamepad_friendly_settlement.config.gamepad_preset == "fluid";
          }},
         {"apply_club_builder",
          [&] {

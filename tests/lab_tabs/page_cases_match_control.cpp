@@ -268,11 +268,12 @@ void gamepad_settlement_goals_held_preset_and_open(LabPageTest& t) {
     using Module = labs::GamepadSettlementModule;
     Module& m = t.lab<Module>();
     const auto& settlement = m.director.config.settlement;
-    const auto& group = t.features->jov_workspace.gamepad_friendly_settlement;
+    const auto& group = t.features->jov_workspace.gamepad_friendly_settlement.config;
+    const auto& shown = t.features->jov_workspace.gamepad_friendly_settlement.shown;
     // Typed goals are held to 0..19 before they reach the director; the copy follows.
     lab::testing::set_number(t.page<Module>(), "Home", 25);
     EXPECT_EQ(settlement.home_goals, 19);
-    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    EXPECT_EQ(shown.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
     lab::testing::set_number(t.page<Module>(), "Away", -3);
     EXPECT_EQ(settlement.away_goals, 0);
     press(t.page<Module>(), "career-away-classic");

@@ -126,21 +126,22 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ces.monthly_cap_reached = true;
     ce.coach_hired = false;
     ce.doctor_hired = false;
-    auto& gf = r.gamepad_friendly_settlement;
+    auto& gf = r.gamepad_friendly_settlement.config;
+    auto& gfs = r.gamepad_friendly_settlement.shown;
     gf.preset_id = "friendly-online-fluid";
     gf.gamepad_preset = "custom";
     gf.movement_mode = "dpad";
     gf.active_slot = 11;
     gf.connected_slots = 12;
-    gf.friendly_club_name.clear();
-    for (int i = 0; i < 24; ++i) gf.friendly_club_name += "\xC3\x87";  // 48 bytes of two-byte letters
-    gf.friendly_strength = 1.0f;
-    gf.friendly_roster_size = 40;
-    gf.match_type = "nations-cup";
-    gf.nations_stage = "group";
-    gf.is_knockout = false;
-    gf.settlement_outcome = "reported";
-    gf.online_friendly = true;
+    gf.friendly.club_name.clear();
+    for (int i = 0; i < 24; ++i) gf.friendly.club_name += "\xC3\x87";  // 48 bytes of two-byte letters
+    gfs.friendly_strength = 1.0f;
+    gfs.friendly_roster_size = 40;
+    gf.settlement.match_type = "nations-cup";
+    gf.settlement.nations_stage = "group";
+    gfs.is_knockout = false;
+    gfs.settlement_outcome = "reported";
+    gf.settlement.online_match = true;
     auto& ms = r.model_save_phone;
     ms.preset_id = "match-player-back";
     ms.model_category = "goalNets";
@@ -314,7 +315,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                r.goal_net_physics.build_goal_net_route() + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
                                build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
-                               r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
+                               build_gamepad_settlement_route(r.gamepad_friendly_settlement.config) + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
                                build_facility_mind_route(r.facility_mind_focus) + "\n" +

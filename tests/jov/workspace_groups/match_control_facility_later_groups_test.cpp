@@ -453,13 +453,13 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#football-life?camera=manager-wide&shape=round%20shield");
     }
     {
-        GamepadFriendlySettlementWorkspaceSnapshot g;
-        g.match_type = "nations-cup";
+        GamepadFriendlySettlementConfig g;
+        g.settlement.match_type = "nations-cup";
         g.gamepad_preset = "pro";
-        routes.emplace_back(g.build_gamepad_settlement_route(), "index.html#menu?scene=nations-cup&gamepad=technical");
-        g.match_type = "Cup";
+        routes.emplace_back(build_gamepad_settlement_route(g), "index.html#menu?scene=nations-cup&gamepad=technical");
+        g.settlement.match_type = "Cup";
         g.gamepad_preset = "fluid";
-        routes.emplace_back(g.build_gamepad_settlement_route(), "index.html#menu?scene=cup&gamepad=fluid");
+        routes.emplace_back(build_gamepad_settlement_route(g), "index.html#menu?scene=cup&gamepad=fluid");
     }
     {
         ModelViewerSavePhoneConfig m;
