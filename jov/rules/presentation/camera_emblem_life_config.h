@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/common/camera_tuning_spec.h"
+#include "jov/rules/common/camera_tuning.h"
 #include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_names.h"
-#include "jov/rules/common/team_logo_spec.h"
+#include "jov/rules/common/team_emblem.h"
 
 namespace quor::jov {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/common/camera_tuning_spec.h"
+#include "jov/rules/common/camera_tuning.h"
 
 namespace quor::jov {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jov/rules/common/team_logo_spec.h"
+#include "jov/rules/common/team_emblem.h"
 
 namespace quor::jov {
 
