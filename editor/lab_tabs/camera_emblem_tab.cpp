@@ -17,25 +17,8 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::CameraEmblemLifeWorkspaceSnapshot;
-
-constexpr std::string_view kPresets[] = {"tele-derby", "player-cam-street", "analyst-tactics", "life-rpg-cap"};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"cameraModeId", &Snapshot::camera_mode_id},
-    {"resolvedFovDeg", &Snapshot::resolved_fov_deg},
-    {"radarClearanceM", &Snapshot::radar_clearance_m},
-    {"fieldScale", &Snapshot::field_scale},
-    {"emblemShape", &Snapshot::emblem_shape},
-    {"emblemSymbol", &Snapshot::emblem_symbol},
-    {"emblemPrimary", &Snapshot::emblem_primary},
-    {"emblemSecondary", &Snapshot::emblem_secondary},
-    {"monthlyStatPoints", &Snapshot::monthly_stat_points},
-    {"monthlyCapReached", &Snapshot::monthly_cap_reached},
-    {"coachHired", &Snapshot::coach_hired},
-    {"doctorHired", &Snapshot::doctor_hired},
-};
+constexpr const auto& kFields = jov::kCameraEmblemLifeConfigFields;
+constexpr const auto& kShownFields = jov::kCameraEmblemLifeShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Camera Geometry (13 Modes), 40x40 Emblem SVG & Zuzadere Vivi RPG (Sub-Tab 42)",
@@ -43,9 +26,6 @@ constexpr struct {
     const char* summary = "Cam:%s FOV %.1f° · Eye(%.1f,%.1f,%.1f) · RadarClr %.2fm · Crest %s/%s · Life Stat %d->%d (%s)";
     LabText stage{"Stage 3D Camera Frustum & Crest", "3B Kamera Frustum & Kulüp Arması Kur"};
     LabText section1{"1) 13-Mode Single-Source Camera Geometry", "1) 13-Mod Tek-Kaynak Kamera Geometrisi"};
-    LabText mode{"Camera Mode (13)", "Kamera Modu (13)"};
-    LabText wing{"Ball Wing Z (m)", "Top Kanat Z (m)"};
-    LabText scale{"Field Scale (Street)", "Saha Ölçeği (Street)"};
     const char* target_line = "Target(%.1f, %.1f, %.1f) · Dist %.1fm · TrackScale %.2fx";
     LabText section2{"2) 40x40 Emblem SVG & Zuzadere Vivi +2 Cap", "2) 40×40 Arma SVG & Zuzadere Vivi +2 Aylık Sınır"};
     LabText shape{"Badge Shape (40)", "Kalkan Şekli (40)"};
@@ -70,14 +50,6 @@ constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 /// A list of ids as views into texts that live for the whole process.
 std::vector<std::string_view> id_views(const std::vector<std::string>& ids) { return {ids.begin(), ids.end()}; }
 
-const std::vector<std::string_view>& camera_mode_ids() {
-    static const std::vector<std::string_view> ids = [] {
-        std::vector<std::string_view> v;
-        for (const jov::CameraModeSpec& m : jov::all_canonical_camera_modes()) v.emplace_back(m.id);
-        return v;
-    }();
-    return ids;
-}
 const std::vector<std::string_view>& shape_ids() {
     static const std::vector<std::string_view> ids = id_views(jov::all_team_logo_shapes());
     return ids;
@@ -92,39 +64,21 @@ const std::vector<std::string_view>& symbol_ids() {
 lab::ColumnLabSteps camera_emblem_steps(const CameraEmblemLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_camera_emblem(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return camera_emblem_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_camera_emblem_route(); };
+    s.payload = [lab] { return camera_emblem_payload(lab.record); };
+    s.route = [lab] { return jov::build_camera_emblem_route(jov::group_form(kFields, lab.record.config)); };
     s.command = "apply_camera_emblem_life";
     s.reports = &kReports;
-    s.presets = kPresets;
+    s.presets = jov::kCameraEmblemPresetIds;
     return s;
 }
 
-std::span<const std::string_view> camera_emblem_presets() { return kPresets; }
+std::span<const std::string_view> camera_emblem_presets() { return jov::kCameraEmblemPresetIds; }
 
-void copy_camera_emblem(const CameraEmblemLab& lab) {
-    const jov::CameraGeometryEmblemLifeDirector& d = lab.director;
-    const jov::CameraShotSpec shot = d.evaluate_camera_shot();
-    const jov::ZuzadereViviDevelopmentAward award = d.evaluate_development_award();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.camera_mode_id = d.config.camera_mode_id;
-    s.resolved_fov_deg = static_cast<float>(shot.fov_deg);
-    s.radar_clearance_m = static_cast<float>(shot.radar_clearance_m);
-    s.field_scale = static_cast<float>(d.config.field_scale);
-    s.emblem_shape = d.config.emblem.shape;
-    s.emblem_symbol = d.config.emblem.symbol;
-    s.emblem_primary = d.config.emblem.primary;
-    s.emblem_secondary = d.config.emblem.secondary;
-    s.monthly_stat_points = award.monthly_stat_points;
-    s.monthly_cap_reached = award.monthly_cap_reached;
-    s.coach_hired = d.config.coach_hired;
-    s.doctor_hired = d.config.doctor_hired;
+std::string camera_emblem_payload(const jov::CameraEmblemLifeGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
-
-std::string camera_emblem_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string camera_emblem_summary(const jov::CameraGeometryEmblemLifeDirector& d) {
     const jov::CameraShotSpec shot = d.evaluate_camera_shot();
@@ -156,17 +110,17 @@ std::string camera_emblem_receipts_line(const jov::CameraGeometryEmblemLifeDirec
 
 void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode) {
     lab.director.config.camera_mode_id = std::string(mode);
-    copy_camera_emblem(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape) {
     lab.director.config.emblem.shape = std::string(shape);
-    copy_camera_emblem(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol) {
     lab.director.config.emblem.symbol = std::string(symbol);
-    copy_camera_emblem(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState& tab, const lab::LabLiveLink& link,
@@ -182,10 +136,8 @@ lab::LabPage camera_emblem_page(const CameraEmblemLab& lab, CameraEmblemTabState
                      steps, tab.status, target, link, tr);
 
     lab::PageItems& camera = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    camera.width(175.0f).choice_combo(std::string(pick(kText.mode, tr)), config.camera_mode_id, camera_mode_ids(),
-                                      [lab](std::size_t row) { pick_camera_mode(lab, camera_mode_ids()[row]); });
-    camera.width(175.0f).slider(std::string(pick(kText.wing, tr)), config.ball_wing_z_m, -32.0f, 32.0f, "%.3f", copy);
-    camera.width(175.0f).slider(std::string(pick(kText.scale, tr)), config.field_scale, 0.45f, 1.0f, "%.3f", copy);
+    for (const std::string_view name : {"cameraModeId", "ballWingZM", "fieldScale"})
+        camera.width(175.0f).controls(kFields, config, tr, {name}, copy);
     camera.dim(camera_emblem_target_line(lab.director));
 
     lab::PageItems& emblem = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);

@@ -13,26 +13,19 @@
 #include "editor/labs/camera_emblem_lab.h"
 #include "editor/labs/lab_kit.h"
 
-namespace quor::jov {
-class CameraGeometryEmblemLifeDirector;
-struct CameraEmblemLifeWorkspaceSnapshot;
-}  // namespace quor::jov
-
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct CameraEmblemLab {
     jov::CameraGeometryEmblemLifeDirector& director;
-    jov::CameraEmblemLifeWorkspaceSnapshot& snapshot;
+    jov::CameraEmblemLifeGroupRecord& record;
 };
 
 /// The preset buttons' ids, in their order.
 std::span<const std::string_view> camera_emblem_presets();
 
-/// Evaluates the shot and the award afresh and copies them with the camera, emblem and staff fields into the group.
-void copy_camera_emblem(const CameraEmblemLab& lab);
-/// The payload of "apply_camera_emblem_life" from the group.
-std::string camera_emblem_payload(const jov::CameraEmblemLifeWorkspaceSnapshot& snapshot);
+/// The payload of "apply_camera_emblem_life": the group record's thirteen values as the group writes them.
+std::string camera_emblem_payload(const jov::CameraEmblemLifeGroupRecord& record);
 /// The result line: mode, field of view, eye, radar clearance, crest, the stat's step and the monthly cap.
 std::string camera_emblem_summary(const jov::CameraGeometryEmblemLifeDirector& director);
 /// The left column's dim line: the shot's target, distance and tracking scale.
@@ -41,7 +34,7 @@ std::string camera_emblem_target_line(const jov::CameraGeometryEmblemLifeDirecto
 std::string camera_emblem_development_line(const jov::CameraGeometryEmblemLifeDirector& director);
 std::string camera_emblem_receipts_line(const jov::CameraGeometryEmblemLifeDirector& director);
 
-/// Controls: a camera mode, shape or symbol picked (the group follows).
+/// Controls: a camera mode, shape or symbol picked (the group record follows: lab::copy_config).
 void pick_camera_mode(const CameraEmblemLab& lab, std::string_view mode);
 void pick_emblem_shape(const CameraEmblemLab& lab, std::string_view shape);
 void pick_emblem_symbol(const CameraEmblemLab& lab, std::string_view symbol);

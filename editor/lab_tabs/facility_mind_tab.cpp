@@ -17,26 +17,9 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::FacilityMindFocusWorkspaceSnapshot;
 using Director = jov::FacilityMindBusinessFocusDirector;
-
-constexpr std::string_view kDirections[] = {"left", "right", "up", "down"};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"previewHour", &Snapshot::preview_hour},
-    {"dayPeriod", &Snapshot::day_period},
-    {"facilityOpen", &Snapshot::facility_open},
-    {"petLoyalty", &Snapshot::pet_loyalty},
-    {"petBlockReason", &Snapshot::pet_block_reason},
-    {"marketReputation", &Snapshot::market_reputation},
-    {"keeperHandling100", &Snapshot::keeper_handling100},
-    {"businessId", &Snapshot::business_id},
-    {"businessStatus", &Snapshot::business_status},
-    {"businessNetWeekly", &Snapshot::business_net_weekly},
-    {"focusDirection", &Snapshot::focus_direction},
-    {"focusTargetId", &Snapshot::focus_target_id},
-};
+constexpr const auto& kFields = jov::kFacilityMindConfigFields;
+constexpr const auto& kShownFields = jov::kFacilityMindShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 Facility Schedule, Mind Evidence, Club Businesses & 2D Spatial Focus (Sub-Tab 46)",
@@ -46,13 +29,8 @@ constexpr struct {
     LabText stage{"Stage 3D Facility Clock, 4 Businesses & Focus Grid", "3B Tesis Saati, 4 İşletme & Odak Izgarası Kur"};
     LabText section1{"1) Facility Clock (07-22), 4-Period Lighting & Pet Bond",
                      "1) Tesis Çalışma Saati (07–22), 4-Dönem Işık & Evcil Dost"};
-    LabText hour{"Facility Hour", "Tesis Saati"};
-    LabText loyalty{"Pet Loyalty", "Evcil Dost Sadakati"};
-    LabText age{"Player Age (Exp)", "Oyuncu Yaşı (Deneyim)"};
     const char* left_line = "Archetype:%s · Exp:%d · Cond:%d · Exp:%.2f";
     LabText section2{"2) 4 Club Micro-Businesses & 2D Spatial Focus", "2) 4 Kulüp İşletmesi & 2B Gamepad Uzamsal Odak"};
-    LabText business{"Business (4)", "İşletme (4)"};
-    LabText direction{"Focus Dir (4)", "Odak Yönü (4)"};
     const char* right_line = "Opening:%d · Gross:%.0f · Exp:%.0f · Score:%.1f";
     LabText open{"Open 3D Facility Tour", "3B Tesis Turunu Aç"};
 } kText;
@@ -69,24 +47,15 @@ constexpr lab::ColumnReports kReports{
 
 constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 
-const std::vector<std::string_view>& business_ids() {
-    static const std::vector<std::string_view> ids = [] {
-        std::vector<std::string_view> v;
-        for (const jov::ClubBusinessSpec& b : jov::all_club_business_specs()) v.emplace_back(b.id);
-        return v;
-    }();
-    return ids;
-}
-
 }  // namespace
 
 lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_facility_mind(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return facility_mind_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_facility_mind_route(); };
+    s.payload = [lab] { return facility_mind_payload(lab.record); };
+    s.route = [lab] { return jov::build_facility_mind_route(jov::group_form(kFields, kShownFields, lab.record)); };
     s.command = "apply_facility_mind_focus";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
@@ -94,32 +63,11 @@ lab::ColumnLabSteps facility_mind_steps(const FacilityMindLab& lab) {
     return s;
 }
 
-std::span<const std::string_view> facility_focus_directions() { return kDirections; }
+std::span<const std::string_view> facility_focus_directions() { return jov::kFacilityFocusDirections; }
 
-void copy_facility_mind(const FacilityMindLab& lab) {
-    const Director& d = lab.director;
-    const jov::FacilityOperatingState schedule = d.evaluate_schedule();
-    const jov::FacilityPetBlockResult pet = d.evaluate_pet_policy();
-    const jov::FacilityMindEvidence mind = d.evaluate_mind_evidence();
-    const jov::ClubBusinessAudit business = d.evaluate_business();
-    const jov::SpatialFocusResolution focus = d.evaluate_spatial_focus();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.preview_hour = static_cast<float>(d.config.facility_hour);
-    s.day_period = schedule.period;
-    s.facility_open = schedule.open;
-    s.pet_loyalty = d.config.pet_loyalty;
-    s.pet_block_reason = pet.reason;
-    s.market_reputation = mind.market_reputation;
-    s.keeper_handling100 = mind.keeper_handling_100;
-    s.business_id = business.business_id;
-    s.business_status = business.status;
-    s.business_net_weekly = static_cast<float>(business.net_weekly);
-    s.focus_direction = d.config.focus_direction;
-    s.focus_target_id = focus.target_id;
+std::string facility_mind_payload(const jov::FacilityMindFocusGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
-
-std::string facility_mind_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string facility_mind_summary(const Director& d) {
     const jov::FacilityOperatingState schedule = d.evaluate_schedule();
@@ -151,7 +99,7 @@ void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
     const Language tr = ctx.language;
     const FacilityMindLab lab{director, ctx.features.jov_workspace.facility_mind_focus};
     jov::FacilityMindBusinessFocusConfig& config = director.config;
-    const lab::PageAction copy = [lab] { copy_facility_mind(lab); };
+    const lab::PageAction copy = [lab] { lab::copy_config(lab.director, lab.record); };
     lab::column_page(page,
                      {std::string(pick(kText.header, tr)), kHeaderColour,
                       facility_mind_summary(director),
@@ -160,24 +108,13 @@ void labs::FacilityMindModule::page(LabPageContext& ctx, lab::LabPage& page) {
                      facility_mind_steps(lab), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.width(175.0f).slider(std::string(pick(kText.hour, tr)), config.facility_hour, 0.0f, 23.9f, "%.2f h", copy);
-    left.width(175.0f).slider_int(std::string(pick(kText.loyalty, tr)), config.pet_loyalty, 0, 100, "%d", copy);
-    left.width(175.0f).slider_int(std::string(pick(kText.age, tr)), config.player_age, 15, 42, "%d", copy);
+    for (const std::string_view name : {"facilityHour", "petLoyalty", "playerAge"})
+        left.width(175.0f).controls(kFields, config, tr, {name}, copy);
     left.dim(facility_mind_left_line(director));
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(165.0f).choice_combo(std::string(pick(kText.business, tr)), config.business_id, business_ids(),
-                                     [lab](std::size_t row) {
-                                         if (row >= business_ids().size()) return;
-                                         lab.director.config.business_id = std::string(business_ids()[row]);
-                                         copy_facility_mind(lab);
-                                     });
-    right.width(165.0f).choice_combo(std::string(pick(kText.direction, tr)), config.focus_direction, kDirections,
-                                     [lab](std::size_t row) {
-                                         if (row >= std::size(kDirections)) return;
-                                         lab.director.config.focus_direction = std::string(kDirections[row]);
-                                         copy_facility_mind(lab);
-                                     });
+    for (const std::string_view name : {"businessId", "focusDirection"})
+        right.width(165.0f).controls(kFields, config, tr, {name}, copy);
     right.dim(facility_mind_right_line(director));
 }
 

@@ -12,27 +12,19 @@
 #include "editor/labs/facility_mind_lab.h"
 #include "editor/labs/lab_kit.h"
 
-namespace quor::jov {
-class FacilityMindBusinessFocusDirector;
-struct FacilityMindFocusWorkspaceSnapshot;
-}  // namespace quor::jov
-
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct FacilityMindLab {
     jov::FacilityMindBusinessFocusDirector& director;
-    jov::FacilityMindFocusWorkspaceSnapshot& snapshot;
+    jov::FacilityMindFocusGroupRecord& record;
 };
 
 /// The focus directions of the combo, in order.
 std::span<const std::string_view> facility_focus_directions();
 
-/// Evaluates the schedule, pet policy, mind evidence, business and focus afresh and copies them with the inputs
-/// into the group.
-void copy_facility_mind(const FacilityMindLab& lab);
-/// The payload of "apply_facility_mind_focus" from the group.
-std::string facility_mind_payload(const jov::FacilityMindFocusWorkspaceSnapshot& snapshot);
+/// The payload of "apply_facility_mind_focus": the group record's thirteen values as the group writes them.
+std::string facility_mind_payload(const jov::FacilityMindFocusGroupRecord& record);
 /// The result line (one text in both languages): clock, lighting, pet, mind, business and focus.
 std::string facility_mind_summary(const jov::FacilityMindBusinessFocusDirector& director);
 /// The dim lines of the left and the right column.

@@ -18,34 +18,10 @@ namespace {
 
 using jov::GamepadFriendlySettlementConfig;
 using jov::GamepadFriendlySettlementDirector;
-using jov::GamepadFriendlySettlementWorkspaceSnapshot;
 using lab::LabText;
 using lab::pick;
-using Group = GamepadFriendlySettlementWorkspaceSnapshot;
-
-constexpr lab::PayloadKey<Group> kPayload[] = {
-    {"presetId", &Group::preset_id},
-    {"gamepadPreset", &Group::gamepad_preset},
-    {"movementMode", &Group::movement_mode},
-    {"activeSlot", &Group::active_slot},
-    {"connectedSlots", &Group::connected_slots},
-    {"friendlyClubName", &Group::friendly_club_name},
-    {"friendlyStrength", &Group::friendly_strength},
-    {"friendlyRosterSize", &Group::friendly_roster_size},
-    {"matchType", &Group::match_type},
-    {"nationsStage", &Group::nations_stage},
-    {"isKnockout", &Group::is_knockout},
-    {"settlementOutcome", &Group::settlement_outcome},
-    {"onlineFriendly", &Group::online_friendly},
-};
-
-constexpr std::string_view kMatchTypes[] = {"exhibition", "league", "cup", "nations-cup"};
-
-constexpr lab::LabSlider<GamepadFriendlySettlementConfig> kSlotSliders[] = {
-    {{"Active Slot (0-11)", "Aktif Yuva (0–11)"}, &GamepadFriendlySettlementConfig::active_slot, 0.0f, 11.0f, "%d"},
-    {{"Connected Pads (0-12)", "Bağlı Kollar (0–12)"}, &GamepadFriendlySettlementConfig::connected_slots, 0.0f, 12.0f,
-     "%d"},
-};
+constexpr const auto& kFields = jov::kGamepadSettlementConfigFields;
+constexpr const auto& kShownFields = jov::kGamepadSettlementShownFields;
 
 constexpr float kControlWidth = 165.0f;
 constexpr float kGoalsWidth = 76.0f;
@@ -64,7 +40,6 @@ constexpr struct {
     LabText gamepad_preset{"Gamepad Preset (3)", "Gamepad Düzeni (3)"};
     LabText key{"Key: %s · Pass:%s Through:%s L1/R1:%s/%s", ""};
     LabText section2{"2) Online Friendly Projection & Settlement", "2) Online Dostluk Projeksiyonu & Sonuç Yerleşimi"};
-    LabText match_type{"Match Type", "Maç Türü"};
     LabText home{"Home", "Ev Gol"};
     LabText away{"Away", "Dep Gol"};
     LabText outcome{"Outcome: %s · Fixture %d-%d (Rev:%s) · Fillers: +%d", ""};
@@ -91,16 +66,16 @@ std::vector<std::string_view> gamepad_preset_ids() {
 
 lab::ColumnLabSteps gamepad_settlement_steps(const GamepadSettlementLab& lab) {
     lab::ColumnLabSteps s;
-    s.copy = [lab] { copy_gamepad_settlement(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return gamepad_settlement_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_gamepad_settlement_route(); };
+    s.payload = [lab] { return gamepad_settlement_payload(lab.record); };
+    s.route = [lab] { return jov::build_gamepad_settlement_route(jov::group_form(kFields, lab.record.config)); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
 }
 
-std::span<const std::string_view> gamepad_match_types() { return kMatchTypes; }
+std::span<const std::string_view> gamepad_match_types() { return jov::kSettlementMatchTypes; }
 
 std::string gamepad_action_button(const jov::GamepadPresetSpec& preset, std::string_view action) {
     const std::vector<std::string>& actions = jov::all_gamepad_actions();
@@ -142,28 +117,8 @@ std::string gamepad_outcome_line(const GamepadSettlementEvaluation& e) {
                             s.reversed_for_fixture ? "YES" : "NO", e.club.filler_count);
 }
 
-void copy_gamepad_settlement(const GamepadSettlementLab& lab) {
-    const GamepadFriendlySettlementDirector& d = lab.director;
-    const jov::ProjectedFriendlyClub club = d.evaluate_friendly_projection();
-    const jov::PlayedMatchSettlement settle = d.evaluate_settlement();
-    Group& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.gamepad_preset = d.config.gamepad_preset;
-    s.movement_mode = d.config.movement_mode;
-    s.active_slot = d.config.active_slot;
-    s.connected_slots = d.config.connected_slots;
-    s.friendly_club_name = club.club_name;
-    s.friendly_strength = static_cast<float>(club.strength_1_to_5);
-    s.friendly_roster_size = club.final_roster_size;
-    s.match_type = d.config.settlement.match_type;
-    s.nations_stage = d.config.settlement.nations_stage;
-    s.is_knockout = settle.is_knockout;
-    s.settlement_outcome = settle.outcome;
-    s.online_friendly = d.config.settlement.online_match;
-}
-
-std::string gamepad_settlement_payload(const Group& snapshot) {
-    return lab::snapshot_payload<Group>(kPayload, snapshot);
+std::string gamepad_settlement_payload(const jov::GamepadSettlementGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
 
 void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,
@@ -171,7 +126,7 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
     const auto& ids = GamepadFriendlySettlementDirector::kPresetIds;
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    copy_gamepad_settlement(lab);
+    lab::copy_config(lab.director, lab.record);
     lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
                     std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
@@ -181,19 +136,19 @@ void choose_gamepad_preset(const GamepadSettlementLab& lab, std::size_t row) {
     if (row >= presets.size()) return;
     lab.director.config.gamepad_preset = presets[row].id;
     lab.director.config.movement_mode = presets[row].movement_mode;
-    copy_gamepad_settlement(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void choose_gamepad_match_type(const GamepadSettlementLab& lab, std::size_t row) {
-    if (row >= std::size(kMatchTypes)) return;
-    lab.director.config.settlement.match_type = std::string(kMatchTypes[row]);
-    copy_gamepad_settlement(lab);
+    if (row >= std::size(jov::kSettlementMatchTypes)) return;
+    lab.director.config.settlement.match_type = std::string(jov::kSettlementMatchTypes[row]);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void type_gamepad_goals(const GamepadSettlementLab& lab, bool home, std::int32_t typed) {
     jov::MatchSettlementInput& s = lab.director.config.settlement;
     (home ? s.home_goals : s.away_goals) = hold_typed_goals(typed);
-    copy_gamepad_settlement(lab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page) {
@@ -216,14 +171,12 @@ void labs::GamepadSettlementModule::page(LabPageContext& ctx, lab::LabPage& page
     left.width(kControlWidth).choice_combo(std::string(pick(kText.gamepad_preset, tr)), c.gamepad_preset,
                                            gamepad_preset_ids(),
                                            [lab](std::size_t row) { choose_gamepad_preset(lab, row); });
-    left.sliders<GamepadFriendlySettlementConfig>(kSlotSliders, c, tr, kControlWidth,
-                                                  [lab] { copy_gamepad_settlement(lab); });
+    for (const std::string_view name : {"activeSlot", "connectedSlots"})
+        left.width(kControlWidth).controls(kFields, c, tr, {name}, [lab] { lab::copy_config(lab.director, lab.record); });
     left.dim(gamepad_key_line(e.pad, c.active_slot));
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.width(kControlWidth).choice_combo(std::string(pick(kText.match_type, tr)), c.settlement.match_type,
-                                            kMatchTypes,
-                                            [lab](std::size_t row) { choose_gamepad_match_type(lab, row); });
+    right.width(kControlWidth).controls(kFields, c, tr, {"matchType"}, [lab] { lab::copy_config(lab.director, lab.record); });
     // A typed score is stored, then held to 0..19 with the copy.
     right.width(kGoalsWidth).int_input(std::string(pick(kText.home, tr)), c.settlement.home_goals, [lab] {
         type_gamepad_goals(lab, true, lab.director.config.settlement.home_goals);

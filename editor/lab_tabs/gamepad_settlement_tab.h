@@ -14,17 +14,12 @@
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
-namespace quor::jov {
-class GamepadFriendlySettlementDirector;
-struct GamepadFriendlySettlementWorkspaceSnapshot;
-}  // namespace quor::jov
-
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct GamepadSettlementLab {
     jov::GamepadFriendlySettlementDirector& director;
-    jov::GamepadFriendlySettlementWorkspaceSnapshot& snapshot;
+    jov::GamepadSettlementGroupRecord& record;
 };
 
 /// The match types of the combo, in order.
@@ -53,10 +48,8 @@ std::string gamepad_key_line(const jov::GamepadPresetSpec& pad, std::int32_t act
 /// "Outcome: … · Fixture h-a (Rev:YES|NO) · Fillers: +n".
 std::string gamepad_outcome_line(const GamepadSettlementEvaluation& e);
 
-/// Copies the director's settings and a fresh projection and settlement into the group.
-void copy_gamepad_settlement(const GamepadSettlementLab& lab);
-/// The payload of "apply_gamepad_friendly_settlement" from the group.
-std::string gamepad_settlement_payload(const jov::GamepadFriendlySettlementWorkspaceSnapshot& snapshot);
+/// The payload of "apply_gamepad_friendly_settlement": the group record's thirteen values as the group writes them.
+std::string gamepad_settlement_payload(const jov::GamepadSettlementGroupRecord& record);
 
 /// Preset button `row`.
 void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSettlementTabState& tab, std::size_t row,

@@ -441,36 +441,27 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("bgHex", &R::bg_hex, &C::custom_bg)}));
     }
     {
-        using R = CameraEmblemLifeWorkspaceSnapshot;
+        // The month's points after the session, which the group shows, are the points of the month the pull gives
+        // the director (the next session starts from them).
         using D = CameraGeometryEmblemLifeDirector;
-        using C = CameraEmblemLifeConfig;
-        rows.push_back(lab<R>("cameraEmblemLife", &MatchControlFacilityLabWorkspaces::camera_emblem_life,
-                              registered<jov::CameraGeometryEmblemLifeDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("cameraModeId", &R::camera_mode_id, &C::camera_mode_id),
-                               cfg<R, D>("fieldScale", &R::field_scale, &C::field_scale),
-                               to<R, D>("emblemShape", &R::emblem_shape, [](auto& d) -> auto& { return d.config.emblem.shape; }),
-                               to<R, D>("emblemSymbol", &R::emblem_symbol, [](auto& d) -> auto& { return d.config.emblem.symbol; }),
-                               to<R, D>("emblemPrimary", &R::emblem_primary, [](auto& d) -> auto& { return d.config.emblem.primary; }),
-                               to<R, D>("emblemSecondary", &R::emblem_secondary, [](auto& d) -> auto& { return d.config.emblem.secondary; }),
-                               cfg<R, D>("monthlyStatPoints", &R::monthly_stat_points, &C::monthly_stat_points),
-                               cfg<R, D>("coachHired", &R::coach_hired, &C::coach_hired),
-                               cfg<R, D>("doctorHired", &R::doctor_hired, &C::doctor_hired)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::camera_emblem_life;
+        WorkspaceLabRow row = config_lab<D>("cameraEmblemLife", member);
+        row.apply = [take = row.apply, member](const JovProjectWorkspace& document, JovProjectWorkspace& records,
+                                               LabSet& labs, SharedDirectors& shared) {
+            take(document, records, labs, shared);
+            director_of<D>(labs, shared, registered<D>).config.monthly_stat_points =
+                (records.*member).shown.monthly_stat_points;
+        };
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "monthlyStatPoints", [member](JovProjectWorkspace& w) { nudge((w.*member).shown.monthly_stat_points); },
+            [member](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                return director_of<D>(labs, shared, registered<D>).config.monthly_stat_points ==
+                       (w.*member).shown.monthly_stat_points;
+            }});
+        rows.push_back(std::move(row));
     }
-    {
-        using R = GamepadFriendlySettlementWorkspaceSnapshot;
-        using D = GamepadFriendlySettlementDirector;
-        using C = GamepadFriendlySettlementConfig;
-        rows.push_back(lab<R>("gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement,
-                              registered<jov::GamepadFriendlySettlementDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("gamepadPreset", &R::gamepad_preset, &C::gamepad_preset),
-                               cfg<R, D>("movementMode", &R::movement_mode, &C::movement_mode),
-                               cfg<R, D>("activeSlot", &R::active_slot, &C::active_slot),
-                               cfg<R, D>("connectedSlots", &R::connected_slots, &C::connected_slots),
-                               to<R, D>("friendlyClubName", &R::friendly_club_name, [](auto& d) -> auto& { return d.config.friendly.club_name; }),
-                               to<R, D>("matchType", &R::match_type, [](auto& d) -> auto& { return d.config.settlement.match_type; }),
-                               to<R, D>("nationsStage", &R::nations_stage, [](auto& d) -> auto& { return d.config.settlement.nations_stage; }),
-                               to<R, D>("onlineFriendly", &R::online_friendly, [](auto& d) -> auto& { return d.config.settlement.online_match; })}));
-    }
+    rows.push_back(config_lab<GamepadFriendlySettlementDirector>(
+        "gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement));
     rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
     {
         using R = PlayerMotorPerfWorkspaceSnapshot;
@@ -482,17 +473,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                                own<R, D>("turnAngleDeg", &R::turn_angle_deg, &D::turn_angle_deg),
                                own<R, D>("frameP95Ms", &R::frame_p95_ms, &D::target_p95_frame_ms)}));
     }
-    {
-        using R = FacilityMindFocusWorkspaceSnapshot;
-        using D = FacilityMindBusinessFocusDirector;
-        using C = FacilityMindBusinessFocusConfig;
-        rows.push_back(lab<R>("facilityMindFocus", &MatchControlFacilityLabWorkspaces::facility_mind_focus,
-                              registered<jov::FacilityMindBusinessFocusDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("previewHour", &R::preview_hour, &C::facility_hour),
-                               cfg<R, D>("petLoyalty", &R::pet_loyalty, &C::pet_loyalty),
-                               cfg<R, D>("businessId", &R::business_id, &C::business_id),
-                               cfg<R, D>("focusDirection", &R::focus_direction, &C::focus_direction)}));
-    }
+    rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
+                                                                 &MatchControlFacilityLabWorkspaces::facility_mind_focus));
     {
         using R = FacilityDecorLineupWorkspaceSnapshot;
         using D = FacilityDecorLineupGuardDirector;

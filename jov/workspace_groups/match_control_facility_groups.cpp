@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -72,19 +73,6 @@ constexpr std::array<std::string_view, 3> kVoiceGenders{"male", "female", "neutr
 constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "custom",    "emerald",     "sapphire",
                                                      "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
 
-constexpr std::array<std::string_view, 4> kCameraPresets{"tele-derby", "life-rpg-cap", "analyst-tactics",
-                                                         "player-cam-street"};
-constexpr std::array<std::string_view, 13> kCameraModes{"broadcast", "tele",    "wide",    "top",    "player",
-                                                        "action",    "dugout",  "stands",  "tactics", "endline",
-                                                        "manager",   "analyst", "manager-wide"};
-
-constexpr std::array<std::string_view, 4> kGamepadLabPresets{"cup-shootout-tech", "nations-group-draw",
-                                                             "career-away-classic", "friendly-online-fluid"};
-constexpr std::array<std::string_view, 4> kGamepadPresets{"technical", "classic", "fluid", "custom"};
-constexpr std::array<std::string_view, 2> kMovementModes{"analog", "dpad"};
-constexpr std::array<std::string_view, 4> kMatchTypes{"exhibition", "league", "cup", "nations-cup"};
-constexpr std::array<std::string_view, 4> kNationsStages{"group", "quarter", "semi", "final"};
-constexpr std::array<std::string_view, 3> kSettlementOutcomes{"needs-shootout", "recorded", "reported"};
 
 constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
 
@@ -93,14 +81,6 @@ constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "clo
 constexpr std::array<std::string_view, 4> kDribbleModes{"close", "normal", "sprint", "shield"};
 constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "sprint"};
 
-constexpr std::array<std::string_view, 4> kMindPresets{"morning-mind-campus", "evening-restaurant-rush",
-                                                       "night-pet-cooldown", "gamepad-spatial-grid"};
-constexpr std::array<std::string_view, 4> kDayPeriods{"day", "night", "morning", "evening"};
-constexpr std::array<std::string_view, 4> kPetBlockReasons{"ready", "max_loyalty", "daily_limit", "cooldown"};
-constexpr std::array<std::string_view, 4> kBusinessIds{"club-restaurant", "sponsorships", "youth-center",
-                                                       "club-market"};
-constexpr std::array<std::string_view, 4> kBusinessStatuses{"closed", "understaffed", "out-of-stock", "active"};
-constexpr std::array<std::string_view, 4> kFocusDirections{"left", "right", "up", "down"};
 
 constexpr std::array<std::string_view, 4> kDecorPresets{"executive-suite-desk", "media-dual-monitor",
                                                         "tactical-xi-realign", "fnv-name-guard-audit"};
@@ -128,22 +108,12 @@ constexpr std::array<std::string_view, 6> kDuties{"runner", "taker", "screener",
 
 bool is_announcer_lang(std::string_view text) { return in_list(text, kAnnouncerLangs); }
 bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders); }
-bool is_movement_mode(std::string_view text) { return in_list(text, kMovementModes); }
-bool is_nations_stage(std::string_view text) { return in_list(text, kNationsStages); }
-bool is_settlement_outcome(std::string_view text) { return in_list(text, kSettlementOutcomes); }
-bool is_pet_block_reason(std::string_view text) { return in_list(text, kPetBlockReasons); }
-bool is_business_status(std::string_view text) { return in_list(text, kBusinessStatuses); }
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
-/// An emblem shape or symbol: 1..28 ASCII letters, digits or "-".
-bool is_emblem_word(std::string_view text) {
-    return !text.empty() && text.size() <= 28 && detail::is_letter_digit_hyphen(text);
-}
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
-bool is_any_text_1_to_48(std::string_view text) { return !text.empty() && text.size() <= 48; }
 /// Eight hexadecimal digits of either case.
 bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
@@ -216,46 +186,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace audio_control_palette
 
-namespace camera_emblem_life {
-using R = CameraEmblemLifeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("cameraModeId", &R::camera_mode_id, word(&R::is_valid_camera_mode)),
-    field("resolvedFovDeg", &R::resolved_fov_deg, fraction(20.0f, 68.0f)),
-    field("radarClearanceM", &R::radar_clearance_m, fraction(0.0f, 20.0f)),
-    field("fieldScale", &R::field_scale, fraction(0.4f, 1.0f)),
-    field("emblemShape", &R::emblem_shape, word(&is_emblem_word)),
-    field("emblemSymbol", &R::emblem_symbol, word(&is_emblem_word)),
-    field("emblemPrimary", &R::emblem_primary, word(&is_hash_seven)),
-    field("emblemSecondary", &R::emblem_secondary, word(&is_hash_seven)),
-    field("monthlyStatPoints", &R::monthly_stat_points, truncated(0, 2)),
-    field("monthlyCapReached", &R::monthly_cap_reached, on_off()),
-    field("coachHired", &R::coach_hired, on_off()),
-    field("doctorHired", &R::doctor_hired, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace camera_emblem_life
-
-namespace gamepad_friendly_settlement {
-using R = GamepadFriendlySettlementWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("gamepadPreset", &R::gamepad_preset, word(&R::is_valid_gamepad_preset)),
-    field("movementMode", &R::movement_mode, word(&is_movement_mode)),
-    field("activeSlot", &R::active_slot, truncated(0, 11)),
-    field("connectedSlots", &R::connected_slots, truncated(0, 12)),
-    field("friendlyClubName", &R::friendly_club_name, word(&is_any_text_1_to_48)),
-    field("friendlyStrength", &R::friendly_strength, fraction(1.0f, 5.0f)),
-    field("friendlyRosterSize", &R::friendly_roster_size, truncated(18, 40)),
-    field("matchType", &R::match_type, word(&R::is_valid_match_type)),
-    field("nationsStage", &R::nations_stage, word(&is_nations_stage)),
-    field("isKnockout", &R::is_knockout, on_off()),
-    field("settlementOutcome", &R::settlement_outcome, word(&is_settlement_outcome)),
-    field("onlineFriendly", &R::online_friendly, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace gamepad_friendly_settlement
-
 namespace player_motor_perf {
 using R = PlayerMotorPerfWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -274,26 +204,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_motor_perf
-
-namespace facility_mind_focus {
-using R = FacilityMindFocusWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("previewHour", &R::preview_hour, fraction(0.0f, 23.99f)),
-    field("dayPeriod", &R::day_period, word(&R::is_valid_day_period)),
-    field("facilityOpen", &R::facility_open, on_off()),
-    field("petLoyalty", &R::pet_loyalty, truncated(0, 100)),
-    field("petBlockReason", &R::pet_block_reason, word(&is_pet_block_reason)),
-    field("marketReputation", &R::market_reputation, truncated(0, 100)),
-    field("keeperHandling100", &R::keeper_handling100, truncated(0, 100)),
-    field("businessId", &R::business_id, word(&R::is_valid_business_id)),
-    field("businessStatus", &R::business_status, word(&is_business_status)),
-    field("businessNetWeekly", &R::business_net_weekly, fraction(-5000.0f, 50000.0f)),
-    field("focusDirection", &R::focus_direction, word(&R::is_valid_focus_direction)),
-    field("focusTargetId", &R::focus_target_id, word(&is_any_text_1_to_32)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace facility_mind_focus
 
 namespace facility_decor_lineup {
 using R = FacilityDecorLineupWorkspaceSnapshot;
@@ -439,33 +349,23 @@ std::string AudioControlPaletteWorkspaceSnapshot::build_audio_palette_route() co
            "&lang=" + detail::percent_encode(valid_or(announcer_lang, &is_announcer_lang, "tr"));
 }
 
-bool CameraEmblemLifeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kCameraPresets);
-}
-bool CameraEmblemLifeWorkspaceSnapshot::is_valid_camera_mode(std::string_view mode) {
-    return in_list(mode, kCameraModes);
-}
-
-std::string CameraEmblemLifeWorkspaceSnapshot::build_camera_emblem_route() const {
-    const std::string_view shape = emblem_shape.empty() ? std::string_view("crown-shield") : emblem_shape;
-    return "index.html#football-life?camera=" +
-           detail::percent_encode(valid_or(camera_mode_id, &is_valid_camera_mode, "broadcast")) +
-           "&shape=" + detail::percent_encode(shape);
+std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group) {
+    const std::string& shape = group.emblem.shape;
+    const std::string& mode = group.camera_mode_id;
+    const bool listed = std::find(std::begin(kCameraEmblemModeIds), std::end(kCameraEmblemModeIds), mode) !=
+                        std::end(kCameraEmblemModeIds);
+    return "index.html#football-life?camera=" + detail::percent_encode(listed ? std::string_view(mode) : "broadcast") +
+           "&shape=" + detail::percent_encode(shape.empty() ? std::string_view("crown-shield") : std::string_view(shape));
 }
 
-bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kGamepadLabPresets);
-}
-bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_gamepad_preset(std::string_view preset) {
-    return in_list(preset, kGamepadPresets);
-}
-bool GamepadFriendlySettlementWorkspaceSnapshot::is_valid_match_type(std::string_view type) {
-    return in_list(type, kMatchTypes);
-}
-
-std::string GamepadFriendlySettlementWorkspaceSnapshot::build_gamepad_settlement_route() const {
-    return "index.html#menu?scene=" + detail::percent_encode(valid_or(match_type, &is_valid_match_type, "cup")) +
-           "&gamepad=" + detail::percent_encode(valid_or(gamepad_preset, &is_valid_gamepad_preset, "technical"));
+std::string build_gamepad_settlement_route(const GamepadFriendlySettlementConfig& group) {
+    const auto listed_or = [](std::span<const std::string_view> words, const std::string& value,
+                              std::string_view fallback) {
+        return std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback;
+    };
+    return "index.html#menu?scene=" +
+           detail::percent_encode(listed_or(kSettlementMatchTypes, group.settlement.match_type, "cup")) + "&gamepad=" +
+           detail::percent_encode(listed_or(kGamepadSettlementPadPresets, group.gamepad_preset, "technical"));
 }
 
 std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
@@ -496,23 +396,14 @@ std::string PlayerMotorPerfWorkspaceSnapshot::build_player_motor_route() const {
            "&framePerf=1";
 }
 
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kMindPresets);
-}
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_day_period(std::string_view period) {
-    return in_list(period, kDayPeriods);
-}
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_business_id(std::string_view business) {
-    return in_list(business, kBusinessIds);
-}
-bool FacilityMindFocusWorkspaceSnapshot::is_valid_focus_direction(std::string_view direction) {
-    return in_list(direction, kFocusDirections);
-}
-
-std::string FacilityMindFocusWorkspaceSnapshot::build_facility_mind_route() const {
+std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group) {
+    const auto listed_or = [](std::span<const std::string_view> words, const std::string& value,
+                              std::string_view fallback) {
+        return std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback;
+    };
     return "index.html#team-facility?from=studio&period=" +
-           detail::percent_encode(valid_or(day_period, &is_valid_day_period, "morning")) +
-           "&business=" + detail::percent_encode(valid_or(business_id, &is_valid_business_id, "club-market"));
+           detail::percent_encode(listed_or(kFacilityDayPeriods, group.shown.day_period, "morning")) + "&business=" +
+           detail::percent_encode(listed_or(kFacilityBusinessIds, group.config.business_id, "club-market"));
 }
 
 bool FacilityDecorLineupWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
@@ -630,11 +521,11 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
-    group<&MatchControlFacilityLabWorkspaces::camera_emblem_life, camera_emblem_life::kRows>("cameraEmblemLife"),
-    group<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, gamepad_friendly_settlement::kRows>("gamepadFriendlySettlement"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
-    group<&MatchControlFacilityLabWorkspaces::facility_mind_focus, facility_mind_focus::kRows>("facilityMindFocus"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
     group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
     group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket"),

@@ -13,14 +13,17 @@
 #include "jov/rules/career_labs/workforce_contracts_config.h"
 #include "jov/rules/club/career_ops_config.h"
 #include "jov/rules/common/config_and_shown.h"
+#include "jov/rules/club/facility_mind_config.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
+#include "jov/rules/online/gamepad_settlement_config.h"
 #include "jov/rules/online/model_save_phone_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
+#include "jov/rules/presentation/camera_emblem_life_config.h"
 
 namespace quor::jov {
 
@@ -32,6 +35,21 @@ std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig& grou
 /// config's table): the squad screen's tactics v3 view with the ball flight model ("engine", anything else
 /// "realistic") and the defensive depth held to 1..100.
 std::string build_coach_coverage_route(const CoachCoverageConfig& group);
+
+/// The web game's address of the facility mind lab for its record as the group holds it (`group_form` of both
+/// tables): the club facility screen at the day period and business (unlisted ones giving "morning" and
+/// "club-market").
+std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group);
+
+/// The web game's address of the camera, emblem and life lab for its config as the group holds it (`group_form` of
+/// the config's table): the role-play screen with the camera mode (unlisted: "broadcast") and the emblem shape
+/// (empty: "crown-shield"; any other shape as it is).
+std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group);
+
+/// The web game's address of the gamepad and settlement lab for its config as the group holds it (`group_form` of
+/// the config's table): the menu at the match type's scene with the gamepad preset (unlisted ones giving "cup" and
+/// "technical").
+std::string build_gamepad_settlement_route(const GamepadFriendlySettlementConfig& group);
 
 /// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
 struct RealismReplayWorkspaceSnapshot {
@@ -129,62 +147,6 @@ struct AudioControlPaletteWorkspaceSnapshot {
     bool operator==(const AudioControlPaletteWorkspaceSnapshot&) const = default;
 };
 
-/// Camera, emblem and life lab: the camera mode and geometry, the club emblem and the monthly role-play state.
-struct CameraEmblemLifeWorkspaceSnapshot {
-    std::string preset_id = "tele-derby";
-    std::string camera_mode_id = "broadcast";
-    float resolved_fov_deg = 28.3f;
-    float radar_clearance_m = 6.4f;
-    float field_scale = 1.0f;
-    std::string emblem_shape = "crown-shield";
-    std::string emblem_symbol = "lion";
-    std::string emblem_primary = "#dc2626";
-    std::string emblem_secondary = "#fbbf24";
-    int monthly_stat_points = 1;
-    bool monthly_cap_reached = false;
-    bool coach_hired = true;
-    bool doctor_hired = true;
-
-    /// "tele-derby", "life-rpg-cap", "analyst-tactics" or "player-cam-street".
-    static bool is_valid_preset(std::string_view preset);
-    /// One of the thirteen camera modes ("broadcast" … "manager-wide").
-    static bool is_valid_camera_mode(std::string_view mode);
-    /// The role-play screen with the camera mode (invalid: "broadcast") and the emblem shape (empty:
-    /// "crown-shield"; any other shape as it is).
-    std::string build_camera_emblem_route() const;
-
-    bool operator==(const CameraEmblemLifeWorkspaceSnapshot&) const = default;
-};
-
-/// Gamepad, friendly and settlement lab: the pad layout and slots, the online friendly's club and the settlement
-/// of a played match.
-struct GamepadFriendlySettlementWorkspaceSnapshot {
-    std::string preset_id = "cup-shootout-tech";
-    std::string gamepad_preset = "technical";
-    std::string movement_mode = "analog";
-    int active_slot = 0;
-    int connected_slots = 2;
-    std::string friendly_club_name{kSampleClubName};
-    float friendly_strength = 3.57f;
-    int friendly_roster_size = 18;
-    std::string match_type = "cup";
-    std::string nations_stage = "final";
-    bool is_knockout = true;
-    std::string settlement_outcome = "needs-shootout";
-    bool online_friendly = false;
-
-    /// "cup-shootout-tech", "nations-group-draw", "career-away-classic" or "friendly-online-fluid".
-    static bool is_valid_preset(std::string_view preset);
-    /// "technical", "classic", "fluid" or "custom".
-    static bool is_valid_gamepad_preset(std::string_view preset);
-    /// "exhibition", "league", "cup" or "nations-cup".
-    static bool is_valid_match_type(std::string_view type);
-    /// The menu at the match type's scene with the gamepad preset (invalid ones giving "cup" and "technical").
-    std::string build_gamepad_settlement_route() const;
-
-    bool operator==(const GamepadFriendlySettlementWorkspaceSnapshot&) const = default;
-};
-
 /// The model viewer at the category (the two camel-case ones hyphenated, one outside the list giving
 /// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front"), from the model viewer,
 /// save and phone lab's record as its group holds it.
@@ -215,37 +177,6 @@ struct PlayerMotorPerfWorkspaceSnapshot {
     std::string build_player_motor_route() const;
 
     bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
-};
-
-/// Facility, mind and focus lab: the facility clock, the club pet, the mind evidence, a club business and the
-/// 2D focus move.
-struct FacilityMindFocusWorkspaceSnapshot {
-    std::string preset_id = "morning-mind-campus";
-    float preview_hour = 9.5f;
-    std::string day_period = "morning";
-    bool facility_open = true;
-    int pet_loyalty = 64;
-    std::string pet_block_reason = "ready";
-    int market_reputation = 79;
-    int keeper_handling100 = 78;
-    std::string business_id = "club-market";
-    std::string business_status = "active";
-    float business_net_weekly = 35.0f;
-    std::string focus_direction = "right";
-    std::string focus_target_id = "btn-right";
-
-    /// "morning-mind-campus", "evening-restaurant-rush", "night-pet-cooldown" or "gamepad-spatial-grid".
-    static bool is_valid_preset(std::string_view preset);
-    /// "day", "night", "morning" or "evening".
-    static bool is_valid_day_period(std::string_view period);
-    /// "club-restaurant", "sponsorships", "youth-center" or "club-market".
-    static bool is_valid_business_id(std::string_view business);
-    /// "left", "right", "up" or "down".
-    static bool is_valid_focus_direction(std::string_view direction);
-    /// The club facility screen at the day period and business (invalid ones giving the defaults).
-    std::string build_facility_mind_route() const;
-
-    bool operator==(const FacilityMindFocusWorkspaceSnapshot&) const = default;
 };
 
 /// Facility decor and line-up lab: the floor elevation, the desk accessory and its surface, morale, the money
@@ -381,11 +312,11 @@ struct MatchControlFacilityLabWorkspaces {
     PlayerSkillSetPieceGroupRecord player_skill_set_piece = fresh_player_skill_group_record();
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
-    CameraEmblemLifeWorkspaceSnapshot camera_emblem_life;
-    GamepadFriendlySettlementWorkspaceSnapshot gamepad_friendly_settlement;
+    CameraEmblemLifeGroupRecord camera_emblem_life;
+    GamepadSettlementGroupRecord gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
-    FacilityMindFocusWorkspaceSnapshot facility_mind_focus;
+    FacilityMindFocusGroupRecord facility_mind_focus;
     FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
     ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;

@@ -25,7 +25,9 @@ public:
                                features->jov_workspace.camera_emblem_life};
     }
     jov::CameraGeometryEmblemLifeDirector& director() { return labs->director<jov::CameraGeometryEmblemLifeDirector>(); }
-    jov::CameraEmblemLifeWorkspaceSnapshot& group() { return features->jov_workspace.camera_emblem_life; }
+    jov::CameraEmblemLifeConfig& group() { return features->jov_workspace.camera_emblem_life.config; }
+    jov::CameraEmblemLifeShown& shown() { return features->jov_workspace.camera_emblem_life.shown; }
+    jov::CameraEmblemLifeGroupRecord& record() { return features->jov_workspace.camera_emblem_life; }
     CameraEmblemTabState& tab() { return LabPageTest::lab<labs::CameraEmblemModule>().tab; }
 };
 
@@ -43,30 +45,36 @@ TEST_F(CameraEmblemTab, PresetsFillTheGroupAndACappedMonthShowsInTheLineAndThePa
         EXPECT_EQ(director().config.preset_id, row.id);
         EXPECT_EQ(group().preset_id, row.id);
         EXPECT_EQ(group().camera_mode_id, director().config.camera_mode_id);
-        EXPECT_EQ(group().emblem_shape, director().config.emblem.shape);
-        EXPECT_EQ(group().resolved_fov_deg, static_cast<float>(director().evaluate_camera_shot().fov_deg));
+        EXPECT_EQ(group().emblem.shape, director().config.emblem.shape);
+        EXPECT_EQ(shown().resolved_fov_deg, static_cast<float>(director().evaluate_camera_shot().fov_deg));
         EXPECT_EQ(tab().status.text, std::string("[09:05:03] Applied camera/emblem/RPG preset: ") + row.id);
         const bool capped = director().evaluate_development_award().monthly_cap_reached;
-        EXPECT_EQ(group().monthly_cap_reached, capped);
+        EXPECT_EQ(shown().monthly_cap_reached, capped);
         const std::string summary = camera_emblem_summary(director());
         EXPECT_EQ(summary.rfind("Cam:" + director().config.camera_mode_id + " FOV ", 0), 0u);
         const std::string ending = capped ? "(Cap 2/2)" : "(Active)";
         EXPECT_EQ(summary.substr(summary.size() - ending.size()), ending) << row.id;
-        EXPECT_NE(camera_emblem_payload(group()).find(capped ? "\"monthlyCapReached\":true" : "\"monthlyCapReached\":false"),
+        EXPECT_NE(camera_emblem_payload(record()).find(capped ? "\"monthlyCapReached\":true" : "\"monthlyCapReached\":false"),
                   std::string::npos);
     }
     // A month at its cap.
     director().config.monthly_stat_points = 2;
-    copy_camera_emblem(lab());
-    EXPECT_TRUE(group().monthly_cap_reached);
+    lab::copy_config(lab().director, lab().record);
+    EXPECT_TRUE(shown().monthly_cap_reached);
     const std::string summary = camera_emblem_summary(director());
     EXPECT_EQ(summary.substr(summary.size() - 9), "(Cap 2/2)");
     lab::press_column_preset(camera_emblem_steps(lab()), tab().status, 9, Language::English);  // past the row: nothing
     EXPECT_EQ(director().config.preset_id, "tele-derby");
 }
 
+TEST_F(CameraEmblemTab, TheModeListIsTheCameraTableInOrder) {
+    const auto& modes = jov::all_canonical_camera_modes();
+    ASSERT_EQ(modes.size(), std::size(jov::kCameraEmblemModeIds));
+    for (std::size_t i = 0; i < modes.size(); ++i) EXPECT_EQ(modes[i].id, jov::kCameraEmblemModeIds[i]) << i;
+}
+
 TEST_F(CameraEmblemTab, ThePayloadHoldsThirteenKeysWithFloatsWidened) {
-    EXPECT_EQ(camera_emblem_payload(jov::CameraEmblemLifeWorkspaceSnapshot{}),
+    EXPECT_EQ(camera_emblem_payload(jov::CameraEmblemLifeGroupRecord{}),
               R"({"cameraModeId":"broadcast","coachHired":true,"doctorHired":true,"emblemPrimary":"#dc2626",)"
               R"("emblemSecondary":"#fbbf24","emblemShape":"crown-shield","emblemSymbol":"lion","fieldScale":1.0,)"
               R"("monthlyCapReached":false,"monthlyStatPoints":1,"presetId":"tele-derby",)"
@@ -83,17 +91,17 @@ TEST_F(CameraEmblemTab, PicksMoveTheDirectorAndTheGroupButNotTheColoursOrStaff) 
     pick_emblem_symbol(lab(), jov::all_team_logo_symbols().front());
     EXPECT_EQ(director().config.camera_mode_id, mode);
     EXPECT_EQ(group().camera_mode_id, mode);
-    EXPECT_EQ(group().emblem_shape, jov::all_team_logo_shapes().back());
-    EXPECT_EQ(group().emblem_symbol, jov::all_team_logo_symbols().front());
-    EXPECT_EQ(group().emblem_primary, "#101010");
+    EXPECT_EQ(group().emblem.shape, jov::all_team_logo_shapes().back());
+    EXPECT_EQ(group().emblem.symbol, jov::all_team_logo_symbols().front());
+    EXPECT_EQ(group().emblem.primary, "#101010");
     EXPECT_FALSE(group().coach_hired);
-    EXPECT_EQ(group().radar_clearance_m, static_cast<float>(director().evaluate_camera_shot().radar_clearance_m));
+    EXPECT_EQ(shown().radar_clearance_m, static_cast<float>(director().evaluate_camera_shot().radar_clearance_m));
 
     // The ball's wing position reaches the shot the group holds in the same copy.
     director().config.ball_wing_z_m = 1.25;
-    copy_camera_emblem(lab());
+    lab::copy_config(lab().director, lab().record);
     EXPECT_EQ(director().config.ball_wing_z_m, 1.25);
-    EXPECT_EQ(group().resolved_fov_deg, static_cast<float>(director().evaluate_camera_shot().fov_deg));
+    EXPECT_EQ(shown().resolved_fov_deg, static_cast<float>(director().evaluate_camera_shot().fov_deg));
     EXPECT_EQ(camera_emblem_target_line(director()).rfind("Target(", 0), 0u);
     EXPECT_EQ(camera_emblem_receipts_line(director()).rfind("Tracker Receipts: Sprint ", 0), 0u);
     EXPECT_EQ(camera_emblem_development_line(director()).rfind("Dev: +", 0), 0u);
@@ -144,14 +152,14 @@ TEST_F(CameraEmblemTab, SyncAndOpenReportWhatHappened) {
                                        tab().status, rec.link(), language_of(row.tr)), row.save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);  // queued whatever the save did
         EXPECT_EQ(rec.commands[0].first, "apply_camera_emblem_life");
-        EXPECT_EQ(rec.commands[0].second, camera_emblem_payload(group()));
+        EXPECT_EQ(rec.commands[0].second, camera_emblem_payload(record()));
         EXPECT_EQ(tab().status.ok, row.ok);
         EXPECT_EQ(tab().status.text, row.text);
     }
     RecordedLink rec;
     const std::string route = lab::open_column_lab(camera_emblem_steps(lab()),
                                                    tab().status, rec.link(), Language::English);
-    EXPECT_EQ(route, group().build_camera_emblem_route());
+    EXPECT_EQ(route, jov::build_camera_emblem_route(group()));
     EXPECT_EQ(rec.routes, std::vector<std::string>{route});
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened camera/life screen: " + route);
 }

@@ -35,9 +35,12 @@ TEST_F(FacilityMindTab, TheFacilityOpensFromSevenUntilTwentyTwo) {
         mind().director.config.facility_hour = row.hour;
         const std::string line = facility_mind_summary(mind().director);
         EXPECT_TRUE(contains(line, row.open ? " · OPEN · " : " · CLOSED · ")) << row.hour << ": " << line;
-        copy_facility_mind(mind());
-        EXPECT_EQ(mind().snapshot.facility_open, row.open) << row.hour;
-        EXPECT_EQ(mind().snapshot.preview_hour, static_cast<float>(row.hour));
+        lab::copy_config(mind().director, mind().record);
+        EXPECT_EQ(mind().record.shown.facility_open, row.open) << row.hour;
+        EXPECT_EQ(mind().record.config.facility_hour, row.hour);
+        // The group holds the hour as a 32-bit float.
+        EXPECT_EQ(std::get<double>(jov::group_value(jov::kFacilityMindConfigFields[1], mind().record.config)),
+                  static_cast<double>(static_cast<float>(row.hour)));
     }
 }
 
@@ -48,21 +51,32 @@ TEST_F(FacilityMindTab, TheFocusLineSaysNoneWithoutATargetWhileTheGroupKeepsTheT
         const std::string line = facility_mind_summary(mind().director);
         const std::string ending = "->" + (focus.found ? focus.target_id : std::string("none"));
         EXPECT_EQ(line.substr(line.size() - ending.size()), ending) << direction;
-        copy_facility_mind(mind());
-        EXPECT_EQ(mind().snapshot.focus_target_id, focus.target_id);
-        EXPECT_EQ(mind().snapshot.focus_direction, direction);
+        lab::copy_config(mind().director, mind().record);
+        EXPECT_EQ(mind().record.shown.focus_target_id, focus.target_id);
+        EXPECT_EQ(mind().record.config.focus_direction, direction);
     }
     EXPECT_EQ(facility_focus_directions().size(), 4u);
+}
+
+TEST_F(FacilityMindTab, TheGroupNamesTheBusinessAsItsAuditDoes) {
+    const std::string_view rows[] = {"club-market", "club-restaurant", "sponsorships", "youth-center", "bakery", ""};
+    for (const std::string_view id : rows) {
+        mind().director.config.business_id = std::string(id);
+        lab::copy_config(mind().director, mind().record);
+        const std::string written = std::get<std::string>(jov::group_value(jov::kFacilityMindConfigFields[4], mind().record.config));
+        EXPECT_EQ(written, mind().director.evaluate_business().business_id) << id;
+        EXPECT_EQ(written, id == "bakery" || id.empty() ? "club-market" : id);
+    }
 }
 
 TEST_F(FacilityMindTab, PresetsReportAndThePayloadCarriesItsKeysInByteOrder) {
     for (std::size_t row = 0; row < 4; ++row) {
         lab::press_column_preset(facility_mind_steps(mind()), tab().status, row, Language::English);
-        EXPECT_EQ(mind().snapshot.preset_id, jov::FacilityMindBusinessFocusDirector::kPresetIds[row]);
+        EXPECT_EQ(mind().record.config.preset_id, jov::FacilityMindBusinessFocusDirector::kPresetIds[row]);
         EXPECT_EQ(tab().status.text, "[09:05:03] Applied Facility Mind/Business preset: " +
                                          std::string(jov::FacilityMindBusinessFocusDirector::kPresetIds[row]));
     }
-    EXPECT_EQ(facility_mind_payload(jov::FacilityMindFocusWorkspaceSnapshot{}),
+    EXPECT_EQ(facility_mind_payload(jov::FacilityMindFocusGroupRecord{}),
               R"({"businessId":"club-market","businessNetWeekly":35.0,"businessStatus":"active","dayPeriod":"morning",)"
               R"("facilityOpen":true,"focusDirection":"right","focusTargetId":"btn-right","keeperHandling100":78,)"
               R"("marketReputation":79,"petBlockReason":"ready","petLoyalty":64,"presetId":"morning-mind-campus",)"
@@ -110,7 +124,7 @@ TEST_F(FacilityMindTab, AFailedSaveIsReportedAndTheCommandStillQueued) {
     EXPECT_FALSE(lab::sync_column_lab(facility_mind_steps(mind()), tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_facility_mind_focus");
-    EXPECT_EQ(rec.commands[0].second, facility_mind_payload(mind().snapshot));
+    EXPECT_EQ(rec.commands[0].second, facility_mind_payload(mind().record));
     const auto mind_line = lab::page_status_line(tab().status);
     ASSERT_TRUE(mind_line.has_value());
     EXPECT_EQ(mind_line->text, "! [09:05:03] Failed to save workspace");
@@ -122,7 +136,7 @@ TEST_F(FacilityMindTab, AFailedSaveIsReportedAndTheCommandStillQueued) {
               "[09:05:03] Synced Facility Clock, Mind Evidence, Business & Spatial Focus to live QuorJOV");
     const std::string mind_route = lab::open_column_lab(facility_mind_steps(mind()), tab().status, ok.link(),
                                                         Language::English);
-    EXPECT_EQ(mind_route, mind().snapshot.build_facility_mind_route());
+    EXPECT_EQ(mind_route, jov::build_facility_mind_route(mind().record));
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened Facility screen: " + mind_route);
     EXPECT_EQ(ok.routes, std::vector<std::string>{mind_route});
 }

@@ -26,7 +26,8 @@ protected:
         return GamepadSettlementLab{module().director, features->jov_workspace.gamepad_friendly_settlement};
     }
     jov::GamepadFriendlySettlementConfig& config() { return lab().director.config; }
-    jov::GamepadFriendlySettlementWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::GamepadFriendlySettlementConfig& group() { return lab().record.config; }
+    jov::GamepadSettlementShown& shown() { return lab().record.shown; }
     GamepadSettlementTabState& tab() { return module().tab; }
 };
 
@@ -96,10 +97,10 @@ TEST_F(GamepadSettlementTab, TypedGoalsAreHeldTo0Through19BeforeTheyReachTheDire
     // A cup draw needs a shoot-out; a typed winner records it. The copy follows each change.
     type_gamepad_goals(lab(), true, 2);
     type_gamepad_goals(lab(), false, 2);
-    EXPECT_EQ(group().settlement_outcome, "needs-shootout");
-    EXPECT_TRUE(group().is_knockout);
+    EXPECT_EQ(shown().settlement_outcome, "needs-shootout");
+    EXPECT_TRUE(shown().is_knockout);
     type_gamepad_goals(lab(), true, 25);
-    EXPECT_EQ(group().settlement_outcome, "recorded");
+    EXPECT_EQ(shown().settlement_outcome, "recorded");
     EXPECT_EQ(gamepad_outcome_line(evaluate_gamepad_settlement(lab().director)),
               "Outcome: recorded · Fixture 19-2 (Rev:NO) · Fillers: +5");
 }
@@ -134,13 +135,13 @@ TEST_F(GamepadSettlementTab, TheGamepadPresetSetsTheMovementModeAndTheMatchTypeT
     for (const Type& t : types) {
         choose_gamepad_match_type(lab(), t.row);
         EXPECT_EQ(config().settlement.match_type, t.type);
-        EXPECT_EQ(group().match_type, t.type);
-        EXPECT_EQ(group().is_knockout, t.knockout) << t.type;
+        EXPECT_EQ(group().settlement.match_type, t.type);
+        EXPECT_EQ(shown().is_knockout, t.knockout) << t.type;
         EXPECT_NE(gamepad_settlement_summary(evaluate_gamepad_settlement(lab().director), 2).find(t.shown),
                   std::string::npos)
             << t.type;
     }
-    EXPECT_EQ(group().settlement_outcome, "needs-shootout");
+    EXPECT_EQ(shown().settlement_outcome, "needs-shootout");
     ASSERT_EQ(gamepad_match_types().size(), 4u);
     EXPECT_EQ(gamepad_match_types()[3], "nations-cup");
 }
@@ -148,10 +149,10 @@ TEST_F(GamepadSettlementTab, TheGamepadPresetSetsTheMovementModeAndTheMatchTypeT
 TEST_F(GamepadSettlementTab, ThePayloadCarriesBooleansAndTheWidenedStrength) {
     press_gamepad_settlement_preset(lab(), tab(), 1, Language::English);  // online friendly
     config().active_slot = 3;
-    copy_gamepad_settlement(lab());
-    EXPECT_EQ(group().friendly_strength, 4.0f);
-    EXPECT_TRUE(group().online_friendly);
-    EXPECT_EQ(gamepad_settlement_payload(group()),
+    lab::copy_config(lab().director, lab().record);
+    EXPECT_EQ(shown().friendly_strength, 4.0f);
+    EXPECT_TRUE(group().settlement.online_match);
+    EXPECT_EQ(gamepad_settlement_payload(lab().record),
               R"({"activeSlot":3,"connectedSlots":4,"friendlyClubName":"Bosphorus FC","friendlyRosterSize":18,)"
               R"("friendlyStrength":4.0,"gamepadPreset":"fluid","isKnockout":false,"matchType":"exhibition",)"
               R"("movementMode":"analog","nationsStage":"group","onlineFriendly":true,)"
@@ -159,11 +160,11 @@ TEST_F(GamepadSettlementTab, ThePayloadCarriesBooleansAndTheWidenedStrength) {
 
     // The cup preset's 3.5714… stars go out as the single-precision value, and the UTF-8 club name raw.
     press_gamepad_settlement_preset(lab(), tab(), 0, Language::English);
-    EXPECT_NE(gamepad_settlement_payload(group()).find(R"("friendlyStrength":3.5714285373687744,)"), std::string::npos)
-        << gamepad_settlement_payload(group());
-    EXPECT_NE(gamepad_settlement_payload(group()).find(R"("isKnockout":true,)"), std::string::npos);
+    EXPECT_NE(gamepad_settlement_payload(lab().record).find(R"("friendlyStrength":3.5714285373687744,)"), std::string::npos)
+        << gamepad_settlement_payload(lab().record);
+    EXPECT_NE(gamepad_settlement_payload(lab().record).find(R"("isKnockout":true,)"), std::string::npos);
     press_gamepad_settlement_preset(lab(), tab(), 3, Language::English);
-    EXPECT_NE(gamepad_settlement_payload(group()).find("\"friendlyClubName\":\"Türkiye XI\""), std::string::npos);
+    EXPECT_NE(gamepad_settlement_payload(lab().record).find("\"friendlyClubName\":\"Türkiye XI\""), std::string::npos);
 }
 
 TEST_F(GamepadSettlementTab, StagingLoadsTheStadiumOffAVenueAndKeepsTheSuffixInTurkish) {
@@ -203,7 +204,7 @@ TEST_F(GamepadSettlementTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheControls
                                        tab().status, rec.link(), language_of(row.turkish)), row.save_ok);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_gamepad_friendly_settlement");
-        EXPECT_EQ(rec.commands[0].second, gamepad_settlement_payload(group()));
+        EXPECT_EQ(rec.commands[0].second, gamepad_settlement_payload(lab().record));
         EXPECT_EQ(group().connected_slots, 9);
         EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text, row.status_line);
     }

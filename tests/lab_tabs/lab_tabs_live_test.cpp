@@ -132,6 +132,16 @@ bool same_group(const Table& table, const C& a, const C& b) {
     return true;
 }
 
+/// A config-and-shown group record as its group writes it: what a saved file holds of it (the settings out of the
+/// group are read back as their defaults, so whole records are not compared).
+template <class ConfigRows, class ShownRows, class C, class S>
+nlohmann::json written_group(const ConfigRows& config_rows, const ShownRows& shown_rows,
+                             const jov::ConfigAndShown<C, S>& record) {
+    nlohmann::json g = nlohmann::json::object();
+    jov::write_group_fields(config_rows, shown_rows, record, g);
+    return g;
+}
+
 /// One GET over loopback; the body of the answer (empty on failure).
 std::string http_get_body(std::uint16_t port, const std::string& path) {
     const std::string answer = testing::loopback_http_get(port, path);
@@ -468,8 +478,12 @@ TEST_F(LabTabsLive, EachColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return gamepad_settlement_payload(w.gamepad_friendly_settlement); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.gamepad_friendly_settlement == w.gamepad_friendly_settlement &&
-                    f.gamepad_friendly_settlement.online_friendly && f.gamepad_friendly_settlement.gamepad_preset == "fluid";
+             return written_group(jov::kGamepadSettlementConfigFields, jov::kGamepadSettlementShownFields,
+                                  f.gamepad_friendly_settlement) ==
+                        written_group(jov::kGamepadSettlementConfigFields, jov::kGamepadSettlementShownFields,
+                                      w.gamepad_friendly_settlement) &&
+                    f.gamepad_friendly_settlement.config.settlement.online_match &&
+                    f.gamepad_friendly_settlement.config.gamepad_preset == "fluid";
          }},
         {"apply_club_builder",
          [&] {
@@ -953,10 +967,8 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          [&] { return street_match_payload(w.street_match); },
          [&](const jov::JovProjectWorkspace& f) {
              // The record is the director's config; the file holds its group rows (not the controller slots).
-             bool same_group = true;
-             for (const jov::Field<jov::StreetMatchConfigState>& row : jov::kStreetMatchConfigFields)
-                 same_group = same_group && jov::group_value(row, f.street_match) == jov::group_value(row, w.street_match);
-             return same_group && f.street_match.pitch_condition == "muddy-extreme" &&
+             return same_group(jov::kStreetMatchConfigFields, f.street_match, w.street_match) &&
+                    f.street_match.pitch_condition == "muddy-extreme" &&
                     f.street_match.side_size_outfield == 2;
          }},
         {"apply_match_labs",
@@ -1266,9 +1278,9 @@ TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {
                                      state.labs->get<labs::CameraEmblemModule>().tab.status, lab::studio_live_link(state), Language::English));
     saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->camera_emblem_life.preset_id, "life-rpg-cap");
+    EXPECT_EQ(saved->camera_emblem_life.config.preset_id, "life-rpg-cap");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{
-                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.snapshot)}));
+                                          "apply_camera_emblem_life", camera_emblem_payload(emblem.record)}));
 }
 
 TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
@@ -1292,7 +1304,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return facility_mind_payload(w.facility_mind_focus); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.facility_mind_focus == w.facility_mind_focus && f.facility_mind_focus.preset_id == "night-pet-cooldown";
+             return written_group(jov::kFacilityMindConfigFields, jov::kFacilityMindShownFields, f.facility_mind_focus) ==
+                        written_group(jov::kFacilityMindConfigFields, jov::kFacilityMindShownFields, w.facility_mind_focus) &&
+                    f.facility_mind_focus.config.preset_id == "night-pet-cooldown";
          }},
         {"apply_facility_decor_lineup",
          [&] {

@@ -68,16 +68,16 @@ void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
     const auto& w = t.features->jov_workspace;
     press(t.page<Module>(), "evening-restaurant-rush");
     EXPECT_EQ(m.director.config.preset_id, "evening-restaurant-rush");
-    EXPECT_EQ(w.facility_mind_focus.preset_id, "evening-restaurant-rush");
+    EXPECT_EQ(w.facility_mind_focus.config.preset_id, "evening-restaurant-rush");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Facility Mind/Business preset: evening-restaurant-rush");
     // A picked focus direction reaches the director and the group at once.
     match_control_pick<Module>(t, "Focus Dir (4)", "up");
     EXPECT_EQ(m.director.config.focus_direction, "up");
-    EXPECT_EQ(w.facility_mind_focus.focus_direction, "up");
+    EXPECT_EQ(w.facility_mind_focus.config.focus_direction, "up");
     // The hour slider copies too: the group's hour and opening follow.
     lab::testing::set_slider(t.page<Module>(), "Facility Hour", 23.0);
-    EXPECT_EQ(w.facility_mind_focus.preview_hour, 23.0f);
-    EXPECT_FALSE(w.facility_mind_focus.facility_open);
+    EXPECT_EQ(w.facility_mind_focus.config.facility_hour, 23.0);
+    EXPECT_FALSE(w.facility_mind_focus.shown.facility_open);
     // The stage loads the campus (no football venue yet) as one undo step.
     press(t.page<Module>(), "Stage 3D Facility Clock, 4 Businesses & Focus Grid");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));
@@ -91,7 +91,7 @@ void facility_mind_preset_focus_and_campus_stage(LabPageTest& t) {
     ASSERT_EQ(t.recorded.commands.size(), 1u);
     EXPECT_EQ(t.recorded.commands[0].first, "apply_facility_mind_focus");
     press(t.page<Module>(), "Open 3D Facility Tour");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{w.facility_mind_focus.build_facility_mind_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_facility_mind_route(w.facility_mind_focus)});
 }
 
 void goal_net_first_page_simulates_and_picks_follow_their_rule(LabPageTest& t) {
@@ -270,11 +270,12 @@ void gamepad_settlement_goals_held_preset_and_open(LabPageTest& t) {
     using Module = labs::GamepadSettlementModule;
     Module& m = t.lab<Module>();
     const auto& settlement = m.director.config.settlement;
-    const auto& group = t.features->jov_workspace.gamepad_friendly_settlement;
+    const auto& group = t.features->jov_workspace.gamepad_friendly_settlement.config;
+    const auto& shown = t.features->jov_workspace.gamepad_friendly_settlement.shown;
     // Typed goals are held to 0..19 before they reach the director; the copy follows.
     lab::testing::set_number(t.page<Module>(), "Home", 25);
     EXPECT_EQ(settlement.home_goals, 19);
-    EXPECT_EQ(group.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
+    EXPECT_EQ(shown.settlement_outcome, "recorded");  // 19-2 in the cup needs no shoot-out
     lab::testing::set_number(t.page<Module>(), "Away", -3);
     EXPECT_EQ(settlement.away_goals, 0);
     press(t.page<Module>(), "career-away-classic");
@@ -391,7 +392,7 @@ void coach_coverage_controls_flight_switch_and_route(LabPageTest& t) {
 void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
     using Module = labs::CameraEmblemModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.camera_emblem_life;
+    const auto& group = t.features->jov_workspace.camera_emblem_life.config;
     press(t.page<Module>(), "life-rpg-cap");
     EXPECT_EQ(m.director.config.preset_id, "life-rpg-cap");
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied camera/emblem/RPG preset: life-rpg-cap");
@@ -410,10 +411,10 @@ void camera_emblem_preset_combos_and_sliders(LabPageTest& t) {
     EXPECT_EQ(group.camera_mode_id, mode);
     pick(t.page<Module>(), "Badge Symbol (40)", 1);
     EXPECT_EQ(m.director.config.emblem.symbol, jov::all_team_logo_symbols()[1]);
-    EXPECT_EQ(group.emblem_symbol, jov::all_team_logo_symbols()[1]);
+    EXPECT_EQ(group.emblem.symbol, jov::all_team_logo_symbols()[1]);
     // The field scale slider copies at once.
     set_slider(t.page<Module>(), "Field Scale (Street)", 0.5);
-    EXPECT_EQ(group.field_scale, 0.5f);
+    EXPECT_EQ(group.field_scale, 0.5);
 }
 
 void career_ops_preset_focus_sliders_and_hub(LabPageTest& t) {

@@ -103,6 +103,20 @@ SpatialFocusResolution FacilityMindBusinessFocusDirector::evaluate_spatial_focus
     return select_spatial_focus_target(focus_candidates().front(), focus_candidates(), config.focus_direction);
 }
 
+FacilityMindShown FacilityMindBusinessFocusDirector::shown() const {
+    const FacilityOperatingState schedule = evaluate_schedule();
+    const FacilityMindEvidence mind = evaluate_mind_evidence();
+    const ClubBusinessAudit business = evaluate_business();
+    return FacilityMindShown{schedule.period,
+                             schedule.open,
+                             evaluate_pet_policy().reason,
+                             mind.market_reputation,
+                             mind.keeper_handling_100,
+                             business.status,
+                             static_cast<float>(business.net_weekly),
+                             evaluate_spatial_focus().target_id};
+}
+
 StagingPlan FacilityMindBusinessFocusDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/club/facility_mind_config.h"
 #include "jov/rules/club/facility_mind_summaries.h"
 #include "jov/rules/club/facility_rules.h"
 
@@ -18,36 +19,15 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-/// Settings of the facility mind lab. A record made on its own differs from the default preset in
-/// `condition_grade` and `business_demand`; the director applies the default preset on construction.
-struct FacilityMindBusinessFocusConfig {
-    std::string preset_id = "morning-mind-campus";
-    double facility_hour = 9.5;
-    int pet_loyalty = 64;
-    int pet_daily_interactions_left = 3;
-    int pet_cooldown_seconds = 0;
-    std::string market_value_text = "\xE2\x82\xAC" "45.5M";
-    int player_age = 24;
-    char condition_grade = 'B';
-    int keeper_handling_raw_a = 74;
-    int keeper_handling_raw_b = 78;
-    int keeper_distribution_raw = 52;
-    std::string business_id = "club-market";
-    bool business_open = true;
-    bool business_staffed = true;
-    int business_stock_units = 450;
-    double business_demand = 0.5;
-    std::string focus_direction = "right";
-
-    friend bool operator==(const FacilityMindBusinessFocusConfig&, const FacilityMindBusinessFocusConfig&) = default;
-};
-
 class FacilityMindBusinessFocusDirector
     : public ConfigDirector<FacilityMindBusinessFocusDirector, FacilityMindBusinessFocusConfig> {
 public:
     static constexpr std::string_view kSceneTag = "JovFacilityMind3D";
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "morning-mind-campus", "evening-restaurant-rush", "night-pet-cooldown", "gamepad-spatial-grid"};
+    static constexpr const auto& kPresetIds = kFacilityMindPresetIds;
+    using ShownType = FacilityMindShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kFacilityMindConfigFields;
+    static constexpr const auto& kShownFields = kFacilityMindShownFields;
 
     FacilityMindBusinessFocusDirector();
     /// The presets in button order; the first is the default.
@@ -59,6 +39,9 @@ public:
     FacilityMindEvidence evaluate_mind_evidence() const;
     ClubBusinessAudit evaluate_business() const;
     SpatialFocusResolution evaluate_spatial_focus() const;
+    /// What the lab shows beside its config now: the schedule, the pet's block, the mind's scores, the business's
+    /// status and net, and the focus target, each evaluated afresh.
+    FacilityMindShown shown() const;
 
     /// Plan: replaces the tagged preview entities.
     StagingPlan staging_plan() const;

@@ -62,6 +62,13 @@ Rgb rgb_of(std::uint32_t color) {
 
 }  // namespace
 
+GamepadSettlementShown GamepadFriendlySettlementDirector::shown() const {
+    const ProjectedFriendlyClub club = evaluate_friendly_projection();
+    const PlayedMatchSettlement settle = evaluate_settlement();
+    return GamepadSettlementShown{static_cast<float>(club.strength_1_to_5), club.final_roster_size, settle.is_knockout,
+                                  settle.outcome};
+}
+
 std::span<const GamepadFriendlySettlementConfig> GamepadFriendlySettlementDirector::preset_rows() {
     return gfs_presets();
 }

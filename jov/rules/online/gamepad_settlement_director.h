@@ -12,6 +12,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
+#include "jov/rules/online/gamepad_settlement_config.h"
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
 namespace quor {
@@ -20,29 +21,17 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-/// The lab's settings; the default member values are the default preset. Readers clamp what they need.
-struct GamepadFriendlySettlementConfig {
-    std::string preset_id = "cup-shootout-tech";
-    std::string gamepad_preset = "technical";
-    std::string movement_mode = "analog";
-    std::int32_t active_slot = 0;
-    std::int32_t connected_slots = 2;
-    FriendlyTeamSnapshotSpec friendly{
-        "club_anka", std::string(kSampleClubName), {{"shirt", "#167447"}, {"shorts", "#f5f7f5"}, {"gk_shirt", "#ffb000"}}, 78.0, 13};
-    MatchSettlementInput settlement{"cup", "final", false, true, false, 2, 2, false, 0, 0};
-    std::int32_t progress_event_count = 40;
-
-    friend bool operator==(const GamepadFriendlySettlementConfig&, const GamepadFriendlySettlementConfig&) = default;
-};
-
 class GamepadFriendlySettlementDirector
     : public ConfigDirector<GamepadFriendlySettlementDirector, GamepadFriendlySettlementConfig> {
 public:
     /// Tag of the preview entities in the scene.
     static constexpr std::string_view kSceneTag = "JovGamepadSettle3D";
     /// Preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{"cup-shootout-tech", "friendly-online-fluid",
-                                                                "career-away-classic", "nations-group-draw"};
+    static constexpr const auto& kPresetIds = kGamepadSettlementPresetIds;
+    using ShownType = GamepadSettlementShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kGamepadSettlementConfigFields;
+    static constexpr const auto& kShownFields = kGamepadSettlementShownFields;
 
     /// On the default preset.
     GamepadFriendlySettlementDirector() = default;
@@ -56,6 +45,9 @@ public:
     GamepadPresetSpec evaluate_gamepad_preset() const;
     ProjectedFriendlyClub evaluate_friendly_projection() const;
     PlayedMatchSettlement evaluate_settlement() const;
+    /// What the lab shows beside its config now: the friendly's strength (1..5, as a 32-bit float) and roster, the
+    /// knockout flag and the outcome, each evaluated afresh.
+    GamepadSettlementShown shown() const;
     /// Pushes clamp(progress_event_count, 1, 128) events into a ring of 32; returns how many it kept and the
     /// first and last kept serials.
     std::uint64_t simulate_progress_ring_overflow(std::int32_t& first_serial, std::int32_t& last_serial) const;

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "jov/rules/online/gamepad_settlement_config.h"
+
 namespace quor::jov {
 
 inline constexpr std::int32_t kGamepadMaxButtonIndex = 31;
@@ -64,15 +66,6 @@ struct GamepadIdentitySpec {
     friend bool operator==(const GamepadIdentitySpec&, const GamepadIdentitySpec&) = default;
 };
 
-struct FriendlyTeamSnapshotSpec {
-    std::string club_id;
-    std::string club_name;
-    std::unordered_map<std::string, std::string> colors;
-    double strength = 3.0;  ///< stars up to 10, an overall rating above
-    std::int32_t roster_size = 18;
-    friend bool operator==(const FriendlyTeamSnapshotSpec&, const FriendlyTeamSnapshotSpec&) = default;
-};
-
 struct ProjectedFriendlyClub {
     std::string club_id;
     std::string club_name;
@@ -85,20 +78,6 @@ struct ProjectedFriendlyClub {
     std::int32_t final_roster_size = 18;
     std::int32_t filler_count = 0;
     std::string first_filler_id;
-};
-
-struct MatchSettlementInput {
-    std::string match_type;
-    std::string nations_stage;
-    bool career_fixture = false;
-    bool home_as_scheduled = true;
-    bool online_match = false;
-    std::int32_t home_goals = 0;
-    std::int32_t away_goals = 0;
-    bool has_shootout = false;
-    std::int32_t shootout_home_goals = 0;
-    std::int32_t shootout_away_goals = 0;
-    friend bool operator==(const MatchSettlementInput&, const MatchSettlementInput&) = default;
 };
 
 struct PlayedMatchSettlement {

@@ -1,15 +1,35 @@
 // Configuration of the camera, emblem and life lab: a camera mode with a ball situation and a tuning,
-// a club with its emblem, and a Zuzadere Vivi training session. Open fields; consumers clamp.
+// a club with its emblem, and a Zuzadere Vivi training session. Open fields; consumers clamp. The record is also
+// the config half of the lab's workspace group record; the other half holds what the lab shows beside it (the
+// shot's field of view and radar clearance, the month's points and cap), never taken back into the config as
+// such. The field tables name each group key (the web game's names), its read rule, the payload's keys and the
+// page's editor hints.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "jov/rules/common/camera_tuning.h"
+#include "jov/rules/common/config_and_shown.h"
+#include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_names.h"
-#include "jov/rules/presentation/camera_modes.h"
-#include "jov/rules/presentation/team_logo.h"
+#include "jov/rules/common/team_emblem.h"
 
 namespace quor::jov {
+
+/// The preset ids in button order; the first is the default.
+inline constexpr std::string_view kCameraEmblemPresetIds[] = {"tele-derby", "player-cam-street", "analyst-tactics",
+                                                              "life-rpg-cap"};
+/// The thirteen camera mode ids, in the camera rules' table order.
+inline constexpr std::string_view kCameraEmblemModeIds[] = {"broadcast", "wide",    "player",  "top",     "tactics",
+                                                            "endline",   "action",  "dugout",  "manager", "manager-wide",
+                                                            "analyst",   "stands",  "tele"};
+
+/// An emblem's shape or symbol as the workspace group holds it: 1..28 ASCII letters, digits or "-".
+bool is_camera_emblem_word(std::string_view text);
+/// An emblem colour as the workspace group holds it: seven bytes, the first "#" (the other six not looked at).
+bool is_camera_emblem_colour(std::string_view text);
 
 struct CameraEmblemLifeConfig {
     std::string preset_id = "tele-derby";        ///< preset last applied
@@ -32,6 +52,75 @@ struct CameraEmblemLifeConfig {
     std::int32_t mood_roll_a = 4;                 ///< mood roll inputs (b counts in hundreds)
     std::int32_t mood_roll_b = 350;
     std::int32_t mood_roll_c = 60;
+
+    bool operator==(const CameraEmblemLifeConfig&) const = default;
+};
+
+/// What the camera, emblem and life lab shows beside its settings, as its workspace group holds it.
+struct CameraEmblemLifeShown {
+    float resolved_fov_deg = 28.3f;       ///< the shot's vertical field of view
+    float radar_clearance_m = 6.4f;       ///< the shot's near-wing radar clearance
+    std::int32_t monthly_stat_points = 1;  ///< the month's attribute points after the session (the pull's next input)
+    bool monthly_cap_reached = false;      ///< the session reached the month's cap
+
+    bool operator==(const CameraEmblemLifeShown&) const = default;
+};
+
+/// The lab's workspace group record: the config and what the lab showed when it was copied.
+using CameraEmblemLifeGroupRecord = ConfigAndShown<CameraEmblemLifeConfig, CameraEmblemLifeShown>;
+
+/// The config's rows the workspace group, the studio's pull, the payload and the lab page need, in record order;
+/// the group holds the field scale as a 32-bit float.
+inline constexpr Field<CameraEmblemLifeConfig> kCameraEmblemLifeConfigFields[] = {
+    field<&CameraEmblemLifeConfig::preset_id>("presetId")
+        .in_group("presetId", word(kCameraEmblemPresetIds))
+        .taken_by_preset()
+        .in_payload(),
+    field<&CameraEmblemLifeConfig::camera_mode_id>("cameraModeId")
+        .in_group("cameraModeId", word(kCameraEmblemModeIds))
+        .in_payload()
+        .edited(combo_hint("Camera Mode (13)", "Kamera Modu (13)")),
+    field<&CameraEmblemLifeConfig::ball_wing_z_m>("ballWingZM")
+        .edited(slider_hint("Ball Wing Z (m)", "Top Kanat Z (m)", -32.0, 32.0, "%.3f")),
+    field<&CameraEmblemLifeConfig::field_scale>("fieldScale")
+        .in_group("fieldScale", fraction(0.4f, 1.0f))
+        .in_payload()
+        .edited(slider_hint("Field Scale (Street)", "Saha Ölçeği (Street)", 0.45, 1.0, "%.3f")),
+    field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::shape>("emblemShape")
+        .in_group("emblemShape", word(&is_camera_emblem_word))
+        .in_payload(),
+    field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::symbol>("emblemSymbol")
+        .in_group("emblemSymbol", word(&is_camera_emblem_word))
+        .in_payload(),
+    field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::primary>("emblemPrimary")
+        .in_group("emblemPrimary", word(&is_camera_emblem_colour))
+        .in_payload(),
+    field<&CameraEmblemLifeConfig::emblem, &TeamLogoSpec::secondary>("emblemSecondary")
+        .in_group("emblemSecondary", word(&is_camera_emblem_colour))
+        .in_payload(),
+    field<&CameraEmblemLifeConfig::coach_hired>("coachHired").in_group("coachHired", on_off()).in_payload(),
+    field<&CameraEmblemLifeConfig::doctor_hired>("doctorHired").in_group("doctorHired", on_off()).in_payload(),
+};
+
+/// The shown values' rows: written and read with the group, never taken back as rows (the pull takes the month's
+/// points after the session as the config's points of the month: see the lab's pull).
+inline constexpr Field<CameraEmblemLifeShown> kCameraEmblemLifeShownFields[] = {
+    field<&CameraEmblemLifeShown::resolved_fov_deg>("resolvedFovDeg")
+        .in_group("resolvedFovDeg", fraction(20.0f, 68.0f))
+        .not_taken()
+        .in_payload(),
+    field<&CameraEmblemLifeShown::radar_clearance_m>("radarClearanceM")
+        .in_group("radarClearanceM", fraction(0.0f, 20.0f))
+        .not_taken()
+        .in_payload(),
+    field<&CameraEmblemLifeShown::monthly_stat_points>("monthlyStatPoints")
+        .in_group("monthlyStatPoints", truncated(0, 2))
+        .not_taken()
+        .in_payload(),
+    field<&CameraEmblemLifeShown::monthly_cap_reached>("monthlyCapReached")
+        .in_group("monthlyCapReached", on_off())
+        .not_taken()
+        .in_payload(),
 };
 
 }  // namespace quor::jov

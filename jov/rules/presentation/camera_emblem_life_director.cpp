@@ -97,6 +97,13 @@ bool CameraGeometryEmblemLifeDirector::apply_preset(std::string_view id) {
     return id == kPresets[0].id;
 }
 
+CameraEmblemLifeShown CameraGeometryEmblemLifeDirector::shown() const {
+    const CameraShotSpec shot = evaluate_camera_shot();
+    const ZuzadereViviDevelopmentAward award = evaluate_development_award();
+    return CameraEmblemLifeShown{static_cast<float>(shot.fov_deg), static_cast<float>(shot.radar_clearance_m),
+                                 award.monthly_stat_points, award.monthly_cap_reached};
+}
+
 CameraShotSpec CameraGeometryEmblemLifeDirector::evaluate_camera_shot() const {
     const CameraModeSpec mode = canonical_camera_mode(config.camera_mode_id);
     const double k = hold_upper_first(config.field_scale, 0.4, 1.0);

@@ -9,6 +9,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
 #include "jov/rules/presentation/camera_shot.h"
+#include "jov/rules/presentation/team_logo.h"
 #include "jov/rules/presentation/zuzadere_vivi.h"
 
 namespace quor {
@@ -25,6 +26,12 @@ std::array<float, 3> parse_hex_rgb_f(std::string_view text);
 
 class CameraGeometryEmblemLifeDirector {
 public:
+    using ConfigType = CameraEmblemLifeConfig;
+    using ShownType = CameraEmblemLifeShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kCameraEmblemLifeConfigFields;
+    static constexpr const auto& kShownFields = kCameraEmblemLifeShownFields;
+
     /// The "tele-derby" preset.
     CameraGeometryEmblemLifeDirector();
 
@@ -38,6 +45,9 @@ public:
     ZuzadereViviDevelopmentAward evaluate_development_award() const;
     /// Outcome of the configured session.
     ZuzadereViviSessionResult evaluate_life_session() const;
+    /// What the lab shows beside its config now: the shot's field of view and radar clearance, the month's points
+    /// and cap after the session, each evaluated afresh.
+    CameraEmblemLifeShown shown() const;
     /// SVG of the configured emblem at `size` (held to 1..1024).
     std::string render_active_emblem_svg(std::int32_t size) const;
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/rules/common/camera_tuning.h"
+
 namespace quor::jov {
 
 /// One camera mode: its rig and base geometry.
@@ -26,17 +28,6 @@ struct CameraModeSpec {
     double standoff_m = 0;        ///< rig-specific stand-off distance
     double top_height_m = 0;      ///< eye height of the overhead rig
     double radar_weight = 0;      ///< weight of the smooth part of the radar clearance
-};
-
-/// The user's adjustments; the defaults are the neutral values.
-struct CameraTuningSpec {
-    double height = 0;            ///< raises the eye
-    double zoom = 0;              ///< narrows the view by 0.95 degrees per unit
-    double tracking_speed = 10;   ///< input of the tracking scale
-    double ball_focus = 10;       ///< ball-versus-subject weight shift, 0.025 per unit above 10
-    double lateral_offset = 0;    ///< moves the eye sideways by 0.42 m per unit
-    double pitch_angle = 0;       ///< lifts the target by 0.12 m per unit
-    double dynamic_zoom = 10;     ///< scales the speed-driven widening (10 means 1)
 };
 
 /// The thirteen modes in table order.

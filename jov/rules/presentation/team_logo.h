@@ -7,15 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quor::jov {
+#include "jov/rules/common/team_emblem.h"
 
-/// One club emblem.
-struct TeamLogoSpec {
-    std::string shape;      ///< badge shape id (any text; unknown ids draw "shield")
-    std::string symbol;     ///< symbol id (any text; unknown ids draw "ball")
-    std::string primary;    ///< badge fill colour as written into the SVG
-    std::string secondary;  ///< outline colour and symbol fill
-};
+namespace quor::jov {
 
 /// The two path texts of an emblem.
 struct TeamLogoSvgPaths {

@@ -32,7 +32,7 @@ TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
     JovProjectWorkspace changed;
     changed.audio_control_palette.palette_id = "cyberpunk";
     changed.model_save_phone.model_category = "goalNets";
-    changed.facility_mind_focus.focus_target_id = "Gol — Çağrı";
+    changed.facility_mind_focus.shown.focus_target_id = "Gol — Çağrı";
     changed.match_handoff_auth.config.mutation_path = "/api/online-career/match/end";
     changed.workforce_contracts.nationality = "gb";
     changed.ai_v3_decision_audit.assignment_lane = 0.125f;

@@ -112,35 +112,37 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ac.palette_id = "console_pro";
     ac.accent_hex = "#ABCDEF";
     ac.bg_hex = "#zz0000";
-    auto& ce = r.camera_emblem_life;
+    auto& ce = r.camera_emblem_life.config;
+    auto& ces = r.camera_emblem_life.shown;
     ce.preset_id = "player-cam-street";
     ce.camera_mode_id = "manager-wide";
-    ce.resolved_fov_deg = 68.0f;
-    ce.radar_clearance_m = 0.5f;
-    ce.field_scale = 0.4f;
-    ce.emblem_shape = std::string(27, 'a') + "-";
-    ce.emblem_symbol = "Eagle9";
-    ce.emblem_primary = "#000000";
-    ce.emblem_secondary = "#FFFFFF";
-    ce.monthly_stat_points = 2;
-    ce.monthly_cap_reached = true;
+    ces.resolved_fov_deg = 68.0f;
+    ces.radar_clearance_m = 0.5f;
+    ce.field_scale = static_cast<double>(0.4f);
+    ce.emblem.shape = std::string(27, 'a') + "-";
+    ce.emblem.symbol = "Eagle9";
+    ce.emblem.primary = "#000000";
+    ce.emblem.secondary = "#FFFFFF";
+    ces.monthly_stat_points = 2;
+    ces.monthly_cap_reached = true;
     ce.coach_hired = false;
     ce.doctor_hired = false;
-    auto& gf = r.gamepad_friendly_settlement;
+    auto& gf = r.gamepad_friendly_settlement.config;
+    auto& gfs = r.gamepad_friendly_settlement.shown;
     gf.preset_id = "friendly-online-fluid";
     gf.gamepad_preset = "custom";
     gf.movement_mode = "dpad";
     gf.active_slot = 11;
     gf.connected_slots = 12;
-    gf.friendly_club_name.clear();
-    for (int i = 0; i < 24; ++i) gf.friendly_club_name += "\xC3\x87";  // 48 bytes of two-byte letters
-    gf.friendly_strength = 1.0f;
-    gf.friendly_roster_size = 40;
-    gf.match_type = "nations-cup";
-    gf.nations_stage = "group";
-    gf.is_knockout = false;
-    gf.settlement_outcome = "reported";
-    gf.online_friendly = true;
+    gf.friendly.club_name.clear();
+    for (int i = 0; i < 24; ++i) gf.friendly.club_name += "\xC3\x87";  // 48 bytes of two-byte letters
+    gfs.friendly_strength = 1.0f;
+    gfs.friendly_roster_size = 40;
+    gf.settlement.match_type = "nations-cup";
+    gf.settlement.nations_stage = "group";
+    gfs.is_knockout = false;
+    gfs.settlement_outcome = "reported";
+    gf.settlement.online_match = true;
     auto& ms = r.model_save_phone;
     ms.preset_id = "match-player-back";
     ms.model_category = "goalNets";
@@ -167,20 +169,21 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     pm.ball_launch_speed_mps = 40.0f;
     pm.frame_p95_ms = 50.0f;
     pm.meets120_fps_budget = false;
-    auto& fm = r.facility_mind_focus;
+    auto& fm = r.facility_mind_focus.config;
+    auto& fms = r.facility_mind_focus.shown;
     fm.preset_id = "gamepad-spatial-grid";
-    fm.preview_hour = 23.99f;
-    fm.day_period = "evening";
-    fm.facility_open = false;
+    fm.facility_hour = static_cast<double>(23.99f);
+    fms.day_period = "evening";
+    fms.facility_open = false;
     fm.pet_loyalty = 0;
-    fm.pet_block_reason = "cooldown";
-    fm.market_reputation = 100;
-    fm.keeper_handling100 = 1;
+    fms.pet_block_reason = "cooldown";
+    fms.market_reputation = 100;
+    fms.keeper_handling100 = 1;
     fm.business_id = "youth-center";
-    fm.business_status = "out-of-stock";
-    fm.business_net_weekly = -5000.0f;
+    fms.business_status = "out-of-stock";
+    fms.business_net_weekly = -5000.0f;
     fm.focus_direction = "down";
-    fm.focus_target_id = "a b/c";
+    fms.focus_target_id = "a b/c";
     auto& fd = r.facility_decor_lineup;
     fd.preset_id = "fnv-name-guard-audit";
     fd.nearest_floor_y = 11.76f;
@@ -316,11 +319,11 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
-                               r.camera_emblem_life.build_camera_emblem_route() + "\n" +
-                               r.gamepad_friendly_settlement.build_gamepad_settlement_route() + "\n" +
+                               build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
+                               build_gamepad_settlement_route(r.gamepad_friendly_settlement.config) + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
-                               r.facility_mind_focus.build_facility_mind_route() + "\n" +
+                               build_facility_mind_route(r.facility_mind_focus) + "\n" +
                                r.facility_decor_lineup.build_facility_decor_route() + "\n" +
                                r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
                                build_career_ops_route(r.career_ops_staff_ticket.config) + "\n" +

@@ -442,24 +442,24 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#game?palette=console_pro&whistle=restart&lang=tr-browser");
     }
     {
-        CameraEmblemLifeWorkspaceSnapshot c;
+        CameraEmblemLifeConfig c;
         c.camera_mode_id = "drone";
-        c.emblem_shape = "";
-        routes.emplace_back(c.build_camera_emblem_route(),
+        c.emblem.shape = "";
+        routes.emplace_back(build_camera_emblem_route(c),
                             "index.html#football-life?camera=broadcast&shape=crown-shield");
         c.camera_mode_id = "manager-wide";
-        c.emblem_shape = "round shield";
-        routes.emplace_back(c.build_camera_emblem_route(),
+        c.emblem.shape = "round shield";
+        routes.emplace_back(build_camera_emblem_route(c),
                             "index.html#football-life?camera=manager-wide&shape=round%20shield");
     }
     {
-        GamepadFriendlySettlementWorkspaceSnapshot g;
-        g.match_type = "nations-cup";
+        GamepadFriendlySettlementConfig g;
+        g.settlement.match_type = "nations-cup";
         g.gamepad_preset = "pro";
-        routes.emplace_back(g.build_gamepad_settlement_route(), "index.html#menu?scene=nations-cup&gamepad=technical");
-        g.match_type = "Cup";
+        routes.emplace_back(build_gamepad_settlement_route(g), "index.html#menu?scene=nations-cup&gamepad=technical");
+        g.settlement.match_type = "Cup";
         g.gamepad_preset = "fluid";
-        routes.emplace_back(g.build_gamepad_settlement_route(), "index.html#menu?scene=cup&gamepad=fluid");
+        routes.emplace_back(build_gamepad_settlement_route(g), "index.html#menu?scene=cup&gamepad=fluid");
     }
     {
         ModelViewerSavePhoneConfig m;
@@ -489,14 +489,14 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "playermotor.html?preset=sprint-carry-arc&dribble=sprint&framePerf=1");
     }
     {
-        FacilityMindFocusWorkspaceSnapshot f;
-        f.day_period = "noon";
-        f.business_id = "bakery";
-        routes.emplace_back(f.build_facility_mind_route(),
+        FacilityMindFocusGroupRecord f;
+        f.shown.day_period = "noon";
+        f.config.business_id = "bakery";
+        routes.emplace_back(build_facility_mind_route(f),
                             "index.html#team-facility?from=studio&period=morning&business=club-market");
-        f.day_period = "night";
-        f.business_id = "youth-center";
-        routes.emplace_back(f.build_facility_mind_route(),
+        f.shown.day_period = "night";
+        f.config.business_id = "youth-center";
+        routes.emplace_back(build_facility_mind_route(f),
                             "index.html#team-facility?from=studio&period=night&business=youth-center");
     }
     {
