@@ -257,6 +257,27 @@ WorkspaceLabRow record_lab(std::string_view group, R Base::*record, const Table&
     return row;
 }
 
+/// A setting the group holds among its shown values, in the form the director worked it out (a revision after an
+/// upgrade, an angle held to its range): after the row's pull the config's `setting` takes the record's `shown`
+/// value, and a probe checks that a moved value reaches the director.
+template <class D, class S, class Base, class V, class T>
+void take_shown_back(WorkspaceLabRow& row, std::string_view key,
+                     jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
+                     T D::ConfigType::*setting) {
+    row.apply = [apply = std::move(row.apply), record, shown, setting](
+                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        apply(document, records, labs, shared);
+        director_of<D>(labs, shared, registered<D>).config.*setting = (records.*record).shown.*shown;
+    };
+    row.fields.push_back(WorkspaceLabFieldProbe{
+        key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
+        [record, shown, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+            return director_of<D>(labs, shared, registered<D>).config.*setting ==
+                   static_cast<T>((w.*record).shown.*shown);
+        }});
+}
+
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
@@ -446,18 +467,8 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CameraGeometryEmblemLifeDirector;
         constexpr auto member = &MatchControlFacilityLabWorkspaces::camera_emblem_life;
         WorkspaceLabRow row = config_lab<D>("cameraEmblemLife", member);
-        row.apply = [take = row.apply, member](const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                                               LabSet& labs, SharedDirectors& shared) {
-            take(document, records, labs, shared);
-            director_of<D>(labs, shared, registered<D>).config.monthly_stat_points =
-                (records.*member).shown.monthly_stat_points;
-        };
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "monthlyStatPoints", [member](JovProjectWorkspace& w) { nudge((w.*member).shown.monthly_stat_points); },
-            [member](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-                return director_of<D>(labs, shared, registered<D>).config.monthly_stat_points ==
-                       (w.*member).shown.monthly_stat_points;
-            }});
+        take_shown_back<D>(row, "monthlyStatPoints", member, &CameraEmblemLifeShown::monthly_stat_points,
+                           &CameraEmblemLifeConfig::monthly_stat_points);
         rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<GamepadFriendlySettlementDirector>(
@@ -545,16 +556,8 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = MindManagerTacticalAdapterDirector;
         using W = MindTrainingPresentationLabWorkspaces;
         WorkspaceLabRow row = config_lab<D>("mindManagerTactical", &W::mind_manager_tactical);
-        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                                                   LabSet& labs, SharedDirectors& shared) {
-            apply(document, records, labs, shared);
-            labs.director<D>().config.plan_revision = records.mind_manager_tactical.shown.plan_revision;
-        };
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "planRevision", [](JovProjectWorkspace& w) { nudge(w.mind_manager_tactical.shown.plan_revision); },
-            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.plan_revision == w.mind_manager_tactical.shown.plan_revision;
-            }});
+        take_shown_back<D>(row, "planRevision", &W::mind_manager_tactical, &MindManagerTacticalResults::plan_revision,
+                           &MindManagerTacticalAdapterConfig::plan_revision);
         rows.push_back(std::move(row));
     }
     {
@@ -587,17 +590,8 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = GraphicsAnimTacticalAudioDirector;
         using W = MindTrainingPresentationLabWorkspaces;
         WorkspaceLabRow row = config_lab<D>("gfxAnimTacticalAudio", &W::gfx_anim_tactical_audio);
-        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                                                   LabSet& labs, SharedDirectors& shared) {
-            apply(document, records, labs, shared);
-            labs.director<D>().config.joint_offset_deg = records.gfx_anim_tactical_audio.shown.anim_degrees;
-        };
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "animDegrees", [](JovProjectWorkspace& w) { nudge(w.gfx_anim_tactical_audio.shown.anim_degrees); },
-            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.joint_offset_deg ==
-                       static_cast<double>(w.gfx_anim_tactical_audio.shown.anim_degrees);
-            }});
+        take_shown_back<D>(row, "animDegrees", &W::gfx_anim_tactical_audio, &GfxAnimTacticalAudioResults::anim_degrees,
+                           &GfxAnimTacticalAudioConfig::joint_offset_deg);
         rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<CareerDevSimStaffDirector>("careerDevSimStaff", &MindTrainingPresentationLabWorkspaces::career_dev_sim_staff));
@@ -606,33 +600,14 @@ std::vector<WorkspaceLabRow> build_rows() {
         // (to hundredths, the loyalty whole); the pull takes them back as the config's.
         using D = SoundStadiumMudPetDirector;
         using W = MindTrainingPresentationLabWorkspaces;
+        using S = SoundStadiumMudPetResults;
+        using C = SoundStadiumMudPetConfig;
         WorkspaceLabRow row = config_lab<D>("soundStadiumMudPet", &W::sound_stadium_mud_pet);
-        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                                                   LabSet& labs, SharedDirectors& shared) {
-            apply(document, records, labs, shared);
-            const SoundStadiumMudPetResults& r = records.sound_stadium_mud_pet.shown;
-            SoundStadiumMudPetConfig& c = labs.director<D>().config;
-            c.crowd_intensity = r.crowd_intensity;
-            c.pet_loyalty = r.pet_loyalty;
-            c.pet_morale_bonus = r.pet_morale_bonus;
-            c.pet_wander_radius_m = r.pet_wander_radius_m;
-        };
-        const auto probe = [](std::string_view name, auto result, auto setting) {
-            return WorkspaceLabFieldProbe{
-                name, [result](JovProjectWorkspace& w) { nudge(w.sound_stadium_mud_pet.shown.*result); },
-                [result, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                    return labs.director<D>().config.*setting ==
-                           static_cast<double>(w.sound_stadium_mud_pet.shown.*result);
-                }};
-        };
-        row.fields.push_back(probe("crowdIntensity", &SoundStadiumMudPetResults::crowd_intensity,
-                                   &SoundStadiumMudPetConfig::crowd_intensity));
-        row.fields.push_back(probe("petLoyalty", &SoundStadiumMudPetResults::pet_loyalty,
-                                   &SoundStadiumMudPetConfig::pet_loyalty));
-        row.fields.push_back(probe("petMoraleBonus", &SoundStadiumMudPetResults::pet_morale_bonus,
-                                   &SoundStadiumMudPetConfig::pet_morale_bonus));
-        row.fields.push_back(probe("petWanderRadiusM", &SoundStadiumMudPetResults::pet_wander_radius_m,
-                                   &SoundStadiumMudPetConfig::pet_wander_radius_m));
+        take_shown_back<D>(row, "crowdIntensity", &W::sound_stadium_mud_pet, &S::crowd_intensity, &C::crowd_intensity);
+        take_shown_back<D>(row, "petLoyalty", &W::sound_stadium_mud_pet, &S::pet_loyalty, &C::pet_loyalty);
+        take_shown_back<D>(row, "petMoraleBonus", &W::sound_stadium_mud_pet, &S::pet_morale_bonus, &C::pet_morale_bonus);
+        take_shown_back<D>(row, "petWanderRadiusM", &W::sound_stadium_mud_pet, &S::pet_wander_radius_m,
+                           &C::pet_wander_radius_m);
         rows.push_back(std::move(row));
     }
     {
@@ -642,18 +617,9 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = ZuzadereViviStorageOnlineSessionDirector;
         using W = MindTrainingPresentationLabWorkspaces;
         WorkspaceLabRow row = config_lab<D>("zuzadereViviOnlineSession", &W::zuzadere_vivi_online_session);
-        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                                                   LabSet& labs, SharedDirectors& shared) {
-            apply(document, records, labs, shared);
-            labs.director<D>().config.migration_source = records.zuzadere_vivi_online_session.shown.migration_source;
-        };
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "migrationSource",
-            [](JovProjectWorkspace& w) { nudge(w.zuzadere_vivi_online_session.shown.migration_source); },
-            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.migration_source ==
-                       w.zuzadere_vivi_online_session.shown.migration_source;
-            }});
+        take_shown_back<D>(row, "migrationSource", &W::zuzadere_vivi_online_session,
+                           &ZuzadereViviOnlineSessionResults::migration_source,
+                           &ZuzadereViviStorageOnlineSessionConfig::migration_source);
         rows.push_back(std::move(row));
     }
     {
@@ -662,17 +628,8 @@ std::vector<WorkspaceLabRow> build_rows() {
         using D = CrowdCharNetGlobeDirector;
         using W = MindTrainingPresentationLabWorkspaces;
         WorkspaceLabRow row = config_lab<D>("crowdCharNetGlobe", &W::crowd_char_net_globe);
-        row.apply = [apply = std::move(row.apply)](const JovProjectWorkspace& document, JovProjectWorkspace& records,
-                                                   LabSet& labs, SharedDirectors& shared) {
-            apply(document, records, labs, shared);
-            labs.director<D>().config.target_lon_deg = records.crowd_char_net_globe.shown.target_lon_deg;
-        };
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            "targetLonDeg", [](JovProjectWorkspace& w) { nudge(w.crowd_char_net_globe.shown.target_lon_deg); },
-            [](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors&) {
-                return labs.director<D>().config.target_lon_deg ==
-                       static_cast<double>(w.crowd_char_net_globe.shown.target_lon_deg);
-            }});
+        take_shown_back<D>(row, "targetLonDeg", &W::crowd_char_net_globe, &CrowdCharNetGlobeResults::target_lon_deg,
+                           &CrowdCharNetGlobeConfig::target_lon_deg);
         rows.push_back(std::move(row));
     }
 
