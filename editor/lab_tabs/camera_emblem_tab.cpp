@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/camera_emblem_life_director.h"
+#include "jov/rules/presentation/camera_emblem_life_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

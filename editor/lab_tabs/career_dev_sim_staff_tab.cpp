@@ -8,6 +8,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_director.h"
+#include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {

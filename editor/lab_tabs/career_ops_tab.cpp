@@ -9,6 +9,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/career_ops_fields.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 

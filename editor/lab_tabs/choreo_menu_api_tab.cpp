@@ -10,6 +10,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {

@@ -14,6 +14,7 @@
 #include "engine/world/team_kit.h"
 #include "jov/lab/lab_squads.h"
 #include "jov/rules/club/club_builder.h"
+#include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/workspace/studio_club_snapshots.h"
 #include "jov/workspace_groups/career_club_groups.h"

@@ -8,6 +8,7 @@
 #include "editor/labs/coach_coverage_lab.h"
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

@@ -11,6 +11,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {

@@ -10,6 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
+#include "jov/rules/club/facility_mind_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

@@ -10,6 +10,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/football_life_online_session_director.h"
+#include "jov/rules/online/football_life_online_session_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {

@@ -11,6 +11,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/gamepad_settlement_director.h"
+#include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

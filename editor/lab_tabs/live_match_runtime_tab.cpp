@@ -10,6 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_director.h"
+#include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {

@@ -12,6 +12,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/manager_brain_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/match_manager_director.h"
 #include "jov/rules/tactics/tactical_plan_director.h"

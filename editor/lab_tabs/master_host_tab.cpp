@@ -9,6 +9,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/master_host_orchestrator_director.h"
+#include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {

@@ -8,6 +8,7 @@
 #include "editor/labs/match_handoff_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/match_handoff_auth_director.h"
+#include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

@@ -10,6 +10,7 @@
 #include "editor/labs/milestones_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {

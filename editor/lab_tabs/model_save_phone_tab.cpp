@@ -10,6 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
+#include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/rules/online/phone_rules.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 

@@ -8,6 +8,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/morale_tutorial_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/rules/tactics/morale_tutorial_clock_fields.h"
 #include "jov/rules/tactics/morale_tutorial_director.h"
 #include "jov/rules/tactics/tutorial_clock_input.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"

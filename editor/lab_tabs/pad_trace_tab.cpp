@@ -8,6 +8,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/pad_trace_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

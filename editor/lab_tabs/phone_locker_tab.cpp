@@ -10,6 +10,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {

@@ -10,6 +10,7 @@
 #include "editor/labs/skill_setpiece_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/player_skill_director.h"
+#include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

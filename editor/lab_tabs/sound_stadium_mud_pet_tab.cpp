@@ -10,6 +10,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation_labs/sound_stadium_mud_pet_director.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 
 namespace quor::editor {

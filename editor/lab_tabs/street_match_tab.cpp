@@ -10,6 +10,7 @@
 #include "editor/labs/street_match_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/street_match_surface_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
 

@@ -13,6 +13,7 @@
 #include "editor/labs/tactics_v3_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/tactical_plan_director.h"
+#include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 #include "jov/workspace_groups/career_club_groups.h"
 

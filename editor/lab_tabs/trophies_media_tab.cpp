@@ -9,6 +9,7 @@
 #include "editor/labs/trophies_media_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 
 namespace quor::editor {

@@ -8,6 +8,7 @@
 #include "editor/labs/wasm_ffi_gpf_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_director.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

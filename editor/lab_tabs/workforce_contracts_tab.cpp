@@ -9,6 +9,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/workforce_contracts_director.h"
+#include "jov/rules/career_labs/workforce_contracts_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {

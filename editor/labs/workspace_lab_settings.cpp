@@ -8,7 +8,10 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
+#include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
+#include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/tactics_v3_fields.h"
 
 namespace quor::editor {
 

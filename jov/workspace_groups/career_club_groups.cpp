@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/match_ai/street_match_fields.h"
+#include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -751,4 +755,12 @@ void read_career_club_groups(const json& document, CareerLabWorkspaces& records)
 }
 
 }  // namespace detail
+
+CareerLabWorkspaces::CareerLabWorkspaces() {
+    // The street match holds the "turf-court" preset's 4 outfield players on a firm pitch, as the default
+    // workspace document does; a plain config keeps 3 and "pristine".
+    street_match.side_size_outfield = 4;
+    street_match.pitch_condition = "firm";
+}
+
 }  // namespace quor::jov

@@ -436,6 +436,10 @@ struct CharacterMotionMorphWorkspaceSnapshot {
 
 /// The career and club labs' records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
+    /// A fresh document's records: each group's defaults, but for the groups that have always started from other
+    /// values than their record's own (set in the constructor, each with why).
+    CareerLabWorkspaces();
+
     CompetitionKitWorkspaceSnapshot competition_kit;
     FacilityCampusWorkspaceSnapshot facility_campus;
     ZuzadereViviWorkspaceSnapshot football_life;
@@ -455,9 +459,7 @@ struct CareerLabWorkspaces {
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
     MatchLabsWorkspaceSnapshot match_labs;
-    // The street match record is its director's config; it starts as the default document holds it (see
-    // street_match_workspace_default).
-    StreetMatchConfigState street_match = street_match_workspace_default();
+    StreetMatchConfigState street_match;  ///< the street match director's config
     CharacterMotionMorphWorkspaceSnapshot character_motion_morph;
 
     bool operator==(const CareerLabWorkspaces&) const = default;

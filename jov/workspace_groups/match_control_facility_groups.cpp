@@ -10,6 +10,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/workforce_contracts_fields.h"
+#include "jov/rules/club/career_ops_fields.h"
+#include "jov/rules/club/facility_mind_fields.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
+#include "jov/rules/match_physics/pad_trace_realism_fields.h"
+#include "jov/rules/online/gamepad_settlement_fields.h"
+#include "jov/rules/online/match_handoff_auth_fields.h"
+#include "jov/rules/online/model_save_phone_fields.h"
+#include "jov/rules/presentation/camera_emblem_life_fields.h"
+#include "jov/rules/tactics/coach_coverage_fields.h"
+#include "jov/rules/tactics/morale_tutorial_clock_fields.h"
+#include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -497,14 +509,6 @@ std::string AiV3DecisionAuditWorkspaceSnapshot::build_ai_v3_decision_audit_route
            "&cond=" + detail::percent_encode(valid_or(condition_grade, &is_valid_condition_grade, "B"));
 }
 
-WasmFfiGpfTelemetryConfig wasm_ffi_gpf_workspace_default() {
-    // The scenario's own defaults are blank (the director starts on its first preset): a fresh workspace holds
-    // that preset, as the group holds it.
-    const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,
-                                           "CM", 18.0, 19.2, 0.85, 0.35};
-    return group_form(kWasmFfiGpfConfigFields, preset);
-}
-
 std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown) {
     return "index.html#game?from=studio&gpf=1&role=" +
            detail::percent_encode(in_list(held.role, kTeamAiRoles) ? held.role : "CM") + "&strategy=" +
@@ -545,4 +549,21 @@ void read_match_control_facility_groups(const json& document, MatchControlFacili
 }
 
 }  // namespace detail
+
+MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {
+    // The skill lab holds the "elite-striker" player's four edited stats (the config's own are 80, 79, 80 and 79).
+    player_skill_set_piece.config.stats.dribbling = 85;
+    player_skill_set_piece.config.stats.tight_possession = 84;
+    player_skill_set_piece.config.stats.finishing = 92;
+    player_skill_set_piece.config.stats.low_pass = 78;
+    // These hold their configs as their groups write them, so a fresh document reads back equal.
+    match_handoff_auth.config = group_form(kMatchHandoffAuthConfigFields, match_handoff_auth.config);
+    workforce_contracts = group_form(kWorkforceContractsConfigFields, workforce_contracts);
+    // The telemetry scenario's own defaults are blank (the director starts on its first preset): a fresh workspace
+    // holds that preset, as the group holds it.
+    const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,
+                                           "CM", 18.0, 19.2, 0.85, 0.35};
+    wasm_ffi_gpf.config = group_form(kWasmFfiGpfConfigFields, preset);
+}
+
 }  // namespace quor::jov

@@ -277,8 +277,6 @@ struct AiV3DecisionAuditWorkspaceSnapshot {
     bool operator==(const AiV3DecisionAuditWorkspaceSnapshot&) const = default;
 };
 
-/// The team AI telemetry lab's record in a fresh workspace: its default preset as the group holds it.
-WasmFfiGpfTelemetryConfig wasm_ffi_gpf_workspace_default();
 /// The team AI telemetry lab's route: the live match's team AI view with the role, the strategy and the replay
 /// version, over the scenario and shown values as the group holds them (a role or strategy of no list gives "CM"
 /// or "mid", the version is held to 1..5).
@@ -305,11 +303,14 @@ std::string build_match_handoff_auth_route(const MatchHandoffAuthDirectorConfig&
 /// The match, control and facility labs' records as the workspace holds them, one member per group (a group of
 /// a lab whose settings record is its config holds two: the settings and what the lab shows of them).
 struct MatchControlFacilityLabWorkspaces {
+    /// A fresh document's records: each group's defaults, but for the groups that have always started from other
+    /// values than their record's own (set in the constructor, each with why).
+    MatchControlFacilityLabWorkspaces();
+
     MoraleTutorialClockConfig morale_tutorial_clock;
     CoachCoverageGroupRecord coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
-    // Starts from the group's own defaults, the "elite-striker" player's stats (see the function).
-    PlayerSkillSetPieceGroupRecord player_skill_set_piece = fresh_player_skill_group_record();
+    PlayerSkillSetPieceGroupRecord player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
     CameraEmblemLifeGroupRecord camera_emblem_life;
@@ -321,11 +322,10 @@ struct MatchControlFacilityLabWorkspaces {
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
     ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;
     ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;
-    ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth{
-        group_form(kMatchHandoffAuthConfigFields, MatchHandoffAuthDirectorConfig{}), {}};
-    WorkforceContractsConfig workforce_contracts = group_form(kWorkforceContractsConfigFields, WorkforceContractsConfig{});
+    ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth;
+    WorkforceContractsConfig workforce_contracts;
     AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
-    ConfigAndShown<WasmFfiGpfTelemetryConfig, WasmFfiGpfShown> wasm_ffi_gpf{wasm_ffi_gpf_workspace_default(), {}};
+    ConfigAndShown<WasmFfiGpfTelemetryConfig, WasmFfiGpfShown> wasm_ffi_gpf;
 
     bool operator==(const MatchControlFacilityLabWorkspaces&) const = default;
 };

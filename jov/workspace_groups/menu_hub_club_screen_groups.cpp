@@ -6,6 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -174,4 +181,15 @@ void read_menu_hub_club_screen_groups(const json& document, MenuHubClubScreenLab
 }
 
 }  // namespace detail
+
+MenuHubClubScreenLabWorkspaces::MenuHubClubScreenLabWorkspaces() {
+    // The figure lab's termination due has always started at 12500 (the default preset's is 200000, the
+    // facilities summary's figure).
+    figure_hub_builder_facilities.facilities_termination_due = 12500;
+    // The trophies and cup records start as their groups hold the default config (the friendly's "started" and
+    // "home" as "in_progress" and "host"), so a fresh document reads back equal.
+    trophies_finances_friendly_media = group_form(kTrophiesFinancesFriendlyMediaConfigFields, trophies_finances_friendly_media);
+    cup_replay_bridge_choreo = group_form(kCupReplayBridgeChoreoConfigFields, cup_replay_bridge_choreo);
+}
+
 }  // namespace quor::jov

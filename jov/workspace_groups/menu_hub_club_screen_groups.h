@@ -30,14 +30,6 @@ std::string build_choreo_zavoni_menu_api_route(const ChoreoZavoniMenuApiConfig& 
 /// by the preset; a value outside what the group accepts gives the page's default.
 std::string build_figure_hub_builder_facilities_route(const FigureHubBuilderFacilitiesConfig& group);
 
-/// The figure lab's record as a fresh document holds it: the default config, but with the termination due of
-/// 12500 the group has always started from (the default preset's is 200000, the facilities summary's figure).
-inline FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities_document_default() {
-    FigureHubBuilderFacilitiesConfig record;
-    record.facilities_termination_due = 12500;
-    return record;
-}
-
 /// The web game's address of the milestones, tactics, boot and probe lab for its config as the group holds it
 /// (`group_form` of the config's table): the page the boot route mode names (the preset plays no part); a value
 /// outside what the group accepts gives the page's default.
@@ -65,17 +57,17 @@ std::string build_cup_replay_bridge_choreo_route(const CupReplayBridgeChoreoConf
 
 /// The seven records, as the workspace document holds them.
 struct MenuHubClubScreenLabWorkspaces {
+    /// A fresh document's records: each group's defaults, but for the groups that have always started from other
+    /// values than their record's own (set in the constructor, each with why).
+    MenuHubClubScreenLabWorkspaces();
+
     ChoreoZavoniMenuApiConfig choreo_zavoni_menu_api;
-    FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities = figure_hub_builder_facilities_document_default();
+    FigureHubBuilderFacilitiesConfig figure_hub_builder_facilities;
     MilestonesTacticsBootProbeConfig milestones_tactics_boot_probe;
     PhoneSquadsSettingsLockerConfig phone_squads_settings_locker;
     ContractHairLaunchPenaltyConfig contract_hair_launch_penalty;
-    // The trophies and cup records start as their groups hold the default config (the friendly's "started" and
-    // "home" as "in_progress" and "host"), so a fresh document reads back equal.
-    TrophiesFinancesFriendlyMediaConfig trophies_finances_friendly_media =
-        group_form(kTrophiesFinancesFriendlyMediaConfigFields, TrophiesFinancesFriendlyMediaConfig{});
-    CupReplayBridgeChoreoConfig cup_replay_bridge_choreo =
-        group_form(kCupReplayBridgeChoreoConfigFields, CupReplayBridgeChoreoConfig{});
+    TrophiesFinancesFriendlyMediaConfig trophies_finances_friendly_media;
+    CupReplayBridgeChoreoConfig cup_replay_bridge_choreo;
 
     bool operator==(const MenuHubClubScreenLabWorkspaces&) const = default;
 };

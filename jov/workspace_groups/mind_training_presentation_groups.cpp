@@ -6,7 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
+#include "jov/rules/match_ai/mind_manager_tactical_fields.h"
+#include "jov/rules/match_ai/training_teamai_fields.h"
+#include "jov/rules/online/football_life_online_session_fields.h"
 #include "jov/rules/presentation_labs/club_code.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
+#include "jov/rules/presentation_labs/sound_stadium_mud_pet_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -110,4 +117,13 @@ void read_mind_training_presentation_groups(const json& document, MindTrainingPr
 }
 
 }  // namespace detail
+
+MindTrainingPresentationLabWorkspaces::MindTrainingPresentationLabWorkspaces() {
+    // These hold their configs as their groups write them, so a fresh document reads back equal: the training
+    // knobs as 32-bit floats, the sound lab's species normalised ("köpek" as "dog").
+    training_team_ai_fl.config = group_form(kTrainingTeamAiFlConfigFields, training_team_ai_fl.config);
+    sound_stadium_mud_pet.config = group_form(kSoundStadiumMudPetConfigFields, sound_stadium_mud_pet.config);
+    crowd_char_net_globe.config = group_form(kCrowdCharNetGlobeConfigFields, crowd_char_net_globe.config);
+}
+
 }  // namespace quor::jov

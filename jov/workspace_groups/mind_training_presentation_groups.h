@@ -59,17 +59,18 @@ std::string build_crowd_char_net_globe_route(const CrowdCharNetGlobeConfig& grou
 
 /// The seven labs' configs and results records, as the workspace document holds them.
 struct MindTrainingPresentationLabWorkspaces {
+    /// A fresh document's records: each group's defaults, but for the groups that have always started from other
+    /// values than their record's own (set in the constructor, each with why).
+    MindTrainingPresentationLabWorkspaces();
+
     // The mind lab's group holds its config's settings and, beside them, the results the lab computed.
     ConfigAndShown<MindManagerTacticalAdapterConfig, MindManagerTacticalResults> mind_manager_tactical;
-    // The training lab's group holds its config as the group writes it (the knobs as 32-bit floats), so a fresh
-    // document reads back equal, and the results beside it.
-    ConfigAndShown<TrainingTeamAiFlConfig, TrainingTeamAiFlResults> training_team_ai_fl{group_form(kTrainingTeamAiFlConfigFields, TrainingTeamAiFlConfig{}), {}};
+    ConfigAndShown<TrainingTeamAiFlConfig, TrainingTeamAiFlResults> training_team_ai_fl;
     ConfigAndShown<GfxAnimTacticalAudioConfig, GfxAnimTacticalAudioResults> gfx_anim_tactical_audio;
     ConfigAndShown<CareerDevSimStaffConfig, CareerDevSimStaffResults> career_dev_sim_staff;
-    // The sound lab's group holds its species normalised ("köpek" as "dog").
-    ConfigAndShown<SoundStadiumMudPetConfig, SoundStadiumMudPetResults> sound_stadium_mud_pet{group_form(kSoundStadiumMudPetConfigFields, SoundStadiumMudPetConfig{}), {}};
+    ConfigAndShown<SoundStadiumMudPetConfig, SoundStadiumMudPetResults> sound_stadium_mud_pet;
     ConfigAndShown<ZuzadereViviStorageOnlineSessionConfig, ZuzadereViviOnlineSessionResults> zuzadere_vivi_online_session;
-    ConfigAndShown<CrowdCharNetGlobeConfig, CrowdCharNetGlobeResults> crowd_char_net_globe{group_form(kCrowdCharNetGlobeConfigFields, CrowdCharNetGlobeConfig{}), {}};
+    ConfigAndShown<CrowdCharNetGlobeConfig, CrowdCharNetGlobeResults> crowd_char_net_globe;
 
     bool operator==(const MindTrainingPresentationLabWorkspaces&) const = default;
 };

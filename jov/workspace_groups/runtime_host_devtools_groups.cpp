@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/match_flow/live_match_runtime_fields.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/online/master_host_orchestrator_fields.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -281,4 +285,10 @@ void read_runtime_host_devtools_groups(const json& document, RuntimeHostDevtools
 }
 
 }  // namespace detail
+
+RuntimeHostDevtoolsLabWorkspaces::RuntimeHostDevtoolsLabWorkspaces() {
+    // The plan revision has always started at 5, the next revision of the default plan.
+    live_match_runtime.plan_revision = 5;
+}
+
 }  // namespace quor::jov

@@ -63,14 +63,6 @@ struct RouteMenuPadDialogueWorkspaceSnapshot {
 /// gives the page's default.
 std::string build_live_match_runtime_route(const LiveMatchRuntimeConfig& group);
 
-/// The live match runtime group's record in a fresh document: the default config with the plan revision at 5,
-/// the next revision of the default plan, which the group has always started from.
-inline LiveMatchRuntimeConfig live_match_runtime_group_default() {
-    LiveMatchRuntimeConfig c;
-    c.plan_revision = 5;
-    return c;
-}
-
 /// The web game's address of the match loop, lab runner and pause menu lab for its config as the group holds it:
 /// the native match page for the two lab-runner presets, else the match page; a value outside what the group
 /// accepts gives the page's default.
@@ -142,9 +134,13 @@ struct CareerTacticsFlTrainingWorkspaceSnapshot {
 
 /// The six records, as the workspace document holds them.
 struct RuntimeHostDevtoolsLabWorkspaces {
+    /// A fresh document's records: each group's defaults, but for the groups that have always started from other
+    /// values than their record's own (set in the constructor, each with why).
+    RuntimeHostDevtoolsLabWorkspaces();
+
     RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
     // The live match runtime record is its director's config, read and written through the config's rows.
-    LiveMatchRuntimeConfig live_match_runtime = live_match_runtime_group_default();
+    LiveMatchRuntimeConfig live_match_runtime;
     MatchLoopLabPauseConfig match_loop_lab_pause = match_loop_lab_pause_group_default();
     DevtoolsDiagAnimEditorConfig devtools_diag_anim_editor;
     MasterHostOrchestratorConfig master_host_orchestrator;  ///< its director's config, read and written by its rows

@@ -11,6 +11,7 @@
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/career_ops_director.h"
+#include "jov/rules/club/career_ops_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "editor/labs/career_ops_lab.h"
 #include "tests/lab_tabs/lab_page_fixture.h"

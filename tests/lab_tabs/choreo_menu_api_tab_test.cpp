@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/choreo_menu_api_tab.h"
 #include "editor/labs/choreo_menu_api_lab.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_director.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"

@@ -16,6 +16,7 @@
 #include "editor/labs/devtools_diag_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_director.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"

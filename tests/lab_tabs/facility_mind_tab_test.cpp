@@ -9,6 +9,7 @@
 #include "editor/labs/facility_mind_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_mind_director.h"
+#include "jov/rules/club/facility_mind_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "editor/labs/gfx_anim_tactical_audio_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_director.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

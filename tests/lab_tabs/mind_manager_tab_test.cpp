@@ -8,6 +8,7 @@
 
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/mind_manager_tactical_director.h"
+#include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "editor/lab_tabs/mind_manager_tab.h"
 #include "editor/labs/mind_manager_lab.h"

@@ -11,6 +11,7 @@
 #include "engine/world/scene_templates.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_director.h"
+#include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

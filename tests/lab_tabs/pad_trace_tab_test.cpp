@@ -11,6 +11,7 @@
 #include "editor/lab_tabs/pad_trace_tab.h"
 #include "editor/labs/pad_trace_lab.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

@@ -19,6 +19,8 @@
 #include "editor/labs/milestones_probe_lab.h"
 #include "editor/labs/phone_locker_lab.h"
 #include "editor/labs/trophies_media_lab.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/page_cases.h"
 #include "tests/lab_tabs/page_probe.h"

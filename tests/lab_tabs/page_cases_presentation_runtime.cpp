@@ -32,6 +32,8 @@
 #include "editor/labs/sound_stadium_mud_pet_lab.h"
 #include "editor/labs/training_teamai_lab.h"
 #include "engine/world/scene_templates.h"
+#include "jov/rules/match_flow/live_match_runtime_fields.h"
+#include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/page_cases.h"

@@ -13,6 +13,7 @@
 #include "editor/lab_tabs/phone_locker_tab.h"
 #include "editor/labs/phone_locker_lab.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_director.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 #include "tests/lab_tabs/page_probe.h"

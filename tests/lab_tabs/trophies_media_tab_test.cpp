@@ -14,6 +14,7 @@
 #include "editor/labs/trophies_media_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_director.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
 #include "jov/workspace_groups/menu_hub_club_screen_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 

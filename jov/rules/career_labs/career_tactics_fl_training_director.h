@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_config.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_summaries.h"
 
 namespace quor {

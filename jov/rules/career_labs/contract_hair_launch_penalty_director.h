@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_config.h"
+#include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_summaries.h"
 
 namespace quor {

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_config.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_summaries.h"
 
 namespace quor {

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_config.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_summaries.h"
 
 namespace quor {

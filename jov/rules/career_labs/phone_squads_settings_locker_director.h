@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_config.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
 #include "jov/rules/career_labs/phone_squads_settings_locker_summaries.h"
 
 namespace quor {

@@ -12,6 +12,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_config.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
 #include "jov/rules/career_labs/trophies_finances_friendly_media_summaries.h"
 
 namespace quor {

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "jov/rules/common/club_words.h"
-#include "jov/rules/common/field_table.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor::jov {
@@ -91,66 +90,6 @@ struct WorkforceContractsConfig {
     double training_injury_risk = 0.004;
 
     friend bool operator==(const WorkforceContractsConfig&, const WorkforceContractsConfig&) = default;
-};
-
-/// The rows of group "workforceContracts", the pull, the command payload and the page's controls.
-inline constexpr Field<WorkforceContractsConfig> kWorkforceContractsConfigFields[] = {
-    field<&WorkforceContractsConfig::preset_id>("presetId")
-        .in_group("presetId", word(kWorkforceContractsPresetIds))
-        .taken_by_preset()
-        .in_payload(),
-    field<&WorkforceContractsConfig::department>("department")
-        .in_group("staffDepartment", word(kStaffDepartments), written_through(&normalize_staff_department))
-        .in_payload(),
-    field<&WorkforceContractsConfig::domain>("domain")
-        .in_group("staffDomain", word(kStaffDomains), written_through(&normalize_staff_domain))
-        .in_payload(),
-    field<&WorkforceContractsConfig::pay_period>("payPeriod")
-        .in_group("staffPayPeriod", word(kStaffPayPeriods), written_through(&normalize_staff_pay_period))
-        .in_payload(),
-    field<&WorkforceContractsConfig::experience_years>("experienceYears")
-        .edited(slider_hint("Staff Experience (Yrs)", "Personel Deneyim (Yıl)", 0, 40)),
-    field<&WorkforceContractsConfig::effect_strength>("effectStrength")
-        .in_group("staffEffectStrength", fraction(0.7f, 1.3f), held_to_range())
-        .in_payload()
-        .edited(slider_hint("Staff Effect Strength", "Personel Etki Gücü", 0.7, 1.3, "%.2f")),
-    field<&WorkforceContractsConfig::nationality>("nationality").in_group("procCountryCode", letters(2)).in_payload(),
-    field<&WorkforceContractsConfig::position>("position")
-        .in_group("procPosition", word(kProcPlayerPositions))
-        .in_payload(),
-    field<&WorkforceContractsConfig::style_hint>("styleHint").in_group("procFocus", word(kProcPlayerFocuses)).in_payload(),
-    field<&WorkforceContractsConfig::age>("age").edited(slider_hint("Procedural Age", "Prosedürel Yaş", 16, 38)),
-    field<&WorkforceContractsConfig::overall>("overall").edited(slider_hint("Procedural OVR", "Prosedürel OVR", 48, 92)),
-    field<&WorkforceContractsConfig::transfer_status>("transferStatus")
-        .in_group("offerStatus", word(kTransferOfferStatuses), written_through(&normalize_transfer_offer_status))
-        .in_payload(),
-    field<&WorkforceContractsConfig::squad_role>("squadRole")
-        .in_group("offerSquadRole", word(kTransferSquadRoles), written_through(&normalize_transfer_squad_role))
-        .in_payload(),
-    field<&WorkforceContractsConfig::medical_status>("medicalStatus")
-        .in_group("offerMedicalStatus", word(kTransferMedicalStatuses),
-                  written_through(&normalize_transfer_medical_status))
-        .in_payload(),
-    field<&WorkforceContractsConfig::installment_interval_days>("installmentIntervalDays")
-        .in_group("installmentIntervalDays", truncated(1, 365), written_through(&normalize_installment_interval_days))
-        .in_payload(),
-    field<&WorkforceContractsConfig::release_clause_triggered>("releaseClauseTriggered")
-        .edited(check_box_hint("Release Clause Triggered", "Serbest Kalma Maddesi Tetiklendi")),
-    field<&WorkforceContractsConfig::contract_years>("contractYears")
-        .in_group("contractDurationYears", truncated(1, 5), held_to_range())
-        .in_payload()
-        .edited(slider_hint("Contract Duration (Yrs)", "Sözleşme Süresi (Yıl)", 1, 5)),
-    field<&WorkforceContractsConfig::agent_success_rate>("agentSuccessRate")
-        .in_group("agentCareerSuccessRate", fraction(0.0f, 100.0f), held_to_range())
-        .in_payload(),
-    field<&WorkforceContractsConfig::agent_reputation_delta>("agentReputationDelta")
-        .in_group("agentReputationDelta", truncated(-6, 8), held_to_range())
-        .in_payload()
-        .edited(slider_hint("Agent Reputation Delta", "Menajer İtibar Delta", -6, 8)),
-    field<&WorkforceContractsConfig::injury_insurance_percent>("injuryInsurancePercent")
-        .in_group("injuryInsurancePercent", truncated(0, 90), held_to_range())
-        .in_payload()
-        .edited(slider_hint("Injury Insurance (%)", "Sakatlık Sigortası (%)", 0, 90)),
 };
 
 }  // namespace quor::jov

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/career_labs/workforce_contracts_config.h"
+#include "jov/rules/career_labs/workforce_contracts_fields.h"
 #include "jov/rules/common/sample_names.h"
 
 namespace quor {

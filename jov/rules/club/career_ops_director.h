@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/club/career_ops_config.h"
+#include "jov/rules/club/career_ops_fields.h"
 #include "jov/rules/club/career_ops_rules.h"
 #include "jov/rules/club/career_ops_summaries.h"
 

@@ -10,6 +10,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/club/facility_mind_config.h"
+#include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/club/facility_mind_summaries.h"
 #include "jov/rules/club/facility_rules.h"
 

@@ -33,6 +33,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/common/field_rules.h"
 
 namespace quor::jov {
@@ -434,6 +435,29 @@ template <class Table, class C>
 void take_group_fields(const Table& table, const C& record, C& config) {
     for (const Field<C>& row : table)
         if (taken_back(row)) assign_value(field_value(row, config), field_value(row, const_cast<C&>(record)));
+}
+
+/// Fills the (object) group with the group rows of the config and of the shown values, as each row writes them.
+template <class ConfigTable, class ShownTable, class C, class S>
+void write_group_fields(const ConfigTable& config_rows, const ShownTable& shown_rows, const ConfigAndShown<C, S>& record,
+                        nlohmann::json& group) {
+    write_group_fields(config_rows, record.config, group);
+    write_group_fields(shown_rows, record.shown, group);
+}
+
+/// Reads the group rows of both tables from the group object (see the one-table reader).
+template <class ConfigTable, class ShownTable, class C, class S>
+void read_group_fields(const ConfigTable& config_rows, const ShownTable& shown_rows, const nlohmann::json& group,
+                       ConfigAndShown<C, S>& record) {
+    read_group_fields(config_rows, group, record.config);
+    read_group_fields(shown_rows, group, record.shown);
+}
+
+/// The record as its group holds it: both parts in their group form.
+template <class ConfigTable, class ShownTable, class C, class S>
+ConfigAndShown<C, S> group_form(const ConfigTable& config_rows, const ShownTable& shown_rows,
+                                const ConfigAndShown<C, S>& record) {
+    return ConfigAndShown<C, S>{group_form(config_rows, record.config), group_form(shown_rows, record.shown)};
 }
 
 }  // namespace quor::jov

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/mind_manager_tactical_config.h"
+#include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 
 namespace quor {
 struct StagingPlan;

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/street_match_config.h"
+#include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/street_match_rules.h"
 
 namespace quor {

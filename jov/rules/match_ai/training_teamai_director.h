@@ -12,6 +12,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/training_station_rules.h"
 #include "jov/rules/match_ai/training_teamai_config.h"
+#include "jov/rules/match_ai/training_teamai_fields.h"
 
 namespace quor {
 struct StagingPlan;

@@ -11,6 +11,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
+#include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 
 namespace quor {
 struct StagingPlan;

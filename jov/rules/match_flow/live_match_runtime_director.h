@@ -13,6 +13,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/live_match_runtime_config.h"
+#include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_summaries.h"
 
 namespace quor {

@@ -13,6 +13,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_summaries.h"
 
 namespace quor {

@@ -12,6 +12,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/local_pads_traces.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
+#include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/rules/match_physics/replay_authority.h"
 
 namespace quor {

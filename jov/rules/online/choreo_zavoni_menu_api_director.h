@@ -13,6 +13,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_config.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_summaries.h"
 
 namespace quor {

@@ -12,6 +12,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/online/football_life_online_session_config.h"
+#include "jov/rules/online/football_life_online_session_fields.h"
 #include "jov/rules/online/football_life_online_session_rules.h"
 
 namespace quor {

@@ -13,6 +13,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/online/gamepad_settlement_config.h"
+#include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/gamepad_settlement_rules.h"
 
 namespace quor {

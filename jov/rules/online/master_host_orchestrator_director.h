@@ -13,6 +13,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/online/master_host_orchestrator_config.h"
+#include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/online/master_host_orchestrator_summaries.h"
 
 namespace quor {

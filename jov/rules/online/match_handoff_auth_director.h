@@ -10,6 +10,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
+#include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/match_handoff_auth_rules.h"
 
 namespace quor {

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/common/field_table.h"
 #include "jov/rules/common/president_phone.h"
 #include "jov/rules/common/sample_names.h"
 
@@ -49,51 +48,6 @@ struct ModelViewerSavePhoneConfig {
     std::string pre_match_glyph = "cross";
 
     friend bool operator==(const ModelViewerSavePhoneConfig&, const ModelViewerSavePhoneConfig&) = default;
-};
-
-/// The settings' rows. The save audit recovers from the backup exactly when the primary is corrupted (every slot
-/// and schema version writes a valid envelope first), so the group's "backupRecovered" is that switch, shown to
-/// the game and never pulled back.
-inline constexpr Field<ModelViewerSavePhoneConfig> kModelViewerSavePhoneConfigFields[] = {
-    field<&ModelViewerSavePhoneConfig::preset_id>("presetId")
-        .in_group("presetId", word(kModelSavePhonePresetIds))
-        .taken_by_preset()
-        .in_payload(),
-    field<&ModelViewerSavePhoneConfig::model_category>("modelCategory")
-        .in_group("modelCategory", word(kModelViewerCategories))
-        .in_payload(),
-    field<&ModelViewerSavePhoneConfig::model_id>("modelId").in_group("modelId", word(&is_model_viewer_id)).in_payload(),
-    field<&ModelViewerSavePhoneConfig::model_view>("modelView")
-        .in_group("modelView", word(kModelViewerViews))
-        .in_payload(),
-    field<&ModelViewerSavePhoneConfig::squad_team_id>("squadTeamId")
-        .in_group("squadTeamId", word(&is_squad_archive_id))
-        .in_payload(),
-    field<&ModelViewerSavePhoneConfig::squad_player_id>("squadPlayerId")
-        .in_group("squadPlayerId", word(&is_squad_archive_id))
-        .in_payload(),
-    field<&ModelViewerSavePhoneConfig::save_slot>("saveSlot").in_group("saveSlot", word(&is_save_slot_id)).in_payload(),
-    field<&ModelViewerSavePhoneConfig::save_schema_version>("saveSchemaVersion", limits(1, 99))
-        .in_group("saveSchemaVersion", truncated_to_limits(), held_to_range())
-        .in_payload(),
-    field<&ModelViewerSavePhoneConfig::simulate_corrupt_primary>("simulateCorruptPrimary")
-        .in_group("backupRecovered", on_off())
-        .not_taken()
-        .in_payload()
-        .edited(check_box_hint("Simulate Corrupt Primary -> Backup Self-Heal",
-                               "Bozuk Birincil Kayıt Yedekten Kurtarma Testi")),
-    field<&ModelViewerSavePhoneConfig::phone_locale>("phoneLocale")
-        .in_group("phoneLocale", word(kPhoneLocales))
-        .in_payload()
-        .edited(combo_hint("Phone Locale (4)", "Telefon Dili (4)")),
-    field<&ModelViewerSavePhoneConfig::phone_app>("phoneApp")
-        .in_group("phoneApp", word(kPresidentPhoneApps))
-        .in_payload()
-        .edited(combo_hint("Phone App (7)", "Telefon Uygulaması (7)")),
-    field<&ModelViewerSavePhoneConfig::contact_name>("contactName"),
-    field<&ModelViewerSavePhoneConfig::pre_match_glyph>("preMatchGlyph")
-        .in_group("preMatchGlyph", word(kPreMatchGlyphControls))
-        .in_payload(),
 };
 
 }  // namespace quor::jov

@@ -13,6 +13,7 @@
 #include "jov/rules/common/field_table.h"
 #include "jov/rules/online/model_catalogue.h"
 #include "jov/rules/online/model_save_phone_config.h"
+#include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/rules/online/save_envelope.h"
 
 namespace quor {

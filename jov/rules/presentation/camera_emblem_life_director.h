@@ -8,6 +8,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
+#include "jov/rules/presentation/camera_emblem_life_fields.h"
 #include "jov/rules/presentation/camera_shot.h"
 #include "jov/rules/presentation/team_logo.h"
 #include "jov/rules/presentation/zuzadere_vivi.h"

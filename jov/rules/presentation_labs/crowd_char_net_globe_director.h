@@ -10,6 +10,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_config.h"
+#include "jov/rules/presentation_labs/crowd_char_net_globe_fields.h"
 #include "jov/rules/presentation_labs/crowd_char_net_globe_summaries.h"
 
 namespace quor {

@@ -12,6 +12,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_summaries.h"
 
 namespace quor {

@@ -9,6 +9,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_config.h"
+#include "jov/rules/presentation_labs/graphics_anim_tactical_audio_fields.h"
 #include "jov/rules/presentation_labs/graphics_anim_tactical_audio_summaries.h"
 
 namespace quor {

@@ -13,6 +13,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
+#include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/rules/tactics/coach_profile.h"
 #include "jov/rules/tactics/explainability.h"
 #include "jov/rules/tactics/structure_coverage.h"

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/common/field_table.h"
-
 namespace quor::jov {
 
 class MatchManagerDisciplineDirector;
@@ -35,30 +33,6 @@ struct ManagerDisciplineRecord {
     bool owner_sub_locked = false;
 
     friend bool operator==(const ManagerDisciplineRecord&, const ManagerDisciplineRecord&) = default;
-};
-
-/// The group's rows, every one in the "apply_manager_discipline" payload. The pull gives the director the owner's
-/// lock; the action and the counts are what the match shows, the policy the lab's own.
-inline constexpr Field<ManagerDisciplineRecord> kManagerDisciplineRecordFields[] = {
-    field<&ManagerDisciplineRecord::last_action>("lastAction")
-        .in_group("lastAction", word(kManagerActionIds))
-        .not_taken()
-        .in_payload(),
-    field<&ManagerDisciplineRecord::evidence_quality>("evidenceQuality")
-        .in_group("evidenceQuality", fraction(0.0f, 1.0f))
-        .not_taken()
-        .in_payload(),
-    field<&ManagerDisciplineRecord::cooldown_ms>("cooldownMs")
-        .in_group("cooldownMs", truncated(30000, 180000))
-        .not_taken()
-        .in_payload(),
-    field<&ManagerDisciplineRecord::substitutions_used>("substitutionsUsed")
-        .in_group("substitutionsUsed", truncated(0, 3))
-        .not_taken()
-        .in_payload(),
-    field<&ManagerDisciplineRecord::yellow_cards>("yellowCards").in_group("yellowCards", truncated(0, 11)).not_taken().in_payload(),
-    field<&ManagerDisciplineRecord::red_cards>("redCards").in_group("redCards", truncated(0, 5)).not_taken().in_payload(),
-    field<&ManagerDisciplineRecord::owner_sub_locked>("ownerSubLocked").in_group("ownerSubLocked", on_off()).in_payload(),
 };
 
 /// The record takes the director's last decided action, its substitutions, yellow and red cards and whether a

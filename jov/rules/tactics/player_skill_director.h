@@ -11,6 +11,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/tactics/name_matching.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
+#include "jov/rules/tactics/player_skill_set_piece_fields.h"
 #include "jov/rules/tactics/player_stats.h"
 #include "jov/rules/tactics/playstyle_profile.h"
 #include "jov/rules/tactics/set_piece_takers.h"

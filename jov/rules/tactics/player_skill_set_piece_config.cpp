@@ -19,13 +19,4 @@ TeamSetPieceTakersConfig PlayerSkillSetPieceConfig::default_takers() {
     return t;
 }
 
-PlayerSkillSetPieceGroupRecord fresh_player_skill_group_record() {
-    PlayerSkillSetPieceGroupRecord record;
-    record.config.stats.dribbling = 85;
-    record.config.stats.tight_possession = 84;
-    record.config.stats.finishing = 92;
-    record.config.stats.low_pass = 78;
-    return record;
-}
-
 }  // namespace quor::jov

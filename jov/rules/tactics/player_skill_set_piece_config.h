@@ -13,7 +13,6 @@
 
 #include "jov/rules/common/canonical_player_stats.h"
 #include "jov/rules/common/config_and_shown.h"
-#include "jov/rules/common/field_table.h"
 
 namespace quor::jov {
 
@@ -71,62 +70,5 @@ struct PlayerSkillSetPieceShown {
 /// The lab's workspace group record: the config and what the lab showed when it was copied.
 using PlayerSkillSetPieceGroupRecord = ConfigAndShown<PlayerSkillSetPieceConfig, PlayerSkillSetPieceShown>;
 
-/// The group record of a fresh workspace: the default config holding the "elite-striker" player's four edited
-/// stats (85, 84, 92 and 78; the config's own defaults are 80, 79, 80 and 79), which the group has always started
-/// from, and the values that player shows.
-PlayerSkillSetPieceGroupRecord fresh_player_skill_group_record();
-
-/// The config's rows the workspace group, the studio's pull, the payload and the lab page need: the pull applies the
-/// archetype preset, then takes the four stats and the routine (the role and position are the preset's); the
-/// PlayStyles and takers stay out. The stats are held to 40..99 where the page edits them.
-inline constexpr Field<PlayerSkillSetPieceConfig> kPlayerSkillSetPieceConfigFields[] = {
-    field<&PlayerSkillSetPieceConfig::preset>("archetypePreset")
-        .in_group("archetypePreset", word(kPlayerSkillPresetIds))
-        .taken_by_preset()
-        .in_payload(),
-    field<&PlayerSkillSetPieceConfig::role>("role").in_group("role", word(kPlayerSkillRoles)).not_taken().in_payload(),
-    field<&PlayerSkillSetPieceConfig::primary_position>("primaryPosition")
-        .in_group("primaryPosition", word(kPlayerPositionCodes))
-        .not_taken()
-        .in_payload(),
-    field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::dribbling>("dribblingStat", limits(40, 99))
-        .in_group("dribblingStat", truncated_to_limits())
-        .in_payload()
-        .edited(slider_hint("Dribbling (40-99)", "Dribling (40-99)", 40, 99)),
-    field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::tight_possession>("tightPossessionStat",
-                                                                                      limits(40, 99))
-        .in_group("tightPossessionStat", truncated_to_limits())
-        .in_payload()
-        .edited(slider_hint("Tight Poss (40-99)", "Dar Alan (40-99)", 40, 99)),
-    field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::finishing>("finishingStat", limits(40, 99))
-        .in_group("finishingStat", truncated_to_limits())
-        .in_payload()
-        .edited(slider_hint("Finishing (40-99)", "Bitiricilik (40-99)", 40, 99)),
-    field<&PlayerSkillSetPieceConfig::stats, &CanonicalPlayerStats::low_pass>("lowPassStat", limits(40, 99))
-        .in_group("lowPassStat", truncated_to_limits())
-        .in_payload()
-        .edited(slider_hint("Low Pass (40-99)", "Yerden Pas (40-99)", 40, 99)),
-    field<&PlayerSkillSetPieceConfig::routine>("activeRoutine")
-        .in_group("activeRoutine", word(kPlayerSetPieceRoutines))
-        .in_payload()
-        .edited(combo_hint("Set-Piece Routine (6)", "Duran Top Rutini (6)")),
-};
-
-/// The shown values' rows: written and read with the group, never taken back into the director.
-inline constexpr Field<PlayerSkillSetPieceShown> kPlayerSkillSetPieceShownFields[] = {
-    field<&PlayerSkillSetPieceShown::overall>("overall").in_group("overall", truncated(40, 99)).not_taken().in_payload(),
-    field<&PlayerSkillSetPieceShown::touch_length_scale>("touchLengthScale")
-        .in_group("touchLengthScale", fraction(0.74f, 1.48f))
-        .not_taken()
-        .in_payload(),
-    field<&PlayerSkillSetPieceShown::primary_taker_id>("primaryTakerId")
-        .in_group("primaryTakerId", whole_text(1, 32))
-        .not_taken()
-        .in_payload(),
-    field<&PlayerSkillSetPieceShown::has_playstyle_plus>("hasPlaystylePlus")
-        .in_group("hasPlaystylePlus", on_off())
-        .not_taken()
-        .in_payload(),
-};
 
 }  // namespace quor::jov

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "jov/rules/common/field_table.h"
-
 namespace quor::jov {
 
 class TacticalPlanV3Director;
@@ -35,34 +33,6 @@ struct TacticsV3Record {
     bool offside_trap = false;
 
     friend bool operator==(const TacticsV3Record&, const TacticsV3Record&) = default;
-};
-
-/// The group's rows, every one in the "apply_tactics_v3_schema5" payload. The schema is read as 5 whatever version
-/// it names; the pull applies the preset, then the plan takes the four instructions and the offside trap; the
-/// moment and the focused role are the lab's own.
-inline constexpr Field<TacticsV3Record> kTacticsV3RecordFields[] = {
-    field<&TacticsV3Record::schema_version>("schemaVersion").in_group("schemaVersion", fixed(5)).not_taken().in_payload(),
-    field<&TacticsV3Record::active_moment>("activeMoment")
-        .in_group("activeMoment", word(kTacticsMacroMomentIds))
-        .not_taken()
-        .in_payload(),
-    field<&TacticsV3Record::preset_id>("presetId")
-        .in_group("presetId", word(kTacticsPresetIds))
-        .taken_by_preset()
-        .in_payload(),
-    field<&TacticsV3Record::focus_archetype>("focusArchetype")
-        .in_group("focusArchetype", whole_text(1, 40))
-        .not_taken()
-        .in_payload(),
-    field<&TacticsV3Record::tempo>("tempo").in_group("tempo", word(kTacticsTempos)).in_payload(),
-    field<&TacticsV3Record::line_height>("lineHeight").in_group("lineHeight", word(kTacticsLineHeights)).in_payload(),
-    field<&TacticsV3Record::pressing_intensity>("pressingIntensity")
-        .in_group("pressingIntensity", word(kTacticsPressingIntensities))
-        .in_payload(),
-    field<&TacticsV3Record::passing_directness>("passingDirectness")
-        .in_group("passingDirectness", word(kTacticsPassingDirectness))
-        .in_payload(),
-    field<&TacticsV3Record::offside_trap>("offsideTrap").in_group("offsideTrap", on_off()).in_payload(),
 };
 
 /// The record takes schema 5, the plan's tempo, line height, pressing intensity, passing directness and offside

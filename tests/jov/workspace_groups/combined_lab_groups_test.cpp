@@ -11,6 +11,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
+#include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
+#include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
+#include "jov/rules/career_labs/phone_squads_settings_locker_fields.h"
+#include "jov/rules/career_labs/trophies_finances_friendly_media_fields.h"
+#include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
+#include "jov/rules/match_flow/live_match_runtime_fields.h"
+#include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
+#include "jov/rules/online/master_host_orchestrator_fields.h"
+#include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "tests/jov/workspace_groups/group_test_files.h"
 
 #include "jov/workspace_groups/career_club_groups.h"

@@ -1,0 +1,35 @@
+// The field rows of the manager discipline lab's settings record (`manager_discipline_record.h`): each group key, its read
+// and write rules, the payload's keys and the page's editor hints. Only what reads or writes the group, the
+// payload or the page includes them; the record itself stays plain data.
+#pragma once
+
+#include "jov/rules/common/field_table.h"
+#include "jov/rules/tactics/manager_discipline_record.h"
+
+namespace quor::jov {
+
+/// The group's rows, every one in the "apply_manager_discipline" payload. The pull gives the director the owner's
+/// lock; the action and the counts are what the match shows, the policy the lab's own.
+inline constexpr Field<ManagerDisciplineRecord> kManagerDisciplineRecordFields[] = {
+    field<&ManagerDisciplineRecord::last_action>("lastAction")
+        .in_group("lastAction", word(kManagerActionIds))
+        .not_taken()
+        .in_payload(),
+    field<&ManagerDisciplineRecord::evidence_quality>("evidenceQuality")
+        .in_group("evidenceQuality", fraction(0.0f, 1.0f))
+        .not_taken()
+        .in_payload(),
+    field<&ManagerDisciplineRecord::cooldown_ms>("cooldownMs")
+        .in_group("cooldownMs", truncated(30000, 180000))
+        .not_taken()
+        .in_payload(),
+    field<&ManagerDisciplineRecord::substitutions_used>("substitutionsUsed")
+        .in_group("substitutionsUsed", truncated(0, 3))
+        .not_taken()
+        .in_payload(),
+    field<&ManagerDisciplineRecord::yellow_cards>("yellowCards").in_group("yellowCards", truncated(0, 11)).not_taken().in_payload(),
+    field<&ManagerDisciplineRecord::red_cards>("redCards").in_group("redCards", truncated(0, 5)).not_taken().in_payload(),
+    field<&ManagerDisciplineRecord::owner_sub_locked>("ownerSubLocked").in_group("ownerSubLocked", on_off()).in_payload(),
+};
+
+}  // namespace quor::jov
