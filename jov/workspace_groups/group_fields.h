@@ -89,8 +89,10 @@ struct GroupEntry {
 };
 
 /// The entry of the record `Member` of its owner, described by `Rows`: its GroupRows, or the field table of a
-/// config that is its own group record (the rows with a group key, see field_table.h).
-template <auto Member, auto& Rows>
+/// config that is its own group record (the rows with a group key, see field_table.h). With a table, `Start` and
+/// `Finish` (functions of the group and the record, or none) run before and after its rows are read: a named
+/// profile that replaces the whole record first, values held to each other or read in an older form after.
+template <auto Member, auto& Rows, auto Finish = nullptr, auto Start = nullptr>
 constexpr auto group(std::string_view key) {
     using Owner = typename field_detail::member_traits<decltype(Member)>::owner;
     using Record = typename field_detail::member_traits<decltype(Member)>::value;
@@ -101,7 +103,11 @@ constexpr auto group(std::string_view key) {
     } else {
         return GroupEntry<Owner>{
             key, [](const Owner& owner, nlohmann::json& g) { write_group_fields(Rows, owner.*Member, g); },
-            [](const nlohmann::json& g, Owner& owner) { read_group_fields(Rows, g, owner.*Member); }};
+            [](const nlohmann::json& g, Owner& owner) {
+                if constexpr (!std::is_same_v<decltype(Start), std::nullptr_t>) Start(g, owner.*Member);
+                read_group_fields(Rows, g, owner.*Member);
+                if constexpr (!std::is_same_v<decltype(Finish), std::nullptr_t>) Finish(g, owner.*Member);
+            }};
     }
 }
 

@@ -286,5 +286,40 @@ TEST(GroupFields, AConfigAndItsShownRecordShareOneGroup) {
     EXPECT_EQ(back.lab.shown, (Shown{0.5f, true}));  // a value of another kind leaves its field as it is
 }
 
+// A table group with a start step (a named profile replacing the record before its rows) and a finish step (a
+// value read in an older form after them).
+void settings_from_profile(const json& g, Settings& s) {
+    if (const auto it = g.find("profile"); it != g.end() && *it == "loud-max") s = Settings{"loud", 7};
+}
+void settings_from_old_level(const json& g, Settings& s) {
+    if (const auto it = g.find("oldLevel"); it != g.end() && it->is_number_integer()) s.level = it->get<int>() / 10;
+}
+struct StepsHolder {
+    Settings lab;
+};
+constexpr GroupEntry<StepsHolder> kStepsGroups[] = {
+    group<&StepsHolder::lab, kSettingsRows, &settings_from_old_level, &settings_from_profile>("lab"),
+};
+
+TEST(GroupFields, ATableGroupRunsItsStartBeforeAndItsFinishAfterItsRows) {
+    const struct {
+        const char* group;
+        Settings expected;
+    } cases[] = {
+        {R"({"profile": "loud-max"})", {"loud", 7}},
+        {R"({"profile": "loud-max", "labLevel": 3})", {"loud", 3}},   // the rows override the profile
+        {R"({"labLevel": 3, "oldLevel": 50})", {"calm", 5}},          // the finish sees what the rows read
+        {R"({"profile": "other", "labMode": "quiet"})", {"calm", 2}},  // neither step applies, the word is refused
+    };
+    for (const auto& c : cases) {
+        StepsHolder h;
+        read_groups(kStepsGroups, json::parse(std::string(R"({"lab": )") + c.group + "}"), h);
+        EXPECT_EQ(h.lab, c.expected) << c.group;
+    }
+    json document = json::object();
+    write_groups(kStepsGroups, StepsHolder{}, document);
+    EXPECT_EQ(document.dump(), R"({"lab":{"labLevel":2,"labMode":"calm"}})");  // the steps only read
+}
+
 }  // namespace
 }  // namespace quor::jov::detail
