@@ -113,6 +113,48 @@ def state_header_problems(root):
     return problems
 
 
+FIELD_TABLE = "jov/rules/common/field_table.h"
+
+
+def include_chain(root, start, target):
+    """The shortest chain of project includes from start to target, or None when start never reaches it."""
+    came_from = {start: None}
+    frontier = [start]
+    while frontier:
+        following = []
+        for path in frontier:
+            with open(os.path.join(root, path), errors="replace") as handle:
+                text = handle.read()
+            for line in text.splitlines():
+                match = INCLUDE.match(line)
+                if not match or match.group(1) in came_from or not os.path.isfile(os.path.join(root, match.group(1))):
+                    continue
+                came_from[match.group(1)] = path
+                if match.group(1) == target:
+                    chain = [target]
+                    while came_from[chain[-1]] is not None:
+                        chain.append(came_from[chain[-1]])
+                    return list(reversed(chain))
+                following.append(match.group(1))
+        frontier = following
+    return None
+
+
+def settings_header_problems(root, headers):
+    """A lab's settings record (`*_config.h`, `*_record.h` under jov/rules/) is plain data the workspace document
+    holds, and the workspace reaches most of the project: its field rows stay in `*_fields.h` beside it."""
+    problems = []
+    for path in sorted(headers):
+        if not (path.startswith("jov/rules/") and path.endswith(("_config.h", "_record.h"))):
+            continue
+        chain = include_chain(root, path, FIELD_TABLE)
+        if chain:
+            stem = re.sub(r"_(config|record)\.h$", "", path)
+            problems.append(f"{path} is a lab's settings record but reaches {FIELD_TABLE}: {' -> '.join(chain)} "
+                            f"(put its field rows in {stem}_fields.h)")
+    return problems
+
+
 LIBRARY_CALL = re.compile(r"(quor_area|add_library|target_link_libraries|set|file)\s*\(([^)]*)\)", re.S)
 
 
@@ -294,6 +336,7 @@ def check(root):
     unit_edges = {}
     libraries = read_libraries(root)
     used = {name: set() for name in libraries}
+    headers = []
     for top, dirs, files in os.walk(root):
         rel_top = os.path.relpath(top, root)
         if rel_top.split(os.sep)[0] in SKIP or rel_top.startswith("build"):
@@ -306,6 +349,7 @@ def check(root):
             mine = floor(path)
             if mine is None:
                 continue
+            headers.append(path)
             library = owner(path, libraries)
             with open(os.path.join(root, path), errors="replace") as handle:
                 for number, line in enumerate(handle, 1):
@@ -361,6 +405,7 @@ def check(root):
             visit(node)
     problems.extend(unit_cycles(unit_edges))
     problems.extend(state_header_problems(root))
+    problems.extend(settings_header_problems(root, headers))
     return problems
 
 
@@ -429,6 +474,17 @@ def self_test():
           "jov/workspace/doc.h": '#include "jov/rules/career/season_record.h"\n',
           "jov/rules/career/season_record.h": '#include "jov/rules/common/kit.h"\n', "jov/rules/common/kit.h": ""}, "",
          None),
+        ("a lab's settings record holding its field rows",
+         {"jov/rules/career/season_config.h": '#include "jov/rules/common/field_table.h"\n',
+          "jov/rules/common/field_table.h": ""}, "",
+         "jov/rules/career/season_config.h is a lab's settings record but reaches jov/rules/common/field_table.h: "
+         "jov/rules/career/season_config.h -> jov/rules/common/field_table.h (put its field rows in "
+         "jov/rules/career/season_fields.h)"),
+        ("a lab's settings record with its field rows beside it",
+         {"jov/rules/career/season_config.h": '#include "jov/rules/common/kit.h"\n', "jov/rules/common/kit.h": "",
+          "jov/rules/career/season_fields.h": '#include "jov/rules/common/field_table.h"\n'
+                                              '#include "jov/rules/career/season_config.h"\n',
+          "jov/rules/common/field_table.h": ""}, "", None),
         ("the studio state reaching the rule models' common kit only",
          {"editor/editor_state.h": '#include "jov/rules/common/kit.h"\n#include <vector>\n',
           "jov/rules/common/kit.h": '#include "jov/rules/common/fnv.h"\n', "jov/rules/common/fnv.h": ""}, "", None),
