@@ -94,7 +94,7 @@ constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 constexpr DVec3 kOrigin{0.0, 0.0, 0.0};
 
 void report(AnimTuningTabState& tab, bool ok, std::string_view message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void press_audio_palette_preset(const AudioPaletteLab& lab, AudioPaletteTabState
     refresh_w12(lab.director, tab);
     refresh_whistle(lab.director, tab);
     copy_audio_palette(lab);
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+    lab::set_status(tab.status, lab::StampPlace::Front, true,
                     std::string(pick(kText.applied, lang)) + std::string(kPresets[row]));
 }
 
@@ -169,7 +169,7 @@ void synth_audio_palette(const AudioPaletteLab& lab, AudioPaletteTabState& tab, 
                                               static_cast<std::size_t>(tab.w12->sample_count), tab.w12->rms_amplitude,
                                               static_cast<std::size_t>(tab.whistle->sample_count),
                                               tab.whistle->primary_freq_hz);
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, std::string(detail::utf8_truncate(text, 159)));
+    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(detail::utf8_truncate(text, 159)));
 }
 
 void choose_audio_palette_w12(const AudioPaletteLab& lab, AudioPaletteTabState& tab, std::size_t row) {

@@ -128,7 +128,7 @@ void press_gamepad_settlement_preset(const GamepadSettlementLab& lab, GamepadSet
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     lab::copy_config(lab.director, lab.record);
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+    lab::set_status(tab.status, lab::StampPlace::Front, true,
                     std::string(pick(kText.applied, lang)) + std::string(ids[row]));
 }
 

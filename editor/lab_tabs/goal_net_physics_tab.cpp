@@ -214,7 +214,7 @@ void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabStat
     const jov::GoalNetImpactTelemetry& i = *tab.impact;
     const std::string text = lab::format_text(pick(kText.solved, lang).data(), i.total_vertices,
                                               i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s);
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true, detail::utf8_truncate(text, 159));
+    lab::set_status(tab.status, lab::StampPlace::Front, true, detail::utf8_truncate(text, 159));
 }
 
 void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {

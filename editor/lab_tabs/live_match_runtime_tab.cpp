@@ -122,19 +122,19 @@ void press_live_match_runtime_preset(const LiveMatchRuntimeLab& lab, LiveMatchRu
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.preset_applied, lang)) + std::string(ids[row]));
+    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.preset_applied, lang)) + std::string(ids[row]));
 }
 
 void advance_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     lab.director.advance_manager_step(kAdvanceSteps);
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.match_step, lang)) + std::to_string(lab.director.config.match_step));
+    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.match_step, lang)) + std::to_string(lab.director.config.match_step));
 }
 
 bool queue_live_match_runtime_sub(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool queued = lab.director.trigger_w12_substitution(kSubOff, kSubOn);
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, queued, std::string(pick(queued ? kText.queued : kText.blocked, lang)));
+    lab::set_status(tab.status, lab::StampPlace::Front, queued, std::string(pick(queued ? kText.queued : kText.blocked, lang)));
     return queued;
 }
 
@@ -144,19 +144,19 @@ std::size_t stage_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRu
         target, ProjectTemplate::FootballStadium,
         [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); });
     if (!staged) {
-        lab::set_status(tab.status, lab::kCollapsingFrame.stamp, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, lang)));
+        lab::set_status(tab.status, lab::StampPlace::Front, false, "\xE2\x9A\xA0 " + std::string(pick(lab::kStageHeld, lang)));
         return 0;
     }
     const std::size_t placed = *staged;
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
+    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.staged, lang)) + std::to_string(placed) + " objs)");
     return placed;
 }
 
 bool audit_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRuntimeTabState& tab, Language lang) {
     const bool passed = lab.director.run_audit().all_checks_passed;
     copy_live_match_runtime(lab);
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, lang)));
+    lab::set_status(tab.status, lab::StampPlace::Front, passed, std::string(pick(passed ? kText.audit_passed : kText.audit_failed, lang)));
     return passed;
 }
 
@@ -165,7 +165,7 @@ lab::LabSendOutcome sync_live_match_runtime(const LiveMatchRuntimeLab& lab, Live
     const lab::LabSendOutcome sent = lab::send_lab(
         link, kCommand, [&] { copy_live_match_runtime(lab); }, [&] { return live_match_runtime_payload(lab.record); });
     const lab::LabStatus outcome = lab::sync_report(sent, kText.synced, lang, kText.sync_failed);
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, outcome.ok, outcome.text);
+    lab::set_status(tab.status, lab::StampPlace::Front, outcome.ok, outcome.text);
     return sent;
 }
 
@@ -173,7 +173,7 @@ std::string open_live_match_runtime(const LiveMatchRuntimeLab& lab, LiveMatchRun
                                     const lab::LabLiveLink& link, Language lang) {
     const std::string route = lab::open_lab_route(
         link, [&] { copy_live_match_runtime(lab); }, [&] { return jov::build_live_match_runtime_route(jov::group_form(kFields, lab.record)); });
-    lab::set_status(tab.status, lab::kCollapsingFrame.stamp, true, std::string(pick(kText.opened, lang)) + route);
+    lab::set_status(tab.status, lab::StampPlace::Front, true, std::string(pick(kText.opened, lang)) + route);
     return route;
 }
 

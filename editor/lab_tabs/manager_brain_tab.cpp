@@ -95,7 +95,7 @@ constexpr struct {
 constexpr lab::LabColour kSummaryColour{0.98f, 0.82f, 0.36f, 1.0f};
 
 void report(ManagerBrainTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
 }
 
 constexpr lab::ColumnReports kReports{

@@ -82,7 +82,7 @@ constexpr struct {
 } kText;
 
 void report(PlayStyleAdapterTabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
 }
 
 constexpr lab::ColumnReports kReports{

@@ -185,7 +185,7 @@ void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState&
     const std::string message = std::string(p.verified ? "\xE2\x9C\x93 " : "! ") + std::string(pick(kText.sole, lang)) +
                                 std::to_string(p.first_frame) + ".." + std::to_string(p.last_frame) + "] (" +
                                 p.support_foot + kText.sole_tail;
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, p.verified, message);
+    lab::set_status(tab.status, lab::StampPlace::Front, p.verified, message);
 }
 
 lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,

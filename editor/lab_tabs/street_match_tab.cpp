@@ -154,14 +154,14 @@ std::size_t stage_street_match(const StreetMatchLab& lab, StreetMatchTabState& t
     // This tab's venue is exact: a stadium formation is not staged in the cage, nor the other way round.
     const ProjectTemplate wanted = street_stage_template(lab.director);
     if (target.current_template != static_cast<std::uint8_t>(wanted) && !lab::load_for_stage(target, wanted)) {
-        lab::set_status(tab.status, lab::kColumnFrame.stamp, false, pick(lab::kStageHeld, lang));
+        lab::set_status(tab.status, lab::StampPlace::Front, false, pick(lab::kStageHeld, lang));
         return 0;
     }
     if (target.live_view != nullptr) *target.live_view = false;
     const bool cage = wanted == ProjectTemplate::FiveVsFiveCage;
     const std::size_t placed = target.scene ? apply_staging_plan(target.scene(), lab.director.street_plan(cage)) : 0;
     lab::copy_config(lab.director, lab.record);
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, true,
+    lab::set_status(tab.status, lab::StampPlace::Front, true,
                     std::string(pick(kText.staged, lang)) + std::to_string(placed) + " entities)");
     return placed;
 }

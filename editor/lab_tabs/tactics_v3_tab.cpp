@@ -71,7 +71,7 @@ constexpr lab::LabColour kSection2Colour{0.98f, 0.80f, 0.30f, 1.0f};
 constexpr lab::LabColour kCurrentValueColour{0.18f, 0.62f, 0.44f, 1.0f};
 
 void report(TacticsV3TabState& tab, bool ok, const std::string& message) {
-    lab::set_status(tab.status, lab::kColumnFrame.stamp, ok, message);
+    lab::set_status(tab.status, lab::StampPlace::Front, ok, message);
 }
 
 std::size_t morph(const TacticsV3Lab& lab, Scene& scene, TacticalMacroMomentV3 moment) {

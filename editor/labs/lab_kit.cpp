@@ -81,22 +81,6 @@ LabStatus stamped_status(StampPlace place, bool ok, std::string_view message) {
     return status;
 }
 
-std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout) {
-    if (status.text.empty()) return std::nullopt;
-    const LabColour verdict = status.ok ? kStatusOkColour : kStatusFailColour;
-    switch (layout) {
-        case LabLayout::Columns:
-            return StatusLine{std::string(status.ok ? "\xE2\x9C\x93 " : "! ") + status.text, verdict};
-        case LabLayout::Collapsing:
-            return StatusLine{status.text, verdict};
-        case LabLayout::Table:
-            return StatusLine{status.text, kTableStatusColour};
-        case LabLayout::SelfDrawn:
-            break;
-    }
-    return std::nullopt;  // self-drawn tabs report on the studio's status line
-}
-
 double finite_or(double value, double fallback) {
     if (std::isfinite(value)) return value;
     return std::isfinite(fallback) ? fallback : 0.0;
@@ -302,16 +286,16 @@ void press_column_preset(const ColumnLabSteps& steps, LabStatus& status, std::si
     const std::string_view id = steps.presets[row];
     if (steps.apply_preset) steps.apply_preset(id);
     if (steps.copy) steps.copy();
-    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->preset_applied, lang)) + std::string(id));
+    set_status(status, StampPlace::Front, true, std::string(pick(steps.reports->preset_applied, lang)) + std::string(id));
 }
 
 std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, LabStageTarget& target, Language lang) {
     const std::optional<std::size_t> staged = stage_or_hold(target, steps.stage_template, steps.stage, status,
-                                                            kColumnFrame.stamp, lang, steps.reload_stage_template);
+                                                            StampPlace::Front, lang, steps.reload_stage_template);
     if (!staged) return 0;
     const std::size_t placed = *staged;
     if (steps.copy) steps.copy();
-    set_status(status, kColumnFrame.stamp, true,
+    set_status(status, StampPlace::Front, true,
                std::string(pick(steps.reports->staged, lang)) + std::to_string(placed) +
                    std::string(steps.reports->staged_suffix));
     return placed;
@@ -320,7 +304,7 @@ std::size_t stage_column_lab(const ColumnLabSteps& steps, LabStatus& status, Lab
 LabSendOutcome send_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const LabSendOutcome outcome = send_lab(link, steps.command, steps.copy, steps.payload);
     const LabStatus report = sync_report(outcome, steps.reports->synced, lang, steps.reports->sync_failed);
-    set_status(status, kColumnFrame.stamp, report.ok, report.text);
+    set_status(status, StampPlace::Front, report.ok, report.text);
     return outcome;
 }
 
@@ -330,7 +314,7 @@ bool sync_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLi
 
 std::string open_column_lab(const ColumnLabSteps& steps, LabStatus& status, const LabLiveLink& link, Language lang) {
     const std::string route = open_lab_route(link, steps.copy, steps.route);
-    set_status(status, kColumnFrame.stamp, true, std::string(pick(steps.reports->opened, lang)) + route);
+    set_status(status, StampPlace::Front, true, std::string(pick(steps.reports->opened, lang)) + route);
     return route;
 }
 

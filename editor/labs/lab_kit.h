@@ -95,15 +95,7 @@ private:
     LabClock saved_;
 };
 
-// --- the frame's styles and layouts as data --------------------------------------------------------------
-
-/// How a tab is laid out.
-enum class LabLayout : std::uint8_t {
-    SelfDrawn,  ///< each tab draws its own whole body; status on the studio's status line
-    Columns,          ///< header, summary, status, presets + stage, two bordered columns, sync + open
-    Collapsing,       ///< caption and highlighted presets, collapsing sections, one row of action buttons
-    Table,            ///< two-column table, summaries, stage/send/open/audit row, status at the bottom
-};
+// --- status stamps -------------------------------------------------------------------------------------
 
 /// Where the time stamp goes in a status message.
 enum class StampPlace : std::uint8_t {
@@ -111,18 +103,6 @@ enum class StampPlace : std::uint8_t {
     End,         ///< "message (HH:MM:SS)"
     AfterWords,  ///< "message [HH:MM:SS]" (the caller adds its own ending after it)
 };
-
-/// Everything that tells one style of the frame from another.
-struct LabFrameStyle {
-    LabLayout layout;
-    StampPlace stamp;
-    bool shared_status;  ///< reports go to the studio's status line instead of a slot of the tab
-};
-
-inline constexpr LabFrameStyle kSelfDrawnFrame{LabLayout::SelfDrawn, StampPlace::End, true};
-inline constexpr LabFrameStyle kColumnFrame{LabLayout::Columns, StampPlace::Front, false};
-inline constexpr LabFrameStyle kCollapsingFrame{LabLayout::Collapsing, StampPlace::Front, false};
-inline constexpr LabFrameStyle kTableFrame{LabLayout::Table, StampPlace::AfterWords, false};
 
 /// RGBA, 0..1.
 struct LabColour {
@@ -133,7 +113,6 @@ struct LabColour {
 inline constexpr LabColour kSummaryColour{0.35f, 0.95f, 0.62f, 1.0f};
 inline constexpr LabColour kStatusOkColour{0.35f, 0.95f, 0.62f, 1.0f};
 inline constexpr LabColour kStatusFailColour{1.00f, 0.45f, 0.45f, 1.0f};
-inline constexpr LabColour kTableStatusColour{0.38f, 0.92f, 0.62f, 1.0f};
 inline constexpr LabColour kFirstHeadingColour{0.38f, 0.92f, 0.68f, 1.0f};
 inline constexpr LabColour kSecondHeadingColour{0.98f, 0.78f, 0.34f, 1.0f};
 /// The self-drawn tabs' cyan section heading, the button colour of the chosen one of a row of choices and
@@ -167,9 +146,6 @@ struct StatusLine {
     friend bool operator==(const StatusLine&, const StatusLine&) = default;
 };
 
-/// The status line a layout draws, none while the text is empty: the columns put "✓"/"!" before the text,
-/// the collapsing layout shows the text alone in green or red, the table layout in one constant colour.
-std::optional<StatusLine> status_line(const LabStatus& status, LabLayout layout);
 
 // --- payloads --------------------------------------------------------------------------------------------
 

@@ -125,7 +125,6 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
-bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
 /// Eight hexadecimal digits of either case.
 bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 

@@ -65,7 +65,7 @@ TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
     EXPECT_FALSE(lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()),
                                       ai_v3_audit_tab().status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);  // queued whatever the save did
-    EXPECT_EQ(*lab::status_line(ai_v3_audit_tab().status, lab::LabLayout::Columns),
+    EXPECT_EQ(*lab::page_status_line(ai_v3_audit_tab().status),
               (lab::StatusLine{"! [09:05:03] Workspace diske yazılamadı", lab::kStatusFailColour}));
 }
 

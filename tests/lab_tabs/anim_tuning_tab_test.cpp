@@ -92,7 +92,7 @@ TEST_F(AnimTuningTab, AFortyFrameDragKeeps32UndoEntriesAndResetEmptiesBoth) {
         EXPECT_FALSE(e.redo ? redo_anim_edit(rig(), tab(), language_of(e.turkish)) : undo_anim_edit(rig(), tab(), language_of(e.turkish)));
         EXPECT_FALSE(tab().status.ok);
         EXPECT_EQ(tab().status.text, e.text);
-        EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text.substr(0, 1), "!");
+        EXPECT_EQ(lab::page_status_line(tab().status)->text.substr(0, 1), "!");
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(CalendarReplayTab, PlayNeedsAClipAndAnAngleWithoutOnePosesTheCameraAround
     toggle_replay_playback(lab(), status, Language::English);
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text, "[09:05:03] Capture a 3D highlight clip first.");
-    EXPECT_EQ(lab::status_line(status, lab::LabLayout::Columns)->text.rfind("!", 0), 0u);
+    EXPECT_EQ(lab::page_status_line(status)->text.rfind("!", 0), 0u);
     EXPECT_FALSE(recorder().playing);
 
     scrub_replay(lab(), view(), 0.5f);  // nothing to scrub

@@ -223,7 +223,7 @@ TEST_F(CareerOpsTab, SyncQueuesWhateverTheSaveDidAndReportsTheSave) {
         EXPECT_EQ(rec.commands[0].second, career_ops_payload(group(), shown()));
         EXPECT_EQ(status().ok, row.save_ok);
         EXPECT_EQ(status().text, row.text);
-        EXPECT_EQ(lab::status_line(status(), lab::LabLayout::Columns)->text.substr(0, row.save_ok ? 3 : 1),
+        EXPECT_EQ(lab::page_status_line(status())->text.substr(0, row.save_ok ? 3 : 1),
                   row.save_ok ? "✓" : "!");
     }
 }

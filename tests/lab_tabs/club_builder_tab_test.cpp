@@ -188,7 +188,7 @@ TEST_F(ClubBuilderTab, EachPackAddsItsCreditsAndBonusAndAnUnknownOneNothing) {
     EXPECT_EQ(director().credit_orders, orders);
     EXPECT_FALSE(status().ok);
     EXPECT_EQ(status().text, "[09:05:03] Claimed credit package: +0");
-    EXPECT_EQ(lab::status_line(status(), lab::LabLayout::Columns)->text.rfind("! [09:05:03]", 0), 0u);
+    EXPECT_EQ(lab::page_status_line(status())->text.rfind("! [09:05:03]", 0), 0u);
 }
 
 TEST_F(ClubBuilderTab, DraftsStayWithinBudgetAndTheCapAndLeaveTheMarketList) {

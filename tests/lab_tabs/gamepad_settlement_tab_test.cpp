@@ -206,7 +206,7 @@ TEST_F(GamepadSettlementTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheControls
         EXPECT_EQ(rec.commands[0].first, "apply_gamepad_friendly_settlement");
         EXPECT_EQ(rec.commands[0].second, gamepad_settlement_payload(lab().record));
         EXPECT_EQ(group().connected_slots, 9);
-        EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text, row.status_line);
+        EXPECT_EQ(lab::page_status_line(tab().status)->text, row.status_line);
     }
 
     choose_gamepad_preset(lab(), 0);

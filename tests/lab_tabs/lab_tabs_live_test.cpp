@@ -558,7 +558,7 @@ TEST_F(LabTabsLive, AnUnwritableWorkspaceFailsTheSaveButTheCommandIsQueued) {
     TacticsV3TabState& tab = state.labs->get<labs::TacticsV3Module>().tab;
     EXPECT_FALSE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab),
                                       tab.status, lab::studio_live_link(state), Language::English));
-    EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
+    EXPECT_EQ(*lab::page_status_line(tab.status),
               (lab::StatusLine{"! [09:05:03] Workspace sync failed.", lab::kStatusFailColour}));
     EXPECT_EQ(state.services.log.toast_text, "Workspace sync failed");
     ASSERT_EQ(fetched_commands().size(), 1u);

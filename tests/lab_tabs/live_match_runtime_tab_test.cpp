@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(LiveMatchRuntimeTab, TheOwnerLockBlocksTheSubstitutionAndLeavesTheCountAlone) {
-    EXPECT_FALSE(lab::status_line(tab().status, lab::LabLayout::Collapsing).has_value());  // first draw
+    EXPECT_FALSE(lab::page_status_line(tab().status).has_value());  // first draw
     struct Row {
         bool locked;
         bool turkish;
@@ -61,9 +61,9 @@ TEST_F(LiveMatchRuntimeTab, TheOwnerLockBlocksTheSubstitutionAndLeavesTheCountAl
         EXPECT_EQ(group().substitutions_used, before + row.added);
         EXPECT_EQ(group().fl_owner_sub_blocked, row.locked);
         EXPECT_EQ(tab().status.text, row.text);
-        const auto line = lab::status_line(tab().status, lab::LabLayout::Collapsing);
+        const auto line = lab::page_status_line(tab().status);
         ASSERT_TRUE(line.has_value());
-        EXPECT_EQ(line->text, row.text);  // the message carries its own mark
+        EXPECT_EQ(line->text, (row.queued ? "✓ " : "! ") + std::string(row.text));  // the verdict before the stamp
         EXPECT_EQ(line->colour, row.queued ? lab::kStatusOkColour : lab::kStatusFailColour);
         EXPECT_TRUE(contains(live_match_runtime_lines(director())[2],
                              " · Subs:" + std::to_string(before + row.added) + " · "));

@@ -142,7 +142,7 @@ TEST_F(ManagerBrainTab, DecisionsReachTheTacticsPlanOnlyWhenTheyChangeIt) {
     ManagerBrainTabState& tab = module().tab;
     manager().director.last_decision = jov::ManagerDecisionV3{};  // hold
     EXPECT_FALSE(apply_manager_to_tactics(manager(), tab, Language::English));
-    EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
+    EXPECT_EQ(*lab::page_status_line(tab.status),
               (lab::StatusLine{"! [09:05:03] Decision does not directly mutate plan (hold/review)",
                                lab::kStatusFailColour}));
     manager().director.last_decision.action = jov::ManagerActionV3::ChaseGame;

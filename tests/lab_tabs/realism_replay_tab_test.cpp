@@ -267,7 +267,7 @@ TEST_F(RealismReplayTab, SyncQueuesWhateverTheSaveDidAndOpenShowsTheRealismMatch
         EXPECT_EQ(rec.commands[0].first, "apply_realism_replay");
         EXPECT_EQ(rec.commands[0].second, realism_replay_payload(group()));
         EXPECT_EQ(group().replay_angle, "low") << "copied before the payload";
-        EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text, row.status_line);
+        EXPECT_EQ(lab::page_status_line(tab().status)->text, row.status_line);
     }
 
     struct Route {

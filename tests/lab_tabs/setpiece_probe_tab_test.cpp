@@ -144,13 +144,13 @@ TEST_F(SetPieceProbeTab, TheProbeReportsItsWindowAndFootWithTwoMarks) {
         EXPECT_EQ(result.colour, lab::kStatusOkColour);
     }
     // The status line of the column layout carries both marks.
-    EXPECT_EQ(lab::status_line(tab().status, lab::LabLayout::Columns)->text,
+    EXPECT_EQ(lab::page_status_line(tab().status)->text,
               "✓ [09:05:03] ✓ Support sole [99994..100006] (left) · err 1.2mm/0.9mm <= 3.0mm");
 }
 
 TEST_F(SetPieceProbeTab, TheFirstDrawShowsTheDirectorsProbeAndAFailedProbeIsRed) {
     EXPECT_TRUE(tab().status.text.empty());
-    EXPECT_FALSE(lab::status_line(tab().status, lab::LabLayout::Columns).has_value());
+    EXPECT_FALSE(lab::page_status_line(tab().status).has_value());
     EXPECT_EQ(tab().contact_frame, 24);
     EXPECT_FALSE(tab().mirrored);
     const lab::StatusLine first = setpiece_probe_result_line(director().probe);

@@ -72,7 +72,7 @@ TEST_F(StreetMatchTab, TheFirstDrawShowsTheTurfCourtPresetAndNoStatus) {
     // The director starts on its "turf-court" preset: four outfield players and a keeper.
     EXPECT_EQ(street_match_summary(director(), Language::English).rfind("Format: 5v5 · Venue: turf-court · Offside:OFF ThrowIn:OFF", 0),
               0u);
-    EXPECT_FALSE(lab::status_line(tab().status, lab::LabLayout::Columns).has_value());
+    EXPECT_FALSE(lab::page_status_line(tab().status).has_value());
     EXPECT_EQ(street_control_line(director(), Language::English), "Control Mode: player · Walled Cage");
     EXPECT_EQ(street_control_line(director(), Language::Turkish), "Kontrol Modu: player · Duvarlı Kafes");
 }

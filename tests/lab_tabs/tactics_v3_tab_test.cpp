@@ -52,7 +52,7 @@ TEST_F(TacticsV3Tab, StartsOnTheTenthSlotAndSettledAttackWithNoStatus) {
     const TacticsV3TabState& tab = lab<labs::TacticsV3Module>().tab;
     EXPECT_EQ(tactics().director.slots[tab.selected_slot].slot_id, "slot-10");
     EXPECT_EQ(tab.moment, TacticalMacroMomentV3::SettledAttack);
-    EXPECT_FALSE(lab::status_line(tab.status, lab::LabLayout::Columns).has_value());
+    EXPECT_FALSE(lab::page_status_line(tab.status).has_value());
 }
 
 TEST_F(TacticsV3Tab, APresetReportsItsLabelAndNamesItsIdInTheGroup) {
@@ -110,7 +110,7 @@ TEST_F(TacticsV3Tab, AnEditAfterAPresetSyncsWithThePresetIdAndTheEditedValue) {
     EXPECT_FALSE(lab::sync_column_lab(tactics_v3_steps(tactics(), tab), tab.status, rec.link(), Language::Turkish));
     EXPECT_EQ(rec.commands.size(), 2u);
     EXPECT_FALSE(tab.status.ok);
-    EXPECT_EQ(*lab::status_line(tab.status, lab::LabLayout::Columns),
+    EXPECT_EQ(*lab::page_status_line(tab.status),
               (lab::StatusLine{"! [09:05:03] Çalışma alanı eşitlemesi başarısız.", lab::kStatusFailColour}));
 }
 

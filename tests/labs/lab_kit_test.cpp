@@ -27,21 +27,20 @@ TEST(LabKit, TimeStampsAreTwoDigitsEach) {
     }
 }
 
-TEST(LabKit, EachGenerationPutsTheStampInItsPlace) {
+TEST(LabKit, EachPlacePutsTheStampWhereItSays) {
     struct Row {
-        LabFrameStyle style;
+        StampPlace place;
         const char* text;
     };
     const Row rows[] = {
-        {kColumnFrame, "[09:05:03] Synced"},
-        {kCollapsingFrame, "[09:05:03] Synced"},
-        {kSelfDrawnFrame, "Synced (09:05:03)"},
-        {kTableFrame, "Synced [09:05:03]"},
+        {StampPlace::Front, "[09:05:03] Synced"},
+        {StampPlace::End, "Synced (09:05:03)"},
+        {StampPlace::AfterWords, "Synced [09:05:03]"},
     };
     ScopedLabClock clock([] { return ClockTime{9, 5, 3}; });
     for (const Row& row : rows) {
         LabStatus status;
-        set_status(status, row.style.stamp, false, "Synced");
+        set_status(status, row.place, false, "Synced");
         EXPECT_FALSE(status.ok);
         EXPECT_EQ(status.text, row.text);
     }
@@ -51,40 +50,12 @@ TEST(LabKit, APresetPressedTwiceGivesTwoStampsForOneId) {
     LabStatus status;
     ClockTime now{10, 0, 0};
     ScopedLabClock clock([&] { return now; });
-    set_status(status, kColumnFrame.stamp, true, "Applied preset: balanced");
+    set_status(status, StampPlace::Front, true, "Applied preset: balanced");
     const std::string first = status.text;
     now.seconds = 2;
-    set_status(status, kColumnFrame.stamp, true, "Applied preset: balanced");
+    set_status(status, StampPlace::Front, true, "Applied preset: balanced");
     EXPECT_EQ(first, "[10:00:00] Applied preset: balanced");
     EXPECT_EQ(status.text, "[10:00:02] Applied preset: balanced");
-}
-
-TEST(LabKit, StatusLinesPerLayout) {
-    struct Row {
-        LabStatus status;
-        LabLayout layout;
-        bool shown;
-        std::string text;
-        LabColour colour;
-    };
-    const Row rows[] = {
-        {{true, ""}, LabLayout::Columns, false, "", {}},
-        {{true, ""}, LabLayout::Table, false, "", {}},
-        {{true, "[09:05:03] Synced"}, LabLayout::Columns, true, "\xE2\x9C\x93 [09:05:03] Synced", kStatusOkColour},
-        {{false, "[09:05:03] Failed to save workspace"}, LabLayout::Columns, true,
-         "! [09:05:03] Failed to save workspace", kStatusFailColour},
-        {{false, "\xE2\x9C\x97 Push failed"}, LabLayout::Collapsing, true, "\xE2\x9C\x97 Push failed", kStatusFailColour},
-        {{false, "! Audit warning [09:05:03]"}, LabLayout::Table, true, "! Audit warning [09:05:03]",
-         kTableStatusColour},
-        {{true, "\xE2\x9C\x93 Pushed (09:05:03)"}, LabLayout::SelfDrawn, false, "", {}},
-    };
-    for (const Row& row : rows) {
-        const auto line = status_line(row.status, row.layout);
-        ASSERT_EQ(line.has_value(), row.shown) << row.status.text;
-        if (!line) continue;
-        EXPECT_EQ(line->text, row.text);
-        EXPECT_EQ(line->colour, row.colour);
-    }
 }
 
 TEST(LabKit, PayloadsAreCompactSortedUtf8AndWidenFloats) {
