@@ -18,7 +18,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/street_venue_drills.h"
-#include "jov/workspace/gameplay_training_snapshots.h"
+#include "jov/workspace/ball_training_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -244,14 +244,7 @@ std::string stage_drill(const BallTrainingLab& lab, lab::LabStageTarget& target,
 }
 
 std::string ball_training_payload(const jov::BallTrainingWorkspaceSnapshot& group) {
-    static constexpr lab::PayloadKey<jov::BallTrainingWorkspaceSnapshot> kKeys[] = {
-        {"trainingScenario", &jov::BallTrainingWorkspaceSnapshot::training_scenario},
-        {"ballStyle", &jov::BallTrainingWorkspaceSnapshot::ball_style},
-        {"streetVenue", &jov::BallTrainingWorkspaceSnapshot::street_venue},
-        {"streetGoalSize", &jov::BallTrainingWorkspaceSnapshot::street_goal_size},
-        {"streetSideSize", &jov::BallTrainingWorkspaceSnapshot::street_side_size},
-    };
-    return lab::snapshot_payload<jov::BallTrainingWorkspaceSnapshot>(kKeys, group);
+    return lab::rows_payload(jov::kBallTrainingFields, group);
 }
 
 std::string launch_drill(const BallTrainingLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,

@@ -22,8 +22,7 @@ using lab::LabColour;
 using lab::LabText;
 using lab::pick;
 
-constexpr std::string_view kFormations[] = {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2",
-                                            "3-4-3", "5-3-2", "4-1-4-1", "4-4-1-1"};
+constexpr const auto& kFormations = jov::kKnownFormations;
 
 constexpr std::string_view kRoles[] = {"GK", "DF", "MF", "FW"};
 

@@ -4,15 +4,12 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <type_traits>
-#include <variant>
-#include <vector>
 
 #include "editor/features/football_features.h"
 #include "engine/project/build_runner.h"
 #include "jov/lab/ball_physics.h"
 #include "jov/lab/lab_squads.h"
-#include "jov/workspace/graphics_profile_snapshot.h"
+#include "jov/workspace/graphics_profile_fields.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 #include "jov/workspace/set_piece_lineup_snapshots.h"
 #include "jov/workspace/venue_stadium_snapshots.h"
@@ -27,18 +24,6 @@ using lab::pick;
 
 constexpr LabColour kCockpitGreen{0.34f, 0.96f, 0.66f, 1.0f};
 constexpr LabColour kCockpitRed{1.0f, 0.42f, 0.42f, 1.0f};
-
-constexpr lab::PayloadKey<GraphicsProfileSnapshot> kGraphicsPayload[] = {
-    {"profile", &GraphicsProfileSnapshot::profile},
-    {"renderStyle", &GraphicsProfileSnapshot::render_style},
-    {"shadowQuality", &GraphicsProfileSnapshot::shadow_quality},
-    {"fxaaEnabled", &GraphicsProfileSnapshot::fxaa_enabled},
-    {"sharpening", &GraphicsProfileSnapshot::sharpening},
-    {"grassFeel", &GraphicsProfileSnapshot::grass_feel},
-    {"stadiumHdTextures", &GraphicsProfileSnapshot::stadium_hd_textures},
-    {"crowdV2", &GraphicsProfileSnapshot::crowd_v2},
-    {"secondaryArticulation", &GraphicsProfileSnapshot::secondary_articulation},
-};
 
 constexpr GraphicsProfileButton kProfiles[] = {
     {"Low", "low"}, {"Normal", "normal"}, {"High", "high"}, {"Ultra", "ultra"}, {"Broadcast 120", "broadcast120"}};
@@ -74,22 +59,7 @@ void apply_venue_match_settings(const jov::VenueMatchPresetSnapshot& venue, jov:
 }
 
 std::string graphics_profile_payload(const GraphicsProfileSnapshot& g) {
-    std::vector<lab::PayloadEntry> entries;
-    for (const auto& k : kGraphicsPayload) {
-        std::visit(
-            [&](auto member) {
-                const auto& v = g.*member;
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, float>)
-                    entries.push_back({k.key, lab::PayloadValue{static_cast<double>(v)}});
-                else
-                    entries.push_back({k.key, lab::PayloadValue{v}});
-            },
-            k.field);
-    }
-    entries.push_back({"maxFps", lab::PayloadValue{static_cast<std::int64_t>(g.max_fps)}});
-    entries.push_back({"shadowMapSize", lab::PayloadValue{static_cast<std::int64_t>(g.shadow_map_size)}});
-    return lab::build_payload(entries);
+    return lab::rows_payload(jov::kGraphicsProfileFields, g);
 }
 
 std::span<const FpsCapItem> fps_cap_items() { return kFpsCaps; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "jov/rules/common/group_read.h"
+
 namespace quor::jov {
 namespace {
 
@@ -12,11 +14,9 @@ float held(float v, float lo, float hi) {
 
 }  // namespace
 
-bool AudioMixSnapshot::is_valid_music_theme(std::string_view t) {
-    return t == "off" || t == "stadium" || t == "deep_sea" || t == "synthwave";
-}
+bool AudioMixSnapshot::is_valid_music_theme(std::string_view t) { return detail::is_listed(kMusicThemes, t); }
 
-bool AudioMixSnapshot::is_valid_commentary_lang(std::string_view l) { return l == "tr" || l == "en"; }
+bool AudioMixSnapshot::is_valid_commentary_lang(std::string_view l) { return detail::is_listed(kCommentaryLangs, l); }
 
 AudioMixSnapshot AudioMixSnapshot::preset_by_name(std::string_view name) {
     AudioMixSnapshot m;
@@ -31,13 +31,9 @@ float AudioMixSnapshot::effective_bus_gain(float bus_gain) const {
     return held(bus_gain, 0.0f, 1.0f) * held(master_gain, 0.0f, 1.0f);
 }
 
-bool ReplayMomentSnapshot::is_valid_kind(std::string_view k) {
-    return k == "goal" || k == "foul" || k == "save" || k == "custom" || k == "offside" || k == "near_miss";
-}
+bool ReplayMomentSnapshot::is_valid_kind(std::string_view k) { return detail::is_listed(kKinds, k); }
 
-bool ReplayMomentSnapshot::is_valid_camera_angle(std::string_view a) {
-    return a == "sideline" || a == "broadcast" || a == "behind_goal" || a == "inside_goal" || a == "tactical_high";
-}
+bool ReplayMomentSnapshot::is_valid_camera_angle(std::string_view a) { return detail::is_listed(kCameraAngles, a); }
 
 ReplayMomentSnapshot ReplayMomentSnapshot::preset_for_kind(std::string_view kind) {
     ReplayMomentSnapshot r;

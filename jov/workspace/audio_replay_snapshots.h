@@ -19,9 +19,14 @@ struct AudioMixSnapshot {
     std::string commentary_lang = "tr";   ///< "tr" or "en"
     std::string music_theme = "stadium";  ///< "off", "stadium", "deep_sea" or "synthwave"
 
-    /// "off", "stadium", "deep_sea" or "synthwave".
+    /// The music themes, exactly as written.
+    static constexpr std::string_view kMusicThemes[] = {"off", "stadium", "deep_sea", "synthwave"};
+    /// The commentary languages.
+    static constexpr std::string_view kCommentaryLangs[] = {"tr", "en"};
+
+    /// One of kMusicThemes.
     static bool is_valid_music_theme(std::string_view theme);
-    /// "tr" or "en".
+    /// One of kCommentaryLangs.
     static bool is_valid_commentary_lang(std::string_view lang);
     /// "silent", "cinematic" and "stadium_roar" have rows of their own; any other name gives "broadcast".
     static AudioMixSnapshot preset_by_name(std::string_view name);
@@ -44,9 +49,15 @@ struct ReplayMomentSnapshot {
     std::uint32_t focus_shirt_number = 9;  ///< 1..99
     std::string title = "Goal Replay";     ///< at most 64 bytes
 
-    /// "goal", "foul", "save", "custom", "offside" or "near_miss".
+    /// The replay kinds, exactly as written.
+    static constexpr std::string_view kKinds[] = {"goal", "foul", "save", "custom", "offside", "near_miss"};
+    /// The replay cameras, exactly as written.
+    static constexpr std::string_view kCameraAngles[] = {"sideline", "broadcast", "behind_goal", "inside_goal",
+                                                         "tactical_high"};
+
+    /// One of kKinds.
     static bool is_valid_kind(std::string_view kind);
-    /// "sideline", "broadcast", "behind_goal", "inside_goal" or "tactical_high".
+    /// One of kCameraAngles.
     static bool is_valid_camera_angle(std::string_view angle);
     /// The kind's row; a kind not accepted gives the "goal" row.
     static ReplayMomentSnapshot preset_for_kind(std::string_view kind);

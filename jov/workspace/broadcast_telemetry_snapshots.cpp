@@ -4,21 +4,20 @@
 #include <cstdio>
 
 #include "jov/lab/lab_match.h"
+#include "jov/rules/common/group_read.h"
 #include "jov/rules/common/text_cut.h"
 
 namespace quor::jov {
 
 bool BroadcastAtmosphereSnapshot::is_valid_camera_preset(std::string_view id) {
-    return id == "broadcast" || id == "tele" || id == "dynamic" || id == "end_to_end" || id == "pro";
+    return detail::is_listed(kCameraPresets, id);
 }
 
 bool BroadcastAtmosphereSnapshot::is_valid_time_of_day(std::string_view id) {
-    return id == "day" || id == "night" || id == "sunset";
+    return detail::is_listed(kTimesOfDay, id);
 }
 
-bool BroadcastAtmosphereSnapshot::is_valid_weather(std::string_view id) {
-    return id == "clear" || id == "rain" || id == "snow" || id == "fog";
-}
+bool BroadcastAtmosphereSnapshot::is_valid_weather(std::string_view id) { return detail::is_listed(kWeathers, id); }
 
 BroadcastCameraRig BroadcastAtmosphereSnapshot::camera_rig_for_preset(std::string_view preset, float zoom) {
     float base = 46.0f;

@@ -26,11 +26,18 @@ struct BroadcastAtmosphereSnapshot {
     float pitch_wetness = 0.12f;        ///< 0..1
     float floodlight_intensity = 1.0f;  ///< 0.2..2.5
 
-    /// "broadcast", "tele", "dynamic", "end_to_end" or "pro" (exact case).
+    /// The camera presets, exactly as written.
+    static constexpr std::string_view kCameraPresets[] = {"broadcast", "tele", "dynamic", "end_to_end", "pro"};
+    /// The times of day.
+    static constexpr std::string_view kTimesOfDay[] = {"day", "night", "sunset"};
+    /// The weathers.
+    static constexpr std::string_view kWeathers[] = {"clear", "rain", "snow", "fog"};
+
+    /// One of kCameraPresets (exact case).
     static bool is_valid_camera_preset(std::string_view id);
-    /// "day", "night" or "sunset".
+    /// One of kTimesOfDay.
     static bool is_valid_time_of_day(std::string_view id);
-    /// "clear", "rain", "snow" or "fog".
+    /// One of kWeathers.
     static bool is_valid_weather(std::string_view id);
     /// The preset's rig with its distance divided by the zoom (held to 0.6..1.6) and held to 14..92.
     static BroadcastCameraRig camera_rig_for_preset(std::string_view preset, float zoom);

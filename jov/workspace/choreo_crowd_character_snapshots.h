@@ -20,7 +20,11 @@ struct ChoreographyWorkspaceSnapshot {
     std::uint32_t phase_count = 3;  ///< 1..32
     float duration_sec = 2.95f;     ///< 0.1..60
 
-    /// "free", "ground", "hand_r", "hand_l", "both_hands", "foot_r", "foot_l", "head" or "chest".
+    /// Where the ball is held while the sequence plays.
+    static constexpr std::string_view kBallModes[] = {"free",   "ground", "hand_r", "hand_l", "both_hands",
+                                                      "foot_r", "foot_l", "head",   "chest"};
+
+    /// One of kBallModes.
     static bool is_valid_ball_mode(std::string_view mode);
 
     friend bool operator==(const ChoreographyWorkspaceSnapshot&, const ChoreographyWorkspaceSnapshot&) = default;
@@ -37,7 +41,15 @@ struct CrowdTifoSnapshot {
     std::string accent_hex = "#f5cc38";
     std::string away_hex = "#dc242e";
 
+    /// The card patterns.
+    static constexpr std::string_view kPatterns[] = {"club_lettering", "vertical_stripes", "horizontal_bands",
+                                                     "checker_mosaic", "center_crest",     "mexican_wave"};
+    /// How the crowd waves the cards.
+    static constexpr std::string_view kWaveModes[] = {"cheer_random", "mexican_wave", "synchronized", "calm"};
+
+    /// One of kPatterns.
     static bool is_valid_pattern(std::string_view pattern);
+    /// One of kWaveModes.
     static bool is_valid_wave_mode(std::string_view mode);
 
     friend bool operator==(const CrowdTifoSnapshot&, const CrowdTifoSnapshot&) = default;
@@ -57,8 +69,17 @@ struct CharacterAppearanceSnapshot {
     float build_width = 1.0f;  ///< 0.85..1.18
     std::uint32_t shirt_number = 10;  ///< 1..99
 
+    /// The hair cuts. One more seven-letter cut of the web game is left out until its id is known (see the
+    /// README).
+    static constexpr std::string_view kHairStyles[] = {
+        "bun",   "long",   "bald",   "buzz",   "fade",   "afro",    "short",    "crest",    "spiky",    "curly",
+        "braid", "mohawk", "dreads", "mullet", "custom", "topknot", "ponytail", "receding", "curtains", "horseshoe"};
+    /// The beards.
+    static constexpr std::string_view kBeardStyles[] = {"none", "full", "heavy", "goatee", "stubble", "mustache"};
+
+    /// One of kHairStyles.
     static bool is_valid_hair_style(std::string_view style);
-    /// "none", "full", "heavy", "goatee", "stubble" or "mustache".
+    /// One of kBeardStyles.
     static bool is_valid_beard_style(std::string_view style);
     /// "character-studio.html?hair=…&beard=…&shirt=…" with the styles percent-encoded as stored.
     std::string build_character_studio_route() const;

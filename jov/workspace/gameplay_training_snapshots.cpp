@@ -1,20 +1,12 @@
 #include "jov/workspace/gameplay_training_snapshots.h"
-#include "engine/core/text_util.h"
 
 #include <array>
 #include <cmath>
 
+#include "engine/core/text_util.h"
+#include "jov/rules/common/group_read.h"
+
 namespace quor::jov {
-namespace {
-
-template <std::size_t N>
-bool one_of(std::string_view text, const std::array<std::string_view, N>& ids) {
-    for (const auto id : ids)
-        if (id == text) return true;
-    return false;
-}
-
-}  // namespace
 
 bool GameplayControlSnapshot::is_valid_assist_level(std::string_view l) {
     return l == "assisted" || l == "semi" || l == "manual";
@@ -56,25 +48,19 @@ float GameplayControlSnapshot::speed_scale() const {
 }
 
 bool BallTrainingWorkspaceSnapshot::is_valid_ball_style(std::string_view s) {
-    static constexpr std::array<std::string_view, 9> kStyles{"classic", "pink",        "neon",
-                                                             "orange",  "yellow",      "futsal",
-                                                             "power-heavy", "retro-leather", "training-light"};
-    return one_of(s, kStyles);
+    return detail::is_listed(kBallStyles, s);
 }
 
 bool BallTrainingWorkspaceSnapshot::is_valid_training_scenario(std::string_view s) {
-    static constexpr std::array<std::string_view, 15> kScenarios{
-        "1v1",       "target",    "corner",    "penalty",   "freekick",   "goalkick",    "tutorial",     "dribbling",
-        "defending", "long-shot", "wing-left", "wing-right", "goalkeeper", "ground-shot", "free-practice"};
-    return one_of(s, kScenarios);
+    return detail::is_listed(kTrainingScenarios, s);
 }
 
 bool BallTrainingWorkspaceSnapshot::is_valid_street_venue(std::string_view v) {
-    return v == "turf-court" || v == "small-field" || v == "street-stadium";
+    return detail::is_listed(kStreetVenues, v);
 }
 
 bool BallTrainingWorkspaceSnapshot::is_valid_street_goal_size(std::string_view s) {
-    return s == "mini" || s == "small" || s == "standard";
+    return detail::is_listed(kStreetGoalSizes, s);
 }
 
 std::string BallTrainingWorkspaceSnapshot::build_training_launch_route() const {

@@ -68,9 +68,26 @@ struct BallTrainingWorkspaceSnapshot {
     std::string street_goal_size = "small";   ///< "mini", "small" or "standard"
     std::int32_t street_side_size = 5;        ///< 1..6
 
+    /// The balls of the training mode.
+    static constexpr std::string_view kBallStyles[] = {"classic", "pink",        "neon",          "orange",
+                                                       "yellow",  "futsal",      "power-heavy",   "retro-leather",
+                                                       "training-light"};
+    /// The drills.
+    static constexpr std::string_view kTrainingScenarios[] = {
+        "1v1",       "target",    "corner",     "penalty",    "freekick",    "goalkick",     "tutorial",   "dribbling",
+        "defending", "long-shot", "wing-left",  "wing-right", "goalkeeper", "ground-shot", "free-practice"};
+    /// The street venues.
+    static constexpr std::string_view kStreetVenues[] = {"turf-court", "small-field", "street-stadium"};
+    /// The street goal sizes.
+    static constexpr std::string_view kStreetGoalSizes[] = {"mini", "small", "standard"};
+
+    /// One of kBallStyles.
     static bool is_valid_ball_style(std::string_view style);
+    /// One of kTrainingScenarios.
     static bool is_valid_training_scenario(std::string_view scenario);
+    /// One of kStreetVenues.
     static bool is_valid_street_venue(std::string_view venue);
+    /// One of kStreetGoalSizes.
     static bool is_valid_street_goal_size(std::string_view size);
     /// "index.html#game?training=1&scenario=…&ball=…&skip=1" (invalid ids: "free-practice", "classic").
     std::string build_training_launch_route() const;

@@ -1,12 +1,14 @@
 #include "jov/workspace/graphics_profile_snapshot.h"
 
+#include "jov/rules/common/group_read.h"
+
 namespace quor::jov {
 
-bool GraphicsProfileSnapshot::is_valid_profile(std::string_view n) {
-    return n == "low" || n == "high" || n == "ultra" || n == "normal" || n == "custom" || n == "broadcast120";
-}
+bool GraphicsProfileSnapshot::is_valid_profile(std::string_view n) { return detail::is_listed(kProfiles, n); }
 
-bool GraphicsProfileSnapshot::is_valid_render_style(std::string_view s) { return s == "broadcast2027" || s == "classic"; }
+bool GraphicsProfileSnapshot::is_valid_render_style(std::string_view s) {
+    return detail::is_listed(kRenderStyles, s);
+}
 
 GraphicsProfileSnapshot GraphicsProfileSnapshot::preset_by_name(std::string_view name) {
     using G = GraphicsProfileSnapshot;

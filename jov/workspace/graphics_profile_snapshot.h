@@ -21,9 +21,20 @@ struct GraphicsProfileSnapshot {
     bool crowd_v2 = true;
     bool secondary_articulation = true;
 
-    /// "low", "normal", "high", "ultra", "custom" or "broadcast120".
+    /// The named profiles.
+    static constexpr std::string_view kProfiles[] = {"low", "normal", "high", "ultra", "custom", "broadcast120"};
+    /// The render styles.
+    static constexpr std::string_view kRenderStyles[] = {"broadcast2027", "classic"};
+    /// The shadow qualities.
+    static constexpr std::string_view kShadowQualities[] = {"off", "basic", "soft"};
+    /// The frame caps (0: none); the group reads any other number as 120.
+    static constexpr int kMaxFpsChoices[] = {0, 30, 60, 90, 120};
+    /// The shadow map sizes; the group reads any other number as 2048.
+    static constexpr int kShadowMapChoices[] = {512, 1024, 2048, 4096};
+
+    /// One of kProfiles.
     static bool is_valid_profile(std::string_view name);
-    /// "broadcast2027" or "classic".
+    /// One of kRenderStyles.
     static bool is_valid_render_style(std::string_view style);
     /// The profile's row; any other name gives "broadcast120".
     static GraphicsProfileSnapshot preset_by_name(std::string_view name);

@@ -1,7 +1,6 @@
 #include "jov/workspace/jov_workspace.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -12,6 +11,8 @@
 
 #include "engine/core/json_util.h"
 #include "jov/rules/common/text_cut.h"
+#include "jov/workspace/ball_training_fields.h"
+#include "jov/workspace/graphics_profile_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 
 namespace quor::jov {
@@ -79,142 +80,132 @@ const std::string* read_text(const json& o, const char* key) {
 
 namespace ball_physics {
 using R = BallPhysicsConfig;
-constexpr GroupField<R> kFields[] = {
-    field("dragCoeffBase", &R::drag_coeff_base, fraction(0.05f, 0.55f)),
-    field("magnusScale", &R::magnus_scale, fraction(0.0f, 0.25f)),
-    field("turfRestitution", &R::turf_restitution, fraction(0.15f, 0.9f)),
-    field("turfRollDrag", &R::turf_roll_drag, fraction(0.2f, 4.0f)),
+constexpr Field<R> kFields[] = {
+    field<&R::drag_coeff_base>("dragCoeffBase").in_group("dragCoeffBase", fraction(0.05f, 0.55f)),
+    field<&R::magnus_scale>("magnusScale").in_group("magnusScale", fraction(0.0f, 0.25f)),
+    field<&R::turf_restitution>("turfRestitution").in_group("turfRestitution", fraction(0.15f, 0.9f)),
+    field<&R::turf_roll_drag>("turfRollDrag").in_group("turfRollDrag", fraction(0.2f, 4.0f)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace ball_physics
 
 namespace ai_weights {
 using R = AiDecisionWeights;
-constexpr GroupField<R> kFields[] = {
-    field("mindInfluenceScale", &R::mind_influence_scale, fraction(0.0f, 2.0f)),
-    field("shotMaxDistM", &R::shot_max_dist_m, fraction(14.0f, 40.0f)),
-    field("passProgressWeight", &R::pass_progress_weight, fraction(0.0f, 2.0f)),
-    field("dribbleSpaceWeight", &R::dribble_space_weight, fraction(0.0f, 2.0f)),
+constexpr Field<R> kFields[] = {
+    field<&R::mind_influence_scale>("mindInfluenceScale").in_group("mindInfluenceScale", fraction(0.0f, 2.0f)),
+    field<&R::shot_max_dist_m>("shotMaxDistM").in_group("shotMaxDistM", fraction(14.0f, 40.0f)),
+    field<&R::pass_progress_weight>("passProgressWeight").in_group("passProgressWeight", fraction(0.0f, 2.0f)),
+    field<&R::dribble_space_weight>("dribbleSpaceWeight").in_group("dribbleSpaceWeight", fraction(0.0f, 2.0f)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace ai_weights
 
 namespace referee {
 using R = RefereeConfig;
-constexpr GroupField<R> kFields[] = {
-    field("strictness", &R::strictness, fraction(0.05f, 1.0f)),
-    field("advantageWindowSec", &R::advantage_window_sec, fraction(0.5f, 6.0f)),
-    field("offsideToleranceM", &R::offside_tolerance_m, fraction(0.0f, 0.5f)),
+constexpr Field<R> kFields[] = {
+    field<&R::strictness>("strictness").in_group("strictness", fraction(0.05f, 1.0f)),
+    field<&R::advantage_window_sec>("advantageWindowSec").in_group("advantageWindowSec", fraction(0.5f, 6.0f)),
+    field<&R::offside_tolerance_m>("offsideToleranceM").in_group("offsideToleranceM", fraction(0.0f, 0.5f)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace referee
 
 namespace dribbling {
 using R = DribblingTuningSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("profileId", &R::profile_id, read_by_group<std::string>()),
-    field("lowSpeedBallOffset", &R::low_speed_ball_offset, fraction(0.15f, 1.0f)),
-    field("runBallOffset", &R::run_ball_offset, fraction(0.3f, 1.8f)),
-    field("sprintBallOffset", &R::sprint_ball_offset, fraction(0.6f, 2.8f)),
-    field("tetherSpring", &R::tether_spring, fraction(0.5f, 12.0f)),
-    field("ballAutonomy", &R::ball_autonomy, fraction(0.0f, 1.0f)),
-    field("footRhythmWeight", &R::foot_rhythm_weight, fraction(0.0f, 1.0f)),
-    field("ballisticTouchModel", &R::ballistic_touch_model, fraction(0.0f, 1.0f)),
-    field("knockChaseGain", &R::knock_chase_gain, fraction(0.0f, 1.0f)),
+constexpr Field<R> kFields[] = {
+    field<&R::profile_id>("profileId").in_group("profileId", read_by_group<std::string>()),  // read by the start step
+    field<&R::low_speed_ball_offset>("lowSpeedBallOffset").in_group("lowSpeedBallOffset", fraction(0.15f, 1.0f)),
+    field<&R::run_ball_offset>("runBallOffset").in_group("runBallOffset", fraction(0.3f, 1.8f)),
+    field<&R::sprint_ball_offset>("sprintBallOffset").in_group("sprintBallOffset", fraction(0.6f, 2.8f)),
+    field<&R::tether_spring>("tetherSpring").in_group("tetherSpring", fraction(0.5f, 12.0f)),
+    field<&R::ball_autonomy>("ballAutonomy").in_group("ballAutonomy", fraction(0.0f, 1.0f)),
+    field<&R::foot_rhythm_weight>("footRhythmWeight").in_group("footRhythmWeight", fraction(0.0f, 1.0f)),
+    field<&R::ballistic_touch_model>("ballisticTouchModel").in_group("ballisticTouchModel", fraction(0.0f, 1.0f)),
+    field<&R::knock_chase_gain>("knockChaseGain").in_group("knockChaseGain", fraction(0.0f, 1.0f)),
 };
 // The profile replaces the whole record first; the numbers that follow override single values.
 void start(const json& g, R& r) {
     if (const std::string* id = read_text(g, "profileId"); id && R::is_valid_profile_id(*id)) r = R::preset_by_id(*id);
 }
-constexpr GroupRows<R> kRows{.fields = kFields, .start = &start};
 }  // namespace dribbling
 
 namespace tactics_v3 {
 using R = TacticsV3Snapshot;
-constexpr GroupField<R> kFields[] = {
-    field("formation", &R::formation, word(&is_known_formation)),
-    field("defensiveWidth", &R::defensive_width, wrapped(1, 100)),
-    field("defensiveDepth", &R::defensive_depth, wrapped(1, 100)),
-    field("offensiveWidth", &R::offensive_width, wrapped(1, 100)),
-    field("pressingIntensity", &R::pressing_intensity, wrapped(1, 100)),
-    field("buildUpTempo", &R::build_up_tempo, wrapped(1, 100)),
-    field("rosterFingerprint", &R::roster_fingerprint, unsigned_range(0, UINT32_MAX)),
+constexpr Field<R> kFields[] = {
+    field<&R::formation>("formation").in_group("formation", word(kKnownFormations)),
+    field<&R::defensive_width>("defensiveWidth").in_group("defensiveWidth", wrapped(1, 100)),
+    field<&R::defensive_depth>("defensiveDepth").in_group("defensiveDepth", wrapped(1, 100)),
+    field<&R::offensive_width>("offensiveWidth").in_group("offensiveWidth", wrapped(1, 100)),
+    field<&R::pressing_intensity>("pressingIntensity").in_group("pressingIntensity", wrapped(1, 100)),
+    field<&R::build_up_tempo>("buildUpTempo").in_group("buildUpTempo", wrapped(1, 100)),
+    field<&R::roster_fingerprint>("rosterFingerprint").in_group("rosterFingerprint", unsigned_range(0, UINT32_MAX)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace tactics_v3
 
 namespace studio_bridge {
 using R = StudioBridgeSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("gameSpeedGear", &R::game_speed_gear, wrapped(1, 4)),
-    field("watchMode", &R::watch_mode, on_off()),
-    field("skipCeremony", &R::skip_ceremony, on_off()),
-    field("activeZavoniCategory", &R::active_zavoni_category, free_text_or_empty(32)),
+constexpr Field<R> kFields[] = {
+    field<&R::game_speed_gear>("gameSpeedGear").in_group("gameSpeedGear", wrapped(1, 4)),
+    field<&R::watch_mode>("watchMode").in_group("watchMode", on_off()),
+    field<&R::skip_ceremony>("skipCeremony").in_group("skipCeremony", on_off()),
+    field<&R::active_zavoni_category>("activeZavoniCategory").in_group("activeZavoniCategory", free_text_or_empty(32)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace studio_bridge
 
 namespace club_override {
 using R = ClubOverrideSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubName", &R::club_name, free_text(48)),
-    field("shortCode", &R::short_code, text_through(&sanitize_short_code)),
-    field("primaryHex", &R::primary_hex, word(&R::is_valid_hex_color)),
-    field("secondaryHex", &R::secondary_hex, word(&R::is_valid_hex_color)),
-    field("accentHex", &R::accent_hex, word(&R::is_valid_hex_color)),
+constexpr Field<R> kFields[] = {
+    field<&R::club_name>("clubName").in_group("clubName", free_text(48)),
+    field<&R::short_code>("shortCode").in_group("shortCode", text_through(&sanitize_short_code)),
+    field<&R::primary_hex>("primaryHex").in_group("primaryHex", hex_color()),
+    field<&R::secondary_hex>("secondaryHex").in_group("secondaryHex", hex_color()),
+    field<&R::accent_hex>("accentHex").in_group("accentHex", hex_color()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace club_override
 
 namespace animation_bank {
 using R = AnimationBankSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("totalClips", &R::total_clips, unsigned_range(0, 100000)),
-    field("loopedClips", &R::looped_clips, unsigned_range(0, 100000)),
-    field("contactMarkedClips", &R::contact_marked_clips, unsigned_range(0, 100000)),
-    field("familiesCount", &R::families_count, unsigned_range(0, 10000)),
-    field("goalkeeperClips", &R::goalkeeper_clips, unsigned_range(0, 100000)),
-    field("celebrationClips", &R::celebration_clips, unsigned_range(0, 100000)),
-    field("locomotionClips", &R::locomotion_clips, unsigned_range(0, 100000)),
+constexpr Field<R> kFields[] = {
+    field<&R::total_clips>("totalClips").in_group("totalClips", unsigned_range(0, 100000)),
+    field<&R::looped_clips>("loopedClips").in_group("loopedClips", unsigned_range(0, 100000)),
+    field<&R::contact_marked_clips>("contactMarkedClips").in_group("contactMarkedClips", unsigned_range(0, 100000)),
+    field<&R::families_count>("familiesCount").in_group("familiesCount", unsigned_range(0, 10000)),
+    field<&R::goalkeeper_clips>("goalkeeperClips").in_group("goalkeeperClips", unsigned_range(0, 100000)),
+    field<&R::celebration_clips>("celebrationClips").in_group("celebrationClips", unsigned_range(0, 100000)),
+    field<&R::locomotion_clips>("locomotionClips").in_group("locomotionClips", unsigned_range(0, 100000)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace animation_bank
 
 namespace broadcast_atmosphere {
 using R = BroadcastAtmosphereSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("cameraPreset", &R::camera_preset, word(&R::is_valid_camera_preset)),
-    field("cameraHeightM", &R::camera_height_m, fraction(8.0f, 38.0f)),
-    field("cameraZoom", &R::camera_zoom, fraction(0.6f, 1.6f)),
-    field("timeOfDay", &R::time_of_day, word(&R::is_valid_time_of_day)),
-    field("weather", &R::weather, word(&R::is_valid_weather)),
-    field("pitchWetness", &R::pitch_wetness, fraction(0.0f, 1.0f)),
-    field("floodlightIntensity", &R::floodlight_intensity, fraction(0.2f, 2.5f)),
+constexpr Field<R> kFields[] = {
+    field<&R::camera_preset>("cameraPreset").in_group("cameraPreset", word(R::kCameraPresets)),
+    field<&R::camera_height_m>("cameraHeightM").in_group("cameraHeightM", fraction(8.0f, 38.0f)),
+    field<&R::camera_zoom>("cameraZoom").in_group("cameraZoom", fraction(0.6f, 1.6f)),
+    field<&R::time_of_day>("timeOfDay").in_group("timeOfDay", word(R::kTimesOfDay)),
+    field<&R::weather>("weather").in_group("weather", word(R::kWeathers)),
+    field<&R::pitch_wetness>("pitchWetness").in_group("pitchWetness", fraction(0.0f, 1.0f)),
+    field<&R::floodlight_intensity>("floodlightIntensity").in_group("floodlightIntensity", fraction(0.2f, 2.5f)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace broadcast_atmosphere
 
 namespace match_telemetry {
 using R = MatchTelemetrySnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("homeGoals", &R::home_goals, unsigned_range(0, 99)),
-    field("awayGoals", &R::away_goals, unsigned_range(0, 99)),
-    field("matchMinute", &R::match_minute, unsigned_range(0, 120)),
-    field("homePossessionPct", &R::home_possession_pct, fraction(0.0f, 100.0f)),
-    field("homeShots", &R::home_shots, unsigned_range(0, 999)),
-    field("awayShots", &R::away_shots, unsigned_range(0, 999)),
-    field("homeXg", &R::home_xg, fraction(0.0f, 20.0f)),
-    field("awayXg", &R::away_xg, fraction(0.0f, 20.0f)),
-    field("homePasses", &R::home_passes, unsigned_range(0, 9999)),
-    field("awayPasses", &R::away_passes, unsigned_range(0, 9999)),
-    field("homeFouls", &R::home_fouls, unsigned_range(0, 999)),
-    field("awayFouls", &R::away_fouls, unsigned_range(0, 999)),
-    field("offsides", &R::offsides, unsigned_range(0, 999)),
-    field("saves", &R::saves, unsigned_range(0, 999)),
-    field("replayBookmarkSec", &R::replay_bookmark_sec, fraction(0.0f, 7200.0f)),
-    field("lastEventSummary", &R::last_event_summary, free_text_or_empty(120)),
+constexpr Field<R> kFields[] = {
+    field<&R::home_goals>("homeGoals").in_group("homeGoals", unsigned_range(0, 99)),
+    field<&R::away_goals>("awayGoals").in_group("awayGoals", unsigned_range(0, 99)),
+    field<&R::match_minute>("matchMinute").in_group("matchMinute", unsigned_range(0, 120)),
+    field<&R::home_possession_pct>("homePossessionPct").in_group("homePossessionPct", fraction(0.0f, 100.0f)),
+    field<&R::home_shots>("homeShots").in_group("homeShots", unsigned_range(0, 999)),
+    field<&R::away_shots>("awayShots").in_group("awayShots", unsigned_range(0, 999)),
+    field<&R::home_xg>("homeXg").in_group("homeXg", fraction(0.0f, 20.0f)),
+    field<&R::away_xg>("awayXg").in_group("awayXg", fraction(0.0f, 20.0f)),
+    field<&R::home_passes>("homePasses").in_group("homePasses", unsigned_range(0, 9999)),
+    field<&R::away_passes>("awayPasses").in_group("awayPasses", unsigned_range(0, 9999)),
+    field<&R::home_fouls>("homeFouls").in_group("homeFouls", unsigned_range(0, 999)),
+    field<&R::away_fouls>("awayFouls").in_group("awayFouls", unsigned_range(0, 999)),
+    field<&R::offsides>("offsides").in_group("offsides", unsigned_range(0, 999)),
+    field<&R::saves>("saves").in_group("saves", unsigned_range(0, 999)),
+    field<&R::replay_bookmark_sec>("replayBookmarkSec").in_group("replayBookmarkSec", fraction(0.0f, 7200.0f)),
+    field<&R::last_event_summary>("lastEventSummary").in_group("lastEventSummary", free_text_or_empty(120)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace match_telemetry
 
 /// "away", or "home" for any other text.
@@ -222,239 +213,190 @@ std::string home_or_away(std::string_view side) { return side == "away" ? "away"
 
 namespace set_piece_scenario {
 using R = SetPieceScenarioSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("kind", &R::kind, word(&R::is_valid_kind)),
-    field("attackingSide", &R::attacking_side, text_through(&home_or_away)),
-    field("takerShirtNumber", &R::taker_shirt_number, unsigned_range(1, 99)),
-    field("ballSpotXM", &R::ball_spot_x_m, fraction(-52.5f, 52.5f)),
-    field("ballSpotYM", &R::ball_spot_y_m, fraction(-34.0f, 34.0f)),
-    field("wallCount", &R::wall_count, unsigned_range(0, 6)),
-    field("targetPowerPct", &R::target_power_pct, fraction(10.0f, 100.0f)),
-    field("targetCurvePct", &R::target_curve_pct, fraction(-100.0f, 100.0f)),
+constexpr Field<R> kFields[] = {
+    field<&R::kind>("kind").in_group("kind", word(R::kKinds)),
+    field<&R::attacking_side>("attackingSide").in_group("attackingSide", text_through(&home_or_away)),
+    field<&R::taker_shirt_number>("takerShirtNumber").in_group("takerShirtNumber", unsigned_range(1, 99)),
+    field<&R::ball_spot_x_m>("ballSpotXM").in_group("ballSpotXM", fraction(-52.5f, 52.5f)),
+    field<&R::ball_spot_y_m>("ballSpotYM").in_group("ballSpotYM", fraction(-34.0f, 34.0f)),
+    field<&R::wall_count>("wallCount").in_group("wallCount", unsigned_range(0, 6)),
+    field<&R::target_power_pct>("targetPowerPct").in_group("targetPowerPct", fraction(10.0f, 100.0f)),
+    field<&R::target_curve_pct>("targetCurvePct").in_group("targetCurvePct", fraction(-100.0f, 100.0f)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace set_piece_scenario
 
 namespace audio_mix {
 using R = AudioMixSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("muted", &R::muted, on_off()),
-    field("masterGain", &R::master_gain, fraction(0.0f, 1.0f)),
-    field("sfxGain", &R::sfx_gain, fraction(0.0f, 1.0f)),
-    field("crowdGain", &R::crowd_gain, fraction(0.0f, 1.0f)),
-    field("commentaryGain", &R::commentary_gain, fraction(0.0f, 1.0f)),
-    field("musicGain", &R::music_gain, fraction(0.0f, 1.0f)),
-    field("crowdExcitement", &R::crowd_excitement, fraction(0.0f, 1.0f)),
-    field("commentaryLang", &R::commentary_lang, word(&R::is_valid_commentary_lang)),
-    field("musicTheme", &R::music_theme, word(&R::is_valid_music_theme)),
+constexpr Field<R> kFields[] = {
+    field<&R::muted>("muted").in_group("muted", on_off()),
+    field<&R::master_gain>("masterGain").in_group("masterGain", fraction(0.0f, 1.0f)),
+    field<&R::sfx_gain>("sfxGain").in_group("sfxGain", fraction(0.0f, 1.0f)),
+    field<&R::crowd_gain>("crowdGain").in_group("crowdGain", fraction(0.0f, 1.0f)),
+    field<&R::commentary_gain>("commentaryGain").in_group("commentaryGain", fraction(0.0f, 1.0f)),
+    field<&R::music_gain>("musicGain").in_group("musicGain", fraction(0.0f, 1.0f)),
+    field<&R::crowd_excitement>("crowdExcitement").in_group("crowdExcitement", fraction(0.0f, 1.0f)),
+    field<&R::commentary_lang>("commentaryLang").in_group("commentaryLang", word(R::kCommentaryLangs)),
+    field<&R::music_theme>("musicTheme").in_group("musicTheme", word(R::kMusicThemes)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace audio_mix
 
 namespace replay_moment {
 using R = ReplayMomentSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("kind", &R::kind, word(&R::is_valid_kind)),
-    field("cameraAngle", &R::camera_angle, word(&R::is_valid_camera_angle)),
-    field("matchMinute", &R::match_minute, unsigned_range(0, 120)),
-    field("playheadSec", &R::playhead_sec, fraction(0.0f, 7200.0f)),
-    field("windowSec", &R::window_sec, fraction(1.5f, 15.0f)),
-    field("playbackSpeed", &R::playback_speed, fraction(0.1f, 2.0f)),
-    field("slowMotion", &R::slow_motion, on_off()),
-    field("ballCam", &R::ball_cam, on_off()),
-    field("focusShirtNumber", &R::focus_shirt_number, unsigned_range(1, 99)),
-    field("title", &R::title, free_text(64)),
+constexpr Field<R> kFields[] = {
+    field<&R::kind>("kind").in_group("kind", word(R::kKinds)),
+    field<&R::camera_angle>("cameraAngle").in_group("cameraAngle", word(R::kCameraAngles)),
+    field<&R::match_minute>("matchMinute").in_group("matchMinute", unsigned_range(0, 120)),
+    field<&R::playhead_sec>("playheadSec").in_group("playheadSec", fraction(0.0f, 7200.0f)),
+    field<&R::window_sec>("windowSec").in_group("windowSec", fraction(1.5f, 15.0f)),
+    field<&R::playback_speed>("playbackSpeed").in_group("playbackSpeed", fraction(0.1f, 2.0f)),
+    field<&R::slow_motion>("slowMotion").in_group("slowMotion", on_off()),
+    field<&R::ball_cam>("ballCam").in_group("ballCam", on_off()),
+    field<&R::focus_shirt_number>("focusShirtNumber").in_group("focusShirtNumber", unsigned_range(1, 99)),
+    field<&R::title>("title").in_group("title", free_text(64)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace replay_moment
-
-bool is_shadow_quality(std::string_view quality) {
-    return quality == "off" || quality == "basic" || quality == "soft";
-}
-constexpr int kMaxFpsChoices[] = {0, 30, 60, 90, 120};
-constexpr int kShadowMapChoices[] = {512, 1024, 2048, 4096};
 
 namespace graphics_profile {
 using R = GraphicsProfileSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("profile", &R::profile, read_by_group<std::string>()),
-    field("renderStyle", &R::render_style, word(&R::is_valid_render_style)),
-    field("maxFps", &R::max_fps, unsigned_choice(kMaxFpsChoices, 120)),
-    field("shadowQuality", &R::shadow_quality, word(&is_shadow_quality)),
-    field("shadowMapSize", &R::shadow_map_size, unsigned_choice(kShadowMapChoices, 2048)),
-    field("fxaaEnabled", &R::fxaa_enabled, on_off()),
-    field("sharpening", &R::sharpening, fraction(0.0f, 1.0f)),
-    field("grassFeel", &R::grass_feel, fraction(0.0f, 1.0f)),
-    field("stadiumHdTextures", &R::stadium_hd_textures, on_off()),
-    field("crowdV2", &R::crowd_v2, on_off()),
-    field("secondaryArticulation", &R::secondary_articulation, on_off()),
-};
 // The profile replaces the whole record first; the keys that follow override single values.
 void start(const json& g, R& r) {
     if (const std::string* name = read_text(g, "profile"); name && R::is_valid_profile(*name))
         r = R::preset_by_name(*name);
 }
-constexpr GroupRows<R> kRows{.fields = kFields, .start = &start};
 }  // namespace graphics_profile
-
-constexpr int kTeamSizeChoices[] = {5, 7};
 
 namespace venue_preset {
 using R = VenueMatchPresetSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("venue", &R::venue, word(&R::is_valid_venue)),
-    field("teamSize", &R::team_size, unsigned_choice(kTeamSizeChoices, 11)),
-    field("homeClub", &R::home_club, free_text(48)),
-    field("awayClub", &R::away_club, free_text(48)),
-    field("nightFloodlights", &R::night_floodlights, on_off()),
-    field("v3TacticalRoutes", &R::v3_tactical_routes, on_off()),
-    field("v3MindSignals", &R::v3_mind_signals, on_off()),
-    field("v3AeroBall", &R::v3_aero_ball, on_off()),
+constexpr Field<R> kFields[] = {
+    field<&R::venue>("venue").in_group("venue", word(R::kVenues)),
+    field<&R::team_size>("teamSize").in_group("teamSize", unsigned_choice(R::kSmallTeamSizes, 11)),
+    field<&R::home_club>("homeClub").in_group("homeClub", free_text(48)),
+    field<&R::away_club>("awayClub").in_group("awayClub", free_text(48)),
+    field<&R::night_floodlights>("nightFloodlights").in_group("nightFloodlights", on_off()),
+    field<&R::v3_tactical_routes>("v3TacticalRoutes").in_group("v3TacticalRoutes", on_off()),
+    field<&R::v3_mind_signals>("v3MindSignals").in_group("v3MindSignals", on_off()),
+    field<&R::v3_aero_ball>("v3AeroBall").in_group("v3AeroBall", on_off()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace venue_preset
 
 namespace stadium_environment {
 using R = StadiumEnvironmentSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("pitchStyle", &R::pitch_style, text_through_keyed(&normalize_stadium_text)),
-    field("grassStyle", &R::grass_style, text_through_keyed(&normalize_stadium_text)),
-    field("pitchCondition", &R::pitch_condition, text_through_keyed(&normalize_stadium_text)),
-    field("pitchLineColor", &R::pitch_line_color, text_through_keyed(&normalize_stadium_text)),
-    field("weather", &R::weather, text_through_keyed(&normalize_stadium_text)),
-    field("timeOfDay", &R::time_of_day, text_through_keyed(&normalize_stadium_text)),
-    field("goalStyle", &R::goal_style, text_through_keyed(&normalize_stadium_text)),
-    field("goalNetSystem", &R::goal_net_system, text_through_keyed(&normalize_stadium_text)),
-    field("netTension", &R::net_tension, fraction(0.4f, 2.0f)),
-    field("netDamping", &R::net_damping, fraction(0.4f, 2.0f)),
+/// Every text of the stadium: as given, an alias's canonical value, or the field's default (by its key).
+constexpr Rule<std::string> kStadiumText = text_through_keyed(&normalize_stadium_text);
+constexpr Field<R> kFields[] = {
+    field<&R::pitch_style>("pitchStyle").in_group("pitchStyle", kStadiumText),
+    field<&R::grass_style>("grassStyle").in_group("grassStyle", kStadiumText),
+    field<&R::pitch_condition>("pitchCondition").in_group("pitchCondition", kStadiumText),
+    field<&R::pitch_line_color>("pitchLineColor").in_group("pitchLineColor", kStadiumText),
+    field<&R::weather>("weather").in_group("weather", kStadiumText),
+    field<&R::time_of_day>("timeOfDay").in_group("timeOfDay", kStadiumText),
+    field<&R::goal_style>("goalStyle").in_group("goalStyle", kStadiumText),
+    field<&R::goal_net_system>("goalNetSystem").in_group("goalNetSystem", kStadiumText),
+    field<&R::net_tension>("netTension").in_group("netTension", fraction(0.4f, 2.0f)),
+    field<&R::net_damping>("netDamping").in_group("netDamping", fraction(0.4f, 2.0f)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace stadium_environment
 
 /// 1..64 ASCII letters, digits, "-" and "_".
 bool is_choreography_id(std::string_view id) { return is_identifier(id, 64); }
 /// "anim", or "scene" for any other text.
 std::string anim_or_scene(std::string_view type) { return type == "anim" ? "anim" : "scene"; }
+/// -1 for a negative number, else 1.
+int sign_of(int n) { return n < 0 ? -1 : 1; }
+/// A ball mode of the list as it is, the older "hands" as the right hand, nothing for any other text.
+std::string listed_ball_mode(std::string_view mode) {
+    if (ChoreographyWorkspaceSnapshot::is_valid_ball_mode(mode)) return std::string(mode);
+    return mode == "hands" ? "hand_r" : "";
+}
 
 namespace choreography {
 using R = ChoreographyWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("activeId", &R::active_id, cut_checked(64, &is_choreography_id)),
-    field("type", &R::type, text_through(&anim_or_scene)),
-    field("ballMode", &R::ball_mode, read_by_group<std::string>()),
-    field("speedScale", &R::speed_scale, fraction(0.25f, 2.5f)),
-    field("sideSign", &R::side_sign, read_by_group<int>()),
-    field("loop", &R::loop, on_off()),
-    field("retimeEnabled", &R::retime_enabled, on_off()),
-    field("phaseCount", &R::phase_count, unsigned_range(1, 32)),
-    field("durationSec", &R::duration_sec, fraction(0.1f, 60.0f)),
+constexpr Field<R> kFields[] = {
+    field<&R::active_id>("activeId").in_group("activeId", cut_checked(64, &is_choreography_id)),
+    field<&R::type>("type").in_group("type", text_through(&anim_or_scene)),
+    field<&R::ball_mode>("ballMode").in_group("ballMode", text_through(&listed_ball_mode)),
+    field<&R::speed_scale>("speedScale").in_group("speedScale", fraction(0.25f, 2.5f)),
+    field<&R::side_sign>("sideSign").in_group("sideSign", low_bits_through(&sign_of)),
+    field<&R::loop>("loop").in_group("loop", on_off()),
+    field<&R::retime_enabled>("retimeEnabled").in_group("retimeEnabled", on_off()),
+    field<&R::phase_count>("phaseCount").in_group("phaseCount", unsigned_range(1, 32)),
+    field<&R::duration_sec>("durationSec").in_group("durationSec", fraction(0.1f, 60.0f)),
 };
-// A ball mode of the list, or the older "hands" (the right hand); a side sign from an integer's low 32 bits.
-void finish(const json& g, R& r) {
-    if (const std::string* m = read_text(g, "ballMode")) {
-        if (R::is_valid_ball_mode(*m))
-            r.ball_mode = *m;
-        else if (*m == "hands")
-            r.ball_mode = "hand_r";
-    }
-    if (const json* v = member(g, "sideSign"); v && v->is_number_integer()) {
-        const auto bits =
-            v->is_number_unsigned() ? v->get<std::uint64_t>() : static_cast<std::uint64_t>(v->get<std::int64_t>());
-        r.side_sign = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)) < 0 ? -1 : 1;
-    }
-}
-constexpr GroupRows<R> kRows{kFields, &finish};
 }  // namespace choreography
 
 namespace crowd_tifo {
 using R = CrowdTifoSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("bannerCode", &R::banner_code, text_through(&sanitize_banner_code)),
-    field("pattern", &R::pattern, word(&R::is_valid_pattern)),
-    field("waveMode", &R::wave_mode, word(&R::is_valid_wave_mode)),
-    field("density", &R::density, fraction(0.35f, 1.0f)),
-    field("primaryHex", &R::primary_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
-    field("secondaryHex", &R::secondary_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
-    field("accentHex", &R::accent_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
-    field("awayHex", &R::away_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
+constexpr Field<R> kFields[] = {
+    field<&R::banner_code>("bannerCode").in_group("bannerCode", text_through(&sanitize_banner_code)),
+    field<&R::pattern>("pattern").in_group("pattern", word(R::kPatterns)),
+    field<&R::wave_mode>("waveMode").in_group("waveMode", word(R::kWaveModes)),
+    field<&R::density>("density").in_group("density", fraction(0.35f, 1.0f)),
+    field<&R::primary_hex>("primaryHex").in_group("primaryHex", hex_color()),
+    field<&R::secondary_hex>("secondaryHex").in_group("secondaryHex", hex_color()),
+    field<&R::accent_hex>("accentHex").in_group("accentHex", hex_color()),
+    field<&R::away_hex>("awayHex").in_group("awayHex", hex_color()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace crowd_tifo
 
 namespace character_studio {
 using R = CharacterAppearanceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("hairStyle", &R::hair_style, word(&R::is_valid_hair_style)),
-    field("beardStyle", &R::beard_style, word(&R::is_valid_beard_style)),
-    field("hairHex", &R::hair_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
-    field("skinHex", &R::skin_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
-    field("bootsHex", &R::boots_hex, word(&ClubOverrideSnapshot::is_valid_hex_color)),
-    field("heightM", &R::height_m, fraction(1.65f, 2.06f)),
-    field("buildWidth", &R::build_width, fraction(0.85f, 1.18f)),
-    field("shirtNumber", &R::shirt_number, unsigned_range(1, 99)),
+constexpr Field<R> kFields[] = {
+    field<&R::hair_style>("hairStyle").in_group("hairStyle", word(R::kHairStyles)),
+    field<&R::beard_style>("beardStyle").in_group("beardStyle", word(R::kBeardStyles)),
+    field<&R::hair_hex>("hairHex").in_group("hairHex", hex_color()),
+    field<&R::skin_hex>("skinHex").in_group("skinHex", hex_color()),
+    field<&R::boots_hex>("bootsHex").in_group("bootsHex", hex_color()),
+    field<&R::height_m>("heightM").in_group("heightM", fraction(1.65f, 2.06f)),
+    field<&R::build_width>("buildWidth").in_group("buildWidth", fraction(0.85f, 1.18f)),
+    field<&R::shirt_number>("shirtNumber").in_group("shirtNumber", unsigned_range(1, 99)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace character_studio
 
 namespace studio_audio {
 using R = StudioAudioProfileSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("masterVolume", &R::master_volume, fraction(0.0f, 1.0f)),
-    field("effectsVolume", &R::effects_volume, fraction(0.0f, 1.0f)),
-    field("ballSoundsVolume", &R::ball_sounds_volume, fraction(0.0f, 1.0f)),
-    field("announcerVolume", &R::announcer_volume, fraction(0.0f, 1.0f)),
-    field("crowdVolume", &R::crowd_volume, fraction(0.0f, 1.0f)),
-    field("refereeVolume", &R::referee_volume, fraction(0.0f, 1.0f)),
-    field("playerVoicesVolume", &R::player_voices_volume, fraction(0.0f, 1.0f)),
-    field("announcerLanguage", &R::announcer_language, word(&R::is_valid_announcer_language)),
-    field("stadiumReverbWet", &R::stadium_reverb_wet, fraction(0.0f, 0.85f)),
-    field("crowdDuckStrength", &R::crowd_duck_strength, fraction(0.0f, 1.0f)),
-    field("goalMusicEnabled", &R::goal_music_enabled, on_off()),
+constexpr Field<R> kFields[] = {
+    field<&R::master_volume>("masterVolume").in_group("masterVolume", fraction(0.0f, 1.0f)),
+    field<&R::effects_volume>("effectsVolume").in_group("effectsVolume", fraction(0.0f, 1.0f)),
+    field<&R::ball_sounds_volume>("ballSoundsVolume").in_group("ballSoundsVolume", fraction(0.0f, 1.0f)),
+    field<&R::announcer_volume>("announcerVolume").in_group("announcerVolume", fraction(0.0f, 1.0f)),
+    field<&R::crowd_volume>("crowdVolume").in_group("crowdVolume", fraction(0.0f, 1.0f)),
+    field<&R::referee_volume>("refereeVolume").in_group("refereeVolume", fraction(0.0f, 1.0f)),
+    field<&R::player_voices_volume>("playerVoicesVolume").in_group("playerVoicesVolume", fraction(0.0f, 1.0f)),
+    field<&R::announcer_language>("announcerLanguage").in_group("announcerLanguage", word(R::kAnnouncerLanguages)),
+    field<&R::stadium_reverb_wet>("stadiumReverbWet").in_group("stadiumReverbWet", fraction(0.0f, 0.85f)),
+    field<&R::crowd_duck_strength>("crowdDuckStrength").in_group("crowdDuckStrength", fraction(0.0f, 1.0f)),
+    field<&R::goal_music_enabled>("goalMusicEnabled").in_group("goalMusicEnabled", on_off()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace studio_audio
 
 namespace camera_rig {
 using R = CameraRigWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("context", &R::context, word(&R::is_valid_context)),
-    field("mode", &R::mode, word(&R::is_valid_mode)),
-    field("preset", &R::preset, word(&R::is_valid_preset)),
-    field("height", &R::height, step(-10, 10)),
-    field("zoom", &R::zoom, step(-10, 10)),
-    field("trackingSpeed", &R::tracking_speed, step(0, 20)),
-    field("ballFocus", &R::ball_focus, step(0, 20)),
-    field("lateralOffset", &R::lateral_offset, step(-10, 10)),
-    field("pitchAngle", &R::pitch_angle, step(-10, 10)),
-    field("dynamicZoom", &R::dynamic_zoom, step(0, 10)),
-    field("powerShotZoom", &R::power_shot_zoom, on_off()),
-    field("shotCameraMode", &R::shot_camera_mode, word(&R::is_valid_shot_camera_mode)),
+constexpr Field<R> kFields[] = {
+    field<&R::context>("context").in_group("context", word(R::kContexts)),
+    field<&R::mode>("mode").in_group("mode", word(R::kModes)),
+    field<&R::preset>("preset").in_group("preset", word(R::kPresets)),
+    field<&R::height>("height").in_group("height", step(-10, 10)),
+    field<&R::zoom>("zoom").in_group("zoom", step(-10, 10)),
+    field<&R::tracking_speed>("trackingSpeed").in_group("trackingSpeed", step(0, 20)),
+    field<&R::ball_focus>("ballFocus").in_group("ballFocus", step(0, 20)),
+    field<&R::lateral_offset>("lateralOffset").in_group("lateralOffset", step(-10, 10)),
+    field<&R::pitch_angle>("pitchAngle").in_group("pitchAngle", step(-10, 10)),
+    field<&R::dynamic_zoom>("dynamicZoom").in_group("dynamicZoom", step(0, 10)),
+    field<&R::power_shot_zoom>("powerShotZoom").in_group("powerShotZoom", on_off()),
+    field<&R::shot_camera_mode>("shotCameraMode").in_group("shotCameraMode", word(R::kShotCameraModes)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace camera_rig
-
-namespace ball_training {
-using R = BallTrainingWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("ballStyle", &R::ball_style, word(&R::is_valid_ball_style)),
-    field("trainingScenario", &R::training_scenario, word(&R::is_valid_training_scenario)),
-    field("streetVenue", &R::street_venue, word(&R::is_valid_street_venue)),
-    field("streetGoalSize", &R::street_goal_size, word(&R::is_valid_street_goal_size)),
-    field("streetSideSize", &R::street_side_size, step(1, 6)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace ball_training
 
 // Groups written and read by hand: a number stored as a word, lists and nested objects.
 
 void write_ball(const BallPhysicsConfig& b, json& o) {
     o["model"] = b.model != 0 ? "classic" : "realistic";
-    write_rows(ball_physics::kRows, b, o);
+    write_group_fields(ball_physics::kFields, b, o);
 }
 
 void read_ball(const json& g, BallPhysicsConfig& b) {
     if (const std::string* m = read_text(g, "model")) b.model = (*m == "classic" || *m == "engine") ? 1 : 0;
-    read_rows(ball_physics::kRows, g, b);
+    read_group_fields(ball_physics::kFields, g, b);
 }
 
 void read_flag(const json& o, const char* key, bool& out) {
@@ -682,32 +624,33 @@ void read_gameplay(const json& g, GameplayControlSnapshot& c) {
 // the text.
 constexpr GroupEntry<JovProjectWorkspace> kWorkspaceGroups[] = {
     group_by<&JovProjectWorkspace::ball, &write_ball, &read_ball>("ball"),
-    group<&JovProjectWorkspace::ai, ai_weights::kRows>("ai"),
-    group<&JovProjectWorkspace::referee, referee::kRows>("referee"),
-    group<&JovProjectWorkspace::dribbling, dribbling::kRows>("dribbling"),
-    group<&JovProjectWorkspace::tactics_v3, tactics_v3::kRows>("tacticsV3"),
-    group<&JovProjectWorkspace::studio_bridge, studio_bridge::kRows>("studioBridge"),
-    group<&JovProjectWorkspace::club_override, club_override::kRows>("clubOverride"),
-    group<&JovProjectWorkspace::animation_bank, animation_bank::kRows>("animationBank"),
-    group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kRows>("broadcastAtmosphere"),
-    group<&JovProjectWorkspace::match_telemetry, match_telemetry::kRows>("matchTelemetry"),
-    group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kRows>("setPieceScenario"),
+    group<&JovProjectWorkspace::ai, ai_weights::kFields>("ai"),
+    group<&JovProjectWorkspace::referee, referee::kFields>("referee"),
+    group<&JovProjectWorkspace::dribbling, dribbling::kFields, nullptr, &dribbling::start>("dribbling"),
+    group<&JovProjectWorkspace::tactics_v3, tactics_v3::kFields>("tacticsV3"),
+    group<&JovProjectWorkspace::studio_bridge, studio_bridge::kFields>("studioBridge"),
+    group<&JovProjectWorkspace::club_override, club_override::kFields>("clubOverride"),
+    group<&JovProjectWorkspace::animation_bank, animation_bank::kFields>("animationBank"),
+    group<&JovProjectWorkspace::broadcast_atmosphere, broadcast_atmosphere::kFields>("broadcastAtmosphere"),
+    group<&JovProjectWorkspace::match_telemetry, match_telemetry::kFields>("matchTelemetry"),
+    group<&JovProjectWorkspace::set_piece_scenario, set_piece_scenario::kFields>("setPieceScenario"),
     group_by<&JovProjectWorkspace::squad_lineup, &write_lineup, &read_lineup>("squadLineup"),
-    group<&JovProjectWorkspace::audio_mix, audio_mix::kRows>("audioMix"),
-    group<&JovProjectWorkspace::replay_moment, replay_moment::kRows>("replayMoment"),
+    group<&JovProjectWorkspace::audio_mix, audio_mix::kFields>("audioMix"),
+    group<&JovProjectWorkspace::replay_moment, replay_moment::kFields>("replayMoment"),
     group_by<&JovProjectWorkspace::penalty_shootout, &write_shootout, &read_shootout>("penaltyShootout"),
     group_by<&JovProjectWorkspace::match_momentum, &write_momentum, &read_momentum>("matchMomentum"),
-    group<&JovProjectWorkspace::graphics_profile, graphics_profile::kRows>("graphicsProfile"),
-    group<&JovProjectWorkspace::venue_preset, venue_preset::kRows>("venuePreset"),
+    group<&JovProjectWorkspace::graphics_profile, kGraphicsProfileFields, nullptr, &graphics_profile::start>(
+        "graphicsProfile"),
+    group<&JovProjectWorkspace::venue_preset, venue_preset::kFields>("venuePreset"),
     group_by<&JovProjectWorkspace::v3_flags, &write_v3_flags, &read_v3_flags>("v3Flags"),
-    group<&JovProjectWorkspace::stadium_environment, stadium_environment::kRows>("stadiumEnvironment"),
-    group<&JovProjectWorkspace::choreography, choreography::kRows>("choreography"),
-    group<&JovProjectWorkspace::crowd_tifo, crowd_tifo::kRows>("crowdTifo"),
-    group<&JovProjectWorkspace::character_studio, character_studio::kRows>("characterStudio"),
-    group<&JovProjectWorkspace::studio_audio, studio_audio::kRows>("studioAudio"),
-    group<&JovProjectWorkspace::camera_rig, camera_rig::kRows>("cameraRig"),
+    group<&JovProjectWorkspace::stadium_environment, stadium_environment::kFields>("stadiumEnvironment"),
+    group<&JovProjectWorkspace::choreography, choreography::kFields>("choreography"),
+    group<&JovProjectWorkspace::crowd_tifo, crowd_tifo::kFields>("crowdTifo"),
+    group<&JovProjectWorkspace::character_studio, character_studio::kFields>("characterStudio"),
+    group<&JovProjectWorkspace::studio_audio, studio_audio::kFields>("studioAudio"),
+    group<&JovProjectWorkspace::camera_rig, camera_rig::kFields>("cameraRig"),
     group_by<&JovProjectWorkspace::gameplay_control, &write_gameplay, &read_gameplay>("gameplayControl"),
-    group<&JovProjectWorkspace::ball_training, ball_training::kRows>("ballTraining"),
+    group<&JovProjectWorkspace::ball_training, kBallTrainingFields>("ballTraining"),
 };
 
 }  // namespace

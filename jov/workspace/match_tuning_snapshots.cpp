@@ -1,7 +1,8 @@
 #include "jov/workspace/match_tuning_snapshots.h"
 
-#include <array>
 #include <cmath>
+
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 
@@ -67,12 +68,6 @@ std::uint32_t TacticsV3Snapshot::compute_roster_fingerprint(const std::vector<st
     return h;
 }
 
-bool is_known_formation(std::string_view formation) {
-    static constexpr std::array<std::string_view, 8> kFormations{"4-3-3", "4-4-2", "3-5-2",   "3-4-3",
-                                                                 "5-3-2", "4-2-3-1", "4-1-4-1", "4-4-1-1"};
-    for (const auto f : kFormations)
-        if (f == formation) return true;
-    return false;
-}
+bool is_known_formation(std::string_view formation) { return detail::is_listed(kKnownFormations, formation); }
 
 }  // namespace quor::jov

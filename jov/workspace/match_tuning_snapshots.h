@@ -49,8 +49,12 @@ struct TacticsV3Snapshot {
     friend bool operator==(const TacticsV3Snapshot&, const TacticsV3Snapshot&) = default;
 };
 
-/// The eight formations the tactics group accepts, exactly as written ("4-3-3", "4-4-2", "3-5-2", "3-4-3",
-/// "5-3-2", "4-2-3-1", "4-1-4-1", "4-4-1-1").
+/// The eight formations the tactics group accepts, exactly as written, in the order the tactics board offers
+/// them.
+inline constexpr std::string_view kKnownFormations[] = {"4-3-3", "4-4-2", "4-2-3-1", "3-5-2",
+                                                        "3-4-3", "5-3-2", "4-1-4-1", "4-4-1-1"};
+
+/// One of kKnownFormations.
 bool is_known_formation(std::string_view formation);
 
 }  // namespace quor::jov

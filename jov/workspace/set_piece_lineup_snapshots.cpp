@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "jov/lab/lab_squads.h"
+#include "jov/rules/common/group_read.h"
 #include "jov/rules/common/text_cut.h"
 #include "jov/workspace/match_tuning_snapshots.h"
 
 namespace quor::jov {
 
-bool SetPieceScenarioSnapshot::is_valid_kind(std::string_view kind) {
-    return kind == "free_kick" || kind == "penalty" || kind == "corner_left" || kind == "corner_right" ||
-           kind == "throw_in" || kind == "goal_kick";
-}
+bool SetPieceScenarioSnapshot::is_valid_kind(std::string_view kind) { return detail::is_listed(kKinds, kind); }
 
 SetPieceScenarioSnapshot SetPieceScenarioSnapshot::preset_for_kind(std::string_view kind, bool home_side) {
     const float s = home_side ? 1.0f : -1.0f;

@@ -24,7 +24,11 @@ struct SetPieceScenarioSnapshot {
     float target_power_pct = 78.0f;         ///< 10..100
     float target_curve_pct = 35.0f;         ///< -100..100
 
-    /// "free_kick", "penalty", "corner_left", "corner_right", "throw_in" or "goal_kick".
+    /// The set-piece kinds.
+    static constexpr std::string_view kKinds[] = {"free_kick",    "penalty",  "corner_left",
+                                                  "corner_right", "throw_in", "goal_kick"};
+
+    /// One of kKinds.
     static bool is_valid_kind(std::string_view kind);
     /// The kind's row for the home side (or mirrored for the away side); an unknown kind gives "free_kick".
     static SetPieceScenarioSnapshot preset_for_kind(std::string_view kind, bool home_side);

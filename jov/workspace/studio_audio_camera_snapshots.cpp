@@ -1,11 +1,11 @@
 #include "jov/workspace/studio_audio_camera_snapshots.h"
 
-#include <array>
+#include "jov/rules/common/group_read.h"
 
 namespace quor::jov {
 
 bool StudioAudioProfileSnapshot::is_valid_announcer_language(std::string_view l) {
-    return l == "tr" || l == "en" || l == "es" || l == "tr-browser";
+    return detail::is_listed(kAnnouncerLanguages, l);
 }
 
 StudioAudioProfileSnapshot StudioAudioProfileSnapshot::preset_by_name(std::string_view name) {
@@ -29,26 +29,14 @@ StudioAudioProfileSnapshot StudioAudioProfileSnapshot::preset_by_name(std::strin
     return a;
 }
 
-bool CameraRigWorkspaceSnapshot::is_valid_context(std::string_view c) {
-    return c == "standard" || c == "career" || c == "street" || c == "multiplayer" || c == "training";
-}
+bool CameraRigWorkspaceSnapshot::is_valid_context(std::string_view c) { return detail::is_listed(kContexts, c); }
 
-bool CameraRigWorkspaceSnapshot::is_valid_mode(std::string_view m) {
-    static constexpr std::array<std::string_view, 13> kModes{"top",     "wide",    "tele",      "player",  "action",
-                                                             "dugout",  "stands",  "tactics",   "endline", "manager",
-                                                             "analyst", "broadcast", "manager-wide"};
-    for (const auto k : kModes)
-        if (k == m) return true;
-    return false;
-}
+bool CameraRigWorkspaceSnapshot::is_valid_mode(std::string_view m) { return detail::is_listed(kModes, m); }
 
-bool CameraRigWorkspaceSnapshot::is_valid_preset(std::string_view p) {
-    return p == "default" || p == "broadcast" || p == "immersive" || p == "managerial" || p == "competitive" ||
-           p == "custom";
-}
+bool CameraRigWorkspaceSnapshot::is_valid_preset(std::string_view p) { return detail::is_listed(kPresets, p); }
 
 bool CameraRigWorkspaceSnapshot::is_valid_shot_camera_mode(std::string_view m) {
-    return m == "mine" || m == "off" || m == "all";
+    return detail::is_listed(kShotCameraModes, m);
 }
 
 CameraRigWorkspaceSnapshot CameraRigWorkspaceSnapshot::preset_by_name(std::string_view preset, std::string_view mode) {

@@ -21,7 +21,10 @@ struct StudioAudioProfileSnapshot {
     float crowd_duck_strength = 0.85f;      ///< 0..1
     bool goal_music_enabled = true;
 
-    /// "tr", "en", "es" or "tr-browser".
+    /// The announcer languages ("tr-browser": the browser's Turkish voice).
+    static constexpr std::string_view kAnnouncerLanguages[] = {"tr", "en", "es", "tr-browser"};
+
+    /// One of kAnnouncerLanguages.
     static bool is_valid_announcer_language(std::string_view language);
     /// "silent", "commentary_focus" and "stadium_roar" change the base profile; any other name gives it.
     static StudioAudioProfileSnapshot preset_by_name(std::string_view name);
@@ -44,13 +47,25 @@ struct CameraRigWorkspaceSnapshot {
     bool power_shot_zoom = true;
     std::string shot_camera_mode = "mine";  ///< "mine", "off" or "all"
 
-    /// "standard", "career", "street", "multiplayer" or "training".
+    /// Where the rig is used.
+    static constexpr std::string_view kContexts[] = {"standard", "career", "street", "multiplayer", "training"};
+    /// The 13 camera modes.
+    static constexpr std::string_view kModes[] = {"top",     "wide",    "tele",      "player",  "action",
+                                                  "dugout",  "stands",  "tactics",   "endline", "manager",
+                                                  "analyst", "broadcast", "manager-wide"};
+    /// The tuning presets.
+    static constexpr std::string_view kPresets[] = {"default",    "broadcast",   "immersive",
+                                                    "managerial", "competitive", "custom"};
+    /// Whose shots the shot camera follows.
+    static constexpr std::string_view kShotCameraModes[] = {"mine", "off", "all"};
+
+    /// One of kContexts.
     static bool is_valid_context(std::string_view context);
-    /// One of the 13 camera modes ("top" … "manager-wide").
+    /// One of kModes.
     static bool is_valid_mode(std::string_view mode);
-    /// "default", "broadcast", "immersive", "managerial", "competitive" or "custom".
+    /// One of kPresets.
     static bool is_valid_preset(std::string_view preset);
-    /// "mine", "off" or "all".
+    /// One of kShotCameraModes.
     static bool is_valid_shot_camera_mode(std::string_view mode);
     /// The preset's tuning on the given mode (unknown: "default" and "broadcast"), context "standard".
     static CameraRigWorkspaceSnapshot preset_by_name(std::string_view preset, std::string_view mode);

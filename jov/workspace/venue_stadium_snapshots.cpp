@@ -1,10 +1,11 @@
 #include "jov/workspace/venue_stadium_snapshots.h"
-#include "engine/core/text_util.h"
 
 #include <array>
 #include <utility>
 
+#include "engine/core/text_util.h"
 #include "jov/lab/v3_mechanism_catalog.h"
+#include "jov/rules/common/group_read.h"
 #include "jov/workspace/gameplay_training_snapshots.h"
 
 namespace quor::jov {
@@ -62,7 +63,7 @@ std::string normalize_stadium_text(std::string_view key, std::string_view text) 
     return std::string(text);
 }
 
-bool VenueMatchPresetSnapshot::is_valid_venue(std::string_view v) { return v == "stadium" || v == "turf-court"; }
+bool VenueMatchPresetSnapshot::is_valid_venue(std::string_view v) { return detail::is_listed(kVenues, v); }
 
 std::string VenueMatchPresetSnapshot::build_live_route(bool watch, bool skip, std::int32_t speed,
                                                        const V3FlagOverridesSnapshot* overrides) const {

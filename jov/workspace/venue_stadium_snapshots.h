@@ -21,7 +21,12 @@ struct VenueMatchPresetSnapshot {
     bool v3_mind_signals = true;
     bool v3_aero_ball = true;
 
-    /// "stadium" or "turf-court".
+    /// The venues.
+    static constexpr std::string_view kVenues[] = {"stadium", "turf-court"};
+    /// The small-sided team sizes; the group reads any other number as 11.
+    static constexpr int kSmallTeamSizes[] = {5, 7};
+
+    /// One of kVenues.
     static bool is_valid_venue(std::string_view venue);
     /// The web game's live-match route ("index.html#game?…"); speed 2 adds nothing, others are held to 1..4.
     /// Given overrides append "&" and their query fragment, unless that fragment is empty.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,27 @@ TEST(CockpitTabs, TheGraphicsPayloadIsCompactSortedAndWidened) {
     EXPECT_EQ(payload.find(' '), std::string::npos);
     EXPECT_TRUE(doc["maxFps"].is_number_integer());
     EXPECT_TRUE(doc["crowdV2"].is_boolean());
+}
+
+TEST(CockpitTabs, TheGraphicsPayloadCarriesEveryValueAsHeldAndNoNonFiniteNumber) {
+    jov::GraphicsProfileSnapshot g;
+    g.profile = "custom";
+    g.render_style = "classic";
+    g.max_fps = 144;           // not a frame cap the group reads back: sent as held
+    g.shadow_quality = "basic";
+    g.shadow_map_size = 333;
+    g.crowd_v2 = false;
+    g.sharpening = std::numeric_limits<float>::quiet_NaN();
+    g.grass_feel = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(graphics_profile_payload(g),
+              R"({"crowdV2":false,"fxaaEnabled":true,"grassFeel":0.0,"maxFps":144,"profile":"custom",)"
+              R"("renderStyle":"classic","secondaryArticulation":true,"shadowMapSize":333,"shadowQuality":"basic",)"
+              R"("sharpening":0.0,"stadiumHdTextures":true})");
+    g.sharpening = 1.5f;  // beyond the group's range: sent as held
+    g.grass_feel = -0.25f;
+    const auto doc = nlohmann::json::parse(graphics_profile_payload(g));
+    EXPECT_EQ(doc["sharpening"], 1.5);
+    EXPECT_EQ(doc["grassFeel"], -0.25);
 }
 
 TEST(CockpitTabs, AProfileTextWithQuotesReachesThePageIntact) {

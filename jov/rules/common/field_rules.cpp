@@ -48,10 +48,6 @@ int stepped_int(const json& v) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
 }
 
-bool is_listed(std::span<const std::string_view> words, std::string_view text) {
-    return std::find(words.begin(), words.end(), text) != words.end();
-}
-
 void read_text(const json& g, std::string_view key, const FieldRule& rule, std::string& field) {
     switch (rule.kind) {
     case ReadRule::kWord:
@@ -59,7 +55,7 @@ void read_text(const json& g, std::string_view key, const FieldRule& rule, std::
             detail::read_enum(g, key, field, rule.valid);
         } else if (const auto it = g.find(key); it != g.end() && it->is_string()) {
             const std::string& text = it->get_ref<const std::string&>();
-            if (is_listed(rule.words, text)) field = text;
+            if (detail::is_listed(rule.words, text)) field = text;
         }
         break;
     case ReadRule::kWholeText: detail::read_whole_text(g, key, field, bytes(rule.lo), bytes(rule.hi)); break;
@@ -113,6 +109,10 @@ void read_whole_field(const json& g, std::string_view key, const FieldRule& rule
         break;
     case ReadRule::kStep:
         if (const json* v = find_number(g, key)) field = std::clamp(stepped_int(*v), whole(rule.lo), whole(rule.hi));
+        break;
+    case ReadRule::kLowBitsThrough:
+        if (const auto it = g.find(key); it != g.end() && it->is_number_integer())
+            field = rule.whole_through(wrapped_int(*it));
         break;
     case ReadRule::kFixed: field = whole(rule.lo); break;
     default: break;

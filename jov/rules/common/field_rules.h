@@ -62,6 +62,7 @@ enum class ReadRule : std::uint8_t {
     kTruncatedUnsigned,  ///< any number cut toward zero, held to lo..hi (lo at least 0), into an unsigned member
     kTruncatedDouble,    ///< any number cut toward zero, held to lo..hi, into a double member kept whole in the group
     kPercentIf,          ///< any number cut toward zero, stored divided by 100 in a double when the check accepts it
+    kLowBitsThrough,     ///< a JSON integer only (no fraction), its low 32 bits as signed, stored through the row's map
 };
 
 /// One rule with its bounds and helpers; which members count depends on the kind.
@@ -141,6 +142,11 @@ constexpr Rule<int> rounded_through(int (*map)(int)) { return {{.kind = ReadRule
 /// A format version of 1 or 2: 2 or more gives 2, anything lower 1.
 int one_or_two(int version);
 constexpr Rule<int> truncated_if(bool (*check)(int)) { return {{.kind = ReadRule::kTruncatedIf, .whole_if = check}}; }
+/// A JSON integer only (a number written with a fraction or exponent is refused), its low 32 bits taken as signed
+/// and stored through the map (e.g. a side sign: negative → -1, else 1).
+constexpr Rule<int> low_bits_through(int (*map)(int)) {
+    return {{.kind = ReadRule::kLowBitsThrough, .whole_through = map}};
+}
 constexpr Rule<int> wrapped(int lo, int hi) { return {{.kind = ReadRule::kWrapped, .lo = double(lo), .hi = double(hi)}}; }
 constexpr Rule<int> step(int lo, int hi) { return {{.kind = ReadRule::kStep, .lo = double(lo), .hi = double(hi)}}; }
 constexpr Rule<std::uint32_t> unsigned_range(std::uint32_t lo, std::uint32_t hi) {
@@ -196,6 +202,7 @@ constexpr RuleMember rule_member(ReadRule kind) {
     case ReadRule::kTruncatedIf:
     case ReadRule::kWrapped:
     case ReadRule::kStep:
+    case ReadRule::kLowBitsThrough:
     case ReadRule::kFixed: return RuleMember::kWhole;
     case ReadRule::kUnsigned:
     case ReadRule::kUnsignedChoice:

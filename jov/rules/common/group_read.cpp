@@ -222,6 +222,10 @@ bool one_of(std::string_view text, std::initializer_list<std::string_view> words
     return false;
 }
 
+bool is_listed(std::span<const std::string_view> words, std::string_view text) {
+    return std::find(words.begin(), words.end(), text) != words.end();
+}
+
 bool is_hex_color(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return false;
     for (std::size_t i = 1; i < text.size(); ++i)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,8 @@ bool read_signed_fraction(const nlohmann::json& group, std::string_view key, flo
 
 /// True when `text` is exactly one of `words` (bytes, case and length).
 bool one_of(std::string_view text, std::initializer_list<std::string_view> words);
+/// True when `text` is exactly one of the listed words (bytes, case and length): a record's word list stated once.
+bool is_listed(std::span<const std::string_view> words, std::string_view text);
 
 /// A string of exactly `count` ASCII letters, stored lower-cased.
 void read_lowered_letters(const nlohmann::json& group, std::string_view key, std::string& field, std::size_t count);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -185,6 +187,16 @@ TEST(GroupRead, EnumerationsAreExactAndNeverNormalised) {
         read_enum(json{{"v", c.value}}, "v", field, &group_test_is_ab);
         EXPECT_EQ(field, c.result) << c.value.dump();
     }
+}
+
+TEST(GroupRead, AListedWordIsOneOfTheListExactly) {
+    static constexpr std::string_view kWords[] = {"mini", "small", "small-field", "tr"};
+    const std::pair<std::string_view, bool> cases[] = {
+        {"mini", true},    {"small", true}, {"small-field", true}, {"tr", true}, {"Mini", false}, {"small ", false},
+        {"smal", false},   {"t", false},    {std::string_view("tr\0", 3), false}, {"", false},
+    };
+    for (const auto& [text, listed] : cases) EXPECT_EQ(is_listed(kWords, text), listed) << text;
+    EXPECT_FALSE(is_listed({}, ""));
 }
 
 TEST(GroupRead, ReadersLeaveFieldsAloneOnANonObjectGroup) {

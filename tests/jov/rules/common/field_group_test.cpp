@@ -371,5 +371,56 @@ TEST(FieldGroup, WholeNumberRulesReadAndWriteUnsignedAndDoubleMembers) {
     }
 }
 
+// An integer's low 32 bits as signed, through a map: a side sign (negative: -1, else 1) and the bits as they are.
+struct BitsLab {
+    std::int32_t side = 9;
+    std::int32_t bits = 9;
+    friend bool operator==(const BitsLab&, const BitsLab&) = default;
+};
+
+int sign_of(int n) { return n < 0 ? -1 : 1; }
+int as_is(int n) { return n; }
+
+inline constexpr Field<BitsLab> kBitsLabFields[] = {
+    field<&BitsLab::side>("side").in_group("labSide", low_bits_through(&sign_of)),
+    field<&BitsLab::bits>("bits").in_group("labBits", low_bits_through(&as_is)),
+};
+
+TEST(FieldGroup, LowBitsThroughTakesOnlyIntegersAndMapsTheirLow32BitsAsSigned) {
+    const struct {
+        const char* value;
+        std::int32_t side;
+        std::int32_t bits;
+    } cases[] = {
+        {"-7", -1, -7},
+        {"0", 1, 0},
+        {"5", 1, 5},
+        {"2147483647", 1, 2147483647},
+        {"2147483648", -1, std::numeric_limits<std::int32_t>::min()},
+        {"4294967295", -1, -1},
+        {"4294967296", 1, 0},
+        {"18446744073709551615", -1, -1},
+        {"-4294967297", -1, -1},
+        {"-9223372036854775808", 1, 0},
+        // not an integer as written: left as it was
+        {"-1.0", 9, 9},
+        {"1e2", 9, 9},
+        {"\"-1\"", 9, 9},
+        {"true", 9, 9},
+        {"null", 9, 9},
+    };
+    for (const auto& c : cases) {
+        BitsLab lab;
+        read_group_fields(kBitsLabFields, json{{"labSide", json::parse(c.value)}, {"labBits", json::parse(c.value)}},
+                          lab);
+        EXPECT_EQ(lab.side, c.side) << c.value;
+        EXPECT_EQ(lab.bits, c.bits) << c.value;
+    }
+    // Written as held, whatever the map would make of it.
+    json group = json::object();
+    write_group_fields(kBitsLabFields, BitsLab{}, group);
+    EXPECT_EQ(group.dump(), R"({"labBits":9,"labSide":9})");
+}
+
 }  // namespace
 }  // namespace quor::jov

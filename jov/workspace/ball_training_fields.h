@@ -1,0 +1,30 @@
+// The field rows of the ball training record (`gameplay_training_snapshots.h`): its group keys and read rules,
+// every row also in the payload of the training lab's commands. Only what reads or writes the group or builds the
+// payload includes them; the record itself stays plain data.
+#pragma once
+
+#include "jov/rules/common/field_table.h"
+#include "jov/workspace/gameplay_training_snapshots.h"
+
+namespace quor::jov {
+
+/// The "ballTraining" group's rows.
+inline constexpr Field<BallTrainingWorkspaceSnapshot> kBallTrainingFields[] = {
+    field<&BallTrainingWorkspaceSnapshot::ball_style>("ballStyle")
+        .in_group("ballStyle", word(BallTrainingWorkspaceSnapshot::kBallStyles))
+        .in_payload(),
+    field<&BallTrainingWorkspaceSnapshot::training_scenario>("trainingScenario")
+        .in_group("trainingScenario", word(BallTrainingWorkspaceSnapshot::kTrainingScenarios))
+        .in_payload(),
+    field<&BallTrainingWorkspaceSnapshot::street_venue>("streetVenue")
+        .in_group("streetVenue", word(BallTrainingWorkspaceSnapshot::kStreetVenues))
+        .in_payload(),
+    field<&BallTrainingWorkspaceSnapshot::street_goal_size>("streetGoalSize")
+        .in_group("streetGoalSize", word(BallTrainingWorkspaceSnapshot::kStreetGoalSizes))
+        .in_payload(),
+    field<&BallTrainingWorkspaceSnapshot::street_side_size>("streetSideSize")
+        .in_group("streetSideSize", step(1, 6))
+        .in_payload(),
+};
+
+}  // namespace quor::jov
