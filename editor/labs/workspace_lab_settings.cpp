@@ -141,7 +141,10 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> d
 void nudge_value(jov::FieldValue value) {
     std::visit(
         [](auto field) {
-            if constexpr (!std::is_same_v<decltype(field), std::monostate>) nudge(*field);
+            if constexpr (std::is_same_v<decltype(field), jov::EnumRef>)
+                field.assign(field.value() + 1);
+            else if constexpr (!std::is_same_v<decltype(field), std::monostate>)
+                nudge(*field);
         },
         value);
 }
@@ -213,11 +216,16 @@ WorkspaceLabRow config_lab(std::string_view group,
 }
 
 /// Moves a record's row away from the value it holds: a text of a word list to the list's next word (a director
-/// that takes only listed words takes it), anything else as nudge_value does.
+/// that takes only listed words takes it), an enum of a slug list to the next enumerator, the last to the first,
+/// anything else as nudge_value does.
 template <class R>
 void nudge_row(const jov::Field<R>& row, R& record) {
     const std::span<const std::string_view> words = row.group.read.words;
     const jov::FieldValue value = jov::field_value(row, record);
+    if (const jov::EnumRef* e = std::get_if<jov::EnumRef>(&value); e != nullptr && !words.empty()) {
+        e->assign((e->value() + 1) % static_cast<std::int64_t>(words.size()));
+        return;
+    }
     if (std::string* const* text = std::get_if<std::string*>(&value); text != nullptr && !words.empty()) {
         const auto at = std::find(words.begin(), words.end(), **text);
         const auto next = at == words.end() || at + 1 == words.end() ? words.begin() : at + 1;
