@@ -9,7 +9,7 @@
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/club/club_builder_fields.h"
-#include "jov/rules/match_ai/match_lab_catalogue.h"
+#include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 
@@ -371,22 +371,9 @@ std::vector<WorkspaceLabRow> build_rows() {
                               registered<jov::PlayerPlayStyleAdapterDirector>,
                               Preset<R, D>{[](D& d, const R& r) { d.set_formation(r.formation); }}, {}));
     }
-    {
-        using R = MatchLabsWorkspaceSnapshot;
-        using D = MatchLabsDiagnosticsDirector;
-        rows.push_back(lab<R>("matchLabs", &CareerLabWorkspaces::match_labs, registered<jov::MatchLabsDiagnosticsDirector>,
-                              Preset<R, D>{[](D& d, const R& r) {
-                                  d.apply_lab_kind(r.lab_kind);
-                                  d.apply_gameplay_preset(r.gameplay_preset);
-                                  d.audit_case = tactical_audit_case_from_slug(r.audit_case);
-                                  d.run_context = tactical_run_context_from_slug(r.run_context);
-                              }},
-                              {own<R, D>("roleProfileDefensive", &R::role_profile_defensive, &D::role_profile_defensive),
-                               own<R, D>("playersInBox", &R::players_in_box, &D::players_in_box),
-                               own<R, D>("auditSeed", &R::audit_seed, &D::audit_seed),
-                               own<R, D>("targetSpeed", &R::target_speed, &D::target_speed),
-                               own<R, D>("gkLineDistanceBias", &R::gk_line_distance_bias, &D::gk_line_distance_bias)}));
-    }
+    rows.push_back(record_lab("matchLabs", &CareerLabWorkspaces::match_labs, kMatchLabsRecordFields,
+                              &take_match_labs_record, &capture_match_labs_record,
+                              registered<jov::MatchLabsDiagnosticsDirector>));
     rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
     {
         using R = CharacterMotionMorphWorkspaceSnapshot;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -83,10 +84,6 @@ constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", 
 constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
 constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
 constexpr std::array<std::string_view, 3> kFormations{"4-3-3", "4-4-2", "3-5-2"};
-constexpr std::array<std::string_view, 5> kLabKinds{"kit", "set-piece", "role-profile", "tactical-phase",
-                                                    "goalkeeper-press"};
-constexpr std::array<std::string_view, 4> kAuditCases{"wide", "offside-line", "settled", "counter"};
-constexpr std::array<std::string_view, 3> kRunContexts{"wide", "wide-loose", "central"};
 constexpr std::array<std::string_view, 3> kMotionModes{"aerial_strike", "gk_dive_ik", "facial_morph"};
 constexpr std::array<std::string_view, 5> kMorphPresets{"neutral", "focused_athlete", "goal_roar", "veteran_jaw",
                                                         "youth_prodigy"};
@@ -97,7 +94,6 @@ constexpr std::array<std::string_view, 6> kGkPhases{"plant", "launch", "reach", 
 
 bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
 bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
-bool is_run_context(std::string_view text) { return one_of(text, kRunContexts); }
 bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); }
 bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
 bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
@@ -383,22 +379,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace play_style_adapter
 
-namespace match_labs {
-using R = MatchLabsWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("labKind", &R::lab_kind, word(&R::is_valid_lab_kind)),
-    field("auditCase", &R::audit_case, word(&R::is_valid_audit_case)),
-    field("runContext", &R::run_context, word(&is_run_context)),
-    field("gameplayPreset", &R::gameplay_preset, whole_text(1, 40)),
-    field("roleProfileDefensive", &R::role_profile_defensive, on_off()),
-    field("playersInBox", &R::players_in_box, truncated(1, 10)),
-    field("auditSeed", &R::audit_seed, truncated(0, 9999999)),
-    field("targetSpeed", &R::target_speed, truncated(1, 24)),
-    field("gkLineDistanceBias", &R::gk_line_distance_bias, fraction(-2.0f, 2.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_labs
-
 namespace character_motion_morph {
 using R = CharacterMotionMorphWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -670,26 +650,27 @@ std::string PlayStyleAdapterWorkspaceSnapshot::build_adapter_route() const {
     return "index.html#career-squad?formation=" + detail::percent_encode(shown);
 }
 
-bool MatchLabsWorkspaceSnapshot::is_valid_lab_kind(std::string_view kind) { return one_of(kind, kLabKinds); }
-
-bool MatchLabsWorkspaceSnapshot::is_valid_audit_case(std::string_view audit_case) {
-    return one_of(audit_case, kAuditCases);
+namespace {
+/// The slug at an enumerator's place in its list; the first slug for a place past the list.
+template <class E>
+std::string_view slug_in(std::span<const std::string_view> slugs, E value) {
+    const auto place = static_cast<std::size_t>(value);
+    return place < slugs.size() ? slugs[place] : slugs.front();
 }
+}  // namespace
 
-std::string MatchLabsWorkspaceSnapshot::build_match_lab_route() const {
-    const std::string_view kind = is_valid_lab_kind(lab_kind) ? std::string_view(lab_kind) : "tactical-phase";
+std::string build_match_lab_route(const MatchLabsRecord& group) {
+    const MatchLabsRecord& g = group;
+    const std::string_view kind = slug_in(kNativeMatchLabSlugs, g.lab_kind);
     if (kind == "kit") return "cppmatch.html?lab=kit";
     if (kind == "set-piece") return "cppmatch.html?lab=set-piece&kind=free-kick";
     if (kind == "role-profile")
-        return std::string("cppmatch.html?lab=role-profile") + (role_profile_defensive ? "&phase=defense" : "");
+        return std::string("cppmatch.html?lab=role-profile") + (g.role_profile_defensive ? "&phase=defense" : "");
     if (kind == "goalkeeper-press") return "cppmatch.html?lab=goalkeeper-press";
-    const std::string_view shown_case = is_valid_audit_case(audit_case) ? std::string_view(audit_case) : "settled";
-    const std::string_view context =
-        run_context == "wide-loose" || run_context == "central" ? std::string_view(run_context) : "wide";
-    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode(shown_case) +
-           "&run-context=" + detail::percent_encode(context) +
-           "&players-in-box=" + std::to_string(std::clamp(players_in_box, 1, 10)) +
-           "&seed=" + std::to_string(std::clamp(audit_seed, 0, 9999999));
+    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode(slug_in(kTacticalAuditCaseSlugs, g.audit_case)) +
+           "&run-context=" + detail::percent_encode(slug_in(kTacticalRunContextSlugs, g.run_context)) +
+           "&players-in-box=" + std::to_string(std::clamp(g.players_in_box, 1, 10)) +
+           "&seed=" + std::to_string(std::clamp(g.audit_seed, 0, 9999999));
 }
 
 std::string build_street_setup_route(const StreetMatchConfigState& group) {
@@ -741,7 +722,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
     group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
-    group<&CareerLabWorkspaces::match_labs, match_labs::kRows>("matchLabs"),
+    group<&CareerLabWorkspaces::match_labs, kMatchLabsRecordFields>("matchLabs"),
     group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),
     group<&CareerLabWorkspaces::character_motion_morph, character_motion_morph::kRows>("characterMotionMorph"),
 };

@@ -13,6 +13,7 @@
 
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/match_ai/match_labs_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
@@ -381,27 +382,10 @@ struct PlayStyleAdapterWorkspaceSnapshot {
     bool operator==(const PlayStyleAdapterWorkspaceSnapshot&) const = default;
 };
 
-/// Match labs: which native match lab to open and the tactical phase audit's case, context, box and seed.
-struct MatchLabsWorkspaceSnapshot {
-    std::string lab_kind = "tactical-phase";
-    std::string audit_case = "settled";
-    std::string run_context = "wide";
-    std::string gameplay_preset = "Default";
-    bool role_profile_defensive = false;
-    int players_in_box = 5;
-    int audit_seed = 2027;
-    int target_speed = 1;
-    float gk_line_distance_bias = 0.0f;
-
-    /// "kit", "set-piece", "role-profile", "tactical-phase" or "goalkeeper-press".
-    static bool is_valid_lab_kind(std::string_view kind);
-    /// "wide", "offside-line", "settled" or "counter".
-    static bool is_valid_audit_case(std::string_view audit_case);
-    /// The native match lab of the kind (an invalid one giving the tactical phase lab).
-    std::string build_match_lab_route() const;
-
-    bool operator==(const MatchLabsWorkspaceSnapshot&) const = default;
-};
+/// The native match lab of the record as its group holds it: the kind's lab (a kind past the list giving the
+/// tactical phase lab), the role profile's defence phase, and the tactical phase lab's case, run context (a value
+/// past either list giving its first slug), box (held to 1..10) and seed (held to 0..9999999).
+std::string build_match_lab_route(const MatchLabsRecord& group);
 
 /// The web game's address of the street match lab for its config as the group holds it: the set-up screen with
 /// size (held to 1..6), keeper, venue, goal size, mode and rules; a venue, goal size or mode outside what the
@@ -458,7 +442,7 @@ struct CareerLabWorkspaces {
     AnimTuningWorkspaceSnapshot anim_tuning;
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
-    MatchLabsWorkspaceSnapshot match_labs;
+    MatchLabsRecord match_labs;
     StreetMatchConfigState street_match;  ///< the street match director's config
     CharacterMotionMorphWorkspaceSnapshot character_motion_morph;
 

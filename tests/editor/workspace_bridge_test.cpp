@@ -337,9 +337,9 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.anim_tuning.window_feather = 0.9f;
     doc.anim_tuning.ai_motion_class = 7;
     doc.play_style_adapter.formation = "3-5-2";
-    doc.match_labs.lab_kind = "goalkeeper-press";
-    doc.match_labs.audit_case = "offside-line";
-    doc.match_labs.run_context = "central";
+    doc.match_labs.lab_kind = jov::NativeMatchLabKind::GoalkeeperPress;
+    doc.match_labs.audit_case = jov::TacticalAuditCase::OffsideLine;
+    doc.match_labs.run_context = jov::TacticalRunContext::Central;
     doc.match_labs.gameplay_preset = "keeper-sweeper";
     doc.match_labs.gk_line_distance_bias = 0.25f;
     doc.street_match.side_size_outfield = 9;

@@ -998,7 +998,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return match_labs_payload(w.match_labs); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_labs == w.match_labs && f.match_labs.lab_kind == "goalkeeper-press" &&
+             return f.match_labs == w.match_labs && f.match_labs.lab_kind == jov::NativeMatchLabKind::GoalkeeperPress &&
                     f.match_labs.gameplay_preset == "Kaleci · süpürücü" && f.match_labs.gk_line_distance_bias == 2.0f;
          }},
         {"apply_match_handoff_auth",
