@@ -8,6 +8,7 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
+#include "jov/motion/character_motion_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
@@ -226,6 +227,19 @@ void nudge_row(const jov::Field<R>& row, R& record) {
         e->assign((e->value() + 1) % static_cast<std::int64_t>(words.size()));
         return;
     }
+    // A fraction moves inside its range (a director may hold it there): to the middle, or from there to the low end.
+    if (const jov::FieldRule& rule = row.group.read;
+        rule.kind == jov::ReadRule::kFraction || rule.kind == jov::ReadRule::kSignedFraction) {
+        const float middle = static_cast<float>((rule.lo + rule.hi) / 2.0), low = static_cast<float>(rule.lo);
+        if (float* const* f = std::get_if<float*>(&value)) {
+            **f = **f == middle ? low : middle;
+            return;
+        }
+        if (double* const* d = std::get_if<double*>(&value)) {
+            **d = static_cast<float>(**d) == middle ? low : middle;
+            return;
+        }
+    }
     if (std::string* const* text = std::get_if<std::string*>(&value); text != nullptr && !words.empty()) {
         const auto at = std::find(words.begin(), words.end(), **text);
         const auto next = at == words.end() || at + 1 == words.end() ? words.begin() : at + 1;
@@ -375,29 +389,9 @@ std::vector<WorkspaceLabRow> build_rows() {
                               &take_match_labs_record, &capture_match_labs_record,
                               registered<jov::MatchLabsDiagnosticsDirector>));
     rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
-    {
-        using R = CharacterMotionMorphWorkspaceSnapshot;
-        using D = CharacterMotionMorphDirector;
-        using C = CharacterMotionMorphConfig;
-        rows.push_back(lab<R>("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
-                              registered<jov::CharacterMotionMorphDirector>, Preset<R, D>{},
-                              {cfg<R, D>("mode", &R::mode, &C::mode),
-                               cfg<R, D>("morphPreset", &R::morph_preset, &C::morph_preset),
-                               cfg<R, D>("fromAnimState", &R::from_anim_state, &C::from_state),
-                               cfg<R, D>("animState", &R::anim_state, &C::state),
-                               cfg<R, D>("animOnce", &R::anim_once, &C::once),
-                               cfg<R, D>("aerialKind", &R::aerial_kind, &C::aerial_kind),
-                               cfg<R, D>("aerialProgress", &R::aerial_progress, &C::strike_progress),
-                               cfg<R, D>("aerialPower", &R::aerial_power, &C::strike_power),
-                               cfg<R, D>("gkArchetype", &R::gk_archetype, &C::gk_archetype),
-                               cfg<R, D>("gkPhase", &R::gk_phase, &C::gk_phase),
-                               cfg<R, D>("gkProgress", &R::gk_progress, &C::gk_phase_progress)},
-                              [](const R& r, D& d) {
-                                  d.facial.apply_preset(r.morph_preset);
-                                  (void)d.facial.set_channel("smile", r.smile_weight);
-                                  (void)d.facial.set_channel("mouthOpen", r.mouth_open_weight);
-                              }));
-    }
+    rows.push_back(record_lab("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
+                              kCharacterMotionMorphRecordFields, &take_character_motion_record,
+                              &capture_character_motion_record, registered<jov::CharacterMotionMorphDirector>));
 
     // --- match, control, facility----------------------------------------------------------------------------
     rows.push_back(config_lab<MoraleTutorialClockDirector>("moraleTutorialClock",

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/motion/character_motion_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
@@ -84,19 +85,9 @@ constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", 
 constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
 constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
 constexpr std::array<std::string_view, 3> kFormations{"4-3-3", "4-4-2", "3-5-2"};
-constexpr std::array<std::string_view, 3> kMotionModes{"aerial_strike", "gk_dive_ik", "facial_morph"};
-constexpr std::array<std::string_view, 5> kMorphPresets{"neutral", "focused_athlete", "goal_roar", "veteran_jaw",
-                                                        "youth_prodigy"};
-constexpr std::array<std::string_view, 5> kAerialKinds{"volley", "header", "scissor", "bicycle", "half_volley"};
-constexpr std::array<std::string_view, 8> kGkArchetypes{"none",      "dive",       "spread",        "smother",
-                                                        "kick_save", "high_parry", "central_block", "penalty_center"};
-constexpr std::array<std::string_view, 6> kGkPhases{"plant", "launch", "reach", "impact", "land", "recover"};
 
 bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
 bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
-bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); }
-bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
-bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
 
 
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
@@ -378,26 +369,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace play_style_adapter
-
-namespace character_motion_morph {
-using R = CharacterMotionMorphWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("mode", &R::mode, word(&is_motion_mode)),
-    field("morphPreset", &R::morph_preset, word(&is_morph_preset)),
-    field("fromAnimState", &R::from_anim_state, whole_text(1, 48)),
-    field("animState", &R::anim_state, whole_text(1, 48)),
-    field("animOnce", &R::anim_once, on_off()),
-    field("aerialKind", &R::aerial_kind, word(&R::is_valid_aerial_kind)),
-    field("aerialProgress", &R::aerial_progress, fraction(0.0f, 1.0f)),
-    field("aerialPower", &R::aerial_power, fraction(0.35f, 1.0f)),
-    field("gkArchetype", &R::gk_archetype, word(&R::is_valid_gk_archetype)),
-    field("gkPhase", &R::gk_phase, word(&is_gk_phase)),
-    field("gkProgress", &R::gk_progress, fraction(0.0f, 1.0f)),
-    field("smileWeight", &R::smile_weight, fraction(-1.0f, 1.0f)),
-    field("mouthOpenWeight", &R::mouth_open_weight, fraction(-1.0f, 1.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace character_motion_morph
 
 // Reads the group under `key` when it is present and an object.
 }  // namespace
@@ -685,19 +656,14 @@ std::string build_street_setup_route(const StreetMatchConfigState& group) {
            "&offside=" + (g.offside ? "1" : "0") + "&throwIns=" + (g.throw_ins ? "1" : "0");
 }
 
-bool CharacterMotionMorphWorkspaceSnapshot::is_valid_aerial_kind(std::string_view kind) {
-    return one_of(kind, kAerialKinds);
-}
-
-bool CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype(std::string_view archetype) {
-    return one_of(archetype, kGkArchetypes);
-}
-
-std::string CharacterMotionMorphWorkspaceSnapshot::build_character_motion_route() const {
-    const std::string_view aerial = is_valid_aerial_kind(aerial_kind) ? std::string_view(aerial_kind) : "bicycle";
-    const std::string_view keeper = is_valid_gk_archetype(gk_archetype) ? std::string_view(gk_archetype) : "dive";
-    return "character-studio.html?morphPreset=" + detail::percent_encode(morph_preset) +
-           "&animState=" + detail::percent_encode(anim_state) + "&aerial=" + detail::percent_encode(aerial) +
+std::string build_character_motion_route(const CharacterMotionMorphRecord& group) {
+    const CharacterMotionMorphRecord& g = group;
+    const std::string_view aerial =
+        one_of(g.aerial_kind, kCharacterAerialKinds) ? std::string_view(g.aerial_kind) : "bicycle";
+    const std::string_view keeper =
+        one_of(g.gk_archetype, kCharacterGkArchetypes) ? std::string_view(g.gk_archetype) : "dive";
+    return "character-studio.html?morphPreset=" + detail::percent_encode(g.morph_preset) +
+           "&animState=" + detail::percent_encode(g.anim_state) + "&aerial=" + detail::percent_encode(aerial) +
            "&gkArchetype=" + detail::percent_encode(keeper);
 }
 
@@ -724,7 +690,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
     group<&CareerLabWorkspaces::match_labs, kMatchLabsRecordFields>("matchLabs"),
     group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),
-    group<&CareerLabWorkspaces::character_motion_morph, character_motion_morph::kRows>("characterMotionMorph"),
+    group<&CareerLabWorkspaces::character_motion_morph, kCharacterMotionMorphRecordFields>("characterMotionMorph"),
 };
 
 void write_career_club_groups(json& document, const CareerLabWorkspaces& records) {

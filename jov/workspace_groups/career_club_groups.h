@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/motion/character_motion_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/match_ai/match_labs_record.h"
@@ -392,31 +393,9 @@ std::string build_match_lab_route(const MatchLabsRecord& group);
 /// group accepts gives the screen's default.
 std::string build_street_setup_route(const StreetMatchConfigState& group);
 
-/// Character motion and morph lab: the preview mode, face morph, animation states, aerial strike and keeper.
-struct CharacterMotionMorphWorkspaceSnapshot {
-    std::string mode = "aerial_strike";
-    std::string morph_preset = "focused_athlete";
-    std::string from_anim_state = "dive";
-    std::string anim_state = "bicycle_kick";
-    bool anim_once = true;
-    std::string aerial_kind = "bicycle";
-    float aerial_progress = 0.49f;
-    float aerial_power = 0.88f;
-    std::string gk_archetype = "dive";
-    std::string gk_phase = "reach";
-    float gk_progress = 0.62f;
-    float smile_weight = 0.06f;
-    float mouth_open_weight = 0.0f;
-
-    /// "volley", "header", "scissor", "bicycle" or "half_volley".
-    static bool is_valid_aerial_kind(std::string_view kind);
-    /// "none", "dive", "spread", "smother", "kick_save", "high_parry", "central_block" or "penalty_center".
-    static bool is_valid_gk_archetype(std::string_view archetype);
-    /// The character studio at the morph preset and state as stored, the aerial kind and keeper archetype.
-    std::string build_character_motion_route() const;
-
-    bool operator==(const CharacterMotionMorphWorkspaceSnapshot&) const = default;
-};
+/// The character studio at the record's morph preset and state as stored, its aerial kind and keeper archetype (one
+/// outside its list giving "bicycle" and "dive").
+std::string build_character_motion_route(const CharacterMotionMorphRecord& group);
 
 /// The career and club labs' records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
@@ -444,7 +423,7 @@ struct CareerLabWorkspaces {
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
     MatchLabsRecord match_labs;
     StreetMatchConfigState street_match;  ///< the street match director's config
-    CharacterMotionMorphWorkspaceSnapshot character_motion_morph;
+    CharacterMotionMorphRecord character_motion_morph;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

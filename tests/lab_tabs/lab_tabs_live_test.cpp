@@ -1597,10 +1597,10 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->character_motion_morph, lab.snapshot);
+    EXPECT_EQ(saved->character_motion_morph, lab.record);
     EXPECT_EQ(saved->character_motion_morph.mode, "gk_dive_ik");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_character_motion_morph",
-                                                                            character_motion_payload(lab.snapshot)}));
+                                                                            character_motion_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {

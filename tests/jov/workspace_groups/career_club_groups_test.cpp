@@ -278,7 +278,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.play_style_adapter.build_adapter_route() + "\n" +
                                build_match_lab_route(r.match_labs) + "\n" +
                                build_street_setup_route(r.street_match) + "\n" +
-                               r.character_motion_morph.build_character_motion_route() + "\n";
+                               build_character_motion_route(r.character_motion_morph) + "\n";
     EXPECT_EQ(routes, group_test::golden("career_default_routes.txt"));
 }
 
@@ -855,7 +855,7 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
     cm.anim_state = "";
     cm.aerial_kind = "overhead";
     cm.gk_archetype = "kick_save";
-    EXPECT_EQ(cm.build_character_motion_route(),
+    EXPECT_EQ(build_character_motion_route(cm),
               "character-studio.html?morphPreset=goal%20roar&animState=&aerial=bicycle&gkArchetype=kick_save");
 }
 
