@@ -12,6 +12,7 @@
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 
 namespace quor::editor {
@@ -378,13 +379,9 @@ std::vector<WorkspaceLabRow> build_rows() {
                               [](const R& r, D& d) { d.config.attacks_positive_x = r.side != "away"; }));
     }
 
-    {
-        using R = PlayStyleAdapterWorkspaceSnapshot;
-        using D = PlayerPlayStyleAdapterDirector;
-        rows.push_back(lab<R>("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
-                              registered<jov::PlayerPlayStyleAdapterDirector>,
-                              Preset<R, D>{[](D& d, const R& r) { d.set_formation(r.formation); }}, {}));
-    }
+    rows.push_back(record_lab("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
+                              kPlayStyleAdapterRecordFields, &take_play_style_adapter_record,
+                              &capture_play_style_adapter_record, registered<jov::PlayerPlayStyleAdapterDirector>));
     rows.push_back(record_lab("matchLabs", &CareerLabWorkspaces::match_labs, kMatchLabsRecordFields,
                               &take_match_labs_record, &capture_match_labs_record,
                               registered<jov::MatchLabsDiagnosticsDirector>));

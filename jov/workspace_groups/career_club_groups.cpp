@@ -13,6 +13,7 @@
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
@@ -84,7 +85,6 @@ constexpr std::array<std::string_view, 6> kSetPieceKinds{"corner",   "kickoff", 
 constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", "own-half"};
 constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
 constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
-constexpr std::array<std::string_view, 3> kFormations{"4-3-3", "4-4-2", "3-5-2"};
 
 bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
 bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
@@ -357,19 +357,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace set_piece_probe
 
-namespace play_style_adapter {
-using R = PlayStyleAdapterWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("formation", &R::formation, word(&R::is_valid_formation)),
-    field("focusPlayingStyle", &R::focus_playing_style, whole_text(1, 48)),
-    field("focusPlayStyle", &R::focus_play_style, whole_text(1, 48)),
-    field("activePlayStyleCount", &R::active_play_style_count, truncated(0, 30)),
-    field("totalAffinityCost", &R::total_affinity_cost, truncated(0, 66)),
-    field("preserveSquadOrder", &R::preserve_squad_order, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace play_style_adapter
-
 // Reads the group under `key` when it is present and an object.
 }  // namespace
 
@@ -612,12 +599,9 @@ std::string SetPieceProbeWorkspaceSnapshot::build_setpiece_lab_route() const {
     return route;
 }
 
-bool PlayStyleAdapterWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, kFormations);
-}
-
-std::string PlayStyleAdapterWorkspaceSnapshot::build_adapter_route() const {
-    const std::string_view shown = is_valid_formation(formation) ? std::string_view(formation) : "4-3-3";
+std::string build_adapter_route(const PlayStyleAdapterRecord& group) {
+    const std::string_view shown =
+        one_of(group.formation, kPlayStyleAdapterFormations) ? std::string_view(group.formation) : "4-3-3";
     return "index.html#career-squad?formation=" + detail::percent_encode(shown);
 }
 
@@ -687,7 +671,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
-    group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
+    group<&CareerLabWorkspaces::play_style_adapter, kPlayStyleAdapterRecordFields>("playStyleAdapter"),
     group<&CareerLabWorkspaces::match_labs, kMatchLabsRecordFields>("matchLabs"),
     group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),
     group<&CareerLabWorkspaces::character_motion_morph, kCharacterMotionMorphRecordFields>("characterMotionMorph"),

@@ -16,6 +16,7 @@
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/match_ai/match_labs_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
+#include "jov/rules/tactics/play_style_adapter_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
@@ -366,22 +367,8 @@ struct SetPieceProbeWorkspaceSnapshot {
     bool operator==(const SetPieceProbeWorkspaceSnapshot&) const = default;
 };
 
-/// Play style adapter lab: the formation, the focused playing style and play style, and their costs.
-struct PlayStyleAdapterWorkspaceSnapshot {
-    std::string formation = "4-3-3";
-    std::string focus_playing_style = "Creative Playmaker";
-    std::string focus_play_style = "Dead Ball";
-    int active_play_style_count = 3;
-    int total_affinity_cost = 0;
-    bool preserve_squad_order = false;
-
-    /// "4-3-3", "4-4-2" or "3-5-2".
-    static bool is_valid_formation(std::string_view formation);
-    /// The squad screen at the formation (an invalid one giving "4-3-3").
-    std::string build_adapter_route() const;
-
-    bool operator==(const PlayStyleAdapterWorkspaceSnapshot&) const = default;
-};
+/// The squad screen at the record's formation (one the adapter does not offer giving "4-3-3").
+std::string build_adapter_route(const PlayStyleAdapterRecord& group);
 
 /// The native match lab of the record as its group holds it: the kind's lab (a kind past the list giving the
 /// tactical phase lab), the role profile's defence phase, and the tactical phase lab's case, run context (a value
@@ -420,7 +407,7 @@ struct CareerLabWorkspaces {
     ManagerDisciplineRecord manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
-    PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
+    PlayStyleAdapterRecord play_style_adapter;
     MatchLabsRecord match_labs;
     StreetMatchConfigState street_match;  ///< the street match director's config
     CharacterMotionMorphRecord character_motion_morph;

@@ -275,7 +275,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                build_manager_route(r.manager_discipline) + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
                                r.set_piece_probe.build_setpiece_lab_route() + "\n" +
-                               r.play_style_adapter.build_adapter_route() + "\n" +
+                               build_adapter_route(r.play_style_adapter) + "\n" +
                                build_match_lab_route(r.match_labs) + "\n" +
                                build_street_setup_route(r.street_match) + "\n" +
                                build_character_motion_route(r.character_motion_morph) + "\n";
@@ -794,7 +794,7 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
                       {"", "index.html#career-squad?formation=4-3-3"}};
     for (const auto& f : formations) {
         r.play_style_adapter.formation = f.formation;
-        EXPECT_EQ(r.play_style_adapter.build_adapter_route(), f.route) << f.formation;
+        EXPECT_EQ(build_adapter_route(r.play_style_adapter), f.route) << f.formation;
     }
 
     using Kind = NativeMatchLabKind;
