@@ -11,6 +11,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
+#include "jov/motion/character_motion_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -20,17 +21,16 @@ using lab::LabText;
 using lab::pick;
 
 using Director = jov::CharacterMotionMorphDirector;
-using Snapshot = jov::CharacterMotionMorphWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kCharacterMotionMorphRecordFields;
 
 constexpr std::string_view kPresets[] = {"bicycle", "header", "gk-dive", "morph-roar"};
 constexpr std::string_view kFromStates[] = {"idle", "sprint", "fall", "slide", "dive", "gk_dive_save", "shot_power"};
 constexpr std::string_view kTargetStates[] = {"bicycle_kick", "scissor_kick", "volley",       "half_volley",
                                               "jump_header",  "header_drive", "gk_dive_save", "gk_idle",
                                               "gk_overarm",   "coming_and_kicking_2", "goal_run1", "sprint"};
-constexpr std::string_view kAerialKinds[] = {"volley", "half_volley", "scissor", "bicycle", "header"};
-constexpr std::string_view kArchetypes[] = {"none",   "dive",      "central_block", "penalty_center",
-                                            "spread", "kick_save", "smother",       "high_parry"};
-constexpr std::string_view kPhases[] = {"plant", "launch", "reach", "impact", "land", "recover"};
+constexpr const auto& kAerialKinds = jov::kCharacterAerialKinds;
+constexpr const auto& kArchetypes = jov::kCharacterGkArchetypes;
+constexpr const auto& kPhases = jov::kCharacterGkPhases;
 
 struct FacialSlider {
     std::string_view label;
@@ -38,22 +38,6 @@ struct FacialSlider {
 };
 constexpr FacialSlider kFacial[] = {
     {"smile (#106)", "smile"}, {"mouthOpen (#96)", "mouthOpen"}, {"jawWidth (#50)", "jawWidth"}};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"mode", &Snapshot::mode},
-    {"morphPreset", &Snapshot::morph_preset},
-    {"fromAnimState", &Snapshot::from_anim_state},
-    {"animState", &Snapshot::anim_state},
-    {"animOnce", &Snapshot::anim_once},
-    {"aerialKind", &Snapshot::aerial_kind},
-    {"aerialProgress", &Snapshot::aerial_progress},
-    {"aerialPower", &Snapshot::aerial_power},
-    {"gkArchetype", &Snapshot::gk_archetype},
-    {"gkPhase", &Snapshot::gk_phase},
-    {"gkProgress", &Snapshot::gk_progress},
-    {"smileWeight", &Snapshot::smile_weight},
-    {"mouthOpenWeight", &Snapshot::mouth_open_weight},
-};
 
 constexpr struct {
     LabText header{"JOV 2027 122-Ch Facial Morph (v23), Anim FSM, GK CCD IK & Aerial Strike (Sub-Tab 35)",
@@ -97,8 +81,8 @@ lab::ColumnLabSteps character_motion_steps(const CharacterMotionLab& lab) {
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab] { copy_character_motion(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return character_motion_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_character_motion_route(); };
+    s.payload = [&lab] { return character_motion_payload(lab.record); };
+    s.route = [&lab] { return jov::build_character_motion_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_character_motion_morph";
     s.reports = &kReports;
     s.presets = kPresets;
@@ -112,26 +96,10 @@ std::span<const std::string_view> character_motion_aerial_kinds() { return kAeri
 std::span<const std::string_view> character_motion_gk_archetypes() { return kArchetypes; }
 std::span<const std::string_view> character_motion_gk_phases() { return kPhases; }
 
-void copy_character_motion(const CharacterMotionLab& lab) {
-    const jov::CharacterMotionMorphConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.mode = c.mode;
-    s.morph_preset = lab.director.facial.preset;
-    s.from_anim_state = c.from_state;
-    s.anim_state = c.state;
-    s.anim_once = c.once;
-    s.aerial_kind = c.aerial_kind;
-    s.aerial_progress = c.strike_progress;
-    s.aerial_power = c.strike_power;
-    s.gk_archetype = c.gk_archetype;
-    s.gk_phase = c.gk_phase;
-    s.gk_progress = c.gk_phase_progress;
-    s.smile_weight = lab.director.facial.get_channel("smile");
-    s.mouth_open_weight = lab.director.facial.get_channel("mouthOpen");
-}
+void copy_character_motion(const CharacterMotionLab& lab) { jov::capture_character_motion_record(lab.director, lab.record); }
 
-std::string character_motion_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string character_motion_payload(const jov::CharacterMotionMorphRecord& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 float character_motion_fade(const Director& d) {

@@ -16,7 +16,7 @@
 
 namespace quor::jov {
 class CharacterMotionMorphDirector;
-struct CharacterMotionMorphWorkspaceSnapshot;
+struct CharacterMotionMorphRecord;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -24,7 +24,7 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct CharacterMotionLab {
     jov::CharacterMotionMorphDirector& director;
-    jov::CharacterMotionMorphWorkspaceSnapshot& snapshot;
+    jov::CharacterMotionMorphRecord& record;  ///< its workspace group record
 };
 
 /// The fixed lists the tab draws: presets, from states, target states, aerial kinds, keeper archetypes and phases.
@@ -36,10 +36,10 @@ std::span<const std::string_view> character_motion_gk_archetypes();
 std::span<const std::string_view> character_motion_gk_phases();
 
 /// Copies the thirteen values (the rig's preset name and its "smile" and "mouthOpen" weights among them) into the
-/// group as they are.
+/// group record as they are (jov::capture_character_motion_record).
 void copy_character_motion(const CharacterMotionLab& lab);
-/// The payload of "apply_character_motion_morph" from the group.
-std::string character_motion_payload(const jov::CharacterMotionMorphWorkspaceSnapshot& snapshot);
+/// The payload of "apply_character_motion_morph": the record's rows as the group writes them.
+std::string character_motion_payload(const jov::CharacterMotionMorphRecord& record);
 /// The state change's cross-fade (target, from state, once) and time scale (against the first fallback state).
 float character_motion_fade(const jov::CharacterMotionMorphDirector& director);
 float character_motion_time_scale(const jov::CharacterMotionMorphDirector& director);

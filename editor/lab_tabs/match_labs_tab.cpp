@@ -1,6 +1,6 @@
 #include "editor/lab_tabs/match_labs_tab.h"
 
-#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "editor/labs/match_labs_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -20,23 +21,10 @@ using jov::MatchLabsDiagnosticsDirector;
 using lab::LabText;
 using lab::pick;
 
-using Snapshot = jov::MatchLabsWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kMatchLabsRecordFields;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"labKind", &Snapshot::lab_kind},
-    {"auditCase", &Snapshot::audit_case},
-    {"runContext", &Snapshot::run_context},
-    {"gameplayPreset", &Snapshot::gameplay_preset},
-    {"roleProfileDefensive", &Snapshot::role_profile_defensive},
-    {"playersInBox", &Snapshot::players_in_box},
-    {"auditSeed", &Snapshot::audit_seed},
-    {"targetSpeed", &Snapshot::target_speed},
-    {"gkLineDistanceBias", &Snapshot::gk_line_distance_bias},
-};
-
-constexpr std::size_t kLabKinds = 5;
-constexpr std::size_t kAuditCases = 4;
-constexpr std::size_t kRunContexts = 3;
+constexpr std::size_t kAuditCases = std::size(jov::kTacticalAuditCaseSlugs);
+constexpr std::size_t kRunContexts = std::size(jov::kTacticalRunContextSlugs);
 
 constexpr struct {
     LabText header{"JOV 2027 5 Native Match Labs, Role/Phase A/B & 10 Gameplay Presets (Sub-Tab 33)",
@@ -80,22 +68,10 @@ constexpr float kSliderWidth = 180.0f;
 constexpr float kPresetWidth = 220.0f;
 constexpr float kGkLineWidth = 190.0f;
 
-const std::array<std::string_view, kLabKinds>& lab_kind_slugs() {
-    static const std::array<std::string_view, kLabKinds> slugs = [] {
-        std::array<std::string_view, kLabKinds> out{};
-        for (std::size_t i = 0; i < kLabKinds; ++i)
-            out[i] = jov::native_match_lab_slug(static_cast<jov::NativeMatchLabKind>(i));
-        return out;
-    }();
-    return slugs;
-}
+std::span<const std::string_view> lab_kind_slugs() { return jov::kNativeMatchLabSlugs; }
 
-std::string_view case_slug(std::size_t row) {
-    return jov::tactical_audit_case_slug(static_cast<jov::TacticalAuditCase>(row));
-}
-std::string_view context_slug(std::size_t row) {
-    return jov::tactical_run_context_slug(static_cast<jov::TacticalRunContext>(row));
-}
+std::string_view case_slug(std::size_t row) { return jov::kTacticalAuditCaseSlugs[row]; }
+std::string_view context_slug(std::size_t row) { return jov::kTacticalRunContextSlugs[row]; }
 
 /// Button labels of a row of slugs, each under an id of its row: the audit case and the run context both have a
 /// "wide" button, and one id for both would leave the second one unpressable.
@@ -116,8 +92,8 @@ lab::ColumnLabSteps match_labs_steps(const MatchLabsLab& lab) {
     s.apply_preset = [&lab](std::string_view slug) { lab.director.apply_lab_kind(slug); };
     s.copy = [&lab] { copy_match_labs(lab); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return match_labs_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_match_lab_route(); };
+    s.payload = [&lab] { return match_labs_payload(lab.record); };
+    s.route = [&lab] { return jov::build_match_lab_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_match_labs";
     s.reports = &kReports;
     s.presets = lab_kind_slugs();
@@ -126,21 +102,9 @@ lab::ColumnLabSteps match_labs_steps(const MatchLabsLab& lab) {
 
 std::span<const std::string_view> match_lab_kind_slugs() { return lab_kind_slugs(); }
 
-void copy_match_labs(const MatchLabsLab& lab) {
-    const MatchLabsDiagnosticsDirector& d = lab.director;
-    Snapshot& s = lab.snapshot;
-    s.lab_kind = std::string(jov::native_match_lab_slug(d.lab_kind));
-    s.audit_case = std::string(jov::tactical_audit_case_slug(d.audit_case));
-    s.run_context = std::string(jov::tactical_run_context_slug(d.run_context));
-    s.gameplay_preset = d.gameplay_preset;
-    s.role_profile_defensive = d.role_profile_defensive;
-    s.players_in_box = d.players_in_box;
-    s.audit_seed = d.audit_seed;
-    s.target_speed = d.target_speed;
-    s.gk_line_distance_bias = static_cast<float>(d.gk_line_distance_bias);
-}
+void copy_match_labs(const MatchLabsLab& lab) { jov::capture_match_labs_record(lab.director, lab.record); }
 
-std::string match_labs_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+std::string match_labs_payload(const jov::MatchLabsRecord& record) { return lab::rows_payload(kFields, record); }
 
 std::string match_labs_summary(const MatchLabsDiagnosticsDirector& d, std::int32_t measured_slot, Language lang) {
     const jov::GameplayLabPreset& preset = jov::find_gameplay_lab_preset(d.gameplay_preset);

@@ -16,7 +16,7 @@
 
 namespace quor::jov {
 class MatchLabsDiagnosticsDirector;
-struct MatchLabsWorkspaceSnapshot;
+struct MatchLabsRecord;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -24,16 +24,17 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct MatchLabsLab {
     jov::MatchLabsDiagnosticsDirector& director;
-    jov::MatchLabsWorkspaceSnapshot& snapshot;
+    jov::MatchLabsRecord& record;  ///< its workspace group record
 };
 
 /// The lab kinds' slugs in the order of their buttons.
 std::span<const std::string_view> match_lab_kind_slugs();
 
-/// The ten fields of the director copied into the group (the measured slot is not one of them).
+/// Copies the director's settings into the group record (jov::capture_match_labs_record; the measured slot is the
+/// tab's own).
 void copy_match_labs(const MatchLabsLab& lab);
-/// The payload of "apply_match_labs" from the group.
-std::string match_labs_payload(const jov::MatchLabsWorkspaceSnapshot& snapshot);
+/// The payload of "apply_match_labs": the record's rows as the group writes them.
+std::string match_labs_payload(const jov::MatchLabsRecord& record);
 
 /// The summary line: lab, case, regulation steps, the active preset's shot contract, the measurement's target delta
 /// and the run-context gate ("READY"/"WAIT").

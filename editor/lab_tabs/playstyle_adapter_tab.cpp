@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/tactics/appearance_colours.h"
 #include "jov/rules/tactics/play_style_adapter_director.h"
+#include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -22,20 +24,7 @@ using jov::PlayerPlayStyleAdapterDirector;
 using jov::SquadAdapterPlayer;
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::PlayStyleAdapterWorkspaceSnapshot;
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"formation", &Snapshot::formation},
-    {"focusPlayingStyle", &Snapshot::focus_playing_style},
-    {"focusPlayStyle", &Snapshot::focus_play_style},
-    {"activePlayStyleCount", &Snapshot::active_play_style_count},
-    {"totalAffinityCost", &Snapshot::total_affinity_cost},
-    {"preserveSquadOrder", &Snapshot::preserve_squad_order},
-};
-
-/// Sent while the focused player has no playing style / no play style.
-constexpr std::string_view kNoPlayingStyle = "Creative Playmaker";
-constexpr std::string_view kNoPlayStyle = "Dead Ball";
+constexpr const auto& kFields = jov::kPlayStyleAdapterRecordFields;
 
 /// One column of the lineup table: its header in both languages, a fixed width, or (width 0) a stretch weight.
 struct LineupColumn {
@@ -111,8 +100,8 @@ lab::ColumnLabSteps playstyle_adapter_steps(const PlayStyleAdapterLab& lab, cons
     lab::ColumnLabSteps s;
     s.copy = [&lab, &tab] { copy_playstyle_adapter(lab, tab.focus); };
     s.stage = [&lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [&lab] { return playstyle_adapter_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_adapter_route(); };
+    s.payload = [&lab] { return playstyle_adapter_payload(lab.record); };
+    s.route = [&lab] { return jov::build_adapter_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_playstyle_adapter";
     s.reports = &kReports;
     return s;
@@ -203,22 +192,21 @@ void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus) {
     const PlayerPlayStyleAdapterDirector& d = lab.director;
     static const SquadAdapterPlayer kNobody;
     const SquadAdapterPlayer& p = focus < d.squad.size() ? d.squad[focus] : kNobody;
-    Snapshot& s = lab.snapshot;
-    s.formation = d.formation;
-    s.focus_playing_style = p.playing_style.empty() ? std::string(kNoPlayingStyle) : p.playing_style;
-    s.focus_play_style = p.play_styles.empty() ? std::string(kNoPlayStyle) : p.play_styles.front();
-    s.active_play_style_count = static_cast<int>(p.play_styles.size());
-    s.total_affinity_cost = d.total_affinity_cost();
-    s.preserve_squad_order = false;
+    jov::PlayStyleAdapterRecord& r = lab.record;
+    jov::capture_play_style_adapter_record(d, r);
+    r.focus_playing_style = p.playing_style.empty() ? std::string(jov::kNoFocusPlayingStyle) : p.playing_style;
+    r.focus_play_style = p.play_styles.empty() ? std::string(jov::kNoFocusPlayStyle) : p.play_styles.front();
+    r.active_play_style_count = static_cast<int>(p.play_styles.size());
+    r.preserve_squad_order = false;
 }
 
-std::string playstyle_adapter_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string playstyle_adapter_payload(const jov::PlayStyleAdapterRecord& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,
                              Language lang) {
-    if (row >= kAdapterFormations.size()) return;
+    if (row >= std::size(kAdapterFormations)) return;
     lab.director.set_formation(kAdapterFormations[row]);
     copy_playstyle_adapter(lab, tab.focus);
     report(tab, true, std::string(pick(kText.formation, lang)) + std::string(kAdapterFormations[row]));
@@ -274,9 +262,9 @@ lab::LabPage playstyle_adapter_page(const PlayStyleAdapterLab& lab, PlayStyleAda
     page.header = {std::string(pick(kText.header, tr)), lab::LineStyle::Coloured, lab::kColumnHeaderColour};
     page.summary.push_back({playstyle_adapter_summary(d, p, view, tr), lab::LineStyle::Coloured, kSummaryColour});
     page.status = tab.status;
-    page.presets.labels.assign(kAdapterFormations.begin(), kAdapterFormations.end());
-    const std::size_t current = lab::shown_item(d.formation, kAdapterFormations, kAdapterFormations.size());
-    if (current < kAdapterFormations.size()) page.presets.current = current;
+    page.presets.labels.assign(std::begin(kAdapterFormations), std::end(kAdapterFormations));
+    const std::size_t current = lab::shown_item(d.formation, kAdapterFormations, std::size(kAdapterFormations));
+    if (current < std::size(kAdapterFormations)) page.presets.current = current;
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_adapter_formation(lab, tab, row, tr); };
 
     lab::PageItems& player = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);

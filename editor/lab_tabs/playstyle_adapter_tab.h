@@ -15,11 +15,12 @@
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/playstyle_adapter_lab.h"
+#include "jov/rules/tactics/play_style_adapter_record.h"
 #include "jov/rules/tactics/play_styles.h"
 
 namespace quor::jov {
 class PlayerPlayStyleAdapterDirector;
-struct PlayStyleAdapterWorkspaceSnapshot;
+struct PlayStyleAdapterRecord;
 struct SquadAdapterPlayer;
 }  // namespace quor::jov
 
@@ -28,11 +29,11 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct PlayStyleAdapterLab {
     jov::PlayerPlayStyleAdapterDirector& director;
-    jov::PlayStyleAdapterWorkspaceSnapshot& snapshot;
+    jov::PlayStyleAdapterRecord& record;  ///< its workspace group record
 };
 
 /// The formation row's ids, in order.
-inline constexpr std::array<std::string_view, 3> kAdapterFormations = {"4-3-3", "4-4-2", "3-5-2"};
+inline constexpr const auto& kAdapterFormations = jov::kPlayStyleAdapterFormations;
 
 /// The focused player of this page: an index past the squad falls back to the first player (kept in the tab).
 /// Null only for an empty squad.
@@ -70,10 +71,11 @@ std::string playing_style_preview(const jov::SquadAdapterPlayer& player, Languag
 /// A play style box's label: its name in the language and its category as stored, "Name [Category]".
 std::string play_style_box_label(const jov::PlayStyleDef& style, Language lang);
 
-/// Copies the formation, the focused player's styles and the affinity cost into the group.
+/// Copies the formation and the affinity cost (jov::capture_play_style_adapter_record), the focused player's styles
+/// and the squad order switch (off) into the group record.
 void copy_playstyle_adapter(const PlayStyleAdapterLab& lab, std::size_t focus);
-/// The payload of "apply_playstyle_adapter" from the group.
-std::string playstyle_adapter_payload(const jov::PlayStyleAdapterWorkspaceSnapshot& snapshot);
+/// The payload of "apply_playstyle_adapter": the record's rows as the group writes them.
+std::string playstyle_adapter_payload(const jov::PlayStyleAdapterRecord& record);
 
 /// Formation button of the row; a row past the buttons does nothing.
 void press_adapter_formation(const PlayStyleAdapterLab& lab, PlayStyleAdapterTabState& tab, std::size_t row,

@@ -8,9 +8,11 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
+#include "jov/motion/character_motion_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
-#include "jov/rules/match_ai/match_lab_catalogue.h"
+#include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 
 namespace quor::editor {
@@ -141,7 +143,10 @@ WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> d
 void nudge_value(jov::FieldValue value) {
     std::visit(
         [](auto field) {
-            if constexpr (!std::is_same_v<decltype(field), std::monostate>) nudge(*field);
+            if constexpr (std::is_same_v<decltype(field), jov::EnumRef>)
+                field.assign(field.value() + 1);
+            else if constexpr (!std::is_same_v<decltype(field), std::monostate>)
+                nudge(*field);
         },
         value);
 }
@@ -213,11 +218,29 @@ WorkspaceLabRow config_lab(std::string_view group,
 }
 
 /// Moves a record's row away from the value it holds: a text of a word list to the list's next word (a director
-/// that takes only listed words takes it), anything else as nudge_value does.
+/// that takes only listed words takes it), an enum of a slug list to the next enumerator, the last to the first,
+/// anything else as nudge_value does.
 template <class R>
 void nudge_row(const jov::Field<R>& row, R& record) {
     const std::span<const std::string_view> words = row.group.read.words;
     const jov::FieldValue value = jov::field_value(row, record);
+    if (const jov::EnumRef* e = std::get_if<jov::EnumRef>(&value); e != nullptr && !words.empty()) {
+        e->assign((e->value() + 1) % static_cast<std::int64_t>(words.size()));
+        return;
+    }
+    // A fraction moves inside its range (a director may hold it there): to the middle, or from there to the low end.
+    if (const jov::FieldRule& rule = row.group.read;
+        rule.kind == jov::ReadRule::kFraction || rule.kind == jov::ReadRule::kSignedFraction) {
+        const float middle = static_cast<float>((rule.lo + rule.hi) / 2.0), low = static_cast<float>(rule.lo);
+        if (float* const* f = std::get_if<float*>(&value)) {
+            **f = **f == middle ? low : middle;
+            return;
+        }
+        if (double* const* d = std::get_if<double*>(&value)) {
+            **d = static_cast<float>(**d) == middle ? low : middle;
+            return;
+        }
+    }
     if (std::string* const* text = std::get_if<std::string*>(&value); text != nullptr && !words.empty()) {
         const auto at = std::find(words.begin(), words.end(), **text);
         const auto next = at == words.end() || at + 1 == words.end() ? words.begin() : at + 1;
@@ -356,53 +379,16 @@ std::vector<WorkspaceLabRow> build_rows() {
                               [](const R& r, D& d) { d.config.attacks_positive_x = r.side != "away"; }));
     }
 
-    {
-        using R = PlayStyleAdapterWorkspaceSnapshot;
-        using D = PlayerPlayStyleAdapterDirector;
-        rows.push_back(lab<R>("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
-                              registered<jov::PlayerPlayStyleAdapterDirector>,
-                              Preset<R, D>{[](D& d, const R& r) { d.set_formation(r.formation); }}, {}));
-    }
-    {
-        using R = MatchLabsWorkspaceSnapshot;
-        using D = MatchLabsDiagnosticsDirector;
-        rows.push_back(lab<R>("matchLabs", &CareerLabWorkspaces::match_labs, registered<jov::MatchLabsDiagnosticsDirector>,
-                              Preset<R, D>{[](D& d, const R& r) {
-                                  d.apply_lab_kind(r.lab_kind);
-                                  d.apply_gameplay_preset(r.gameplay_preset);
-                                  d.audit_case = tactical_audit_case_from_slug(r.audit_case);
-                                  d.run_context = tactical_run_context_from_slug(r.run_context);
-                              }},
-                              {own<R, D>("roleProfileDefensive", &R::role_profile_defensive, &D::role_profile_defensive),
-                               own<R, D>("playersInBox", &R::players_in_box, &D::players_in_box),
-                               own<R, D>("auditSeed", &R::audit_seed, &D::audit_seed),
-                               own<R, D>("targetSpeed", &R::target_speed, &D::target_speed),
-                               own<R, D>("gkLineDistanceBias", &R::gk_line_distance_bias, &D::gk_line_distance_bias)}));
-    }
+    rows.push_back(record_lab("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
+                              kPlayStyleAdapterRecordFields, &take_play_style_adapter_record,
+                              &capture_play_style_adapter_record, registered<jov::PlayerPlayStyleAdapterDirector>));
+    rows.push_back(record_lab("matchLabs", &CareerLabWorkspaces::match_labs, kMatchLabsRecordFields,
+                              &take_match_labs_record, &capture_match_labs_record,
+                              registered<jov::MatchLabsDiagnosticsDirector>));
     rows.push_back(config_lab<StreetMatchSurfaceDirector>("streetMatch", &CareerLabWorkspaces::street_match));
-    {
-        using R = CharacterMotionMorphWorkspaceSnapshot;
-        using D = CharacterMotionMorphDirector;
-        using C = CharacterMotionMorphConfig;
-        rows.push_back(lab<R>("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
-                              registered<jov::CharacterMotionMorphDirector>, Preset<R, D>{},
-                              {cfg<R, D>("mode", &R::mode, &C::mode),
-                               cfg<R, D>("morphPreset", &R::morph_preset, &C::morph_preset),
-                               cfg<R, D>("fromAnimState", &R::from_anim_state, &C::from_state),
-                               cfg<R, D>("animState", &R::anim_state, &C::state),
-                               cfg<R, D>("animOnce", &R::anim_once, &C::once),
-                               cfg<R, D>("aerialKind", &R::aerial_kind, &C::aerial_kind),
-                               cfg<R, D>("aerialProgress", &R::aerial_progress, &C::strike_progress),
-                               cfg<R, D>("aerialPower", &R::aerial_power, &C::strike_power),
-                               cfg<R, D>("gkArchetype", &R::gk_archetype, &C::gk_archetype),
-                               cfg<R, D>("gkPhase", &R::gk_phase, &C::gk_phase),
-                               cfg<R, D>("gkProgress", &R::gk_progress, &C::gk_phase_progress)},
-                              [](const R& r, D& d) {
-                                  d.facial.apply_preset(r.morph_preset);
-                                  (void)d.facial.set_channel("smile", r.smile_weight);
-                                  (void)d.facial.set_channel("mouthOpen", r.mouth_open_weight);
-                              }));
-    }
+    rows.push_back(record_lab("characterMotionMorph", &CareerLabWorkspaces::character_motion_morph,
+                              kCharacterMotionMorphRecordFields, &take_character_motion_record,
+                              &capture_character_motion_record, registered<jov::CharacterMotionMorphDirector>));
 
     // --- match, control, facility----------------------------------------------------------------------------
     rows.push_back(config_lab<MoraleTutorialClockDirector>("moraleTutorialClock",

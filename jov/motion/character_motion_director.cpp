@@ -1,4 +1,5 @@
 #include "jov/motion/character_motion_director.h"
+#include "jov/motion/character_motion_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +179,41 @@ std::string character_motion_audit_document(std::string_view preset) {
     CharacterMotionMorphDirector director;
     director.apply_preset(preset);
     return director.to_character_motion_audit_json();
+}
+
+void capture_character_motion_record(const CharacterMotionMorphDirector& director, CharacterMotionMorphRecord& record) {
+    const CharacterMotionMorphConfig& c = director.config;
+    record.mode = c.mode;
+    record.morph_preset = director.facial.preset;
+    record.from_anim_state = c.from_state;
+    record.anim_state = c.state;
+    record.anim_once = c.once;
+    record.aerial_kind = c.aerial_kind;
+    record.aerial_progress = c.strike_progress;
+    record.aerial_power = c.strike_power;
+    record.gk_archetype = c.gk_archetype;
+    record.gk_phase = c.gk_phase;
+    record.gk_progress = c.gk_phase_progress;
+    record.smile_weight = director.facial.get_channel("smile");
+    record.mouth_open_weight = director.facial.get_channel("mouthOpen");
+}
+
+void take_character_motion_record(const CharacterMotionMorphRecord& record, CharacterMotionMorphDirector& director) {
+    CharacterMotionMorphConfig& c = director.config;
+    c.mode = record.mode;
+    c.morph_preset = record.morph_preset;
+    c.from_state = record.from_anim_state;
+    c.state = record.anim_state;
+    c.once = record.anim_once;
+    c.aerial_kind = record.aerial_kind;
+    c.strike_progress = record.aerial_progress;
+    c.strike_power = record.aerial_power;
+    c.gk_archetype = record.gk_archetype;
+    c.gk_phase = record.gk_phase;
+    c.gk_phase_progress = record.gk_progress;
+    director.facial.apply_preset(record.morph_preset);
+    (void)director.facial.set_channel("smile", record.smile_weight);
+    (void)director.facial.set_channel("mouthOpen", record.mouth_open_weight);
 }
 
 }  // namespace quor::jov

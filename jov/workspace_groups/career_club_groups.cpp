@@ -8,9 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/motion/character_motion_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
+#include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
@@ -82,25 +85,9 @@ constexpr std::array<std::string_view, 6> kSetPieceKinds{"corner",   "kickoff", 
 constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", "own-half"};
 constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
 constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
-constexpr std::array<std::string_view, 3> kFormations{"4-3-3", "4-4-2", "3-5-2"};
-constexpr std::array<std::string_view, 5> kLabKinds{"kit", "set-piece", "role-profile", "tactical-phase",
-                                                    "goalkeeper-press"};
-constexpr std::array<std::string_view, 4> kAuditCases{"wide", "offside-line", "settled", "counter"};
-constexpr std::array<std::string_view, 3> kRunContexts{"wide", "wide-loose", "central"};
-constexpr std::array<std::string_view, 3> kMotionModes{"aerial_strike", "gk_dive_ik", "facial_morph"};
-constexpr std::array<std::string_view, 5> kMorphPresets{"neutral", "focused_athlete", "goal_roar", "veteran_jaw",
-                                                        "youth_prodigy"};
-constexpr std::array<std::string_view, 5> kAerialKinds{"volley", "header", "scissor", "bicycle", "half_volley"};
-constexpr std::array<std::string_view, 8> kGkArchetypes{"none",      "dive",       "spread",        "smother",
-                                                        "kick_save", "high_parry", "central_block", "penalty_center"};
-constexpr std::array<std::string_view, 6> kGkPhases{"plant", "launch", "reach", "impact", "land", "recover"};
 
 bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
 bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
-bool is_run_context(std::string_view text) { return one_of(text, kRunContexts); }
-bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); }
-bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
-bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
 
 
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
@@ -370,55 +357,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace set_piece_probe
 
-namespace play_style_adapter {
-using R = PlayStyleAdapterWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("formation", &R::formation, word(&R::is_valid_formation)),
-    field("focusPlayingStyle", &R::focus_playing_style, whole_text(1, 48)),
-    field("focusPlayStyle", &R::focus_play_style, whole_text(1, 48)),
-    field("activePlayStyleCount", &R::active_play_style_count, truncated(0, 30)),
-    field("totalAffinityCost", &R::total_affinity_cost, truncated(0, 66)),
-    field("preserveSquadOrder", &R::preserve_squad_order, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace play_style_adapter
-
-namespace match_labs {
-using R = MatchLabsWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("labKind", &R::lab_kind, word(&R::is_valid_lab_kind)),
-    field("auditCase", &R::audit_case, word(&R::is_valid_audit_case)),
-    field("runContext", &R::run_context, word(&is_run_context)),
-    field("gameplayPreset", &R::gameplay_preset, whole_text(1, 40)),
-    field("roleProfileDefensive", &R::role_profile_defensive, on_off()),
-    field("playersInBox", &R::players_in_box, truncated(1, 10)),
-    field("auditSeed", &R::audit_seed, truncated(0, 9999999)),
-    field("targetSpeed", &R::target_speed, truncated(1, 24)),
-    field("gkLineDistanceBias", &R::gk_line_distance_bias, fraction(-2.0f, 2.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_labs
-
-namespace character_motion_morph {
-using R = CharacterMotionMorphWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("mode", &R::mode, word(&is_motion_mode)),
-    field("morphPreset", &R::morph_preset, word(&is_morph_preset)),
-    field("fromAnimState", &R::from_anim_state, whole_text(1, 48)),
-    field("animState", &R::anim_state, whole_text(1, 48)),
-    field("animOnce", &R::anim_once, on_off()),
-    field("aerialKind", &R::aerial_kind, word(&R::is_valid_aerial_kind)),
-    field("aerialProgress", &R::aerial_progress, fraction(0.0f, 1.0f)),
-    field("aerialPower", &R::aerial_power, fraction(0.35f, 1.0f)),
-    field("gkArchetype", &R::gk_archetype, word(&R::is_valid_gk_archetype)),
-    field("gkPhase", &R::gk_phase, word(&is_gk_phase)),
-    field("gkProgress", &R::gk_progress, fraction(0.0f, 1.0f)),
-    field("smileWeight", &R::smile_weight, fraction(-1.0f, 1.0f)),
-    field("mouthOpenWeight", &R::mouth_open_weight, fraction(-1.0f, 1.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace character_motion_morph
-
 // Reads the group under `key` when it is present and an object.
 }  // namespace
 
@@ -661,35 +599,33 @@ std::string SetPieceProbeWorkspaceSnapshot::build_setpiece_lab_route() const {
     return route;
 }
 
-bool PlayStyleAdapterWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, kFormations);
-}
-
-std::string PlayStyleAdapterWorkspaceSnapshot::build_adapter_route() const {
-    const std::string_view shown = is_valid_formation(formation) ? std::string_view(formation) : "4-3-3";
+std::string build_adapter_route(const PlayStyleAdapterRecord& group) {
+    const std::string_view shown =
+        one_of(group.formation, kPlayStyleAdapterFormations) ? std::string_view(group.formation) : "4-3-3";
     return "index.html#career-squad?formation=" + detail::percent_encode(shown);
 }
 
-bool MatchLabsWorkspaceSnapshot::is_valid_lab_kind(std::string_view kind) { return one_of(kind, kLabKinds); }
-
-bool MatchLabsWorkspaceSnapshot::is_valid_audit_case(std::string_view audit_case) {
-    return one_of(audit_case, kAuditCases);
+namespace {
+/// The slug at an enumerator's place in its list; the first slug for a place past the list.
+template <class E>
+std::string_view slug_in(std::span<const std::string_view> slugs, E value) {
+    const auto place = static_cast<std::size_t>(value);
+    return place < slugs.size() ? slugs[place] : slugs.front();
 }
+}  // namespace
 
-std::string MatchLabsWorkspaceSnapshot::build_match_lab_route() const {
-    const std::string_view kind = is_valid_lab_kind(lab_kind) ? std::string_view(lab_kind) : "tactical-phase";
+std::string build_match_lab_route(const MatchLabsRecord& group) {
+    const MatchLabsRecord& g = group;
+    const std::string_view kind = slug_in(kNativeMatchLabSlugs, g.lab_kind);
     if (kind == "kit") return "cppmatch.html?lab=kit";
     if (kind == "set-piece") return "cppmatch.html?lab=set-piece&kind=free-kick";
     if (kind == "role-profile")
-        return std::string("cppmatch.html?lab=role-profile") + (role_profile_defensive ? "&phase=defense" : "");
+        return std::string("cppmatch.html?lab=role-profile") + (g.role_profile_defensive ? "&phase=defense" : "");
     if (kind == "goalkeeper-press") return "cppmatch.html?lab=goalkeeper-press";
-    const std::string_view shown_case = is_valid_audit_case(audit_case) ? std::string_view(audit_case) : "settled";
-    const std::string_view context =
-        run_context == "wide-loose" || run_context == "central" ? std::string_view(run_context) : "wide";
-    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode(shown_case) +
-           "&run-context=" + detail::percent_encode(context) +
-           "&players-in-box=" + std::to_string(std::clamp(players_in_box, 1, 10)) +
-           "&seed=" + std::to_string(std::clamp(audit_seed, 0, 9999999));
+    return "cppmatch.html?lab=tactical-phase&case=" + detail::percent_encode(slug_in(kTacticalAuditCaseSlugs, g.audit_case)) +
+           "&run-context=" + detail::percent_encode(slug_in(kTacticalRunContextSlugs, g.run_context)) +
+           "&players-in-box=" + std::to_string(std::clamp(g.players_in_box, 1, 10)) +
+           "&seed=" + std::to_string(std::clamp(g.audit_seed, 0, 9999999));
 }
 
 std::string build_street_setup_route(const StreetMatchConfigState& group) {
@@ -704,19 +640,14 @@ std::string build_street_setup_route(const StreetMatchConfigState& group) {
            "&offside=" + (g.offside ? "1" : "0") + "&throwIns=" + (g.throw_ins ? "1" : "0");
 }
 
-bool CharacterMotionMorphWorkspaceSnapshot::is_valid_aerial_kind(std::string_view kind) {
-    return one_of(kind, kAerialKinds);
-}
-
-bool CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype(std::string_view archetype) {
-    return one_of(archetype, kGkArchetypes);
-}
-
-std::string CharacterMotionMorphWorkspaceSnapshot::build_character_motion_route() const {
-    const std::string_view aerial = is_valid_aerial_kind(aerial_kind) ? std::string_view(aerial_kind) : "bicycle";
-    const std::string_view keeper = is_valid_gk_archetype(gk_archetype) ? std::string_view(gk_archetype) : "dive";
-    return "character-studio.html?morphPreset=" + detail::percent_encode(morph_preset) +
-           "&animState=" + detail::percent_encode(anim_state) + "&aerial=" + detail::percent_encode(aerial) +
+std::string build_character_motion_route(const CharacterMotionMorphRecord& group) {
+    const CharacterMotionMorphRecord& g = group;
+    const std::string_view aerial =
+        one_of(g.aerial_kind, kCharacterAerialKinds) ? std::string_view(g.aerial_kind) : "bicycle";
+    const std::string_view keeper =
+        one_of(g.gk_archetype, kCharacterGkArchetypes) ? std::string_view(g.gk_archetype) : "dive";
+    return "character-studio.html?morphPreset=" + detail::percent_encode(g.morph_preset) +
+           "&animState=" + detail::percent_encode(g.anim_state) + "&aerial=" + detail::percent_encode(aerial) +
            "&gkArchetype=" + detail::percent_encode(keeper);
 }
 
@@ -740,10 +671,10 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
     group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
-    group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
-    group<&CareerLabWorkspaces::match_labs, match_labs::kRows>("matchLabs"),
+    group<&CareerLabWorkspaces::play_style_adapter, kPlayStyleAdapterRecordFields>("playStyleAdapter"),
+    group<&CareerLabWorkspaces::match_labs, kMatchLabsRecordFields>("matchLabs"),
     group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),
-    group<&CareerLabWorkspaces::character_motion_morph, character_motion_morph::kRows>("characterMotionMorph"),
+    group<&CareerLabWorkspaces::character_motion_morph, kCharacterMotionMorphRecordFields>("characterMotionMorph"),
 };
 
 void write_career_club_groups(json& document, const CareerLabWorkspaces& records) {

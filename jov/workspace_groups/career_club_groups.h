@@ -11,9 +11,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/motion/character_motion_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/match_ai/match_labs_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
+#include "jov/rules/tactics/play_style_adapter_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
 namespace quor::jov {
@@ -364,75 +367,22 @@ struct SetPieceProbeWorkspaceSnapshot {
     bool operator==(const SetPieceProbeWorkspaceSnapshot&) const = default;
 };
 
-/// Play style adapter lab: the formation, the focused playing style and play style, and their costs.
-struct PlayStyleAdapterWorkspaceSnapshot {
-    std::string formation = "4-3-3";
-    std::string focus_playing_style = "Creative Playmaker";
-    std::string focus_play_style = "Dead Ball";
-    int active_play_style_count = 3;
-    int total_affinity_cost = 0;
-    bool preserve_squad_order = false;
+/// The squad screen at the record's formation (one the adapter does not offer giving "4-3-3").
+std::string build_adapter_route(const PlayStyleAdapterRecord& group);
 
-    /// "4-3-3", "4-4-2" or "3-5-2".
-    static bool is_valid_formation(std::string_view formation);
-    /// The squad screen at the formation (an invalid one giving "4-3-3").
-    std::string build_adapter_route() const;
-
-    bool operator==(const PlayStyleAdapterWorkspaceSnapshot&) const = default;
-};
-
-/// Match labs: which native match lab to open and the tactical phase audit's case, context, box and seed.
-struct MatchLabsWorkspaceSnapshot {
-    std::string lab_kind = "tactical-phase";
-    std::string audit_case = "settled";
-    std::string run_context = "wide";
-    std::string gameplay_preset = "Default";
-    bool role_profile_defensive = false;
-    int players_in_box = 5;
-    int audit_seed = 2027;
-    int target_speed = 1;
-    float gk_line_distance_bias = 0.0f;
-
-    /// "kit", "set-piece", "role-profile", "tactical-phase" or "goalkeeper-press".
-    static bool is_valid_lab_kind(std::string_view kind);
-    /// "wide", "offside-line", "settled" or "counter".
-    static bool is_valid_audit_case(std::string_view audit_case);
-    /// The native match lab of the kind (an invalid one giving the tactical phase lab).
-    std::string build_match_lab_route() const;
-
-    bool operator==(const MatchLabsWorkspaceSnapshot&) const = default;
-};
+/// The native match lab of the record as its group holds it: the kind's lab (a kind past the list giving the
+/// tactical phase lab), the role profile's defence phase, and the tactical phase lab's case, run context (a value
+/// past either list giving its first slug), box (held to 1..10) and seed (held to 0..9999999).
+std::string build_match_lab_route(const MatchLabsRecord& group);
 
 /// The web game's address of the street match lab for its config as the group holds it: the set-up screen with
 /// size (held to 1..6), keeper, venue, goal size, mode and rules; a venue, goal size or mode outside what the
 /// group accepts gives the screen's default.
 std::string build_street_setup_route(const StreetMatchConfigState& group);
 
-/// Character motion and morph lab: the preview mode, face morph, animation states, aerial strike and keeper.
-struct CharacterMotionMorphWorkspaceSnapshot {
-    std::string mode = "aerial_strike";
-    std::string morph_preset = "focused_athlete";
-    std::string from_anim_state = "dive";
-    std::string anim_state = "bicycle_kick";
-    bool anim_once = true;
-    std::string aerial_kind = "bicycle";
-    float aerial_progress = 0.49f;
-    float aerial_power = 0.88f;
-    std::string gk_archetype = "dive";
-    std::string gk_phase = "reach";
-    float gk_progress = 0.62f;
-    float smile_weight = 0.06f;
-    float mouth_open_weight = 0.0f;
-
-    /// "volley", "header", "scissor", "bicycle" or "half_volley".
-    static bool is_valid_aerial_kind(std::string_view kind);
-    /// "none", "dive", "spread", "smother", "kick_save", "high_parry", "central_block" or "penalty_center".
-    static bool is_valid_gk_archetype(std::string_view archetype);
-    /// The character studio at the morph preset and state as stored, the aerial kind and keeper archetype.
-    std::string build_character_motion_route() const;
-
-    bool operator==(const CharacterMotionMorphWorkspaceSnapshot&) const = default;
-};
+/// The character studio at the record's morph preset and state as stored, its aerial kind and keeper archetype (one
+/// outside its list giving "bicycle" and "dive").
+std::string build_character_motion_route(const CharacterMotionMorphRecord& group);
 
 /// The career and club labs' records as the workspace holds them, one member per group.
 struct CareerLabWorkspaces {
@@ -457,10 +407,10 @@ struct CareerLabWorkspaces {
     ManagerDisciplineRecord manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
     SetPieceProbeWorkspaceSnapshot set_piece_probe;
-    PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
-    MatchLabsWorkspaceSnapshot match_labs;
+    PlayStyleAdapterRecord play_style_adapter;
+    MatchLabsRecord match_labs;
     StreetMatchConfigState street_match;  ///< the street match director's config
-    CharacterMotionMorphWorkspaceSnapshot character_motion_morph;
+    CharacterMotionMorphRecord character_motion_morph;
 
     bool operator==(const CareerLabWorkspaces&) const = default;
 };

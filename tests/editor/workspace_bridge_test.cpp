@@ -337,9 +337,9 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.anim_tuning.window_feather = 0.9f;
     doc.anim_tuning.ai_motion_class = 7;
     doc.play_style_adapter.formation = "3-5-2";
-    doc.match_labs.lab_kind = "goalkeeper-press";
-    doc.match_labs.audit_case = "offside-line";
-    doc.match_labs.run_context = "central";
+    doc.match_labs.lab_kind = jov::NativeMatchLabKind::GoalkeeperPress;
+    doc.match_labs.audit_case = jov::TacticalAuditCase::OffsideLine;
+    doc.match_labs.run_context = jov::TacticalRunContext::Central;
     doc.match_labs.gameplay_preset = "keeper-sweeper";
     doc.match_labs.gk_line_distance_bias = 0.25f;
     doc.street_match.side_size_outfield = 9;
@@ -493,6 +493,57 @@ TEST_F(WorkspaceBridgeTest, ThePushWritesEachConfigHeldLabAsItsConfigIsAndThePul
     EXPECT_FALSE(trophies.server_tour_lock);      // not taken: the preset's
     EXPECT_EQ(trophies.season_expense_2, 19000);  // not taken: the preset's
     EXPECT_TRUE(state.features.jov_workspace.trophies_finances_friendly_media.server_tour_lock);  // the record keeps it
+}
+
+// A lab whose group record sits beside its director: the push fills the record from the director as it is now (no
+// tab action copied it), an enum as its slug and a float widened, and leaves what only the tab fills (the focused
+// player); the pull gives the directors those settings back.
+TEST_F(WorkspaceBridgeTest, ThePushFillsEachRecordBesideItsDirectorAndThePullGivesItBack) {
+    auto& labs = state.labs->director<jov::MatchLabsDiagnosticsDirector>();
+    auto& motion = state.labs->director<jov::CharacterMotionMorphDirector>();
+    auto& adapter = state.labs->director<jov::PlayerPlayStyleAdapterDirector>();
+    labs.lab_kind = jov::NativeMatchLabKind::Kit;
+    labs.audit_case = jov::TacticalAuditCase::Counter;
+    labs.run_context = jov::TacticalRunContext::WideLoose;
+    labs.players_in_box = 7;
+    labs.gk_line_distance_bias = 0.1;
+    motion.config.gk_phase = "land";
+    (void)motion.facial.set_channel("smile", 2.5f);  // the rig holds it to 1
+    adapter.set_formation("4-4-2");
+    const std::int32_t cost = adapter.total_affinity_cost();
+    ASSERT_TRUE(sync_push_jov_workspace(state));
+    std::ifstream in(file);
+    const nlohmann::json written = nlohmann::json::parse(in);
+    const nlohmann::json& m = written["matchLabs"];
+    EXPECT_EQ(m["labKind"], "kit");
+    EXPECT_EQ(m["auditCase"], "counter");
+    EXPECT_EQ(m["runContext"], "wide-loose");
+    EXPECT_EQ(m["playersInBox"], 7);
+    EXPECT_EQ(m["gkLineDistanceBias"], static_cast<double>(0.1f));
+    const nlohmann::json& c = written["characterMotionMorph"];
+    EXPECT_EQ(c["gkPhase"], "land");
+    EXPECT_EQ(c["smileWeight"], 1.0);
+    EXPECT_EQ(c["morphPreset"], "focused_athlete");
+    const nlohmann::json& a = written["playStyleAdapter"];
+    EXPECT_EQ(a["formation"], "4-4-2");
+    EXPECT_EQ(a["totalAffinityCost"], cost);
+    EXPECT_EQ(a["focusPlayStyle"], "Dead Ball");  // the tab's: the record's own
+    EXPECT_EQ(a["activePlayStyleCount"], 3);
+
+    labs.lab_kind = jov::NativeMatchLabKind::SetPiece;
+    labs.run_context = jov::TacticalRunContext::Central;
+    labs.players_in_box = 2;
+    motion.config.gk_phase = "plant";
+    (void)motion.facial.set_channel("smile", 0.0f);
+    adapter.set_formation("3-5-2");
+    ASSERT_TRUE(sync_pull_jov_workspace(state, nullptr, true));
+    EXPECT_EQ(labs.lab_kind, jov::NativeMatchLabKind::Kit);
+    EXPECT_EQ(labs.run_context, jov::TacticalRunContext::WideLoose);
+    EXPECT_EQ(labs.players_in_box, 7);
+    EXPECT_DOUBLE_EQ(labs.gk_line_distance_bias, static_cast<double>(0.1f));
+    EXPECT_EQ(motion.config.gk_phase, "land");
+    EXPECT_FLOAT_EQ(motion.facial.get_channel("smile"), 1.0f);
+    EXPECT_EQ(adapter.formation, "4-4-2");
 }
 
 }  // namespace

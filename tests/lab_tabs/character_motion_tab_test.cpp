@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/lab_tabs/character_motion_tab.h"
 #include "editor/labs/character_motion_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/motion/animation_state_policy.h"
 #include "jov/motion/character_motion_director.h"
+#include "jov/motion/character_motion_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
@@ -26,7 +29,7 @@ public:
         return CharacterMotionLab{module().director, features->jov_workspace.character_motion_morph};
     }
     jov::CharacterMotionMorphDirector& director() { return module().director; }
-    jov::CharacterMotionMorphWorkspaceSnapshot& group() { return features->jov_workspace.character_motion_morph; }
+    jov::CharacterMotionMorphRecord& group() { return features->jov_workspace.character_motion_morph; }
     lab::LabStatus& status() { return module().tab.status; }
     /// The template's scene in the document, as a template load leaves it.
     void load(ProjectTemplate tpl) {
@@ -55,8 +58,13 @@ TEST_F(CharacterMotionTab, EachChoiceLeavesItsModeAndTheGroupFollows) {
     EXPECT_EQ(character_motion_gk_phases().size(), 6u);
     EXPECT_EQ(character_motion_from_states().size(), 7u);
     EXPECT_EQ(character_motion_target_states().size(), 12u);
-    for (const std::string_view a : character_motion_gk_archetypes())
-        EXPECT_TRUE(jov::CharacterMotionMorphWorkspaceSnapshot::is_valid_gk_archetype(a)) << a;
+    for (const std::string_view a : character_motion_gk_archetypes()) {
+        // every archetype the combo offers is one the group reads back
+        jov::CharacterMotionMorphRecord read;
+        read.gk_archetype = "-";
+        jov::read_group_fields(jov::kCharacterMotionMorphRecordFields, nlohmann::json{{"gkArchetype", a}}, read);
+        EXPECT_EQ(read.gk_archetype, a);
+    }
 }
 
 TEST_F(CharacterMotionTab, FacialWeightsAreHeldByTheRigAndCountFromTheThreshold) {
@@ -79,7 +87,7 @@ TEST_F(CharacterMotionTab, FacialWeightsAreHeldByTheRigAndCountFromTheThreshold)
         << character_motion_summary(director(), Language::English);
     EXPECT_EQ(character_motion_summary(director(), Language::Turkish).rfind("Morph v23 (", 0), 0u);
     // The jaw width is the rig's only: the group has no place for it.
-    const jov::CharacterMotionMorphWorkspaceSnapshot before = group();
+    const jov::CharacterMotionMorphRecord before = group();
     set_facial_channel(motion(), "jawWidth", 0.8f);
     EXPECT_EQ(group(), before);
 }
@@ -158,7 +166,7 @@ TEST_F(CharacterMotionTab, ThePayloadSortsItsThirteenKeysAndSyncQueuesWhateverTh
     RecordedLink rec;
     const std::string route = lab::open_column_lab(character_motion_steps(motion()),
                                                    status(), rec.link(), Language::Turkish);
-    EXPECT_EQ(route, group().build_character_motion_route());
+    EXPECT_EQ(route, jov::build_character_motion_route(group()));
     EXPECT_EQ(status().text, "[09:05:03] Karakter Stüdyosu açıldı: " + route);
 }
 

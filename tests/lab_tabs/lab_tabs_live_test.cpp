@@ -998,7 +998,7 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return match_labs_payload(w.match_labs); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_labs == w.match_labs && f.match_labs.lab_kind == "goalkeeper-press" &&
+             return f.match_labs == w.match_labs && f.match_labs.lab_kind == jov::NativeMatchLabKind::GoalkeeperPress &&
                     f.match_labs.gameplay_preset == "Kaleci · süpürücü" && f.match_labs.gk_line_distance_bias == 2.0f;
          }},
         {"apply_match_handoff_auth",
@@ -1597,10 +1597,10 @@ TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->character_motion_morph, lab.snapshot);
+    EXPECT_EQ(saved->character_motion_morph, lab.record);
     EXPECT_EQ(saved->character_motion_morph.mode, "gk_dive_ik");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_character_motion_morph",
-                                                                            character_motion_payload(lab.snapshot)}));
+                                                                            character_motion_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheMoraleSyncReachesTheFileAndTheWebGame) {

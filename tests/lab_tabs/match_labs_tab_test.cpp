@@ -30,7 +30,7 @@ protected:
         document.scene = build_project_template(tpl, streamer);
     }
     jov::MatchLabsDiagnosticsDirector& director() { return module().director; }
-    const jov::MatchLabsWorkspaceSnapshot& group() const { return features->jov_workspace.match_labs; }
+    const jov::MatchLabsRecord& group() const { return features->jov_workspace.match_labs; }
     MatchLabsTabState& tab() { return module().tab; }
 };
 
@@ -85,9 +85,9 @@ TEST_F(MatchLabsTab, ButtonsSetTheLabCaseAndContextAndReportTheirSlugs) {
     };
     for (const Row& row : rows) {
         row.press(lab(), tab(), row.row, language_of(row.turkish));
-        EXPECT_EQ(group().lab_kind, row.lab_kind) << row.status;
-        EXPECT_EQ(group().audit_case, row.audit_case) << row.status;
-        EXPECT_EQ(group().run_context, row.run_context) << row.status;
+        EXPECT_EQ(jov::native_match_lab_slug(group().lab_kind), row.lab_kind) << row.status;
+        EXPECT_EQ(jov::tactical_audit_case_slug(group().audit_case), row.audit_case) << row.status;
+        EXPECT_EQ(jov::tactical_run_context_slug(group().run_context), row.run_context) << row.status;
         EXPECT_EQ(tab().status.text, row.status);
     }
     EXPECT_EQ(match_lab_kind_slugs().size(), 5u);
@@ -109,7 +109,7 @@ TEST_F(MatchLabsTab, TheMeasurementDependsOnlyOnTheDefensiveModeAndTheSlotIsNeve
     for (const Row& row : rows) {
         director().role_profile_defensive = row.defensive;
         change_match_labs_input(lab());
-        const jov::MatchLabsWorkspaceSnapshot before = group();
+        const jov::MatchLabsRecord before = group();
         tab().measured_slot = row.slot;
         EXPECT_EQ(match_labs_measurement_line(director(), tab().measured_slot), row.line);
         EXPECT_EQ(group().role_profile_defensive, row.defensive);

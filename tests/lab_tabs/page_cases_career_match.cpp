@@ -105,16 +105,16 @@ void match_labs_both_wide_buttons_and_the_controls(LabPageTest& t) {
     const auto& group = t.features->jov_workspace.match_labs;
     press(t.page<Module>(), "counter##case");
     press(t.page<Module>(), "central##ctx");
-    EXPECT_EQ(group.audit_case, "counter");
-    EXPECT_EQ(group.run_context, "central");
+    EXPECT_EQ(group.audit_case, jov::TacticalAuditCase::Counter);
+    EXPECT_EQ(group.run_context, jov::TacticalRunContext::Central);
     press(t.page<Module>(), "wide##ctx");
     EXPECT_EQ(m.director.run_context, jov::TacticalRunContext::Wide);
-    EXPECT_EQ(group.run_context, "wide");
-    EXPECT_EQ(group.audit_case, "counter");
+    EXPECT_EQ(group.run_context, jov::TacticalRunContext::Wide);
+    EXPECT_EQ(group.audit_case, jov::TacticalAuditCase::Counter);
     press(t.page<Module>(), "wide##case");
-    EXPECT_EQ(group.audit_case, "wide");
+    EXPECT_EQ(group.audit_case, jov::TacticalAuditCase::Wide);
     press(t.page<Module>(), "role-profile");
-    EXPECT_EQ(group.lab_kind, "role-profile");
+    EXPECT_EQ(group.lab_kind, jov::NativeMatchLabKind::RoleProfile);
     EXPECT_EQ(t.page<Module>().presets.current, 1u);  // the active kind is highlighted
     lab::testing::set_check(t.page<Module>(), "Defense Role-Profile Mode (counter-outlet)", true);
     EXPECT_TRUE(group.role_profile_defensive);

@@ -28,7 +28,7 @@ protected:
     labs::PlaystyleAdapterModule& module() { return LabPageTest::lab<labs::PlaystyleAdapterModule>(); }
     PlayStyleAdapterLab lab() { return PlayStyleAdapterLab{module().director, features->jov_workspace.play_style_adapter}; }
     jov::PlayerPlayStyleAdapterDirector& director() { return lab().director; }
-    jov::PlayStyleAdapterWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::PlayStyleAdapterRecord& group() { return lab().record; }
     PlayStyleAdapterTabState& tab() { return module().tab; }
 };
 

@@ -48,6 +48,20 @@ int stepped_int(const json& v) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(n)));
 }
 
+/// The slug an enum member is written as: the word at its place, the first word for a place past the list.
+std::string slug_at(std::span<const std::string_view> slugs, std::int64_t place) {
+    if (slugs.empty()) return std::string();
+    return std::string(place >= 0 && static_cast<std::uint64_t>(place) < slugs.size() ? slugs[static_cast<std::size_t>(place)]
+                                                                                      : slugs.front());
+}
+
+/// The place of a listed slug, none for a word not in the list.
+std::optional<std::int64_t> place_of(std::span<const std::string_view> slugs, std::string_view text) {
+    const auto at = std::find(slugs.begin(), slugs.end(), text);
+    if (at == slugs.end()) return std::nullopt;
+    return static_cast<std::int64_t>(at - slugs.begin());
+}
+
 void read_text(const json& g, std::string_view key, const FieldRule& rule, std::string& field) {
     switch (rule.kind) {
     case ReadRule::kWord:
@@ -208,6 +222,8 @@ GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldVa
                 return std::uint64_t{held ? held_whole(read, *field) : *field};
             } else if constexpr (std::is_same_v<P, float*>) {
                 return written_float(read, held, *field);
+            } else if constexpr (std::is_same_v<P, EnumRef>) {
+                return slug_at(read.words, field.value());
             } else {  // a double
                 if (is_float_rule(read.kind)) return written_float(read, held, narrowed(*field));
                 if (read.kind == ReadRule::kTruncatedDouble) {
@@ -257,6 +273,9 @@ void read_field(const json& group, std::string_view key, const FieldRule& rule, 
                 }
             } else if constexpr (std::is_same_v<P, std::uint32_t*>) {
                 read_unsigned_field(group, key, rule, *field);
+            } else if constexpr (std::is_same_v<P, EnumRef>) {
+                if (const auto it = group.find(key); rule.kind == ReadRule::kSlug && it != group.end() && it->is_string())
+                    if (const auto place = place_of(rule.words, it->get_ref<const std::string&>())) field.assign(*place);
             }
         },
         value);
@@ -283,6 +302,8 @@ void hold_written(const FieldRule& read, const FieldWrite& write, FieldValue val
                     *field = read.kind == ReadRule::kPercentIf ? static_cast<double>(*n) / 100.0 : static_cast<double>(*n);
                 else
                     *field = std::get<double>(written);
+            } else if constexpr (std::is_same_v<P, EnumRef>) {
+                field.assign(place_of(read.words, std::get<std::string>(written)).value_or(0));
             }
         },
         value);
@@ -292,7 +313,10 @@ bool assign_value(FieldValue to, FieldValue from) {
     if (to.index() != from.index() || std::holds_alternative<std::monostate>(to)) return false;
     std::visit(
         [&](auto target) {
-            if constexpr (!std::is_same_v<decltype(target), std::monostate>) *target = *std::get<decltype(target)>(from);
+            if constexpr (std::is_same_v<decltype(target), EnumRef>)
+                target.assign(std::get<EnumRef>(from).value());
+            else if constexpr (!std::is_same_v<decltype(target), std::monostate>)
+                *target = *std::get<decltype(target)>(from);
         },
         to);
     return true;
@@ -304,6 +328,8 @@ bool equal_values(FieldValue a, FieldValue b) {
         [&](auto left) {
             if constexpr (std::is_same_v<decltype(left), std::monostate>)
                 return false;
+            else if constexpr (std::is_same_v<decltype(left), EnumRef>)
+                return left.value() == std::get<EnumRef>(b).value();
             else
                 return *left == *std::get<decltype(left)>(b);
         },

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,8 +25,28 @@ namespace quor::jov {
 /// Validator of a text (a record's static `is_valid_…`); the older rows' word rule, where no list is given.
 using TextCheck = bool (*)(std::string_view);
 
-/// One field of a record seen through its type (for the non-template writers and readers).
-using FieldValue = std::variant<std::monostate, bool*, std::int32_t*, std::uint32_t*, double*, std::string*, float*>;
+/// An enum member seen through the whole number of its enumerator (its place in the row's slug list).
+struct EnumRef {
+    void* at = nullptr;
+    std::int64_t (*get)(const void* at) = nullptr;
+    void (*set)(void* at, std::int64_t value) = nullptr;
+
+    std::int64_t value() const { return get(at); }
+    void assign(std::int64_t value) const { set(at, value); }
+};
+
+/// The enum member `e` as an EnumRef.
+template <class E>
+EnumRef enum_ref(E& e) {
+    static_assert(std::is_enum_v<E>);
+    return EnumRef{&e, [](const void* at) { return static_cast<std::int64_t>(*static_cast<const E*>(at)); },
+                   [](void* at, std::int64_t value) { *static_cast<E*>(at) = static_cast<E>(value); }};
+}
+
+/// One field of a record seen through its type (for the non-template writers and readers). An enum member is
+/// only ever a group row: audits and snapshots leave it out.
+using FieldValue =
+    std::variant<std::monostate, bool*, std::int32_t*, std::uint32_t*, double*, std::string*, float*, EnumRef>;
 
 /// How a reader takes one field from its group (and, for 32-bit floats, what a writer puts for a value that
 /// is not finite).
@@ -63,6 +84,7 @@ enum class ReadRule : std::uint8_t {
     kTruncatedDouble,    ///< any number cut toward zero, held to lo..hi, into a double member kept whole in the group
     kPercentIf,          ///< any number cut toward zero, stored divided by 100 in a double when the check accepts it
     kLowBitsThrough,     ///< a JSON integer only (no fraction), its low 32 bits as signed, stored through the row's map
+    kSlug,               ///< a word of the row's list, stored in an enum member as the enumerator of its place there
 };
 
 /// One rule with its bounds and helpers; which members count depends on the kind.
@@ -79,7 +101,8 @@ struct FieldRule {
     bool (*whole_if)(int) = nullptr;
     bool (*float_if)(float) = nullptr;
     std::span<const int> choices{};
-    std::span<const std::string_view> words{};  ///< kWord: the accepted words (when no validator is given)
+    std::span<const std::string_view> words{};  ///< kWord: the accepted words (when no validator is given); kSlug: the
+                                                ///< enumerators' slugs in enumerator order
     bool bounds_from_limits = false;  ///< lo..hi are the row's own limits (field_table.h fills them in)
 };
 
@@ -179,6 +202,14 @@ constexpr Rule<double> truncated_double(int lo, int hi) {
 /// by 100; written as the member times 100 rounded half up (cut toward zero after adding one half), saturated to
 /// int32, NaN as 0.
 constexpr Rule<double> percent_if(bool (*check)(int)) { return {{.kind = ReadRule::kPercentIf, .whole_if = check}}; }
+/// Any enum type (the slug rule's member; the row maker checks the member is an enum).
+struct AnyEnum {};
+/// An enum member the group holds as its slug: written as `slugs[e]` (an enumerator past the list as the first
+/// slug), read back from a listed slug to the enumerator of its place; any other value is refused. The list is in
+/// enumerator order, the first slug the enumerator 0.
+constexpr Rule<AnyEnum> slug_of(std::span<const std::string_view> slugs) {
+    return {{.kind = ReadRule::kSlug, .words = slugs}};
+}
 constexpr Rule<std::uint32_t> seed() { return {{.kind = ReadRule::kSeed}}; }
 constexpr Rule<int> fixed(int value) { return {{.kind = ReadRule::kFixed, .lo = double(value)}}; }
 /// A row the group's finish step reads; a float is written with a non-finite value as `written_if_not_finite`.
@@ -188,7 +219,7 @@ constexpr Rule<T> read_by_group(float written_if_not_finite = 0.0f) {
 }
 
 /// The kinds of member a read rule reads into (a double member takes the float rules: see written_value).
-enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny, kDouble };
+enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny, kDouble, kEnum };
 
 /// The kind of member `kind` reads into.
 constexpr RuleMember rule_member(ReadRule kind) {
@@ -214,6 +245,7 @@ constexpr RuleMember rule_member(ReadRule kind) {
     case ReadRule::kSignedFraction:
     case ReadRule::kFloatIf: return RuleMember::kFloat;
     case ReadRule::kByGroup: return RuleMember::kAny;
+    case ReadRule::kSlug: return RuleMember::kEnum;
     default: return RuleMember::kText;
     }
 }

@@ -102,10 +102,11 @@ struct last_member<First, Second, Rest...> : last_member<Second, Rest...> {};
 
 }  // namespace field_detail
 
-/// Reference to one member of a record `C` (possibly inside a nested record), by type.
+/// Reference to one member of a record `C` (possibly inside a nested record), by type; an enum member of any
+/// enum type through its EnumRef.
 template <class C>
 using FieldAccess = std::variant<std::monostate, bool& (*)(C&), std::int32_t& (*)(C&), std::uint32_t& (*)(C&),
-                                 double& (*)(C&), std::string& (*)(C&), float& (*)(C&)>;
+                                 double& (*)(C&), std::string& (*)(C&), float& (*)(C&), EnumRef (*)(C&)>;
 
 /// Whether the studio's pull takes a group field back into its director's config.
 enum class GroupPull : std::uint8_t {
@@ -188,14 +189,15 @@ struct Field {
             rule.hi = range.hi;
         }
         const RuleMember wants = rule_member(rule.kind);
-        const std::size_t member = access.index();  // see FieldAccess: 1 bool … 6 float
+        const std::size_t member = access.index();  // see FieldAccess: 1 bool … 6 float, 7 an enum
         const bool fits = wants == RuleMember::kAny ||
                           (wants == RuleMember::kSwitch && member == 1) ||
                           (wants == RuleMember::kWhole && member == 2) ||
                           (wants == RuleMember::kUnsigned && member == 3) ||
                           (wants == RuleMember::kFloat && (member == 4 || member == 6)) ||
                           (wants == RuleMember::kDouble && member == 4) ||
-                          (wants == RuleMember::kText && member == 5);
+                          (wants == RuleMember::kText && member == 5) ||
+                          (wants == RuleMember::kEnum && member == 7);
         if (!fits) field_detail::row_does_not_fit("the read rule does not fit the member's type");
         const bool ranged = rule.kind == ReadRule::kTruncated || rule.kind == ReadRule::kRounded ||
                             rule.kind == ReadRule::kWrapped || rule.kind == ReadRule::kStep ||
@@ -203,7 +205,8 @@ struct Field {
                             rule.kind == ReadRule::kSignedFraction || rule.kind == ReadRule::kTruncatedUnsigned ||
                             rule.kind == ReadRule::kTruncatedDouble;
         const bool write_fits = write.kind == WriteRule::kAsHeld ||
-                                (write.kind == WriteRule::kHeldToRange && ranged && member >= 2 && member != 5) ||
+                                (write.kind == WriteRule::kHeldToRange && ranged && member >= 2 && member != 5 &&
+                                 member != 7) ||
                                 (write.kind == WriteRule::kWholeThrough && member == 2) ||
                                 (write.kind == WriteRule::kTextThrough && member == 5);
         if (!write_fits) field_detail::row_does_not_fit("the write rule does not fit the member's type");
@@ -245,8 +248,13 @@ constexpr auto field(std::string_view name, FieldLimits range = {},
                      SnapshotForm snapshot = SnapshotForm::kByType) {
     using C = typename field_detail::member_traits<decltype(First)>::owner;
     using T = typename field_detail::last_member<First, Rest...>::value;
-    T& (*access)(C&) = [](C& c) -> T& { return field_detail::follow<First, Rest...>(c); };
-    return Field<C>{name, FieldAccess<C>{access}, range, spellings, print, snapshot};
+    if constexpr (std::is_enum_v<T>) {
+        EnumRef (*access)(C&) = [](C& c) { return enum_ref(field_detail::follow<First, Rest...>(c)); };
+        return Field<C>{name, FieldAccess<C>{access}, range, spellings, print, snapshot};
+    } else {
+        T& (*access)(C&) = [](C& c) -> T& { return field_detail::follow<First, Rest...>(c); };
+        return Field<C>{name, FieldAccess<C>{access}, range, spellings, print, snapshot};
+    }
 }
 
 /// The flag-word row: where a snapshot stores the bits of every boolean of the table.
@@ -273,6 +281,8 @@ FieldValue field_value(const Field<C>& row, C& c) {
         [&](auto access) -> FieldValue {
             if constexpr (std::is_same_v<decltype(access), std::monostate>)
                 return std::monostate{};
+            else if constexpr (std::is_same_v<decltype(access), EnumRef (*)(C&)>)
+                return access(c);
             else
                 return &access(c);
         },

@@ -8,10 +8,6 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::string_view kLabSlugs[] = {"tactical-phase", "role-profile", "goalkeeper-press", "kit", "set-piece"};
-constexpr std::string_view kCaseSlugs[] = {"settled", "wide", "counter", "offside-line"};
-constexpr std::string_view kContextSlugs[] = {"wide", "wide-loose", "central"};
-
 constexpr GameplayLabPreset kLabPresets[] = {
     {"Default", "default", 180, 750, 1.0, 0.82, 1.7, 0, 0, 0, 1.0, 1.0, 0.35, 1.0},
     {"Hızlı tepki", "fast-response", 280, 520, 0.86, 0.82, 1.7, 0, 0, 0, 1.0, 1.0, 0.35, 1.0},
@@ -34,12 +30,12 @@ constexpr std::size_t kCustomNameMaxBytes = 40;
 constexpr std::string_view kCustomSuffix = " · özel";
 
 template <std::size_t N>
-std::string_view slug_of(const std::string_view (&slugs)[N], std::size_t i) {
+std::string_view listed_slug(const std::string_view (&slugs)[N], std::size_t i) {
     return i < N ? slugs[i] : slugs[0];
 }
 
 template <std::size_t N>
-std::size_t index_of(const std::string_view (&slugs)[N], std::string_view slug) {
+std::size_t listed_place(const std::string_view (&slugs)[N], std::string_view slug) {
     for (std::size_t i = 0; i < N; ++i) {
         if (slugs[i] == slug) return i;
     }
@@ -68,20 +64,22 @@ std::string bias_text(double bias, std::string_view negative, std::string_view p
 }  // namespace
 
 std::string_view native_match_lab_slug(NativeMatchLabKind kind) {
-    return slug_of(kLabSlugs, static_cast<std::size_t>(kind));
+    return listed_slug(kNativeMatchLabSlugs, static_cast<std::size_t>(kind));
 }
 NativeMatchLabKind native_match_lab_from_slug(std::string_view slug) {
-    return static_cast<NativeMatchLabKind>(index_of(kLabSlugs, slug));
+    return static_cast<NativeMatchLabKind>(listed_place(kNativeMatchLabSlugs, slug));
 }
-std::string_view tactical_audit_case_slug(TacticalAuditCase c) { return slug_of(kCaseSlugs, static_cast<std::size_t>(c)); }
+std::string_view tactical_audit_case_slug(TacticalAuditCase c) {
+    return listed_slug(kTacticalAuditCaseSlugs, static_cast<std::size_t>(c));
+}
 TacticalAuditCase tactical_audit_case_from_slug(std::string_view slug) {
-    return static_cast<TacticalAuditCase>(index_of(kCaseSlugs, slug));
+    return static_cast<TacticalAuditCase>(listed_place(kTacticalAuditCaseSlugs, slug));
 }
 std::string_view tactical_run_context_slug(TacticalRunContext c) {
-    return slug_of(kContextSlugs, static_cast<std::size_t>(c));
+    return listed_slug(kTacticalRunContextSlugs, static_cast<std::size_t>(c));
 }
 TacticalRunContext tactical_run_context_from_slug(std::string_view slug) {
-    return static_cast<TacticalRunContext>(index_of(kContextSlugs, slug));
+    return static_cast<TacticalRunContext>(listed_place(kTacticalRunContextSlugs, slug));
 }
 
 std::span<const GameplayLabPreset> all_gameplay_lab_presets() { return kLabPresets; }

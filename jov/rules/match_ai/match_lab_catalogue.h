@@ -1,6 +1,7 @@
-// Vocabulary and small rules of the native match labs: lab kinds, tactical audit cases and run contexts,
-// the ten gameplay lab presets, the regulation step count, the run-context gate, role-phase settlement,
-// the Turkish save banner, custom profile names, animation catalogue paths and keeper bias texts.
+// Vocabulary and small rules of the native match labs (the lab kinds, tactical audit cases and run contexts are in
+// match_labs_record.h): their slugs, the ten gameplay lab presets, the regulation step count, the run-context
+// gate, role-phase settlement, the Turkish save banner, custom profile names, animation catalogue paths and keeper
+// bias texts.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quor::jov {
+#include "jov/rules/match_ai/match_labs_record.h"
 
-/// The five native match labs.
-enum class NativeMatchLabKind : std::uint8_t { TacticalPhase = 0, RoleProfile = 1, GoalkeeperPress = 2, Kit = 3, SetPiece = 4 };
-/// Cases of the tactical audit.
-enum class TacticalAuditCase : std::uint8_t { Settled = 0, Wide = 1, Counter = 2, OffsideLine = 3 };
-/// Run contexts of the tactical audit.
-enum class TacticalRunContext : std::uint8_t { Wide = 0, WideLoose = 1, Central = 2 };
+namespace quor::jov {
 
 /// One gameplay lab preset (Turkish label, id, input timings, assists and shot contract).
 struct GameplayLabPreset {

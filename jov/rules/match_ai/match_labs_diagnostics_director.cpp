@@ -1,4 +1,5 @@
 #include "jov/rules/match_ai/match_labs_diagnostics_director.h"
+#include "jov/rules/match_ai/match_labs_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,30 @@ std::string match_lab_audit_document(std::string_view lab_kind) {
     MatchLabsDiagnosticsDirector director;
     director.apply_lab_kind(lab_kind);
     return director.to_match_lab_audit_json();
+}
+
+void capture_match_labs_record(const MatchLabsDiagnosticsDirector& director, MatchLabsRecord& record) {
+    record.lab_kind = director.lab_kind;
+    record.audit_case = director.audit_case;
+    record.run_context = director.run_context;
+    record.gameplay_preset = director.gameplay_preset;
+    record.role_profile_defensive = director.role_profile_defensive;
+    record.players_in_box = director.players_in_box;
+    record.audit_seed = director.audit_seed;
+    record.target_speed = director.target_speed;
+    record.gk_line_distance_bias = static_cast<float>(director.gk_line_distance_bias);
+}
+
+void take_match_labs_record(const MatchLabsRecord& record, MatchLabsDiagnosticsDirector& director) {
+    director.lab_kind = record.lab_kind;
+    director.apply_gameplay_preset(record.gameplay_preset);
+    director.audit_case = record.audit_case;
+    director.run_context = record.run_context;
+    director.role_profile_defensive = record.role_profile_defensive;
+    director.players_in_box = record.players_in_box;
+    director.audit_seed = record.audit_seed;
+    director.target_speed = record.target_speed;
+    director.gk_line_distance_bias = static_cast<double>(record.gk_line_distance_bias);
 }
 
 }  // namespace quor::jov

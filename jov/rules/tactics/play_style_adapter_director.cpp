@@ -1,7 +1,9 @@
 #include "jov/rules/tactics/play_style_adapter_director.h"
+#include "jov/rules/tactics/play_style_adapter_record.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "jov/rules/common/audit_lines.h"
 #include "jov/rules/common/sample_names.h"
@@ -34,7 +36,6 @@ constexpr std::array<DefaultPlayerRow, 11> kDefaultSquad{{
     {"p11", "LWF", 84, {"Technical", "Finesse Shot"}, 2, "Prolific Winger"},
 }};
 
-constexpr std::array<std::string_view, 3> kFormations{"3-5-2", "4-4-2", "4-3-3"};
 constexpr std::size_t kCreatorIndex = 6;
 constexpr double kPitchHalfLength = 46.0;
 constexpr double kSlotWidthScale = -2.36;
@@ -62,7 +63,8 @@ void PlayerPlayStyleAdapterDirector::reset_default_squad() {
 }
 
 void PlayerPlayStyleAdapterDirector::set_formation(std::string_view formation_text) {
-    if (std::find(kFormations.begin(), kFormations.end(), formation_text) != kFormations.end())
+    if (std::find(std::begin(kPlayStyleAdapterFormations), std::end(kPlayStyleAdapterFormations), formation_text) !=
+        std::end(kPlayStyleAdapterFormations))
         formation = std::string(formation_text);
 }
 
@@ -148,6 +150,15 @@ std::string squad_adapter_audit_document(std::string_view formation_argument) {
     PlayerPlayStyleAdapterDirector director;
     director.set_formation(formation_argument);
     return director.to_adapter_audit_json();
+}
+
+void capture_play_style_adapter_record(const PlayerPlayStyleAdapterDirector& director, PlayStyleAdapterRecord& record) {
+    record.formation = director.formation;
+    record.total_affinity_cost = director.total_affinity_cost();
+}
+
+void take_play_style_adapter_record(const PlayStyleAdapterRecord& record, PlayerPlayStyleAdapterDirector& director) {
+    director.set_formation(record.formation);
 }
 
 }  // namespace quor::jov

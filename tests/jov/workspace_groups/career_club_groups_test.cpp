@@ -213,9 +213,9 @@ CareerLabWorkspaces career_perturbed() {
     ps.total_affinity_cost = 66;
     ps.preserve_squad_order = true;
     auto& ml = r.match_labs;
-    ml.lab_kind = "role-profile";
-    ml.audit_case = "offside-line";
-    ml.run_context = "central";
+    ml.lab_kind = NativeMatchLabKind::RoleProfile;
+    ml.audit_case = TacticalAuditCase::OffsideLine;
+    ml.run_context = TacticalRunContext::Central;
     ml.gameplay_preset = std::string(40, 'g');
     ml.role_profile_defensive = true;
     ml.players_in_box = 10;
@@ -275,10 +275,10 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                build_manager_route(r.manager_discipline) + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
                                r.set_piece_probe.build_setpiece_lab_route() + "\n" +
-                               r.play_style_adapter.build_adapter_route() + "\n" +
-                               r.match_labs.build_match_lab_route() + "\n" +
+                               build_adapter_route(r.play_style_adapter) + "\n" +
+                               build_match_lab_route(r.match_labs) + "\n" +
                                build_street_setup_route(r.street_match) + "\n" +
-                               r.character_motion_morph.build_character_motion_route() + "\n";
+                               build_character_motion_route(r.character_motion_morph) + "\n";
     EXPECT_EQ(routes, group_test::golden("career_default_routes.txt"));
 }
 
@@ -540,8 +540,8 @@ TEST(CareerClubGroups, ReadingRulesOfSingleFields) {
         {"matchLabs", R"({"gkLineDistanceBias": 1e300})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == -2.0f; }},
         {"matchLabs", R"({"gkLineDistanceBias": 2.5})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 2.0f; }},
         {"matchLabs", R"({"gkLineDistanceBias": 0.75})", [](const CareerLabWorkspaces& r) { return r.match_labs.gk_line_distance_bias == 0.75f; }},
-        {"matchLabs", R"({"runContext": "Central"})", [](const CareerLabWorkspaces& r) { return r.match_labs.run_context == "wide"; }},
-        {"matchLabs", R"({"labKind": "goalkeeper-press"})", [](const CareerLabWorkspaces& r) { return r.match_labs.lab_kind == "goalkeeper-press"; }},
+        {"matchLabs", R"({"runContext": "Central"})", [](const CareerLabWorkspaces& r) { return r.match_labs.run_context == TacticalRunContext::Wide; }},
+        {"matchLabs", R"({"labKind": "goalkeeper-press"})", [](const CareerLabWorkspaces& r) { return r.match_labs.lab_kind == NativeMatchLabKind::GoalkeeperPress; }},
         {"streetMatch", R"({"sideSize": 5.8})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size_outfield == 5; }},
         {"streetMatch", R"({"sideSize": -4})", [](const CareerLabWorkspaces& r) { return r.street_match.side_size_outfield == 1; }},
         {"streetMatch", R"({"weatherId": "snow-light"})", [](const CareerLabWorkspaces& r) { return r.street_match.weather_id == "snow-light"; }},
@@ -794,25 +794,31 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
                       {"", "index.html#career-squad?formation=4-3-3"}};
     for (const auto& f : formations) {
         r.play_style_adapter.formation = f.formation;
-        EXPECT_EQ(r.play_style_adapter.build_adapter_route(), f.route) << f.formation;
+        EXPECT_EQ(build_adapter_route(r.play_style_adapter), f.route) << f.formation;
     }
 
+    using Kind = NativeMatchLabKind;
+    using Case = TacticalAuditCase;
+    using Context = TacticalRunContext;
     const struct {
-        const char* kind;
+        Kind kind;
         bool defensive;
         int players, seed;
-        const char* audit_case;
-        const char* context;
+        Case audit_case;
+        Context context;
         const char* route;
     } labs[] = {
-        {"kit", true, 42, -1, "wide", "central", "cppmatch.html?lab=kit"},
-        {"set-piece", false, 5, 1, "wide", "wide", "cppmatch.html?lab=set-piece&kind=free-kick"},
-        {"role-profile", false, 5, 1, "wide", "wide", "cppmatch.html?lab=role-profile"},
-        {"role-profile", true, 5, 1, "wide", "wide", "cppmatch.html?lab=role-profile&phase=defense"},
-        {"goalkeeper-press", false, 5, 1, "wide", "wide", "cppmatch.html?lab=goalkeeper-press"},
-        {"tactical-phase", false, 42, -1, "counter", "central",
+        {Kind::Kit, true, 42, -1, Case::Wide, Context::Central, "cppmatch.html?lab=kit"},
+        {Kind::SetPiece, false, 5, 1, Case::Wide, Context::Wide, "cppmatch.html?lab=set-piece&kind=free-kick"},
+        {Kind::RoleProfile, false, 5, 1, Case::Wide, Context::Wide, "cppmatch.html?lab=role-profile"},
+        {Kind::RoleProfile, true, 5, 1, Case::Wide, Context::Wide, "cppmatch.html?lab=role-profile&phase=defense"},
+        {Kind::GoalkeeperPress, false, 5, 1, Case::Wide, Context::Wide, "cppmatch.html?lab=goalkeeper-press"},
+        {Kind::TacticalPhase, false, 42, -1, Case::Counter, Context::Central,
          "cppmatch.html?lab=tactical-phase&case=counter&run-context=central&players-in-box=10&seed=0"},
-        {"penalty", false, 0, 12345678, "offside", "narrow",
+        {Kind::TacticalPhase, false, 5, 1, Case::OffsideLine, Context::WideLoose,
+         "cppmatch.html?lab=tactical-phase&case=offside-line&run-context=wide-loose&players-in-box=5&seed=1"},
+        // a kind, case or context past its list is the first of it
+        {static_cast<Kind>(7), false, 0, 12345678, static_cast<Case>(9), static_cast<Context>(3),
          "cppmatch.html?lab=tactical-phase&case=settled&run-context=wide&players-in-box=1&seed=9999999"},
     };
     for (const auto& l : labs) {
@@ -823,7 +829,7 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
         ml.audit_seed = l.seed;
         ml.audit_case = l.audit_case;
         ml.run_context = l.context;
-        EXPECT_EQ(ml.build_match_lab_route(), l.route) << l.kind;
+        EXPECT_EQ(build_match_lab_route(ml), l.route) << static_cast<int>(l.kind);
     }
 
     auto& sm = r.street_match;
@@ -849,7 +855,7 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
     cm.anim_state = "";
     cm.aerial_kind = "overhead";
     cm.gk_archetype = "kick_save";
-    EXPECT_EQ(cm.build_character_motion_route(),
+    EXPECT_EQ(build_character_motion_route(cm),
               "character-studio.html?morphPreset=goal%20roar&animState=&aerial=bicycle&gkArchetype=kick_save");
 }
 

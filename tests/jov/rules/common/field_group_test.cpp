@@ -1,7 +1,7 @@
 // A config's field rows as its lab's workspace group: group keys apart from the audit names, read rules, write
 // rules that hold or normalise, result rows written and never read, rows the pull takes or leaves, the group's
-// form of a record, 32-bit float members in the audit and the snapshot, and a record holding a config with the
-// values shown beside it in one group.
+// form of a record, 32-bit float members in the audit and the snapshot, enum members held as slugs, and a
+// record holding a config with the values shown beside it in one group.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -213,6 +213,65 @@ TEST(FieldGroup, AnIdentifierWordIsTakenWholeOrNotAtAll) {
         read_group_fields(kKeyedFields, json{{"labKey", json::parse(c.value)}}, keyed);
         EXPECT_EQ(keyed.key, c.expected) << c.value;
     }
+}
+
+// An enum member is held in the group as the slug at its enumerator's place: read back from a listed slug only,
+// written as the first slug for an enumerator past the list, and taken and compared by the pull as itself.
+TEST(FieldGroup, AnEnumIsWrittenAsItsSlugAndReadBackFromIt) {
+    enum class Shape : std::uint8_t { Round = 0, Flat = 1, Wedge = 2 };
+    struct Shaped {
+        Shape shape = Shape::Flat;
+        std::string name = "x";
+    };
+    static constexpr std::string_view kShapeSlugs[] = {"round", "flat", "wedge"};
+    static constexpr Field<Shaped> kShapedFields[] = {
+        field<&Shaped::shape>("shape").in_group("labShape", slug_of(kShapeSlugs)),
+        field<&Shaped::name>("name").in_group("labName", whole_text(1, 4)),
+    };
+    const struct {
+        const char* value;
+        Shape expected;
+    } reads[] = {
+        {"\"round\"", Shape::Round}, {"\"wedge\"", Shape::Wedge}, {"\"flat\"", Shape::Flat},
+        {"\"Wedge\"", Shape::Flat},  {"\"wedge \"", Shape::Flat}, {"\"\"", Shape::Flat},
+        {"2", Shape::Flat},           {"true", Shape::Flat},       {"null", Shape::Flat},
+    };
+    for (const auto& r : reads) {
+        Shaped shaped;
+        read_group_fields(kShapedFields, json{{"labShape", json::parse(r.value)}}, shaped);
+        EXPECT_EQ(shaped.shape, r.expected) << r.value;
+    }
+    const struct {
+        Shape shape;
+        const char* written;
+        Shape held;
+    } writes[] = {
+        {Shape::Round, R"({"labName":"x","labShape":"round"})", Shape::Round},
+        {Shape::Wedge, R"({"labName":"x","labShape":"wedge"})", Shape::Wedge},
+        {static_cast<Shape>(3), R"({"labName":"x","labShape":"round"})", Shape::Round},
+        {static_cast<Shape>(200), R"({"labName":"x","labShape":"round"})", Shape::Round},
+    };
+    for (const auto& w : writes) {
+        Shaped shaped;
+        shaped.shape = w.shape;
+        json group = json::object();
+        write_group_fields(kShapedFields, shaped, group);
+        EXPECT_EQ(group.dump(), w.written) << static_cast<int>(w.shape);
+        EXPECT_EQ(group_value(kShapedFields[0], shaped), GroupValue{std::string(group["labShape"])});
+        EXPECT_EQ(group_form(kShapedFields, shaped).shape, w.held) << static_cast<int>(w.shape);
+        Shaped read;
+        read_group_fields(kShapedFields, group, read);
+        EXPECT_EQ(read.shape, w.held) << static_cast<int>(w.shape);
+    }
+    // The pull takes the enumerator over; two records compare by it.
+    Shaped record, config;
+    record.shape = Shape::Wedge;
+    EXPECT_FALSE(equal_values(field_value(kShapedFields[0], record), field_value(kShapedFields[0], config)));
+    take_group_fields(kShapedFields, record, config);
+    EXPECT_EQ(config.shape, Shape::Wedge);
+    EXPECT_TRUE(equal_values(field_value(kShapedFields[0], record), field_value(kShapedFields[0], config)));
+    EXPECT_FALSE(equal_values(field_value(kShapedFields[0], record), field_value(kShapedFields[1], config)));
+    EXPECT_EQ(kShapedFields[0].group.read.kind, ReadRule::kSlug);
 }
 
 TEST(FieldGroup, FloatMembersPrintWidenedHoldToTheirRangeAndSnapshotAsF64) {

@@ -1,0 +1,39 @@
+// The field rows of the play style adapter lab's settings record (`play_style_adapter_record.h`): each group key,
+// its read rule, what the pull takes back and the payload's keys. Only what reads or writes the group or builds the
+// payload includes them; the record itself stays plain data.
+#pragma once
+
+#include "jov/rules/common/field_table.h"
+#include "jov/rules/tactics/play_style_adapter_record.h"
+
+namespace quor::jov {
+
+/// The group's rows, every one in the "apply_playstyle_adapter" payload. The pull gives the director the formation;
+/// the focused player's styles, the cost and the squad order switch are what the lab shows.
+inline constexpr Field<PlayStyleAdapterRecord> kPlayStyleAdapterRecordFields[] = {
+    field<&PlayStyleAdapterRecord::formation>("formation")
+        .in_group("formation", word(kPlayStyleAdapterFormations))
+        .in_payload(),
+    field<&PlayStyleAdapterRecord::focus_playing_style>("focusPlayingStyle")
+        .in_group("focusPlayingStyle", whole_text(1, 48))
+        .not_taken()
+        .in_payload(),
+    field<&PlayStyleAdapterRecord::focus_play_style>("focusPlayStyle")
+        .in_group("focusPlayStyle", whole_text(1, 48))
+        .not_taken()
+        .in_payload(),
+    field<&PlayStyleAdapterRecord::active_play_style_count>("activePlayStyleCount")
+        .in_group("activePlayStyleCount", truncated(0, 30))
+        .not_taken()
+        .in_payload(),
+    field<&PlayStyleAdapterRecord::total_affinity_cost>("totalAffinityCost")
+        .in_group("totalAffinityCost", truncated(0, 66))
+        .not_taken()
+        .in_payload(),
+    field<&PlayStyleAdapterRecord::preserve_squad_order>("preserveSquadOrder")
+        .in_group("preserveSquadOrder", on_off())
+        .not_taken()
+        .in_payload(),
+};
+
+}  // namespace quor::jov
