@@ -490,17 +490,16 @@ std::vector<WorkspaceLabRow> build_rows() {
     rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
                                                                  &MatchControlFacilityLabWorkspaces::facility_mind_focus));
     {
-        using R = FacilityDecorLineupWorkspaceSnapshot;
+        // The group holds the active accessory and surface (an unknown id shows as the catalogue's first) among the
+        // shown values; the pull takes them back as the config's ids.
         using D = FacilityDecorLineupGuardDirector;
-        using C = FacilityDecorLineupConfig;
-        // The record keeps the floor level the probe found; probing from that level finds the same floor.
-        rows.push_back(lab<R>("facilityDecorLineup", &MatchControlFacilityLabWorkspaces::facility_decor_lineup,
-                              registered<jov::FacilityDecorLineupGuardDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("nearestFloorY", &R::nearest_floor_y, &C::probe_world_y),
-                               cfg<R, D>("accessoryId", &R::accessory_id, &C::accessory_id),
-                               cfg<R, D>("surfaceId", &R::surface_id, &C::surface_id),
-                               cfg<R, D>("moraleValue", &R::morale_value, &C::morale_value),
-                               cfg<R, D>("moneyLocale", &R::money_locale, &C::language)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::facility_decor_lineup;
+        WorkspaceLabRow row = config_lab<D>("facilityDecorLineup", member);
+        take_shown_back<D>(row, "accessoryId", member, &FacilityDecorShown::accessory_id,
+                           &FacilityDecorLineupConfig::accessory_id);
+        take_shown_back<D>(row, "surfaceId", member, &FacilityDecorShown::surface_id,
+                           &FacilityDecorLineupConfig::surface_id);
+        rows.push_back(std::move(row));
     }
     {
         using R = MatchBroadcastOffsideWorkspaceSnapshot;

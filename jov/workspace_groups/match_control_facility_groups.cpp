@@ -12,6 +12,7 @@
 
 #include "jov/rules/career_labs/workforce_contracts_fields.h"
 #include "jov/rules/club/career_ops_fields.h"
+#include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
@@ -86,7 +87,6 @@ constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "cu
                                                      "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
 
 
-constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
 
 constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
                                                         "frame-budget-120fps", "capsule-collision-duel"};
@@ -94,9 +94,7 @@ constexpr std::array<std::string_view, 4> kDribbleModes{"close", "normal", "spri
 constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "sprint"};
 
 
-constexpr std::array<std::string_view, 4> kDecorPresets{"executive-suite-desk", "media-dual-monitor",
-                                                        "tactical-xi-realign", "fnv-name-guard-audit"};
-constexpr std::array<std::string_view, 5> kMoraleArrows{"up", "down", "steady", "strong_up", "strong_down"};
+
 
 constexpr std::array<std::string_view, 4> kBroadcastPresets{"goal-celebration-box-high", "var-marginal-offside",
                                                             "w12-post-goal-silence", "halisaha-3g-turf-audit"};
@@ -123,11 +121,7 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
-bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
-bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
-/// Eight hexadecimal digits of either case.
-bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
 /// `value` when `valid` accepts it, otherwise `fallback`.
 std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view), std::string_view fallback) {
@@ -216,23 +210,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_motor_perf
-
-namespace facility_decor_lineup {
-using R = FacilityDecorLineupWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("nearestFloorY", &R::nearest_floor_y, fraction(0.0f, 11.76f)),
-    field("accessoryId", &R::accessory_id, word(&is_id36)),
-    field("surfaceId", &R::surface_id, word(&is_id36)),
-    field("placementFits", &R::placement_fits, on_off()),
-    field("accessoryPriceEur", &R::accessory_price_eur, truncated(30, 20000)),
-    field("moraleValue", &R::morale_value, truncated(0, 100)),
-    field("moraleArrow", &R::morale_arrow, word(&R::is_valid_morale_arrow)),
-    field("moneyLocale", &R::money_locale, word(&R::is_valid_money_locale)),
-    field("nameFingerprint", &R::name_fingerprint, word(&is_fingerprint)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace facility_decor_lineup
 
 namespace match_broadcast_offside {
 using R = MatchBroadcastOffsideWorkspaceSnapshot;
@@ -418,18 +395,10 @@ std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group)
            detail::percent_encode(listed_or(kFacilityBusinessIds, group.config.business_id, "club-market"));
 }
 
-bool FacilityDecorLineupWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kDecorPresets);
-}
-bool FacilityDecorLineupWorkspaceSnapshot::is_valid_morale_arrow(std::string_view arrow) {
-    return in_list(arrow, kMoraleArrows);
-}
-bool FacilityDecorLineupWorkspaceSnapshot::is_valid_money_locale(std::string_view locale) {
-    return in_list(locale, kFourLocales);
-}
-
-std::string FacilityDecorLineupWorkspaceSnapshot::build_facility_decor_route() const {
-    const std::string_view decor = accessory_id.empty() ? std::string_view("luxury-executive-computer") : accessory_id;
+std::string build_facility_decor_route(const FacilityDecorGroupRecord& group) {
+    const std::string& accessory = group.shown.accessory_id;
+    const std::string& surface_id = group.shown.surface_id;
+    const std::string_view decor = accessory.empty() ? std::string_view("luxury-executive-computer") : accessory;
     const std::string_view surface = surface_id.empty() ? std::string_view("president-executive") : surface_id;
     return "index.html#team-facility?from=studio&decor=" + detail::percent_encode(decor) +
            "&surface=" + detail::percent_encode(surface);
@@ -530,7 +499,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
-    group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup"),
     group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::pad_trace_realism, kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism"),
@@ -564,6 +533,11 @@ MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {
     const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,
                                            "CM", 18.0, 19.2, 0.85, 0.35};
     wasm_ffi_gpf.config = group_form(kWasmFfiGpfConfigFields, preset);
+    // The decor group has always started at the default preset's floor (7.76) and morale (88), held as it writes
+    // them; the config's own are 3.2 and 84.
+    facility_decor_lineup.config.probe_world_y = 7.76;
+    facility_decor_lineup.config.morale_value = 88;
+    facility_decor_lineup.config = group_form(kFacilityDecorConfigFields, facility_decor_lineup.config);
 }
 
 }  // namespace quor::jov

@@ -14,6 +14,7 @@
 #include "jov/rules/club/career_ops_config.h"
 #include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/club/facility_mind_config.h"
+#include "jov/rules/club/facility_decor_config.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
@@ -179,32 +180,10 @@ struct PlayerMotorPerfWorkspaceSnapshot {
     bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
 };
 
-/// Facility decor and line-up lab: the floor elevation, the desk accessory and its surface, morale, the money
-/// locale and the name guard's fingerprint.
-struct FacilityDecorLineupWorkspaceSnapshot {
-    std::string preset_id = "executive-suite-desk";
-    float nearest_floor_y = 7.76f;
-    std::string accessory_id = "luxury-executive-computer";
-    std::string surface_id = "president-executive";
-    bool placement_fits = true;
-    int accessory_price_eur = 4800;
-    int morale_value = 88;
-    std::string morale_arrow = "strong_up";
-    std::string money_locale = "tr";
-    std::string name_fingerprint = "00000000";
-
-    /// "executive-suite-desk", "media-dual-monitor", "tactical-xi-realign" or "fnv-name-guard-audit".
-    static bool is_valid_preset(std::string_view preset);
-    /// "up", "down", "steady", "strong_up" or "strong_down".
-    static bool is_valid_morale_arrow(std::string_view arrow);
-    /// "tr", "en", "es" or "zh".
-    static bool is_valid_money_locale(std::string_view locale);
-    /// The club facility screen with the accessory and the surface (empty ones giving the defaults).
-    std::string build_facility_decor_route() const;
-
-    bool operator==(const FacilityDecorLineupWorkspaceSnapshot&) const = default;
-};
-
+/// The web game's address of the facility decor lab for its record as the group holds it (`group_form` of both
+/// tables): the club facility screen with the active accessory and surface (empty ones giving
+/// "luxury-executive-computer" and "president-executive").
+std::string build_facility_decor_route(const FacilityDecorGroupRecord& group);
 /// Match broadcast and offside lab: the broadcast station and replay angle, the offside verdict, the
 /// commentary cue and the artificial turf.
 struct MatchBroadcastOffsideWorkspaceSnapshot {
@@ -318,7 +297,7 @@ struct MatchControlFacilityLabWorkspaces {
     ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
     FacilityMindFocusGroupRecord facility_mind_focus;
-    FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
+    FacilityDecorGroupRecord facility_decor_lineup;
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
     ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;
     ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;

@@ -96,6 +96,7 @@
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
+#include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
@@ -1331,8 +1332,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return facility_decor_payload(w.facility_decor_lineup); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.facility_decor_lineup == w.facility_decor_lineup &&
-                    f.facility_decor_lineup.preset_id == "fnv-name-guard-audit";
+             return written_group(jov::kFacilityDecorConfigFields, jov::kFacilityDecorShownFields, f.facility_decor_lineup) ==
+                        written_group(jov::kFacilityDecorConfigFields, jov::kFacilityDecorShownFields, w.facility_decor_lineup) &&
+                    f.facility_decor_lineup.config.preset_id == "fnv-name-guard-audit";
          }},
         {"apply_goal_net_physics_atmosphere",
          [&] {

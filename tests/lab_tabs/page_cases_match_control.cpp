@@ -459,7 +459,7 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
     const auto& group = t.features->jov_workspace.facility_decor_lineup;
     pick(t.page<Module>(), "Euro Locale (4)", 3);
     EXPECT_EQ(m.director.config.language, "zh");
-    EXPECT_EQ(group.money_locale, "zh");
+    EXPECT_EQ(group.config.language, "zh");
     // An unknown stored accessory shows the catalogue's first; a pick stores the id and copies.
     m.director.config.accessory_id = "no-such-item";
     const lab::LabPage built = t.page<Module>();
@@ -469,10 +469,10 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
     EXPECT_EQ(accessory->selected, std::optional<std::size_t>(0));
     accessory->pick(2);
     EXPECT_EQ(m.director.config.accessory_id, jov::all_facility_desk_accessories()[2].id);
-    EXPECT_EQ(group.accessory_id, jov::all_facility_desk_accessories()[2].id);
+    EXPECT_EQ(group.shown.accessory_id, jov::all_facility_desk_accessories()[2].id);
     set_slider(t.page<Module>(), "Player Morale", 12);
-    EXPECT_EQ(group.morale_value, 12);
-    EXPECT_EQ(group.morale_arrow, m.director.evaluate_morale_arrow().arrow);
+    EXPECT_EQ(group.config.morale_value, 12);
+    EXPECT_EQ(group.shown.morale_arrow, m.director.evaluate_morale_arrow().arrow);
     // The stage builds on the club campus.
     press(t.page<Module>(), "Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));

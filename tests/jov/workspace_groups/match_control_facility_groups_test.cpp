@@ -184,17 +184,18 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     fms.business_net_weekly = -5000.0f;
     fm.focus_direction = "down";
     fms.focus_target_id = "a b/c";
-    auto& fd = r.facility_decor_lineup;
+    auto& fd = r.facility_decor_lineup.config;
+    auto& fds = r.facility_decor_lineup.shown;
     fd.preset_id = "fnv-name-guard-audit";
-    fd.nearest_floor_y = 11.76f;
-    fd.accessory_id = "Desk_Lamp-2";
-    fd.surface_id = std::string(36, 's');
-    fd.placement_fits = false;
-    fd.accessory_price_eur = 20000;
+    fd.probe_world_y = static_cast<double>(11.76f);
+    fds.accessory_id = "Desk_Lamp-2";
+    fds.surface_id = std::string(36, 's');
+    fds.placement_fits = false;
+    fds.accessory_price_eur = 20000;
     fd.morale_value = 0;
-    fd.morale_arrow = "strong_down";
-    fd.money_locale = "zh";
-    fd.name_fingerprint = "DeadBeef";
+    fds.morale_arrow = "strong_down";
+    fd.language = "zh";
+    fds.name_fingerprint = "DeadBeef";
     auto& mb = r.match_broadcast_offside;
     mb.preset_id = "halisaha-3g-turf-audit";
     mb.station_id = "pitchside-low";
@@ -324,7 +325,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
                                build_facility_mind_route(r.facility_mind_focus) + "\n" +
-                               r.facility_decor_lineup.build_facility_decor_route() + "\n" +
+                               build_facility_decor_route(r.facility_decor_lineup) + "\n" +
                                r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
                                build_career_ops_route(r.career_ops_staff_ticket.config) + "\n" +
                                build_pad_trace_realism_route(r.pad_trace_realism.config, r.pad_trace_realism.shown) + "\n" +

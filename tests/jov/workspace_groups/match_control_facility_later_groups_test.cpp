@@ -101,6 +101,9 @@ TEST(MatchControlFacilityLaterGroups, NumbersAreCutClampedOrSentToTheirLowerBoun
         {"facilityDecorLineup", "nearestFloorY", "12", "11.76"},
         {"facilityDecorLineup", "nearestFloorY", "-1", "0.0"},
         {"facilityDecorLineup", "nearestFloorY", "1e39", "0.0"},
+        // A height between floors is read as given and written as the floor nearest to it.
+        {"facilityDecorLineup", "nearestFloorY", "5", "3.46"},
+        {"facilityDecorLineup", "nearestFloorY", "9.9", "11.76"},
         {"facilityDecorLineup", "accessoryPriceEur", "10", "30"},
         {"facilityDecorLineup", "accessoryPriceEur", "25000", "20000"},
         {"facilityDecorLineup", "accessoryPriceEur", "29.9", "30"},
@@ -500,13 +503,13 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#team-facility?from=studio&period=night&business=youth-center");
     }
     {
-        FacilityDecorLineupWorkspaceSnapshot d;
-        d.accessory_id = "";
-        d.surface_id = "oak desk";
-        routes.emplace_back(d.build_facility_decor_route(),
+        FacilityDecorGroupRecord d;
+        d.shown.accessory_id = "";
+        d.shown.surface_id = "oak desk";
+        routes.emplace_back(build_facility_decor_route(d),
                             "index.html#team-facility?from=studio&decor=luxury-executive-computer&surface=oak%20desk");
-        d.surface_id = "";
-        routes.emplace_back(d.build_facility_decor_route(),
+        d.shown.surface_id = "";
+        routes.emplace_back(build_facility_decor_route(d),
                             "index.html#team-facility?from=studio&decor=luxury-executive-computer&"
                             "surface=president-executive");
     }
