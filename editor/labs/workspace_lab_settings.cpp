@@ -501,19 +501,8 @@ std::vector<WorkspaceLabRow> build_rows() {
                            &FacilityDecorLineupConfig::surface_id);
         rows.push_back(std::move(row));
     }
-    {
-        using R = MatchBroadcastOffsideWorkspaceSnapshot;
-        using D = MatchBroadcastOffsideTurfDirector;
-        using C = MatchBroadcastOffsideTurfConfig;
-        rows.push_back(lab<R>("matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside,
-                              registered<jov::MatchBroadcastOffsideTurfDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("stationId", &R::station_id, &C::station_id),
-                               cfg<R, D>("replayAngle", &R::replay_angle, &C::replay_angle),
-                               cfg<R, D>("offsideMarginCm", &R::offside_margin_cm, &C::offside_margin_m,
-                                         Conv::CentimetresToMetres),
-                               cfg<R, D>("offsideBodyPart", &R::offside_body_part, &C::body_part),
-                               cfg<R, D>("commentaryCue", &R::commentary_cue, &C::commentary_cue)}));
-    }
+    rows.push_back(config_lab<MatchBroadcastOffsideTurfDirector>(
+        "matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside));
     rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket));
     rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism));
     rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));

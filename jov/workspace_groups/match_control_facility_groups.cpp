@@ -20,6 +20,7 @@
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
+#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/rules/tactics/morale_tutorial_clock_fields.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
@@ -95,17 +96,6 @@ constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "
 
 
 
-
-constexpr std::array<std::string_view, 4> kBroadcastPresets{"goal-celebration-box-high", "var-marginal-offside",
-                                                            "w12-post-goal-silence", "halisaha-3g-turf-audit"};
-constexpr std::array<std::string_view, 7> kStations{"main",       "box-high", "reverse-high", "goal-high",
-                                                    "corner-low", "goal-low", "pitchside-low"};
-constexpr std::array<std::string_view, 6> kBroadcastReplayAngles{"broadcast", "behindGoal", "reverse",
-                                                                 "low",       "corner",     "trail"};
-constexpr std::array<std::string_view, 19> kCommentaryCues{
-    "penaltyMissed", "save",     "nearPost", "substitution", "oneMinuteTied", "longShot",     "shot",
-    "boxEntryExciting", "freeKickClose", "freeKickLong", "cross", "boxEntry", "longPass", "wingLeft",
-    "wingRight",     "interception", "misplacedPass", "attackStarter", "backPass"};
 
 constexpr std::array<std::string_view, 4> kAiAuditPresets{"v3-box-threat-override", "schema5-corner-routine",
                                                           "drill-throughball-debug", "wonderkid-decision-profile"};
@@ -210,24 +200,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_motor_perf
-
-namespace match_broadcast_offside {
-using R = MatchBroadcastOffsideWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("stationId", &R::station_id, word(&R::is_valid_station)),
-    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
-    field("stationFovDeg", &R::station_fov_deg, fraction(2.4f, 30.0f)),
-    field("offsideMarginCm", &R::offside_margin_cm, truncated(-200, 500)),
-    field("offsideBodyPart", &R::offside_body_part, truncated(0, 10)),
-    field("offsideMarginal", &R::offside_marginal, on_off()),
-    field("commentaryCue", &R::commentary_cue, word(&R::is_valid_commentary_cue)),
-    field("commentaryAllowed", &R::commentary_allowed, on_off()),
-    field("turfRollCount", &R::turf_roll_count, truncated(2, 8)),
-    field("turfStagedBytes", &R::turf_staged_bytes, truncated(65536, 4194304)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_broadcast_offside
 
 namespace ai_v3_decision_audit {
 using R = AiV3DecisionAuditWorkspaceSnapshot;
@@ -404,23 +376,12 @@ std::string build_facility_decor_route(const FacilityDecorGroupRecord& group) {
            "&surface=" + detail::percent_encode(surface);
 }
 
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kBroadcastPresets);
-}
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_station(std::string_view station) {
-    return in_list(station, kStations);
-}
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
-    return in_list(angle, kBroadcastReplayAngles);
-}
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_commentary_cue(std::string_view cue) {
-    return in_list(cue, kCommentaryCues);
-}
-
-std::string MatchBroadcastOffsideWorkspaceSnapshot::build_match_broadcast_route() const {
+std::string build_match_broadcast_route(const MatchBroadcastOffsideTurfConfig& group) {
     return "index.html#game?from=studio&station=" +
-           detail::percent_encode(valid_or(station_id, &is_valid_station, "box-high")) +
-           "&replay=" + detail::percent_encode(valid_or(replay_angle, &is_valid_replay_angle, "behindGoal"));
+           detail::percent_encode(in_list(group.station_id, kBroadcastStationIds) ? group.station_id : "box-high") +
+           "&replay=" +
+           detail::percent_encode(in_list(group.replay_angle, kBroadcastReplayAngleIds) ? group.replay_angle
+                                                                                         : "behindGoal");
 }
 
 std::string build_career_ops_route(const CareerOpsStaffTicketSessionConfig& held) {
@@ -500,7 +461,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup"),
-    group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, kMatchBroadcastConfigFields, kMatchBroadcastShownFields>("matchBroadcastOffside"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::pad_trace_realism, kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::match_handoff_auth, kMatchHandoffAuthConfigFields, kMatchHandoffAuthShownFields>("matchHandoffAuth"),

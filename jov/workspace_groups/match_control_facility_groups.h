@@ -25,6 +25,7 @@
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
+#include "jov/rules/presentation/match_broadcast_config.h"
 
 namespace quor::jov {
 
@@ -184,34 +185,11 @@ struct PlayerMotorPerfWorkspaceSnapshot {
 /// tables): the club facility screen with the active accessory and surface (empty ones giving
 /// "luxury-executive-computer" and "president-executive").
 std::string build_facility_decor_route(const FacilityDecorGroupRecord& group);
-/// Match broadcast and offside lab: the broadcast station and replay angle, the offside verdict, the
-/// commentary cue and the artificial turf.
-struct MatchBroadcastOffsideWorkspaceSnapshot {
-    std::string preset_id = "goal-celebration-box-high";
-    std::string station_id = "box-high";
-    std::string replay_angle = "behindGoal";
-    float station_fov_deg = 8.4f;
-    int offside_margin_cm = 23;
-    int offside_body_part = 8;
-    bool offside_marginal = true;
-    std::string commentary_cue = "save";
-    bool commentary_allowed = true;
-    int turf_roll_count = 4;
-    int turf_staged_bytes = 1409408;
 
-    /// "goal-celebration-box-high", "var-marginal-offside", "w12-post-goal-silence" or "halisaha-3g-turf-audit".
-    static bool is_valid_preset(std::string_view preset);
-    /// One of the seven broadcast stations ("main" … "pitchside-low").
-    static bool is_valid_station(std::string_view station);
-    /// "broadcast", "behindGoal", "reverse", "low", "corner" or "trail".
-    static bool is_valid_replay_angle(std::string_view angle);
-    /// One of the nineteen commentary cues ("penaltyMissed" … "backPass").
-    static bool is_valid_commentary_cue(std::string_view cue);
-    /// The live match at the station and replay angle (invalid ones giving the defaults).
-    std::string build_match_broadcast_route() const;
-
-    bool operator==(const MatchBroadcastOffsideWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the match broadcast lab for its config as the group holds it (`group_form` of the
+/// config's table): the live match at the station and replay angle (unlisted ones giving "box-high" and
+/// "behindGoal").
+std::string build_match_broadcast_route(const MatchBroadcastOffsideTurfConfig& group);
 
 /// AI v3 decision audit lab: the AI override, the kick context, the engine state contract, the player decision
 /// profile and the tactical plan adapter.
@@ -298,7 +276,7 @@ struct MatchControlFacilityLabWorkspaces {
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
     FacilityMindFocusGroupRecord facility_mind_focus;
     FacilityDecorGroupRecord facility_decor_lineup;
-    MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
+    MatchBroadcastGroupRecord match_broadcast_offside;
     ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;
     ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;
     ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth;

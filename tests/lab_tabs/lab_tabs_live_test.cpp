@@ -97,6 +97,7 @@
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/rules/club/facility_decor_fields.h"
+#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
@@ -1358,8 +1359,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return match_broadcast_payload(w.match_broadcast_offside); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_broadcast_offside == w.match_broadcast_offside &&
-                    f.match_broadcast_offside.preset_id == "halisaha-3g-turf-audit";
+             return written_group(jov::kMatchBroadcastConfigFields, jov::kMatchBroadcastShownFields, f.match_broadcast_offside) ==
+                        written_group(jov::kMatchBroadcastConfigFields, jov::kMatchBroadcastShownFields, w.match_broadcast_offside) &&
+                    f.match_broadcast_offside.config.preset_id == "halisaha-3g-turf-audit";
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {

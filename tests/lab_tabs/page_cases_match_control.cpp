@@ -134,17 +134,19 @@ void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
     const auto& group = t.features->jov_workspace.match_broadcast_offside;
     press(t.page<Module>(), "var-marginal-offside");
     EXPECT_EQ(m.director.config.preset_id, "var-marginal-offside");
-    EXPECT_EQ(group.preset_id, "var-marginal-offside");
+    EXPECT_EQ(group.config.preset_id, "var-marginal-offside");
     match_control_pick<Module>(t, "Replay Angle (6)", "reverse");
     EXPECT_EQ(m.director.config.replay_angle, "reverse");
-    EXPECT_EQ(group.replay_angle, "reverse");
+    EXPECT_EQ(group.config.replay_angle, "reverse");
     // The margin slider shows centimetres and stores metres, held to its range.
     lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 40.0);
     EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 0.4);
     EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(t.page<Module>(), "Offside Margin (cm)")->value, 40.0);
     lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 900.0);
     EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 1.8);
-    EXPECT_EQ(group.offside_margin_cm, m.director.active_offside_verdict().margin_cm);
+    // The group holds the margin in the verdict's whole centimetres.
+    EXPECT_EQ(std::get<std::int64_t>(jov::group_value(jov::kMatchBroadcastConfigFields[3], group.config)),
+              m.director.active_offside_verdict().margin_cm);
     t.language = Language::Turkish;
     press(t.page<Module>(), "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur");
     EXPECT_TRUE(contains(m.tab.status.text, "3B sahneye yayın istasyonları")) << m.tab.status.text;

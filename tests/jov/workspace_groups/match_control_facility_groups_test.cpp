@@ -196,18 +196,19 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     fds.morale_arrow = "strong_down";
     fd.language = "zh";
     fds.name_fingerprint = "DeadBeef";
-    auto& mb = r.match_broadcast_offside;
+    auto& mb = r.match_broadcast_offside.config;
+    auto& mbs = r.match_broadcast_offside.shown;
     mb.preset_id = "halisaha-3g-turf-audit";
     mb.station_id = "pitchside-low";
     mb.replay_angle = "trail";
-    mb.station_fov_deg = 30.0f;
-    mb.offside_margin_cm = -200;
-    mb.offside_body_part = 0;
-    mb.offside_marginal = false;
+    mbs.station_fov_deg = 30.0f;
+    mb.offside_margin_m = -2.0;
+    mb.body_part = 0;
+    mbs.offside_marginal = false;
     mb.commentary_cue = "backPass";
-    mb.commentary_allowed = false;
-    mb.turf_roll_count = 8;
-    mb.turf_staged_bytes = 65536;
+    mbs.commentary_allowed = false;
+    mbs.turf_roll_count = 8;
+    mbs.turf_staged_bytes = 65536;
     auto& co = r.career_ops_staff_ticket.config;
     auto& cos = r.career_ops_staff_ticket.shown;
     co.preset_id = "fl-session-verify-retry";
@@ -326,7 +327,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                r.player_motor_perf.build_player_motor_route() + "\n" +
                                build_facility_mind_route(r.facility_mind_focus) + "\n" +
                                build_facility_decor_route(r.facility_decor_lineup) + "\n" +
-                               r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
+                               build_match_broadcast_route(r.match_broadcast_offside.config) + "\n" +
                                build_career_ops_route(r.career_ops_staff_ticket.config) + "\n" +
                                build_pad_trace_realism_route(r.pad_trace_realism.config, r.pad_trace_realism.shown) + "\n" +
                                build_match_handoff_auth_route(r.match_handoff_auth.config, r.match_handoff_auth.shown) + "\n" +

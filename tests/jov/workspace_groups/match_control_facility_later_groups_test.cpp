@@ -514,14 +514,14 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "surface=president-executive");
     }
     {
-        MatchBroadcastOffsideWorkspaceSnapshot b;
+        MatchBroadcastOffsideTurfConfig b;
         b.station_id = "roof";
         b.replay_angle = "behindgoal";
-        routes.emplace_back(b.build_match_broadcast_route(),
+        routes.emplace_back(build_match_broadcast_route(b),
                             "index.html#game?from=studio&station=box-high&replay=behindGoal");
         b.station_id = "main";
         b.replay_angle = "trail";
-        routes.emplace_back(b.build_match_broadcast_route(), "index.html#game?from=studio&station=main&replay=trail");
+        routes.emplace_back(build_match_broadcast_route(b), "index.html#game?from=studio&station=main&replay=trail");
     }
     {
         CareerOpsStaffTicketSessionConfig c;
