@@ -508,36 +508,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));
     rows.push_back(config_lab<WorkforceContractsProcgenDirector>("workforceContracts",
                                                                  &MatchControlFacilityLabWorkspaces::workforce_contracts));
-    {
-        using R = AiV3DecisionAuditWorkspaceSnapshot;
-        using D = AiV3TacticalDecisionAuditDirector;
-        using C = AiV3TacticalDecisionAuditConfig;
-        rows.push_back(lab<R>(
-            "aiV3DecisionAudit", &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, registered<jov::AiV3TacticalDecisionAuditDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("overrideReasonCode", &R::override_reason_code, &C::override_reason_code),
-             cfg<R, D>("controllerMode", &R::controller_mode, &C::controller_mode),
-             cfg<R, D>("zavoniKickContext", &R::zavoni_kick_context, &C::kick_context),
-             cfg<R, D>("shotReactionRole", &R::shot_reaction_role, &C::shot_reaction_role),
-             cfg<R, D>("matchPhase", &R::match_phase, &C::match_phase),
-             cfg<R, D>("drillRejectReason", &R::drill_reject_reason, &C::drill_reject_reason),
-             cfg<R, D>("forcedShotType", &R::forced_shot_type, &C::forced_shot_type),
-             // The grade is one letter; an empty text leaves the preset's.
-             Field<R, D>{"conditionGrade",
-                         [](const R& r, D& d) {
-                             if (!r.condition_grade.empty()) d.config.condition_grade = r.condition_grade[0];
-                         },
-                         [](R& r) { r.condition_grade = r.condition_grade == "E" ? "A" : "E"; },
-                         [](const R& r, const D& d) {
-                             return r.condition_grade.empty() || d.config.condition_grade == r.condition_grade[0];
-                         }},
-             cfg<R, D>("formValue", &R::form_value, &C::form_value),
-             cfg<R, D>("tacticalDelivery", &R::tactical_delivery, &C::delivery),
-             cfg<R, D>("assignmentDuty", &R::assignment_duty, &C::assignment_duty),
-             cfg<R, D>("anchorRadius", &R::anchor_radius, &C::anchor_radius),
-             cfg<R, D>("anchorAuthority", &R::anchor_authority, &C::anchor_authority),
-             cfg<R, D>("runnerCount", &R::runner_count, &C::runner_count)}));
-    }
+    rows.push_back(config_lab<AiV3TacticalDecisionAuditDirector>("aiV3DecisionAudit",
+                                                                  &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit));
     rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf));
 
     // --- mind, training, present----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "jov/rules/club/career_ops_fields.h"
 #include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
@@ -97,12 +98,6 @@ constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "
 
 
 
-constexpr std::array<std::string_view, 4> kAiAuditPresets{"v3-box-threat-override", "schema5-corner-routine",
-                                                          "drill-throughball-debug", "wonderkid-decision-profile"};
-constexpr std::array<std::string_view, 2> kKickContexts{"match-history", "fresh-reception"};
-constexpr std::array<std::string_view, 3> kShotRoles{"shooter", "teammate", "ignored-teammate"};
-constexpr std::array<std::string_view, 6> kDeliveries{"near", "far", "central", "short", "mixed", "shot"};
-constexpr std::array<std::string_view, 6> kDuties{"runner", "taker", "screener", "defender", "rebound", "safety"};
 
 // Text rules of the later groups that have no validator of their own.
 
@@ -200,33 +195,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_motor_perf
-
-namespace ai_v3_decision_audit {
-using R = AiV3DecisionAuditWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("overrideReasonCode", &R::override_reason_code, truncated(0, 8)),
-    field("controllerMode", &R::controller_mode, truncated(0, 4)),
-    field("zavoniKickContext", &R::zavoni_kick_context, word(&R::is_valid_kick_context)),
-    field("shotReactionRole", &R::shot_reaction_role, word(&R::is_valid_shot_role)),
-    field("matchPhase", &R::match_phase, truncated(0, 2)),
-    field("drillRejectReason", &R::drill_reject_reason, truncated(0, 6)),
-    field("carryPressureReachM", &R::carry_pressure_reach_m, fraction(0.3f, 1.1f)),
-    field("throughAimConeDeg", &R::through_aim_cone_deg, fraction(2.0f, 24.0f)),
-    field("forcedShotType", &R::forced_shot_type, truncated(0, 4)),
-    field("conditionGrade", &R::condition_grade, word(&R::is_valid_condition_grade)),
-    field("formValue", &R::form_value, truncated(1, 8)),
-    field("initialEnergy", &R::initial_energy, fraction(0.76f, 1.0f)),
-    field("expressionScore", &R::expression_score, fraction(0.72f, 1.0f)),
-    field("tacticalDelivery", &R::tactical_delivery, word(&R::is_valid_delivery)),
-    field("assignmentDuty", &R::assignment_duty, word(&R::is_valid_duty)),
-    field("assignmentLane", &R::assignment_lane, fraction(-0.75f, 0.75f)),
-    field("anchorRadius", &R::anchor_radius, fraction(0.02f, 0.35f)),
-    field("anchorAuthority", &R::anchor_authority, fraction(0.0f, 0.85f)),
-    field("runnerCount", &R::runner_count, truncated(1, 5)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace ai_v3_decision_audit
 
 }  // namespace
 
@@ -415,28 +383,12 @@ std::string build_workforce_contracts_route(const WorkforceContractsConfig& held
            "&role=" + detail::percent_encode(in_list(held.squad_role, kTransferSquadRoles) ? held.squad_role : "star");
 }
 
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kAiAuditPresets);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_kick_context(std::string_view context) {
-    return in_list(context, kKickContexts);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_shot_role(std::string_view role) {
-    return in_list(role, kShotRoles);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_condition_grade(std::string_view grade) {
-    return grade.size() == 1 && grade[0] >= 'A' && grade[0] <= 'E';
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_delivery(std::string_view delivery) {
-    return in_list(delivery, kDeliveries);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_duty(std::string_view duty) { return in_list(duty, kDuties); }
-
-std::string AiV3DecisionAuditWorkspaceSnapshot::build_ai_v3_decision_audit_route() const {
+std::string build_ai_v3_decision_audit_route(const AiV3TacticalDecisionAuditConfig& group) {
+    const char grade = group.condition_grade >= 'A' && group.condition_grade <= 'E' ? group.condition_grade : 'B';
     return "index.html#game?from=studio&aiV3Audit=1&delivery=" +
-           detail::percent_encode(valid_or(tactical_delivery, &is_valid_delivery, "near")) +
-           "&duty=" + detail::percent_encode(valid_or(assignment_duty, &is_valid_duty, "runner")) +
-           "&cond=" + detail::percent_encode(valid_or(condition_grade, &is_valid_condition_grade, "B"));
+           detail::percent_encode(in_list(group.delivery, kAiV3Deliveries) ? group.delivery : "near") +
+           "&duty=" + detail::percent_encode(in_list(group.assignment_duty, kAiV3Duties) ? group.assignment_duty : "runner") +
+           "&cond=" + std::string(1, grade);
 }
 
 std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown) {
@@ -466,7 +418,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group_with_shown<&MatchControlFacilityLabWorkspaces::pad_trace_realism, kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::match_handoff_auth, kMatchHandoffAuthConfigFields, kMatchHandoffAuthShownFields>("matchHandoffAuth"),
     group<&MatchControlFacilityLabWorkspaces::workforce_contracts, kWorkforceContractsConfigFields>("workforceContracts"),
-    group<&MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, ai_v3_decision_audit::kRows>("aiV3DecisionAudit"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, kAiV3DecisionAuditConfigFields, kAiV3DecisionAuditShownFields>("aiV3DecisionAudit"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, kWasmFfiGpfConfigFields, kWasmFfiGpfShownFields>("wasmFfiGpf"),
 };
 
@@ -499,6 +451,13 @@ MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {
     facility_decor_lineup.config.probe_world_y = 7.76;
     facility_decor_lineup.config.morale_value = 88;
     facility_decor_lineup.config = group_form(kFacilityDecorConfigFields, facility_decor_lineup.config);
+    // The audit scenario's own defaults are blank (the director starts on its first preset): a fresh workspace holds
+    // that preset, as the group holds it.
+    const AiV3TacticalDecisionAuditConfig ai_preset{"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0,
+                                                    0.5, 1.0, 0, 0, "run", 'B', 6, 0.3, 0.7, 0.86, "cross_claimer",
+                                                    "near", "corner_attack_near_runner_0", "runner", 0, 0.14, 0.72, 3,
+                                                    0.25};
+    ai_v3_decision_audit.config = group_form(kAiV3DecisionAuditConfigFields, ai_preset);
 }
 
 }  // namespace quor::jov

@@ -20,6 +20,7 @@
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 #include "jov/rules/online/gamepad_settlement_config.h"
 #include "jov/rules/online/model_save_phone_config.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
@@ -191,48 +192,10 @@ std::string build_facility_decor_route(const FacilityDecorGroupRecord& group);
 /// "behindGoal").
 std::string build_match_broadcast_route(const MatchBroadcastOffsideTurfConfig& group);
 
-/// AI v3 decision audit lab: the AI override, the kick context, the engine state contract, the player decision
-/// profile and the tactical plan adapter.
-struct AiV3DecisionAuditWorkspaceSnapshot {
-    std::string preset_id = "v3-box-threat-override";
-    int override_reason_code = 3;
-    int controller_mode = 2;
-    std::string zavoni_kick_context = "match-history";
-    std::string shot_reaction_role = "shooter";
-    int match_phase = 1;
-    int drill_reject_reason = 0;
-    float carry_pressure_reach_m = 0.7f;
-    float through_aim_cone_deg = 8.0f;
-    int forced_shot_type = 0;
-    std::string condition_grade = "B";
-    int form_value = 6;
-    float initial_energy = 0.934f;
-    float expression_score = 0.92f;
-    std::string tactical_delivery = "near";
-    std::string assignment_duty = "runner";
-    float assignment_lane = -0.65f;
-    float anchor_radius = 0.14f;
-    float anchor_authority = 0.72f;
-    int runner_count = 3;
-
-    /// "v3-box-threat-override", "schema5-corner-routine", "drill-throughball-debug" or
-    /// "wonderkid-decision-profile".
-    static bool is_valid_preset(std::string_view preset);
-    /// "match-history" or "fresh-reception".
-    static bool is_valid_kick_context(std::string_view context);
-    /// "shooter", "teammate" or "ignored-teammate".
-    static bool is_valid_shot_role(std::string_view role);
-    /// One byte, "A" to "E".
-    static bool is_valid_condition_grade(std::string_view grade);
-    /// "near", "far", "central", "short", "mixed" or "shot".
-    static bool is_valid_delivery(std::string_view delivery);
-    /// "runner", "taker", "screener", "defender", "rebound" or "safety".
-    static bool is_valid_duty(std::string_view duty);
-    /// The live match's AI audit with delivery, duty and condition grade (invalid ones giving the defaults).
-    std::string build_ai_v3_decision_audit_route() const;
-
-    bool operator==(const AiV3DecisionAuditWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the AI V3 decision audit lab for its config as the group holds it (`group_form` of the
+/// config's table): the live match's AI audit with the delivery, the duty and the condition grade (unlisted ones
+/// giving "near", "runner" and "B").
+std::string build_ai_v3_decision_audit_route(const AiV3TacticalDecisionAuditConfig& group);
 
 /// The team AI telemetry lab's route: the live match's team AI view with the role, the strategy and the replay
 /// version, over the scenario and shown values as the group holds them (a role or strategy of no list gives "CM"
@@ -281,7 +244,7 @@ struct MatchControlFacilityLabWorkspaces {
     ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;
     ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth;
     WorkforceContractsConfig workforce_contracts;
-    AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
+    AiV3DecisionAuditGroupRecord ai_v3_decision_audit;
     ConfigAndShown<WasmFfiGpfTelemetryConfig, WasmFfiGpfShown> wasm_ffi_gpf;
 
     bool operator==(const MatchControlFacilityLabWorkspaces&) const = default;

@@ -349,7 +349,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.character_motion_morph.smile_weight = 0.4f;
     doc.character_motion_morph.mouth_open_weight = 2.0f;
     doc.character_motion_morph.anim_once = false;
-    doc.ai_v3_decision_audit.condition_grade = "D";
+    doc.ai_v3_decision_audit.config.condition_grade = 'D';
     doc.wasm_ffi_gpf.config.preset_id = "gpf-sprint-intercept";
     doc.wasm_ffi_gpf.config.role = "GK";
     doc.master_host_orchestrator.engine_valid_slot_mask = 40;  // the group's reader holds a negative mask to 0

@@ -99,6 +99,7 @@
 #include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/training_teamai_fields.h"
@@ -850,8 +851,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
-                    f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
+             return written_group(jov::kAiV3DecisionAuditConfigFields, jov::kAiV3DecisionAuditShownFields, f.ai_v3_decision_audit) ==
+                        written_group(jov::kAiV3DecisionAuditConfigFields, jov::kAiV3DecisionAuditShownFields, w.ai_v3_decision_audit) &&
+                    f.ai_v3_decision_audit.config.preset_id == "wonderkid-decision-profile";
          }},
         {"apply_mind_manager_tactical",
          [&](const lab::LabLiveLink& link) {

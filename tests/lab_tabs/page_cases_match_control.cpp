@@ -335,15 +335,16 @@ void ai_v3_audit_preset_sliders_and_stage(LabPageTest& t) {
     EXPECT_EQ(lines[5], ai_v3_audit_right_line(m.director));
     press(t.page<Module>(), "drill-throughball-debug");
     EXPECT_EQ(m.director.config.preset_id, "drill-throughball-debug");
-    EXPECT_EQ(group.form_value, 3);
+    EXPECT_EQ(group.config.form_value, 3);
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 53 preset: drill-throughball-debug");
     // The anchor radius at its right end: the input and the group hold 0.35; the form at its left end.
     set_slider(t.page<Module>(), "Anchor Radius (0.02..0.35)", 0.35);
     EXPECT_DOUBLE_EQ(m.director.config.anchor_radius, static_cast<double>(0.35f));
-    EXPECT_EQ(group.anchor_radius, 0.35f);
+    EXPECT_EQ(std::get<double>(jov::group_value(jov::kAiV3DecisionAuditConfigFields[15], group.config)),
+              static_cast<double>(0.35f));
     set_slider(t.page<Module>(), "Form (1..8 -> Sharpness)", 1);
     EXPECT_EQ(m.director.config.form_value, 1);
-    EXPECT_EQ(group.form_value, 1);
+    EXPECT_EQ(group.config.form_value, 1);
     press(t.page<Module>(), "Stage 3D AI V3 Decision, Cone & Lanes");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(match_control_contains(m.tab.status.text, "(12 objs)")) << m.tab.status.text;

@@ -270,26 +270,27 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     wc.agent_success_rate = 100.0;
     wc.agent_reputation_delta = -6;
     wc.injury_insurance_percent = 0;
-    auto& ai = r.ai_v3_decision_audit;
+    auto& ai = r.ai_v3_decision_audit.config;
+    auto& ais = r.ai_v3_decision_audit.shown;
     ai.preset_id = "wonderkid-decision-profile";
     ai.override_reason_code = 8;
     ai.controller_mode = 0;
-    ai.zavoni_kick_context = "fresh-reception";
+    ai.kick_context = "fresh-reception";
     ai.shot_reaction_role = "ignored-teammate";
     ai.match_phase = 2;
     ai.drill_reject_reason = 6;
-    ai.carry_pressure_reach_m = 1.1f;
-    ai.through_aim_cone_deg = 2.0f;
+    ais.carry_pressure_reach_m = 1.1f;
+    ais.through_aim_cone_deg = 2.0f;
     ai.forced_shot_type = 4;
-    ai.condition_grade = "E";
+    ai.condition_grade = 'E';
     ai.form_value = 1;
-    ai.initial_energy = 1.0f;
-    ai.expression_score = 0.72f;
-    ai.tactical_delivery = "shot";
+    ais.initial_energy = 1.0f;
+    ais.expression_score = 0.72f;
+    ai.delivery = "shot";
     ai.assignment_duty = "safety";
-    ai.assignment_lane = 0.75f;
-    ai.anchor_radius = 0.35f;
-    ai.anchor_authority = 0.0f;
+    ais.assignment_lane = 0.75f;
+    ai.anchor_radius = static_cast<double>(0.35f);
+    ai.anchor_authority = 0.0;
     ai.runner_count = 1;
     auto& wg = r.wasm_ffi_gpf.config;
     auto& wgs = r.wasm_ffi_gpf.shown;
@@ -332,7 +333,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_pad_trace_realism_route(r.pad_trace_realism.config, r.pad_trace_realism.shown) + "\n" +
                                build_match_handoff_auth_route(r.match_handoff_auth.config, r.match_handoff_auth.shown) + "\n" +
                                build_workforce_contracts_route(r.workforce_contracts) + "\n" +
-                               r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
+                               build_ai_v3_decision_audit_route(r.ai_v3_decision_audit.config) + "\n" +
                                build_wasm_ffi_gpf_route(r.wasm_ffi_gpf.config, r.wasm_ffi_gpf.shown) + "\n";
     EXPECT_EQ(routes, group_test::golden("match_control_facility_default_routes.txt"));
 }

@@ -579,19 +579,19 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#career?from=studio&dept=communications&pos=LWF&role=prospect");
     }
     {
-        AiV3DecisionAuditWorkspaceSnapshot a;
-        a.condition_grade = "Z";
-        a.tactical_delivery = "lob";
+        AiV3TacticalDecisionAuditConfig a;
+        a.condition_grade = 'Z';
+        a.delivery = "lob";
         a.assignment_duty = "";
-        routes.emplace_back(a.build_ai_v3_decision_audit_route(),
+        routes.emplace_back(build_ai_v3_decision_audit_route(a),
                             "index.html#game?from=studio&aiV3Audit=1&delivery=near&duty=runner&cond=B");
-        a.condition_grade = "";
-        routes.emplace_back(a.build_ai_v3_decision_audit_route(),
+        a.condition_grade = '\0';
+        routes.emplace_back(build_ai_v3_decision_audit_route(a),
                             "index.html#game?from=studio&aiV3Audit=1&delivery=near&duty=runner&cond=B");
-        a.condition_grade = "E";
-        a.tactical_delivery = "shot";
+        a.condition_grade = 'E';
+        a.delivery = "shot";
         a.assignment_duty = "safety";
-        routes.emplace_back(a.build_ai_v3_decision_audit_route(),
+        routes.emplace_back(build_ai_v3_decision_audit_route(a),
                             "index.html#game?from=studio&aiV3Audit=1&delivery=shot&duty=safety&cond=E");
     }
     {
