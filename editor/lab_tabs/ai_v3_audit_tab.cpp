@@ -9,55 +9,18 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {
 
-using jov::AiV3DecisionAuditWorkspaceSnapshot;
-using jov::AiV3TacticalDecisionAuditConfig;
 using lab::LabText;
 using lab::pick;
 
-using Config = AiV3TacticalDecisionAuditConfig;
-using Snapshot = AiV3DecisionAuditWorkspaceSnapshot;
-
-constexpr lab::LabSlider<Config> kLeftSliders[] = {
-    {{"Local Override Code (0..8)", "Yerel Override Kodu (0..8)"}, &Config::override_reason_code, 0, 8, "%d"},
-    {{"Controller Mode (0..4)", "Kontrolör Modu (0..4)"}, &Config::controller_mode, 0, 4, "%d"},
-    {{"Carry Pressure Factor", "Top Taşıma Baskı Erişimi"}, &Config::carry_pressure_factor, 0.0f, 1.0f, "%.2f"},
-    {{"Through Aim Cone Scale (x8°)", "Ara Pas Koni Ölçeği (×8°)"}, &Config::through_aim_cone_scale, 0.25f, 3.0f,
-     "%.2fx"},
-};
-constexpr lab::LabSlider<Config> kRightSliders[] = {
-    {{"Form (1..8 -> Sharpness)", "Form (1..8 -> Keskinlik)"}, &Config::form_value, 1, 8, "%d"},
-    {{"Career Load (0..1)", "Kariyer Yükü (0..1)"}, &Config::career_load, 0.0f, 1.0f, "%.2f"},
-    {{"Anchor Radius (0.02..0.35)", "Çapa Yarıçapı (0.02..0.35)"}, &Config::anchor_radius, 0.02f, 0.35f, "%.2f"},
-    {{"Runner Count (1..5)", "Koşucu Sayısı (1..5)"}, &Config::runner_count, 1, 5, "%d"},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"overrideReasonCode", &Snapshot::override_reason_code},
-    {"controllerMode", &Snapshot::controller_mode},
-    {"zavoniKickContext", &Snapshot::zavoni_kick_context},
-    {"shotReactionRole", &Snapshot::shot_reaction_role},
-    {"matchPhase", &Snapshot::match_phase},
-    {"drillRejectReason", &Snapshot::drill_reject_reason},
-    {"carryPressureReachM", &Snapshot::carry_pressure_reach_m},
-    {"throughAimConeDeg", &Snapshot::through_aim_cone_deg},
-    {"forcedShotType", &Snapshot::forced_shot_type},
-    {"conditionGrade", &Snapshot::condition_grade},
-    {"formValue", &Snapshot::form_value},
-    {"initialEnergy", &Snapshot::initial_energy},
-    {"expressionScore", &Snapshot::expression_score},
-    {"tacticalDelivery", &Snapshot::tactical_delivery},
-    {"assignmentDuty", &Snapshot::assignment_duty},
-    {"assignmentLane", &Snapshot::assignment_lane},
-    {"anchorRadius", &Snapshot::anchor_radius},
-    {"anchorAuthority", &Snapshot::anchor_authority},
-    {"runnerCount", &Snapshot::runner_count},
-};
+using Config = jov::AiV3TacticalDecisionAuditConfig;
+constexpr const auto& kFields = jov::kAiV3DecisionAuditConfigFields;
+constexpr const auto& kShownFields = jov::kAiV3DecisionAuditShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 AI V3 & Zavoni Audit, Engine State Contracts, Decision Profile V3 & Tactical Adapter "
@@ -95,10 +58,10 @@ constexpr float kControlWidth = 165.0f;
 lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_ai_v3_audit(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return ai_v3_audit_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_ai_v3_decision_audit_route(); };
+    s.payload = [lab] { return ai_v3_audit_payload(lab.record); };
+    s.route = [lab] { return jov::build_ai_v3_decision_audit_route(jov::group_form(kFields, lab.record.config)); };
     s.command = "apply_ai_v3_decision_audit";
     s.reports = &kReports;
     s.presets = jov::kAiV3DecisionAuditPresetIds;
@@ -106,39 +69,10 @@ lab::ColumnLabSteps ai_v3_audit_steps(const AiV3AuditLab& lab) {
 }
 
 std::span<const std::string_view> ai_v3_audit_presets() { return jov::kAiV3DecisionAuditPresetIds; }
-std::span<const lab::LabSlider<Config>> ai_v3_audit_left_sliders() { return kLeftSliders; }
-std::span<const lab::LabSlider<Config>> ai_v3_audit_right_sliders() { return kRightSliders; }
 
-void copy_ai_v3_audit(const AiV3AuditLab& lab) {
-    const jov::AiV3TacticalDecisionAuditDirector& d = lab.director;
-    const jov::AiV3AuditSummary ai = d.active_ai_audit_summary();
-    const jov::EngineStateLabSummary engine = d.active_engine_state_summary();
-    const jov::PlayerDecisionProfileV3Summary profile = d.active_decision_profile_summary();
-    const jov::TacticalAdapterV3Summary adapter = d.active_tactical_adapter_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.override_reason_code = ai.override_reason_code;
-    s.controller_mode = ai.controller_mode;
-    s.zavoni_kick_context = ai.kick_context;
-    s.shot_reaction_role = ai.shot_reaction_role;
-    s.match_phase = engine.match_phase;
-    s.drill_reject_reason = engine.drill_reject_reason;
-    s.carry_pressure_reach_m = static_cast<float>(engine.carry_pressure_reach_m);
-    s.through_aim_cone_deg = static_cast<float>(engine.through_aim_cone_deg);
-    s.forced_shot_type = engine.forced_shot_type;
-    s.condition_grade = std::string(1, profile.condition_grade);
-    s.form_value = d.config.form_value;
-    s.initial_energy = static_cast<float>(profile.initial_energy);
-    s.expression_score = static_cast<float>(profile.expression);
-    s.tactical_delivery = adapter.delivery;
-    s.assignment_duty = adapter.assignment_duty;
-    s.assignment_lane = static_cast<float>(adapter.assignment_lane);
-    s.anchor_radius = static_cast<float>(adapter.clamped_anchor_radius);
-    s.anchor_authority = static_cast<float>(adapter.clamped_anchor_authority);
-    s.runner_count = adapter.clamped_runner_count;
+std::string ai_v3_audit_payload(const jov::AiV3DecisionAuditGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
-
-std::string ai_v3_audit_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string ai_v3_audit_summary(const jov::AiV3TacticalDecisionAuditDirector& d) {
     const jov::AiV3AuditSummary ai = d.active_ai_audit_summary();
@@ -171,8 +105,6 @@ void press_ai_v3_audit_preset(const AiV3AuditLab& lab, AiV3AuditTabState& tab, s
     lab::press_column_preset(ai_v3_audit_steps(lab), tab.status, row, lang);
 }
 
-void change_ai_v3_audit_input(const AiV3AuditLab& lab) { copy_ai_v3_audit(lab); }
-
 lab::LabPage ai_v3_audit_page(const AiV3AuditLab& lab, AiV3AuditTabState& tab, const lab::LabLiveLink& link,
                               const lab::LabStageTarget& target, Language tr) {
     Config& inputs = lab.director.config;
@@ -185,10 +117,13 @@ lab::LabPage ai_v3_audit_page(const AiV3AuditLab& lab, AiV3AuditTabState& tab, c
                       std::string(pick(kText.open, tr))},
                      steps, tab.status, target, link, tr);
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    left.sliders<Config>(kLeftSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name :
+         {"overrideReasonCode", "controllerMode", "carryPressureFactor", "throughAimConeScale"})
+        left.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     left.dim(ai_v3_audit_left_line(lab.director));
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    right.sliders<Config>(kRightSliders, inputs, tr, kControlWidth, copy);
+    for (const std::string_view name : {"formValue", "careerLoad", "anchorRadius", "runnerCount"})
+        right.width(kControlWidth).controls(kFields, inputs, tr, {name}, copy);
     right.dim(ai_v3_audit_right_line(lab.director));
     return page;
 }

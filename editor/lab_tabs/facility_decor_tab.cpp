@@ -10,6 +10,7 @@
 #include "engine/scene/staging_plan.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
+#include "jov/rules/club/facility_decor_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -17,23 +18,9 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::FacilityDecorLineupWorkspaceSnapshot;
 using Director = jov::FacilityDecorLineupGuardDirector;
-
-constexpr std::string_view kLocales[] = {"tr", "en", "es", "zh"};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"nearestFloorY", &Snapshot::nearest_floor_y},
-    {"accessoryId", &Snapshot::accessory_id},
-    {"surfaceId", &Snapshot::surface_id},
-    {"placementFits", &Snapshot::placement_fits},
-    {"accessoryPriceEur", &Snapshot::accessory_price_eur},
-    {"moraleValue", &Snapshot::morale_value},
-    {"moraleArrow", &Snapshot::morale_arrow},
-    {"moneyLocale", &Snapshot::money_locale},
-    {"nameFingerprint", &Snapshot::name_fingerprint},
-};
+constexpr const auto& kFields = jov::kFacilityDecorConfigFields;
+constexpr const auto& kShownFields = jov::kFacilityDecorShownFields;
 
 constexpr struct {
     LabText header{"JOV 2027 4-Floor Elevations, 13 Desk Accessories, XI Alignment & FNV-1a Name Guard (Sub-Tab 47)",
@@ -42,14 +29,11 @@ constexpr struct {
     LabText stage{"Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar",
                   "3B 4-Kat Kotları, Masa Aksesuarı & Moral Podyumu Kur"};
     LabText section1{"1) 4-Floor Elevations (0..11.76m) & 13 Desk Items", "1) 4-Kat Kotu (0..11.76m) & 13 Masa Aksesuarı"};
-    LabText probe{"World Y Probe (m)", "Dünya Y Yüksekliği (m)"};
     LabText accessory{"Desk Accessory (13)", "Masa Aksesuarı (13)"};
     LabText surface{"Desk Surface (10)", "Masa Yüzeyi (10)"};
     const char* left_line = "Footprint:%.2fx%.2fm · Surface:%.2fx%.2fm · Starter:€%d";
     LabText section2{"2) 5-Band Morale Arrow, XI Order & FNV-1a Name Guard",
                      "2) 5-Bant Moral Oku, İlk-11 & FNV-1a İsim Kalkanı"};
-    LabText morale{"Player Morale", "Oyuncu Morali"};
-    LabText locale{"Euro Locale (4)", "Euro Yereli (4)"};
     const char* right_line = "NameKey:%s -> %s";
     LabText open{"Open Facility Decor", "Tesis Dekor Ekranını Aç"};
 } kText;
@@ -86,10 +70,10 @@ const std::vector<std::string_view>& surface_ids() {
 lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab) {
     lab::ColumnLabSteps s;
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
-    s.copy = [lab] { copy_facility_decor(lab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return facility_decor_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_facility_decor_route(); };
+    s.payload = [lab] { return facility_decor_payload(lab.record); };
+    s.route = [lab] { return jov::build_facility_decor_route(jov::group_form(kFields, kShownFields, lab.record)); };
     s.command = "apply_facility_decor_lineup";
     s.reports = &kReports;
     s.presets = Director::kPresetIds;
@@ -97,26 +81,11 @@ lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab) {
     return s;
 }
 
-std::span<const std::string_view> facility_decor_locales() { return kLocales; }
+std::span<const std::string_view> facility_decor_locales() { return jov::kFacilityMoneyLocales; }
 
-void copy_facility_decor(const FacilityDecorLab& lab) {
-    const Director& d = lab.director;
-    const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
-    const jov::FacilityMoraleArrowSpec morale = d.evaluate_morale_arrow();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.nearest_floor_y = static_cast<float>(jov::nearest_facility_floor_y(d.config.probe_world_y));
-    s.accessory_id = accessory.id;
-    s.surface_id = d.active_surface().id;
-    s.placement_fits = d.evaluate_placement_fit();
-    s.accessory_price_eur = accessory.price_eur;
-    s.morale_value = morale.value;
-    s.morale_arrow = morale.arrow;
-    s.money_locale = d.config.language;
-    s.name_fingerprint = jov::generated_name_fingerprint_hex(d.config.name_sample);
+std::string facility_decor_payload(const jov::FacilityDecorGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
 }
-
-std::string facility_decor_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string facility_decor_summary(const Director& d) {
     const jov::FacilityDeskAccessorySpec& accessory = d.active_accessory();
@@ -154,20 +123,20 @@ lab::LabPage facility_decor_page(const FacilityDecorLab& lab, FacilityDecorTabSt
                      steps, tab.status, target, link, tr);
 
     lab::PageItems& floors = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    floors.width(175.0f).slider(std::string(pick(kText.probe, tr)), config.probe_world_y, 0.0f, 15.5f, "%.2f m", copy);
+    floors.width(175.0f).controls(kFields, config, tr, {"probeWorldY"}, copy);
     // The accessory combo shows the active entry: an unknown stored id shows the catalogue's first.
     floors.width(175.0f).choice_combo(std::string(pick(kText.accessory, tr)), lab.director.active_accessory().id,
                                       accessory_ids(), [lab](std::size_t row) {
                                           if (row >= accessory_ids().size()) return;
                                           lab.director.config.accessory_id = std::string(accessory_ids()[row]);
-                                          copy_facility_decor(lab);
+                                          lab::copy_config(lab.director, lab.record);
                                       });
     floors.width(175.0f).choice_combo(std::string(pick(kText.surface, tr)), config.surface_id, surface_ids(), copy);
     floors.dim(facility_decor_left_line(lab.director));
 
     lab::PageItems& morale = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
-    morale.width(175.0f).slider_int(std::string(pick(kText.morale, tr)), config.morale_value, 0, 100, "%d", copy);
-    morale.width(160.0f).choice_combo(std::string(pick(kText.locale, tr)), config.language, kLocales, copy);
+    morale.width(175.0f).controls(kFields, config, tr, {"moraleValue"}, copy);
+    morale.width(160.0f).controls(kFields, config, tr, {"language"}, copy);
     morale.dim(facility_decor_right_line(lab.director));
     return page;
 }

@@ -13,27 +13,19 @@
 #include "editor/labs/facility_decor_lab.h"
 #include "editor/labs/lab_kit.h"
 
-namespace quor::jov {
-class FacilityDecorLineupGuardDirector;
-struct FacilityDecorLineupWorkspaceSnapshot;
-}  // namespace quor::jov
-
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct FacilityDecorLab {
     jov::FacilityDecorLineupGuardDirector& director;
-    jov::FacilityDecorLineupWorkspaceSnapshot& snapshot;
+    jov::FacilityDecorGroupRecord& record;
 };
 
 /// The euro locales of the combo, in order.
 std::span<const std::string_view> facility_decor_locales();
 
-/// Copies the nearest floor, the active accessory and surface with their fit, the morale arrow, the locale as
-/// entered and the name's fingerprint into the group.
-void copy_facility_decor(const FacilityDecorLab& lab);
-/// The payload of "apply_facility_decor_lineup" from the group.
-std::string facility_decor_payload(const jov::FacilityDecorLineupWorkspaceSnapshot& snapshot);
+/// The payload of "apply_facility_decor_lineup": the group record's ten values as the group writes them.
+std::string facility_decor_payload(const jov::FacilityDecorGroupRecord& record);
 /// The result line (one text in both languages).
 std::string facility_decor_summary(const jov::FacilityDecorLineupGuardDirector& director);
 /// The dim lines of the left and the right column.
@@ -45,9 +37,9 @@ std::string facility_decor_right_line(const jov::FacilityDecorLineupGuardDirecto
 /// lab::open_column_lab with them.
 lab::ColumnLabSteps facility_decor_steps(const FacilityDecorLab& lab);
 
-/// The page: the column frame (presets, stage, sync, open) around the floors and desk section (the height probe, the
-/// accessory and surface combos) and the morale and name section (the morale slider, the locale combo), each with its
-/// line; every control copies at once.
+/// The page: the column frame (presets, stage, sync, open) around the floors and desk section (the height probe from
+/// its row, the accessory and surface combos over the catalogue) and the morale and name section (the morale slider
+/// and the locale combo from their rows), each with its line; every control copies at once.
 lab::LabPage facility_decor_page(const FacilityDecorLab& lab, FacilityDecorTabState& tab, const lab::LabLiveLink& link,
                                  const lab::LabStageTarget& target, Language lang);
 

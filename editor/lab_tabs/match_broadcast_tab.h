@@ -12,17 +12,12 @@
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/match_broadcast_lab.h"
 
-namespace quor::jov {
-class MatchBroadcastOffsideTurfDirector;
-struct MatchBroadcastOffsideWorkspaceSnapshot;
-}  // namespace quor::jov
-
 namespace quor::editor {
 
-/// The parts the tab acts on.
+/// The parts the tab acts on: the director and its workspace group record (its config and what it shows).
 struct MatchBroadcastLab {
     jov::MatchBroadcastOffsideTurfDirector& director;
-    jov::MatchBroadcastOffsideWorkspaceSnapshot& snapshot;
+    jov::MatchBroadcastGroupRecord& record;
 };
 
 /// The stations and replay angles of the combos, in order.
@@ -34,10 +29,8 @@ float offside_margin_slider_cm(double margin_m);
 /// The margin a slider value stores, in metres: the centimetres held to -25..180, over 100.
 double offside_margin_from_slider(float cm);
 
-/// Copies the station, replay, verdict, cue gate and turf into the group ("turfRollCount" is always 4).
-void copy_match_broadcast(const MatchBroadcastLab& lab);
-/// The payload of "apply_match_broadcast_offside" from the group.
-std::string match_broadcast_payload(const jov::MatchBroadcastOffsideWorkspaceSnapshot& snapshot);
+/// The payload of "apply_match_broadcast_offside": the group record's eleven values as the group writes them.
+std::string match_broadcast_payload(const jov::MatchBroadcastGroupRecord& record);
 /// The result line (one text in both languages).
 std::string match_broadcast_summary(const jov::MatchBroadcastOffsideTurfDirector& director);
 /// The dim lines of the left and the right column.

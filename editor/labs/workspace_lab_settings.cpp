@@ -476,66 +476,26 @@ std::vector<WorkspaceLabRow> build_rows() {
     rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
                                                                  &MatchControlFacilityLabWorkspaces::facility_mind_focus));
     {
-        using R = FacilityDecorLineupWorkspaceSnapshot;
+        // The group holds the active accessory and surface (an unknown id shows as the catalogue's first) among the
+        // shown values; the pull takes them back as the config's ids.
         using D = FacilityDecorLineupGuardDirector;
-        using C = FacilityDecorLineupConfig;
-        // The record keeps the floor level the probe found; probing from that level finds the same floor.
-        rows.push_back(lab<R>("facilityDecorLineup", &MatchControlFacilityLabWorkspaces::facility_decor_lineup,
-                              registered<jov::FacilityDecorLineupGuardDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("nearestFloorY", &R::nearest_floor_y, &C::probe_world_y),
-                               cfg<R, D>("accessoryId", &R::accessory_id, &C::accessory_id),
-                               cfg<R, D>("surfaceId", &R::surface_id, &C::surface_id),
-                               cfg<R, D>("moraleValue", &R::morale_value, &C::morale_value),
-                               cfg<R, D>("moneyLocale", &R::money_locale, &C::language)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::facility_decor_lineup;
+        WorkspaceLabRow row = config_lab<D>("facilityDecorLineup", member);
+        take_shown_back<D>(row, "accessoryId", member, &FacilityDecorShown::accessory_id,
+                           &FacilityDecorLineupConfig::accessory_id);
+        take_shown_back<D>(row, "surfaceId", member, &FacilityDecorShown::surface_id,
+                           &FacilityDecorLineupConfig::surface_id);
+        rows.push_back(std::move(row));
     }
-    {
-        using R = MatchBroadcastOffsideWorkspaceSnapshot;
-        using D = MatchBroadcastOffsideTurfDirector;
-        using C = MatchBroadcastOffsideTurfConfig;
-        rows.push_back(lab<R>("matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside,
-                              registered<jov::MatchBroadcastOffsideTurfDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("stationId", &R::station_id, &C::station_id),
-                               cfg<R, D>("replayAngle", &R::replay_angle, &C::replay_angle),
-                               cfg<R, D>("offsideMarginCm", &R::offside_margin_cm, &C::offside_margin_m,
-                                         Conv::CentimetresToMetres),
-                               cfg<R, D>("offsideBodyPart", &R::offside_body_part, &C::body_part),
-                               cfg<R, D>("commentaryCue", &R::commentary_cue, &C::commentary_cue)}));
-    }
+    rows.push_back(config_lab<MatchBroadcastOffsideTurfDirector>(
+        "matchBroadcastOffside", &MatchControlFacilityLabWorkspaces::match_broadcast_offside));
     rows.push_back(config_lab<CareerOpsStaffTicketSessionDirector>("careerOpsStaffTicket", &MatchControlFacilityLabWorkspaces::career_ops_staff_ticket));
     rows.push_back(config_lab<PadTraceRealismAuthorityDirector>("padTraceRealism", &MatchControlFacilityLabWorkspaces::pad_trace_realism));
     rows.push_back(config_lab<MatchResultHandoffGenAuthDirector>("matchHandoffAuth", &MatchControlFacilityLabWorkspaces::match_handoff_auth));
     rows.push_back(config_lab<WorkforceContractsProcgenDirector>("workforceContracts",
                                                                  &MatchControlFacilityLabWorkspaces::workforce_contracts));
-    {
-        using R = AiV3DecisionAuditWorkspaceSnapshot;
-        using D = AiV3TacticalDecisionAuditDirector;
-        using C = AiV3TacticalDecisionAuditConfig;
-        rows.push_back(lab<R>(
-            "aiV3DecisionAudit", &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, registered<jov::AiV3TacticalDecisionAuditDirector>,
-            preset_id<R, D>(),
-            {cfg<R, D>("overrideReasonCode", &R::override_reason_code, &C::override_reason_code),
-             cfg<R, D>("controllerMode", &R::controller_mode, &C::controller_mode),
-             cfg<R, D>("zavoniKickContext", &R::zavoni_kick_context, &C::kick_context),
-             cfg<R, D>("shotReactionRole", &R::shot_reaction_role, &C::shot_reaction_role),
-             cfg<R, D>("matchPhase", &R::match_phase, &C::match_phase),
-             cfg<R, D>("drillRejectReason", &R::drill_reject_reason, &C::drill_reject_reason),
-             cfg<R, D>("forcedShotType", &R::forced_shot_type, &C::forced_shot_type),
-             // The grade is one letter; an empty text leaves the preset's.
-             Field<R, D>{"conditionGrade",
-                         [](const R& r, D& d) {
-                             if (!r.condition_grade.empty()) d.config.condition_grade = r.condition_grade[0];
-                         },
-                         [](R& r) { r.condition_grade = r.condition_grade == "E" ? "A" : "E"; },
-                         [](const R& r, const D& d) {
-                             return r.condition_grade.empty() || d.config.condition_grade == r.condition_grade[0];
-                         }},
-             cfg<R, D>("formValue", &R::form_value, &C::form_value),
-             cfg<R, D>("tacticalDelivery", &R::tactical_delivery, &C::delivery),
-             cfg<R, D>("assignmentDuty", &R::assignment_duty, &C::assignment_duty),
-             cfg<R, D>("anchorRadius", &R::anchor_radius, &C::anchor_radius),
-             cfg<R, D>("anchorAuthority", &R::anchor_authority, &C::anchor_authority),
-             cfg<R, D>("runnerCount", &R::runner_count, &C::runner_count)}));
-    }
+    rows.push_back(config_lab<AiV3TacticalDecisionAuditDirector>("aiV3DecisionAudit",
+                                                                  &MatchControlFacilityLabWorkspaces::ai_v3_decision_audit));
     rows.push_back(config_lab<WasmFfiGpfTelemetryDirector>("wasmFfiGpf", &MatchControlFacilityLabWorkspaces::wasm_ffi_gpf));
 
     // --- mind, training, present----------------------------------------------------------------------------

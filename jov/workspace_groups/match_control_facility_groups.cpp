@@ -12,13 +12,16 @@
 
 #include "jov/rules/career_labs/workforce_contracts_fields.h"
 #include "jov/rules/club/career_ops_fields.h"
+#include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/model_save_phone_fields.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
+#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/rules/tactics/morale_tutorial_clock_fields.h"
 #include "jov/rules/tactics/player_skill_set_piece_fields.h"
@@ -86,7 +89,6 @@ constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "cu
                                                      "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
 
 
-constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
 
 constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
                                                         "frame-budget-120fps", "capsule-collision-duel"};
@@ -94,27 +96,8 @@ constexpr std::array<std::string_view, 4> kDribbleModes{"close", "normal", "spri
 constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "sprint"};
 
 
-constexpr std::array<std::string_view, 4> kDecorPresets{"executive-suite-desk", "media-dual-monitor",
-                                                        "tactical-xi-realign", "fnv-name-guard-audit"};
-constexpr std::array<std::string_view, 5> kMoraleArrows{"up", "down", "steady", "strong_up", "strong_down"};
 
-constexpr std::array<std::string_view, 4> kBroadcastPresets{"goal-celebration-box-high", "var-marginal-offside",
-                                                            "w12-post-goal-silence", "halisaha-3g-turf-audit"};
-constexpr std::array<std::string_view, 7> kStations{"main",       "box-high", "reverse-high", "goal-high",
-                                                    "corner-low", "goal-low", "pitchside-low"};
-constexpr std::array<std::string_view, 6> kBroadcastReplayAngles{"broadcast", "behindGoal", "reverse",
-                                                                 "low",       "corner",     "trail"};
-constexpr std::array<std::string_view, 19> kCommentaryCues{
-    "penaltyMissed", "save",     "nearPost", "substitution", "oneMinuteTied", "longShot",     "shot",
-    "boxEntryExciting", "freeKickClose", "freeKickLong", "cross", "boxEntry", "longPass", "wingLeft",
-    "wingRight",     "interception", "misplacedPass", "attackStarter", "backPass"};
 
-constexpr std::array<std::string_view, 4> kAiAuditPresets{"v3-box-threat-override", "schema5-corner-routine",
-                                                          "drill-throughball-debug", "wonderkid-decision-profile"};
-constexpr std::array<std::string_view, 2> kKickContexts{"match-history", "fresh-reception"};
-constexpr std::array<std::string_view, 3> kShotRoles{"shooter", "teammate", "ignored-teammate"};
-constexpr std::array<std::string_view, 6> kDeliveries{"near", "far", "central", "short", "mixed", "shot"};
-constexpr std::array<std::string_view, 6> kDuties{"runner", "taker", "screener", "defender", "rebound", "safety"};
 
 // Text rules of the later groups that have no validator of their own.
 
@@ -123,10 +106,7 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
-bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
-/// Eight hexadecimal digits of either case.
-bool is_fingerprint(std::string_view text) { return text.size() == 8 && detail::is_hex_digits(text); }
 
 /// `value` when `valid` accepts it, otherwise `fallback`.
 std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view), std::string_view fallback) {
@@ -215,68 +195,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_motor_perf
-
-namespace facility_decor_lineup {
-using R = FacilityDecorLineupWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("nearestFloorY", &R::nearest_floor_y, fraction(0.0f, 11.76f)),
-    field("accessoryId", &R::accessory_id, word(&is_id36)),
-    field("surfaceId", &R::surface_id, word(&is_id36)),
-    field("placementFits", &R::placement_fits, on_off()),
-    field("accessoryPriceEur", &R::accessory_price_eur, truncated(30, 20000)),
-    field("moraleValue", &R::morale_value, truncated(0, 100)),
-    field("moraleArrow", &R::morale_arrow, word(&R::is_valid_morale_arrow)),
-    field("moneyLocale", &R::money_locale, word(&R::is_valid_money_locale)),
-    field("nameFingerprint", &R::name_fingerprint, word(&is_fingerprint)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace facility_decor_lineup
-
-namespace match_broadcast_offside {
-using R = MatchBroadcastOffsideWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("stationId", &R::station_id, word(&R::is_valid_station)),
-    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
-    field("stationFovDeg", &R::station_fov_deg, fraction(2.4f, 30.0f)),
-    field("offsideMarginCm", &R::offside_margin_cm, truncated(-200, 500)),
-    field("offsideBodyPart", &R::offside_body_part, truncated(0, 10)),
-    field("offsideMarginal", &R::offside_marginal, on_off()),
-    field("commentaryCue", &R::commentary_cue, word(&R::is_valid_commentary_cue)),
-    field("commentaryAllowed", &R::commentary_allowed, on_off()),
-    field("turfRollCount", &R::turf_roll_count, truncated(2, 8)),
-    field("turfStagedBytes", &R::turf_staged_bytes, truncated(65536, 4194304)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace match_broadcast_offside
-
-namespace ai_v3_decision_audit {
-using R = AiV3DecisionAuditWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("overrideReasonCode", &R::override_reason_code, truncated(0, 8)),
-    field("controllerMode", &R::controller_mode, truncated(0, 4)),
-    field("zavoniKickContext", &R::zavoni_kick_context, word(&R::is_valid_kick_context)),
-    field("shotReactionRole", &R::shot_reaction_role, word(&R::is_valid_shot_role)),
-    field("matchPhase", &R::match_phase, truncated(0, 2)),
-    field("drillRejectReason", &R::drill_reject_reason, truncated(0, 6)),
-    field("carryPressureReachM", &R::carry_pressure_reach_m, fraction(0.3f, 1.1f)),
-    field("throughAimConeDeg", &R::through_aim_cone_deg, fraction(2.0f, 24.0f)),
-    field("forcedShotType", &R::forced_shot_type, truncated(0, 4)),
-    field("conditionGrade", &R::condition_grade, word(&R::is_valid_condition_grade)),
-    field("formValue", &R::form_value, truncated(1, 8)),
-    field("initialEnergy", &R::initial_energy, fraction(0.76f, 1.0f)),
-    field("expressionScore", &R::expression_score, fraction(0.72f, 1.0f)),
-    field("tacticalDelivery", &R::tactical_delivery, word(&R::is_valid_delivery)),
-    field("assignmentDuty", &R::assignment_duty, word(&R::is_valid_duty)),
-    field("assignmentLane", &R::assignment_lane, fraction(-0.75f, 0.75f)),
-    field("anchorRadius", &R::anchor_radius, fraction(0.02f, 0.35f)),
-    field("anchorAuthority", &R::anchor_authority, fraction(0.0f, 0.85f)),
-    field("runnerCount", &R::runner_count, truncated(1, 5)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace ai_v3_decision_audit
 
 }  // namespace
 
@@ -417,40 +335,21 @@ std::string build_facility_mind_route(const FacilityMindFocusGroupRecord& group)
            detail::percent_encode(listed_or(kFacilityBusinessIds, group.config.business_id, "club-market"));
 }
 
-bool FacilityDecorLineupWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kDecorPresets);
-}
-bool FacilityDecorLineupWorkspaceSnapshot::is_valid_morale_arrow(std::string_view arrow) {
-    return in_list(arrow, kMoraleArrows);
-}
-bool FacilityDecorLineupWorkspaceSnapshot::is_valid_money_locale(std::string_view locale) {
-    return in_list(locale, kFourLocales);
-}
-
-std::string FacilityDecorLineupWorkspaceSnapshot::build_facility_decor_route() const {
-    const std::string_view decor = accessory_id.empty() ? std::string_view("luxury-executive-computer") : accessory_id;
+std::string build_facility_decor_route(const FacilityDecorGroupRecord& group) {
+    const std::string& accessory = group.shown.accessory_id;
+    const std::string& surface_id = group.shown.surface_id;
+    const std::string_view decor = accessory.empty() ? std::string_view("luxury-executive-computer") : accessory;
     const std::string_view surface = surface_id.empty() ? std::string_view("president-executive") : surface_id;
     return "index.html#team-facility?from=studio&decor=" + detail::percent_encode(decor) +
            "&surface=" + detail::percent_encode(surface);
 }
 
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kBroadcastPresets);
-}
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_station(std::string_view station) {
-    return in_list(station, kStations);
-}
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
-    return in_list(angle, kBroadcastReplayAngles);
-}
-bool MatchBroadcastOffsideWorkspaceSnapshot::is_valid_commentary_cue(std::string_view cue) {
-    return in_list(cue, kCommentaryCues);
-}
-
-std::string MatchBroadcastOffsideWorkspaceSnapshot::build_match_broadcast_route() const {
+std::string build_match_broadcast_route(const MatchBroadcastOffsideTurfConfig& group) {
     return "index.html#game?from=studio&station=" +
-           detail::percent_encode(valid_or(station_id, &is_valid_station, "box-high")) +
-           "&replay=" + detail::percent_encode(valid_or(replay_angle, &is_valid_replay_angle, "behindGoal"));
+           detail::percent_encode(in_list(group.station_id, kBroadcastStationIds) ? group.station_id : "box-high") +
+           "&replay=" +
+           detail::percent_encode(in_list(group.replay_angle, kBroadcastReplayAngleIds) ? group.replay_angle
+                                                                                         : "behindGoal");
 }
 
 std::string build_career_ops_route(const CareerOpsStaffTicketSessionConfig& held) {
@@ -484,28 +383,12 @@ std::string build_workforce_contracts_route(const WorkforceContractsConfig& held
            "&role=" + detail::percent_encode(in_list(held.squad_role, kTransferSquadRoles) ? held.squad_role : "star");
 }
 
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kAiAuditPresets);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_kick_context(std::string_view context) {
-    return in_list(context, kKickContexts);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_shot_role(std::string_view role) {
-    return in_list(role, kShotRoles);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_condition_grade(std::string_view grade) {
-    return grade.size() == 1 && grade[0] >= 'A' && grade[0] <= 'E';
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_delivery(std::string_view delivery) {
-    return in_list(delivery, kDeliveries);
-}
-bool AiV3DecisionAuditWorkspaceSnapshot::is_valid_duty(std::string_view duty) { return in_list(duty, kDuties); }
-
-std::string AiV3DecisionAuditWorkspaceSnapshot::build_ai_v3_decision_audit_route() const {
+std::string build_ai_v3_decision_audit_route(const AiV3TacticalDecisionAuditConfig& group) {
+    const char grade = group.condition_grade >= 'A' && group.condition_grade <= 'E' ? group.condition_grade : 'B';
     return "index.html#game?from=studio&aiV3Audit=1&delivery=" +
-           detail::percent_encode(valid_or(tactical_delivery, &is_valid_delivery, "near")) +
-           "&duty=" + detail::percent_encode(valid_or(assignment_duty, &is_valid_duty, "runner")) +
-           "&cond=" + detail::percent_encode(valid_or(condition_grade, &is_valid_condition_grade, "B"));
+           detail::percent_encode(in_list(group.delivery, kAiV3Deliveries) ? group.delivery : "near") +
+           "&duty=" + detail::percent_encode(in_list(group.assignment_duty, kAiV3Duties) ? group.assignment_duty : "runner") +
+           "&cond=" + std::string(1, grade);
 }
 
 std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown) {
@@ -529,13 +412,13 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
     group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
-    group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
-    group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, kMatchBroadcastConfigFields, kMatchBroadcastShownFields>("matchBroadcastOffside"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::career_ops_staff_ticket, kCareerOpsConfigFields, kCareerOpsShownFields>("careerOpsStaffTicket"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::pad_trace_realism, kPadTraceRealismConfigFields, kPadTraceShownFields>("padTraceRealism"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::match_handoff_auth, kMatchHandoffAuthConfigFields, kMatchHandoffAuthShownFields>("matchHandoffAuth"),
     group<&MatchControlFacilityLabWorkspaces::workforce_contracts, kWorkforceContractsConfigFields>("workforceContracts"),
-    group<&MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, ai_v3_decision_audit::kRows>("aiV3DecisionAudit"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::ai_v3_decision_audit, kAiV3DecisionAuditConfigFields, kAiV3DecisionAuditShownFields>("aiV3DecisionAudit"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::wasm_ffi_gpf, kWasmFfiGpfConfigFields, kWasmFfiGpfShownFields>("wasmFfiGpf"),
 };
 
@@ -563,6 +446,18 @@ MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {
     const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,
                                            "CM", 18.0, 19.2, 0.85, 0.35};
     wasm_ffi_gpf.config = group_form(kWasmFfiGpfConfigFields, preset);
+    // The decor group has always started at the default preset's floor (7.76) and morale (88), held as it writes
+    // them; the config's own are 3.2 and 84.
+    facility_decor_lineup.config.probe_world_y = 7.76;
+    facility_decor_lineup.config.morale_value = 88;
+    facility_decor_lineup.config = group_form(kFacilityDecorConfigFields, facility_decor_lineup.config);
+    // The audit scenario's own defaults are blank (the director starts on its first preset): a fresh workspace holds
+    // that preset, as the group holds it.
+    const AiV3TacticalDecisionAuditConfig ai_preset{"v3-box-threat-override", 3, 2, "match-history", "shooter", 1, 0,
+                                                    0.5, 1.0, 0, 0, "run", 'B', 6, 0.3, 0.7, 0.86, "cross_claimer",
+                                                    "near", "corner_attack_near_runner_0", "runner", 0, 0.14, 0.72, 3,
+                                                    0.25};
+    ai_v3_decision_audit.config = group_form(kAiV3DecisionAuditConfigFields, ai_preset);
 }
 
 }  // namespace quor::jov

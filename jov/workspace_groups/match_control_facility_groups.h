@@ -14,16 +14,19 @@
 #include "jov/rules/club/career_ops_config.h"
 #include "jov/rules/common/config_and_shown.h"
 #include "jov/rules/club/facility_mind_config.h"
+#include "jov/rules/club/facility_decor_config.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/rules/tactics/coach_coverage_config.h"
 #include "jov/rules/tactics/morale_tutorial_clock_config.h"
 #include "jov/rules/online/gamepad_settlement_config.h"
 #include "jov/rules/online/model_save_phone_config.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
+#include "jov/rules/presentation/match_broadcast_config.h"
 
 namespace quor::jov {
 
@@ -179,103 +182,20 @@ struct PlayerMotorPerfWorkspaceSnapshot {
     bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
 };
 
-/// Facility decor and line-up lab: the floor elevation, the desk accessory and its surface, morale, the money
-/// locale and the name guard's fingerprint.
-struct FacilityDecorLineupWorkspaceSnapshot {
-    std::string preset_id = "executive-suite-desk";
-    float nearest_floor_y = 7.76f;
-    std::string accessory_id = "luxury-executive-computer";
-    std::string surface_id = "president-executive";
-    bool placement_fits = true;
-    int accessory_price_eur = 4800;
-    int morale_value = 88;
-    std::string morale_arrow = "strong_up";
-    std::string money_locale = "tr";
-    std::string name_fingerprint = "00000000";
+/// The web game's address of the facility decor lab for its record as the group holds it (`group_form` of both
+/// tables): the club facility screen with the active accessory and surface (empty ones giving
+/// "luxury-executive-computer" and "president-executive").
+std::string build_facility_decor_route(const FacilityDecorGroupRecord& group);
 
-    /// "executive-suite-desk", "media-dual-monitor", "tactical-xi-realign" or "fnv-name-guard-audit".
-    static bool is_valid_preset(std::string_view preset);
-    /// "up", "down", "steady", "strong_up" or "strong_down".
-    static bool is_valid_morale_arrow(std::string_view arrow);
-    /// "tr", "en", "es" or "zh".
-    static bool is_valid_money_locale(std::string_view locale);
-    /// The club facility screen with the accessory and the surface (empty ones giving the defaults).
-    std::string build_facility_decor_route() const;
+/// The web game's address of the match broadcast lab for its config as the group holds it (`group_form` of the
+/// config's table): the live match at the station and replay angle (unlisted ones giving "box-high" and
+/// "behindGoal").
+std::string build_match_broadcast_route(const MatchBroadcastOffsideTurfConfig& group);
 
-    bool operator==(const FacilityDecorLineupWorkspaceSnapshot&) const = default;
-};
-
-/// Match broadcast and offside lab: the broadcast station and replay angle, the offside verdict, the
-/// commentary cue and the artificial turf.
-struct MatchBroadcastOffsideWorkspaceSnapshot {
-    std::string preset_id = "goal-celebration-box-high";
-    std::string station_id = "box-high";
-    std::string replay_angle = "behindGoal";
-    float station_fov_deg = 8.4f;
-    int offside_margin_cm = 23;
-    int offside_body_part = 8;
-    bool offside_marginal = true;
-    std::string commentary_cue = "save";
-    bool commentary_allowed = true;
-    int turf_roll_count = 4;
-    int turf_staged_bytes = 1409408;
-
-    /// "goal-celebration-box-high", "var-marginal-offside", "w12-post-goal-silence" or "halisaha-3g-turf-audit".
-    static bool is_valid_preset(std::string_view preset);
-    /// One of the seven broadcast stations ("main" … "pitchside-low").
-    static bool is_valid_station(std::string_view station);
-    /// "broadcast", "behindGoal", "reverse", "low", "corner" or "trail".
-    static bool is_valid_replay_angle(std::string_view angle);
-    /// One of the nineteen commentary cues ("penaltyMissed" … "backPass").
-    static bool is_valid_commentary_cue(std::string_view cue);
-    /// The live match at the station and replay angle (invalid ones giving the defaults).
-    std::string build_match_broadcast_route() const;
-
-    bool operator==(const MatchBroadcastOffsideWorkspaceSnapshot&) const = default;
-};
-
-/// AI v3 decision audit lab: the AI override, the kick context, the engine state contract, the player decision
-/// profile and the tactical plan adapter.
-struct AiV3DecisionAuditWorkspaceSnapshot {
-    std::string preset_id = "v3-box-threat-override";
-    int override_reason_code = 3;
-    int controller_mode = 2;
-    std::string zavoni_kick_context = "match-history";
-    std::string shot_reaction_role = "shooter";
-    int match_phase = 1;
-    int drill_reject_reason = 0;
-    float carry_pressure_reach_m = 0.7f;
-    float through_aim_cone_deg = 8.0f;
-    int forced_shot_type = 0;
-    std::string condition_grade = "B";
-    int form_value = 6;
-    float initial_energy = 0.934f;
-    float expression_score = 0.92f;
-    std::string tactical_delivery = "near";
-    std::string assignment_duty = "runner";
-    float assignment_lane = -0.65f;
-    float anchor_radius = 0.14f;
-    float anchor_authority = 0.72f;
-    int runner_count = 3;
-
-    /// "v3-box-threat-override", "schema5-corner-routine", "drill-throughball-debug" or
-    /// "wonderkid-decision-profile".
-    static bool is_valid_preset(std::string_view preset);
-    /// "match-history" or "fresh-reception".
-    static bool is_valid_kick_context(std::string_view context);
-    /// "shooter", "teammate" or "ignored-teammate".
-    static bool is_valid_shot_role(std::string_view role);
-    /// One byte, "A" to "E".
-    static bool is_valid_condition_grade(std::string_view grade);
-    /// "near", "far", "central", "short", "mixed" or "shot".
-    static bool is_valid_delivery(std::string_view delivery);
-    /// "runner", "taker", "screener", "defender", "rebound" or "safety".
-    static bool is_valid_duty(std::string_view duty);
-    /// The live match's AI audit with delivery, duty and condition grade (invalid ones giving the defaults).
-    std::string build_ai_v3_decision_audit_route() const;
-
-    bool operator==(const AiV3DecisionAuditWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the AI V3 decision audit lab for its config as the group holds it (`group_form` of the
+/// config's table): the live match's AI audit with the delivery, the duty and the condition grade (unlisted ones
+/// giving "near", "runner" and "B").
+std::string build_ai_v3_decision_audit_route(const AiV3TacticalDecisionAuditConfig& group);
 
 /// The team AI telemetry lab's route: the live match's team AI view with the role, the strategy and the replay
 /// version, over the scenario and shown values as the group holds them (a role or strategy of no list gives "CM"
@@ -318,13 +238,13 @@ struct MatchControlFacilityLabWorkspaces {
     ModelViewerSavePhoneConfig model_save_phone;
     PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
     FacilityMindFocusGroupRecord facility_mind_focus;
-    FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
-    MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;
+    FacilityDecorGroupRecord facility_decor_lineup;
+    MatchBroadcastGroupRecord match_broadcast_offside;
     ConfigAndShown<CareerOpsStaffTicketSessionConfig, CareerOpsShown> career_ops_staff_ticket;
     ConfigAndShown<PadTraceRealismAuthorityConfig, PadTraceShown> pad_trace_realism;
     ConfigAndShown<MatchHandoffAuthDirectorConfig, MatchHandoffAuthShown> match_handoff_auth;
     WorkforceContractsConfig workforce_contracts;
-    AiV3DecisionAuditWorkspaceSnapshot ai_v3_decision_audit;
+    AiV3DecisionAuditGroupRecord ai_v3_decision_audit;
     ConfigAndShown<WasmFfiGpfTelemetryConfig, WasmFfiGpfShown> wasm_ffi_gpf;
 
     bool operator==(const MatchControlFacilityLabWorkspaces&) const = default;

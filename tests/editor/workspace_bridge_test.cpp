@@ -279,7 +279,7 @@ TEST_F(WorkspaceBridgeTest, LabConversionsAndRulesGiveTheExactValues) {
     doc.tactics_plan_v3.offside_trap = false;
     doc.manager_discipline.owner_sub_locked = true;
     doc.set_piece_probe.side = "home";
-    doc.match_broadcast_offside.offside_margin_cm = 37;
+    doc.match_broadcast_offside.config.offside_margin_m = 0.37;
     doc.training_team_ai_fl.config.player_model = "fullbody";
     doc.devtools_diag_anim_editor.playback_speed = 0.5;
     doc.mind_manager_tactical.config.preset_id = "protect-tired-lead";
@@ -349,7 +349,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.character_motion_morph.smile_weight = 0.4f;
     doc.character_motion_morph.mouth_open_weight = 2.0f;
     doc.character_motion_morph.anim_once = false;
-    doc.ai_v3_decision_audit.condition_grade = "D";
+    doc.ai_v3_decision_audit.config.condition_grade = 'D';
     doc.wasm_ffi_gpf.config.preset_id = "gpf-sprint-intercept";
     doc.wasm_ffi_gpf.config.role = "GK";
     doc.master_host_orchestrator.engine_valid_slot_mask = 40;  // the group's reader holds a negative mask to 0
@@ -431,7 +431,8 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     ws.mind_manager_tactical.shown.manager_action = "protect";
     ws.stadium_architect.budget = 1234;
     ws.crowd_tifo.banner_code = "RT1";
-    ws.match_broadcast_offside.offside_margin_cm = 41;
+    // The broadcast group holds its director's config: the push writes the director's margin (in centimetres).
+    state.labs->director<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m = 0.41;
     // The first pull lines up the groups the studio views derive from others (the stadium environment sets
     // the ball's roll drag and the broadcast atmosphere); from then on push and pull are each other's inverse.
     ASSERT_TRUE(sync_push_jov_workspace(state));

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_director.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "editor/lab_tabs/ai_v3_audit_tab.h"
 #include "editor/labs/ai_v3_audit_lab.h"
@@ -27,6 +31,13 @@ protected:
                             features->jov_workspace.ai_v3_decision_audit};
     }
     AiV3AuditTabState& ai_v3_audit_tab() { return lab<labs::AiV3DecisionAuditModule>().tab; }
+    /// The value the group writes under `key` for the config the record holds.
+    jov::GroupValue written(std::string_view key) {
+        for (const auto& row : jov::kAiV3DecisionAuditConfigFields)
+            if (row.group.key == key) return jov::group_value(row, features->jov_workspace.ai_v3_decision_audit.config);
+        ADD_FAILURE() << "no row " << key;
+        return {};
+    }
 };
 
 TEST_F(AiV3AuditTab, SyncFromTheStartSendsTheDefaultPresetsDerivedValues) {
@@ -97,15 +108,15 @@ TEST_F(AiV3AuditTab, APresetSetsTheInputsAndTheGroupAtOnce) {
         AiV3AuditTabState& tab = ai_v3_audit_tab();
         EXPECT_EQ(ai_v3_audit_presets()[row.row], row.id);
         press_ai_v3_audit_preset(ai_v3_audit(), tab, row.row, language_of(row.turkish));
-        const auto& s = features->jov_workspace.ai_v3_decision_audit;
+        const auto& s = features->jov_workspace.ai_v3_decision_audit.config;
         EXPECT_EQ(ai_v3_audit().director.config.preset_id, row.id);
         EXPECT_EQ(s.preset_id, row.id);
         EXPECT_EQ(s.form_value, row.form) << row.id;
-        EXPECT_EQ(s.condition_grade, row.grade) << row.id;
-        EXPECT_EQ(s.tactical_delivery, row.delivery) << row.id;
-        EXPECT_EQ(s.assignment_duty, row.duty) << row.id;
-        EXPECT_EQ(s.runner_count, row.runners) << row.id;
-        EXPECT_EQ(s.anchor_radius, row.radius) << row.id;
+        EXPECT_EQ(std::get<std::string>(written("conditionGrade")), row.grade) << row.id;
+        EXPECT_EQ(std::get<std::string>(written("tacticalDelivery")), row.delivery) << row.id;
+        EXPECT_EQ(std::get<std::string>(written("assignmentDuty")), row.duty) << row.id;
+        EXPECT_EQ(std::get<std::int64_t>(written("runnerCount")), row.runners) << row.id;
+        EXPECT_EQ(std::get<double>(written("anchorRadius")), static_cast<double>(row.radius)) << row.id;
         EXPECT_EQ(tab.status.text, row.status);
         RecordedLink rec;
         lab::sync_column_lab(ai_v3_audit_steps(ai_v3_audit()), tab.status, rec.link(), Language::English);
@@ -142,18 +153,64 @@ TEST_F(AiV3AuditTab, TheGroupCarriesTheAdaptersClampedValuesNotTheRawInputs) {
         config.runner_count = row.runners;
         config.carry_pressure_factor = row.carry;
         config.through_aim_cone_scale = row.cone;
-        change_ai_v3_audit_input(ai_v3_audit());
+        lab::copy_config(ai_v3_audit().director, ai_v3_audit().record);
         const auto& s = features->jov_workspace.ai_v3_decision_audit;
-        EXPECT_EQ(s.anchor_radius, row.sent_radius) << row.radius;
-        EXPECT_EQ(s.runner_count, row.sent_runners) << row.runners;
-        EXPECT_FLOAT_EQ(s.carry_pressure_reach_m, row.sent_reach) << row.carry;
-        EXPECT_FLOAT_EQ(s.through_aim_cone_deg, row.sent_cone) << row.cone;
+        EXPECT_EQ(std::get<double>(written("anchorRadius")), static_cast<double>(row.sent_radius)) << row.radius;
+        EXPECT_EQ(std::get<std::int64_t>(written("runnerCount")), row.sent_runners) << row.runners;
+        EXPECT_FLOAT_EQ(s.shown.carry_pressure_reach_m, row.sent_reach) << row.carry;
+        EXPECT_FLOAT_EQ(s.shown.through_aim_cone_deg, row.sent_cone) << row.cone;
         if (!std::isnan(row.radius)) {
             EXPECT_EQ(config.anchor_radius, row.radius);  // the input stays as typed
+            EXPECT_EQ(s.config.anchor_radius, row.radius);  // and so does the record; the group writes it clamped
         }
         const auto doc = nlohmann::json::parse(ai_v3_audit_payload(s));
         EXPECT_EQ(doc["anchorRadius"], static_cast<double>(row.sent_radius));
         EXPECT_EQ(doc["runnerCount"], row.sent_runners);
+    }
+}
+
+TEST_F(AiV3AuditTab, TheGroupHoldsTheWordsAndTheGradeAsTheEvaluatorsReadThem) {
+    struct Row {
+        const char* kick;
+        const char* role;
+        const char* delivery;
+        const char* duty;
+        char grade;
+        const char* sent_kick;
+        const char* sent_role;
+        const char* sent_delivery;
+        const char* sent_duty;
+        const char* sent_grade;
+    };
+    const Row rows[] = {
+        {"fresh-reception", "teammate", "central", "safety", 'E', "fresh-reception", "teammate", "central", "safety", "E"},
+        {"Fresh-reception", "keeper", "lob", "", 'd', "match-history", "shooter", "near", "runner", "D"},
+        {"", "ignored-teammate", "shot", "defender", 'Z', "match-history", "ignored-teammate", "shot", "defender", "C"},
+        {"match-history", "shooter ", "Near", "taker", '\xC9', "match-history", "shooter", "near", "taker", "C"},
+    };
+    for (const Row& row : rows) {
+        auto& config = ai_v3_audit().director.config;
+        config.kick_context = row.kick;
+        config.shot_reaction_role = row.role;
+        config.delivery = row.delivery;
+        config.assignment_duty = row.duty;
+        config.condition_grade = row.grade;
+        lab::copy_config(ai_v3_audit().director, ai_v3_audit().record);
+        EXPECT_EQ(std::get<std::string>(written("zavoniKickContext")), row.sent_kick) << row.kick;
+        EXPECT_EQ(std::get<std::string>(written("shotReactionRole")), row.sent_role) << row.role;
+        EXPECT_EQ(std::get<std::string>(written("tacticalDelivery")), row.sent_delivery) << row.delivery;
+        EXPECT_EQ(std::get<std::string>(written("assignmentDuty")), row.sent_duty) << row.duty;
+        EXPECT_EQ(std::get<std::string>(written("conditionGrade")), row.sent_grade) << row.grade;
+        // The same words and grade the director's summaries read.
+        const jov::AiV3AuditSummary ai = ai_v3_audit().director.active_ai_audit_summary();
+        const jov::TacticalAdapterV3Summary adapter = ai_v3_audit().director.active_tactical_adapter_summary();
+        EXPECT_EQ(ai.kick_context, row.sent_kick);
+        EXPECT_EQ(ai.shot_reaction_role, row.sent_role);
+        EXPECT_EQ(adapter.delivery, row.sent_delivery);
+        EXPECT_EQ(adapter.assignment_duty, row.sent_duty);
+        EXPECT_EQ(std::string(1, ai_v3_audit().director.active_decision_profile_summary().condition_grade), row.sent_grade);
+        // The record keeps the inputs as typed.
+        EXPECT_EQ(ai_v3_audit().record.config.condition_grade, row.grade);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "editor/labs/registered_labs.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
+#include "jov/rules/club/facility_decor_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_tabs_fixture.h"
 
@@ -34,12 +35,12 @@ public:
 TEST_F(FacilityColumnTabs, PresetsReportAndThePayloadCarriesItsKeysInByteOrder) {
     for (std::size_t row = 0; row < 4; ++row) {
         lab::press_column_preset(facility_decor_steps(decor()), decor_tab().status, row, Language::Turkish);
-        EXPECT_EQ(decor().snapshot.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
+        EXPECT_EQ(decor().record.config.preset_id, jov::FacilityDecorLineupGuardDirector::kPresetIds[row]);
         EXPECT_EQ(decor_tab().status.text,
                   "[09:05:03] Tesis Dekor & İsim Kalkanı profili yüklendi: " +
                       std::string(jov::FacilityDecorLineupGuardDirector::kPresetIds[row]));
     }
-    EXPECT_EQ(facility_decor_payload(jov::FacilityDecorLineupWorkspaceSnapshot{}),
+    EXPECT_EQ(facility_decor_payload(jov::MatchControlFacilityLabWorkspaces{}.facility_decor_lineup),
               R"({"accessoryId":"luxury-executive-computer","accessoryPriceEur":4800,"moneyLocale":"tr",)"
               R"("moraleArrow":"strong_up","moraleValue":88,"nameFingerprint":"00000000",)"
               R"("nearestFloorY":7.760000228881836,"placementFits":true,"presetId":"executive-suite-desk",)"
@@ -56,16 +57,20 @@ TEST_F(FacilityColumnTabs, TheDecorProbeAccessoryMoraleAndLocaleReachLineAndGrou
     const Probe probes[] = {{5.0, 3.46f, "FloorY:3.46m"}, {9.9, 11.76f, "FloorY:11.76m"}, {0.0, 0.0f, "FloorY:0.00m"}};
     for (const Probe& p : probes) {
         c.probe_world_y = p.y;
-        copy_facility_decor(decor());
-        EXPECT_EQ(decor().snapshot.nearest_floor_y, p.floor) << p.y;
+        lab::copy_config(decor().director, decor().record);
+        // The group holds the floor the probe finds, as a 32-bit float.
+        EXPECT_EQ(std::get<double>(jov::group_value(jov::kFacilityDecorConfigFields[1], decor().record.config)),
+                  static_cast<double>(p.floor))
+            << p.y;
+        EXPECT_EQ(decor().record.config.probe_world_y, p.y);
         EXPECT_EQ(facility_decor_summary(decor().director).rfind(p.shown, 0), 0u) << p.y;
     }
     // An accessory the catalogue does not know shows and sends the catalogue's first.
     c.accessory_id = "gold-plated-throne";
-    copy_facility_decor(decor());
+    lab::copy_config(decor().director, decor().record);
     const jov::FacilityDeskAccessorySpec& first = jov::all_facility_desk_accessories().front();
-    EXPECT_EQ(decor().snapshot.accessory_id, first.id);
-    EXPECT_EQ(decor().snapshot.accessory_price_eur, first.price_eur);
+    EXPECT_EQ(decor().record.shown.accessory_id, first.id);
+    EXPECT_EQ(decor().record.shown.accessory_price_eur, first.price_eur);
     EXPECT_TRUE(contains(facility_decor_summary(decor().director), "Decor:" + first.id + " (€"));
 
     struct Morale {
@@ -75,19 +80,19 @@ TEST_F(FacilityColumnTabs, TheDecorProbeAccessoryMoraleAndLocaleReachLineAndGrou
     const Morale bands[] = {{24, "strong_down"}, {79, "strong_up"}};
     for (const Morale& m : bands) {
         c.morale_value = m.value;
-        copy_facility_decor(decor());
-        EXPECT_EQ(decor().snapshot.morale_arrow, m.arrow) << m.value;
-        EXPECT_EQ(decor().snapshot.morale_value, m.value);
+        lab::copy_config(decor().director, decor().record);
+        EXPECT_EQ(decor().record.shown.morale_arrow, m.arrow) << m.value;
+        EXPECT_EQ(decor().record.config.morale_value, m.value);
     }
     EXPECT_NE(jov::evaluate_facility_morale_arrow(25).arrow, "strong_down");
     EXPECT_NE(jov::evaluate_facility_morale_arrow(78).arrow, "strong_up");
 
     c.language = "zh";
-    copy_facility_decor(decor());
-    EXPECT_EQ(decor().snapshot.money_locale, "zh");  // as entered
+    lab::copy_config(decor().director, decor().record);
+    EXPECT_EQ(decor().record.config.language, "zh");  // as entered
     const std::string line = facility_decor_summary(decor().director);
     EXPECT_EQ(line.substr(line.size() - 12), "Locale:zh-CN");
-    EXPECT_EQ(decor().snapshot.name_fingerprint, jov::generated_name_fingerprint_hex(c.name_sample));
+    EXPECT_EQ(decor().record.shown.name_fingerprint, jov::generated_name_fingerprint_hex(c.name_sample));
 }
 
 TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCampusShows) {
@@ -132,7 +137,7 @@ TEST_F(FacilityColumnTabs, AFailedSaveIsReportedAndTheCommandStillQueued) {
                                       decor_tab().status, rec.link(), Language::Turkish));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_facility_decor_lineup");
-    EXPECT_EQ(rec.commands[0].second, facility_decor_payload(decor().snapshot));
+    EXPECT_EQ(rec.commands[0].second, facility_decor_payload(decor().record));
     EXPECT_EQ(decor_tab().status.text, "[09:05:03] Workspace diske yazılamadı");
 
     RecordedLink ok;

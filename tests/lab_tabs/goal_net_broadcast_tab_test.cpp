@@ -31,6 +31,10 @@ public:
     }
     GoalNetPhysicsTabState& net_tab() { return lab<labs::GoalNetPhysicsModule>().tab; }
     MatchBroadcastTabState& broadcast_tab() { return lab<labs::MatchBroadcastModule>().tab; }
+    /// The offside margin as the group writes it (whole centimetres).
+    std::int64_t margin_written() {
+        return std::get<std::int64_t>(jov::group_value(jov::kMatchBroadcastConfigFields[3], broadcast().record.config));
+    }
 };
 
 TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatChangesTheShot) {
@@ -141,24 +145,24 @@ TEST_F(GoalNetBroadcastTabs, TheOffsideSliderShowsCentimetresAndStoresMetresWith
     for (const Row& row : rows) EXPECT_DOUBLE_EQ(offside_margin_from_slider(row.cm), row.stored) << row.cm;
     EXPECT_FLOAT_EQ(offside_margin_slider_cm(0.12), 12.0f);
     broadcast().director.config.offside_margin_m = offside_margin_from_slider(40.0f);
-    copy_match_broadcast(broadcast());
-    EXPECT_EQ(broadcast().snapshot.offside_margin_cm, 40);
+    lab::copy_config(broadcast().director, broadcast().record);
+    EXPECT_EQ(margin_written(), 40);
 }
 
 TEST_F(GoalNetBroadcastTabs, TheBroadcastCopyAlwaysSendsFourTurfRolls) {
     for (std::size_t row = 0; row < 4; ++row) {
         lab::press_column_preset(match_broadcast_steps(broadcast()), broadcast_tab().status, row, Language::English);
-        EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
-        EXPECT_EQ(broadcast().snapshot.preset_id, broadcast().director.config.preset_id);
-        EXPECT_EQ(broadcast().snapshot.offside_margin_cm, broadcast().director.active_offside_verdict().margin_cm);
-        EXPECT_EQ(broadcast().snapshot.commentary_allowed, broadcast().director.active_commentary_gate().allowed);
+        EXPECT_EQ(broadcast().record.shown.turf_roll_count, 4);
+        EXPECT_EQ(broadcast().record.config.preset_id, broadcast().director.config.preset_id);
+        EXPECT_EQ(margin_written(), broadcast().director.active_offside_verdict().margin_cm);
+        EXPECT_EQ(broadcast().record.shown.commentary_allowed, broadcast().director.active_commentary_gate().allowed);
     }
     EXPECT_EQ(broadcast_tab().status.text,
               "[09:05:03] Applied Broadcast/VAR/W12 preset: halisaha-3g-turf-audit");
     broadcast().director.config.turf_probe_u = 0.9;
-    copy_match_broadcast(broadcast());
-    EXPECT_EQ(broadcast().snapshot.turf_roll_count, 4);
-    EXPECT_EQ(match_broadcast_payload(jov::MatchBroadcastOffsideWorkspaceSnapshot{}),
+    lab::copy_config(broadcast().director, broadcast().record);
+    EXPECT_EQ(broadcast().record.shown.turf_roll_count, 4);
+    EXPECT_EQ(match_broadcast_payload(jov::MatchBroadcastGroupRecord{}),
               R"({"commentaryAllowed":true,"commentaryCue":"save","offsideBodyPart":8,"offsideMarginCm":23,)"
               R"("offsideMarginal":true,"presetId":"goal-celebration-box-high","replayAngle":"behindGoal",)"
               R"("stationFovDeg":8.399999618530273,"stationId":"box-high","turfRollCount":4,"turfStagedBytes":1409408})");

@@ -96,7 +96,10 @@
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
+#include "jov/rules/club/facility_decor_fields.h"
+#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/rules/match_ai/mind_manager_tactical_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/match_ai/training_teamai_fields.h"
@@ -848,8 +851,9 @@ TEST_F(LabTabsLive, TheSummaryColumnTabsSyncReachesTheFileAndTheWebGame) {
          },
          [&] { return ai_v3_audit_payload(w.ai_v3_decision_audit); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.ai_v3_decision_audit == w.ai_v3_decision_audit &&
-                    f.ai_v3_decision_audit.preset_id == "wonderkid-decision-profile";
+             return written_group(jov::kAiV3DecisionAuditConfigFields, jov::kAiV3DecisionAuditShownFields, f.ai_v3_decision_audit) ==
+                        written_group(jov::kAiV3DecisionAuditConfigFields, jov::kAiV3DecisionAuditShownFields, w.ai_v3_decision_audit) &&
+                    f.ai_v3_decision_audit.config.preset_id == "wonderkid-decision-profile";
          }},
         {"apply_mind_manager_tactical",
          [&](const lab::LabLiveLink& link) {
@@ -1331,8 +1335,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return facility_decor_payload(w.facility_decor_lineup); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.facility_decor_lineup == w.facility_decor_lineup &&
-                    f.facility_decor_lineup.preset_id == "fnv-name-guard-audit";
+             return written_group(jov::kFacilityDecorConfigFields, jov::kFacilityDecorShownFields, f.facility_decor_lineup) ==
+                        written_group(jov::kFacilityDecorConfigFields, jov::kFacilityDecorShownFields, w.facility_decor_lineup) &&
+                    f.facility_decor_lineup.config.preset_id == "fnv-name-guard-audit";
          }},
         {"apply_goal_net_physics_atmosphere",
          [&] {
@@ -1356,8 +1361,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return match_broadcast_payload(w.match_broadcast_offside); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.match_broadcast_offside == w.match_broadcast_offside &&
-                    f.match_broadcast_offside.preset_id == "halisaha-3g-turf-audit";
+             return written_group(jov::kMatchBroadcastConfigFields, jov::kMatchBroadcastShownFields, f.match_broadcast_offside) ==
+                        written_group(jov::kMatchBroadcastConfigFields, jov::kMatchBroadcastShownFields, w.match_broadcast_offside) &&
+                    f.match_broadcast_offside.config.preset_id == "halisaha-3g-turf-audit";
          }},
         {"apply_gfx_anim_tactical_audio",
          [&] {

@@ -134,17 +134,19 @@ void match_broadcast_preset_angle_and_margin(LabPageTest& t) {
     const auto& group = t.features->jov_workspace.match_broadcast_offside;
     press(t.page<Module>(), "var-marginal-offside");
     EXPECT_EQ(m.director.config.preset_id, "var-marginal-offside");
-    EXPECT_EQ(group.preset_id, "var-marginal-offside");
+    EXPECT_EQ(group.config.preset_id, "var-marginal-offside");
     match_control_pick<Module>(t, "Replay Angle (6)", "reverse");
     EXPECT_EQ(m.director.config.replay_angle, "reverse");
-    EXPECT_EQ(group.replay_angle, "reverse");
+    EXPECT_EQ(group.config.replay_angle, "reverse");
     // The margin slider shows centimetres and stores metres, held to its range.
     lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 40.0);
     EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 0.4);
     EXPECT_EQ(lab::testing::find_control<lab::PageSlider>(t.page<Module>(), "Offside Margin (cm)")->value, 40.0);
     lab::testing::set_slider(t.page<Module>(), "Offside Margin (cm)", 900.0);
     EXPECT_DOUBLE_EQ(m.director.config.offside_margin_m, 1.8);
-    EXPECT_EQ(group.offside_margin_cm, m.director.active_offside_verdict().margin_cm);
+    // The group holds the margin in the verdict's whole centimetres.
+    EXPECT_EQ(std::get<std::int64_t>(jov::group_value(jov::kMatchBroadcastConfigFields[3], group.config)),
+              m.director.active_offside_verdict().margin_cm);
     t.language = Language::Turkish;
     press(t.page<Module>(), "3B Yayın Kameraları, VAR Çizgisi & 3G Halı Saha Kur");
     EXPECT_TRUE(contains(m.tab.status.text, "3B sahneye yayın istasyonları")) << m.tab.status.text;
@@ -333,15 +335,16 @@ void ai_v3_audit_preset_sliders_and_stage(LabPageTest& t) {
     EXPECT_EQ(lines[5], ai_v3_audit_right_line(m.director));
     press(t.page<Module>(), "drill-throughball-debug");
     EXPECT_EQ(m.director.config.preset_id, "drill-throughball-debug");
-    EXPECT_EQ(group.form_value, 3);
+    EXPECT_EQ(group.config.form_value, 3);
     EXPECT_EQ(m.tab.status.text, "[09:05:03] Applied Sub-Tab 53 preset: drill-throughball-debug");
     // The anchor radius at its right end: the input and the group hold 0.35; the form at its left end.
     set_slider(t.page<Module>(), "Anchor Radius (0.02..0.35)", 0.35);
     EXPECT_DOUBLE_EQ(m.director.config.anchor_radius, static_cast<double>(0.35f));
-    EXPECT_EQ(group.anchor_radius, 0.35f);
+    EXPECT_EQ(std::get<double>(jov::group_value(jov::kAiV3DecisionAuditConfigFields[15], group.config)),
+              static_cast<double>(0.35f));
     set_slider(t.page<Module>(), "Form (1..8 -> Sharpness)", 1);
     EXPECT_EQ(m.director.config.form_value, 1);
-    EXPECT_EQ(group.form_value, 1);
+    EXPECT_EQ(group.config.form_value, 1);
     press(t.page<Module>(), "Stage 3D AI V3 Decision, Cone & Lanes");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
     EXPECT_TRUE(match_control_contains(m.tab.status.text, "(12 objs)")) << m.tab.status.text;
@@ -459,7 +462,7 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
     const auto& group = t.features->jov_workspace.facility_decor_lineup;
     pick(t.page<Module>(), "Euro Locale (4)", 3);
     EXPECT_EQ(m.director.config.language, "zh");
-    EXPECT_EQ(group.money_locale, "zh");
+    EXPECT_EQ(group.config.language, "zh");
     // An unknown stored accessory shows the catalogue's first; a pick stores the id and copies.
     m.director.config.accessory_id = "no-such-item";
     const lab::LabPage built = t.page<Module>();
@@ -469,10 +472,10 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
     EXPECT_EQ(accessory->selected, std::optional<std::size_t>(0));
     accessory->pick(2);
     EXPECT_EQ(m.director.config.accessory_id, jov::all_facility_desk_accessories()[2].id);
-    EXPECT_EQ(group.accessory_id, jov::all_facility_desk_accessories()[2].id);
+    EXPECT_EQ(group.shown.accessory_id, jov::all_facility_desk_accessories()[2].id);
     set_slider(t.page<Module>(), "Player Morale", 12);
-    EXPECT_EQ(group.morale_value, 12);
-    EXPECT_EQ(group.morale_arrow, m.director.evaluate_morale_arrow().arrow);
+    EXPECT_EQ(group.config.morale_value, 12);
+    EXPECT_EQ(group.shown.morale_arrow, m.director.evaluate_morale_arrow().arrow);
     // The stage builds on the club campus.
     press(t.page<Module>(), "Stage 3D 4-Floor Slabs, Desk Item & Morale Pillar");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::ClubFacilityCampus));

@@ -94,6 +94,16 @@ FacilityMoraleArrowSpec FacilityDecorLineupGuardDirector::evaluate_morale_arrow(
     return evaluate_facility_morale_arrow(config.morale_value);
 }
 
+FacilityDecorShown FacilityDecorLineupGuardDirector::shown() const {
+    const FacilityDeskAccessorySpec& accessory = active_accessory();
+    return FacilityDecorShown{accessory.id,
+                              active_surface().id,
+                              evaluate_placement_fit(),
+                              accessory.price_eur,
+                              evaluate_morale_arrow().arrow,
+                              generated_name_fingerprint_hex(config.name_sample)};
+}
+
 StagingPlan FacilityDecorLineupGuardDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kSceneTag);

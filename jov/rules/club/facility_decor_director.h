@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/club/facility_decor_config.h"
+#include "jov/rules/club/facility_decor_fields.h"
 #include "jov/rules/club/facility_decor_rules.h"
-#include "jov/rules/common/sample_names.h"
 
 namespace quor {
 struct StagingPlan;
@@ -18,26 +19,15 @@ struct StagingPlan;
 
 namespace quor::jov {
 
-/// Settings of the facility decor lab. A record made on its own differs from the default preset in
-/// `probe_world_y`, `surface_id` and `morale_value`; the director applies the default preset on construction.
-struct FacilityDecorLineupConfig {
-    std::string preset_id = "executive-suite-desk";
-    double probe_world_y = 3.2;
-    std::string accessory_id = "luxury-executive-computer";
-    std::string surface_id = "owner-executive-desk";
-    int morale_value = 84;
-    std::string language = "tr";
-    std::string name_sample = std::string(kSampleDecorNameExecutive);
-
-    friend bool operator==(const FacilityDecorLineupConfig&, const FacilityDecorLineupConfig&) = default;
-};
-
 class FacilityDecorLineupGuardDirector
     : public ConfigDirector<FacilityDecorLineupGuardDirector, FacilityDecorLineupConfig> {
 public:
     static constexpr std::string_view kSceneTag = "JovFacilityDecor3D";
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "executive-suite-desk", "media-dual-monitor", "tactical-xi-realign", "fnv-name-guard-audit"};
+    static constexpr const auto& kPresetIds = kFacilityDecorPresetIds;
+    using ShownType = FacilityDecorShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kFacilityDecorConfigFields;
+    static constexpr const auto& kShownFields = kFacilityDecorShownFields;
 
     FacilityDecorLineupGuardDirector();
     /// The presets in button order; the first is the default.
@@ -48,6 +38,9 @@ public:
     bool evaluate_placement_fit() const;
     LineupAlignmentReport evaluate_lineup_alignment() const;
     FacilityMoraleArrowSpec evaluate_morale_arrow() const;
+    /// What the lab shows beside its config now: the active accessory and surface, the fit, the accessory's price,
+    /// the morale arrow and the name's fingerprint, each evaluated afresh.
+    FacilityDecorShown shown() const;
 
     /// Plan: replaces the tagged preview entities with twelve new ones.
     StagingPlan staging_plan() const;

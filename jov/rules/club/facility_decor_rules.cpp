@@ -8,18 +8,7 @@
 
 namespace quor::jov {
 
-const std::array<double, 4>& facility_floor_elevations() {
-    static constexpr std::array<double, 4> kFloors{0.0, 3.46, 7.76, 11.76};
-    return kFloors;
-}
-
-double nearest_facility_floor_y(double y) {
-    if (!std::isfinite(y)) return 0.0;
-    double best = 0.0;
-    for (const double floor : facility_floor_elevations())
-        if (std::fabs(floor - y) < std::fabs(best - y)) best = floor;
-    return best;
-}
+const std::array<double, 4>& facility_floor_elevations() { return kFacilityFloorElevations; }
 
 const std::vector<FacilityDeskAccessorySpec>& all_facility_desk_accessories() {
     static const std::vector<FacilityDeskAccessorySpec> table = [] {

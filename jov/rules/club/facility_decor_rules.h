@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jov/rules/club/facility_decor_config.h"
+
 namespace quor::jov {
 
 /// One desk accessory.
@@ -45,10 +47,9 @@ struct FacilityMoraleArrowSpec {
     std::string hex_color;
 };
 
-/// Floor heights, ground floor first: 0, 3.46, 7.76, 11.76.
+/// Floor heights, ground floor first: 0, 3.46, 7.76, 11.76 (kFacilityFloorElevations; nearest_facility_floor_y
+/// finds the nearest).
 const std::array<double, 4>& facility_floor_elevations();
-/// The floor nearest to y (ties keep the lower floor; non-finite gives 0).
-double nearest_facility_floor_y(double y);
 const std::vector<FacilityDeskAccessorySpec>& all_facility_desk_accessories();
 const std::vector<FacilityDeskSurfaceSpec>& all_facility_desk_surfaces();
 bool can_place_desk_accessory_on_surface(const FacilityDeskAccessorySpec& accessory,

@@ -20,6 +20,8 @@ void ByteSnapshotWriter::put(FieldValue value) {
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         const std::string_view text(**s);
         write_str(out, text.substr(0, text_cap));
+    } else if (auto* c = std::get_if<char*>(&value)) {
+        out.push_back(static_cast<std::uint8_t>(**c));
     }
 }
 
@@ -39,6 +41,11 @@ bool ByteSnapshotReader::get(FieldValue value) {
         if (length > text_cap || length > size - pos) return false;
         (*s)->assign(reinterpret_cast<const char*>(data + pos), length);
         pos += length;
+        return true;
+    }
+    if (auto* c = std::get_if<char*>(&value)) {
+        if (pos >= size) return false;
+        **c = static_cast<char>(data[pos++]);
         return true;
     }
     return true;  // a flag-word row: nothing stored in this form

@@ -1,6 +1,6 @@
 // Tagged byte snapshots of the lab configs: a short magic tag, then every field of a field table in table
 // order (texts as u32 length + bytes cut to a cap, int32 and uint32 as 4 little-endian bytes, doubles as
-// f64, booleans as one byte each, non-zero reading as true). The reader refuses a text above the cap, a
+// f64, booleans as one byte each, non-zero reading as true, chars as their one byte). The reader refuses a text above the cap, a
 // non-finite double and a record cut short, then holds every bounded number to its range (hold_fields).
 //
 //   std::vector<std::uint8_t> bytes = jov::write_tagged_snapshot(kLabFields, "LAB1", config);

@@ -99,6 +99,17 @@ void read_text(const json& g, std::string_view key, const FieldRule& rule, std::
     }
 }
 
+/// One byte within the rule's lo..hi, taken as the character.
+void read_letter(const json& g, std::string_view key, const FieldRule& rule, char& field) {
+    if (rule.kind != ReadRule::kLetterWithin) return;
+    const auto it = g.find(key);
+    if (it == g.end() || !it->is_string()) return;
+    const std::string& text = it->get_ref<const std::string&>();
+    if (text.size() != 1) return;
+    const int code = static_cast<unsigned char>(text[0]);
+    if (code >= whole(rule.lo) && code <= whole(rule.hi)) field = text[0];
+}
+
 void read_whole_field(const json& g, std::string_view key, const FieldRule& rule, int& field) {
     int value = 0;
     switch (rule.kind) {
@@ -224,14 +235,23 @@ GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldVa
                 return written_float(read, held, *field);
             } else if constexpr (std::is_same_v<P, EnumRef>) {
                 return slug_at(read.words, field.value());
+            } else if constexpr (std::is_same_v<P, char*>) {
+                const int code = write.kind == WriteRule::kWholeThrough ? write.whole(static_cast<unsigned char>(*field))
+                                                                         : static_cast<unsigned char>(*field);
+                return std::string(1, static_cast<char>(code));
             } else {  // a double
-                if (is_float_rule(read.kind)) return written_float(read, held, narrowed(*field));
-                if (read.kind == ReadRule::kTruncatedDouble) {
-                    const std::int64_t v = double_to_i32(*field);
+                const double number = write.kind == WriteRule::kDoubleThrough ? write.number(*field) : *field;
+                if (is_float_rule(read.kind)) return written_float(read, held, narrowed(number));
+                if (read.kind == ReadRule::kWholeScaled) {
+                    const std::int64_t v = round_to_i32(number * read.scale);
                     return held ? std::clamp<std::int64_t>(v, whole(read.lo), whole(read.hi)) : v;
                 }
-                if (read.kind == ReadRule::kPercentIf) return std::int64_t{double_to_i32(std::fma(*field, 100.0, 0.5))};
-                double v = std::isfinite(*field) ? *field : 0.0;
+                if (read.kind == ReadRule::kTruncatedDouble) {
+                    const std::int64_t v = double_to_i32(number);
+                    return held ? std::clamp<std::int64_t>(v, whole(read.lo), whole(read.hi)) : v;
+                }
+                if (read.kind == ReadRule::kPercentIf) return std::int64_t{double_to_i32(std::fma(number, 100.0, 0.5))};
+                double v = std::isfinite(number) ? number : 0.0;
                 if (held) v = std::min(std::max(v, read.lo), read.hi);
                 return v;
             }
@@ -265,6 +285,8 @@ void read_field(const json& group, std::string_view key, const FieldRule& rule, 
                 int percent = 0;
                 if (rule.kind == ReadRule::kTruncatedDouble) {
                     if (const auto v = truncated_within(group, key, rule)) *field = static_cast<double>(*v);
+                } else if (rule.kind == ReadRule::kWholeScaled) {
+                    if (const auto v = truncated_within(group, key, rule)) *field = static_cast<double>(*v) / rule.scale;
                 } else if (rule.kind == ReadRule::kPercentIf) {
                     if (detail::read_truncated_number(group, key, percent) && rule.whole_if(percent))
                         *field = percent / 100.0;
@@ -276,6 +298,8 @@ void read_field(const json& group, std::string_view key, const FieldRule& rule, 
             } else if constexpr (std::is_same_v<P, EnumRef>) {
                 if (const auto it = group.find(key); rule.kind == ReadRule::kSlug && it != group.end() && it->is_string())
                     if (const auto place = place_of(rule.words, it->get_ref<const std::string&>())) field.assign(*place);
+            } else if constexpr (std::is_same_v<P, char*>) {
+                read_letter(group, key, rule, *field);
             }
         },
         value);
@@ -297,13 +321,18 @@ void hold_written(const FieldRule& read, const FieldWrite& write, FieldValue val
             } else if constexpr (std::is_same_v<P, float*>) {
                 *field = static_cast<float>(std::get<double>(written));  // a float widened: exact back
             } else if constexpr (std::is_same_v<P, double*>) {
-                // A whole-number rule writes an integer for its double (a percent: a hundredth of it).
+                // A whole-number rule writes an integer for its double (a percent: a hundredth of it; a scaled
+                // number: its units divided by the scale).
                 if (const auto* n = std::get_if<std::int64_t>(&written))
-                    *field = read.kind == ReadRule::kPercentIf ? static_cast<double>(*n) / 100.0 : static_cast<double>(*n);
+                    *field = read.kind == ReadRule::kPercentIf     ? static_cast<double>(*n) / 100.0
+                             : read.kind == ReadRule::kWholeScaled ? static_cast<double>(*n) / read.scale
+                                                                   : static_cast<double>(*n);
                 else
                     *field = std::get<double>(written);
             } else if constexpr (std::is_same_v<P, EnumRef>) {
                 field.assign(place_of(read.words, std::get<std::string>(written)).value_or(0));
+            } else if constexpr (std::is_same_v<P, char*>) {
+                *field = std::get<std::string>(written)[0];  // always one byte
             }
         },
         value);

@@ -46,7 +46,7 @@ EnumRef enum_ref(E& e) {
 /// One field of a record seen through its type (for the non-template writers and readers). An enum member is
 /// only ever a group row: audits and snapshots leave it out.
 using FieldValue =
-    std::variant<std::monostate, bool*, std::int32_t*, std::uint32_t*, double*, std::string*, float*, EnumRef>;
+    std::variant<std::monostate, bool*, std::int32_t*, std::uint32_t*, double*, std::string*, float*, EnumRef, char*>;
 
 /// How a reader takes one field from its group (and, for 32-bit floats, what a writer puts for a value that
 /// is not finite).
@@ -85,6 +85,8 @@ enum class ReadRule : std::uint8_t {
     kPercentIf,          ///< any number cut toward zero, stored divided by 100 in a double when the check accepts it
     kLowBitsThrough,     ///< a JSON integer only (no fraction), its low 32 bits as signed, stored through the row's map
     kSlug,               ///< a word of the row's list, stored in an enum member as the enumerator of its place there
+    kWholeScaled,        ///< any number cut toward zero, held to lo..hi, stored divided by the rule's scale in a double
+    kLetterWithin,       ///< a text of one byte within lo..hi, stored as that character in a char member
 };
 
 /// One rule with its bounds and helpers; which members count depends on the kind.
@@ -104,6 +106,7 @@ struct FieldRule {
     std::span<const std::string_view> words{};  ///< kWord: the accepted words (when no validator is given); kSlug: the
                                                 ///< enumerators' slugs in enumerator order
     bool bounds_from_limits = false;  ///< lo..hi are the row's own limits (field_table.h fills them in)
+    double scale = 1.0;  ///< kWholeScaled: the group's units per unit of the member (100: centimetres of metres)
 };
 
 /// A rule for a member of type T (the row makers check the pairing at compile time).
@@ -210,6 +213,17 @@ struct AnyEnum {};
 constexpr Rule<AnyEnum> slug_of(std::span<const std::string_view> slugs) {
     return {{.kind = ReadRule::kSlug, .words = slugs}};
 }
+/// A double the group holds as a whole number of 1/scale units (centimetres of a metre member for scale 100): read
+/// cut toward zero, held to lo..hi and stored divided by the scale; written as the member times the scale rounded
+/// half away from zero, saturated to int32, NaN as 0 (held to lo..hi as well under held_to_range).
+constexpr Rule<double> whole_scaled(int lo, int hi, double scale) {
+    return {{.kind = ReadRule::kWholeScaled, .lo = double(lo), .hi = double(hi), .scale = scale}};
+}
+/// A char member the group holds as a text of that one byte: read when the text is one byte within first..last,
+/// written as the one-byte text (a whole-number write normaliser maps the character first).
+constexpr Rule<char> letter_within(char first, char last) {
+    return {{.kind = ReadRule::kLetterWithin, .lo = double(first), .hi = double(last)}};
+}
 constexpr Rule<std::uint32_t> seed() { return {{.kind = ReadRule::kSeed}}; }
 constexpr Rule<int> fixed(int value) { return {{.kind = ReadRule::kFixed, .lo = double(value)}}; }
 /// A row the group's finish step reads; a float is written with a non-finite value as `written_if_not_finite`.
@@ -219,7 +233,7 @@ constexpr Rule<T> read_by_group(float written_if_not_finite = 0.0f) {
 }
 
 /// The kinds of member a read rule reads into (a double member takes the float rules: see written_value).
-enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny, kDouble, kEnum };
+enum class RuleMember : std::uint8_t { kText, kSwitch, kWhole, kUnsigned, kFloat, kAny, kDouble, kEnum, kChar };
 
 /// The kind of member `kind` reads into.
 constexpr RuleMember rule_member(ReadRule kind) {
@@ -240,7 +254,9 @@ constexpr RuleMember rule_member(ReadRule kind) {
     case ReadRule::kSeed:
     case ReadRule::kTruncatedUnsigned: return RuleMember::kUnsigned;
     case ReadRule::kTruncatedDouble:
-    case ReadRule::kPercentIf: return RuleMember::kDouble;
+    case ReadRule::kPercentIf:
+    case ReadRule::kWholeScaled: return RuleMember::kDouble;
+    case ReadRule::kLetterWithin: return RuleMember::kChar;
     case ReadRule::kFraction:
     case ReadRule::kSignedFraction:
     case ReadRule::kFloatIf: return RuleMember::kFloat;
@@ -256,8 +272,9 @@ constexpr RuleMember rule_member(ReadRule kind) {
 enum class WriteRule : std::uint8_t {
     kAsHeld,        ///< the member's value (a float widened, a non-finite one as the read rule says)
     kHeldToRange,   ///< a number held to the read rule's lo..hi, the low bound first
-    kWholeThrough,  ///< a whole number through the row's normaliser
+    kWholeThrough,  ///< a whole number (or a char's code) through the row's normaliser
     kTextThrough,   ///< a text through the row's normaliser
+    kDoubleThrough, ///< a double through the row's normaliser, then written as the read rule writes the result
 };
 
 /// One write rule with its normaliser.
@@ -265,6 +282,7 @@ struct FieldWrite {
     WriteRule kind = WriteRule::kAsHeld;
     std::int32_t (*whole)(std::int32_t) = nullptr;
     std::string (*text)(std::string_view) = nullptr;
+    double (*number)(double) = nullptr;
 };
 
 /// Written held to the read rule's range (the group holds only what its reader would store).
@@ -277,13 +295,19 @@ constexpr FieldWrite written_through(std::int32_t (*normalise)(std::int32_t)) {
 constexpr FieldWrite written_through(std::string (*normalise)(std::string_view)) {
     return {.kind = WriteRule::kTextThrough, .text = normalise};
 }
+/// Written through the normaliser (the group holds the normalised number, in the read rule's form: a double under
+/// a float rule as the 32-bit float of the result).
+constexpr FieldWrite written_through(double (*normalise)(double)) {
+    return {.kind = WriteRule::kDoubleThrough, .number = normalise};
+}
 
 /// A value as a group writes it: a text, a signed or unsigned whole number, a (widened) number or a switch.
 using GroupValue = std::variant<std::string, std::int64_t, std::uint64_t, double, bool>;
 
 /// The value a group writes for the field: its write rule applied; a float, and a double under a float rule, as
 /// a 32-bit float widened, with a value that is not finite written as the read rule says (never null); a
-/// double under no float rule as it is, 0 when it is not finite. Monostate gives the whole number 0.
+/// double under no float rule as it is, 0 when it is not finite; a char as its one-byte text. Monostate gives the
+/// whole number 0.
 GroupValue written_value(const FieldRule& read, const FieldWrite& write, FieldValue value);
 /// Puts the value under the key in the (object) group, replacing what was there.
 void put_group_value(nlohmann::json& group, std::string_view key, const GroupValue& value);

@@ -54,6 +54,8 @@ void put_json(nlohmann::json& object, std::string_view name, FieldPrint print, F
         object[key] = print == FieldPrint::kFiniteOrDefault && def ? finite_or(wide, static_cast<double>(*def)) : wide;
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         object[key] = **s;
+    } else if (auto* c = std::get_if<char*>(&value)) {
+        object[key] = std::string(1, **c);
     }
 }
 
@@ -68,6 +70,8 @@ void SnapshotWriter::put(FieldValue value) {
         write_f64(out, static_cast<double>(**f));
     } else if (auto* s = std::get_if<std::string*>(&value)) {
         write_str(out, **s);
+    } else if (auto* c = std::get_if<char*>(&value)) {
+        out.push_back(static_cast<std::uint8_t>(**c));
     }  // booleans go into the flag word (put_flags)
 }
 
@@ -79,6 +83,11 @@ bool SnapshotReader::get(FieldValue value) {
     if (auto* d = std::get_if<double*>(&value)) return read_f64(data, size, pos, **d);
     if (auto* f = std::get_if<float*>(&value)) return read_f64_as_float(data, size, pos, **f);
     if (auto* s = std::get_if<std::string*>(&value)) return read_str(data, size, pos, **s);
+    if (auto* c = std::get_if<char*>(&value)) {
+        if (pos >= size) return false;
+        **c = static_cast<char>(data[pos++]);
+        return true;
+    }
     return true;  // booleans come from the flag word (get_flags)
 }
 

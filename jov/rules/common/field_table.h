@@ -65,7 +65,8 @@ enum class FieldPrint : std::uint8_t {
 };
 
 /// How a binary snapshot stores a field. By type: texts as u32 length + bytes, int32 as i32, uint32 as u32,
-/// doubles as f64, 32-bit floats widened to f64 (a reader refuses one beyond the float range), booleans as the next bit of the record's flag word (in table order, bit 0 first; a table
+/// doubles as f64, 32-bit floats widened to f64 (a reader refuses one beyond the float range), chars as their one
+/// byte, booleans as the next bit of the record's flag word (in table order, bit 0 first; a table
 /// without a flag-word row stores no booleans).
 enum class SnapshotForm : std::uint8_t {
     kByType,     ///< the type's form above
@@ -106,7 +107,7 @@ struct last_member<First, Second, Rest...> : last_member<Second, Rest...> {};
 /// enum type through its EnumRef.
 template <class C>
 using FieldAccess = std::variant<std::monostate, bool& (*)(C&), std::int32_t& (*)(C&), std::uint32_t& (*)(C&),
-                                 double& (*)(C&), std::string& (*)(C&), float& (*)(C&), EnumRef (*)(C&)>;
+                                 double& (*)(C&), std::string& (*)(C&), float& (*)(C&), EnumRef (*)(C&), char& (*)(C&)>;
 
 /// Whether the studio's pull takes a group field back into its director's config.
 enum class GroupPull : std::uint8_t {
@@ -189,7 +190,7 @@ struct Field {
             rule.hi = range.hi;
         }
         const RuleMember wants = rule_member(rule.kind);
-        const std::size_t member = access.index();  // see FieldAccess: 1 bool … 6 float, 7 an enum
+        const std::size_t member = access.index();  // see FieldAccess: 1 bool … 6 float, 7 an enum, 8 char
         const bool fits = wants == RuleMember::kAny ||
                           (wants == RuleMember::kSwitch && member == 1) ||
                           (wants == RuleMember::kWhole && member == 2) ||
@@ -197,18 +198,20 @@ struct Field {
                           (wants == RuleMember::kFloat && (member == 4 || member == 6)) ||
                           (wants == RuleMember::kDouble && member == 4) ||
                           (wants == RuleMember::kText && member == 5) ||
-                          (wants == RuleMember::kEnum && member == 7);
+                          (wants == RuleMember::kEnum && member == 7) ||
+                          (wants == RuleMember::kChar && member == 8);
         if (!fits) field_detail::row_does_not_fit("the read rule does not fit the member's type");
         const bool ranged = rule.kind == ReadRule::kTruncated || rule.kind == ReadRule::kRounded ||
                             rule.kind == ReadRule::kWrapped || rule.kind == ReadRule::kStep ||
                             rule.kind == ReadRule::kUnsigned || rule.kind == ReadRule::kFraction ||
                             rule.kind == ReadRule::kSignedFraction || rule.kind == ReadRule::kTruncatedUnsigned ||
-                            rule.kind == ReadRule::kTruncatedDouble;
+                            rule.kind == ReadRule::kTruncatedDouble || rule.kind == ReadRule::kWholeScaled;
         const bool write_fits = write.kind == WriteRule::kAsHeld ||
                                 (write.kind == WriteRule::kHeldToRange && ranged && member >= 2 && member != 5 &&
-                                 member != 7) ||
-                                (write.kind == WriteRule::kWholeThrough && member == 2) ||
-                                (write.kind == WriteRule::kTextThrough && member == 5);
+                                 member != 7 && member != 8) ||
+                                (write.kind == WriteRule::kWholeThrough && (member == 2 || member == 8)) ||
+                                (write.kind == WriteRule::kTextThrough && member == 5) ||
+                                (write.kind == WriteRule::kDoubleThrough && member == 4);
         if (!write_fits) field_detail::row_does_not_fit("the write rule does not fit the member's type");
         row.group.key = key;
         row.group.read = rule;

@@ -35,8 +35,6 @@ const std::array<AiV3TacticalDecisionAuditConfig, 4>& ai_v3_presets() {
 }
 
 constexpr std::string_view kPreviewActions[] = {"jump", "walk", "turn", "talk", "stop", "run"};
-constexpr std::string_view kDeliveries[] = {"near", "far", "short", "mixed", "central", "shot"};
-constexpr std::string_view kDuties[] = {"taker", "runner", "safety", "rebound", "screener", "defender"};
 constexpr double kRunnerLaneValues[] = {-0.65, 0.0, 0.65};
 constexpr double kRunnerLaneZ[] = {-9.1, 0.0, 9.1};
 constexpr double kBeaconZ[] = {-8.0, 0.0, 8.0};
@@ -72,10 +70,8 @@ AiV3AuditSummary AiV3TacticalDecisionAuditDirector::active_ai_audit_summary() co
     s.override_reason_code = std::clamp(config.override_reason_code, 0, 8);
     s.override_reason_name = local_override_reason_v3_name(s.override_reason_code);
     s.controller_mode = std::clamp(config.controller_mode, 0, 4);
-    s.kick_context = config.kick_context == "fresh-reception" ? "fresh-reception" : "match-history";
-    s.shot_reaction_role = (config.shot_reaction_role == "ignored-teammate" || config.shot_reaction_role == "teammate")
-                               ? config.shot_reaction_role
-                               : "shooter";
+    s.kick_context = normalize_ai_v3_kick_context(config.kick_context);
+    s.shot_reaction_role = normalize_ai_v3_shot_role(config.shot_reaction_role);
     s.set_piece_probe_schema = "native-zavoni-setpiece-probe@1";
     s.pose_stress_schema = "native-setpiece-pose-stress@1";
     s.metric_available = s.override_reason_code != kMetricUnavailableSentinel;
@@ -103,8 +99,8 @@ EngineStateLabSummary AiV3TacticalDecisionAuditDirector::active_engine_state_sum
 PlayerDecisionProfileV3Summary AiV3TacticalDecisionAuditDirector::active_decision_profile_summary() const {
     PlayerDecisionProfileV3Summary s;
     s.schema_version = 4;
-    const char grade = detail::ascii_upper(config.condition_grade);
-    s.condition_grade = (grade >= 'A' && grade <= 'E') ? grade : 'C';
+    s.condition_grade =
+        static_cast<char>(ai_v3_condition_grade(static_cast<unsigned char>(config.condition_grade)));
     const double readiness = condition_readiness_v3(s.condition_grade);
     s.condition_readiness = readiness;
     s.sharpness = (std::clamp(config.form_value, 1, 8) - 1) / 7.0;
@@ -129,18 +125,27 @@ PlayerDecisionProfileV3Summary AiV3TacticalDecisionAuditDirector::active_decisio
 TacticalAdapterV3Summary AiV3TacticalDecisionAuditDirector::active_tactical_adapter_summary() const {
     TacticalAdapterV3Summary s;
     s.schema_version = 5;
-    s.delivery = listed(kDeliveries, config.delivery) ? config.delivery : "near";
-    s.assignment_duty = listed(kDuties, config.assignment_duty) ? config.assignment_duty : "runner";
+    s.delivery = normalize_ai_v3_delivery(config.delivery);
+    s.assignment_duty = normalize_ai_v3_duty(config.assignment_duty);
     s.assignment_ordinal = std::clamp(config.assignment_ordinal, 0, 10);
     s.assignment_lane = tactical_assignment_lane_v3(s.assignment_duty, s.assignment_ordinal);
     s.stable_assignment_id = native_stable_assignment_id_v3(config.assignment_key);
-    s.clamped_anchor_radius = clamp_non_finite_low(config.anchor_radius, 0.02, 0.35);
-    s.clamped_anchor_authority = clamp_non_finite_low(config.anchor_authority, 0.0, 0.85);
+    s.clamped_anchor_radius = ai_v3_anchor_radius(config.anchor_radius);
+    s.clamped_anchor_authority = ai_v3_anchor_authority(config.anchor_authority);
     s.clamped_runner_count =
         std::clamp(config.runner_count, kTacticalAdapterV3RunnerCountMin, kTacticalAdapterV3RunnerCountMax);
     s.clamped_risk_bias = clamp_non_finite_low(config.risk_bias, -1.0, 1.0);
     s.slot_count_valid = true;
     return s;
+}
+
+AiV3DecisionAuditShown AiV3TacticalDecisionAuditDirector::shown() const {
+    const EngineStateLabSummary engine = active_engine_state_summary();
+    const PlayerDecisionProfileV3Summary profile = active_decision_profile_summary();
+    return AiV3DecisionAuditShown{static_cast<float>(engine.carry_pressure_reach_m),
+                                  static_cast<float>(engine.through_aim_cone_deg), static_cast<float>(profile.initial_energy),
+                                  static_cast<float>(profile.expression),
+                                  static_cast<float>(active_tactical_adapter_summary().assignment_lane)};
 }
 
 StagingPlan AiV3TacticalDecisionAuditDirector::staging_plan() const {

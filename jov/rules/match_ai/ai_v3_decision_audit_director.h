@@ -10,46 +10,14 @@
 #include <string_view>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_config.h"
+#include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 
 namespace quor {
 struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// Preset ids in the order the lab offers them, the default first.
-inline constexpr std::array<std::string_view, 4> kAiV3DecisionAuditPresetIds = {
-    "v3-box-threat-override", "wonderkid-decision-profile", "schema5-corner-routine", "drill-throughball-debug"};
-
-/// The audited scenario. Fields take any value; the evaluators clamp what they read.
-struct AiV3TacticalDecisionAuditConfig {
-    std::string preset_id;
-    std::int32_t override_reason_code = 0;
-    std::int32_t controller_mode = 0;
-    std::string kick_context;
-    std::string shot_reaction_role;
-    std::int32_t match_phase = 0;
-    std::int32_t drill_reject_reason = 0;
-    double carry_pressure_factor = 0.0;
-    double through_aim_cone_scale = 1.0;
-    std::int32_t forced_shot_type = 0;
-    std::int32_t card_level = 0;
-    std::string preview_action;
-    char condition_grade = 'C';
-    std::int32_t form_value = 1;
-    double career_load = 0.0;
-    double morale = 0.0;
-    double finish_style_raw = 0.0;
-    std::string keeper_playstyle;
-    std::string delivery;
-    std::string assignment_key;
-    std::string assignment_duty;
-    std::int32_t assignment_ordinal = 0;
-    double anchor_radius = 0.02;
-    double anchor_authority = 0.0;
-    std::int32_t runner_count = 1;
-    double risk_bias = 0.0;
-};
 
 struct AiV3AuditSummary {
     std::int32_t override_reason_code = 0;
@@ -107,6 +75,10 @@ struct TacticalAdapterV3Summary {
 class AiV3TacticalDecisionAuditDirector
     : public ConfigDirector<AiV3TacticalDecisionAuditDirector, AiV3TacticalDecisionAuditConfig> {
 public:
+    using ShownType = AiV3DecisionAuditShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kAiV3DecisionAuditConfigFields;
+    static constexpr const auto& kShownFields = kAiV3DecisionAuditShownFields;
 
     /// The "v3-box-threat-override" preset.
     AiV3TacticalDecisionAuditDirector();
@@ -119,6 +91,9 @@ public:
     EngineStateLabSummary active_engine_state_summary() const;
     PlayerDecisionProfileV3Summary active_decision_profile_summary() const;
     TacticalAdapterV3Summary active_tactical_adapter_summary() const;
+    /// What the lab shows beside its config now: the carry reach, the through-ball cone, the initial energy, the
+    /// expression and the assignment's lane, each evaluated afresh.
+    AiV3DecisionAuditShown shown() const;
     /// Plan: replaces the preview cubes (tag "JovAiV3Decision3D").
     StagingPlan staging_plan() const;
     /// The QUORAIV3AUDIT1 document.

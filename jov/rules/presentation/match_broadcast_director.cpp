@@ -44,6 +44,12 @@ std::span<const MatchBroadcastOffsideTurfConfig> MatchBroadcastOffsideTurfDirect
     return broadcast_presets();
 }
 
+MatchBroadcastShown MatchBroadcastOffsideTurfDirector::shown() const {
+    return MatchBroadcastShown{static_cast<float>(active_station_pose().fov_deg), active_offside_verdict().is_marginal,
+                               active_commentary_gate().allowed, 4,
+                               static_cast<std::int32_t>(active_turf_spec().total_staged_bytes)};
+}
+
 GoalBroadcastPose MatchBroadcastOffsideTurfDirector::active_station_pose() const {
     return compute_goal_director_station_eye(config.station_id, config.half_length_m, config.half_width_m,
                                              config.broadcast_side, config.attack_direction, config.focus_x,

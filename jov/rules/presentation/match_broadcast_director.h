@@ -11,6 +11,7 @@
 #include "jov/rules/presentation/commentary_gate.h"
 #include "jov/rules/presentation/goal_broadcast_geometry.h"
 #include "jov/rules/presentation/match_broadcast_config.h"
+#include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/presentation/offside_verdict.h"
 
 namespace quor {
@@ -25,6 +26,12 @@ inline constexpr std::string_view kBroadcastOffsideSceneTag = "JovBroadcastOffsi
 class MatchBroadcastOffsideTurfDirector
     : public ConfigDirector<MatchBroadcastOffsideTurfDirector, MatchBroadcastOffsideTurfConfig> {
 public:
+    static constexpr const auto& kPresetIds = kMatchBroadcastPresetIds;
+    using ShownType = MatchBroadcastShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kMatchBroadcastConfigFields;
+    static constexpr const auto& kShownFields = kMatchBroadcastShownFields;
+
     /// The "goal-celebration-box-high" preset.
     MatchBroadcastOffsideTurfDirector();
 
@@ -43,6 +50,9 @@ public:
     CommentaryW12GateResult active_commentary_gate() const;
     /// Turf figures at the configured probe.
     ProArtificialTurfSpec active_turf_spec() const;
+    /// What the lab shows beside its config now: the station's field of view, the verdict's marginal flag, the
+    /// gate's answer, the turf's four rolls and its staged bytes, each evaluated afresh.
+    MatchBroadcastShown shown() const;
 
     /// Plan: replaces the tagged preview (turf, VAR lines, camera markers, booth, kickboard).
     StagingPlan staging_plan() const;

@@ -35,7 +35,7 @@ TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
     changed.facility_mind_focus.shown.focus_target_id = "Gol — Çağrı";
     changed.match_handoff_auth.config.mutation_path = "/api/online-career/match/end";
     changed.workforce_contracts.nationality = "gb";
-    changed.ai_v3_decision_audit.assignment_lane = 0.125f;
+    changed.ai_v3_decision_audit.shown.assignment_lane = 0.125f;
     changed.wasm_ffi_gpf.config.offside_trap_line_x_m = -12.5;
     const std::string text = changed.to_json_pretty();
     EXPECT_NE(text.find("\"offsideTrapXM\": -12.5"), std::string::npos);

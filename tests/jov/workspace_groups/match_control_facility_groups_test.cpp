@@ -184,29 +184,31 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     fms.business_net_weekly = -5000.0f;
     fm.focus_direction = "down";
     fms.focus_target_id = "a b/c";
-    auto& fd = r.facility_decor_lineup;
+    auto& fd = r.facility_decor_lineup.config;
+    auto& fds = r.facility_decor_lineup.shown;
     fd.preset_id = "fnv-name-guard-audit";
-    fd.nearest_floor_y = 11.76f;
-    fd.accessory_id = "Desk_Lamp-2";
-    fd.surface_id = std::string(36, 's');
-    fd.placement_fits = false;
-    fd.accessory_price_eur = 20000;
+    fd.probe_world_y = static_cast<double>(11.76f);
+    fds.accessory_id = "Desk_Lamp-2";
+    fds.surface_id = std::string(36, 's');
+    fds.placement_fits = false;
+    fds.accessory_price_eur = 20000;
     fd.morale_value = 0;
-    fd.morale_arrow = "strong_down";
-    fd.money_locale = "zh";
-    fd.name_fingerprint = "DeadBeef";
-    auto& mb = r.match_broadcast_offside;
+    fds.morale_arrow = "strong_down";
+    fd.language = "zh";
+    fds.name_fingerprint = "DeadBeef";
+    auto& mb = r.match_broadcast_offside.config;
+    auto& mbs = r.match_broadcast_offside.shown;
     mb.preset_id = "halisaha-3g-turf-audit";
     mb.station_id = "pitchside-low";
     mb.replay_angle = "trail";
-    mb.station_fov_deg = 30.0f;
-    mb.offside_margin_cm = -200;
-    mb.offside_body_part = 0;
-    mb.offside_marginal = false;
+    mbs.station_fov_deg = 30.0f;
+    mb.offside_margin_m = -2.0;
+    mb.body_part = 0;
+    mbs.offside_marginal = false;
     mb.commentary_cue = "backPass";
-    mb.commentary_allowed = false;
-    mb.turf_roll_count = 8;
-    mb.turf_staged_bytes = 65536;
+    mbs.commentary_allowed = false;
+    mbs.turf_roll_count = 8;
+    mbs.turf_staged_bytes = 65536;
     auto& co = r.career_ops_staff_ticket.config;
     auto& cos = r.career_ops_staff_ticket.shown;
     co.preset_id = "fl-session-verify-retry";
@@ -268,26 +270,27 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     wc.agent_success_rate = 100.0;
     wc.agent_reputation_delta = -6;
     wc.injury_insurance_percent = 0;
-    auto& ai = r.ai_v3_decision_audit;
+    auto& ai = r.ai_v3_decision_audit.config;
+    auto& ais = r.ai_v3_decision_audit.shown;
     ai.preset_id = "wonderkid-decision-profile";
     ai.override_reason_code = 8;
     ai.controller_mode = 0;
-    ai.zavoni_kick_context = "fresh-reception";
+    ai.kick_context = "fresh-reception";
     ai.shot_reaction_role = "ignored-teammate";
     ai.match_phase = 2;
     ai.drill_reject_reason = 6;
-    ai.carry_pressure_reach_m = 1.1f;
-    ai.through_aim_cone_deg = 2.0f;
+    ais.carry_pressure_reach_m = 1.1f;
+    ais.through_aim_cone_deg = 2.0f;
     ai.forced_shot_type = 4;
-    ai.condition_grade = "E";
+    ai.condition_grade = 'E';
     ai.form_value = 1;
-    ai.initial_energy = 1.0f;
-    ai.expression_score = 0.72f;
-    ai.tactical_delivery = "shot";
+    ais.initial_energy = 1.0f;
+    ais.expression_score = 0.72f;
+    ai.delivery = "shot";
     ai.assignment_duty = "safety";
-    ai.assignment_lane = 0.75f;
-    ai.anchor_radius = 0.35f;
-    ai.anchor_authority = 0.0f;
+    ais.assignment_lane = 0.75f;
+    ai.anchor_radius = static_cast<double>(0.35f);
+    ai.anchor_authority = 0.0;
     ai.runner_count = 1;
     auto& wg = r.wasm_ffi_gpf.config;
     auto& wgs = r.wasm_ffi_gpf.shown;
@@ -324,13 +327,13 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_model_viewer_route(r.model_save_phone) + "\n" +
                                r.player_motor_perf.build_player_motor_route() + "\n" +
                                build_facility_mind_route(r.facility_mind_focus) + "\n" +
-                               r.facility_decor_lineup.build_facility_decor_route() + "\n" +
-                               r.match_broadcast_offside.build_match_broadcast_route() + "\n" +
+                               build_facility_decor_route(r.facility_decor_lineup) + "\n" +
+                               build_match_broadcast_route(r.match_broadcast_offside.config) + "\n" +
                                build_career_ops_route(r.career_ops_staff_ticket.config) + "\n" +
                                build_pad_trace_realism_route(r.pad_trace_realism.config, r.pad_trace_realism.shown) + "\n" +
                                build_match_handoff_auth_route(r.match_handoff_auth.config, r.match_handoff_auth.shown) + "\n" +
                                build_workforce_contracts_route(r.workforce_contracts) + "\n" +
-                               r.ai_v3_decision_audit.build_ai_v3_decision_audit_route() + "\n" +
+                               build_ai_v3_decision_audit_route(r.ai_v3_decision_audit.config) + "\n" +
                                build_wasm_ffi_gpf_route(r.wasm_ffi_gpf.config, r.wasm_ffi_gpf.shown) + "\n";
     EXPECT_EQ(routes, group_test::golden("match_control_facility_default_routes.txt"));
 }

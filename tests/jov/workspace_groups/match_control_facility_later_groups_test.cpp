@@ -101,6 +101,9 @@ TEST(MatchControlFacilityLaterGroups, NumbersAreCutClampedOrSentToTheirLowerBoun
         {"facilityDecorLineup", "nearestFloorY", "12", "11.76"},
         {"facilityDecorLineup", "nearestFloorY", "-1", "0.0"},
         {"facilityDecorLineup", "nearestFloorY", "1e39", "0.0"},
+        // A height between floors is read as given and written as the floor nearest to it.
+        {"facilityDecorLineup", "nearestFloorY", "5", "3.46"},
+        {"facilityDecorLineup", "nearestFloorY", "9.9", "11.76"},
         {"facilityDecorLineup", "accessoryPriceEur", "10", "30"},
         {"facilityDecorLineup", "accessoryPriceEur", "25000", "20000"},
         {"facilityDecorLineup", "accessoryPriceEur", "29.9", "30"},
@@ -500,25 +503,25 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#team-facility?from=studio&period=night&business=youth-center");
     }
     {
-        FacilityDecorLineupWorkspaceSnapshot d;
-        d.accessory_id = "";
-        d.surface_id = "oak desk";
-        routes.emplace_back(d.build_facility_decor_route(),
+        FacilityDecorGroupRecord d;
+        d.shown.accessory_id = "";
+        d.shown.surface_id = "oak desk";
+        routes.emplace_back(build_facility_decor_route(d),
                             "index.html#team-facility?from=studio&decor=luxury-executive-computer&surface=oak%20desk");
-        d.surface_id = "";
-        routes.emplace_back(d.build_facility_decor_route(),
+        d.shown.surface_id = "";
+        routes.emplace_back(build_facility_decor_route(d),
                             "index.html#team-facility?from=studio&decor=luxury-executive-computer&"
                             "surface=president-executive");
     }
     {
-        MatchBroadcastOffsideWorkspaceSnapshot b;
+        MatchBroadcastOffsideTurfConfig b;
         b.station_id = "roof";
         b.replay_angle = "behindgoal";
-        routes.emplace_back(b.build_match_broadcast_route(),
+        routes.emplace_back(build_match_broadcast_route(b),
                             "index.html#game?from=studio&station=box-high&replay=behindGoal");
         b.station_id = "main";
         b.replay_angle = "trail";
-        routes.emplace_back(b.build_match_broadcast_route(), "index.html#game?from=studio&station=main&replay=trail");
+        routes.emplace_back(build_match_broadcast_route(b), "index.html#game?from=studio&station=main&replay=trail");
     }
     {
         CareerOpsStaffTicketSessionConfig c;
@@ -576,19 +579,19 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#career?from=studio&dept=communications&pos=LWF&role=prospect");
     }
     {
-        AiV3DecisionAuditWorkspaceSnapshot a;
-        a.condition_grade = "Z";
-        a.tactical_delivery = "lob";
+        AiV3TacticalDecisionAuditConfig a;
+        a.condition_grade = 'Z';
+        a.delivery = "lob";
         a.assignment_duty = "";
-        routes.emplace_back(a.build_ai_v3_decision_audit_route(),
+        routes.emplace_back(build_ai_v3_decision_audit_route(a),
                             "index.html#game?from=studio&aiV3Audit=1&delivery=near&duty=runner&cond=B");
-        a.condition_grade = "";
-        routes.emplace_back(a.build_ai_v3_decision_audit_route(),
+        a.condition_grade = '\0';
+        routes.emplace_back(build_ai_v3_decision_audit_route(a),
                             "index.html#game?from=studio&aiV3Audit=1&delivery=near&duty=runner&cond=B");
-        a.condition_grade = "E";
-        a.tactical_delivery = "shot";
+        a.condition_grade = 'E';
+        a.delivery = "shot";
         a.assignment_duty = "safety";
-        routes.emplace_back(a.build_ai_v3_decision_audit_route(),
+        routes.emplace_back(build_ai_v3_decision_audit_route(a),
                             "index.html#game?from=studio&aiV3Audit=1&delivery=shot&duty=safety&cond=E");
     }
     {

@@ -479,6 +479,92 @@ TEST(FieldGroup, LowBitsThroughTakesOnlyIntegersAndMapsTheirLow32BitsAsSigned) {
     json group = json::object();
     write_group_fields(kBitsLabFields, BitsLab{}, group);
     EXPECT_EQ(group.dump(), R"({"labBits":9,"labSide":9})");
+// Members the group holds in another form: a height written as the floor nearest to it (a double normaliser under a
+// float rule), a margin in metres held as whole centimetres (a scaled rule) and a grade letter held as a one-byte
+// text through its normaliser (a char member).
+struct FormLab {
+    double floor_y = 5.0;
+    double margin_m = 0.23;
+    char grade = 'b';
+    friend bool operator==(const FormLab&, const FormLab&) = default;
+};
+
+double nearest_of_three(double y) { return !(y >= 2.0) ? 0.0 : (y < 6.0 ? 4.0 : 8.0); }
+constexpr std::int32_t upper_grade(std::int32_t c) {
+    return c >= 'a' && c <= 'e' ? c - 'a' + 'A' : (c >= 'A' && c <= 'E' ? c : 'C');
+}
+
+inline constexpr Field<FormLab> kFormLabFields[] = {
+    field<&FormLab::floor_y>("floorY").in_group("labFloorY", fraction(0.0f, 8.0f), written_through(&nearest_of_three)),
+    field<&FormLab::margin_m>("marginM").in_group("labMarginCm", whole_scaled(-200, 500, 100.0)),
+    field<&FormLab::grade>("grade").in_group("labGrade", letter_within('A', 'E'), written_through(&upper_grade)),
+};
+
+TEST(FieldGroup, NormalisedDoublesScaledWholeNumbersAndLettersKeepTheirGroupForm) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        FormLab lab;
+        const char* written;
+    } writes[] = {
+        {{5.0, 0.23, 'b'}, R"({"labFloorY":4.0,"labGrade":"B","labMarginCm":23})"},
+        // halves away from zero; a margin beyond the read range is written as held
+        {{1.9, -0.125, 'E'}, R"({"labFloorY":0.0,"labGrade":"E","labMarginCm":-13})"},
+        {{7.5, 9.0, 'A'}, R"({"labFloorY":8.0,"labGrade":"A","labMarginCm":900})"},
+        {{nan, nan, 'z'}, R"({"labFloorY":0.0,"labGrade":"C","labMarginCm":0})"},
+        {{1e300, 1e300, '\0'}, R"({"labFloorY":8.0,"labGrade":"C","labMarginCm":2147483647})"},
+    };
+    for (const auto& w : writes) {
+        json group = json::object();
+        write_group_fields(kFormLabFields, w.lab, group);
+        EXPECT_EQ(group.dump(), w.written);
+        FormLab read{};
+        read_group_fields(kFormLabFields, group, read);
+        const FormLab held = group_form(kFormLabFields, w.lab);
+        EXPECT_EQ(held.floor_y, read.floor_y) << w.written;  // the form a reader of the written group stores
+        EXPECT_EQ(held.grade, read.grade) << w.written;
+        if (std::abs(held.margin_m) <= 5.0) {  // a margin within the read range reads back as held
+            EXPECT_EQ(held.margin_m, read.margin_m) << w.written;
+        }
+    }
+    EXPECT_EQ(group_form(kFormLabFields, FormLab{}), (FormLab{4.0, 0.23, 'B'}));
+
+    const struct {
+        const char* key;
+        const char* value;
+        FormLab lab;
+    } reads[] = {
+        {"labFloorY", "3.3", {static_cast<double>(3.3f), 0.23, 'b'}},  // read as given, a float widened
+        {"labFloorY", "9", {8.0, 0.23, 'b'}},
+        {"labMarginCm", "23", {5.0, 0.23, 'b'}},
+        {"labMarginCm", "-250", {5.0, -2.0, 'b'}},
+        {"labMarginCm", "12.9", {5.0, 0.12, 'b'}},
+        {"labMarginCm", "\"5\"", {5.0, 0.23, 'b'}},
+        {"labGrade", "\"D\"", {5.0, 0.23, 'D'}},
+        {"labGrade", "\"d\"", {5.0, 0.23, 'b'}},
+        {"labGrade", "\"DE\"", {5.0, 0.23, 'b'}},
+        {"labGrade", "\"F\"", {5.0, 0.23, 'b'}},
+        {"labGrade", "68", {5.0, 0.23, 'b'}},
+    };
+    for (const auto& r : reads) {
+        FormLab lab;
+        read_group_fields(kFormLabFields, json{{r.key, json::parse(r.value)}}, lab);
+        EXPECT_EQ(lab, r.lab) << r.key << " given " << r.value;
+    }
+
+    // A char prints as its one-byte text and is stored as its one byte.
+    json audit = json::object();
+    put_fields(kFormLabFields, FormLab{}, audit);
+    EXPECT_EQ(audit.dump(), R"({"floorY":5.0,"grade":"b","marginM":0.23})");
+    std::vector<std::uint8_t> bytes;
+    write_snapshot_fields(kFormLabFields, FormLab{}, bytes);
+    ASSERT_EQ(bytes.size(), 17u);
+    EXPECT_EQ(bytes.back(), static_cast<std::uint8_t>('b'));
+    FormLab back{0.0, 0.0, 'x'};
+    std::size_t pos = 0;
+    ASSERT_TRUE(read_snapshot_fields(kFormLabFields, bytes.data(), bytes.size(), pos, back));
+    EXPECT_EQ(back, FormLab{});
+    pos = 0;
+    EXPECT_FALSE(read_snapshot_fields(kFormLabFields, bytes.data(), bytes.size() - 1, pos, back));
 }
 
 }  // namespace

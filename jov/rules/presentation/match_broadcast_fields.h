@@ -1,0 +1,65 @@
+// The field rows of the match broadcast lab's settings record (`match_broadcast_config.h`): each group key, its read
+// and write rules, the payload's keys and the page's editor hints. Only what reads or writes the group, the
+// payload or the page includes them; the record itself stays plain data.
+#pragma once
+
+#include "jov/rules/common/field_table.h"
+#include "jov/rules/presentation/match_broadcast_config.h"
+
+namespace quor::jov {
+
+/// The config's rows the workspace group, the studio's pull, the payload and the lab page need, in record order;
+/// the group holds the offside margin in whole centimetres (rounded half away from zero, as the verdict counts it).
+inline constexpr Field<MatchBroadcastOffsideTurfConfig> kMatchBroadcastConfigFields[] = {
+    field<&MatchBroadcastOffsideTurfConfig::preset_id>("presetId")
+        .in_group("presetId", word(kMatchBroadcastPresetIds))
+        .taken_by_preset()
+        .in_payload(),
+    field<&MatchBroadcastOffsideTurfConfig::station_id>("stationId")
+        .in_group("stationId", word(kBroadcastStationIds))
+        .in_payload()
+        .edited(combo_hint("Broadcast Station (7)", "Yayın İstasyonu (7)")),
+    field<&MatchBroadcastOffsideTurfConfig::replay_angle>("replayAngle")
+        .in_group("replayAngle", word(kBroadcastReplayAngleIds))
+        .in_payload()
+        .edited(combo_hint("Replay Angle (6)", "Tekrar Açısı (6)")),
+    field<&MatchBroadcastOffsideTurfConfig::offside_margin_m>("offsideMarginM")
+        .in_group("offsideMarginCm", whole_scaled(-200, 500, 100.0))
+        .in_payload(),
+    field<&MatchBroadcastOffsideTurfConfig::body_part>("bodyPart")
+        .in_group("offsideBodyPart", truncated(0, 10))
+        .in_payload()
+        .edited(slider_hint("Legal Body Part (0..10)", "Yasal Gövde Parçası (0..10)", 0, 10)),
+    field<&MatchBroadcastOffsideTurfConfig::commentary_cue>("commentaryCue")
+        .in_group("commentaryCue", word(kCommentaryCueIds))
+        .in_payload()
+        .edited(combo_hint("W12 Cue (19)", "W12 İpucu (19)")),
+    field<&MatchBroadcastOffsideTurfConfig::turf_probe_u>("turfProbeU")
+        .edited(slider_hint("Turf Roll Phase (U)", "Halı Rulo Fazı (U)", 0.0, 1.0, "%.3f")),
+};
+
+/// The shown values' rows: written and read with the group, never taken back into the director.
+inline constexpr Field<MatchBroadcastShown> kMatchBroadcastShownFields[] = {
+    field<&MatchBroadcastShown::station_fov_deg>("stationFovDeg")
+        .in_group("stationFovDeg", fraction(2.4f, 30.0f))
+        .not_taken()
+        .in_payload(),
+    field<&MatchBroadcastShown::offside_marginal>("offsideMarginal")
+        .in_group("offsideMarginal", on_off())
+        .not_taken()
+        .in_payload(),
+    field<&MatchBroadcastShown::commentary_allowed>("commentaryAllowed")
+        .in_group("commentaryAllowed", on_off())
+        .not_taken()
+        .in_payload(),
+    field<&MatchBroadcastShown::turf_roll_count>("turfRollCount")
+        .in_group("turfRollCount", truncated(2, 8))
+        .not_taken()
+        .in_payload(),
+    field<&MatchBroadcastShown::turf_staged_bytes>("turfStagedBytes")
+        .in_group("turfStagedBytes", truncated(65536, 4194304))
+        .not_taken()
+        .in_payload(),
+};
+
+}  // namespace quor::jov
