@@ -10,6 +10,7 @@
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 
@@ -345,16 +346,9 @@ std::vector<WorkspaceLabRow> build_rows() {
              to<R, D>("aiMotionSeed", &R::ai_motion_seed, [](auto& d) -> auto& { return d.state.ai_motion_seed; }),
              to<R, D>("aiMotionClass", &R::ai_motion_class, [](auto& d) -> auto& { return d.state.ai_motion_class; })}));
     }
-    {
-        using R = SetPieceProbeWorkspaceSnapshot;
-        using D = SetPieceKickProbeDirector;
-        rows.push_back(lab<R>("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, registered<jov::SetPieceKickProbeDirector>,
-                              Preset<R, D>{[](D& d, const R& r) { (void)d.apply_preset(r.kind); }},
-                              {cfg<R, D>("wallCount", &R::wall_count, &SetPieceBallisticConfig::wall_count),
-                               cfg<R, D>("launchSpeedMps", &R::launch_speed_mps, &SetPieceBallisticConfig::launch_speed_mps),
-                               cfg<R, D>("sidespinRadS", &R::sidespin_rad_s, &SetPieceBallisticConfig::sidespin_rad_s)},
-                              [](const R& r, D& d) { d.config.attacks_positive_x = r.side != "away"; }));
-    }
+    rows.push_back(record_lab("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields,
+                              &take_set_piece_probe_record, &capture_set_piece_probe_record,
+                              registered<jov::SetPieceKickProbeDirector>));
 
     {
         using R = PlayStyleAdapterWorkspaceSnapshot;

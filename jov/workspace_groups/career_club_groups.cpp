@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -77,11 +78,6 @@ bool is_clip_path(std::string_view path) {
     return !path.empty() && path.size() <= 140 && path[0] != '/' && path.find("..") == std::string_view::npos;
 }
 
-constexpr std::array<std::string_view, 6> kSetPieceKinds{"corner",   "kickoff",   "penalty",
-                                                         "throw-in", "goal-kick", "free-kick"};
-constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", "own-half"};
-constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
-constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
 constexpr std::array<std::string_view, 3> kFormations{"4-3-3", "4-4-2", "3-5-2"};
 constexpr std::array<std::string_view, 5> kLabKinds{"kit", "set-piece", "role-profile", "tactical-phase",
                                                     "goalkeeper-press"};
@@ -95,8 +91,6 @@ constexpr std::array<std::string_view, 8> kGkArchetypes{"none",      "dive",    
                                                         "kick_save", "high_parry", "central_block", "penalty_center"};
 constexpr std::array<std::string_view, 6> kGkPhases{"plant", "launch", "reach", "impact", "land", "recover"};
 
-bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
-bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
 bool is_run_context(std::string_view text) { return one_of(text, kRunContexts); }
 bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); }
 bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
@@ -353,22 +347,6 @@ void finish(const json& g, R& r) {
 }
 constexpr GroupRows<R> kRows{kFields, &finish};
 }  // namespace anim_tuning
-
-namespace set_piece_probe {
-using R = SetPieceProbeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("kind", &R::kind, word(&R::is_valid_kind)),
-    field("side", &R::side, word(&is_set_piece_side)),
-    field("wallBand", &R::wall_band, word(&R::is_valid_wall_band)),
-    field("keeperRestart", &R::keeper_restart, word(&is_keeper_restart)),
-    field("wallCount", &R::wall_count, truncated(0, 6)),
-    field("launchSpeedMps", &R::launch_speed_mps, fraction(8.0f, 40.0f)),
-    field("sidespinRadS", &R::sidespin_rad_s, fraction(-60.0f, 60.0f)),
-    field("contactFrame", &R::contact_frame, truncated(6, 180)),
-    field("hold", &R::hold, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace set_piece_probe
 
 namespace play_style_adapter {
 using R = PlayStyleAdapterWorkspaceSnapshot;
@@ -649,15 +627,11 @@ std::string AnimTuningWorkspaceSnapshot::build_anim_editor_route() const {
            "&aiMotionSeed=" + std::to_string(std::clamp(ai_motion_seed, 0, 5));
 }
 
-bool SetPieceProbeWorkspaceSnapshot::is_valid_kind(std::string_view kind) { return one_of(kind, kSetPieceKinds); }
-
-bool SetPieceProbeWorkspaceSnapshot::is_valid_wall_band(std::string_view band) { return one_of(band, kWallBands); }
-
-std::string SetPieceProbeWorkspaceSnapshot::build_setpiece_lab_route() const {
-    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode(kind);
-    if (side == "away") route += "&side=away";
-    if (kind == "free-kick") route += "&wall=" + detail::percent_encode(wall_band);
-    if (hold) route += "&hold=1";
+std::string build_setpiece_lab_route(const SetPieceProbeRecord& group) {
+    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode(group.kind);
+    if (group.side == "away") route += "&side=away";
+    if (group.kind == "free-kick") route += "&wall=" + detail::percent_encode(group.wall_band);
+    if (group.hold) route += "&hold=1";
     return route;
 }
 
@@ -739,7 +713,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
     group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),
     group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
-    group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
+    group<&CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields>("setPieceProbe"),
     group<&CareerLabWorkspaces::play_style_adapter, play_style_adapter::kRows>("playStyleAdapter"),
     group<&CareerLabWorkspaces::match_labs, match_labs::kRows>("matchLabs"),
     group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),

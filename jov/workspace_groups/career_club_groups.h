@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/match_ai/set_piece_probe_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
@@ -342,27 +343,10 @@ struct AnimTuningWorkspaceSnapshot {
     bool operator==(const AnimTuningWorkspaceSnapshot&) const = default;
 };
 
-/// Set-piece probe lab: the restart, the side, the wall, the keeper's restart and the kick's flight.
-struct SetPieceProbeWorkspaceSnapshot {
-    std::string kind = "free-kick";
-    std::string side = "home";
-    std::string wall_band = "medium";
-    std::string keeper_restart = "mixed";
-    int wall_count = 4;
-    float launch_speed_mps = 25.8f;
-    float sidespin_rad_s = 38.0f;
-    int contact_frame = 24;
-    bool hold = false;
-
-    /// "corner", "kickoff", "penalty", "throw-in", "goal-kick" or "free-kick".
-    static bool is_valid_kind(std::string_view kind);
-    /// "long", "close", "medium" or "own-half".
-    static bool is_valid_wall_band(std::string_view band);
-    /// The native set-piece lab at the kind, the away side, the wall of a free kick and the hold switch.
-    std::string build_setpiece_lab_route() const;
-
-    bool operator==(const SetPieceProbeWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the set-piece probe lab for its record as the group holds it (`group_form` of the
+/// record's table): the native set-piece lab at the kind as stored (percent-encoded, not checked), the away side, the
+/// wall band of a free kick and the hold switch.
+std::string build_setpiece_lab_route(const SetPieceProbeRecord& group);
 
 /// Play style adapter lab: the formation, the focused playing style and play style, and their costs.
 struct PlayStyleAdapterWorkspaceSnapshot {
@@ -456,7 +440,7 @@ struct CareerLabWorkspaces {
     TacticsV3Record tactics_plan_v3;
     ManagerDisciplineRecord manager_discipline;
     AnimTuningWorkspaceSnapshot anim_tuning;
-    SetPieceProbeWorkspaceSnapshot set_piece_probe;
+    SetPieceProbeRecord set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
     MatchLabsWorkspaceSnapshot match_labs;
     StreetMatchConfigState street_match;  ///< the street match director's config

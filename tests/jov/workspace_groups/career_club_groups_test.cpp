@@ -274,7 +274,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
                                build_manager_route(r.manager_discipline) + "\n" +
                                r.anim_tuning.build_anim_editor_route() + "\n" +
-                               r.set_piece_probe.build_setpiece_lab_route() + "\n" +
+                               build_setpiece_lab_route(r.set_piece_probe) + "\n" +
                                r.play_style_adapter.build_adapter_route() + "\n" +
                                r.match_labs.build_match_lab_route() + "\n" +
                                build_street_setup_route(r.street_match) + "\n" +
@@ -781,10 +781,10 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
     sp.side = "away";
     sp.hold = true;
     sp.wall_band = "close";
-    EXPECT_EQ(sp.build_setpiece_lab_route(), "cppmatch.html?lab=set-piece&kind=corner&side=away&hold=1");
-    sp = SetPieceProbeWorkspaceSnapshot{};
+    EXPECT_EQ(build_setpiece_lab_route(sp), "cppmatch.html?lab=set-piece&kind=corner&side=away&hold=1");
+    sp = SetPieceProbeRecord{};
     sp.wall_band = "own half";
-    EXPECT_EQ(sp.build_setpiece_lab_route(), "cppmatch.html?lab=set-piece&kind=free-kick&wall=own%20half");
+    EXPECT_EQ(build_setpiece_lab_route(sp), "cppmatch.html?lab=set-piece&kind=free-kick&wall=own%20half");
 
     const struct {
         const char* formation;
