@@ -8,6 +8,7 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
+#include "jov/motion/anim_tuning_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
@@ -334,17 +335,25 @@ std::vector<WorkspaceLabRow> build_rows() {
                               kManagerDisciplineRecordFields, &take_manager_discipline_record,
                               &capture_manager_discipline_record, registered<jov::MatchManagerDisciplineDirector>));
     {
-        using R = AnimTuningWorkspaceSnapshot;
-        using D = SkeletalAnimTuningDirector;
-        rows.push_back(lab<R>(
-            "animTuning", &CareerLabWorkspaces::anim_tuning, registered<jov::SkeletalAnimTuningDirector>,
-            Preset<R, D>{[](D& d, const R& r) {
-                d.set_window(TuningWindowRange{r.window_start, r.window_end, r.window_feather}, false);
-            }},
-            {to<R, D>("aiMotionEnabled", &R::ai_motion_enabled, [](auto& d) -> auto& { return d.state.ai_motion_enabled; }),
-             to<R, D>("aiMotionAmount", &R::ai_motion_amount, [](auto& d) -> auto& { return d.state.ai_motion_amount; }),
-             to<R, D>("aiMotionSeed", &R::ai_motion_seed, [](auto& d) -> auto& { return d.state.ai_motion_seed; }),
-             to<R, D>("aiMotionClass", &R::ai_motion_class, [](auto& d) -> auto& { return d.state.ai_motion_class; })}));
+        WorkspaceLabRow anim = record_lab("animTuning", &CareerLabWorkspaces::anim_tuning, kAnimTuningRecordFields,
+                                          &take_anim_tuning_record, &capture_anim_tuning_record,
+                                          registered<jov::SkeletalAnimTuningDirector>);
+        // The director holds its window (the start to 0..0.99, the end past it, the fade to 0..0.5): a window row's
+        // probe moves the row to a value the director keeps as it is.
+        const struct {
+            std::string_view key;
+            float AnimTuningRecord::*member;
+            float moved;
+        } windows[] = {{"windowStart", &AnimTuningRecord::window_start, 0.25f},
+                       {"windowEnd", &AnimTuningRecord::window_end, 0.75f},
+                       {"windowFeather", &AnimTuningRecord::window_feather, 0.25f}};
+        for (WorkspaceLabFieldProbe& probe : anim.fields)
+            for (const auto& w : windows)
+                if (probe.record_field == w.key)
+                    probe.perturb = [member = w.member, moved = w.moved](JovProjectWorkspace& doc) {
+                        doc.anim_tuning.*member = moved;
+                    };
+        rows.push_back(std::move(anim));
     }
     rows.push_back(record_lab("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields,
                               &take_set_piece_probe_record, &capture_set_piece_probe_record,

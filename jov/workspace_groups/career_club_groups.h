@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/motion/anim_tuning_record.h"
 #include "jov/rules/match_ai/set_piece_probe_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
@@ -320,28 +321,11 @@ std::string build_tactics_v3_route(const TacticsV3Record& group);
 /// intro.
 std::string build_manager_route(const ManagerDisciplineRecord& group);
 
-/// Animation tuning lab: the clip, playback speed and mirroring, the AI motion layer and the phase window.
-struct AnimTuningWorkspaceSnapshot {
-    std::string clip_path = "shot/shot_right_power.anim";
-    float speed = 1.0f;
-    bool mirrored = false;
-    bool symmetry = true;
-    bool ai_motion_enabled = true;
-    float ai_motion_amount = 0.65f;
-    int ai_motion_seed = 0;
-    int ai_motion_class = 2;
-    float window_start = 0.0f;
-    float window_end = 1.0f;
-    float window_feather = 0.05f;
-    int active_offsets = 0;
-
-    /// Within 0.0001 of 0.25, 0.5, 1 or 1.5.
-    static bool is_valid_speed(float speed);
-    /// The animation editor page at the clip, speed, mirror switch and AI motion settings.
-    std::string build_anim_editor_route() const;
-
-    bool operator==(const AnimTuningWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the animation tuning lab for its record as the group holds it (`group_form` of the
+/// record's table): the animation editor at the clip (percent-encoded, not checked), the speed (1 when it is none of
+/// the editor's), the mirror switch and the AI motion switch, amount (held to 0..1, 0 when not finite) and seed (held
+/// to 0..5).
+std::string build_anim_editor_route(const AnimTuningRecord& group);
 
 /// The web game's address of the set-piece probe lab for its record as the group holds it (`group_form` of the
 /// record's table): the native set-piece lab at the kind as stored (percent-encoded, not checked), the away side, the
@@ -439,7 +423,7 @@ struct CareerLabWorkspaces {
     ClubBuilderRecord club_builder;
     TacticsV3Record tactics_plan_v3;
     ManagerDisciplineRecord manager_discipline;
-    AnimTuningWorkspaceSnapshot anim_tuning;
+    AnimTuningRecord anim_tuning;
     SetPieceProbeRecord set_piece_probe;
     PlayStyleAdapterWorkspaceSnapshot play_style_adapter;
     MatchLabsWorkspaceSnapshot match_labs;

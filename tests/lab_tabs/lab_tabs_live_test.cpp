@@ -1583,9 +1583,9 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->anim_tuning, lab.snapshot);
+    EXPECT_EQ(saved->anim_tuning, lab.record);
     EXPECT_TRUE(saved->anim_tuning.mirrored);
-    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.snapshot)}));
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {

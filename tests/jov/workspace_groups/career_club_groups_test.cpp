@@ -273,7 +273,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                build_club_builder_route(r.club_builder) + "\n" +
                                build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
                                build_manager_route(r.manager_discipline) + "\n" +
-                               r.anim_tuning.build_anim_editor_route() + "\n" +
+                               build_anim_editor_route(r.anim_tuning) + "\n" +
                                build_setpiece_lab_route(r.set_piece_probe) + "\n" +
                                r.play_style_adapter.build_adapter_route() + "\n" +
                                r.match_labs.build_match_lab_route() + "\n" +
@@ -762,7 +762,7 @@ TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
         r.anim_tuning.speed = a.speed;
         r.anim_tuning.ai_motion_amount = a.amount;
         r.anim_tuning.ai_motion_seed = a.seed;
-        EXPECT_EQ(r.anim_tuning.build_anim_editor_route(),
+        EXPECT_EQ(build_anim_editor_route(r.anim_tuning),
                   std::string("cppanimedit.html?clip=shot%2Fshot_right_power.anim") + a.tail)
             << a.speed;
     }
@@ -771,7 +771,7 @@ TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
         bool valid;
     } speeds[] = {{0.25f, true}, {0.5f, true}, {1.0f, true}, {1.5f, true}, {0.50005f, true},
                   {0.75f, false}, {2.0f, false}, {0.0f, false}, {std::numeric_limits<float>::infinity(), false}};
-    for (const auto& s : speeds) EXPECT_EQ(AnimTuningWorkspaceSnapshot::is_valid_speed(s.speed), s.valid) << s.speed;
+    for (const auto& s : speeds) EXPECT_EQ(is_anim_playback_speed(s.speed), s.valid) << s.speed;
 }
 
 TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
