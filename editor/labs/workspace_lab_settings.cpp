@@ -431,24 +431,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
     rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
                                                            &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
-    {
-        using R = GoalNetPhysicsWorkspaceSnapshot;
-        using D = GoalNetPhysicsAtmosphereDirector;
-        using C = GoalNetPhysicsAtmosphereConfig;
-        rows.push_back(lab<R>("goalNetPhysics", &MatchControlFacilityLabWorkspaces::goal_net_physics,
-                              registered<jov::GoalNetPhysicsAtmosphereDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("goalStyle", &R::goal_style, &C::goal_style),
-                               cfg<R, D>("netSystem", &R::net_system, &C::net_system),
-                               cfg<R, D>("contactPanel", &R::contact_panel, &C::contact_panel),
-                               cfg<R, D>("shotKind", &R::shot_kind, &C::shot_kind),
-                               cfg<R, D>("ballPhysicsId", &R::ball_physics_id, &C::ball_physics_id),
-                               cfg<R, D>("pitchCondition", &R::pitch_condition, &C::pitch_condition),
-                               cfg<R, D>("pitchStyle", &R::pitch_style, &C::pitch_style),
-                               cfg<R, D>("grassStyle", &R::grass_style, &C::grass_style),
-                               cfg<R, D>("pitchLineColor", &R::pitch_line_color, &C::pitch_line_color),
-                               cfg<R, D>("timeOfDay", &R::time_of_day, &C::time_of_day),
-                               cfg<R, D>("weather", &R::weather, &C::weather)}));
-    }
+    rows.push_back(config_lab<GoalNetPhysicsAtmosphereDirector>("goalNetPhysics",
+                                                                &MatchControlFacilityLabWorkspaces::goal_net_physics));
     {
         using R = AudioControlPaletteWorkspaceSnapshot;
         using D = MatchAudioControlPaletteDirector;
