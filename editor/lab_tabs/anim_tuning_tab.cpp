@@ -9,6 +9,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/anim_tuning_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/motion/anim_tuning_fields.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -20,28 +21,13 @@ using lab::LabText;
 using lab::pick;
 
 using Director = jov::SkeletalAnimTuningDirector;
-using Snapshot = jov::AnimTuningWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kAnimTuningRecordFields;
 
 constexpr AnimPose kPoses[] = {
     {"neutral", {"Neutral Stand", "Nötr Duruş"}},
     {"strike", {"Striker Windup", "Şut Gerilimi"}},
     {"gk_dive", {"GK Full Dive", "Kaleci Uçuşu"}},
     {"sprint", {"Sprint Drive", "Sprint Sürüşü"}},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"clipPath", &Snapshot::clip_path},
-    {"speed", &Snapshot::speed},
-    {"mirrored", &Snapshot::mirrored},
-    {"symmetry", &Snapshot::symmetry},
-    {"aiMotionEnabled", &Snapshot::ai_motion_enabled},
-    {"aiMotionAmount", &Snapshot::ai_motion_amount},
-    {"aiMotionSeed", &Snapshot::ai_motion_seed},
-    {"aiMotionClass", &Snapshot::ai_motion_class},
-    {"windowStart", &Snapshot::window_start},
-    {"windowEnd", &Snapshot::window_end},
-    {"windowFeather", &Snapshot::window_feather},
-    {"activeOffsets", &Snapshot::active_offsets},
 };
 
 constexpr struct {
@@ -105,8 +91,8 @@ lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuning
     s.stage = [&lab, &tab](Scene& scene) {
         return apply_staging_plan(scene, lab.director.mannequin_plan(tab.phase, tab.mirrored, kOrigin));
     };
-    s.payload = [&lab] { return anim_tuning_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_anim_editor_route(); };
+    s.payload = [&lab] { return anim_tuning_payload(lab.record); };
+    s.route = [&lab] { return jov::build_anim_editor_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_anim_tuning";
     s.reports = &kReports;
     return s;
@@ -115,21 +101,12 @@ lab::ColumnLabSteps anim_tuning_steps(const AnimTuningLab& lab, const AnimTuning
 std::span<const AnimPose> anim_tuning_poses() { return kPoses; }
 
 void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab) {
-    const jov::SkeletalTuningSnapshot& d = lab.director.state;
-    Snapshot& s = lab.snapshot;
-    s.mirrored = tab.mirrored;
-    s.symmetry = tab.symmetry;
-    s.ai_motion_enabled = d.ai_motion_enabled;
-    s.ai_motion_amount = static_cast<float>(d.ai_motion_amount);
-    s.ai_motion_seed = d.ai_motion_seed;
-    s.ai_motion_class = d.ai_motion_class;
-    s.window_start = static_cast<float>(d.window.start);
-    s.window_end = static_cast<float>(d.window.end);
-    s.window_feather = static_cast<float>(d.window.fade);
-    s.active_offsets = lab.director.active_offset_count();
+    jov::capture_anim_tuning_record(lab.director, lab.record);
+    lab.record.mirrored = tab.mirrored;
+    lab.record.symmetry = tab.symmetry;
 }
 
-std::string anim_tuning_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+std::string anim_tuning_payload(const jov::AnimTuningRecord& record) { return lab::rows_payload(kFields, record); }
 
 std::string anim_tuning_summary(const Director& d, const AnimTuningTabState& tab, Language lang) {
     const double envelope = jov::compute_tuning_envelope(d.state.window, tab.phase);

@@ -17,7 +17,7 @@
 
 namespace quor::jov {
 class SkeletalAnimTuningDirector;
-struct AnimTuningWorkspaceSnapshot;
+struct AnimTuningRecord;
 struct TuningWindowRange;
 }  // namespace quor::jov
 
@@ -26,7 +26,7 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct AnimTuningLab {
     jov::SkeletalAnimTuningDirector& director;
-    jov::AnimTuningWorkspaceSnapshot& snapshot;
+    jov::AnimTuningRecord& record;  ///< its workspace group record
 };
 
 /// One pose preset: its id and its label in both languages.
@@ -36,11 +36,11 @@ struct AnimPose {
 };
 std::span<const AnimPose> anim_tuning_poses();
 
-/// Copies the two toggles, the AI motion settings, the window (doubles narrowed) and the active offset count into
-/// the group; the clip path and speed are left as loaded.
+/// Copies the director's AI motion settings, window and active offset count into the group record
+/// (jov::capture_anim_tuning_record), then the two toggles; the clip path and speed are left as loaded.
 void copy_anim_tuning(const AnimTuningLab& lab, const AnimTuningTabState& tab);
-/// The payload of "apply_anim_tuning" from the group: twelve values.
-std::string anim_tuning_payload(const jov::AnimTuningWorkspaceSnapshot& snapshot);
+/// The payload of "apply_anim_tuning" from the group record: its twelve rows, as the group writes them.
+std::string anim_tuning_payload(const jov::AnimTuningRecord& record);
 /// The summary line: active offsets, envelope at the clip phase, head height of the solved pose, history sizes.
 std::string anim_tuning_summary(const jov::SkeletalAnimTuningDirector& director, const AnimTuningTabState& tab,
                                 Language lang);

@@ -12,6 +12,7 @@
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/goal_frames.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/match_physics/match_environment.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
@@ -20,33 +21,14 @@ namespace {
 
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::GoalNetPhysicsWorkspaceSnapshot;
 using Director = jov::GoalNetPhysicsAtmosphereDirector;
 
-constexpr std::string_view kShotKinds[] = {"normal", "finesse", "chip", "driven", "power"};
-constexpr std::string_view kBalls[] = {"modern-match", "retro-leather", "futsal", "training-light", "power-heavy"};
-constexpr std::string_view kConditions[] = {"pristine", "firm",        "dry",          "worn",
-                                            "muddy",    "muddy-heavy", "muddy-extreme"};
-constexpr std::string_view kTimes[] = {"day", "afternoon", "night"};
+constexpr const auto& kShotKinds = jov::kGoalNetShotKinds;
+constexpr const auto& kBalls = jov::kGoalNetBallPhysicsIds;
+constexpr const auto& kConditions = jov::kPitchConditionIds;
+constexpr const auto& kTimes = jov::kGoalNetTimesOfDay;
+// The sky combo pairs each time of day with four of the weathers.
 constexpr std::string_view kWeathers[] = {"sunny", "rain", "rain-heavy", "snow-heavy"};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"goalStyle", &Snapshot::goal_style},
-    {"netSystem", &Snapshot::net_system},
-    {"contactPanel", &Snapshot::contact_panel},
-    {"shotKind", &Snapshot::shot_kind},
-    {"shotSpeedMps", &Snapshot::shot_speed_mps},
-    {"ballPhysicsId", &Snapshot::ball_physics_id},
-    {"pitchCondition", &Snapshot::pitch_condition},
-    {"pitchStyle", &Snapshot::pitch_style},
-    {"grassStyle", &Snapshot::grass_style},
-    {"pitchLineColor", &Snapshot::pitch_line_color},
-    {"timeOfDay", &Snapshot::time_of_day},
-    {"weather", &Snapshot::weather},
-    {"peakPocketBulgeM", &Snapshot::peak_pocket_bulge_m},
-    {"floodlightsActive", &Snapshot::floodlights_active},
-};
 
 constexpr struct {
     LabText header{"JOV 2027 3D Goal Net Cloth Physics, FIFA Ball-Surface & Pitch Lighting Lab (HISTORIC SUB-TAB 40!)",
@@ -86,16 +68,6 @@ constexpr lab::ColumnReports kReports{
 
 constexpr lab::LabColour kHeaderColour{0.30f, 0.88f, 1.0f, 1.0f};
 
-template <class Spec>
-const std::vector<std::string_view>& ids_of(std::span<const Spec> specs) {
-    static const std::vector<std::string_view> ids = [specs] {
-        std::vector<std::string_view> v;
-        for (const Spec& s : specs) v.push_back(s.id);
-        return v;
-    }();
-    return ids;
-}
-
 }  // namespace
 
 lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab) {
@@ -104,13 +76,15 @@ lab::ColumnLabSteps goal_net_physics_steps(const GoalNetPhysicsLab& lab, GoalNet
         lab.director.apply_preset(id);
         resimulate_goal_net(lab, tab);
     };
-    s.copy = [lab, &tab] { copy_goal_net_physics(lab, tab); };
+    s.copy = [lab] { lab::copy_config(lab.director, lab.record); };
     s.stage = [lab, &tab](Scene& scene) {
         resimulate_goal_net(lab, tab);
         return apply_staging_plan(scene, lab.director.staging_plan());
     };
-    s.payload = [lab] { return goal_net_physics_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_goal_net_route(); };
+    s.payload = [lab] { return goal_net_physics_payload(lab.record); };
+    s.route = [lab] {
+        return jov::build_goal_net_route(jov::group_form(jov::kGoalNetPhysicsConfigFields, lab.record.config));
+    };
     s.command = "apply_goal_net_physics_atmosphere";
     s.reports = &kReports;
     s.presets = jov::kGoalNetPresetIds;
@@ -136,29 +110,10 @@ void ensure_goal_net_impact(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState
     if (!tab.impact) resimulate_goal_net(lab, tab);
 }
 
-void copy_goal_net_physics(const GoalNetPhysicsLab& lab, const GoalNetPhysicsTabState& tab) {
-    const Director& d = lab.director;
-    const jov::BallSurfaceCombinedPhysics surface = d.evaluate_surface_physics();
-    const jov::PitchAtmosphereSolution sky = d.evaluate_atmosphere();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.goal_style = d.config.goal_style;
-    s.net_system = d.config.net_system;
-    s.contact_panel = d.config.contact_panel;
-    s.shot_kind = d.config.shot_kind;
-    s.shot_speed_mps = static_cast<float>(d.current_shot_speed_mps());
-    s.ball_physics_id = surface.ball_physics_id;
-    s.pitch_condition = surface.pitch_condition;
-    s.pitch_style = jov::normalize_pitch_style_env(d.config.pitch_style);
-    s.grass_style = jov::normalize_grass_style_env(d.config.grass_style);
-    s.pitch_line_color = jov::normalize_pitch_line_color_env(d.config.pitch_line_color);
-    s.time_of_day = sky.time_of_day;
-    s.weather = sky.weather;
-    if (tab.impact) s.peak_pocket_bulge_m = static_cast<float>(tab.impact->peak_pocket_bulge_m);
-    s.floodlights_active = sky.floodlights_active;
+std::string goal_net_physics_payload(const jov::GoalNetPhysicsGroupRecord& record) {
+    return lab::rows_payload(jov::kGoalNetPhysicsConfigFields, record.config, jov::kGoalNetPhysicsShownFields,
+                             record.shown);
 }
-
-std::string goal_net_physics_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::string goal_net_physics_summary(const Director& d, const jov::GoalNetImpactTelemetry& impact) {
     const double speed = d.current_shot_speed_mps();
@@ -198,19 +153,19 @@ void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& t
         case GoalNetPick::PitchCondition: c.pitch_condition = std::string(value); break;
     }
     if (field != GoalNetPick::PitchCondition) resimulate_goal_net(lab, tab);
-    copy_goal_net_physics(lab, tab);
+    lab::copy_config(lab.director, lab.record);
 }
 
-void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row) {
+void pick_goal_net_sky(const GoalNetPhysicsLab& lab, std::size_t row) {
     if (row >= std::size(kTimes) * std::size(kWeathers)) return;
     lab.director.config.time_of_day = std::string(kTimes[row / std::size(kWeathers)]);
     lab.director.config.weather = std::string(kWeathers[row % std::size(kWeathers)]);
-    copy_goal_net_physics(lab, tab);
+    lab::copy_config(lab.director, lab.record);
 }
 
 void run_goal_net_simulation(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, Language lang) {
     resimulate_goal_net(lab, tab);
-    copy_goal_net_physics(lab, tab);
+    lab::copy_config(lab.director, lab.record);
     const jov::GoalNetImpactTelemetry& i = *tab.impact;
     const std::string text = lab::format_text(pick(kText.solved, lang).data(), i.total_vertices,
                                               i.peak_pocket_bulge_m, i.peak_sway_m, i.settle_time_s);
@@ -242,8 +197,8 @@ void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
                      goal_net_physics_steps(lab, state), tab.status, ctx.stage, ctx.link, tr);
 
     lab::PageItems& left = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    id_combo(left, kText.goal_style, c.goal_style, ids_of(jov::all_goal_styles()), GoalNetPick::GoalStyle);
-    id_combo(left, kText.net_system, c.net_system, ids_of(jov::all_goal_net_systems()), GoalNetPick::NetSystem);
+    id_combo(left, kText.goal_style, c.goal_style, jov::kGoalNetGoalStyles, GoalNetPick::GoalStyle);
+    id_combo(left, kText.net_system, c.net_system, jov::kGoalNetSystems, GoalNetPick::NetSystem);
     id_combo(left, kText.shot_kind, c.shot_kind, kShotKinds, GoalNetPick::ShotKind);
     left.dim(goal_net_frame_line(director, impact));
     std::vector<float> profile(impact.back_bulge_profile.size());
@@ -259,7 +214,7 @@ void labs::GoalNetPhysicsModule::page(LabPageContext& ctx, lab::LabPage& page) {
     for (std::size_t i = 0; i < sky_items.size(); ++i)
         if (sky_items[i] == current_sky) sky_selected = i;
     right.width(175.0f).combo(std::string(pick(kText.sky, tr)), std::move(current_sky), std::move(sky_items),
-                              sky_selected, [lab, &state](std::size_t row) { pick_goal_net_sky(lab, state, row); });
+                              sky_selected, [lab](std::size_t row) { pick_goal_net_sky(lab, row); });
     right.line(goal_net_surface_line(director));
     right.dim(goal_net_sky_line(director));
 }

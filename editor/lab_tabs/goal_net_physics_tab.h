@@ -14,10 +14,10 @@
 #include "editor/labs/goal_net_physics_lab.h"
 #include "editor/labs/lab_kit.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
+#include "jov/rules/match_physics/goal_net_physics_config.h"
 
 namespace quor::jov {
 class GoalNetPhysicsAtmosphereDirector;
-struct GoalNetPhysicsWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -25,7 +25,7 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct GoalNetPhysicsLab {
     jov::GoalNetPhysicsAtmosphereDirector& director;
-    jov::GoalNetPhysicsWorkspaceSnapshot& snapshot;
+    jov::GoalNetPhysicsGroupRecord& record;  ///< its workspace group record: the config and what the lab shows
 };
 
 /// The shot kinds, ball physics ids and pitch conditions of the combos, in order.
@@ -39,10 +39,9 @@ std::vector<std::string> goal_net_sky_items();
 void resimulate_goal_net(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
 /// Fills the cache when it is empty (the first draw).
 void ensure_goal_net_impact(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab);
-/// Copies the configuration, shot speed, resolved surface and sky, and the cached peak bulge into the group.
-void copy_goal_net_physics(const GoalNetPhysicsLab& lab, const GoalNetPhysicsTabState& tab);
-/// The payload of "apply_goal_net_physics_atmosphere" from the group.
-std::string goal_net_physics_payload(const jov::GoalNetPhysicsWorkspaceSnapshot& snapshot);
+/// The payload of "apply_goal_net_physics_atmosphere" from the group record: the config's and the shown values' rows,
+/// as the group writes them.
+std::string goal_net_physics_payload(const jov::GoalNetPhysicsGroupRecord& record);
 
 /// The result line (one text in both languages) over the cached impact.
 std::string goal_net_physics_summary(const jov::GoalNetPhysicsAtmosphereDirector& director,
@@ -54,12 +53,13 @@ std::string goal_net_frame_line(const jov::GoalNetPhysicsAtmosphereDirector& dir
 std::string goal_net_surface_line(const jov::GoalNetPhysicsAtmosphereDirector& director);
 std::string goal_net_sky_line(const jov::GoalNetPhysicsAtmosphereDirector& director);
 
-/// Picks: a goal style, net system, shot kind or ball re-simulates; a pitch condition or sky pair only copies.
+/// Picks: a goal style, net system, shot kind or ball re-simulates the cache; every pick copies the config and what
+/// the director shows into the group (lab::copy_config).
 enum class GoalNetPick : std::uint8_t { GoalStyle, NetSystem, ShotKind, BallPhysics, PitchCondition };
 void pick_goal_net_field(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, GoalNetPick field,
                          std::string_view value);
 /// The sky pair at the row of `goal_net_sky_items`.
-void pick_goal_net_sky(const GoalNetPhysicsLab& lab, GoalNetPhysicsTabState& tab, std::size_t row);
+void pick_goal_net_sky(const GoalNetPhysicsLab& lab, std::size_t row);
 
 /// The tab's parts bound for the kit's column steps: the buttons with no function of their own here run
 /// lab::press_column_preset, lab::stage_column_lab, lab::sync_column_lab or lab::open_column_lab with them.

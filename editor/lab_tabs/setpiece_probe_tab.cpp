@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "editor/features/football_features.h"
@@ -13,6 +11,7 @@
 #include "editor/labs/setpiece_probe_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -21,8 +20,7 @@ namespace {
 using lab::LabText;
 using lab::pick;
 
-using Config = jov::SetPieceBallisticConfig;
-using Snapshot = jov::SetPieceProbeWorkspaceSnapshot;
+constexpr const auto& kFields = jov::kSetPieceProbeRecordFields;
 
 // Labels of the preset buttons, in the order of the director's preset names.
 constexpr LabText kPresetLabels[] = {
@@ -30,29 +28,6 @@ constexpr LabText kPresetLabels[] = {
     {"Goal-Kick (2)", "Kale Vuruşu (2)"}, {"Throw-In (5)", "Taç (5)"},  {"Kickoff (1)", "Santra (1)"},
 };
 static_assert(std::size(kPresetLabels) == jov::kSetPiecePresetNames.size());
-
-constexpr lab::LabSlider<Config> kSliders[] = {
-    {{"Ball X (m)", "Top X (m)"}, &Config::ball_x_m, -50.0f, 52.0f, "%.1f"},
-    {{"Ball Lat Z (m)", "Top Yan Z (m)"}, &Config::ball_z_m, -34.0f, 34.0f, "%.1f"},
-    {{"Launch Speed (m/s)", "Çıkış Hızı (m/s)"}, &Config::launch_speed_mps, 10.0f, 38.0f, "%.1f"},
-    {{"Elevation (deg)", "Yükseliş Açısı (°)"}, &Config::launch_elevation_deg, 2.0f, 45.0f, "%.1f"},
-    {{"Aim Yaw Offset (deg)", "Hedef Sapması (°)"}, &Config::aim_offset_deg, -28.0f, 28.0f, "%.1f"},
-    {{"Sidespin (rad/s)", "Yan Falso (rad/s)"}, &Config::sidespin_rad_s, -60.0f, 60.0f, "%.1f"},
-    {{"Topspin Dip (rad/s)", "Üst Falso / Dalış"}, &Config::topspin_rad_s, -20.0f, 40.0f, "%.1f"},
-    {{"Wall Defenders (0-6)", "Baraj Oyuncu (0-6)"}, &Config::wall_count, 0.0f, 6.0f, "%d"},
-};
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"kind", &Snapshot::kind},
-    {"side", &Snapshot::side},
-    {"wallBand", &Snapshot::wall_band},
-    {"keeperRestart", &Snapshot::keeper_restart},
-    {"wallCount", &Snapshot::wall_count},
-    {"launchSpeedMps", &Snapshot::launch_speed_mps},
-    {"sidespinRadS", &Snapshot::sidespin_rad_s},
-    {"contactFrame", &Snapshot::contact_frame},
-    {"hold", &Snapshot::hold},
-};
 
 constexpr struct {
     LabText header{"JOV 2027 3D Ballistic Set-Piece, 9.15m Wall & Zavoni Kick-Probe Lab (Sub-Tab 31)",
@@ -104,8 +79,8 @@ lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetP
     s.apply_preset = [&lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [&lab, frame = tab.contact_frame] { copy_setpiece_probe(lab, frame); };
     s.stage = [&lab](Scene& scene) { return stage_arc(lab, scene); };
-    s.payload = [&lab] { return setpiece_probe_payload(lab.snapshot); };
-    s.route = [&lab] { return lab.snapshot.build_setpiece_lab_route(); };
+    s.payload = [&lab] { return setpiece_probe_payload(lab.record); };
+    s.route = [&lab] { return jov::build_setpiece_lab_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_setpiece_probe";
     s.reports = &kReports;
     s.presets = jov::kSetPiecePresetNames;
@@ -113,26 +88,14 @@ lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetP
 }
 
 std::span<const LabText> setpiece_probe_preset_labels() { return kPresetLabels; }
-std::span<const lab::LabSlider<Config>> setpiece_probe_sliders() { return kSliders; }
 
 void copy_setpiece_probe(const SetPieceProbeLab& lab, std::int32_t contact_frame) {
-    const jov::SetPieceKickProbeDirector& d = lab.director;
-    const jov::SetPieceArcSolution arc = d.compute_arc();
-    Snapshot& s = lab.snapshot;
-    s.kind = std::string(jov::set_piece_kind_id(d.config.kind));
-    s.side = d.config.attacks_positive_x ? "home" : "away";
-    s.wall_band = std::string(jov::wall_band_id(arc.wall_band));
-    s.keeper_restart = std::string(jov::goal_kick_restart_id(d.keeper_restart));
-    s.wall_count = d.config.wall_count;
-    s.launch_speed_mps = static_cast<float>(d.config.launch_speed_mps);
-    s.sidespin_rad_s = static_cast<float>(d.config.sidespin_rad_s);
-    s.contact_frame = contact_frame;
-    s.hold = false;
+    jov::capture_set_piece_probe_record(lab.director, lab.record);
+    lab.record.contact_frame = contact_frame;
+    lab.record.hold = false;
 }
 
-std::string setpiece_probe_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
-}
+std::string setpiece_probe_payload(const jov::SetPieceProbeRecord& record) { return lab::rows_payload(kFields, record); }
 
 lab::StatusLine setpiece_probe_summary(const jov::SetPieceArcSolution& arc, Language lang) {
     const std::string band(jov::wall_band_id(arc.wall_band));
@@ -204,17 +167,8 @@ lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabSt
 
     lab::PageItems& ballistics = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
     const lab::PageAction changed = [lab, &tab, target = target]() mutable { change_setpiece_config(lab, tab, target); };
-    for (const lab::LabSlider<Config>& row : kSliders)
-        std::visit(
-            [&](auto member) {
-                auto& value = d.config.*member;
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
-                    ballistics.slider(std::string(pick(row.label, tr)), value, row.lo, row.hi, row.format, changed);
-                else
-                    ballistics.slider_int(std::string(pick(row.label, tr)), value, static_cast<int>(row.lo),
-                                          static_cast<int>(row.hi), row.format, changed);
-            },
-            row.field);
+    for (const jov::Field<jov::SetPieceBallisticConfig>& row : jov::kSetPieceBallisticFields)
+        ballistics.control(row, d.config, tr, changed);
 
     lab::PageItems& probe = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     probe.dim(setpiece_goal_plane_line(arc, tr));

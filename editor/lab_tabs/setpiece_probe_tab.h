@@ -15,10 +15,9 @@
 
 namespace quor::jov {
 class SetPieceKickProbeDirector;
-struct SetPieceBallisticConfig;
 struct SetPieceArcSolution;
 struct KickProbeSupportWindow;
-struct SetPieceProbeWorkspaceSnapshot;
+struct SetPieceProbeRecord;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -26,7 +25,7 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct SetPieceProbeLab {
     jov::SetPieceKickProbeDirector& director;
-    jov::SetPieceProbeWorkspaceSnapshot& snapshot;
+    jov::SetPieceProbeRecord& record;  ///< its workspace group record
 };
 
 /// Highest contact frame the tab takes; a typed value is held to 0..this.
@@ -34,13 +33,12 @@ inline constexpr std::int32_t kMaxSetPieceContactFrame = 100000;
 
 /// The preset buttons' labels, in the order of the director's preset names (`jov::kSetPiecePresetNames`).
 std::span<const lab::LabText> setpiece_probe_preset_labels();
-/// The eight sliders of the ballistic configuration.
-std::span<const lab::LabSlider<jov::SetPieceBallisticConfig>> setpiece_probe_sliders();
 
-/// Computes the arc afresh and copies the kick, its wall band and the contact frame into the group (hold cleared).
+/// Copies the director's kick and the band of its arc into the group record (jov::capture_set_piece_probe_record),
+/// then the contact frame; the hold is cleared.
 void copy_setpiece_probe(const SetPieceProbeLab& lab, std::int32_t contact_frame);
-/// The payload of "apply_setpiece_probe" from the group.
-std::string setpiece_probe_payload(const jov::SetPieceProbeWorkspaceSnapshot& snapshot);
+/// The payload of "apply_setpiece_probe" from the group record: its nine rows, as the group writes them.
+std::string setpiece_probe_payload(const jov::SetPieceProbeRecord& record);
 
 /// The summary line: distance, band, height at the wall, clears or blocked, the bend and the verdict; green when
 /// the ball is on target, else amber.
@@ -68,7 +66,7 @@ lab::ColumnLabSteps setpiece_probe_steps(const SetPieceProbeLab& lab, const SetP
 /// Verify button: the support-sole probe at the tab's contact frame and foot, the copy, the probe's report.
 void verify_setpiece_support(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, Language lang);
 
-/// The page: the presets, the ballistics section (its eight sliders), the probe section (the arc's lines, the contact
+/// The page: the presets, the ballistics section (the eight sliders of jov::kSetPieceBallisticFields), the probe section (the arc's lines, the contact
 /// frame, the foot, the verify button and its result), then the stage, sync and open actions.
 lab::LabPage setpiece_probe_page(const SetPieceProbeLab& lab, SetPieceProbeTabState& tab, const lab::LabLiveLink& link,
                                  const lab::LabStageTarget& target, Language lang);

@@ -8,9 +8,12 @@
 
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
+#include "jov/motion/anim_tuning_fields.h"
 #include "jov/motion/character_motion_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/match_ai/match_lab_catalogue.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -356,28 +359,29 @@ std::vector<WorkspaceLabRow> build_rows() {
                               kManagerDisciplineRecordFields, &take_manager_discipline_record,
                               &capture_manager_discipline_record, registered<jov::MatchManagerDisciplineDirector>));
     {
-        using R = AnimTuningWorkspaceSnapshot;
-        using D = SkeletalAnimTuningDirector;
-        rows.push_back(lab<R>(
-            "animTuning", &CareerLabWorkspaces::anim_tuning, registered<jov::SkeletalAnimTuningDirector>,
-            Preset<R, D>{[](D& d, const R& r) {
-                d.set_window(TuningWindowRange{r.window_start, r.window_end, r.window_feather}, false);
-            }},
-            {to<R, D>("aiMotionEnabled", &R::ai_motion_enabled, [](auto& d) -> auto& { return d.state.ai_motion_enabled; }),
-             to<R, D>("aiMotionAmount", &R::ai_motion_amount, [](auto& d) -> auto& { return d.state.ai_motion_amount; }),
-             to<R, D>("aiMotionSeed", &R::ai_motion_seed, [](auto& d) -> auto& { return d.state.ai_motion_seed; }),
-             to<R, D>("aiMotionClass", &R::ai_motion_class, [](auto& d) -> auto& { return d.state.ai_motion_class; })}));
+        WorkspaceLabRow anim = record_lab("animTuning", &CareerLabWorkspaces::anim_tuning, kAnimTuningRecordFields,
+                                          &take_anim_tuning_record, &capture_anim_tuning_record,
+                                          registered<jov::SkeletalAnimTuningDirector>);
+        // The director holds its window (the start to 0..0.99, the end past it, the fade to 0..0.5): a window row's
+        // probe moves the row to a value the director keeps as it is.
+        const struct {
+            std::string_view key;
+            float AnimTuningRecord::*member;
+            float moved;
+        } windows[] = {{"windowStart", &AnimTuningRecord::window_start, 0.25f},
+                       {"windowEnd", &AnimTuningRecord::window_end, 0.75f},
+                       {"windowFeather", &AnimTuningRecord::window_feather, 0.25f}};
+        for (WorkspaceLabFieldProbe& probe : anim.fields)
+            for (const auto& w : windows)
+                if (probe.record_field == w.key)
+                    probe.perturb = [member = w.member, moved = w.moved](JovProjectWorkspace& doc) {
+                        doc.anim_tuning.*member = moved;
+                    };
+        rows.push_back(std::move(anim));
     }
-    {
-        using R = SetPieceProbeWorkspaceSnapshot;
-        using D = SetPieceKickProbeDirector;
-        rows.push_back(lab<R>("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, registered<jov::SetPieceKickProbeDirector>,
-                              Preset<R, D>{[](D& d, const R& r) { (void)d.apply_preset(r.kind); }},
-                              {cfg<R, D>("wallCount", &R::wall_count, &SetPieceBallisticConfig::wall_count),
-                               cfg<R, D>("launchSpeedMps", &R::launch_speed_mps, &SetPieceBallisticConfig::launch_speed_mps),
-                               cfg<R, D>("sidespinRadS", &R::sidespin_rad_s, &SetPieceBallisticConfig::sidespin_rad_s)},
-                              [](const R& r, D& d) { d.config.attacks_positive_x = r.side != "away"; }));
-    }
+    rows.push_back(record_lab("setPieceProbe", &CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields,
+                              &take_set_piece_probe_record, &capture_set_piece_probe_record,
+                              registered<jov::SetPieceKickProbeDirector>));
 
     rows.push_back(record_lab("playStyleAdapter", &CareerLabWorkspaces::play_style_adapter,
                               kPlayStyleAdapterRecordFields, &take_play_style_adapter_record,
@@ -414,24 +418,8 @@ std::vector<WorkspaceLabRow> build_rows() {
     }
     rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
                                                            &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
-    {
-        using R = GoalNetPhysicsWorkspaceSnapshot;
-        using D = GoalNetPhysicsAtmosphereDirector;
-        using C = GoalNetPhysicsAtmosphereConfig;
-        rows.push_back(lab<R>("goalNetPhysics", &MatchControlFacilityLabWorkspaces::goal_net_physics,
-                              registered<jov::GoalNetPhysicsAtmosphereDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("goalStyle", &R::goal_style, &C::goal_style),
-                               cfg<R, D>("netSystem", &R::net_system, &C::net_system),
-                               cfg<R, D>("contactPanel", &R::contact_panel, &C::contact_panel),
-                               cfg<R, D>("shotKind", &R::shot_kind, &C::shot_kind),
-                               cfg<R, D>("ballPhysicsId", &R::ball_physics_id, &C::ball_physics_id),
-                               cfg<R, D>("pitchCondition", &R::pitch_condition, &C::pitch_condition),
-                               cfg<R, D>("pitchStyle", &R::pitch_style, &C::pitch_style),
-                               cfg<R, D>("grassStyle", &R::grass_style, &C::grass_style),
-                               cfg<R, D>("pitchLineColor", &R::pitch_line_color, &C::pitch_line_color),
-                               cfg<R, D>("timeOfDay", &R::time_of_day, &C::time_of_day),
-                               cfg<R, D>("weather", &R::weather, &C::weather)}));
-    }
+    rows.push_back(config_lab<GoalNetPhysicsAtmosphereDirector>("goalNetPhysics",
+                                                                &MatchControlFacilityLabWorkspaces::goal_net_physics));
     {
         using R = AudioControlPaletteWorkspaceSnapshot;
         using D = MatchAudioControlPaletteDirector;

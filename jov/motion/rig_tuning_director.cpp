@@ -1,4 +1,5 @@
 #include "jov/motion/rig_tuning_director.h"
+#include "jov/motion/anim_tuning_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,6 +234,26 @@ std::string rig_audit_document(std::string_view preset) {
     SkeletalAnimTuningDirector director;
     director.apply_pose_preset(preset);
     return director.to_rig_audit_json(preset, 0.5, false);
+}
+
+void capture_anim_tuning_record(const SkeletalAnimTuningDirector& director, AnimTuningRecord& record) {
+    const SkeletalTuningSnapshot& d = director.state;
+    record.ai_motion_enabled = d.ai_motion_enabled;
+    record.ai_motion_amount = static_cast<float>(d.ai_motion_amount);
+    record.ai_motion_seed = d.ai_motion_seed;
+    record.ai_motion_class = d.ai_motion_class;
+    record.window_start = static_cast<float>(d.window.start);
+    record.window_end = static_cast<float>(d.window.end);
+    record.window_feather = static_cast<float>(d.window.fade);
+    record.active_offsets = director.active_offset_count();
+}
+
+void take_anim_tuning_record(const AnimTuningRecord& record, SkeletalAnimTuningDirector& director) {
+    director.set_window(TuningWindowRange{record.window_start, record.window_end, record.window_feather}, false);
+    director.state.ai_motion_enabled = record.ai_motion_enabled;
+    director.state.ai_motion_amount = static_cast<double>(record.ai_motion_amount);
+    director.state.ai_motion_seed = record.ai_motion_seed;
+    director.state.ai_motion_class = record.ai_motion_class;
 }
 
 }  // namespace quor::jov

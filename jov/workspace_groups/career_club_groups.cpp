@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/motion/anim_tuning_fields.h"
 #include "jov/motion/character_motion_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
@@ -75,19 +77,6 @@ constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goa
 constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
 
-// A relative clip path: 1..140 bytes, not starting at the root, never stepping up a folder.
-bool is_clip_path(std::string_view path) {
-    return !path.empty() && path.size() <= 140 && path[0] != '/' && path.find("..") == std::string_view::npos;
-}
-
-constexpr std::array<std::string_view, 6> kSetPieceKinds{"corner",   "kickoff",   "penalty",
-                                                         "throw-in", "goal-kick", "free-kick"};
-constexpr std::array<std::string_view, 4> kWallBands{"long", "close", "medium", "own-half"};
-constexpr std::array<std::string_view, 2> kSetPieceSides{"home", "away"};
-constexpr std::array<std::string_view, 4> kKeeperRestarts{"short", "flanks", "target", "mixed"};
-
-bool is_set_piece_side(std::string_view text) { return one_of(text, kSetPieceSides); }
-bool is_keeper_restart(std::string_view text) { return one_of(text, kKeeperRestarts); }
 
 
 bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
@@ -316,46 +305,15 @@ constexpr GroupRows<R> kRows{kFields};
 }  // namespace calendar_replay
 
 namespace anim_tuning {
-using R = AnimTuningWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clipPath", &R::clip_path, word(&is_clip_path)),
-    field("speed", &R::speed, float_if(&R::is_valid_speed, 1.0f)),
-    field("mirrored", &R::mirrored, on_off()),
-    field("symmetry", &R::symmetry, on_off()),
-    field("aiMotionEnabled", &R::ai_motion_enabled, on_off()),
-    field("aiMotionAmount", &R::ai_motion_amount, fraction(0.0f, 1.0f)),
-    field("aiMotionSeed", &R::ai_motion_seed, truncated(0, 5)),
-    field("aiMotionClass", &R::ai_motion_class, truncated(1, 13)),
-    field("windowStart", &R::window_start, fraction(0.0f, 0.99f)),
-    field("windowEnd", &R::window_end, read_by_group<float>(1.0f)),
-    field("windowFeather", &R::window_feather, fraction(0.0f, 0.5f)),
-    field("activeOffsets", &R::active_offsets, truncated(0, 39)),
-};
 // The end is held above the start as it stands now (read from the group, or kept).
-void finish(const json& g, R& r) {
+void finish(const json& g, AnimTuningRecord& r) {
     if (float end = 0.0f; read_float_number(g, "windowEnd", end)) {
         const float lo = r.window_start + 0.01f;
         r.window_end = !std::isfinite(end) || end < lo ? lo : (end > 1.0f ? 1.0f : end);
     }
 }
-constexpr GroupRows<R> kRows{kFields, &finish};
 }  // namespace anim_tuning
 
-namespace set_piece_probe {
-using R = SetPieceProbeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("kind", &R::kind, word(&R::is_valid_kind)),
-    field("side", &R::side, word(&is_set_piece_side)),
-    field("wallBand", &R::wall_band, word(&R::is_valid_wall_band)),
-    field("keeperRestart", &R::keeper_restart, word(&is_keeper_restart)),
-    field("wallCount", &R::wall_count, truncated(0, 6)),
-    field("launchSpeedMps", &R::launch_speed_mps, fraction(8.0f, 40.0f)),
-    field("sidespinRadS", &R::sidespin_rad_s, fraction(-60.0f, 60.0f)),
-    field("contactFrame", &R::contact_frame, truncated(6, 180)),
-    field("hold", &R::hold, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace set_piece_probe
 
 // Reads the group under `key` when it is present and an object.
 }  // namespace
@@ -571,31 +529,22 @@ std::string build_manager_route(const ManagerDisciplineRecord& group) {
     return "index.html#game?managerAction=" + detail::percent_encode(group.last_action) + "&skip=1";
 }
 
-bool AnimTuningWorkspaceSnapshot::is_valid_speed(float speed) {
-    for (const float listed : {0.25f, 0.5f, 1.0f, 1.5f})
-        if (std::fabs(speed - listed) < 1e-4f) return true;
-    return false;
-}
-
-std::string AnimTuningWorkspaceSnapshot::build_anim_editor_route() const {
-    const float shown_speed = is_valid_speed(speed) ? speed : 1.0f;
-    const float amount = std::isfinite(ai_motion_amount) ? std::clamp(ai_motion_amount, 0.0f, 1.0f) : 0.0f;
-    return "cppanimedit.html?clip=" + detail::percent_encode(clip_path) +
-           "&speed=" + detail::format_fixed2(static_cast<double>(shown_speed)) + "&mirror=" + (mirrored ? "1" : "0") +
-           "&aiMotion=" + (ai_motion_enabled ? "1" : "0") +
+std::string build_anim_editor_route(const AnimTuningRecord& group) {
+    const AnimTuningRecord& g = group;
+    const float shown_speed = is_anim_playback_speed(g.speed) ? g.speed : 1.0f;
+    const float amount = std::isfinite(g.ai_motion_amount) ? std::clamp(g.ai_motion_amount, 0.0f, 1.0f) : 0.0f;
+    return "cppanimedit.html?clip=" + detail::percent_encode(g.clip_path) +
+           "&speed=" + detail::format_fixed2(static_cast<double>(shown_speed)) + "&mirror=" + (g.mirrored ? "1" : "0") +
+           "&aiMotion=" + (g.ai_motion_enabled ? "1" : "0") +
            "&aiMotionAmount=" + detail::format_fixed2(static_cast<double>(amount)) +
-           "&aiMotionSeed=" + std::to_string(std::clamp(ai_motion_seed, 0, 5));
+           "&aiMotionSeed=" + std::to_string(std::clamp(g.ai_motion_seed, 0, 5));
 }
 
-bool SetPieceProbeWorkspaceSnapshot::is_valid_kind(std::string_view kind) { return one_of(kind, kSetPieceKinds); }
-
-bool SetPieceProbeWorkspaceSnapshot::is_valid_wall_band(std::string_view band) { return one_of(band, kWallBands); }
-
-std::string SetPieceProbeWorkspaceSnapshot::build_setpiece_lab_route() const {
-    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode(kind);
-    if (side == "away") route += "&side=away";
-    if (kind == "free-kick") route += "&wall=" + detail::percent_encode(wall_band);
-    if (hold) route += "&hold=1";
+std::string build_setpiece_lab_route(const SetPieceProbeRecord& group) {
+    std::string route = "cppmatch.html?lab=set-piece&kind=" + detail::percent_encode(group.kind);
+    if (group.side == "away") route += "&side=away";
+    if (group.kind == "free-kick") route += "&wall=" + detail::percent_encode(group.wall_band);
+    if (group.hold) route += "&hold=1";
     return route;
 }
 
@@ -669,8 +618,8 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
     group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),
-    group<&CareerLabWorkspaces::anim_tuning, anim_tuning::kRows>("animTuning"),
-    group<&CareerLabWorkspaces::set_piece_probe, set_piece_probe::kRows>("setPieceProbe"),
+    group<&CareerLabWorkspaces::anim_tuning, kAnimTuningRecordFields, &anim_tuning::finish>("animTuning"),
+    group<&CareerLabWorkspaces::set_piece_probe, kSetPieceProbeRecordFields>("setPieceProbe"),
     group<&CareerLabWorkspaces::play_style_adapter, kPlayStyleAdapterRecordFields>("playStyleAdapter"),
     group<&CareerLabWorkspaces::match_labs, kMatchLabsRecordFields>("matchLabs"),
     group<&CareerLabWorkspaces::street_match, kStreetMatchConfigFields>("streetMatch"),

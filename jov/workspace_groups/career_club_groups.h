@@ -11,7 +11,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/motion/anim_tuning_record.h"
 #include "jov/motion/character_motion_record.h"
+#include "jov/rules/match_ai/set_piece_probe_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/match_ai/match_labs_record.h"
@@ -322,50 +324,16 @@ std::string build_tactics_v3_route(const TacticsV3Record& group);
 /// intro.
 std::string build_manager_route(const ManagerDisciplineRecord& group);
 
-/// Animation tuning lab: the clip, playback speed and mirroring, the AI motion layer and the phase window.
-struct AnimTuningWorkspaceSnapshot {
-    std::string clip_path = "shot/shot_right_power.anim";
-    float speed = 1.0f;
-    bool mirrored = false;
-    bool symmetry = true;
-    bool ai_motion_enabled = true;
-    float ai_motion_amount = 0.65f;
-    int ai_motion_seed = 0;
-    int ai_motion_class = 2;
-    float window_start = 0.0f;
-    float window_end = 1.0f;
-    float window_feather = 0.05f;
-    int active_offsets = 0;
+/// The web game's address of the animation tuning lab for its record as the group holds it (`group_form` of the
+/// record's table): the animation editor at the clip (percent-encoded, not checked), the speed (1 when it is none of
+/// the editor's), the mirror switch and the AI motion switch, amount (held to 0..1, 0 when not finite) and seed (held
+/// to 0..5).
+std::string build_anim_editor_route(const AnimTuningRecord& group);
 
-    /// Within 0.0001 of 0.25, 0.5, 1 or 1.5.
-    static bool is_valid_speed(float speed);
-    /// The animation editor page at the clip, speed, mirror switch and AI motion settings.
-    std::string build_anim_editor_route() const;
-
-    bool operator==(const AnimTuningWorkspaceSnapshot&) const = default;
-};
-
-/// Set-piece probe lab: the restart, the side, the wall, the keeper's restart and the kick's flight.
-struct SetPieceProbeWorkspaceSnapshot {
-    std::string kind = "free-kick";
-    std::string side = "home";
-    std::string wall_band = "medium";
-    std::string keeper_restart = "mixed";
-    int wall_count = 4;
-    float launch_speed_mps = 25.8f;
-    float sidespin_rad_s = 38.0f;
-    int contact_frame = 24;
-    bool hold = false;
-
-    /// "corner", "kickoff", "penalty", "throw-in", "goal-kick" or "free-kick".
-    static bool is_valid_kind(std::string_view kind);
-    /// "long", "close", "medium" or "own-half".
-    static bool is_valid_wall_band(std::string_view band);
-    /// The native set-piece lab at the kind, the away side, the wall of a free kick and the hold switch.
-    std::string build_setpiece_lab_route() const;
-
-    bool operator==(const SetPieceProbeWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the set-piece probe lab for its record as the group holds it (`group_form` of the
+/// record's table): the native set-piece lab at the kind as stored (percent-encoded, not checked), the away side, the
+/// wall band of a free kick and the hold switch.
+std::string build_setpiece_lab_route(const SetPieceProbeRecord& group);
 
 /// The squad screen at the record's formation (one the adapter does not offer giving "4-3-3").
 std::string build_adapter_route(const PlayStyleAdapterRecord& group);
@@ -405,8 +373,8 @@ struct CareerLabWorkspaces {
     ClubBuilderRecord club_builder;
     TacticsV3Record tactics_plan_v3;
     ManagerDisciplineRecord manager_discipline;
-    AnimTuningWorkspaceSnapshot anim_tuning;
-    SetPieceProbeWorkspaceSnapshot set_piece_probe;
+    AnimTuningRecord anim_tuning;
+    SetPieceProbeRecord set_piece_probe;
     PlayStyleAdapterRecord play_style_adapter;
     MatchLabsRecord match_labs;
     StreetMatchConfigState street_match;  ///< the street match director's config

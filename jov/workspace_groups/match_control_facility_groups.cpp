@@ -16,6 +16,7 @@
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_fields.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
+#include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
@@ -50,31 +51,6 @@ constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trai
 constexpr std::array<std::string_view, 7> kHapticEvents{"foul",       "header",        "goalpost",     "shot_left",
                                                         "shot_right", "dribble_heavy", "sprint_stride"};
 
-constexpr std::array<std::string_view, 4> kNetPresets{"power-top-bins", "snow-retro-chip", "wet-finesse-curl",
-                                                      "futsal-street-low"};
-constexpr std::array<std::string_view, 11> kGoalStyles{"box",      "jov",       "slim",        "retro",
-                                                       "night",    "street",    "classic",     "training",
-                                                       "broadcast", "continental", "championship"};
-constexpr std::array<std::string_view, 6> kNetSystems{"hex", "loose", "tight", "heavy", "diamond", "balanced"};
-constexpr std::array<std::string_view, 3> kContactPanels{"back", "side", "top"};
-constexpr std::array<std::string_view, 5> kShotKinds{"chip", "power", "normal", "driven", "finesse"};
-constexpr std::array<std::string_view, 5> kNetBallPhysics{"modern-match", "retro-leather", "futsal", "training-light",
-                                                          "power-heavy"};
-constexpr std::array<std::string_view, 7> kNetPitchConditions{"pristine", "firm",        "dry",          "worn",
-                                                              "muddy",    "muddy-heavy", "muddy-extreme"};
-constexpr std::array<std::string_view, 5> kLineColors{"white", "ivory", "yellow", "sky", "orange"};
-constexpr std::array<std::string_view, 3> kTimesOfDay{"day", "afternoon", "night"};
-constexpr std::array<std::string_view, 6> kNetWeathers{"sunny",      "rain",        "rain-heavy",
-                                                       "snow-light", "snow-normal", "snow-heavy"};
-
-bool is_contact_panel(std::string_view text) { return in_list(text, kContactPanels); }
-bool is_net_ball_physics(std::string_view text) { return in_list(text, kNetBallPhysics); }
-bool is_net_pitch_condition(std::string_view text) { return in_list(text, kNetPitchConditions); }
-bool is_line_color(std::string_view text) { return in_list(text, kLineColors); }
-bool is_time_of_day(std::string_view text) { return in_list(text, kTimesOfDay); }
-bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers); }
-
-
 // Lists of the groups from the audio palette on.
 
 constexpr std::array<std::string_view, 4> kAudioPresets{"derby-broadcast", "local-2p-cup", "penalty-drama",
@@ -106,7 +82,6 @@ bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders
 
 /// Seven bytes, the first "#"; the other six are not looked at.
 bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
-bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 
 /// `value` when `valid` accepts it, otherwise `fallback`.
 std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view), std::string_view fallback) {
@@ -133,28 +108,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace realism_replay
-
-namespace goal_net_physics {
-using R = GoalNetPhysicsWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("goalStyle", &R::goal_style, word(&R::is_valid_goal_style)),
-    field("netSystem", &R::net_system, word(&R::is_valid_net_system)),
-    field("contactPanel", &R::contact_panel, word(&is_contact_panel)),
-    field("shotKind", &R::shot_kind, word(&R::is_valid_shot_kind)),
-    field("shotSpeedMps", &R::shot_speed_mps, fraction(5.0f, 55.0f)),
-    field("ballPhysicsId", &R::ball_physics_id, word(&is_net_ball_physics)),
-    field("pitchCondition", &R::pitch_condition, word(&is_net_pitch_condition)),
-    field("pitchStyle", &R::pitch_style, word(&is_any_text_1_to_24)),
-    field("grassStyle", &R::grass_style, word(&is_any_text_1_to_24)),
-    field("pitchLineColor", &R::pitch_line_color, word(&is_line_color)),
-    field("timeOfDay", &R::time_of_day, word(&is_time_of_day)),
-    field("weather", &R::weather, word(&is_net_weather)),
-    field("peakPocketBulgeM", &R::peak_pocket_bulge_m, fraction(0.0f, 2.0f)),
-    field("floodlightsActive", &R::floodlights_active, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace goal_net_physics
 
 namespace audio_control_palette {
 using R = AudioControlPaletteWorkspaceSnapshot;
@@ -237,25 +190,12 @@ std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group) {
            "&role=" + detail::percent_encode(shown_role);
 }
 
-bool GoalNetPhysicsWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kNetPresets);
-}
-
-bool GoalNetPhysicsWorkspaceSnapshot::is_valid_goal_style(std::string_view style) {
-    return in_list(style, kGoalStyles);
-}
-
-bool GoalNetPhysicsWorkspaceSnapshot::is_valid_net_system(std::string_view system) {
-    return in_list(system, kNetSystems);
-}
-
-bool GoalNetPhysicsWorkspaceSnapshot::is_valid_shot_kind(std::string_view kind) { return in_list(kind, kShotKinds); }
-
-std::string GoalNetPhysicsWorkspaceSnapshot::build_goal_net_route() const {
-    const std::string_view style = is_valid_goal_style(goal_style) ? std::string_view(goal_style) : "broadcast";
-    const std::string_view system = is_valid_net_system(net_system) ? std::string_view(net_system) : "balanced";
-    const std::string_view time = is_time_of_day(time_of_day) ? std::string_view(time_of_day) : "afternoon";
-    const std::string_view sky = is_net_weather(weather) ? std::string_view(weather) : "sunny";
+std::string build_goal_net_route(const GoalNetPhysicsAtmosphereConfig& group) {
+    const GoalNetPhysicsAtmosphereConfig& g = group;
+    const std::string_view style = in_list(g.goal_style, kGoalNetGoalStyles) ? std::string_view(g.goal_style) : "broadcast";
+    const std::string_view system = in_list(g.net_system, kGoalNetSystems) ? std::string_view(g.net_system) : "balanced";
+    const std::string_view time = in_list(g.time_of_day, kGoalNetTimesOfDay) ? std::string_view(g.time_of_day) : "afternoon";
+    const std::string_view sky = in_list(g.weather, kGoalNetWeathers) ? std::string_view(g.weather) : "sunny";
     return "index.html#game?goalStyle=" + detail::percent_encode(style) +
            "&netSystem=" + detail::percent_encode(system) + "&time=" + detail::percent_encode(time) +
            "&weather=" + detail::percent_encode(sky);
@@ -405,7 +345,8 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
     group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
-    group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::goal_net_physics, kGoalNetPhysicsConfigFields,
+                     kGoalNetPhysicsShownFields>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement"),

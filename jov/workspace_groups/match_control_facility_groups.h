@@ -22,6 +22,7 @@
 #include "jov/rules/online/model_save_phone_config.h"
 #include "jov/rules/match_ai/ai_v3_decision_audit_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
+#include "jov/rules/match_physics/goal_net_physics_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
@@ -86,37 +87,10 @@ struct RealismReplayWorkspaceSnapshot {
 /// "free-kick-near" and "FW").
 std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group);
 
-/// Goal net physics lab: the goal and net, the shot into it, the ball and pitch, the light and weather.
-struct GoalNetPhysicsWorkspaceSnapshot {
-    std::string preset_id = "power-top-bins";
-    std::string goal_style = "broadcast";
-    std::string net_system = "balanced";
-    std::string contact_panel = "back";
-    std::string shot_kind = "power";
-    float shot_speed_mps = 43.1f;
-    std::string ball_physics_id = "modern-match";
-    std::string pitch_condition = "pristine";
-    std::string pitch_style = "broadcast";
-    std::string grass_style = "stadium";
-    std::string pitch_line_color = "white";
-    std::string time_of_day = "afternoon";
-    std::string weather = "sunny";
-    float peak_pocket_bulge_m = 0.65f;
-    bool floodlights_active = true;
-
-    /// "power-top-bins", "snow-retro-chip", "wet-finesse-curl" or "futsal-street-low".
-    static bool is_valid_preset(std::string_view preset);
-    /// One of the eleven goal architectures ("box" … "championship").
-    static bool is_valid_goal_style(std::string_view style);
-    /// "hex", "loose", "tight", "heavy", "diamond" or "balanced".
-    static bool is_valid_net_system(std::string_view system);
-    /// "chip", "power", "normal", "driven" or "finesse".
-    static bool is_valid_shot_kind(std::string_view kind);
-    /// The live match with goal style, net system, time of day and weather (invalid ones giving defaults).
-    std::string build_goal_net_route() const;
-
-    bool operator==(const GoalNetPhysicsWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the goal-net lab for its config as the group holds it (`group_form` of the config's
+/// table): the live match with goal style, net system, time of day and weather (ones outside their lists giving
+/// "broadcast", "balanced", "afternoon" and "sunny").
+std::string build_goal_net_route(const GoalNetPhysicsAtmosphereConfig& group);
 
 /// Audio, control and palette lab: the match sound event, whistle and announcer, the local control plan and the
 /// broadcast palette.
@@ -231,7 +205,7 @@ struct MatchControlFacilityLabWorkspaces {
     CoachCoverageGroupRecord coach_coverage;
     RealismReplayWorkspaceSnapshot realism_replay;
     PlayerSkillSetPieceGroupRecord player_skill_set_piece;
-    GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
+    GoalNetPhysicsGroupRecord goal_net_physics;  ///< the goal-net director's config and what it shows
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;
     CameraEmblemLifeGroupRecord camera_emblem_life;
     GamepadSettlementGroupRecord gamepad_friendly_settlement;

@@ -142,7 +142,7 @@ TEST_F(AnimTuningTab, TheMannequinFollowsOnlyOnAFootballVenue) {
 }
 
 TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys) {
-    jov::AnimTuningWorkspaceSnapshot& group = features->jov_workspace.anim_tuning;
+    jov::AnimTuningRecord& group = features->jov_workspace.anim_tuning;
     group.clip_path = "dribble/cut_left.anim";
     group.speed = 1.5f;
     director().state.ai_motion_class = 9;
@@ -180,7 +180,7 @@ TEST_F(AnimTuningTab, TheCopyKeepsTheLoadedClipAndSpeedAndThePayloadSortsItsKeys
     RecordedLink rec;
     const std::string route = lab::open_column_lab(anim_tuning_steps(rig(), tab()),
                                                    tab().status, rec.link(), Language::Turkish);
-    EXPECT_EQ(route, group.build_anim_editor_route());
+    EXPECT_EQ(route, jov::build_anim_editor_route(group));
     EXPECT_EQ(route.rfind("cppanimedit.html", 0), 0u) << route;
     EXPECT_EQ(tab().status.text, "[09:05:03] Editör açıldı: " + route);
     EXPECT_EQ(anim_joint_item(2, Language::English), "2 · " + std::string(jov::skeleton_joint_short_label(2, false)) + " [left]");

@@ -10,6 +10,7 @@
 #include "editor/labs/match_broadcast_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_physics/goal_net_atmosphere_director.h"
+#include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/presentation/match_broadcast_director.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
@@ -45,7 +46,8 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
     EXPECT_EQ(first, net().director.simulate_current_net_impact());
 
     // A change made outside the tab's picks (a workspace pull, a plugin command) leaves the cache as it is, and so
-    // does a pitch condition pick, which only changes the surface line at once.
+    // does a pitch condition pick, which only changes the surface line at once. The cache is the page's alone: the
+    // group holds the bulge of the director's config as it is (simulated afresh by the copy).
     net().director.config.shot_kind = "chip";
     const jov::GoalNetImpactTelemetry fresh = net().director.simulate_current_net_impact();
     ASSERT_NE(fresh, first);
@@ -53,10 +55,12 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
     pick_goal_net_field(net(), net_tab(), GoalNetPick::PitchCondition, "muddy-extreme");
     EXPECT_EQ(net().director.config.pitch_condition, "muddy-extreme");
     EXPECT_NE(goal_net_surface_line(net().director), surface);
-    EXPECT_EQ(net().snapshot.pitch_condition, net().director.evaluate_surface_physics().pitch_condition);
-    EXPECT_EQ(net().snapshot.shot_speed_mps, static_cast<float>(net().director.current_shot_speed_mps()));
+    const jov::GoalNetPhysicsGroupRecord held =
+        jov::group_form(jov::kGoalNetPhysicsConfigFields, jov::kGoalNetPhysicsShownFields, net().record);
+    EXPECT_EQ(held.config.pitch_condition, net().director.evaluate_surface_physics().pitch_condition);
+    EXPECT_EQ(net().record.shown.shot_speed_mps, static_cast<float>(net().director.current_shot_speed_mps()));
     EXPECT_EQ(*net_tab().impact, first);
-    EXPECT_EQ(net().snapshot.peak_pocket_bulge_m, static_cast<float>(first.peak_pocket_bulge_m));
+    EXPECT_EQ(net().record.shown.peak_pocket_bulge_m, static_cast<float>(fresh.peak_pocket_bulge_m));
     EXPECT_TRUE(contains(goal_net_physics_summary(net().director, *net_tab().impact),
                          lab::format_text("Net Bulge %.2fm", first.peak_pocket_bulge_m)));
     ensure_goal_net_impact(net(), net_tab());  // a later frame: nothing new
@@ -64,7 +68,7 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
 
     run_goal_net_simulation(net(), net_tab(), Language::English);
     EXPECT_EQ(*net_tab().impact, fresh);
-    EXPECT_EQ(net().snapshot.peak_pocket_bulge_m, static_cast<float>(fresh.peak_pocket_bulge_m));
+    EXPECT_EQ(net().record.shown.peak_pocket_bulge_m, static_cast<float>(fresh.peak_pocket_bulge_m));
     EXPECT_EQ(net_tab().status.text,
               lab::format_text("[09:05:03] Solved 5 panels (%d verts): peak bulge %.2fm · sway %.2fm · settle %.2fs",
                                fresh.total_vertices, fresh.peak_pocket_bulge_m, fresh.peak_sway_m,
@@ -83,8 +87,8 @@ TEST_F(GoalNetBroadcastTabs, TheImpactIsSimulatedOnceAndKeptUntilAnActionThatCha
         pick_goal_net_field(net(), net_tab(), p.field, p.value);
         EXPECT_EQ(*net_tab().impact, net().director.simulate_current_net_impact()) << p.value;
     }
-    EXPECT_EQ(net().snapshot.goal_style, "street");
-    EXPECT_EQ(net().snapshot.ball_physics_id, "futsal");
+    EXPECT_EQ(net().record.config.goal_style, "street");
+    EXPECT_EQ(net().record.config.ball_physics_id, "futsal");
     lab::press_column_preset(goal_net_physics_steps(net(), net_tab()), net_tab().status, 3, Language::English);
     EXPECT_EQ(net().director.config.preset_id, "snow-retro-chip");
     EXPECT_EQ(*net_tab().impact, net().director.simulate_current_net_impact());
@@ -99,17 +103,17 @@ TEST_F(GoalNetBroadcastTabs, TheSkyComboPairsTwelveTimesAndWeathers) {
     EXPECT_EQ(items.back(), "night / snow-heavy");
     ensure_goal_net_impact(net(), net_tab());
     const jov::GoalNetImpactTelemetry before = *net_tab().impact;
-    pick_goal_net_sky(net(), net_tab(), 9);  // night / rain
+    pick_goal_net_sky(net(), 9);  // night / rain
     EXPECT_EQ(net().director.config.time_of_day, "night");
     EXPECT_EQ(net().director.config.weather, "rain");
-    EXPECT_EQ(net().snapshot.time_of_day, "night");
+    EXPECT_EQ(net().record.config.time_of_day, "night");
     EXPECT_EQ(*net_tab().impact, before);
-    pick_goal_net_sky(net(), net_tab(), 12);  // past the list: nothing
+    pick_goal_net_sky(net(), 12);  // past the list: nothing
     EXPECT_EQ(net().director.config.weather, "rain");
 }
 
 TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
-    EXPECT_EQ(goal_net_physics_payload(jov::GoalNetPhysicsWorkspaceSnapshot{}),
+    EXPECT_EQ(goal_net_physics_payload(jov::GoalNetPhysicsGroupRecord{}),
               R"({"ballPhysicsId":"modern-match","contactPanel":"back","floodlightsActive":true,"goalStyle":"broadcast",)"
               R"("grassStyle":"stadium","netSystem":"balanced","peakPocketBulgeM":0.6499999761581421,)"
               R"("pitchCondition":"pristine","pitchLineColor":"white","pitchStyle":"broadcast","presetId":"power-top-bins",)"
@@ -130,7 +134,7 @@ TEST_F(GoalNetBroadcastTabs, TheGoalNetPayloadAndStage) {
                                      net_tab().status, rec.link(), Language::English));
     ASSERT_EQ(rec.commands.size(), 1u);
     EXPECT_EQ(rec.commands[0].first, "apply_goal_net_physics_atmosphere");
-    EXPECT_EQ(rec.commands[0].second, goal_net_physics_payload(net().snapshot));
+    EXPECT_EQ(rec.commands[0].second, goal_net_physics_payload(net().record));
     const std::string route = lab::open_column_lab(goal_net_physics_steps(net(), net_tab()),
                                                    net_tab().status, rec.link(), Language::English);
     EXPECT_EQ(net_tab().status.text, "[09:05:03] Opened stadium & goal-net match: " + route);

@@ -34,6 +34,7 @@
 #include "editor/lab_tabs/gfx_anim_tactical_audio_tab.h"
 #include "editor/lab_tabs/sound_stadium_mud_pet_tab.h"
 #include "editor/lab_tabs/goal_net_physics_tab.h"
+#include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "editor/lab_tabs/match_broadcast_tab.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
 #include "editor/lab_tabs/career_sim_tab.h"
@@ -1349,7 +1350,9 @@ TEST_F(LabTabsLive, TheFacilityColumnTabsSyncsReachTheFileAndTheWebGame) {
          },
          [&] { return goal_net_physics_payload(w.goal_net_physics); },
          [&](const jov::JovProjectWorkspace& f) {
-             return f.goal_net_physics == w.goal_net_physics && f.goal_net_physics.preset_id == "wet-finesse-curl";
+             return same_group(jov::kGoalNetPhysicsConfigFields, f.goal_net_physics.config, w.goal_net_physics.config) &&
+                    f.goal_net_physics.shown == w.goal_net_physics.shown &&
+                    f.goal_net_physics.config.preset_id == "wet-finesse-curl";
          }},
         {"apply_match_broadcast_offside",
          [&] {
@@ -1589,9 +1592,9 @@ TEST_F(LabTabsLive, TheRigTuningSyncReachesTheFileAndTheWebGame) {
                                      tab.status, lab::studio_live_link(state), Language::English));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->anim_tuning, lab.snapshot);
+    EXPECT_EQ(saved->anim_tuning, lab.record);
     EXPECT_TRUE(saved->anim_tuning.mirrored);
-    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.snapshot)}));
+    EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_anim_tuning", anim_tuning_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheCharacterMotionSyncReachesTheFileAndTheWebGame) {

@@ -117,12 +117,12 @@ void goal_net_first_page_simulates_and_picks_follow_their_rule(LabPageTest& t) {
     EXPECT_TRUE(contains(m.tab.status.text, "Solved 5 panels (")) << m.tab.status.text;
     match_control_pick<Module>(t, "Goal Style (11)", "slim");
     EXPECT_EQ(m.director.config.goal_style, "slim");
-    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.goal_style, "slim");
+    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.config.goal_style, "slim");
     EXPECT_EQ(*m.tab.impact, m.director.simulate_current_net_impact());
     // The sky combo stores the pair picked.
     match_control_pick<Module>(t, "Time of Day / Weather", "night / rain");
     EXPECT_EQ(m.director.config.time_of_day, "night");
-    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.weather, "rain");
+    EXPECT_EQ(t.features->jov_workspace.goal_net_physics.config.weather, "rain");
     const lab::LabPage last = t.page<Module>();
     ASSERT_EQ(last.actions.size(), 4u);
     EXPECT_EQ(last.actions[0].label, "Run 585-Vertex Net Cloth Sim");  // the run stands before the stage, as it did

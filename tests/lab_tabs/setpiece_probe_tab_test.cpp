@@ -3,6 +3,7 @@
 // stage, the payload, sync and the native lab route.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "editor/labs/setpiece_probe_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_ai/set_piece_kick_probe_director.h"
+#include "jov/rules/match_ai/set_piece_probe_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
 
@@ -32,7 +34,7 @@ protected:
         document.scene = build_project_template(tpl, streamer);
     }
     jov::SetPieceKickProbeDirector& director() { return module().director; }
-    const jov::SetPieceProbeWorkspaceSnapshot& group() const { return features->jov_workspace.set_piece_probe; }
+    const jov::SetPieceProbeRecord& group() const { return features->jov_workspace.set_piece_probe; }
     SetPieceProbeTabState& tab() { return module().tab; }
 
     const Entity* named(const std::string& name) const {
@@ -79,7 +81,7 @@ TEST_F(SetPieceProbeTab, APresetReStagesTheArcOnlyOnAFootballVenueAndNeverLoadsO
         EXPECT_EQ(arc_follows_director(), row.staged) << row.kind;
     }
     // A row past the buttons changes nothing.
-    const jov::SetPieceProbeWorkspaceSnapshot before = group();
+    const jov::SetPieceProbeRecord before = group();
     lab::LabStageTarget t = stage_target();
     press_setpiece_preset(lab(), tab(), t, 6, Language::English);
     EXPECT_EQ(group(), before);
@@ -104,8 +106,9 @@ TEST_F(SetPieceProbeTab, SliderChangesReStageOnEveryChangeOnlyWithAVenueLoaded) 
         EXPECT_EQ(template_loads, 0);
     }
     // The integer slider of the wall is one of the eight.
-    EXPECT_EQ(setpiece_probe_sliders().size(), 8u);
-    EXPECT_EQ(lab::pick(setpiece_probe_sliders()[7].label, Language::Turkish), "Baraj Oyuncu (0-6)");
+    EXPECT_EQ(std::size(jov::kSetPieceBallisticFields), 8u);
+    EXPECT_EQ(jov::kSetPieceBallisticFields[7].hint.tr, "Baraj Oyuncu (0-6)");
+    EXPECT_EQ(jov::kSetPieceBallisticFields[7].hint.format, "%d");
     EXPECT_EQ(lab::pick(setpiece_probe_preset_labels()[3], Language::Turkish), "Kale Vuruşu (2)");
 }
 

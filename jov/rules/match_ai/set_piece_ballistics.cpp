@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/numeric.h"
+#include "jov/rules/match_ai/set_piece_probe_record.h"
 
 namespace quor::jov {
 namespace {
@@ -31,8 +32,8 @@ constexpr KindRow kKindSpellings[] = {
     {NativeSetPieceKind::Penalty, "penalty"},
 };
 
-constexpr std::string_view kWallBandIds[] = {"close", "medium", "long", "own-half"};
-constexpr std::string_view kRestartIds[] = {"short", "flanks", "target", "mixed"};
+constexpr const auto& kWallBandIds = kSetPieceWallBandIds;
+constexpr const auto& kRestartIds = kGoalKickRestartIds;
 
 constexpr double kDegToRadD = 0.017453292519943295;
 constexpr double kStepSeconds = 0.008;

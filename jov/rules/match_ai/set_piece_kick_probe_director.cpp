@@ -139,6 +139,25 @@ std::string SetPieceKickProbeDirector::to_setpiece_audit_json(std::string_view p
     return w.finish();
 }
 
+void capture_set_piece_probe_record(const SetPieceKickProbeDirector& director, SetPieceProbeRecord& record) {
+    const SetPieceBallisticConfig& c = director.config;
+    record.kind = std::string(set_piece_kind_id(c.kind));
+    record.side = c.attacks_positive_x ? "home" : "away";
+    record.wall_band = std::string(wall_band_id(director.compute_arc().wall_band));
+    record.keeper_restart = std::string(goal_kick_restart_id(director.keeper_restart));
+    record.wall_count = c.wall_count;
+    record.launch_speed_mps = static_cast<float>(c.launch_speed_mps);
+    record.sidespin_rad_s = static_cast<float>(c.sidespin_rad_s);
+}
+
+void take_set_piece_probe_record(const SetPieceProbeRecord& record, SetPieceKickProbeDirector& director) {
+    (void)director.apply_preset(record.kind);
+    director.config.wall_count = record.wall_count;
+    director.config.launch_speed_mps = static_cast<double>(record.launch_speed_mps);
+    director.config.sidespin_rad_s = static_cast<double>(record.sidespin_rad_s);
+    director.config.attacks_positive_x = record.side != "away";
+}
+
 std::string setpiece_audit_document(std::string_view preset) {
     SetPieceKickProbeDirector director;
     director.apply_preset(preset);

@@ -8,16 +8,13 @@
 #include <string_view>
 
 #include "jov/rules/match_ai/set_piece_ballistics.h"
+#include "jov/rules/match_ai/set_piece_probe_record.h"
 
 namespace quor {
 struct StagingPlan;
 }
 
 namespace quor::jov {
-
-/// Preset names the audit command line offers, the default first.
-inline constexpr std::array<std::string_view, 6> kSetPiecePresetNames = {"free-kick", "corner",   "penalty",
-                                                                         "goal-kick", "throw-in", "kickoff"};
 
 class SetPieceKickProbeDirector {
 public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "jov/rules/match_physics/goal_net_physics_config.h"
+
 namespace quor::jov {
 namespace {
 
@@ -30,6 +32,17 @@ constexpr std::array<GoalNetSystemSpec, 6> kNets = {{
     {"heavy", "braided", 0.12, 0.94, 0.98, 1.16, 31.0, 2.55, 11.2, 0.047},
 }};
 // clang-format on
+
+// The catalogues name the goal-net lab's goal styles and net systems, in the order its lists give them.
+template <typename Row, std::size_t N, std::size_t M>
+constexpr bool ids_follow(const std::array<Row, N>& rows, const std::string_view (&ids)[M]) {
+    if (N != M) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].id != ids[i]) return false;
+    return true;
+}
+static_assert(ids_follow(kStyles, kGoalNetGoalStyles));
+static_assert(ids_follow(kNets, kGoalNetSystems));
 
 template <typename Row, std::size_t N>
 const Row* find_row(const std::array<Row, N>& rows, std::string_view id) {

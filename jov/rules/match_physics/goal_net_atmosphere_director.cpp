@@ -73,6 +73,12 @@ GoalNetImpactTelemetry GoalNetPhysicsAtmosphereDirector::simulate_current_net_im
     return simulate_goal_net_impact(p);
 }
 
+GoalNetPhysicsShown GoalNetPhysicsAtmosphereDirector::shown() const {
+    return GoalNetPhysicsShown{static_cast<float>(current_shot_speed_mps()),
+                               static_cast<float>(simulate_current_net_impact().peak_pocket_bulge_m),
+                               evaluate_atmosphere().floodlights_active};
+}
+
 StagingPlan GoalNetPhysicsAtmosphereDirector::staging_plan() const {
     StagingPlan plan;
     plan.clear_tag(kGoalNetTag);

@@ -11,6 +11,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/ball_surface_physics.h"
 #include "jov/rules/match_physics/goal_net_cloth.h"
+#include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/match_physics/pitch_lighting.h"
 
 namespace quor {
@@ -23,37 +24,15 @@ namespace quor::jov {
 inline constexpr std::string_view kGoalNetTag = "JovGoalNet3D";
 /// Built-in prop mesh of the floodlight towers.
 inline constexpr std::string_view kFloodlightTowerAssetId = "floodlight_tower";
-/// Preset ids; the first is the default.
-inline constexpr std::array<std::string_view, 4> kGoalNetPresetIds = {"power-top-bins", "wet-finesse-curl",
-                                                                      "futsal-street-low", "snow-retro-chip"};
-
-/// The goal-net lab's configuration (a plain open record; evaluators hold what they read).
-struct GoalNetPhysicsAtmosphereConfig {
-    std::string preset_id = "power-top-bins";
-    std::string goal_style = "broadcast";
-    std::string net_system = "balanced";
-    std::string contact_panel = "back";  ///< "back", "side" or "top"
-    std::string shot_kind = "power";
-    double shot_power01 = 0.92;
-    double strike_quality01 = 0.88;
-    bool power_boost = true;             ///< adds 1.8 m/s to the base shot speed
-    double impact_height_m = 2.15;
-    double impact_lateral_m = 2.65;
-    std::string ball_physics_id = "modern-match";
-    std::string pitch_condition = "pristine";
-    std::string pitch_style = "broadcast";
-    std::string grass_style = "stadium";
-    std::string pitch_line_color = "white";
-    std::string time_of_day = "afternoon";
-    std::string weather = "sunny";
-};
-
 class GoalNetPhysicsAtmosphereDirector
     : public ConfigDirector<GoalNetPhysicsAtmosphereDirector, GoalNetPhysicsAtmosphereConfig> {
 public:
+    using ShownType = GoalNetPhysicsShown;
+    /// The config's rows (its workspace group's among them).
+    static constexpr const auto& kConfigFields = kGoalNetPhysicsConfigFields;
+
     /// Default configuration, then "power-top-bins".
     GoalNetPhysicsAtmosphereDirector();
-
 
     /// The presets in button order; the first is the default.
     static std::span<const GoalNetPhysicsAtmosphereConfig> preset_rows();
@@ -67,6 +46,9 @@ public:
     PitchAtmosphereSolution evaluate_atmosphere() const;
     /// Cloth impact of the configured shot (strength 1, 1.8 s).
     GoalNetImpactTelemetry simulate_current_net_impact() const;
+    /// What the lab shows beside the config: the shot's speed and the peak pocket bulge of its impact (simulated
+    /// afresh), narrowed to floats, and whether the floodlights are on.
+    GoalNetPhysicsShown shown() const;
     /// Plan: replaces the "JovGoalNet3D" preview (frame, bulge markers, ball, four towers).
     StagingPlan staging_plan() const;
     /// The "QUORNET1" audit document (no final line break).

@@ -1,5 +1,6 @@
 #include "jov/rules/match_physics/match_environment.h"
 
+#include <array>
 #include <span>
 
 namespace quor::jov {

@@ -2,15 +2,10 @@
 // line colour) with their aliases and fallbacks, plus three derived values. Ids compare byte for byte.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace quor::jov {
-
-/// Pitch condition ids in the lab's order.
-inline constexpr std::array<std::string_view, 7> kPitchConditionIds = {
-    "pristine", "firm", "dry", "worn", "muddy", "muddy-heavy", "muddy-extreme"};
 
 /// A pitch condition id, else "pristine".
 std::string normalize_pitch_condition_env(std::string_view id);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/motion/anim_tuning_record.h"
 #include "jov/motion/rig_tables.h"
 #include "jov/motion/rig_tuning_director.h"
 #include "jov/rules/common/staging.h"
@@ -100,6 +101,46 @@ TEST(RigDirector, OffsetEditsLimitMirrorAndIgnoreBadIndices) {
     m.set_joint_axis_offset(2, 1, 0.3, true, false, false);
     EXPECT_EQ(m.state.joint_offsets[3][1], -0.3);
     EXPECT_EQ(m.state.joint_offsets[2][1], 0.0);
+}
+
+TEST(RigDirector, TheGroupRecordGivesTheWindowThroughItsLimitsAndTakesTheTuningBack) {
+    AnimTuningRecord record;
+    record.clip_path = "run/jog.anim";
+    record.speed = 1.5f;
+    record.mirrored = true;
+    record.symmetry = false;
+    record.ai_motion_enabled = false;
+    record.ai_motion_amount = 0.3f;
+    record.ai_motion_seed = 4;
+    record.ai_motion_class = 7;
+    record.window_start = 0.5f;
+    record.window_end = 0.4f;
+    record.window_feather = 0.9f;
+    record.active_offsets = 12;
+    SkeletalAnimTuningDirector d;
+    take_anim_tuning_record(record, d);
+    EXPECT_DOUBLE_EQ(d.state.window.start, 0.5);
+    EXPECT_DOUBLE_EQ(d.state.window.end, 0.51);  // held past the start
+    EXPECT_DOUBLE_EQ(d.state.window.fade, 0.5);
+    EXPECT_TRUE(d.undo_history.empty());
+    EXPECT_FALSE(d.state.ai_motion_enabled);
+    EXPECT_EQ(d.state.ai_motion_amount, static_cast<double>(0.3f));
+    EXPECT_EQ(d.state.ai_motion_seed, 4);
+    EXPECT_EQ(d.state.ai_motion_class, 7);
+
+    d.set_joint_axis_offset(3, 1, 0.25, false, false, false);
+    capture_anim_tuning_record(d, record);
+    EXPECT_EQ(record.window_start, 0.5f);
+    EXPECT_EQ(record.window_end, 0.51f);
+    EXPECT_EQ(record.window_feather, 0.5f);
+    EXPECT_FALSE(record.ai_motion_enabled);
+    EXPECT_EQ(record.ai_motion_amount, 0.3f);
+    EXPECT_EQ(record.ai_motion_class, 7);
+    EXPECT_EQ(record.active_offsets, 1);
+    EXPECT_EQ(record.clip_path, "run/jog.anim");  // the lab's own four stay
+    EXPECT_EQ(record.speed, 1.5f);
+    EXPECT_TRUE(record.mirrored);
+    EXPECT_FALSE(record.symmetry);
 }
 
 TEST(RigDirector, WindowLimits) {

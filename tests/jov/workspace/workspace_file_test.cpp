@@ -138,7 +138,7 @@ TEST_F(WorkspaceFile, WaveGroupValuesSurviveASaveAndALoad) {
     changed.competition_kit.home_shirt_hex = "#123456";
     changed.anim_tuning.speed = 0.5f;
     changed.anim_tuning.mirrored = true;
-    changed.goal_net_physics.net_system = "diamond";
+    changed.goal_net_physics.config.net_system = "diamond";
     ASSERT_TRUE(save_jov_workspace_atomic(target, changed));
     const std::string bytes = read_all(target);
     EXPECT_NE(bytes.find("\"competitionLabel\": \"Kış Kupası\""), std::string::npos);
@@ -147,7 +147,7 @@ TEST_F(WorkspaceFile, WaveGroupValuesSurviveASaveAndALoad) {
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->competition_kit, changed.competition_kit);
     EXPECT_EQ(loaded->anim_tuning, changed.anim_tuning);
-    EXPECT_EQ(loaded->goal_net_physics.net_system, "diamond");
+    EXPECT_EQ(loaded->goal_net_physics.config.net_system, "diamond");
     EXPECT_EQ(*loaded, changed);
     EXPECT_NE(*loaded, JovProjectWorkspace{});
     EXPECT_EQ(loaded->to_json_pretty() + "\n", bytes);

@@ -273,8 +273,8 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                build_club_builder_route(r.club_builder) + "\n" +
                                build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
                                build_manager_route(r.manager_discipline) + "\n" +
-                               r.anim_tuning.build_anim_editor_route() + "\n" +
-                               r.set_piece_probe.build_setpiece_lab_route() + "\n" +
+                               build_anim_editor_route(r.anim_tuning) + "\n" +
+                               build_setpiece_lab_route(r.set_piece_probe) + "\n" +
                                build_adapter_route(r.play_style_adapter) + "\n" +
                                build_match_lab_route(r.match_labs) + "\n" +
                                build_street_setup_route(r.street_match) + "\n" +
@@ -762,7 +762,7 @@ TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
         r.anim_tuning.speed = a.speed;
         r.anim_tuning.ai_motion_amount = a.amount;
         r.anim_tuning.ai_motion_seed = a.seed;
-        EXPECT_EQ(r.anim_tuning.build_anim_editor_route(),
+        EXPECT_EQ(build_anim_editor_route(r.anim_tuning),
                   std::string("cppanimedit.html?clip=shot%2Fshot_right_power.anim") + a.tail)
             << a.speed;
     }
@@ -771,7 +771,7 @@ TEST(CareerClubGroups, ManagerAndAnimationRoutes) {
         bool valid;
     } speeds[] = {{0.25f, true}, {0.5f, true}, {1.0f, true}, {1.5f, true}, {0.50005f, true},
                   {0.75f, false}, {2.0f, false}, {0.0f, false}, {std::numeric_limits<float>::infinity(), false}};
-    for (const auto& s : speeds) EXPECT_EQ(AnimTuningWorkspaceSnapshot::is_valid_speed(s.speed), s.valid) << s.speed;
+    for (const auto& s : speeds) EXPECT_EQ(is_anim_playback_speed(s.speed), s.valid) << s.speed;
 }
 
 TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
@@ -781,10 +781,10 @@ TEST(CareerClubGroups, MatchStreetAndStudioRoutes) {
     sp.side = "away";
     sp.hold = true;
     sp.wall_band = "close";
-    EXPECT_EQ(sp.build_setpiece_lab_route(), "cppmatch.html?lab=set-piece&kind=corner&side=away&hold=1");
-    sp = SetPieceProbeWorkspaceSnapshot{};
+    EXPECT_EQ(build_setpiece_lab_route(sp), "cppmatch.html?lab=set-piece&kind=corner&side=away&hold=1");
+    sp = SetPieceProbeRecord{};
     sp.wall_band = "own half";
-    EXPECT_EQ(sp.build_setpiece_lab_route(), "cppmatch.html?lab=set-piece&kind=free-kick&wall=own%20half");
+    EXPECT_EQ(build_setpiece_lab_route(sp), "cppmatch.html?lab=set-piece&kind=free-kick&wall=own%20half");
 
     const struct {
         const char* formation;

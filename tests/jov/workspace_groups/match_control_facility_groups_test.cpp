@@ -81,13 +81,14 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ps.routine = "corner-right-attack";
     shown.primary_taker_id = std::string(32, 'i');
     shown.has_playstyle_plus = false;
-    auto& gn = r.goal_net_physics;
+    auto& gn = r.goal_net_physics.config;
+    auto& gn_shown = r.goal_net_physics.shown;
     gn.preset_id = "futsal-street-low";
     gn.goal_style = "championship";
     gn.net_system = "hex";
     gn.contact_panel = "top";
     gn.shot_kind = "finesse";
-    gn.shot_speed_mps = 5.0f;
+    gn_shown.shot_speed_mps = 5.0f;
     gn.ball_physics_id = "power-heavy";
     gn.pitch_condition = "muddy-extreme";
     gn.pitch_style = std::string(24, 'p');
@@ -95,8 +96,8 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     gn.pitch_line_color = "orange";
     gn.time_of_day = "night";
     gn.weather = "rain-heavy";
-    gn.peak_pocket_bulge_m = 2.0f;
-    gn.floodlights_active = false;
+    gn_shown.peak_pocket_bulge_m = 2.0f;
+    gn_shown.floodlights_active = false;
     auto& ac = r.audio_control_palette;
     ac.preset_id = "neon-cyber-custom";
     ac.w12_cue = "header";
@@ -320,7 +321,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_coach_coverage_route(r.coach_coverage.config) + "\n" +
                                r.realism_replay.build_realism_match_route() + "\n" +
                                build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
-                               r.goal_net_physics.build_goal_net_route() + "\n" +
+                               build_goal_net_route(r.goal_net_physics.config) + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
                                build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
                                build_gamepad_settlement_route(r.gamepad_friendly_settlement.config) + "\n" +
@@ -469,13 +470,13 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
     r.player_skill_set_piece.config.routine = "corner";
     EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=free-kick-near&role=FW");
-    EXPECT_EQ(r.goal_net_physics.build_goal_net_route(),
+    EXPECT_EQ(build_goal_net_route(r.goal_net_physics.config),
               "index.html#game?goalStyle=championship&netSystem=hex&time=night&weather=rain-heavy");
-    r.goal_net_physics.goal_style = "arena";
-    r.goal_net_physics.net_system = "Hex";
-    r.goal_net_physics.time_of_day = "dusk";
-    r.goal_net_physics.weather = "fog";
-    EXPECT_EQ(r.goal_net_physics.build_goal_net_route(),
+    r.goal_net_physics.config.goal_style = "arena";
+    r.goal_net_physics.config.net_system = "Hex";
+    r.goal_net_physics.config.time_of_day = "dusk";
+    r.goal_net_physics.config.weather = "fog";
+    EXPECT_EQ(build_goal_net_route(r.goal_net_physics.config),
               "index.html#game?goalStyle=broadcast&netSystem=balanced&time=afternoon&weather=sunny");
     r.realism_replay.profile_id = "arcade";
     r.realism_replay.replay_angle = "behindgoal";

@@ -139,6 +139,40 @@ TEST(SetPieceDirector, AuditEscapesThePresetName) {
     EXPECT_NE(doc.find("\"kind\": \"free-kick\""), std::string::npos);
 }
 
+TEST(SetPieceDirector, TheGroupRecordGivesTheKickAndTakesItBackWithTheArcsBand) {
+    SetPieceProbeRecord record;
+    record.kind = "corner";
+    record.side = "away";
+    record.wall_band = "close";
+    record.keeper_restart = "short";
+    record.wall_count = 3;
+    record.launch_speed_mps = 20.5f;
+    record.sidespin_rad_s = -12.25f;
+    record.contact_frame = 40;
+    record.hold = true;
+    SetPieceKickProbeDirector d;
+    d.config.topspin_rad_s = 99.0;  // the preset replaces what was edited before
+    take_set_piece_probe_record(record, d);
+    EXPECT_EQ(d.config.kind, NativeSetPieceKind::Corner);
+    EXPECT_FALSE(d.config.attacks_positive_x);
+    EXPECT_EQ(d.config.wall_count, 3);
+    EXPECT_EQ(d.config.launch_speed_mps, 20.5);
+    EXPECT_EQ(d.config.sidespin_rad_s, -12.25);
+    EXPECT_EQ(d.config.topspin_rad_s, 10.0);                    // the corner preset's
+    EXPECT_EQ(d.keeper_restart, GoalKickRestartMode::Mixed);    // the preset's, not the record's
+
+    capture_set_piece_probe_record(d, record);
+    EXPECT_EQ(record.kind, "corner");
+    EXPECT_EQ(record.side, "away");
+    EXPECT_EQ(record.wall_band, "own-half");  // the corner flag to the far goal, past 42 m
+    EXPECT_EQ(record.keeper_restart, "mixed");
+    EXPECT_EQ(record.wall_count, 3);
+    EXPECT_EQ(record.launch_speed_mps, 20.5f);
+    EXPECT_EQ(record.sidespin_rad_s, -12.25f);
+    EXPECT_EQ(record.contact_frame, 40);  // the lab's own
+    EXPECT_TRUE(record.hold);
+}
+
 TEST(MatchLabsDirector, DefaultsAndGameplayPresets) {
     MatchLabsDiagnosticsDirector d;
     EXPECT_EQ(d.gameplay_preset, "Default");
