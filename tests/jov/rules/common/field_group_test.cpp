@@ -479,6 +479,8 @@ TEST(FieldGroup, LowBitsThroughTakesOnlyIntegersAndMapsTheirLow32BitsAsSigned) {
     json group = json::object();
     write_group_fields(kBitsLabFields, BitsLab{}, group);
     EXPECT_EQ(group.dump(), R"({"labBits":9,"labSide":9})");
+}
+
 // Members the group holds in another form: a height written as the floor nearest to it (a double normaliser under a
 // float rule), a margin in metres held as whole centimetres (a scaled rule) and a grade letter held as a one-byte
 // text through its normaliser (a char member).
