@@ -10,6 +10,7 @@
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
+#include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
 
@@ -409,23 +410,9 @@ std::vector<WorkspaceLabRow> build_rows() {
                                                            &MatchControlFacilityLabWorkspaces::morale_tutorial_clock));
     rows.push_back(config_lab<CoachCoverageExplainDirector>("coachCoverage",
                                                             &MatchControlFacilityLabWorkspaces::coach_coverage));
-    {
-        using R = RealismReplayWorkspaceSnapshot;
-        using D = MatchRealismReplayHapticsDirector;
-        rows.push_back(lab<R>("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
-                              registered<jov::MatchRealismReplayHapticsDirector>, Preset<R, D>{},
-                              {own<R, D>("profileId", &R::profile_id, &D::profile_id),
-                               own<R, D>("realTimebase", &R::real_timebase, &D::real_timebase),
-                               own<R, D>("probeShotX", &R::probe_shot_x, &D::probe_shot_x),
-                               own<R, D>("probeShotY", &R::probe_shot_y, &D::probe_shot_y),
-                               own<R, D>("probeIsHeader", &R::probe_is_header, &D::probe_is_header),
-                               own<R, D>("probePassKind", &R::probe_pass_kind, &D::probe_pass_kind),
-                               own<R, D>("replayAngle", &R::replay_angle, &D::replay_angle),
-                               own<R, D>("replayLoops", &R::replay_loops, &D::replay_loops),
-                               own<R, D>("varOffsideDepthM", &R::var_offside_depth_m, &D::var_offside_depth_m),
-                               own<R, D>("hapticEvent", &R::haptic_event, &D::haptic_event),
-                               own<R, D>("hapticIntensity", &R::haptic_intensity, &D::haptic_intensity)}));
-    }
+    rows.push_back(record_lab("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
+                              kRealismReplayRecordFields, &take_realism_replay_record,
+                              &capture_realism_replay_record));
     rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
                                                            &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
     {

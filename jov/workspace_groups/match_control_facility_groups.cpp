@@ -15,6 +15,7 @@
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
+#include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/model_save_phone_fields.h"
@@ -39,13 +40,6 @@ template <std::size_t N>
 bool in_list(std::string_view text, const std::string_view (&words)[N]) {
     return std::find(std::begin(words), std::end(words), text) != std::end(words);
 }
-
-constexpr std::array<std::string_view, 4> kRealismProfiles{"long-ball-direct", "arcade-chaos", "park-the-bus",
-                                                           "wyscout-pro"};
-constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trail",      "corner",    "reverse",
-                                                              "broadcast", "behindGoal", "insideGoal"};
-constexpr std::array<std::string_view, 7> kHapticEvents{"foul",       "header",        "goalpost",     "shot_left",
-                                                        "shot_right", "dribble_heavy", "sprint_stride"};
 
 constexpr std::array<std::string_view, 4> kNetPresets{"power-top-bins", "snow-retro-chip", "wet-finesse-curl",
                                                       "futsal-street-low"};
@@ -135,25 +129,6 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
 }
 
 // The groups' field rows, fields in record order.
-
-namespace realism_replay {
-using R = RealismReplayWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("profileId", &R::profile_id, word(&R::is_valid_profile_id)),
-    field("realTimebase", &R::real_timebase, on_off()),
-    field("overallScore", &R::overall_score, fraction(0.0f, 100.0f)),
-    field("probeShotX", &R::probe_shot_x, fraction(50.0f, 105.0f)),
-    field("probeShotY", &R::probe_shot_y, fraction(-34.0f, 34.0f)),
-    field("probeIsHeader", &R::probe_is_header, on_off()),
-    field("probePassKind", &R::probe_pass_kind, truncated(0, 6)),
-    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
-    field("replayLoops", &R::replay_loops, truncated(1, 4)),
-    field("varOffsideDepthM", &R::var_offside_depth_m, fraction(0.0f, 50.0f)),
-    field("hapticEvent", &R::haptic_event, word(&R::is_valid_haptic_event)),
-    field("hapticIntensity", &R::haptic_intensity, fraction(0.0f, 1.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace realism_replay
 
 namespace goal_net_physics {
 using R = GoalNetPhysicsWorkspaceSnapshot;
@@ -291,21 +266,11 @@ std::string build_coach_coverage_route(const CoachCoverageConfig& group) {
            "&depth=" + std::to_string(std::clamp(group.defensiveDepth, 1, 100));
 }
 
-bool RealismReplayWorkspaceSnapshot::is_valid_profile_id(std::string_view profile) {
-    return in_list(profile, kRealismProfiles);
-}
-
-bool RealismReplayWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
-    return in_list(angle, kRecentReplayAngles);
-}
-
-bool RealismReplayWorkspaceSnapshot::is_valid_haptic_event(std::string_view event) {
-    return in_list(event, kHapticEvents);
-}
-
-std::string RealismReplayWorkspaceSnapshot::build_realism_match_route() const {
-    const std::string_view profile = is_valid_profile_id(profile_id) ? std::string_view(profile_id) : "wyscout-pro";
-    const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
+std::string build_realism_match_route(const RealismReplayRecord& group) {
+    const std::string_view profile =
+        in_list(group.profile_id, kRealismPresetIds) ? std::string_view(group.profile_id) : "wyscout-pro";
+    const std::string_view angle =
+        in_list(group.replay_angle, kReplayCameraAngles) ? std::string_view(group.replay_angle) : "broadcast";
     return "index.html#game?realism=1&profile=" + detail::percent_encode(profile) +
            "&replayAngle=" + detail::percent_encode(angle);
 }
@@ -521,7 +486,7 @@ namespace detail {
 constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGroups[] = {
     group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, kMoraleTutorialClockConfigFields>("moraleTutorialClock"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
-    group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
+    group<&MatchControlFacilityLabWorkspaces::realism_replay, kRealismReplayRecordFields>("realismReplay"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
     group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),

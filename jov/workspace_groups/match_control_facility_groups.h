@@ -21,6 +21,7 @@
 #include "jov/rules/online/model_save_phone_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
+#include "jov/rules/match_physics/realism_replay_record.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
@@ -51,32 +52,10 @@ std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group);
 /// "technical").
 std::string build_gamepad_settlement_route(const GamepadFriendlySettlementConfig& group);
 
-/// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
-struct RealismReplayWorkspaceSnapshot {
-    std::string profile_id = "wyscout-pro";
-    bool real_timebase = false;
-    float overall_score = 96.0f;
-    float probe_shot_x = 93.0f;
-    float probe_shot_y = 4.2f;
-    bool probe_is_header = false;
-    int probe_pass_kind = 0;
-    std::string replay_angle = "broadcast";
-    int replay_loops = 2;
-    float var_offside_depth_m = 14.0f;
-    std::string haptic_event = "shot_right";
-    float haptic_intensity = 0.78f;
-
-    /// "long-ball-direct", "arcade-chaos", "park-the-bus" or "wyscout-pro".
-    static bool is_valid_profile_id(std::string_view profile);
-    /// "low", "trail", "corner", "reverse", "broadcast", "behindGoal" or "insideGoal".
-    static bool is_valid_replay_angle(std::string_view angle);
-    /// "foul", "header", "goalpost", "shot_left", "shot_right", "dribble_heavy" or "sprint_stride".
-    static bool is_valid_haptic_event(std::string_view event);
-    /// The live match in realism mode at the profile and replay angle (invalid ones giving the defaults).
-    std::string build_realism_match_route() const;
-
-    bool operator==(const RealismReplayWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the realism and replay lab for its record as the group holds it (`group_form` of the
+/// record's table): the live match in realism mode at the profile and replay angle (unlisted ones giving
+/// "wyscout-pro" and "broadcast").
+std::string build_realism_match_route(const RealismReplayRecord& group);
 
 /// The web game's address of the player skill and set-piece lab for its config as the group holds it
 /// (`group_form` of the config's table): the squad screen at the routine and role (invalid ones giving
@@ -309,7 +288,7 @@ struct MatchControlFacilityLabWorkspaces {
 
     MoraleTutorialClockConfig morale_tutorial_clock;
     CoachCoverageGroupRecord coach_coverage;
-    RealismReplayWorkspaceSnapshot realism_replay;
+    RealismReplayRecord realism_replay;
     PlayerSkillSetPieceGroupRecord player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
     AudioControlPaletteWorkspaceSnapshot audio_control_palette;

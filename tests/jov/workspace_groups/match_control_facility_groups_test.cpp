@@ -315,7 +315,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
     const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
                                build_coach_coverage_route(r.coach_coverage.config) + "\n" +
-                               r.realism_replay.build_realism_match_route() + "\n" +
+                               build_realism_match_route(r.realism_replay) + "\n" +
                                build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
                                r.audio_control_palette.build_audio_palette_route() + "\n" +
@@ -458,7 +458,7 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
     r.coach_coverage.config.defensiveDepth = 500;
     EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config),
               "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
-    EXPECT_EQ(r.realism_replay.build_realism_match_route(),
+    EXPECT_EQ(build_realism_match_route(r.realism_replay),
               "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
     EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=corner-right-attack&role=GK");
@@ -476,7 +476,7 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
               "index.html#game?goalStyle=broadcast&netSystem=balanced&time=afternoon&weather=sunny");
     r.realism_replay.profile_id = "arcade";
     r.realism_replay.replay_angle = "behindgoal";
-    EXPECT_EQ(r.realism_replay.build_realism_match_route(),
+    EXPECT_EQ(build_realism_match_route(r.realism_replay),
               "index.html#game?realism=1&profile=wyscout-pro&replayAngle=broadcast");
 }
 
