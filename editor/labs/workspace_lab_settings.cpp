@@ -434,22 +434,16 @@ std::vector<WorkspaceLabRow> build_rows() {
                                cfg<R, D>("weather", &R::weather, &C::weather)}));
     }
     {
-        using R = AudioControlPaletteWorkspaceSnapshot;
+        // The accent and background the group shows are those of the palette in use; the pull gives them to the
+        // director as its custom palette's colours.
         using D = MatchAudioControlPaletteDirector;
-        using C = MatchAudioControlPaletteConfig;
-        rows.push_back(lab<R>("audioControlPalette", &MatchControlFacilityLabWorkspaces::audio_control_palette,
-                              registered<jov::MatchAudioControlPaletteDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("w12Cue", &R::w12_cue, &C::w12_cue),
-                               cfg<R, D>("w12Power", &R::w12_power, &C::w12_power),
-                               cfg<R, D>("whistleCue", &R::whistle_cue, &C::whistle_cue),
-                               cfg<R, D>("announcerLang", &R::announcer_lang, &C::announcer_lang),
-                               cfg<R, D>("voiceGender", &R::voice_gender, &C::voice_gender),
-                               cfg<R, D>("homeHuman", &R::home_human, &C::home_human),
-                               cfg<R, D>("awayHuman", &R::away_human, &C::away_human),
-                               cfg<R, D>("connectedGamepads", &R::connected_gamepads, &C::connected_gamepads),
-                               cfg<R, D>("paletteId", &R::palette_id, &C::palette_id),
-                               cfg<R, D>("accentHex", &R::accent_hex, &C::custom_accent),
-                               cfg<R, D>("bgHex", &R::bg_hex, &C::custom_bg)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::audio_control_palette;
+        WorkspaceLabRow row = config_lab<D>("audioControlPalette", member);
+        take_shown_back<D>(row, "accentHex", member, &AudioControlPaletteShown::accent_hex,
+                           &MatchAudioControlPaletteConfig::custom_accent);
+        take_shown_back<D>(row, "bgHex", member, &AudioControlPaletteShown::bg_hex,
+                           &MatchAudioControlPaletteConfig::custom_bg);
+        rows.push_back(std::move(row));
     }
     {
         // The month's points after the session, which the group shows, are the points of the month the pull gives

@@ -19,6 +19,7 @@
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/model_save_phone_fields.h"
+#include "jov/rules/presentation/match_audio_control_palette_fields.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"
 #include "jov/rules/tactics/morale_tutorial_clock_fields.h"
@@ -68,18 +69,6 @@ bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers);
 
 // Lists of the groups from the audio palette on.
 
-constexpr std::array<std::string_view, 4> kAudioPresets{"derby-broadcast", "local-2p-cup", "penalty-drama",
-                                                        "neon-cyber-custom"};
-constexpr std::array<std::string_view, 6> kMatchAudioCues{"net_ripple",   "keeper_catch", "keeper_parry",
-                                                   "body_contact", "bounce",       "header"};
-constexpr std::array<std::string_view, 7> kWhistleCues{"foul",   "long",    "short",  "double",
-                                                       "triple", "restart", "penalty"};
-constexpr std::array<std::string_view, 4> kAnnouncerLangs{"tr", "tr-browser", "en", "es"};
-constexpr std::array<std::string_view, 3> kVoiceGenders{"male", "female", "neutral"};
-constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "custom",    "emerald",     "sapphire",
-                                                     "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
-
-
 constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
 
 constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
@@ -112,11 +101,6 @@ constexpr std::array<std::string_view, 6> kDuties{"runner", "taker", "screener",
 
 // Text rules of the later groups that have no validator of their own.
 
-bool is_announcer_lang(std::string_view text) { return in_list(text, kAnnouncerLangs); }
-bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders); }
-
-/// Seven bytes, the first "#"; the other six are not looked at.
-bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
 bool is_id36(std::string_view text) { return detail::is_identifier(text, 36); }
 bool is_any_text_1_to_24(std::string_view text) { return !text.empty() && text.size() <= 24; }
 bool is_any_text_1_to_32(std::string_view text) { return !text.empty() && text.size() <= 32; }
@@ -151,27 +135,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace goal_net_physics
-
-namespace audio_control_palette {
-using R = AudioControlPaletteWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("w12Cue", &R::w12_cue, word(&R::is_valid_w12_cue)),
-    field("w12Power", &R::w12_power, fraction(0.0f, 1.0f)),
-    field("whistleCue", &R::whistle_cue, word(&R::is_valid_whistle_cue)),
-    field("announcerLang", &R::announcer_lang, word(&is_announcer_lang)),
-    field("voiceGender", &R::voice_gender, word(&is_voice_gender)),
-    field("homeHuman", &R::home_human, on_off()),
-    field("awayHuman", &R::away_human, on_off()),
-    field("connectedGamepads", &R::connected_gamepads, truncated(0, 4)),
-    field("reverseSides", &R::reverse_sides, on_off()),
-    field("controlComplete", &R::control_complete, on_off()),
-    field("paletteId", &R::palette_id, word(&R::is_valid_palette_id)),
-    field("accentHex", &R::accent_hex, word(&is_hash_seven)),
-    field("bgHex", &R::bg_hex, word(&is_hash_seven)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace audio_control_palette
 
 namespace player_motor_perf {
 using R = PlayerMotorPerfWorkspaceSnapshot;
@@ -309,21 +272,14 @@ std::string GoalNetPhysicsWorkspaceSnapshot::build_goal_net_route() const {
            "&weather=" + detail::percent_encode(sky);
 }
 
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kAudioPresets);
-}
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_w12_cue(std::string_view cue) { return in_list(cue, kMatchAudioCues); }
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_whistle_cue(std::string_view cue) {
-    return in_list(cue, kWhistleCues);
-}
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_palette_id(std::string_view palette) {
-    return in_list(palette, kPalettes);
-}
-
-std::string AudioControlPaletteWorkspaceSnapshot::build_audio_palette_route() const {
-    return "index.html#game?palette=" + detail::percent_encode(valid_or(palette_id, &is_valid_palette_id, "emerald")) +
-           "&whistle=" + detail::percent_encode(valid_or(whistle_cue, &is_valid_whistle_cue, "foul")) +
-           "&lang=" + detail::percent_encode(valid_or(announcer_lang, &is_announcer_lang, "tr"));
+std::string build_audio_palette_route(const MatchAudioControlPaletteConfig& group) {
+    const auto listed_or = [](std::span<const std::string_view> words, const std::string& value,
+                              std::string_view fallback) {
+        return std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback;
+    };
+    return "index.html#game?palette=" + detail::percent_encode(listed_or(kAudioPaletteIds, group.palette_id, "emerald")) +
+           "&whistle=" + detail::percent_encode(listed_or(kRefereeWhistleCueIds, group.whistle_cue, "foul")) +
+           "&lang=" + detail::percent_encode(listed_or(kAudioAnnouncerLangs, group.announcer_lang, "tr"));
 }
 
 std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group) {
@@ -489,7 +445,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group<&MatchControlFacilityLabWorkspaces::realism_replay, kRealismReplayRecordFields>("realismReplay"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
     group<&MatchControlFacilityLabWorkspaces::goal_net_physics, goal_net_physics::kRows>("goalNetPhysics"),
-    group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::audio_control_palette, kAudioControlPaletteConfigFields, kAudioControlPaletteShownFields>("audioControlPalette"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
@@ -524,6 +480,7 @@ MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {
     // These hold their configs as their groups write them, so a fresh document reads back equal.
     match_handoff_auth.config = group_form(kMatchHandoffAuthConfigFields, match_handoff_auth.config);
     workforce_contracts = group_form(kWorkforceContractsConfigFields, workforce_contracts);
+    audio_control_palette.config = group_form(kAudioControlPaletteConfigFields, audio_control_palette.config);
     // The telemetry scenario's own defaults are blank (the director starts on its first preset): a fresh workspace
     // holds that preset, as the group holds it.
     const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,

@@ -25,6 +25,7 @@
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
+#include "jov/rules/presentation/match_audio_control_palette_config.h"
 
 namespace quor::jov {
 
@@ -94,37 +95,10 @@ struct GoalNetPhysicsWorkspaceSnapshot {
     bool operator==(const GoalNetPhysicsWorkspaceSnapshot&) const = default;
 };
 
-/// Audio, control and palette lab: the match sound event, whistle and announcer, the local control plan and the
-/// broadcast palette.
-struct AudioControlPaletteWorkspaceSnapshot {
-    std::string preset_id = "derby-broadcast";
-    std::string w12_cue = "net_ripple";
-    float w12_power = 0.86f;
-    std::string whistle_cue = "foul";
-    std::string announcer_lang = "tr";
-    std::string voice_gender = "male";
-    bool home_human = true;
-    bool away_human = false;
-    int connected_gamepads = 1;
-    bool reverse_sides = false;
-    bool control_complete = true;
-    std::string palette_id = "emerald";
-    std::string accent_hex = "#35d875";
-    std::string bg_hex = "#04100d";
-
-    /// "derby-broadcast", "local-2p-cup", "penalty-drama" or "neon-cyber-custom".
-    static bool is_valid_preset(std::string_view preset);
-    /// "net_ripple", "keeper_catch", "keeper_parry", "body_contact", "bounce" or "header".
-    static bool is_valid_w12_cue(std::string_view cue);
-    /// "foul", "long", "short", "double", "triple", "restart" or "penalty".
-    static bool is_valid_whistle_cue(std::string_view cue);
-    /// One of the nine named palettes or "custom".
-    static bool is_valid_palette_id(std::string_view palette);
-    /// The live match with palette, whistle and announcer language (invalid ones giving the defaults).
-    std::string build_audio_palette_route() const;
-
-    bool operator==(const AudioControlPaletteWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the audio, control and palette lab for its config as the group holds it (`group_form`
+/// of the config's table): the live match with the palette, whistle and announcer language (unlisted ones giving
+/// "emerald", "foul" and "tr").
+std::string build_audio_palette_route(const MatchAudioControlPaletteConfig& group);
 
 /// The model viewer at the category (the two camel-case ones hyphenated, one outside the list giving
 /// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front"), from the model viewer,
@@ -291,7 +265,7 @@ struct MatchControlFacilityLabWorkspaces {
     RealismReplayRecord realism_replay;
     PlayerSkillSetPieceGroupRecord player_skill_set_piece;
     GoalNetPhysicsWorkspaceSnapshot goal_net_physics;
-    AudioControlPaletteWorkspaceSnapshot audio_control_palette;
+    AudioControlPaletteGroupRecord audio_control_palette;
     CameraEmblemLifeGroupRecord camera_emblem_life;
     GamepadSettlementGroupRecord gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;

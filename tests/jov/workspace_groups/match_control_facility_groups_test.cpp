@@ -97,7 +97,8 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     gn.weather = "rain-heavy";
     gn.peak_pocket_bulge_m = 2.0f;
     gn.floodlights_active = false;
-    auto& ac = r.audio_control_palette;
+    auto& ac = r.audio_control_palette.config;
+    auto& acs = r.audio_control_palette.shown;
     ac.preset_id = "neon-cyber-custom";
     ac.w12_cue = "header";
     ac.w12_power = 0.25f;
@@ -107,11 +108,11 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ac.home_human = false;
     ac.away_human = true;
     ac.connected_gamepads = 4;
-    ac.reverse_sides = true;
-    ac.control_complete = false;
+    acs.reverse_sides = true;
+    acs.control_complete = false;
     ac.palette_id = "console_pro";
-    ac.accent_hex = "#ABCDEF";
-    ac.bg_hex = "#zz0000";
+    acs.accent_hex = "#ABCDEF";
+    acs.bg_hex = "#zz0000";
     auto& ce = r.camera_emblem_life.config;
     auto& ces = r.camera_emblem_life.shown;
     ce.preset_id = "player-cam-street";
@@ -318,7 +319,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_realism_match_route(r.realism_replay) + "\n" +
                                build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
                                r.goal_net_physics.build_goal_net_route() + "\n" +
-                               r.audio_control_palette.build_audio_palette_route() + "\n" +
+                               build_audio_palette_route(r.audio_control_palette.config) + "\n" +
                                build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
                                build_gamepad_settlement_route(r.gamepad_friendly_settlement.config) + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
