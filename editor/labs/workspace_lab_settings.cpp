@@ -10,6 +10,7 @@
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
+#include "jov/rules/match_physics/player_motor_perf_fields.h"
 #include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -459,14 +460,19 @@ std::vector<WorkspaceLabRow> build_rows() {
         "gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement));
     rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
     {
-        using R = PlayerMotorPerfWorkspaceSnapshot;
+        // The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
+        // moved value reaches the target.
         using D = PlayerMotorBallPerfDirector;
-        rows.push_back(lab<R>("playerMotorPerf", &MatchControlFacilityLabWorkspaces::player_motor_perf,
-                              registered<jov::PlayerMotorBallPerfDirector>, preset_id<R, D>(),
-                              {own<R, D>("dribbleMode", &R::dribble_mode, &D::dribble_mode),
-                               own<R, D>("targetSpeedMps", &R::target_speed_mps, &D::target_speed_mps),
-                               own<R, D>("turnAngleDeg", &R::turn_angle_deg, &D::turn_angle_deg),
-                               own<R, D>("frameP95Ms", &R::frame_p95_ms, &D::target_p95_frame_ms)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::player_motor_perf;
+        WorkspaceLabRow row = record_lab("playerMotorPerf", member, kPlayerMotorPerfRecordFields,
+                                         &take_player_motor_perf_record, &capture_player_motor_perf_record);
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "frameP95Ms", [member](JovProjectWorkspace& w) { nudge((w.*member).frame_p95_ms); },
+            [member](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                return director_of<D>(labs, shared, registered<D>).target_p95_frame_ms ==
+                       static_cast<double>((w.*member).frame_p95_ms);
+            }});
+        rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
                                                                  &MatchControlFacilityLabWorkspaces::facility_mind_focus));

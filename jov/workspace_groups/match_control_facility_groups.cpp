@@ -15,6 +15,7 @@
 #include "jov/rules/club/facility_mind_fields.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
+#include "jov/rules/match_physics/player_motor_perf_fields.h"
 #include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
@@ -71,10 +72,6 @@ bool is_net_weather(std::string_view text) { return in_list(text, kNetWeathers);
 
 constexpr std::array<std::string_view, 4> kFourLocales{"tr", "en", "es", "zh"};
 
-constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
-                                                        "frame-budget-120fps", "capsule-collision-duel"};
-constexpr std::array<std::string_view, 4> kDribbleModes{"close", "normal", "sprint", "shield"};
-constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "sprint"};
 
 
 constexpr std::array<std::string_view, 4> kDecorPresets{"executive-suite-desk", "media-dual-monitor",
@@ -135,25 +132,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace goal_net_physics
-
-namespace player_motor_perf {
-using R = PlayerMotorPerfWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("dribbleMode", &R::dribble_mode, word(&R::is_valid_dribble_mode)),
-    field("targetSpeedMps", &R::target_speed_mps, fraction(0.0f, 7.6f)),
-    field("turnAngleDeg", &R::turn_angle_deg, fraction(0.0f, 180.0f)),
-    field("gait", &R::gait, word(&R::is_valid_gait)),
-    field("pivotActive", &R::pivot_active, on_off()),
-    field("capsuleSeparated", &R::capsule_separated, on_off()),
-    field("finalDuelDistanceM", &R::final_duel_distance_m, fraction(0.0f, 5.0f)),
-    field("pocketDistanceM", &R::pocket_distance_m, fraction(0.34f, 0.95f)),
-    field("ballLaunchSpeedMps", &R::ball_launch_speed_mps, fraction(0.0f, 40.0f)),
-    field("frameP95Ms", &R::frame_p95_ms, fraction(1.0f, 50.0f)),
-    field("meets120FpsBudget", &R::meets120_fps_budget, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace player_motor_perf
 
 namespace facility_decor_lineup {
 using R = FacilityDecorLineupWorkspaceSnapshot;
@@ -314,18 +292,13 @@ std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
            "&model=" + detail::percent_encode(model) + "&view=" + std::string(view);
 }
 
-bool PlayerMotorPerfWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kMotorPresets);
-}
-bool PlayerMotorPerfWorkspaceSnapshot::is_valid_dribble_mode(std::string_view mode) {
-    return in_list(mode, kDribbleModes);
-}
-bool PlayerMotorPerfWorkspaceSnapshot::is_valid_gait(std::string_view gait) { return in_list(gait, kGaits); }
-
-std::string PlayerMotorPerfWorkspaceSnapshot::build_player_motor_route() const {
+std::string build_player_motor_route(const PlayerMotorPerfRecord& group) {
     return "playermotor.html?preset=" +
-           detail::percent_encode(valid_or(preset_id, &is_valid_preset, "sprint-carry-arc")) +
-           "&dribble=" + detail::percent_encode(valid_or(dribble_mode, &is_valid_dribble_mode, "sprint")) +
+           detail::percent_encode(in_list(group.preset_id, kPlayerMotorPresetIds) ? std::string_view(group.preset_id)
+                                                                                  : "sprint-carry-arc") +
+           "&dribble=" +
+           detail::percent_encode(in_list(group.dribble_mode, kPlayerDribbleModes) ? std::string_view(group.dribble_mode)
+                                                                                   : "sprint") +
            "&framePerf=1";
 }
 
@@ -449,7 +422,7 @@ constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGro
     group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
-    group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
+    group<&MatchControlFacilityLabWorkspaces::player_motor_perf, kPlayerMotorPerfRecordFields>("playerMotorPerf"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
     group<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, facility_decor_lineup::kRows>("facilityDecorLineup"),
     group<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, match_broadcast_offside::kRows>("matchBroadcastOffside"),

@@ -21,6 +21,7 @@
 #include "jov/rules/online/model_save_phone_config.h"
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
+#include "jov/rules/match_physics/player_motor_perf_record.h"
 #include "jov/rules/match_physics/realism_replay_record.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
@@ -105,32 +106,10 @@ std::string build_audio_palette_route(const MatchAudioControlPaletteConfig& grou
 /// save and phone lab's record as its group holds it.
 std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group);
 
-/// Player motor performance lab: locomotion, the capsule duel, the carried ball and the frame-time probe.
-struct PlayerMotorPerfWorkspaceSnapshot {
-    std::string preset_id = "sprint-carry-arc";
-    std::string dribble_mode = "sprint";
-    float target_speed_mps = 7.6f;
-    float turn_angle_deg = 18.0f;
-    std::string gait = "sprint";
-    bool pivot_active = false;
-    bool capsule_separated = false;
-    float final_duel_distance_m = 0.73f;
-    float pocket_distance_m = 0.95f;
-    float ball_launch_speed_mps = 8.45f;
-    float frame_p95_ms = 8.33f;
-    bool meets120_fps_budget = true;
-
-    /// "sprint-carry-arc", "close-control-pivot", "frame-budget-120fps" or "capsule-collision-duel".
-    static bool is_valid_preset(std::string_view preset);
-    /// "close", "normal", "sprint" or "shield".
-    static bool is_valid_dribble_mode(std::string_view mode);
-    /// "idle", "walk", "jog", "run" or "sprint".
-    static bool is_valid_gait(std::string_view gait);
-    /// The player motor page with preset and dribble mode (invalid ones giving the defaults).
-    std::string build_player_motor_route() const;
-
-    bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the player motor lab for its record as the group holds it (`group_form` of the
+/// record's table): the player motor page with the preset and dribble pocket (unlisted ones giving
+/// "sprint-carry-arc" and "sprint").
+std::string build_player_motor_route(const PlayerMotorPerfRecord& group);
 
 /// Facility decor and line-up lab: the floor elevation, the desk accessory and its surface, morale, the money
 /// locale and the name guard's fingerprint.
@@ -269,7 +248,7 @@ struct MatchControlFacilityLabWorkspaces {
     CameraEmblemLifeGroupRecord camera_emblem_life;
     GamepadSettlementGroupRecord gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;
-    PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
+    PlayerMotorPerfRecord player_motor_perf;
     FacilityMindFocusGroupRecord facility_mind_focus;
     FacilityDecorLineupWorkspaceSnapshot facility_decor_lineup;
     MatchBroadcastOffsideWorkspaceSnapshot match_broadcast_offside;

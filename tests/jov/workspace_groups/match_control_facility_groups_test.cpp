@@ -323,7 +323,7 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
                                build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
                                build_gamepad_settlement_route(r.gamepad_friendly_settlement.config) + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
-                               r.player_motor_perf.build_player_motor_route() + "\n" +
+                               build_player_motor_route(r.player_motor_perf) + "\n" +
                                build_facility_mind_route(r.facility_mind_focus) + "\n" +
                                r.facility_decor_lineup.build_facility_decor_route() + "\n" +
                                r.match_broadcast_offside.build_match_broadcast_route() + "\n" +

@@ -478,14 +478,14 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#models?category=club-vehicles&model=ref%201&view=front");
     }
     {
-        PlayerMotorPerfWorkspaceSnapshot p;
+        PlayerMotorPerfRecord p;
         p.preset_id = "frame-budget-120fps";
         p.dribble_mode = "shield";
-        routes.emplace_back(p.build_player_motor_route(),
+        routes.emplace_back(build_player_motor_route(p),
                             "playermotor.html?preset=frame-budget-120fps&dribble=shield&framePerf=1");
         p.preset_id = "x";
         p.dribble_mode = "Sprint";
-        routes.emplace_back(p.build_player_motor_route(),
+        routes.emplace_back(build_player_motor_route(p),
                             "playermotor.html?preset=sprint-carry-arc&dribble=sprint&framePerf=1");
     }
     {
