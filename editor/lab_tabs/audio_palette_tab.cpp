@@ -12,37 +12,21 @@
 #include "engine/core/text_util.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/presentation/match_audio_control_palette_director.h"
+#include "jov/rules/presentation/match_audio_control_palette_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
 namespace {
 
-using jov::AudioControlPaletteWorkspaceSnapshot;
 using jov::MatchAudioControlPaletteDirector;
 using lab::LabText;
 using lab::pick;
-using Snapshot = AudioControlPaletteWorkspaceSnapshot;
 
-constexpr std::string_view kPresets[] = {"derby-broadcast", "penalty-drama", "local-2p-cup", "neon-cyber-custom"};
-constexpr std::string_view kMatchAudioEvents[] = {"bounce", "header", "keeper_catch", "keeper_parry", "net_ripple", "body_contact"};
+constexpr const auto& kFields = jov::kAudioControlPaletteConfigFields;
+constexpr const auto& kShownFields = jov::kAudioControlPaletteShownFields;
+constexpr const auto& kPresets = jov::kAudioPalettePresetIds;
+constexpr const auto& kMatchAudioEvents = jov::kMatchAudioCueIds;
 constexpr std::string_view kCommand = "apply_audio_control_palette";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"w12Cue", &Snapshot::w12_cue},
-    {"w12Power", &Snapshot::w12_power},
-    {"whistleCue", &Snapshot::whistle_cue},
-    {"announcerLang", &Snapshot::announcer_lang},
-    {"voiceGender", &Snapshot::voice_gender},
-    {"homeHuman", &Snapshot::home_human},
-    {"awayHuman", &Snapshot::away_human},
-    {"connectedGamepads", &Snapshot::connected_gamepads},
-    {"reverseSides", &Snapshot::reverse_sides},
-    {"controlComplete", &Snapshot::control_complete},
-    {"paletteId", &Snapshot::palette_id},
-    {"accentHex", &Snapshot::accent_hex},
-    {"bgHex", &Snapshot::bg_hex},
-};
 
 struct Texts {
     LabText header{"JOV 2027 Procedural Match Audio DSP, Local Control & 9-Palette Theme Lab (Sub-Tab 41)",
@@ -58,9 +42,6 @@ struct Texts {
     LabText envelope{"W12 PCM Envelope (44.1 kHz)", "W12 PCM Zarfı (44.1 kHz)"};
     LabText section2{"2) 9+Custom Broadcast Palettes & Control Plan", "2) 9+Özel Yayın Renk Paleti & Yerel Kontrol Planı"};
     LabText palette{"Color Palette (9+Custom)", "Renk Paleti (9+Özel)"};
-    LabText home_human{"Home Human", "Ev Sahibi İnsan"};
-    LabText away_human{"Away Human", "Deplasman İnsan"};
-    LabText pads{"Connected Pads", "Bağlı Gamepad"};
     LabText sync{lab::kSyncLabel};
     LabText open{"Open Themed Match", "Temalı Maçı Aç"};
 };
@@ -91,8 +72,8 @@ lab::ColumnLabSteps audio_palette_steps(const AudioPaletteLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [lab] { copy_audio_palette(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return audio_palette_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_audio_palette_route(); };
+    s.payload = [lab] { return audio_palette_payload(lab.record); };
+    s.route = [lab] { return jov::build_audio_palette_route(jov::group_form(kFields, lab.record.config)); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
@@ -106,28 +87,11 @@ void fill_audio_palette_caches(const MatchAudioControlPaletteDirector& director,
     if (!tab.whistle) refresh_whistle(director, tab);
 }
 
-void copy_audio_palette(const AudioPaletteLab& lab) {
-    const jov::MatchAudioControlPaletteConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.w12_cue = c.w12_cue;
-    s.w12_power = static_cast<float>(c.w12_power);
-    s.whistle_cue = c.whistle_cue;
-    s.announcer_lang = c.announcer_lang;
-    s.voice_gender = c.voice_gender;
-    s.home_human = c.home_human;
-    s.away_human = c.away_human;
-    s.connected_gamepads = c.connected_gamepads;
-    const jov::CompetitionControlPlan plan = lab.director.evaluate_control_plan();
-    s.reverse_sides = plan.reverse_sides;
-    s.control_complete = plan.complete;
-    const jov::BroadcastColorPaletteSpec palette = lab.director.evaluate_active_palette();
-    s.palette_id = palette.id;
-    s.accent_hex = palette.accent;
-    s.bg_hex = palette.bg;
-}
+void copy_audio_palette(const AudioPaletteLab& lab) { lab::copy_config(lab.director, lab.record); }
 
-std::string audio_palette_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+std::string audio_palette_payload(const jov::AudioControlPaletteGroupRecord& record) {
+    return lab::rows_payload(kFields, kShownFields, record);
+}
 
 std::string audio_palette_result_line(const AudioPaletteTabState& tab, const std::optional<jov::SpeechVoiceCandidate>& voice,
                                       const jov::BroadcastColorPaletteSpec& palette, const jov::CompetitionControlPlan& plan) {
@@ -236,9 +200,9 @@ lab::LabPage audio_palette_page(const AudioPaletteLab& lab, AudioPaletteTabState
     colours.width(kComboWidth).choice_combo(std::string(pick(kText.palette, tr)), d.config.palette_id, palettes,
                                             [lab](std::size_t row) { choose_audio_palette_colours(lab, row); });
     colours.line(audio_palette_colours_line(palette));
-    colours.check(std::string(pick(kText.home_human, tr)), d.config.home_human, copy);
-    colours.same_line().check(std::string(pick(kText.away_human, tr)), d.config.away_human, copy);
-    colours.width(kPadsWidth).slider_int(std::string(pick(kText.pads, tr)), d.config.connected_gamepads, 0, 4, "%d", copy);
+    colours.controls(kFields, d.config, tr, {"homeHuman"}, copy);
+    colours.same_line().controls(kFields, d.config, tr, {"awayHuman"}, copy);
+    colours.width(kPadsWidth).controls(kFields, d.config, tr, {"connectedGamepads"}, copy);
     return page;
 }
 

@@ -13,11 +13,11 @@
 #include "editor/lab_tabs/lab_page.h"
 #include "editor/labs/audio_palette_lab.h"
 #include "editor/labs/lab_kit.h"
+#include "jov/rules/presentation/match_audio_control_palette_config.h"
 #include "jov/rules/presentation/match_audio_synth.h"
 
 namespace quor::jov {
 class MatchAudioControlPaletteDirector;
-struct AudioControlPaletteWorkspaceSnapshot;
 struct BroadcastColorPaletteSpec;
 struct CompetitionControlPlan;
 struct PlayerVoiceEnvironmentSpec;
@@ -29,7 +29,7 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct AudioPaletteLab {
     jov::MatchAudioControlPaletteDirector& director;
-    jov::AudioControlPaletteWorkspaceSnapshot& snapshot;
+    jov::AudioControlPaletteGroupRecord& record;  ///< its workspace group record
 };
 
 /// The preset buttons' ids and the sound events the combo offers, in order.
@@ -38,10 +38,12 @@ std::span<const std::string_view> audio_palette_w12_events();
 
 /// Fills an empty synthesis cache from the director; a filled one stays.
 void fill_audio_palette_caches(const jov::MatchAudioControlPaletteDirector& director, AudioPaletteTabState& tab);
-/// Copies the director's settings, its control plan's two flags and its active palette into the group.
+/// Copies the director's config and what it shows (its control plan's two flags, its active palette's accent and
+/// background) into the group record.
 void copy_audio_palette(const AudioPaletteLab& lab);
-/// The payload of "apply_audio_control_palette" from the group.
-std::string audio_palette_payload(const jov::AudioControlPaletteWorkspaceSnapshot& snapshot);
+/// The payload of "apply_audio_control_palette" from the group record: the rows of both parts, as the group writes
+/// them.
+std::string audio_palette_payload(const jov::AudioControlPaletteGroupRecord& record);
 
 /// The result line from the caches, the default voice, the palette and the control plan.
 std::string audio_palette_result_line(const AudioPaletteTabState& tab, const std::optional<jov::SpeechVoiceCandidate>& voice,

@@ -9,6 +9,7 @@
 #include "editor/labs/player_motor_lab.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
+#include "jov/rules/match_physics/player_motor_perf_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
 
 namespace quor::editor {
@@ -17,22 +18,8 @@ namespace {
 using jov::PlayerMotorBallPerfDirector;
 using lab::LabText;
 using lab::pick;
-using Snapshot = jov::PlayerMotorPerfWorkspaceSnapshot;
 
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"dribbleMode", &Snapshot::dribble_mode},
-    {"targetSpeedMps", &Snapshot::target_speed_mps},
-    {"turnAngleDeg", &Snapshot::turn_angle_deg},
-    {"gait", &Snapshot::gait},
-    {"pivotActive", &Snapshot::pivot_active},
-    {"capsuleSeparated", &Snapshot::capsule_separated},
-    {"finalDuelDistanceM", &Snapshot::final_duel_distance_m},
-    {"pocketDistanceM", &Snapshot::pocket_distance_m},
-    {"ballLaunchSpeedMps", &Snapshot::ball_launch_speed_mps},
-    {"frameP95Ms", &Snapshot::frame_p95_ms},
-    {"meets120FpsBudget", &Snapshot::meets120_fps_budget},
-};
+constexpr const auto& kFields = jov::kPlayerMotorPerfRecordFields;
 
 using Slider = lab::LabSlider<PlayerMotorBallPerfDirector>;
 constexpr Slider kLeftSliders[] = {
@@ -85,8 +72,8 @@ lab::ColumnLabSteps player_motor_steps(const PlayerMotorLab& lab) {
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [lab] { copy_player_motor(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return player_motor_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_player_motor_route(); };
+    s.payload = [lab] { return player_motor_payload(lab.record); };
+    s.route = [lab] { return jov::build_player_motor_route(jov::group_form(kFields, lab.record)); };
     s.command = "apply_player_motor_perf";
     s.reports = &kReports;
     s.presets = jov::kPlayerMotorPresetIds;
@@ -122,24 +109,11 @@ std::string player_motor_probe_line(const PlayerMotorBallPerfDirector& d, const 
 }
 
 void copy_player_motor(const PlayerMotorLab& lab) {
-    const PlayerMotorBallPerfDirector& d = lab.director;
-    const PlayerMotorEvaluation e = evaluate_player_motor(d);
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.preset_id;
-    s.dribble_mode = d.dribble_mode;
-    s.target_speed_mps = static_cast<float>(d.target_speed_mps);
-    s.turn_angle_deg = static_cast<float>(d.turn_angle_deg);
-    s.gait = e.motor.gait;
-    s.pivot_active = e.motor.pivot_active;
-    s.capsule_separated = e.duel.hard_capsule_separated;
-    s.final_duel_distance_m = static_cast<float>(e.duel.final_distance_m);
-    s.pocket_distance_m = static_cast<float>(e.carry.pocket_distance_m);
-    s.ball_launch_speed_mps = static_cast<float>(e.carry.required_launch_speed_mps);
-    s.frame_p95_ms = static_cast<float>(e.frames.p95_ms);
-    s.meets120_fps_budget = e.frames.meets_120fps_budget;
+    jov::capture_player_motor_perf_record(lab.director, lab.record);
+    jov::capture_player_motor_perf_results(lab.director, lab.record);
 }
 
-std::string player_motor_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
+std::string player_motor_payload(const jov::PlayerMotorPerfRecord& record) { return lab::rows_payload(kFields, record); }
 
 std::span<const Slider> player_motor_left_sliders() { return kLeftSliders; }
 std::span<const Slider> player_motor_right_sliders() { return kRightSliders; }

@@ -16,7 +16,7 @@
 #include "jov/rules/match_physics/player_motor_director.h"
 
 namespace quor::jov {
-struct PlayerMotorPerfWorkspaceSnapshot;
+struct PlayerMotorPerfRecord;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -24,11 +24,11 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct PlayerMotorLab {
     jov::PlayerMotorBallPerfDirector& director;
-    jov::PlayerMotorPerfWorkspaceSnapshot& snapshot;
+    jov::PlayerMotorPerfRecord& record;  ///< its workspace group record
 };
 
 /// The dribble pocket combo's items, the same in both languages.
-inline constexpr std::array<std::string_view, 4> kDribbleModes = {"close", "normal", "sprint", "shield"};
+inline constexpr const auto& kDribbleModes = jov::kPlayerDribbleModes;
 
 /// What one draw shows, evaluated once at its start in this order.
 struct PlayerMotorEvaluation {
@@ -48,10 +48,11 @@ std::string player_motor_duel_line(const PlayerMotorEvaluation& e);
 /// id is a version 4 UUID, the carried ball's travel.
 std::string player_motor_probe_line(const jov::PlayerMotorBallPerfDirector& director, const PlayerMotorEvaluation& e);
 
-/// Evaluates afresh and copies the settings and the twelve results into the group.
+/// Copies the settings and the results evaluated afresh into the group record
+/// (jov::capture_player_motor_perf_record, then jov::capture_player_motor_perf_results).
 void copy_player_motor(const PlayerMotorLab& lab);
-/// The payload of "apply_player_motor_perf" from the group.
-std::string player_motor_payload(const jov::PlayerMotorPerfWorkspaceSnapshot& snapshot);
+/// The payload of "apply_player_motor_perf" from the group record: its twelve rows, as the group writes them.
+std::string player_motor_payload(const jov::PlayerMotorPerfRecord& record);
 
 /// The sliders of the first column (speed, turn, opponent distance) and of the second (rendezvous, P95 target).
 std::span<const lab::LabSlider<jov::PlayerMotorBallPerfDirector>> player_motor_left_sliders();

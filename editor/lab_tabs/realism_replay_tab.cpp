@@ -10,6 +10,7 @@
 #include "editor/labs/lab_page_context.h"
 #include "editor/labs/realism_replay_lab.h"
 #include "engine/scene/staging_plan.h"
+#include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/match_physics/realism_replay_haptics_director.h"
 #include "jov/rules/match_physics/shot_pass_models.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
@@ -18,24 +19,10 @@ namespace quor::editor {
 namespace {
 
 using jov::MatchRealismReplayHapticsDirector;
-using jov::RealismReplayWorkspaceSnapshot;
 using lab::LabText;
 using lab::pick;
 
-constexpr lab::PayloadKey<RealismReplayWorkspaceSnapshot> kPayload[] = {
-    {"profileId", &RealismReplayWorkspaceSnapshot::profile_id},
-    {"realTimebase", &RealismReplayWorkspaceSnapshot::real_timebase},
-    {"overallScore", &RealismReplayWorkspaceSnapshot::overall_score},
-    {"probeShotX", &RealismReplayWorkspaceSnapshot::probe_shot_x},
-    {"probeShotY", &RealismReplayWorkspaceSnapshot::probe_shot_y},
-    {"probeIsHeader", &RealismReplayWorkspaceSnapshot::probe_is_header},
-    {"probePassKind", &RealismReplayWorkspaceSnapshot::probe_pass_kind},
-    {"replayAngle", &RealismReplayWorkspaceSnapshot::replay_angle},
-    {"replayLoops", &RealismReplayWorkspaceSnapshot::replay_loops},
-    {"varOffsideDepthM", &RealismReplayWorkspaceSnapshot::var_offside_depth_m},
-    {"hapticEvent", &RealismReplayWorkspaceSnapshot::haptic_event},
-    {"hapticIntensity", &RealismReplayWorkspaceSnapshot::haptic_intensity},
-};
+constexpr const auto& kFields = jov::kRealismReplayRecordFields;
 
 using Slider = lab::LabSlider<MatchRealismReplayHapticsDirector>;
 constexpr Slider kShotSliders[] = {
@@ -104,8 +91,8 @@ lab::ColumnLabSteps realism_replay_steps(const RealismReplayLab& lab) {
     s.apply_preset = [lab](std::string_view id) { lab.director.apply_preset(id); };
     s.copy = [lab] { copy_realism_replay(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return realism_replay_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_realism_match_route(); };
+    s.payload = [lab] { return realism_replay_payload(lab.record); };
+    s.route = [lab] { return jov::build_realism_match_route(jov::group_form(kFields, lab.record)); };
     s.command = kCommand;
     s.reports = &kReports;
     s.presets = jov::kRealismPresetIds;
@@ -162,26 +149,9 @@ std::string realism_rumble_line(const jov::HapticRumble& h, double stride_speed_
                             jov::stride_step_distance_m(stride_speed_mps));
 }
 
-void copy_realism_replay(const RealismReplayLab& lab) {
-    const MatchRealismReplayHapticsDirector& d = lab.director;
-    RealismReplayWorkspaceSnapshot& s = lab.snapshot;
-    s.profile_id = d.profile_id;
-    s.real_timebase = d.real_timebase;
-    s.overall_score = static_cast<float>(d.evaluate_realism().overall);
-    s.probe_shot_x = static_cast<float>(d.probe_shot_x);
-    s.probe_shot_y = static_cast<float>(d.probe_shot_y);
-    s.probe_is_header = d.probe_is_header;
-    s.probe_pass_kind = d.probe_pass_kind;
-    s.replay_angle = d.replay_angle;
-    s.replay_loops = d.replay_loops;
-    s.var_offside_depth_m = static_cast<float>(d.var_offside_depth_m);
-    s.haptic_event = d.haptic_event;
-    s.haptic_intensity = static_cast<float>(d.haptic_intensity);
-}
+void copy_realism_replay(const RealismReplayLab& lab) { jov::capture_realism_replay_record(lab.director, lab.record); }
 
-std::string realism_replay_payload(const RealismReplayWorkspaceSnapshot& snapshot) {
-    return lab::snapshot_payload<RealismReplayWorkspaceSnapshot>(kPayload, snapshot);
-}
+std::string realism_replay_payload(const jov::RealismReplayRecord& record) { return lab::rows_payload(kFields, record); }
 
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang) {
     lab::press_column_preset(realism_replay_steps(lab), tab.status, row, lang);
@@ -194,7 +164,7 @@ void choose_realism_pass_kind(const RealismReplayLab& lab, std::size_t row) {
 }
 
 void choose_realism_replay_angle(const RealismReplayLab& lab, std::size_t row) {
-    const auto& angles = jov::all_replay_camera_angles();
+    const auto& angles = jov::kReplayCameraAngles;
     if (row >= angles.size()) return;
     lab.director.replay_angle = std::string(angles[row]);
     copy_realism_replay(lab);
@@ -238,7 +208,7 @@ lab::LabPage realism_replay_page(const RealismReplayLab& lab, RealismReplayTabSt
 
     lab::PageItems& right = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     right.width(kRightWidth).choice_combo(std::string(pick(kText.replay_angle, tr)), d.replay_angle,
-                                          jov::all_replay_camera_angles(),
+                                          jov::kReplayCameraAngles,
                                           [lab](std::size_t row) { choose_realism_replay_angle(lab, row); });
     right.sliders<MatchRealismReplayHapticsDirector>(kReplaySliders, d, tr, kRightWidth, copy);
     right.dim(realism_plan_line(e.plan, e.near_miss));

@@ -18,7 +18,7 @@
 
 namespace quor::jov {
 class MatchRealismReplayHapticsDirector;
-struct RealismReplayWorkspaceSnapshot;
+struct RealismReplayRecord;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -26,7 +26,7 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct RealismReplayLab {
     jov::MatchRealismReplayHapticsDirector& director;
-    jov::RealismReplayWorkspaceSnapshot& snapshot;
+    jov::RealismReplayRecord& record;  ///< its workspace group record
 };
 
 /// What one draw shows, evaluated once at its start in this order.
@@ -57,10 +57,11 @@ std::string realism_orbit_line(const jov::ReplayOrbit& orbit);
 /// The rumble's channel, duration and motors, and the stride step at the director's running speed.
 std::string realism_rumble_line(const jov::HapticRumble& haptic, double stride_speed_mps);
 
-/// Copies the director's settings and a fresh overall score into the group.
+/// Copies the director's settings and a fresh overall score into the group record
+/// (jov::capture_realism_replay_record).
 void copy_realism_replay(const RealismReplayLab& lab);
-/// The payload of "apply_realism_replay" from the group.
-std::string realism_replay_payload(const jov::RealismReplayWorkspaceSnapshot& snapshot);
+/// The payload of "apply_realism_replay" from the group record: its twelve rows, as the group writes them.
+std::string realism_replay_payload(const jov::RealismReplayRecord& record);
 
 /// Preset button `row` of the realism profiles.
 void press_realism_preset(const RealismReplayLab& lab, RealismReplayTabState& tab, std::size_t row, Language lang);

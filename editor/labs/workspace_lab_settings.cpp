@@ -14,6 +14,8 @@
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
+#include "jov/rules/match_physics/player_motor_perf_fields.h"
+#include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -399,44 +401,24 @@ std::vector<WorkspaceLabRow> build_rows() {
                                                            &MatchControlFacilityLabWorkspaces::morale_tutorial_clock));
     rows.push_back(config_lab<CoachCoverageExplainDirector>("coachCoverage",
                                                             &MatchControlFacilityLabWorkspaces::coach_coverage));
-    {
-        using R = RealismReplayWorkspaceSnapshot;
-        using D = MatchRealismReplayHapticsDirector;
-        rows.push_back(lab<R>("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
-                              registered<jov::MatchRealismReplayHapticsDirector>, Preset<R, D>{},
-                              {own<R, D>("profileId", &R::profile_id, &D::profile_id),
-                               own<R, D>("realTimebase", &R::real_timebase, &D::real_timebase),
-                               own<R, D>("probeShotX", &R::probe_shot_x, &D::probe_shot_x),
-                               own<R, D>("probeShotY", &R::probe_shot_y, &D::probe_shot_y),
-                               own<R, D>("probeIsHeader", &R::probe_is_header, &D::probe_is_header),
-                               own<R, D>("probePassKind", &R::probe_pass_kind, &D::probe_pass_kind),
-                               own<R, D>("replayAngle", &R::replay_angle, &D::replay_angle),
-                               own<R, D>("replayLoops", &R::replay_loops, &D::replay_loops),
-                               own<R, D>("varOffsideDepthM", &R::var_offside_depth_m, &D::var_offside_depth_m),
-                               own<R, D>("hapticEvent", &R::haptic_event, &D::haptic_event),
-                               own<R, D>("hapticIntensity", &R::haptic_intensity, &D::haptic_intensity)}));
-    }
+    rows.push_back(record_lab("realismReplay", &MatchControlFacilityLabWorkspaces::realism_replay,
+                              kRealismReplayRecordFields, &take_realism_replay_record,
+                              &capture_realism_replay_record));
     rows.push_back(config_lab<PlayerSkillSetPieceDirector>("playerSkillSetPiece",
                                                            &MatchControlFacilityLabWorkspaces::player_skill_set_piece));
     rows.push_back(config_lab<GoalNetPhysicsAtmosphereDirector>("goalNetPhysics",
                                                                 &MatchControlFacilityLabWorkspaces::goal_net_physics));
     {
-        using R = AudioControlPaletteWorkspaceSnapshot;
+        // The accent and background the group shows are those of the palette in use; the pull gives them to the
+        // director as its custom palette's colours.
         using D = MatchAudioControlPaletteDirector;
-        using C = MatchAudioControlPaletteConfig;
-        rows.push_back(lab<R>("audioControlPalette", &MatchControlFacilityLabWorkspaces::audio_control_palette,
-                              registered<jov::MatchAudioControlPaletteDirector>, preset_id<R, D>(),
-                              {cfg<R, D>("w12Cue", &R::w12_cue, &C::w12_cue),
-                               cfg<R, D>("w12Power", &R::w12_power, &C::w12_power),
-                               cfg<R, D>("whistleCue", &R::whistle_cue, &C::whistle_cue),
-                               cfg<R, D>("announcerLang", &R::announcer_lang, &C::announcer_lang),
-                               cfg<R, D>("voiceGender", &R::voice_gender, &C::voice_gender),
-                               cfg<R, D>("homeHuman", &R::home_human, &C::home_human),
-                               cfg<R, D>("awayHuman", &R::away_human, &C::away_human),
-                               cfg<R, D>("connectedGamepads", &R::connected_gamepads, &C::connected_gamepads),
-                               cfg<R, D>("paletteId", &R::palette_id, &C::palette_id),
-                               cfg<R, D>("accentHex", &R::accent_hex, &C::custom_accent),
-                               cfg<R, D>("bgHex", &R::bg_hex, &C::custom_bg)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::audio_control_palette;
+        WorkspaceLabRow row = config_lab<D>("audioControlPalette", member);
+        take_shown_back<D>(row, "accentHex", member, &AudioControlPaletteShown::accent_hex,
+                           &MatchAudioControlPaletteConfig::custom_accent);
+        take_shown_back<D>(row, "bgHex", member, &AudioControlPaletteShown::bg_hex,
+                           &MatchAudioControlPaletteConfig::custom_bg);
+        rows.push_back(std::move(row));
     }
     {
         // The month's points after the session, which the group shows, are the points of the month the pull gives
@@ -452,14 +434,19 @@ std::vector<WorkspaceLabRow> build_rows() {
         "gamepadFriendlySettlement", &MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement));
     rows.push_back(config_lab<ModelViewerSavePhoneDirector>("modelSavePhone", &MatchControlFacilityLabWorkspaces::model_save_phone));
     {
-        using R = PlayerMotorPerfWorkspaceSnapshot;
+        // The frame budget's P95 the group shows is the director's next P95 target (the take step gives it): a
+        // moved value reaches the target.
         using D = PlayerMotorBallPerfDirector;
-        rows.push_back(lab<R>("playerMotorPerf", &MatchControlFacilityLabWorkspaces::player_motor_perf,
-                              registered<jov::PlayerMotorBallPerfDirector>, preset_id<R, D>(),
-                              {own<R, D>("dribbleMode", &R::dribble_mode, &D::dribble_mode),
-                               own<R, D>("targetSpeedMps", &R::target_speed_mps, &D::target_speed_mps),
-                               own<R, D>("turnAngleDeg", &R::turn_angle_deg, &D::turn_angle_deg),
-                               own<R, D>("frameP95Ms", &R::frame_p95_ms, &D::target_p95_frame_ms)}));
+        constexpr auto member = &MatchControlFacilityLabWorkspaces::player_motor_perf;
+        WorkspaceLabRow row = record_lab("playerMotorPerf", member, kPlayerMotorPerfRecordFields,
+                                         &take_player_motor_perf_record, &capture_player_motor_perf_record);
+        row.fields.push_back(WorkspaceLabFieldProbe{
+            "frameP95Ms", [member](JovProjectWorkspace& w) { nudge((w.*member).frame_p95_ms); },
+            [member](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+                return director_of<D>(labs, shared, registered<D>).target_p95_frame_ms ==
+                       static_cast<double>((w.*member).frame_p95_ms);
+            }});
+        rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<FacilityMindBusinessFocusDirector>("facilityMindFocus",
                                                                  &MatchControlFacilityLabWorkspaces::facility_mind_focus));

@@ -18,9 +18,12 @@
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_fields.h"
 #include "jov/rules/match_physics/goal_net_physics_fields.h"
 #include "jov/rules/match_physics/pad_trace_realism_fields.h"
+#include "jov/rules/match_physics/player_motor_perf_fields.h"
+#include "jov/rules/match_physics/realism_replay_fields.h"
 #include "jov/rules/online/gamepad_settlement_fields.h"
 #include "jov/rules/online/match_handoff_auth_fields.h"
 #include "jov/rules/online/model_save_phone_fields.h"
+#include "jov/rules/presentation/match_audio_control_palette_fields.h"
 #include "jov/rules/presentation/camera_emblem_life_fields.h"
 #include "jov/rules/presentation/match_broadcast_fields.h"
 #include "jov/rules/tactics/coach_coverage_fields.h"
@@ -44,44 +47,9 @@ bool in_list(std::string_view text, const std::string_view (&words)[N]) {
     return std::find(std::begin(words), std::end(words), text) != std::end(words);
 }
 
-constexpr std::array<std::string_view, 4> kRealismProfiles{"long-ball-direct", "arcade-chaos", "park-the-bus",
-                                                           "wyscout-pro"};
-constexpr std::array<std::string_view, 7> kRecentReplayAngles{"low",       "trail",      "corner",    "reverse",
-                                                              "broadcast", "behindGoal", "insideGoal"};
-constexpr std::array<std::string_view, 7> kHapticEvents{"foul",       "header",        "goalpost",     "shot_left",
-                                                        "shot_right", "dribble_heavy", "sprint_stride"};
-
 // Lists of the groups from the audio palette on.
 
-constexpr std::array<std::string_view, 4> kAudioPresets{"derby-broadcast", "local-2p-cup", "penalty-drama",
-                                                        "neon-cyber-custom"};
-constexpr std::array<std::string_view, 6> kMatchAudioCues{"net_ripple",   "keeper_catch", "keeper_parry",
-                                                   "body_contact", "bounce",       "header"};
-constexpr std::array<std::string_view, 7> kWhistleCues{"foul",   "long",    "short",  "double",
-                                                       "triple", "restart", "penalty"};
-constexpr std::array<std::string_view, 4> kAnnouncerLangs{"tr", "tr-browser", "en", "es"};
-constexpr std::array<std::string_view, 3> kVoiceGenders{"male", "female", "neutral"};
-constexpr std::array<std::string_view, 10> kPalettes{"ruby",     "amber",    "custom",    "emerald",     "sapphire",
-                                                     "amethyst", "obsidian", "cyberpunk", "console_pro", "modern_emerald"};
-
-
-
-constexpr std::array<std::string_view, 4> kMotorPresets{"sprint-carry-arc", "close-control-pivot",
-                                                        "frame-budget-120fps", "capsule-collision-duel"};
-constexpr std::array<std::string_view, 4> kDribbleModes{"close", "normal", "sprint", "shield"};
-constexpr std::array<std::string_view, 5> kGaits{"idle", "walk", "jog", "run", "sprint"};
-
-
-
-
-
 // Text rules of the later groups that have no validator of their own.
-
-bool is_announcer_lang(std::string_view text) { return in_list(text, kAnnouncerLangs); }
-bool is_voice_gender(std::string_view text) { return in_list(text, kVoiceGenders); }
-
-/// Seven bytes, the first "#"; the other six are not looked at.
-bool is_hash_seven(std::string_view text) { return text.size() == 7 && text[0] == '#'; }
 
 /// `value` when `valid` accepts it, otherwise `fallback`.
 std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view), std::string_view fallback) {
@@ -89,65 +57,6 @@ std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view
 }
 
 // The groups' field rows, fields in record order.
-
-namespace realism_replay {
-using R = RealismReplayWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("profileId", &R::profile_id, word(&R::is_valid_profile_id)),
-    field("realTimebase", &R::real_timebase, on_off()),
-    field("overallScore", &R::overall_score, fraction(0.0f, 100.0f)),
-    field("probeShotX", &R::probe_shot_x, fraction(50.0f, 105.0f)),
-    field("probeShotY", &R::probe_shot_y, fraction(-34.0f, 34.0f)),
-    field("probeIsHeader", &R::probe_is_header, on_off()),
-    field("probePassKind", &R::probe_pass_kind, truncated(0, 6)),
-    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
-    field("replayLoops", &R::replay_loops, truncated(1, 4)),
-    field("varOffsideDepthM", &R::var_offside_depth_m, fraction(0.0f, 50.0f)),
-    field("hapticEvent", &R::haptic_event, word(&R::is_valid_haptic_event)),
-    field("hapticIntensity", &R::haptic_intensity, fraction(0.0f, 1.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace realism_replay
-
-namespace audio_control_palette {
-using R = AudioControlPaletteWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("w12Cue", &R::w12_cue, word(&R::is_valid_w12_cue)),
-    field("w12Power", &R::w12_power, fraction(0.0f, 1.0f)),
-    field("whistleCue", &R::whistle_cue, word(&R::is_valid_whistle_cue)),
-    field("announcerLang", &R::announcer_lang, word(&is_announcer_lang)),
-    field("voiceGender", &R::voice_gender, word(&is_voice_gender)),
-    field("homeHuman", &R::home_human, on_off()),
-    field("awayHuman", &R::away_human, on_off()),
-    field("connectedGamepads", &R::connected_gamepads, truncated(0, 4)),
-    field("reverseSides", &R::reverse_sides, on_off()),
-    field("controlComplete", &R::control_complete, on_off()),
-    field("paletteId", &R::palette_id, word(&R::is_valid_palette_id)),
-    field("accentHex", &R::accent_hex, word(&is_hash_seven)),
-    field("bgHex", &R::bg_hex, word(&is_hash_seven)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace audio_control_palette
-
-namespace player_motor_perf {
-using R = PlayerMotorPerfWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("dribbleMode", &R::dribble_mode, word(&R::is_valid_dribble_mode)),
-    field("targetSpeedMps", &R::target_speed_mps, fraction(0.0f, 7.6f)),
-    field("turnAngleDeg", &R::turn_angle_deg, fraction(0.0f, 180.0f)),
-    field("gait", &R::gait, word(&R::is_valid_gait)),
-    field("pivotActive", &R::pivot_active, on_off()),
-    field("capsuleSeparated", &R::capsule_separated, on_off()),
-    field("finalDuelDistanceM", &R::final_duel_distance_m, fraction(0.0f, 5.0f)),
-    field("pocketDistanceM", &R::pocket_distance_m, fraction(0.34f, 0.95f)),
-    field("ballLaunchSpeedMps", &R::ball_launch_speed_mps, fraction(0.0f, 40.0f)),
-    field("frameP95Ms", &R::frame_p95_ms, fraction(1.0f, 50.0f)),
-    field("meets120FpsBudget", &R::meets120_fps_budget, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace player_motor_perf
 
 }  // namespace
 
@@ -161,21 +70,11 @@ std::string build_coach_coverage_route(const CoachCoverageConfig& group) {
            "&depth=" + std::to_string(std::clamp(group.defensiveDepth, 1, 100));
 }
 
-bool RealismReplayWorkspaceSnapshot::is_valid_profile_id(std::string_view profile) {
-    return in_list(profile, kRealismProfiles);
-}
-
-bool RealismReplayWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
-    return in_list(angle, kRecentReplayAngles);
-}
-
-bool RealismReplayWorkspaceSnapshot::is_valid_haptic_event(std::string_view event) {
-    return in_list(event, kHapticEvents);
-}
-
-std::string RealismReplayWorkspaceSnapshot::build_realism_match_route() const {
-    const std::string_view profile = is_valid_profile_id(profile_id) ? std::string_view(profile_id) : "wyscout-pro";
-    const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
+std::string build_realism_match_route(const RealismReplayRecord& group) {
+    const std::string_view profile =
+        in_list(group.profile_id, kRealismPresetIds) ? std::string_view(group.profile_id) : "wyscout-pro";
+    const std::string_view angle =
+        in_list(group.replay_angle, kReplayCameraAngles) ? std::string_view(group.replay_angle) : "broadcast";
     return "index.html#game?realism=1&profile=" + detail::percent_encode(profile) +
            "&replayAngle=" + detail::percent_encode(angle);
 }
@@ -201,21 +100,14 @@ std::string build_goal_net_route(const GoalNetPhysicsAtmosphereConfig& group) {
            "&weather=" + detail::percent_encode(sky);
 }
 
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kAudioPresets);
-}
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_w12_cue(std::string_view cue) { return in_list(cue, kMatchAudioCues); }
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_whistle_cue(std::string_view cue) {
-    return in_list(cue, kWhistleCues);
-}
-bool AudioControlPaletteWorkspaceSnapshot::is_valid_palette_id(std::string_view palette) {
-    return in_list(palette, kPalettes);
-}
-
-std::string AudioControlPaletteWorkspaceSnapshot::build_audio_palette_route() const {
-    return "index.html#game?palette=" + detail::percent_encode(valid_or(palette_id, &is_valid_palette_id, "emerald")) +
-           "&whistle=" + detail::percent_encode(valid_or(whistle_cue, &is_valid_whistle_cue, "foul")) +
-           "&lang=" + detail::percent_encode(valid_or(announcer_lang, &is_announcer_lang, "tr"));
+std::string build_audio_palette_route(const MatchAudioControlPaletteConfig& group) {
+    const auto listed_or = [](std::span<const std::string_view> words, const std::string& value,
+                              std::string_view fallback) {
+        return std::find(words.begin(), words.end(), value) != words.end() ? std::string_view(value) : fallback;
+    };
+    return "index.html#game?palette=" + detail::percent_encode(listed_or(kAudioPaletteIds, group.palette_id, "emerald")) +
+           "&whistle=" + detail::percent_encode(listed_or(kRefereeWhistleCueIds, group.whistle_cue, "foul")) +
+           "&lang=" + detail::percent_encode(listed_or(kAudioAnnouncerLangs, group.announcer_lang, "tr"));
 }
 
 std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group) {
@@ -250,18 +142,13 @@ std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
            "&model=" + detail::percent_encode(model) + "&view=" + std::string(view);
 }
 
-bool PlayerMotorPerfWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return in_list(preset, kMotorPresets);
-}
-bool PlayerMotorPerfWorkspaceSnapshot::is_valid_dribble_mode(std::string_view mode) {
-    return in_list(mode, kDribbleModes);
-}
-bool PlayerMotorPerfWorkspaceSnapshot::is_valid_gait(std::string_view gait) { return in_list(gait, kGaits); }
-
-std::string PlayerMotorPerfWorkspaceSnapshot::build_player_motor_route() const {
+std::string build_player_motor_route(const PlayerMotorPerfRecord& group) {
     return "playermotor.html?preset=" +
-           detail::percent_encode(valid_or(preset_id, &is_valid_preset, "sprint-carry-arc")) +
-           "&dribble=" + detail::percent_encode(valid_or(dribble_mode, &is_valid_dribble_mode, "sprint")) +
+           detail::percent_encode(in_list(group.preset_id, kPlayerMotorPresetIds) ? std::string_view(group.preset_id)
+                                                                                  : "sprint-carry-arc") +
+           "&dribble=" +
+           detail::percent_encode(in_list(group.dribble_mode, kPlayerDribbleModes) ? std::string_view(group.dribble_mode)
+                                                                                   : "sprint") +
            "&framePerf=1";
 }
 
@@ -343,15 +230,15 @@ namespace detail {
 constexpr GroupEntry<MatchControlFacilityLabWorkspaces> kMatchControlFacilityGroups[] = {
     group<&MatchControlFacilityLabWorkspaces::morale_tutorial_clock, kMoraleTutorialClockConfigFields>("moraleTutorialClock"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::coach_coverage, kCoachCoverageConfigFields, kCoachCoverageShownFields>("coachCoverage"),
-    group<&MatchControlFacilityLabWorkspaces::realism_replay, realism_replay::kRows>("realismReplay"),
+    group<&MatchControlFacilityLabWorkspaces::realism_replay, kRealismReplayRecordFields>("realismReplay"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::player_skill_set_piece, kPlayerSkillSetPieceConfigFields, kPlayerSkillSetPieceShownFields>("playerSkillSetPiece"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::goal_net_physics, kGoalNetPhysicsConfigFields,
                      kGoalNetPhysicsShownFields>("goalNetPhysics"),
-    group<&MatchControlFacilityLabWorkspaces::audio_control_palette, audio_control_palette::kRows>("audioControlPalette"),
+    group_with_shown<&MatchControlFacilityLabWorkspaces::audio_control_palette, kAudioControlPaletteConfigFields, kAudioControlPaletteShownFields>("audioControlPalette"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::camera_emblem_life, kCameraEmblemLifeConfigFields, kCameraEmblemLifeShownFields>("cameraEmblemLife"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::gamepad_friendly_settlement, kGamepadSettlementConfigFields, kGamepadSettlementShownFields>("gamepadFriendlySettlement"),
     group<&MatchControlFacilityLabWorkspaces::model_save_phone, kModelViewerSavePhoneConfigFields>("modelSavePhone"),
-    group<&MatchControlFacilityLabWorkspaces::player_motor_perf, player_motor_perf::kRows>("playerMotorPerf"),
+    group<&MatchControlFacilityLabWorkspaces::player_motor_perf, kPlayerMotorPerfRecordFields>("playerMotorPerf"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_mind_focus, kFacilityMindConfigFields, kFacilityMindShownFields>("facilityMindFocus"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::facility_decor_lineup, kFacilityDecorConfigFields, kFacilityDecorShownFields>("facilityDecorLineup"),
     group_with_shown<&MatchControlFacilityLabWorkspaces::match_broadcast_offside, kMatchBroadcastConfigFields, kMatchBroadcastShownFields>("matchBroadcastOffside"),
@@ -382,6 +269,7 @@ MatchControlFacilityLabWorkspaces::MatchControlFacilityLabWorkspaces() {
     // These hold their configs as their groups write them, so a fresh document reads back equal.
     match_handoff_auth.config = group_form(kMatchHandoffAuthConfigFields, match_handoff_auth.config);
     workforce_contracts = group_form(kWorkforceContractsConfigFields, workforce_contracts);
+    audio_control_palette.config = group_form(kAudioControlPaletteConfigFields, audio_control_palette.config);
     // The telemetry scenario's own defaults are blank (the director starts on its first preset): a fresh workspace
     // holds that preset, as the group holds it.
     const WasmFfiGpfTelemetryConfig preset{"v3-telemetry-full-ffi", 5, 2, true, true, 0.2, 0.75, 8.0, 3.0, true, 3.0, 2.6,

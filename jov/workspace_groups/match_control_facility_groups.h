@@ -24,10 +24,13 @@
 #include "jov/rules/match_ai/wasm_ffi_gpf_telemetry_config.h"
 #include "jov/rules/match_physics/goal_net_physics_config.h"
 #include "jov/rules/match_physics/pad_trace_realism_config.h"
+#include "jov/rules/match_physics/player_motor_perf_record.h"
+#include "jov/rules/match_physics/realism_replay_record.h"
 #include "jov/rules/online/match_handoff_auth_config.h"
 #include "jov/rules/tactics/player_skill_set_piece_config.h"
 #include "jov/rules/presentation/camera_emblem_life_config.h"
 #include "jov/rules/presentation/match_broadcast_config.h"
+#include "jov/rules/presentation/match_audio_control_palette_config.h"
 
 namespace quor::jov {
 
@@ -55,32 +58,10 @@ std::string build_camera_emblem_route(const CameraEmblemLifeConfig& group);
 /// "technical").
 std::string build_gamepad_settlement_route(const GamepadFriendlySettlementConfig& group);
 
-/// Realism and replay lab: the realism profile, the expected-goal probe, replays, VAR line and haptics.
-struct RealismReplayWorkspaceSnapshot {
-    std::string profile_id = "wyscout-pro";
-    bool real_timebase = false;
-    float overall_score = 96.0f;
-    float probe_shot_x = 93.0f;
-    float probe_shot_y = 4.2f;
-    bool probe_is_header = false;
-    int probe_pass_kind = 0;
-    std::string replay_angle = "broadcast";
-    int replay_loops = 2;
-    float var_offside_depth_m = 14.0f;
-    std::string haptic_event = "shot_right";
-    float haptic_intensity = 0.78f;
-
-    /// "long-ball-direct", "arcade-chaos", "park-the-bus" or "wyscout-pro".
-    static bool is_valid_profile_id(std::string_view profile);
-    /// "low", "trail", "corner", "reverse", "broadcast", "behindGoal" or "insideGoal".
-    static bool is_valid_replay_angle(std::string_view angle);
-    /// "foul", "header", "goalpost", "shot_left", "shot_right", "dribble_heavy" or "sprint_stride".
-    static bool is_valid_haptic_event(std::string_view event);
-    /// The live match in realism mode at the profile and replay angle (invalid ones giving the defaults).
-    std::string build_realism_match_route() const;
-
-    bool operator==(const RealismReplayWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the realism and replay lab for its record as the group holds it (`group_form` of the
+/// record's table): the live match in realism mode at the profile and replay angle (unlisted ones giving
+/// "wyscout-pro" and "broadcast").
+std::string build_realism_match_route(const RealismReplayRecord& group);
 
 /// The web game's address of the player skill and set-piece lab for its config as the group holds it
 /// (`group_form` of the config's table): the squad screen at the routine and role (invalid ones giving
@@ -92,69 +73,20 @@ std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group);
 /// "broadcast", "balanced", "afternoon" and "sunny").
 std::string build_goal_net_route(const GoalNetPhysicsAtmosphereConfig& group);
 
-/// Audio, control and palette lab: the match sound event, whistle and announcer, the local control plan and the
-/// broadcast palette.
-struct AudioControlPaletteWorkspaceSnapshot {
-    std::string preset_id = "derby-broadcast";
-    std::string w12_cue = "net_ripple";
-    float w12_power = 0.86f;
-    std::string whistle_cue = "foul";
-    std::string announcer_lang = "tr";
-    std::string voice_gender = "male";
-    bool home_human = true;
-    bool away_human = false;
-    int connected_gamepads = 1;
-    bool reverse_sides = false;
-    bool control_complete = true;
-    std::string palette_id = "emerald";
-    std::string accent_hex = "#35d875";
-    std::string bg_hex = "#04100d";
-
-    /// "derby-broadcast", "local-2p-cup", "penalty-drama" or "neon-cyber-custom".
-    static bool is_valid_preset(std::string_view preset);
-    /// "net_ripple", "keeper_catch", "keeper_parry", "body_contact", "bounce" or "header".
-    static bool is_valid_w12_cue(std::string_view cue);
-    /// "foul", "long", "short", "double", "triple", "restart" or "penalty".
-    static bool is_valid_whistle_cue(std::string_view cue);
-    /// One of the nine named palettes or "custom".
-    static bool is_valid_palette_id(std::string_view palette);
-    /// The live match with palette, whistle and announcer language (invalid ones giving the defaults).
-    std::string build_audio_palette_route() const;
-
-    bool operator==(const AudioControlPaletteWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the audio, control and palette lab for its config as the group holds it (`group_form`
+/// of the config's table): the live match with the palette, whistle and announcer language (unlisted ones giving
+/// "emerald", "foul" and "tr").
+std::string build_audio_palette_route(const MatchAudioControlPaletteConfig& group);
 
 /// The model viewer at the category (the two camel-case ones hyphenated, one outside the list giving
 /// "club-vehicles"), the model (empty: "club-bus-luxury") and the view ("back" or "front"), from the model viewer,
 /// save and phone lab's record as its group holds it.
 std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group);
 
-/// Player motor performance lab: locomotion, the capsule duel, the carried ball and the frame-time probe.
-struct PlayerMotorPerfWorkspaceSnapshot {
-    std::string preset_id = "sprint-carry-arc";
-    std::string dribble_mode = "sprint";
-    float target_speed_mps = 7.6f;
-    float turn_angle_deg = 18.0f;
-    std::string gait = "sprint";
-    bool pivot_active = false;
-    bool capsule_separated = false;
-    float final_duel_distance_m = 0.73f;
-    float pocket_distance_m = 0.95f;
-    float ball_launch_speed_mps = 8.45f;
-    float frame_p95_ms = 8.33f;
-    bool meets120_fps_budget = true;
-
-    /// "sprint-carry-arc", "close-control-pivot", "frame-budget-120fps" or "capsule-collision-duel".
-    static bool is_valid_preset(std::string_view preset);
-    /// "close", "normal", "sprint" or "shield".
-    static bool is_valid_dribble_mode(std::string_view mode);
-    /// "idle", "walk", "jog", "run" or "sprint".
-    static bool is_valid_gait(std::string_view gait);
-    /// The player motor page with preset and dribble mode (invalid ones giving the defaults).
-    std::string build_player_motor_route() const;
-
-    bool operator==(const PlayerMotorPerfWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the player motor lab for its record as the group holds it (`group_form` of the
+/// record's table): the player motor page with the preset and dribble pocket (unlisted ones giving
+/// "sprint-carry-arc" and "sprint").
+std::string build_player_motor_route(const PlayerMotorPerfRecord& group);
 
 /// The web game's address of the facility decor lab for its record as the group holds it (`group_form` of both
 /// tables): the club facility screen with the active accessory and surface (empty ones giving
@@ -203,14 +135,14 @@ struct MatchControlFacilityLabWorkspaces {
 
     MoraleTutorialClockConfig morale_tutorial_clock;
     CoachCoverageGroupRecord coach_coverage;
-    RealismReplayWorkspaceSnapshot realism_replay;
+    RealismReplayRecord realism_replay;
     PlayerSkillSetPieceGroupRecord player_skill_set_piece;
     GoalNetPhysicsGroupRecord goal_net_physics;  ///< the goal-net director's config and what it shows
-    AudioControlPaletteWorkspaceSnapshot audio_control_palette;
+    AudioControlPaletteGroupRecord audio_control_palette;
     CameraEmblemLifeGroupRecord camera_emblem_life;
     GamepadSettlementGroupRecord gamepad_friendly_settlement;
     ModelViewerSavePhoneConfig model_save_phone;
-    PlayerMotorPerfWorkspaceSnapshot player_motor_perf;
+    PlayerMotorPerfRecord player_motor_perf;
     FacilityMindFocusGroupRecord facility_mind_focus;
     FacilityDecorGroupRecord facility_decor_lineup;
     MatchBroadcastGroupRecord match_broadcast_offside;

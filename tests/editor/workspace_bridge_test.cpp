@@ -354,7 +354,7 @@ TEST_F(WorkspaceBridgeTest, LabOperationsHoldWhatTheyTakeAndListedFieldsBeatPres
     doc.wasm_ffi_gpf.config.role = "GK";
     doc.master_host_orchestrator.engine_valid_slot_mask = 40;  // the group's reader holds a negative mask to 0
     doc.match_loop_lab_pause.tick_loop.fixed_frame_ms = 8.0;
-    doc.audio_control_palette.accent_hex = "#ff0000";
+    doc.audio_control_palette.shown.accent_hex = "#ff0000";
     doc.gamepad_friendly_settlement.config.settlement.online_match = true;
     doc.cup_replay_bridge_choreo.human_player_count = 3;
     doc.milestones_tactics_boot_probe.player_ovr = 91;

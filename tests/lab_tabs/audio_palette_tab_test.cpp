@@ -26,7 +26,9 @@ public:
                                features->jov_workspace.audio_control_palette};
     }
     jov::MatchAudioControlPaletteDirector& director() { return labs->director<jov::MatchAudioControlPaletteDirector>(); }
-    jov::AudioControlPaletteWorkspaceSnapshot& group() { return features->jov_workspace.audio_control_palette; }
+    jov::AudioControlPaletteGroupRecord& record() { return features->jov_workspace.audio_control_palette; }
+    jov::MatchAudioControlPaletteConfig& group() { return record().config; }
+    jov::AudioControlPaletteShown& shown() { return record().shown; }
     AudioPaletteTabState& tab() { return LabPageTest::lab<labs::AudioPaletteModule>().tab; }
 };
 
@@ -74,8 +76,8 @@ TEST_F(AudioPaletteTab, TheCopyTakesThePlanAndPaletteAndCustomStaysCustom) {
     EXPECT_EQ(director().config.palette_id, "custom");
     EXPECT_EQ(group().palette_id, "custom");
     const jov::BroadcastColorPaletteSpec custom = director().evaluate_active_palette();
-    EXPECT_EQ(group().accent_hex, custom.accent);
-    EXPECT_EQ(group().bg_hex, custom.bg);
+    EXPECT_EQ(shown().accent_hex, custom.accent);
+    EXPECT_EQ(shown().bg_hex, custom.bg);
     choose_audio_palette_colours(lab(), jov::all_broadcast_color_palettes().size() + 1);  // past "custom": nothing
     EXPECT_EQ(director().config.palette_id, "custom");
 
@@ -86,7 +88,7 @@ TEST_F(AudioPaletteTab, TheCopyTakesThePlanAndPaletteAndCustomStaysCustom) {
     copy_audio_palette(lab());
     const jov::CompetitionControlPlan plan = director().evaluate_control_plan();
     EXPECT_FALSE(plan.complete);
-    EXPECT_FALSE(group().control_complete);
+    EXPECT_FALSE(shown().control_complete);
     EXPECT_EQ(group().connected_gamepads, 0);
     const std::string line = audio_palette_result_line(tab(), director().evaluate_default_voice(),
                                                        director().evaluate_active_palette(), plan);
@@ -133,7 +135,7 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
         EXPECT_EQ(group().connected_gamepads, 3);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_audio_control_palette");
-        EXPECT_EQ(rec.commands[0].second, audio_palette_payload(group()));
+        EXPECT_EQ(rec.commands[0].second, audio_palette_payload(record()));
         EXPECT_EQ(tab().status.ok, save_ok);
         EXPECT_EQ(tab().status.text, save_ok ? "[09:05:03] Synced Audio DSP, local control & color palette to live QuorJOV"
                                              : "[09:05:03] Failed to save workspace");
@@ -141,13 +143,13 @@ TEST_F(AudioPaletteTab, PresetSynthStageSyncAndOpenReportAndSend) {
     RecordedLink rec;
     const std::string route = lab::open_column_lab(audio_palette_steps(lab()),
                                                    tab().status, rec.link(), Language::English);
-    EXPECT_EQ(route, group().build_audio_palette_route());
+    EXPECT_EQ(route, jov::build_audio_palette_route(group()));
     EXPECT_EQ(rec.routes, (std::vector<std::string>{route}));
     EXPECT_EQ(tab().status.text, "[09:05:03] Opened themed match screen: " + route);
 }
 
 TEST_F(AudioPaletteTab, ThePayloadHoldsTheGroupsFourteenKeysWithTheirTypes) {
-    EXPECT_EQ(audio_palette_payload(group()),
+    EXPECT_EQ(audio_palette_payload(record()),
               R"({"accentHex":"#35d875","announcerLang":"tr","awayHuman":false,"bgHex":"#04100d","connectedGamepads":1,)"
               R"("controlComplete":true,"homeHuman":true,"paletteId":"emerald","presetId":"derby-broadcast",)"
               R"("reverseSides":false,"voiceGender":"male","w12Cue":"net_ripple","w12Power":0.8600000143051147,)"

@@ -1271,10 +1271,10 @@ TEST_F(LabTabsLive, TheAudioPaletteSyncReachesTheFileAndTheWebGame) {
     EXPECT_TRUE(lab::sync_column_lab(audio_palette_steps(lab),
                                      tab.status, lab::studio_live_link(state), Language::English));
     EXPECT_EQ(only_fetched_command(),
-              (std::pair<std::string, std::string>{"apply_audio_control_palette", audio_palette_payload(lab.snapshot)}));
+              (std::pair<std::string, std::string>{"apply_audio_control_palette", audio_palette_payload(lab.record)}));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->audio_control_palette.preset_id, "local-2p-cup");
+    EXPECT_EQ(saved->audio_control_palette.config.preset_id, "local-2p-cup");
 }
 
 TEST_F(LabTabsLive, TheFacilityAndCameraEmblemSyncsReachTheFileAndTheWebGame) {

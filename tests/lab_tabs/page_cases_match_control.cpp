@@ -485,7 +485,7 @@ void facility_decor_combos_sliders_and_campus_stage(LabPageTest& t) {
 void audio_palette_synthesises_once_and_controls_copy(LabPageTest& t) {
     using Module = labs::AudioPaletteModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.audio_control_palette;
+    const auto& group = t.features->jov_workspace.audio_control_palette.config;
     for (const Language lang : {Language::English, Language::Turkish}) {
         t.language = lang;
         t.page<Module>();

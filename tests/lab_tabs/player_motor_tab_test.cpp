@@ -28,7 +28,7 @@ protected:
                               features->jov_workspace.player_motor_perf};
     }
     jov::PlayerMotorBallPerfDirector& director() { return lab().director; }
-    jov::PlayerMotorPerfWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::PlayerMotorPerfRecord& group() { return lab().record; }
     PlayerMotorTabState& tab() { return LabPageTest::lab<labs::PlayerMotorModule>().tab; }
 };
 
@@ -100,8 +100,53 @@ TEST_F(PlayerMotorTab, ThePayloadListsItsKeysInByteOrderWithWidenedFloats) {
     const auto doc = nlohmann::json::parse(payload);
     EXPECT_EQ(doc.size(), 12u);
     for (const char* flag : {"pivotActive", "capsuleSeparated", "meets120FpsBudget"}) EXPECT_TRUE(doc[flag].is_boolean());
+    // A P95 that is not finite goes out as the group writes it: its lower bound.
     group().frame_p95_ms = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(nlohmann::json::parse(player_motor_payload(group()))["frameP95Ms"], static_cast<double>(8.33f));
+    EXPECT_EQ(nlohmann::json::parse(player_motor_payload(group()))["frameP95Ms"], 1.0);
+}
+
+TEST_F(PlayerMotorTab, ThePullAppliesThePresetThenTheSettingsAndTheShownP95AsTheTarget) {
+    struct Row {
+        const char* preset;
+        const char* dribble;
+        float speed, turn, p95;
+        const char* preset_after;
+        double opponent_after;  ///< set by the preset, or kept when the preset is none of the four
+    };
+    const Row rows[] = {
+        {"close-control-pivot", "shield", 2.5f, 90.0f, 11.5f, "close-control-pivot", 0.64},
+        {"no-such-preset", "normal", 0.1f, 0.0f, 4.25f, "sprint-carry-arc", 0.5},
+    };
+    for (const Row& row : rows) {
+        director() = jov::PlayerMotorBallPerfDirector{};
+        director().opponent_distance_m = 0.5;
+        jov::PlayerMotorPerfRecord r;
+        r.preset_id = row.preset;
+        r.dribble_mode = row.dribble;
+        r.target_speed_mps = row.speed;
+        r.turn_angle_deg = row.turn;
+        r.frame_p95_ms = row.p95;
+        r.gait = "idle";  // shown: never given back
+        jov::take_player_motor_perf_record(r, director());
+        EXPECT_EQ(director().preset_id, row.preset_after) << row.preset;
+        EXPECT_EQ(director().dribble_mode, row.dribble) << row.preset;
+        EXPECT_EQ(director().target_speed_mps, static_cast<double>(row.speed)) << row.preset;
+        EXPECT_EQ(director().turn_angle_deg, static_cast<double>(row.turn)) << row.preset;
+        EXPECT_EQ(director().target_p95_frame_ms, static_cast<double>(row.p95)) << row.preset;
+        EXPECT_EQ(director().opponent_distance_m, row.opponent_after) << row.preset;
+        // Captured back (as a push does), the settings return and what the record showed stays; the lab's results
+        // step works them out afresh.
+        jov::PlayerMotorPerfRecord back = r;
+        jov::capture_player_motor_perf_record(director(), back);
+        EXPECT_EQ(back.preset_id, row.preset_after) << row.preset;
+        EXPECT_EQ(back.dribble_mode, row.dribble) << row.preset;
+        EXPECT_EQ(back.target_speed_mps, row.speed) << row.preset;
+        EXPECT_EQ(back.gait, "idle") << row.preset;
+        EXPECT_EQ(back.frame_p95_ms, row.p95) << row.preset;
+        jov::capture_player_motor_perf_results(director(), back);
+        EXPECT_EQ(back.gait, director().evaluate_motor_kinematics().gait) << row.preset;
+        EXPECT_EQ(back.frame_p95_ms, static_cast<float>(director().evaluate_frame_budget().p95_ms)) << row.preset;
+    }
 }
 
 TEST_F(PlayerMotorTab, PresetsReplaceTheRunAndKeepTheAcceptanceRunId) {
@@ -132,7 +177,7 @@ TEST_F(PlayerMotorTab, PresetsReplaceTheRunAndKeepTheAcceptanceRunId) {
 
 TEST_F(PlayerMotorTab, TheDribbleComboCopiesEvenTheModeAlreadyChosen) {
     for (std::size_t row = 0; row < kDribbleModes.size(); ++row) {
-        group() = jov::PlayerMotorPerfWorkspaceSnapshot{};
+        group() = jov::PlayerMotorPerfRecord{};
         group().dribble_mode = "stale";
         choose_dribble_mode(lab(), row);
         EXPECT_EQ(director().dribble_mode, kDribbleModes[row]);

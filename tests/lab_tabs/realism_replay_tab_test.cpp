@@ -29,7 +29,7 @@ protected:
                                 features->jov_workspace.realism_replay};
     }
     jov::MatchRealismReplayHapticsDirector& director() { return lab().director; }
-    jov::RealismReplayWorkspaceSnapshot& group() { return lab().snapshot; }
+    jov::RealismReplayRecord& group() { return lab().record; }
     RealismReplayTabState& tab() { return LabPageTest::lab<labs::RealismReplayModule>().tab; }
 };
 
@@ -133,7 +133,7 @@ TEST_F(RealismReplayTab, TheCopyTakesTheTwelveFieldsNarrowedAndAFreshScore) {
     director().haptic_event = "goalpost";
     director().haptic_intensity = 0.35;
     copy_realism_replay(lab());
-    const jov::RealismReplayWorkspaceSnapshot& g = group();
+    const jov::RealismReplayRecord& g = group();
     EXPECT_EQ(g.profile_id, "park-the-bus");
     EXPECT_TRUE(g.real_timebase);
     EXPECT_EQ(g.overall_score, static_cast<float>(director().evaluate_realism().overall));
@@ -149,8 +149,48 @@ TEST_F(RealismReplayTab, TheCopyTakesTheTwelveFieldsNarrowedAndAFreshScore) {
     EXPECT_EQ(director().probe_shot_x, 0.1) << "the director keeps its 64-bit value";
 }
 
+TEST_F(RealismReplayTab, ThePullGivesTheDirectorTheElevenSettingsAndLeavesTheScoreAndStride) {
+    jov::RealismReplayRecord r;
+    r.profile_id = "long-ball-direct";
+    r.real_timebase = true;
+    r.overall_score = 12.5f;
+    r.probe_shot_x = 0.1f;
+    r.probe_shot_y = -12.5f;
+    r.probe_is_header = true;
+    r.probe_pass_kind = 3;
+    r.replay_angle = "insideGoal";
+    r.replay_loops = 3;
+    r.var_offside_depth_m = 33.3f;
+    r.haptic_event = "foul";
+    r.haptic_intensity = 0.35f;
+    director().stride_speed_mps = 5.5;
+    director().stride_boost = false;
+    jov::take_realism_replay_record(r, director());
+    EXPECT_EQ(director().profile_id, "long-ball-direct");
+    EXPECT_TRUE(director().real_timebase);
+    EXPECT_EQ(director().probe_shot_x, static_cast<double>(0.1f)) << "the record's float, widened";
+    EXPECT_EQ(director().probe_shot_y, -12.5);
+    EXPECT_TRUE(director().probe_is_header);
+    EXPECT_EQ(director().probe_pass_kind, 3);
+    EXPECT_EQ(director().replay_angle, "insideGoal");
+    EXPECT_EQ(director().replay_loops, 3);
+    EXPECT_EQ(director().var_offside_depth_m, static_cast<double>(33.3f));
+    EXPECT_EQ(director().haptic_event, "foul");
+    EXPECT_EQ(director().haptic_intensity, static_cast<double>(0.35f));
+    EXPECT_EQ(director().stride_speed_mps, 5.5) << "no preset is applied";
+    EXPECT_FALSE(director().stride_boost);
+
+    // Captured back, the record is what it was but for the score, which the director works out afresh.
+    jov::RealismReplayRecord back;
+    jov::capture_realism_replay_record(director(), back);
+    jov::RealismReplayRecord expected = r;
+    expected.overall_score = static_cast<float>(director().evaluate_realism().overall);
+    EXPECT_EQ(back, expected);
+    EXPECT_NE(back.overall_score, 12.5f);
+}
+
 TEST_F(RealismReplayTab, ThePayloadIsTheGroupInKeyOrderWithFloatsWidened) {
-    jov::RealismReplayWorkspaceSnapshot g;
+    jov::RealismReplayRecord g;
     g.profile_id = "arcade-chaos";
     g.overall_score = 72.5f;
     g.probe_shot_x = 0.1f;
@@ -164,9 +204,9 @@ TEST_F(RealismReplayTab, ThePayloadIsTheGroupInKeyOrderWithFloatsWidened) {
               R"("probeIsHeader":false,"probePassKind":5,"probeShotX":0.10000000149011612,"probeShotY":-12.5,)"
               R"("profileId":"arcade-chaos","realTimebase":false,"replayAngle":"behindGoal","replayLoops":2,)"
               R"("varOffsideDepthM":33.29999923706055})");
-    // A score that is not a number goes out as the group's start value, never as null.
+    // A score that is not a number goes out as the group writes it (its lower bound), never as null.
     g.overall_score = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_NE(realism_replay_payload(g).find(R"("overallScore":96.0,)"), std::string::npos);
+    EXPECT_NE(realism_replay_payload(g).find(R"("overallScore":0.0,)"), std::string::npos);
 }
 
 TEST_F(RealismReplayTab, PresetsApplyTheProfileKeepTheVarDepthAndReportTheId) {

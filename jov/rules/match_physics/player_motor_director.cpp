@@ -226,4 +226,34 @@ std::string PlayerMotorBallPerfDirector::to_player_motor_perf_audit_json() const
     return detail::json_dump_pretty(doc, 0.0);
 }
 
+void capture_player_motor_perf_record(const PlayerMotorBallPerfDirector& director, PlayerMotorPerfRecord& record) {
+    record.preset_id = director.preset_id;
+    record.dribble_mode = director.dribble_mode;
+    record.target_speed_mps = static_cast<float>(director.target_speed_mps);
+    record.turn_angle_deg = static_cast<float>(director.turn_angle_deg);
+}
+
+void capture_player_motor_perf_results(const PlayerMotorBallPerfDirector& director, PlayerMotorPerfRecord& record) {
+    const PlayerMotorStepReport motor = director.evaluate_motor_kinematics();
+    const PlayerCollisionReport duel = director.evaluate_collision_duel();
+    const BallRendezvousReport carry = director.evaluate_ball_rendezvous();
+    const FramePerformanceSummary frames = director.evaluate_frame_budget();
+    record.gait = motor.gait;
+    record.pivot_active = motor.pivot_active;
+    record.capsule_separated = duel.hard_capsule_separated;
+    record.final_duel_distance_m = static_cast<float>(duel.final_distance_m);
+    record.pocket_distance_m = static_cast<float>(carry.pocket_distance_m);
+    record.ball_launch_speed_mps = static_cast<float>(carry.required_launch_speed_mps);
+    record.frame_p95_ms = static_cast<float>(frames.p95_ms);
+    record.meets120_fps_budget = frames.meets_120fps_budget;
+}
+
+void take_player_motor_perf_record(const PlayerMotorPerfRecord& record, PlayerMotorBallPerfDirector& director) {
+    (void)director.apply_preset(record.preset_id);
+    director.dribble_mode = record.dribble_mode;
+    director.target_speed_mps = record.target_speed_mps;
+    director.turn_angle_deg = record.turn_angle_deg;
+    director.target_p95_frame_ms = record.frame_p95_ms;
+}
+
 }  // namespace quor::jov

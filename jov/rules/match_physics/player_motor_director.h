@@ -10,6 +10,7 @@
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_physics/ball_roll_frame_budget.h"
 #include "jov/rules/match_physics/player_motor.h"
+#include "jov/rules/match_physics/player_motor_perf_record.h"
 
 namespace quor {
 struct StagingPlan;
@@ -19,9 +20,6 @@ namespace quor::jov {
 
 /// Scene tag of the player motor preview entities.
 inline constexpr std::string_view kPlayerMotorTag = "JovPlayerMotor3D";
-/// Preset ids; the first is the default.
-inline constexpr std::array<std::string_view, 4> kPlayerMotorPresetIds = {
-    "sprint-carry-arc", "close-control-pivot", "capsule-collision-duel", "frame-budget-120fps"};
 
 /// The ball carry of the configured rendezvous.
 struct BallRendezvousReport {

@@ -201,4 +201,33 @@ std::string MatchRealismReplayHapticsDirector::to_realism_audit_json() const {
     return detail::json_dump_pretty(doc, 0.0);
 }
 
+void capture_realism_replay_record(const MatchRealismReplayHapticsDirector& director, RealismReplayRecord& record) {
+    record.profile_id = director.profile_id;
+    record.real_timebase = director.real_timebase;
+    record.overall_score = static_cast<float>(director.evaluate_realism().overall);
+    record.probe_shot_x = static_cast<float>(director.probe_shot_x);
+    record.probe_shot_y = static_cast<float>(director.probe_shot_y);
+    record.probe_is_header = director.probe_is_header;
+    record.probe_pass_kind = director.probe_pass_kind;
+    record.replay_angle = director.replay_angle;
+    record.replay_loops = director.replay_loops;
+    record.var_offside_depth_m = static_cast<float>(director.var_offside_depth_m);
+    record.haptic_event = director.haptic_event;
+    record.haptic_intensity = static_cast<float>(director.haptic_intensity);
+}
+
+void take_realism_replay_record(const RealismReplayRecord& record, MatchRealismReplayHapticsDirector& director) {
+    director.profile_id = record.profile_id;
+    director.real_timebase = record.real_timebase;
+    director.probe_shot_x = record.probe_shot_x;
+    director.probe_shot_y = record.probe_shot_y;
+    director.probe_is_header = record.probe_is_header;
+    director.probe_pass_kind = record.probe_pass_kind;
+    director.replay_angle = record.replay_angle;
+    director.replay_loops = record.replay_loops;
+    director.var_offside_depth_m = record.var_offside_depth_m;
+    director.haptic_event = record.haptic_event;
+    director.haptic_intensity = record.haptic_intensity;
+}
+
 }  // namespace quor::jov

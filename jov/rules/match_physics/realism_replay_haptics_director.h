@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "jov/directors/base/config_director.h"
+#include "jov/rules/match_physics/realism_replay_record.h"
 #include "jov/rules/match_physics/realism_scoring.h"
 #include "jov/rules/match_physics/replay_haptics.h"
 
@@ -22,12 +23,6 @@ namespace quor::jov {
 
 /// Scene tag of the realism preview entities.
 inline constexpr std::string_view kRealismReplayTag = "RealismReplay3D";
-/// Preset ids; the first is the default.
-inline constexpr std::array<std::string_view, 4> kRealismPresetIds = {"wyscout-pro", "arcade-chaos", "park-the-bus",
-                                                                      "long-ball-direct"};
-/// Haptic event ids in the lab's order.
-inline constexpr std::array<std::string_view, 7> kRealismHapticEvents = {
-    "shot_right", "shot_left", "header", "foul", "goalpost", "dribble_heavy", "sprint_stride"};
 
 /// The realism, replay and haptics lab. Its settings are its members; a new director holds the "wyscout-pro"
 /// settings with VAR depth 14, stride 6.8 m/s and stride boost on. A preset is a whole director value.

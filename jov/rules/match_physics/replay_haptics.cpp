@@ -1,4 +1,5 @@
 #include "jov/rules/match_physics/replay_haptics.h"
+#include "jov/rules/match_physics/realism_replay_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,7 @@
 namespace quor::jov {
 namespace {
 
-constexpr std::array<std::string_view, 7> kAngles = {"broadcast", "behindGoal", "insideGoal", "low",
-                                                     "reverse",   "corner",     "trail"};
+constexpr const std::array<std::string_view, 7>& kAngles = kReplayCameraAngles;
 
 struct OrbitRow {
     std::string_view angle;

@@ -119,6 +119,12 @@ BroadcastColorPaletteSpec MatchAudioControlPaletteDirector::evaluate_active_pale
                                        config.custom_accent_light);
 }
 
+AudioControlPaletteShown MatchAudioControlPaletteDirector::shown() const {
+    const CompetitionControlPlan plan = evaluate_control_plan();
+    const BroadcastColorPaletteSpec palette = evaluate_active_palette();
+    return AudioControlPaletteShown{plan.reverse_sides, plan.complete, palette.accent, palette.bg};
+}
+
 std::optional<SpeechVoiceCandidate> MatchAudioControlPaletteDirector::evaluate_default_voice() const {
     return select_speech_voice_candidate(builtin_announcer_voice_candidates(), config.announcer_lang,
                                          config.voice_gender);

@@ -11,6 +11,7 @@
 #include "jov/rules/presentation/broadcast_palette.h"
 #include "jov/rules/presentation/competition_control_plan.h"
 #include "jov/rules/presentation/match_audio_control_palette_config.h"
+#include "jov/rules/presentation/match_audio_control_palette_fields.h"
 #include "jov/rules/presentation/match_audio_synth.h"
 #include "jov/rules/presentation/player_voice.h"
 
@@ -29,6 +30,12 @@ const std::vector<SpeechVoiceCandidate>& builtin_announcer_voice_candidates();
 
 class MatchAudioControlPaletteDirector {
 public:
+    using ConfigType = MatchAudioControlPaletteConfig;
+    using ShownType = AudioControlPaletteShown;
+    /// The config's rows and the shown values' rows: the workspace group, the pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kAudioControlPaletteConfigFields;
+    static constexpr const auto& kShownFields = kAudioControlPaletteShownFields;
+
     /// The "derby-broadcast" preset.
     MatchAudioControlPaletteDirector();
 
@@ -46,6 +53,9 @@ public:
     BroadcastColorPaletteSpec evaluate_active_palette() const;
     /// The announcer voice for the configured language and gender; none when no voice speaks it.
     std::optional<SpeechVoiceCandidate> evaluate_default_voice() const;
+    /// What the lab shows beside its config now: the control plan's reversed sides and completeness, the active
+    /// palette's accent and background, each evaluated afresh.
+    AudioControlPaletteShown shown() const;
 
     /// Plan: replaces the tagged preview (kits, voice taps, whistle, spectrum bars).
     StagingPlan staging_plan() const;

@@ -30,7 +30,7 @@ TEST(RecentWaveDocument, EveryRecentGroupIsWritten) {
 
 TEST(RecentWaveDocument, LaterGroupsTravelThroughTheDocument) {
     JovProjectWorkspace changed;
-    changed.audio_control_palette.palette_id = "cyberpunk";
+    changed.audio_control_palette.config.palette_id = "cyberpunk";
     changed.model_save_phone.model_category = "goalNets";
     changed.facility_mind_focus.shown.focus_target_id = "Gol — Çağrı";
     changed.match_handoff_auth.config.mutation_path = "/api/online-career/match/end";

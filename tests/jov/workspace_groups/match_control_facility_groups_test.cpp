@@ -98,7 +98,8 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     gn.weather = "rain-heavy";
     gn_shown.peak_pocket_bulge_m = 2.0f;
     gn_shown.floodlights_active = false;
-    auto& ac = r.audio_control_palette;
+    auto& ac = r.audio_control_palette.config;
+    auto& acs = r.audio_control_palette.shown;
     ac.preset_id = "neon-cyber-custom";
     ac.w12_cue = "header";
     ac.w12_power = 0.25f;
@@ -108,11 +109,11 @@ MatchControlFacilityLabWorkspaces recent_perturbed() {
     ac.home_human = false;
     ac.away_human = true;
     ac.connected_gamepads = 4;
-    ac.reverse_sides = true;
-    ac.control_complete = false;
+    acs.reverse_sides = true;
+    acs.control_complete = false;
     ac.palette_id = "console_pro";
-    ac.accent_hex = "#ABCDEF";
-    ac.bg_hex = "#zz0000";
+    acs.accent_hex = "#ABCDEF";
+    acs.bg_hex = "#zz0000";
     auto& ce = r.camera_emblem_life.config;
     auto& ces = r.camera_emblem_life.shown;
     ce.preset_id = "player-cam-street";
@@ -319,14 +320,14 @@ TEST(MatchControlFacilityGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts)
     EXPECT_EQ(recent_written(r), group_test::golden("match_control_facility_default.json"));
     const std::string routes = build_tutorial_bootstrap_route(r.morale_tutorial_clock) + "\n" +
                                build_coach_coverage_route(r.coach_coverage.config) + "\n" +
-                               r.realism_replay.build_realism_match_route() + "\n" +
+                               build_realism_match_route(r.realism_replay) + "\n" +
                                build_skill_setpiece_route(r.player_skill_set_piece.config) + "\n" +
                                build_goal_net_route(r.goal_net_physics.config) + "\n" +
-                               r.audio_control_palette.build_audio_palette_route() + "\n" +
+                               build_audio_palette_route(r.audio_control_palette.config) + "\n" +
                                build_camera_emblem_route(r.camera_emblem_life.config) + "\n" +
                                build_gamepad_settlement_route(r.gamepad_friendly_settlement.config) + "\n" +
                                build_model_viewer_route(r.model_save_phone) + "\n" +
-                               r.player_motor_perf.build_player_motor_route() + "\n" +
+                               build_player_motor_route(r.player_motor_perf) + "\n" +
                                build_facility_mind_route(r.facility_mind_focus) + "\n" +
                                build_facility_decor_route(r.facility_decor_lineup) + "\n" +
                                build_match_broadcast_route(r.match_broadcast_offside.config) + "\n" +
@@ -462,7 +463,7 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
     r.coach_coverage.config.defensiveDepth = 500;
     EXPECT_EQ(build_coach_coverage_route(r.coach_coverage.config),
               "index.html#career-squad?tactics=v3&physics=realistic&depth=100");
-    EXPECT_EQ(r.realism_replay.build_realism_match_route(),
+    EXPECT_EQ(build_realism_match_route(r.realism_replay),
               "index.html#game?realism=1&profile=park-the-bus&replayAngle=behindGoal");
     EXPECT_EQ(build_skill_setpiece_route(r.player_skill_set_piece.config),
               "index.html#career-squad?setpiece=corner-right-attack&role=GK");
@@ -480,7 +481,7 @@ TEST(MatchControlFacilityGroups, RoutesFallBack) {
               "index.html#game?goalStyle=broadcast&netSystem=balanced&time=afternoon&weather=sunny");
     r.realism_replay.profile_id = "arcade";
     r.realism_replay.replay_angle = "behindgoal";
-    EXPECT_EQ(r.realism_replay.build_realism_match_route(),
+    EXPECT_EQ(build_realism_match_route(r.realism_replay),
               "index.html#game?realism=1&profile=wyscout-pro&replayAngle=broadcast");
 }
 

@@ -430,18 +430,18 @@ TEST(MatchControlFacilityLaterGroups, GroupsThatAreNotObjectsChangeNothing) {
 TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
     std::vector<std::pair<std::string, std::string>> routes;
     {
-        AudioControlPaletteWorkspaceSnapshot a;
+        MatchAudioControlPaletteConfig a;
         a.palette_id = "teal";
         a.whistle_cue = "";
         a.announcer_lang = "de";
-        routes.emplace_back(a.build_audio_palette_route(), "index.html#game?palette=emerald&whistle=foul&lang=tr");
+        routes.emplace_back(build_audio_palette_route(a), "index.html#game?palette=emerald&whistle=foul&lang=tr");
         a.palette_id = "console_pro";
         a.whistle_cue = "restart";
         a.announcer_lang = "es";
-        routes.emplace_back(a.build_audio_palette_route(),
+        routes.emplace_back(build_audio_palette_route(a),
                             "index.html#game?palette=console_pro&whistle=restart&lang=es");
         a.announcer_lang = "tr-browser";
-        routes.emplace_back(a.build_audio_palette_route(),
+        routes.emplace_back(build_audio_palette_route(a),
                             "index.html#game?palette=console_pro&whistle=restart&lang=tr-browser");
     }
     {
@@ -481,14 +481,14 @@ TEST(MatchControlFacilityLaterGroups, RoutesUseValidValuesOrTheirFallbacks) {
                             "index.html#models?category=club-vehicles&model=ref%201&view=front");
     }
     {
-        PlayerMotorPerfWorkspaceSnapshot p;
+        PlayerMotorPerfRecord p;
         p.preset_id = "frame-budget-120fps";
         p.dribble_mode = "shield";
-        routes.emplace_back(p.build_player_motor_route(),
+        routes.emplace_back(build_player_motor_route(p),
                             "playermotor.html?preset=frame-budget-120fps&dribble=shield&framePerf=1");
         p.preset_id = "x";
         p.dribble_mode = "Sprint";
-        routes.emplace_back(p.build_player_motor_route(),
+        routes.emplace_back(build_player_motor_route(p),
                             "playermotor.html?preset=sprint-carry-arc&dribble=sprint&framePerf=1");
     }
     {
