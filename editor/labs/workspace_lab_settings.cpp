@@ -281,6 +281,25 @@ void take_shown_back(WorkspaceLabRow& row, std::string_view key,
         }});
 }
 
+/// As take_shown_back, for a setting of a record nested in the config (`part`.`setting`).
+template <class D, class S, class Base, class V, class P, class T>
+void take_shown_back(WorkspaceLabRow& row, std::string_view key,
+                     jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
+                     P D::ConfigType::*part, T P::*setting) {
+    row.apply = [apply = std::move(row.apply), record, shown, part, setting](
+                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        apply(document, records, labs, shared);
+        (director_of<D>(labs, shared, registered<D>).config.*part).*setting = (records.*record).shown.*shown;
+    };
+    row.fields.push_back(WorkspaceLabFieldProbe{
+        key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
+        [record, shown, part, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+            return (director_of<D>(labs, shared, registered<D>).config.*part).*setting ==
+                   static_cast<T>((w.*record).shown.*shown);
+        }});
+}
+
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
@@ -638,31 +657,15 @@ std::vector<WorkspaceLabRow> build_rows() {
 
     // --- runtime, host, devtools----------------------------------------------------------------------------
     {
-        using R = RouteMenuPadDialogueWorkspaceSnapshot;
+        // The life-mode view the group holds is the one the route resolves; the pull takes it back as the route's
+        // view. The soundtrack widget and the swap count are results, not settings.
         using D = RouteMenuPadDialogueDirector;
-        using C = RouteMenuPadDialogueConfig;
-        // The soundtrack widget and the swap count are results, not settings.
-        rows.push_back(lab<R>(
-            "routeMenuPadDialogue", &RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, registered<jov::RouteMenuPadDialogueDirector>,
-            preset_id<R, D>(),
-            {to<R, D>("route_kind", &R::route_kind, [](auto& d) -> auto& { return d.config.route.route_kind; }),
-             to<R, D>("tournament_mode", &R::tournament_mode, [](auto& d) -> auto& { return d.config.route.tournament_mode; }),
-             to<R, D>("street_side_size", &R::street_side_size, [](auto& d) -> auto& { return d.config.route.street_side_size; }),
-             to<R, D>("football_life_view", &R::football_life_view, [](auto& d) -> auto& { return d.config.route.football_life_view; }),
-             cfg<R, D>("menu_section", &R::menu_section, &C::menu_section),
-             cfg<R, D>("character_slide_index", &R::character_slide_index, &C::character_slide_index),
-             cfg<R, D>("reduced_motion", &R::reduced_motion, &C::reduced_motion),
-             cfg<R, D>("gamepad_slot_count", &R::gamepad_slot_count, &C::gamepad_slot_count),
-             cfg<R, D>("gamepad_preset", &R::gamepad_preset, &C::gamepad_preset),
-             cfg<R, D>("movement_mode", &R::movement_mode, &C::movement_mode),
-             cfg<R, D>("read_only_test", &R::read_only_test, &C::read_only_test),
-             cfg<R, D>("dialogue_locale", &R::dialogue_locale, &C::dialogue_locale),
-             cfg<R, D>("dialogue_view", &R::dialogue_view, &C::dialogue_view),
-             cfg<R, D>("dialogue_approach", &R::dialogue_approach, &C::dialogue_approach),
-             cfg<R, D>("staff_morale", &R::staff_morale, &C::staff_morale),
-             cfg<R, D>("staff_workload", &R::staff_workload, &C::staff_workload),
-             cfg<R, D>("contract_months_delta", &R::contract_months_delta, &C::contract_months_delta),
-             cfg<R, D>("contract_pay_percent", &R::contract_pay_percent, &C::contract_pay_percent)}));
+        using W = RuntimeHostDevtoolsLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("routeMenuPadDialogue", &W::route_menu_pad_dialogue);
+        take_shown_back<D>(row, "zuzadereViviView", &W::route_menu_pad_dialogue,
+                           &RouteMenuPadDialogueShown::football_life_view, &RouteMenuPadDialogueConfig::route,
+                           &RouteConfig::football_life_view);
+        rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
                                                          &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));

@@ -8,6 +8,7 @@
 
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/workspace_groups/group_fields.h"
@@ -21,36 +22,6 @@ using namespace detail;
 using detail::one_of;
 
 // The groups' field rows, fields in record order.
-
-namespace route_menu_pad_dialogue {
-using R = RouteMenuPadDialogueWorkspaceSnapshot;
-constexpr int kContractMonthsDeltaChoices[] = {-12, -6, 6, 12, 24};
-constexpr int kContractPayPercentChoices[] = {90, 100, 110, 120};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("routeKind", &R::route_kind, word(&R::is_valid_route_kind)),
-    field("tournamentMode", &R::tournament_mode, word(&R::is_valid_tournament_mode)),
-    field("streetSideSize", &R::street_side_size, truncated(2, 6)),
-    field("zuzadereViviView", &R::football_life_view, word(&R::is_valid_football_life_view)),
-    field("soundtrackWidgetVisible", &R::soundtrack_widget_visible, on_off()),
-    field("menuSection", &R::menu_section, word(&R::is_valid_menu_section)),
-    field("characterSlideIndex", &R::character_slide_index, truncated(0, 2)),
-    field("reducedMotion", &R::reduced_motion, on_off()),
-    field("gamepadSlotCount", &R::gamepad_slot_count, truncated(1, 12)),
-    field("gamepadPreset", &R::gamepad_preset, word(&R::is_valid_gamepad_preset)),
-    field("movementMode", &R::movement_mode, word(&R::is_valid_movement_mode)),
-    field("readOnlyTest", &R::read_only_test, on_off()),
-    field("gamepadSwapCount", &R::gamepad_swap_count, truncated(0, 999)),
-    field("dialogueLocale", &R::dialogue_locale, word(&R::is_valid_dialogue_locale)),
-    field("dialogueView", &R::dialogue_view, word(&R::is_valid_dialogue_view)),
-    field("dialogueApproach", &R::dialogue_approach, word(&R::is_valid_dialogue_approach)),
-    field("staffMorale", &R::staff_morale, truncated(0, 100)),
-    field("staffWorkload", &R::staff_workload, truncated(0, 100)),
-    field("contractMonthsDelta", &R::contract_months_delta, truncated_choice(kContractMonthsDeltaChoices)),
-    field("contractPayPercent", &R::contract_pay_percent, truncated_choice(kContractPayPercentChoices)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace route_menu_pad_dialogue
 
 namespace career_tactics_fl_training {
 using R = CareerTacticsFlTrainingWorkspaceSnapshot;
@@ -88,11 +59,15 @@ std::string runtime_route_word(const std::string& value, bool (*valid)(std::stri
     return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
 }
 
+/// Whether the value is one of the words.
+bool runtime_listed(const std::string& value, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), value) != words.end();
+}
+
 /// The value when it is one of the words, else the fallback, percent-encoded.
 std::string runtime_route_word(const std::string& value, std::span<const std::string_view> words,
                                std::string_view fallback) {
-    const bool listed = std::find(words.begin(), words.end(), value) != words.end();
-    return detail::percent_encode(listed ? std::string_view(value) : fallback);
+    return detail::percent_encode(runtime_listed(value, words) ? std::string_view(value) : fallback);
 }
 
 std::string runtime_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
@@ -101,47 +76,18 @@ std::string runtime_route_number(int value, int lo, int hi) { return std::to_str
 
 // --- route, menu, pad and dialogue -------------------------------------------------------------------------
 
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap",
-                       "career-facility-staff-fire"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_route_kind(std::string_view kind) {
-    return one_of(kind, {"menu", "game", "career", "models", "squads", "street", "training", "football-life"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_tournament_mode(std::string_view mode) {
-    return one_of(mode, {"none", "cup", "league", "penalty", "nations-cup"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_football_life_view(std::string_view view) {
-    return one_of(view, {"hub", "home", "phone", "development"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_menu_section(std::string_view section) {
-    return one_of(section, {"matches", "competitions", "career"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_gamepad_preset(std::string_view preset) {
-    return one_of(preset, {"default", "alternate", "two-button", "custom"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_movement_mode(std::string_view mode) {
-    return one_of(mode, {"analog", "dpad"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_locale(std::string_view locale) {
-    return one_of(locale, {"tr", "en", "es", "zh"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_view(std::string_view view) {
-    return one_of(view, {"main", "mind", "work", "fire", "status", "result", "contract", "encourage"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_approach(std::string_view approach) {
-    return one_of(approach, {"inspire", "listen", "recognize", "challenge"});
-}
-std::string RouteMenuPadDialogueWorkspaceSnapshot::build_route_menu_pad_dialogue_route() const {
-    const std::string_view kind = is_valid_route_kind(route_kind) ? std::string_view(route_kind) : "menu";
-    const std::string locale = runtime_route_word(dialogue_locale, &is_valid_dialogue_locale, "tr");
-    const std::string slots = runtime_route_number(gamepad_slot_count, 1, 12);
+std::string build_route_menu_pad_dialogue_route(const RouteMenuPadDialogueConfig& group) {
+    const RouteMenuPadDialogueConfig& g = group;
+    const std::string_view kind =
+        runtime_listed(g.route.route_kind, kRmpdRouteKinds) ? std::string_view(g.route.route_kind) : "menu";
+    const std::string locale = runtime_route_word(g.dialogue_locale, kRmpdDialogueLocales, "tr");
+    const std::string slots = runtime_route_number(g.gamepad_slot_count, 1, 12);
     if (kind == "career") return "index.html#team-facility?from=studio&rmpd=1&locale=" + locale + "&slots=" + slots;
     if (kind == "street")
-        return "index.html#game?from=studio&rmpd=1&street=1&size=" + runtime_route_number(street_side_size, 2, 6) +
-               "&slots=" + slots;
-    return "index.html#menu?from=studio&rmpd=1&section=" + runtime_route_word(menu_section, &is_valid_menu_section, "matches") +
-           "&locale=" + locale + "&slots=" + slots;
+        return "index.html#game?from=studio&rmpd=1&street=1&size=" +
+               runtime_route_number(g.route.street_side_size, 2, 6) + "&slots=" + slots;
+    return "index.html#menu?from=studio&rmpd=1&section=" +
+           runtime_route_word(g.menu_section, kRmpdMenuSections, "matches") + "&locale=" + locale + "&slots=" + slots;
 }
 
 // --- live match runtime ------------------------------------------------------------------------------------
@@ -268,7 +214,8 @@ std::string CareerTacticsFlTrainingWorkspaceSnapshot::build_career_tactics_fl_tr
 namespace detail {
 
 constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroups[] = {
-    group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
+    group_with_shown<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, kRouteMenuPadDialogueConfigFields,
+                     kRouteMenuPadDialogueShownFields>("routeMenuPadDialogue"),
     group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
     group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, kMatchLoopLabPauseConfigFields>("matchLoopLabPause"),
     group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor"),

@@ -12,50 +12,16 @@
 
 #include "jov/rules/match_flow/live_match_runtime_config.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_config.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_config.h"
 #include "jov/rules/online/master_host_orchestrator_config.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_config.h"
 
 namespace quor::jov {
 
-/// Route, main menu, gamepad and staff dialogue lab of the web game's front end.
-struct RouteMenuPadDialogueWorkspaceSnapshot {
-    std::string preset_id = "home-matches-dual-pad";
-    std::string route_kind = "menu";
-    std::string tournament_mode = "none";
-    int street_side_size = 3;
-    std::string football_life_view = "hub";  ///< JSON key "zuzadereViviView"
-    bool soundtrack_widget_visible = true;
-    std::string menu_section = "matches";
-    int character_slide_index = 0;
-    bool reduced_motion = false;
-    int gamepad_slot_count = 2;
-    std::string gamepad_preset = "default";
-    std::string movement_mode = "analog";
-    bool read_only_test = false;
-    int gamepad_swap_count = 0;
-    std::string dialogue_locale = "tr";
-    std::string dialogue_view = "main";
-    std::string dialogue_approach = "inspire";
-    int staff_morale = 78;
-    int staff_workload = 62;
-    int contract_months_delta = 12;  ///< -12, -6, 6, 12 or 24
-    int contract_pay_percent = 110;  ///< 90, 100, 110 or 120
-
-    static bool is_valid_preset(std::string_view id);
-    static bool is_valid_route_kind(std::string_view kind);
-    static bool is_valid_tournament_mode(std::string_view mode);
-    static bool is_valid_football_life_view(std::string_view view);
-    static bool is_valid_menu_section(std::string_view section);
-    static bool is_valid_gamepad_preset(std::string_view preset);
-    static bool is_valid_movement_mode(std::string_view mode);
-    static bool is_valid_dialogue_locale(std::string_view locale);
-    static bool is_valid_dialogue_view(std::string_view view);
-    static bool is_valid_dialogue_approach(std::string_view approach);
-    /// The team facility page for the career kind, the street match for the street kind, else the menu.
-    std::string build_route_menu_pad_dialogue_route() const;
-
-    bool operator==(const RouteMenuPadDialogueWorkspaceSnapshot&) const = default;
-};
+/// The web game's address of the route, menu, pad and dialogue lab for its config as the group holds it
+/// (`group_form` of the config's table): the team facility page for the career kind, the street match for the
+/// street kind, else the menu; a value outside what the group accepts gives the page's default.
+std::string build_route_menu_pad_dialogue_route(const RouteMenuPadDialogueConfig& group);
 
 /// The web game's address of the live match runtime lab for its config as the group holds it (`group_form` of
 /// the config's table): the online match while a career match is live, the tutorial for the tutorial preset with
@@ -138,7 +104,8 @@ struct RuntimeHostDevtoolsLabWorkspaces {
     /// values than their record's own (set in the constructor, each with why).
     RuntimeHostDevtoolsLabWorkspaces();
 
-    RouteMenuPadDialogueWorkspaceSnapshot route_menu_pad_dialogue;
+    /// The route, menu, pad and dialogue lab's config and what it shows beside it, read and written by their rows.
+    RouteMenuPadDialogueGroupRecord route_menu_pad_dialogue;
     // The live match runtime record is its director's config, read and written through the config's rows.
     LiveMatchRuntimeConfig live_match_runtime;
     MatchLoopLabPauseConfig match_loop_lab_pause = match_loop_lab_pause_group_default();

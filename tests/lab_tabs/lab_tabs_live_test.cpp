@@ -102,6 +102,7 @@
 #include "jov/rules/match_ai/training_teamai_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
@@ -618,11 +619,13 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
-    EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
+    EXPECT_EQ(written_group(jov::kRouteMenuPadDialogueConfigFields, jov::kRouteMenuPadDialogueShownFields,
+                            saved->route_menu_pad_dialogue),
+              written_group(jov::kRouteMenuPadDialogueConfigFields, jov::kRouteMenuPadDialogueShownFields, lab.record));
+    EXPECT_EQ(saved->route_menu_pad_dialogue.config.gamepad_slot_count, 4);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_route_menu_pad_dialogue");
-    EXPECT_EQ(payload, route_menu_pad_payload(lab.snapshot));
+    EXPECT_EQ(payload, route_menu_pad_payload(lab.record));
     EXPECT_NE(payload.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
 }
 

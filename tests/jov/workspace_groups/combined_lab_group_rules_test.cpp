@@ -417,25 +417,25 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
         std::string (*route)(RuntimeHostDevtoolsLabWorkspaces&);
         const char* expected;
     } cases[] = {
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "career"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.config.route.route_kind = "career"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
          "index.html#team-facility?from=studio&rmpd=1&locale=tr&slots=2"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
-             auto& r = w.route_menu_pad_dialogue;
-             r.route_kind = "street";
-             r.street_side_size = 9;
+             auto& r = w.route_menu_pad_dialogue.config;
+             r.route.route_kind = "street";
+             r.route.street_side_size = 9;
              r.gamepad_slot_count = 0;
-             return r.build_route_menu_pad_dialogue_route();
+             return build_route_menu_pad_dialogue_route(r);
          },
          "index.html#game?from=studio&rmpd=1&street=1&size=6&slots=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
-             auto& r = w.route_menu_pad_dialogue;
-             r.route_kind = "Career";
+             auto& r = w.route_menu_pad_dialogue.config;
+             r.route.route_kind = "Career";
              r.menu_section = "settings";
              r.dialogue_locale = "de";
-             return r.build_route_menu_pad_dialogue_route();
+             return build_route_menu_pad_dialogue_route(r);
          },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "game"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.config.route.route_kind = "game"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;

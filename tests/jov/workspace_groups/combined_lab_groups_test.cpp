@@ -19,6 +19,7 @@
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
@@ -170,9 +171,28 @@ CombinedLabGroups late_perturbed() {
         c.target_lat_deg = -75.0;
         w.mind_training_presentation.crowd_char_net_globe.shown = {true, true, 1000, 180.0f, false};
     }
-    w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
-                                      false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
-                                      "challenge", 0, 100, -12, 90};
+    {
+        auto& c = w.runtime_host_devtools.route_menu_pad_dialogue.config;
+        c.preset_id = "career-facility-staff-fire";
+        c.route.route_kind = "football-life";
+        c.route.tournament_mode = "nations-cup";
+        c.route.street_side_size = 6;
+        c.menu_section = "career";
+        c.character_slide_index = 2;
+        c.reduced_motion = true;
+        c.gamepad_slot_count = 12;
+        c.gamepad_preset = "custom";
+        c.movement_mode = "dpad";
+        c.read_only_test = true;
+        c.dialogue_locale = "zh";
+        c.dialogue_view = "encourage";
+        c.dialogue_approach = "challenge";
+        c.staff_morale = 0;
+        c.staff_workload = 100;
+        c.contract_months_delta = -12;
+        c.contract_pay_percent = 90;
+        w.runtime_host_devtools.route_menu_pad_dialogue.shown = {"development", false, 999};
+    }
     // The labs whose record is their director's config: every group field away from its default, in the form the
     // group holds it; the config's other fields keep their defaults.
     LiveMatchRuntimeConfig& lm = w.runtime_host_devtools.live_match_runtime;
@@ -401,7 +421,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                build_sound_stadium_mud_pet_route(w.mind_training_presentation.sound_stadium_mud_pet.config) + "\n" +
                                build_football_life_online_session_route(w.mind_training_presentation.zuzadere_vivi_online_session.config) + "\n" +
                                build_crowd_char_net_globe_route(w.mind_training_presentation.crowd_char_net_globe.config) + "\n" +
-                               w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
+                               build_route_menu_pad_dialogue_route(group_form(
+                                   kRouteMenuPadDialogueConfigFields, w.runtime_host_devtools.route_menu_pad_dialogue.config)) + "\n" +
                                build_live_match_runtime_route(group_form(
                                    kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
                                build_match_loop_lab_pause_route(group_form(
