@@ -675,37 +675,9 @@ std::vector<WorkspaceLabRow> build_rows() {
         "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
     rows.push_back(config_lab<MasterHostOrchestratorDirector>(
         "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
-    {
-        using R = CareerTacticsFlTrainingWorkspaceSnapshot;
-        using D = CareerTacticsFlTrainingDirector;
-        using C = CareerTacticsFlTrainingConfig;
-        // The up-front percent is a result of the fee and the up-front amount, not a setting.
-        rows.push_back(lab<R>(
-            "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training,
-            registered<jov::CareerTacticsFlTrainingDirector>, preset_id<R, D>(),
-            {cfg<R, D>("transfer_route", &R::transfer_route, &C::transfer_route),
-             cfg<R, D>("negotiation_round", &R::negotiation_round, &C::negotiation_round),
-             cfg<R, D>("installment_count", &R::installment_count, &C::installment_count),
-             cfg<R, D>("sell_on_percent", &R::sell_on_percent, &C::sell_on_pct),
-             cfg<R, D>("release_clause_triggered", &R::release_clause_triggered, &C::release_clause_triggered),
-             cfg<R, D>("insurance_status", &R::insurance_status, &C::insurance_status),
-             cfg<R, D>("agent_mandate_status", &R::agent_mandate_status, &C::agent_mandate_status),
-             cfg<R, D>("tactics_tab", &R::tactics_tab, &C::tactics_tab),
-             cfg<R, D>("formation", &R::formation, &C::formation),
-             cfg<R, D>("is_pre_game", &R::is_pre_game, &C::is_pre_game),
-             cfg<R, D>("layout_version", &R::layout_version, &C::layout_version),
-             cfg<R, D>("subs_used", &R::subs_used, &C::subs_used),
-             to<R, D>("fl_purpose", &R::fl_purpose, [](auto& d) -> auto& { return d.config.session.purpose; }),
-             to<R, D>("fl_focus", &R::fl_focus, [](auto& d) -> auto& { return d.config.session.focus; }),
-             to<R, D>("fl_activity", &R::fl_activity, [](auto& d) -> auto& { return d.config.session.activity; }),
-             to<R, D>("fl_verify_status", &R::fl_verify_status, [](auto& d) -> auto& { return d.config.session.verify_status; }),
-             to<R, D>("fl_http_status", &R::fl_http_status, [](auto& d) -> auto& { return d.config.session.http_status; }),
-             cfg<R, D>("honour_kind", &R::honour_kind, &C::honour_kind),
-             cfg<R, D>("clause_type", &R::clause_type, &C::clause_type),
-             cfg<R, D>("clause_status", &R::clause_status, &C::clause_status),
-             cfg<R, D>("loan_days_elapsed", &R::loan_days_elapsed, &C::loan_days_elapsed),
-             cfg<R, D>("loan_active_injury", &R::loan_active_injury, &C::loan_active_injury)}));
-    }
+    // The up-front percent is a result of the fee and the up-front amount, not a setting: its row is not taken.
+    rows.push_back(config_lab<CareerTacticsFlTrainingDirector>(
+        "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training));
 
     // --- menu, hub, club screens----------------------------------------------------------------------------
     rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",

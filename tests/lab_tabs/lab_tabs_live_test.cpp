@@ -94,6 +94,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/rules/club/facility_mind_fields.h"
@@ -1658,9 +1659,12 @@ TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
     send_career_tactics(lab, tab, lab::studio_live_link(state));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(written_group(jov::kCareerTacticsConfigFields, jov::kCareerTacticsShownFields,
+                            saved->career_tactics_fl_training),
+              written_group(jov::kCareerTacticsConfigFields, jov::kCareerTacticsShownFields, lab.record));
+    EXPECT_EQ(saved->career_tactics_fl_training.config.formation, "3-5-2");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_tactics_fl_training",
-                                                                            career_tactics_payload(lab.snapshot)}));
+                                                                            career_tactics_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {

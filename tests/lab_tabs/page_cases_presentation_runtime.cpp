@@ -422,13 +422,13 @@ void career_tactics_hides_the_injury_days_and_counts_substitutions(LabPageTest& 
     c.is_pre_game = false;
     c.subs_used = 1;
     press(t.page<Module>(), "Oyuncu Degisikligi +1");
-    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.subs_used, 2);
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.config.subs_used, 2);
     EXPECT_EQ(m.tab.status.text, "✓ Degisiklik kaydedildi [09:05:03] toplam=2");
     pick(t.page<Module>(), "Taktik Dizilisi", 2);
     EXPECT_EQ(c.formation, "3-5-2");
-    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.formation, "4-3-3");  // waits for an action
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.config.formation, "4-3-3");  // waits for an action
     press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
-    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.config.formation, "3-5-2");
     EXPECT_EQ(t.recorded.only_command().first, "apply_career_tactics_fl_training");
 }
 

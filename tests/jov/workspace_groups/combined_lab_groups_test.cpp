@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
@@ -275,10 +276,33 @@ CombinedLabGroups late_perturbed() {
     mh.career_week = 60;
     mh.career_sync_http_status = 503;
     mh.career_online_pyramid = true;
-    w.runtime_host_devtools.career_tactics_fl_training = {"insurance-lapsed-429-quota-unavailable", "#career-incoming-offers", 4, 25, 6,
-                                         0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
-                                         "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
-                                         "continental-cup", "goals", "due", 365, true};
+    {
+        auto& c = w.runtime_host_devtools.career_tactics_fl_training.config;
+        c.preset_id = "insurance-lapsed-429-quota-unavailable";
+        c.transfer_route = "#career-incoming-offers";
+        c.negotiation_round = 4;
+        c.installment_count = 6;
+        c.sell_on_pct = 0;
+        c.release_clause_triggered = true;
+        c.insurance_status = "premium-overdue";
+        c.agent_mandate_status = "";
+        c.tactics_tab = "environment";
+        c.formation = "5-3-2";
+        c.is_pre_game = true;
+        c.layout_version = 1;
+        c.subs_used = 5;
+        c.session.purpose = "practice_1v1";
+        c.session.focus = "pace";
+        c.session.activity = "free-practice";
+        c.session.verify_status = "verification_rejected";
+        c.session.http_status = 0;
+        c.honour_kind = "continental-cup";
+        c.clause_type = "goals";
+        c.clause_status = "due";
+        c.loan_days_elapsed = 365;
+        c.loan_active_injury = true;
+        w.runtime_host_devtools.career_tactics_fl_training.shown.upfront_percent = 25;
+    }
     // The labs whose record is their director's config: every group field away from its default, in the form
     // the group holds it; the config's other fields keep their defaults.
     ChoreoZavoniMenuApiConfig& z = w.menu_hub_club_screen.choreo_zavoni_menu_api;
@@ -431,7 +455,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
                                build_master_host_orchestrator_route(group_form(
                                    kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
-                               w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
+                               build_career_tactics_fl_training_route(group_form(
+                                   kCareerTacticsConfigFields, w.runtime_host_devtools.career_tactics_fl_training.config)) + "\n" +
                                build_choreo_zavoni_menu_api_route(group_form(
                                    kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
                                build_figure_hub_builder_facilities_route(group_form(
