@@ -9,32 +9,19 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
 namespace {
 
 using Director = jov::CareerTacticsFlTrainingDirector;
-using Snapshot = jov::CareerTacticsFlTrainingWorkspaceSnapshot;
+using Record = jov::CareerTacticsFlTrainingGroupRecord;
 
+constexpr const auto& kFields = jov::kCareerTacticsConfigFields;
+/// The page is in one language: the rows' Turkish labels.
+constexpr Language kLanguage = Language::Turkish;
 constexpr std::string_view kCommand = "apply_career_tactics_fl_training";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},         {"transferRoute", &Snapshot::transfer_route},
-    {"negotiationRound", &Snapshot::negotiation_round}, {"formation", &Snapshot::formation},
-    {"flPurpose", &Snapshot::fl_purpose},       {"flFocus", &Snapshot::fl_focus},
-    {"flVerifyStatus", &Snapshot::fl_verify_status}, {"clauseType", &Snapshot::clause_type},
-};
-
-constexpr std::string_view kFormations[] = {"4-3-3", "4-4-2", "3-5-2", "4-2-3-1", "5-3-2"};
-constexpr std::string_view kPurposes[] = {"training", "first_1v1", "practice_1v1", "weekly_objective"};
-constexpr std::string_view kFocuses[] = {"dribbling", "finishing", "passing", "pace", "stamina"};
-
-constexpr lab::TextCombo<Director> kCombos[] = {
-    {"Taktik Dizilisi", [](Director& d) -> std::string& { return d.config.formation; }, kFormations, 0},
-    {"FL Oturum Amaci", [](Director& d) -> std::string& { return d.config.session.purpose; }, kPurposes, 3},
-    {"FL Antrenman Odagi", [](Director& d) -> std::string& { return d.config.session.focus; }, kFocuses, 1},
-};
 
 constexpr struct {
     std::string_view header = "Wave 112 \xC2\xB7 67. Alt Sekme \xE2\x98\x85 \xE2\x80\x94 Transfer Pazarligi, Modern Taktik "
@@ -54,38 +41,11 @@ constexpr lab::LabColour kSection2Colour{0.95f, 0.80f, 0.45f, 1.0f};
 
 }  // namespace
 
-std::span<const lab::TextCombo<Director>> career_tactics_combos() { return kCombos; }
+void copy_career_tactics(const CareerTacticsLab& lab) { lab::copy_config(lab.director, lab.record); }
 
-void sync_ctft_to_workspace(const CareerTacticsLab& lab) {
-    const jov::CareerTacticsFlTrainingConfig& c = lab.director.config;
-    Snapshot& s = lab.snapshot;
-    s.preset_id = c.preset_id;
-    s.transfer_route = c.transfer_route;
-    s.negotiation_round = c.negotiation_round;
-    s.upfront_percent = Director::compute_upfront_percent(c.upfront_amount, c.transfer_fee);
-    s.installment_count = c.installment_count;
-    s.sell_on_percent = c.sell_on_pct;
-    s.release_clause_triggered = c.release_clause_triggered;
-    s.insurance_status = c.insurance_status;
-    s.agent_mandate_status = c.agent_mandate_status;
-    s.tactics_tab = c.tactics_tab;
-    s.formation = c.formation;
-    s.is_pre_game = c.is_pre_game;
-    s.layout_version = c.layout_version;
-    s.subs_used = c.subs_used;
-    s.fl_purpose = c.session.purpose;
-    s.fl_focus = c.session.focus;
-    s.fl_activity = c.session.activity;
-    s.fl_verify_status = c.session.verify_status;
-    s.fl_http_status = c.session.http_status;
-    s.honour_kind = c.honour_kind;
-    s.clause_type = c.clause_type;
-    s.clause_status = c.clause_status;
-    s.loan_days_elapsed = c.loan_days_elapsed;
-    s.loan_active_injury = c.loan_active_injury;
+std::string career_tactics_payload(const Record& record) {
+    return lab::rows_payload(kFields, jov::kCareerTacticsShownFields, record);
 }
-
-std::string career_tactics_payload(const Snapshot& snapshot) { return lab::snapshot_payload<Snapshot>(kPayload, snapshot); }
 
 std::array<std::string, 3> career_tactics_summary_lines(const Director& d) {
     const jov::CtftTransferSummary t = d.active_transfer_summary();
@@ -113,13 +73,13 @@ void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabSt
     const auto& ids = Director::available_presets();
     if (row >= ids.size()) return;
     lab.director.apply_preset(ids[row]);
-    sync_ctft_to_workspace(lab);
+    copy_career_tactics(lab);
     lab::set_table_preset_status(tab.status, ids[row]);
 }
 
 bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
     const bool ok = lab.director.advance_negotiation_round();
-    sync_ctft_to_workspace(lab);
+    copy_career_tactics(lab);
     lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Pazarlik turu ilerledi" : "! Karsi teklif kapali (Tur 4 / Serbest Kalma)",
            " tur=" + std::to_string(lab.director.config.negotiation_round));
     return ok;
@@ -127,7 +87,7 @@ bool advance_career_negotiation(const CareerTacticsLab& lab, CareerTacticsTabSta
 
 bool record_career_substitution(const CareerTacticsLab& lab, CareerTacticsTabState& tab) {
     const bool ok = lab.director.record_match_substitution();
-    sync_ctft_to_workspace(lab);
+    copy_career_tactics(lab);
     lab::set_table_status(tab.status, ok ? "\xE2\x9C\x93 Degisiklik kaydedildi" : "! 3-degisiklik limiti asildi",
            " toplam=" + std::to_string(lab.director.config.subs_used));
     return ok;
@@ -142,7 +102,7 @@ std::size_t stage_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabSt
 lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab,
                                         const lab::LabLiveLink& link) {
     const lab::LabSendOutcome sent = lab::send_lab(
-        link, kCommand, [&] { sync_ctft_to_workspace(lab); }, [&] { return career_tactics_payload(lab.snapshot); });
+        link, kCommand, [&] { copy_career_tactics(lab); }, [&] { return career_tactics_payload(lab.record); });
     lab::set_table_send_status(tab.status, " DUDUDER_IZIVOVEZO_V1.careerTacticsFlTraining + " + std::string(kCommand) + " gonderildi",
                                sent);
     return sent;
@@ -150,7 +110,7 @@ lab::LabSendOutcome send_career_tactics(const CareerTacticsLab& lab, CareerTacti
 
 std::string open_career_tactics(const CareerTacticsLab& lab, CareerTacticsTabState& tab, const lab::LabLiveLink& link) {
     const std::string route = lab::open_lab_route(
-        link, [&] { sync_ctft_to_workspace(lab); }, [&] { return lab.snapshot.build_career_tactics_fl_training_route(); });
+        link, [&] { copy_career_tactics(lab); }, [&] { return jov::build_career_tactics_fl_training_route(jov::group_form(kFields, lab.record.config)); });
     lab::set_table_route_status(tab.status, route);
     return route;
 }
@@ -175,24 +135,17 @@ lab::LabPage career_tactics_page(const CareerTacticsLab& lab, CareerTacticsTabSt
 
     // The controls write the director only; the buttons and actions copy into the group.
     lab::PageItems& transfer = page.section(std::string(kText.section1), kSection1Colour);
-    transfer.slider_int("Pazarlik Turu (1-4)", c.negotiation_round, 1, 4);
-    transfer.slider_int("Sonraki Satistan Pay (%)", c.sell_on_pct, 0, 25);
-    transfer.check("Serbest Kalma Maddesi (Veto Yok)", c.release_clause_triggered);
-    transfer.text_combo(std::string(kCombos[0].label), kCombos[0].value(d), kCombos[0].items, kCombos[0].fallback);
-    transfer.check("Mac Oncesi (Pre-Game)", c.is_pre_game);
-    transfer.slider_int("Kullanilan Degisiklik", c.subs_used, 0, 5);
+    transfer.controls(kFields, c, kLanguage,
+                      {"negotiationRound", "sellOnPct", "releaseClauseTriggered", "formation", "isPreGame", "subsUsed"});
     transfer.button(std::string(kText.round), [lab, &tab] { advance_career_negotiation(lab, tab); });
     transfer.same_line().button(std::string(kText.sub), [lab, &tab] { record_career_substitution(lab, tab); });
     lab::PageItems& session = page.section(std::string(kText.section2), kSection2Colour);
-    for (const auto& combo : std::span(kCombos).subspan(1))
-        session.text_combo(std::string(combo.label), combo.value(d), combo.items, combo.fallback);
-    session.slider_int("Dogrulama Poll (ms)", c.session.poll_after_ms, 50, 7000);
+    session.controls(kFields, c, kLanguage, {"sessionPurpose", "sessionFocus", "sessionPollAfterMs"});
     session.separator();
-    session.slider_int("Kiralama Gecen Gun", c.loan_days_elapsed, 0, 180);
-    session.check("Kiralik Aktif Sakatlik (>=60g Bloke)", c.loan_active_injury);
+    session.controls(kFields, c, kLanguage, {"loanDaysElapsed", "loanActiveInjury"});
     // Shown only with the injury ticked; the days keep their value while hidden.
-    if (c.loan_active_injury) session.slider_int("Sakatlik Suresi (Gun)", c.injury_days, 0, 180);
-    session.check("Baglayici On-Sozlesme", c.binding_precontract);
+    if (c.loan_active_injury) session.controls(kFields, c, kLanguage, {"injuryDays"});
+    session.controls(kFields, c, kLanguage, {"bindingPrecontract"});
 
     for (const std::string& line : career_tactics_summary_lines(d)) page.results.line(line);
     page.action(std::string(lab::kTableStageLabel), [lab, &tab, target = target] {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,10 @@ namespace quor {
 class Scene;
 }
 
+#include "jov/rules/career_labs/career_tactics_fl_training_config.h"
+
 namespace quor::jov {
 class CareerTacticsFlTrainingDirector;
-struct CareerTacticsFlTrainingWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -29,19 +29,17 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct CareerTacticsLab {
     jov::CareerTacticsFlTrainingDirector& director;
-    jov::CareerTacticsFlTrainingWorkspaceSnapshot& snapshot;
+    jov::CareerTacticsFlTrainingGroupRecord& record;  ///< the group's config and the up-front share shown beside it
 };
 
-/// Copies the 24 settings into the group (the upfront share computed from fee and payment).
-void sync_ctft_to_workspace(const CareerTacticsLab& lab);
-/// The payload of "apply_career_tactics_fl_training" from the group: eight values.
-std::string career_tactics_payload(const jov::CareerTacticsFlTrainingWorkspaceSnapshot& snapshot);
+/// The copy step of every action: the group takes the director's config and the up-front share it shows now.
+void copy_career_tactics(const CareerTacticsLab& lab);
+/// The payload of "apply_career_tactics_fl_training" from the group: eight values, as the group writes them.
+std::string career_tactics_payload(const jov::CareerTacticsFlTrainingGroupRecord& record);
 /// The three summary lines under the table, from the director's summaries now.
 std::array<std::string, 3> career_tactics_summary_lines(const jov::CareerTacticsFlTrainingDirector& director);
 /// The preset button drawn highlighted: the one whose id equals the settings' preset id exactly, if any.
 std::optional<std::size_t> career_tactics_current_preset(const jov::CareerTacticsFlTrainingDirector& director);
-/// The combos: formation, session purpose and session focus.
-std::span<const lab::TextCombo<jov::CareerTacticsFlTrainingDirector>> career_tactics_combos();
 
 void press_career_tactics_preset(const CareerTacticsLab& lab, CareerTacticsTabState& tab, std::size_t row);
 /// "Pazarlik Turu +1": the round on while a counter offer is possible, the copy, the round reported.

@@ -10,41 +10,19 @@
 #include "editor/labs/lab_page_context.h"
 #include "engine/scene/staging_plan.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 
 namespace quor::editor {
 namespace {
 
 using jov::RouteMenuPadDialogueDirector;
-using Snapshot = jov::RouteMenuPadDialogueWorkspaceSnapshot;
+using Record = jov::RouteMenuPadDialogueGroupRecord;
 using lab::LabText;
 using lab::pick;
 
+constexpr const auto& kFields = jov::kRouteMenuPadDialogueConfigFields;
 constexpr std::string_view kCommand = "apply_route_menu_pad_dialogue";
-
-constexpr lab::PayloadKey<Snapshot> kPayload[] = {
-    {"presetId", &Snapshot::preset_id},
-    {"routeKind", &Snapshot::route_kind},
-    {"tournamentMode", &Snapshot::tournament_mode},
-    {"streetSideSize", &Snapshot::street_side_size},
-    {"zuzadereViviView", &Snapshot::football_life_view},
-    {"soundtrackWidgetVisible", &Snapshot::soundtrack_widget_visible},
-    {"menuSection", &Snapshot::menu_section},
-    {"characterSlideIndex", &Snapshot::character_slide_index},
-    {"reducedMotion", &Snapshot::reduced_motion},
-    {"gamepadSlotCount", &Snapshot::gamepad_slot_count},
-    {"gamepadPreset", &Snapshot::gamepad_preset},
-    {"movementMode", &Snapshot::movement_mode},
-    {"readOnlyTest", &Snapshot::read_only_test},
-    {"gamepadSwapCount", &Snapshot::gamepad_swap_count},
-    {"dialogueLocale", &Snapshot::dialogue_locale},
-    {"dialogueView", &Snapshot::dialogue_view},
-    {"dialogueApproach", &Snapshot::dialogue_approach},
-    {"staffMorale", &Snapshot::staff_morale},
-    {"staffWorkload", &Snapshot::staff_workload},
-    {"contractMonthsDelta", &Snapshot::contract_months_delta},
-    {"contractPayPercent", &Snapshot::contract_pay_percent},
-};
 
 constexpr struct {
     LabText header{"WAVE 107 (SUB-TAB 62) \xE2\x80\x94 SPA Route Controller, 3-Section Home Menu, Multi-Slot Gamepad "
@@ -54,26 +32,16 @@ constexpr struct {
     LabText caption{"Built-in Presets:", "Hazır Senaryo Ön Ayarları:"};
     LabText applied{"Preset applied: ", "Ön ayar uygulandı: "};
     LabText section1{"1. SPA Route & Tournament Deep-Link Controller", "1. SPA Rota & Turnuva Derin Bağlantı Kontrolörü"};
-    LabText side{"Street Side Size", "Sokak Takım Boyutu"};
-    LabText stale{"Block Stale Career Draft", "Bayat Kariyer Taslağı Engelli"};
-    LabText friendly{"Friendly Redirect (?friendly)", "Dostluk Yönlendirmesi (?friendly)"};
     LabText section2{"2. 3-Section Home Menu & Character Carousel", "2. 3-Bölümlü Ana Menü & Karakter Karuseli"};
     LabText prev{"L1 Prev Section", "L1 Önceki Bölüm"};
     LabText next{"R1 Next Section", "R1 Sonraki Bölüm"};
     LabText menu_section{"Menu section: ", "Menü bölümü: "};
-    LabText slide{"Character Slide", "Karakter Slaytı"};
     LabText section3{"3. Multi-Slot Gamepad Atomic Swap & Live Test", "3. Çok-Slot Gamepad Atomik Takas & Canlı Test"};
-    LabText slots{"Active Slot Count", "Aktif Slot Sayısı"};
     LabText swap{"Atomic Swap Slot 0 \xE2\x86\x94 Pad 1", "Slot 0 \xE2\x86\x94 Pad 1 Atomik Takas"};
     LabText swapped{"Swapped Slot 0 and Pad 1 atomically.", "Slot 0 ve Pad 1 atomik takas edildi."};
     LabText swap_refused{"Swap requires valid slot/pad indices.", "Takas için en az 2 slot gerekli."};
-    LabText read_only{"Read-Only Live Test", "Salt-Okunur Canlı Test"};
-    LabText exit_hold{"Start+Select Exit Hold (ms)", "Start+Select Çıkış Süresi (ms)"};
     LabText section4{"4. Facility Staff Dialogue FSM & Contract/Termination",
                      "4. Tesis Personel Diyalog FSM & Sözleşme/Fesih"};
-    LabText morale{"Staff Morale", "Personel Morali"};
-    LabText workload{"Workload", "İş Yükü"};
-    LabText days{"Contract Days Remaining", "Sözleşme Kalan Gün"};
     LabText guard{"Test Stale Async Guard", "Bayat Async Korumasını Test Et"};
     LabText guarded{"OperationGuard advanced \xE2\x80\x94 stale async callback blocked.",
                     "OperationGuard oturumu ilerletildi \xE2\x80\x94 bayat yanıt engellendi."};
@@ -106,45 +74,17 @@ lab::ColumnLabSteps route_menu_pad_steps(const RouteMenuPadLab& lab) {
     lab::ColumnLabSteps s;
     s.copy = [lab] { copy_route_menu_pad(lab); };
     s.stage = [lab](Scene& scene) { return apply_staging_plan(scene, lab.director.staging_plan()); };
-    s.payload = [lab] { return route_menu_pad_payload(lab.snapshot); };
-    s.route = [lab] { return lab.snapshot.build_route_menu_pad_dialogue_route(); };
+    s.payload = [lab] { return route_menu_pad_payload(lab.record); };
+    s.route = [lab] { return jov::build_route_menu_pad_dialogue_route(jov::group_form(kFields, lab.record.config)); };
     s.command = kCommand;
     s.reports = &kReports;
     return s;
 }
 
-void copy_route_menu_pad(const RouteMenuPadLab& lab) {
-    const RouteMenuPadDialogueDirector& d = lab.director;
-    const jov::RouteSummary route = d.active_route_summary();
-    const jov::MenuHomeSummary menu = d.active_menu_summary();
-    const jov::GamepadSummary pad = d.active_gamepad_summary();
-    const jov::StaffDialogueSummary talk = d.active_dialogue_summary();
-    Snapshot& s = lab.snapshot;
-    s.preset_id = d.config.preset_id;
-    s.route_kind = route.route_kind;
-    s.tournament_mode = d.config.route.tournament_mode;
-    s.street_side_size = route.street_side_size;
-    s.football_life_view = route.football_life_view;
-    s.soundtrack_widget_visible = route.soundtrack_widget_visible;
-    s.menu_section = menu.active_section;
-    s.character_slide_index = menu.character_index;
-    s.reduced_motion = d.config.reduced_motion;
-    s.gamepad_slot_count = pad.slot_count;
-    s.gamepad_preset = pad.gamepad_preset;
-    s.movement_mode = pad.movement_mode;
-    s.read_only_test = pad.read_only_test;
-    s.gamepad_swap_count = pad.swap_count;
-    s.dialogue_locale = talk.locale;
-    s.dialogue_view = talk.active_view;
-    s.dialogue_approach = talk.approach;
-    s.staff_morale = talk.morale;
-    s.staff_workload = talk.workload;
-    s.contract_months_delta = d.config.contract_months_delta;
-    s.contract_pay_percent = d.config.contract_pay_percent;
-}
+void copy_route_menu_pad(const RouteMenuPadLab& lab) { lab::copy_config(lab.director, lab.record); }
 
-std::string route_menu_pad_payload(const Snapshot& snapshot) {
-    return lab::snapshot_payload<Snapshot>(kPayload, snapshot);
+std::string route_menu_pad_payload(const Record& record) {
+    return lab::rows_payload(kFields, jov::kRouteMenuPadDialogueShownFields, record);
 }
 
 std::string route_menu_pad_summary(const RouteMenuPadDialogueDirector& d) {
@@ -253,26 +193,22 @@ lab::LabPage route_menu_pad_page(const RouteMenuPadLab& lab, RouteMenuPadTabStat
     page.presets.pick = [lab, &tab, tr](std::size_t row) { press_route_menu_pad_preset(lab, tab, row, tr); };
 
     lab::PageItems& route = page.section(std::string(pick(kText.section1, tr)), lab::kFirstHeadingColour);
-    route.slider_int(std::string(pick(kText.side, tr)), c.route.street_side_size, 2, 6, "%d", copy);
-    route.check(std::string(pick(kText.stale, tr)), c.route.block_stale_draft, copy);
-    route.same_line().check(std::string(pick(kText.friendly, tr)), c.route.friendly_redirect, copy);
+    route.controls(kFields, c, tr, {"streetSideSize", "blockStaleDraft"}, copy);
+    route.same_line().controls(kFields, c, tr, {"friendlyRedirect"}, copy);
     route.line(route_menu_pad_route_line(d));
     lab::PageItems& menu = page.section(std::string(pick(kText.section2, tr)), lab::kSecondHeadingColour);
     menu.button(std::string(pick(kText.prev, tr)), [lab, &tab, tr] { step_route_menu_section(lab, tab, -1, tr); });
     menu.same_line().button(std::string(pick(kText.next, tr)), [lab, &tab, tr] { step_route_menu_section(lab, tab, +1, tr); });
-    menu.same_line().width(160.0f).slider_int(std::string(pick(kText.slide, tr)), c.character_slide_index, 0, 2, "%d", copy);
+    menu.same_line().width(160.0f).controls(kFields, c, tr, {"characterSlideIndex"}, copy);
     menu.line(route_menu_pad_menu_line(d));
     lab::PageItems& pad = page.section(std::string(pick(kText.section3, tr)), lab::kFirstHeadingColour);
-    pad.slider_int(std::string(pick(kText.slots, tr)), c.gamepad_slot_count, 1, 12,
-                   [lab](int count) { set_route_menu_pad_slots(lab, count); });
+    pad.controls(kFields, c, tr, {"gamepadSlotCount"}, [lab] { set_route_menu_pad_slots(lab, lab.director.config.gamepad_slot_count); });
     pad.button(std::string(pick(kText.swap, tr)), [lab, &tab, tr] { swap_route_menu_pad(lab, tab, tr); });
-    pad.same_line().check(std::string(pick(kText.read_only, tr)), c.read_only_test, copy);
-    pad.slider_int(std::string(pick(kText.exit_hold, tr)), c.exit_hold_ms, 0, 1200, "%d", copy);
+    pad.same_line().controls(kFields, c, tr, {"readOnlyTest"}, copy);
+    pad.controls(kFields, c, tr, {"exitHoldMs"}, copy);
     pad.line(route_menu_pad_gamepad_line(d));
     lab::PageItems& staff = page.section(std::string(pick(kText.section4, tr)), lab::kSecondHeadingColour);
-    staff.slider_int(std::string(pick(kText.morale, tr)), c.staff_morale, 0, 100, "%d", copy);
-    staff.slider_int(std::string(pick(kText.workload, tr)), c.staff_workload, 0, 100, "%d", copy);
-    staff.slider_int(std::string(pick(kText.days, tr)), c.contract_days_remaining, 30, 1000, "%d", copy);
+    staff.controls(kFields, c, tr, {"staffMorale", "staffWorkload", "contractDaysRemaining"}, copy);
     staff.button(std::string(pick(kText.guard, tr)), [lab, &tab, tr] { test_route_menu_pad_guard(lab, tab, tr); });
     staff.line(route_menu_pad_dialogue_line(d));
 

@@ -11,9 +11,10 @@
 #include "editor/labs/lab_kit.h"
 #include "editor/labs/route_menu_pad_lab.h"
 
+#include "jov/rules/match_flow/route_menu_pad_dialogue_config.h"
+
 namespace quor::jov {
 class RouteMenuPadDialogueDirector;
-struct RouteMenuPadDialogueWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
@@ -21,13 +22,13 @@ namespace quor::editor {
 /// The parts the tab acts on.
 struct RouteMenuPadLab {
     jov::RouteMenuPadDialogueDirector& director;
-    jov::RouteMenuPadDialogueWorkspaceSnapshot& snapshot;
+    jov::RouteMenuPadDialogueGroupRecord& record;  ///< the group's config and the values shown beside it
 };
 
-/// Evaluates the four summaries and copies them with four configuration values into the group (21 values).
+/// The copy step of every action: the group takes the director's config and the values it shows now.
 void copy_route_menu_pad(const RouteMenuPadLab& lab);
-/// The payload of "apply_route_menu_pad_dialogue" from the group (all 21 values).
-std::string route_menu_pad_payload(const jov::RouteMenuPadDialogueWorkspaceSnapshot& snapshot);
+/// The payload of "apply_route_menu_pad_dialogue" from the group (all 21 values, as the group writes them).
+std::string route_menu_pad_payload(const jov::RouteMenuPadDialogueGroupRecord& record);
 /// The summary line and the result lines of the four sections.
 std::string route_menu_pad_summary(const jov::RouteMenuPadDialogueDirector& director);
 std::string route_menu_pad_route_line(const jov::RouteMenuPadDialogueDirector& director);

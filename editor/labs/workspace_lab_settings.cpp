@@ -309,6 +309,25 @@ void take_shown_back(WorkspaceLabRow& row, std::string_view key,
         }});
 }
 
+/// As take_shown_back, for a setting of a record nested in the config (`part`.`setting`).
+template <class D, class S, class Base, class V, class P, class T>
+void take_shown_back(WorkspaceLabRow& row, std::string_view key,
+                     jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
+                     P D::ConfigType::*part, T P::*setting) {
+    row.apply = [apply = std::move(row.apply), record, shown, part, setting](
+                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        apply(document, records, labs, shared);
+        (director_of<D>(labs, shared, registered<D>).config.*part).*setting = (records.*record).shown.*shown;
+    };
+    row.fields.push_back(WorkspaceLabFieldProbe{
+        key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
+        [record, shown, part, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+            return (director_of<D>(labs, shared, registered<D>).config.*part).*setting ==
+                   static_cast<T>((w.*record).shown.*shown);
+        }});
+}
+
 /// A corner mascot is live exactly when its id begins with "live-".
 bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
 
@@ -559,31 +578,15 @@ std::vector<WorkspaceLabRow> build_rows() {
 
     // --- runtime, host, devtools----------------------------------------------------------------------------
     {
-        using R = RouteMenuPadDialogueWorkspaceSnapshot;
+        // The life-mode view the group holds is the one the route resolves; the pull takes it back as the route's
+        // view. The soundtrack widget and the swap count are results, not settings.
         using D = RouteMenuPadDialogueDirector;
-        using C = RouteMenuPadDialogueConfig;
-        // The soundtrack widget and the swap count are results, not settings.
-        rows.push_back(lab<R>(
-            "routeMenuPadDialogue", &RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, registered<jov::RouteMenuPadDialogueDirector>,
-            preset_id<R, D>(),
-            {to<R, D>("route_kind", &R::route_kind, [](auto& d) -> auto& { return d.config.route.route_kind; }),
-             to<R, D>("tournament_mode", &R::tournament_mode, [](auto& d) -> auto& { return d.config.route.tournament_mode; }),
-             to<R, D>("street_side_size", &R::street_side_size, [](auto& d) -> auto& { return d.config.route.street_side_size; }),
-             to<R, D>("football_life_view", &R::football_life_view, [](auto& d) -> auto& { return d.config.route.football_life_view; }),
-             cfg<R, D>("menu_section", &R::menu_section, &C::menu_section),
-             cfg<R, D>("character_slide_index", &R::character_slide_index, &C::character_slide_index),
-             cfg<R, D>("reduced_motion", &R::reduced_motion, &C::reduced_motion),
-             cfg<R, D>("gamepad_slot_count", &R::gamepad_slot_count, &C::gamepad_slot_count),
-             cfg<R, D>("gamepad_preset", &R::gamepad_preset, &C::gamepad_preset),
-             cfg<R, D>("movement_mode", &R::movement_mode, &C::movement_mode),
-             cfg<R, D>("read_only_test", &R::read_only_test, &C::read_only_test),
-             cfg<R, D>("dialogue_locale", &R::dialogue_locale, &C::dialogue_locale),
-             cfg<R, D>("dialogue_view", &R::dialogue_view, &C::dialogue_view),
-             cfg<R, D>("dialogue_approach", &R::dialogue_approach, &C::dialogue_approach),
-             cfg<R, D>("staff_morale", &R::staff_morale, &C::staff_morale),
-             cfg<R, D>("staff_workload", &R::staff_workload, &C::staff_workload),
-             cfg<R, D>("contract_months_delta", &R::contract_months_delta, &C::contract_months_delta),
-             cfg<R, D>("contract_pay_percent", &R::contract_pay_percent, &C::contract_pay_percent)}));
+        using W = RuntimeHostDevtoolsLabWorkspaces;
+        WorkspaceLabRow row = config_lab<D>("routeMenuPadDialogue", &W::route_menu_pad_dialogue);
+        take_shown_back<D>(row, "zuzadereViviView", &W::route_menu_pad_dialogue,
+                           &RouteMenuPadDialogueShown::football_life_view, &RouteMenuPadDialogueConfig::route,
+                           &RouteConfig::football_life_view);
+        rows.push_back(std::move(row));
     }
     rows.push_back(config_lab<LiveMatchRuntimeDirector>("liveMatchRuntime",
                                                          &RuntimeHostDevtoolsLabWorkspaces::live_match_runtime));
@@ -593,37 +596,9 @@ std::vector<WorkspaceLabRow> build_rows() {
         "devtoolsDiagAnimEditor", &RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor));
     rows.push_back(config_lab<MasterHostOrchestratorDirector>(
         "masterHostOrchestrator", &RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator));
-    {
-        using R = CareerTacticsFlTrainingWorkspaceSnapshot;
-        using D = CareerTacticsFlTrainingDirector;
-        using C = CareerTacticsFlTrainingConfig;
-        // The up-front percent is a result of the fee and the up-front amount, not a setting.
-        rows.push_back(lab<R>(
-            "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training,
-            registered<jov::CareerTacticsFlTrainingDirector>, preset_id<R, D>(),
-            {cfg<R, D>("transfer_route", &R::transfer_route, &C::transfer_route),
-             cfg<R, D>("negotiation_round", &R::negotiation_round, &C::negotiation_round),
-             cfg<R, D>("installment_count", &R::installment_count, &C::installment_count),
-             cfg<R, D>("sell_on_percent", &R::sell_on_percent, &C::sell_on_pct),
-             cfg<R, D>("release_clause_triggered", &R::release_clause_triggered, &C::release_clause_triggered),
-             cfg<R, D>("insurance_status", &R::insurance_status, &C::insurance_status),
-             cfg<R, D>("agent_mandate_status", &R::agent_mandate_status, &C::agent_mandate_status),
-             cfg<R, D>("tactics_tab", &R::tactics_tab, &C::tactics_tab),
-             cfg<R, D>("formation", &R::formation, &C::formation),
-             cfg<R, D>("is_pre_game", &R::is_pre_game, &C::is_pre_game),
-             cfg<R, D>("layout_version", &R::layout_version, &C::layout_version),
-             cfg<R, D>("subs_used", &R::subs_used, &C::subs_used),
-             to<R, D>("fl_purpose", &R::fl_purpose, [](auto& d) -> auto& { return d.config.session.purpose; }),
-             to<R, D>("fl_focus", &R::fl_focus, [](auto& d) -> auto& { return d.config.session.focus; }),
-             to<R, D>("fl_activity", &R::fl_activity, [](auto& d) -> auto& { return d.config.session.activity; }),
-             to<R, D>("fl_verify_status", &R::fl_verify_status, [](auto& d) -> auto& { return d.config.session.verify_status; }),
-             to<R, D>("fl_http_status", &R::fl_http_status, [](auto& d) -> auto& { return d.config.session.http_status; }),
-             cfg<R, D>("honour_kind", &R::honour_kind, &C::honour_kind),
-             cfg<R, D>("clause_type", &R::clause_type, &C::clause_type),
-             cfg<R, D>("clause_status", &R::clause_status, &C::clause_status),
-             cfg<R, D>("loan_days_elapsed", &R::loan_days_elapsed, &C::loan_days_elapsed),
-             cfg<R, D>("loan_active_injury", &R::loan_active_injury, &C::loan_active_injury)}));
-    }
+    // The up-front percent is a result of the fee and the up-front amount, not a setting: its row is not taken.
+    rows.push_back(config_lab<CareerTacticsFlTrainingDirector>(
+        "careerTacticsFlTraining", &RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training));
 
     // --- menu, hub, club screens----------------------------------------------------------------------------
     rows.push_back(config_lab<ChoreoZavoniMenuApiDirector>("choreoZavoniMenuApi",

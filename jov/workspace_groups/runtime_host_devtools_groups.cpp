@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
 #include "jov/workspace_groups/group_fields.h"
@@ -18,81 +20,16 @@ namespace {
 
 using nlohmann::json;
 using namespace detail;
-using detail::one_of;
 
-// The groups' field rows, fields in record order.
-
-namespace route_menu_pad_dialogue {
-using R = RouteMenuPadDialogueWorkspaceSnapshot;
-constexpr int kContractMonthsDeltaChoices[] = {-12, -6, 6, 12, 24};
-constexpr int kContractPayPercentChoices[] = {90, 100, 110, 120};
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("routeKind", &R::route_kind, word(&R::is_valid_route_kind)),
-    field("tournamentMode", &R::tournament_mode, word(&R::is_valid_tournament_mode)),
-    field("streetSideSize", &R::street_side_size, truncated(2, 6)),
-    field("zuzadereViviView", &R::football_life_view, word(&R::is_valid_football_life_view)),
-    field("soundtrackWidgetVisible", &R::soundtrack_widget_visible, on_off()),
-    field("menuSection", &R::menu_section, word(&R::is_valid_menu_section)),
-    field("characterSlideIndex", &R::character_slide_index, truncated(0, 2)),
-    field("reducedMotion", &R::reduced_motion, on_off()),
-    field("gamepadSlotCount", &R::gamepad_slot_count, truncated(1, 12)),
-    field("gamepadPreset", &R::gamepad_preset, word(&R::is_valid_gamepad_preset)),
-    field("movementMode", &R::movement_mode, word(&R::is_valid_movement_mode)),
-    field("readOnlyTest", &R::read_only_test, on_off()),
-    field("gamepadSwapCount", &R::gamepad_swap_count, truncated(0, 999)),
-    field("dialogueLocale", &R::dialogue_locale, word(&R::is_valid_dialogue_locale)),
-    field("dialogueView", &R::dialogue_view, word(&R::is_valid_dialogue_view)),
-    field("dialogueApproach", &R::dialogue_approach, word(&R::is_valid_dialogue_approach)),
-    field("staffMorale", &R::staff_morale, truncated(0, 100)),
-    field("staffWorkload", &R::staff_workload, truncated(0, 100)),
-    field("contractMonthsDelta", &R::contract_months_delta, truncated_choice(kContractMonthsDeltaChoices)),
-    field("contractPayPercent", &R::contract_pay_percent, truncated_choice(kContractPayPercentChoices)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace route_menu_pad_dialogue
-
-namespace career_tactics_fl_training {
-using R = CareerTacticsFlTrainingWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("presetId", &R::preset_id, word(&R::is_valid_preset)),
-    field("transferRoute", &R::transfer_route, word(&R::is_valid_transfer_route)),
-    field("negotiationRound", &R::negotiation_round, truncated(1, 4)),
-    field("upfrontPercent", &R::upfront_percent, truncated(25, 100)),
-    field("installmentCount", &R::installment_count, truncated_if(&R::is_valid_installment_count)),
-    field("sellOnPercent", &R::sell_on_percent, truncated(0, 25)),
-    field("releaseClauseTriggered", &R::release_clause_triggered, on_off()),
-    field("insuranceStatus", &R::insurance_status, word(&R::is_valid_insurance_status)),
-    field("agentMandateStatus", &R::agent_mandate_status, whole_text(0, 48)),
-    field("tacticsTab", &R::tactics_tab, word(&R::is_valid_tactics_tab)),
-    field("formation", &R::formation, word(&R::is_valid_formation)),
-    field("isPreGame", &R::is_pre_game, on_off()),
-    field("layoutVersion", &R::layout_version, truncated_through(&one_or_two)),
-    field("subsUsed", &R::subs_used, truncated(0, 5)),
-    field("flPurpose", &R::fl_purpose, word(&R::is_valid_fl_purpose)),
-    field("flFocus", &R::fl_focus, word(&R::is_valid_fl_focus)),
-    field("flActivity", &R::fl_activity, word(&R::is_valid_fl_activity)),
-    field("flVerifyStatus", &R::fl_verify_status, word(&R::is_valid_fl_verify_status)),
-    field("flHttpStatus", &R::fl_http_status, truncated_if(&R::is_valid_fl_http_status)),
-    field("honourKind", &R::honour_kind, word(&R::is_valid_honour_kind)),
-    field("clauseType", &R::clause_type, word(&R::is_valid_clause_type)),
-    field("clauseStatus", &R::clause_status, word(&R::is_valid_clause_status)),
-    field("loanDaysElapsed", &R::loan_days_elapsed, truncated(0, 365)),
-    field("loanActiveInjury", &R::loan_active_injury, on_off()),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace career_tactics_fl_training
-
-/// The value when valid, else the fallback, percent-encoded.
-std::string runtime_route_word(const std::string& value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return detail::percent_encode(valid(value) ? std::string_view(value) : fallback);
+/// Whether the value is one of the words.
+bool runtime_listed(const std::string& value, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), value) != words.end();
 }
 
 /// The value when it is one of the words, else the fallback, percent-encoded.
 std::string runtime_route_word(const std::string& value, std::span<const std::string_view> words,
                                std::string_view fallback) {
-    const bool listed = std::find(words.begin(), words.end(), value) != words.end();
-    return detail::percent_encode(listed ? std::string_view(value) : fallback);
+    return detail::percent_encode(runtime_listed(value, words) ? std::string_view(value) : fallback);
 }
 
 std::string runtime_route_number(int value, int lo, int hi) { return std::to_string(std::clamp(value, lo, hi)); }
@@ -101,47 +38,18 @@ std::string runtime_route_number(int value, int lo, int hi) { return std::to_str
 
 // --- route, menu, pad and dialogue -------------------------------------------------------------------------
 
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap",
-                       "career-facility-staff-fire"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_route_kind(std::string_view kind) {
-    return one_of(kind, {"menu", "game", "career", "models", "squads", "street", "training", "football-life"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_tournament_mode(std::string_view mode) {
-    return one_of(mode, {"none", "cup", "league", "penalty", "nations-cup"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_football_life_view(std::string_view view) {
-    return one_of(view, {"hub", "home", "phone", "development"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_menu_section(std::string_view section) {
-    return one_of(section, {"matches", "competitions", "career"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_gamepad_preset(std::string_view preset) {
-    return one_of(preset, {"default", "alternate", "two-button", "custom"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_movement_mode(std::string_view mode) {
-    return one_of(mode, {"analog", "dpad"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_locale(std::string_view locale) {
-    return one_of(locale, {"tr", "en", "es", "zh"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_view(std::string_view view) {
-    return one_of(view, {"main", "mind", "work", "fire", "status", "result", "contract", "encourage"});
-}
-bool RouteMenuPadDialogueWorkspaceSnapshot::is_valid_dialogue_approach(std::string_view approach) {
-    return one_of(approach, {"inspire", "listen", "recognize", "challenge"});
-}
-std::string RouteMenuPadDialogueWorkspaceSnapshot::build_route_menu_pad_dialogue_route() const {
-    const std::string_view kind = is_valid_route_kind(route_kind) ? std::string_view(route_kind) : "menu";
-    const std::string locale = runtime_route_word(dialogue_locale, &is_valid_dialogue_locale, "tr");
-    const std::string slots = runtime_route_number(gamepad_slot_count, 1, 12);
+std::string build_route_menu_pad_dialogue_route(const RouteMenuPadDialogueConfig& group) {
+    const RouteMenuPadDialogueConfig& g = group;
+    const std::string_view kind =
+        runtime_listed(g.route.route_kind, kRmpdRouteKinds) ? std::string_view(g.route.route_kind) : "menu";
+    const std::string locale = runtime_route_word(g.dialogue_locale, kRmpdDialogueLocales, "tr");
+    const std::string slots = runtime_route_number(g.gamepad_slot_count, 1, 12);
     if (kind == "career") return "index.html#team-facility?from=studio&rmpd=1&locale=" + locale + "&slots=" + slots;
     if (kind == "street")
-        return "index.html#game?from=studio&rmpd=1&street=1&size=" + runtime_route_number(street_side_size, 2, 6) +
-               "&slots=" + slots;
-    return "index.html#menu?from=studio&rmpd=1&section=" + runtime_route_word(menu_section, &is_valid_menu_section, "matches") +
-           "&locale=" + locale + "&slots=" + slots;
+        return "index.html#game?from=studio&rmpd=1&street=1&size=" +
+               runtime_route_number(g.route.street_side_size, 2, 6) + "&slots=" + slots;
+    return "index.html#menu?from=studio&rmpd=1&section=" +
+           runtime_route_word(g.menu_section, kRmpdMenuSections, "matches") + "&locale=" + locale + "&slots=" + slots;
 }
 
 // --- live match runtime ------------------------------------------------------------------------------------
@@ -203,77 +111,35 @@ std::string build_master_host_orchestrator_route(const MasterHostOrchestratorCon
 
 // --- career, tactics, life-mode training and contracts -----------------------------------------------------
 
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_preset(std::string_view id) {
-    return one_of(id, {"transfer-counter-lineup-verified", "release-clause-subcap-pending",
-                       "agent-dispute-loan-injury-hold", "insurance-lapsed-429-quota-unavailable"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_transfer_route(std::string_view route) {
-    return one_of(route, {"#my-squad", "#career-squad", "#career-offers", "#career-scouting", "#incoming-offers",
-                          "#career-transfers", "#transfer-catalog", "#career-incoming-offers"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_installment_count(int count) {
-    return count == 0 || count == 2 || count == 4 || count == 6;
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_insurance_status(std::string_view status) {
-    return one_of(status, {"active", "lapsed", "pending", "premium-overdue"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_tactics_tab(std::string_view tab) {
-    return one_of(tab, {"match", "lineup", "tactics", "environment"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_formation(std::string_view formation) {
-    return one_of(formation, {"4-2-3-1", "4-3-3", "4-4-2", "3-5-2", "5-3-2"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_fl_purpose(std::string_view purpose) {
-    return one_of(purpose, {"training", "first_1v1", "practice_1v1", "weekly_objective"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_fl_focus(std::string_view focus) {
-    return one_of(focus, {"pace", "passing", "stamina", "dribbling", "finishing"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_fl_activity(std::string_view activity) {
-    return one_of(activity, {"1v1", "freekick", "wing-right", "free-practice"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_fl_verify_status(std::string_view status) {
-    return one_of(status, {"verified", "verification_pending", "verification_rejected", "verification_unavailable"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_fl_http_status(int status) {
-    for (const int allowed : {0, 200, 401, 404, 408, 409, 422, 429, 500, 503})
-        if (status == allowed) return true;
-    return false;
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_honour_kind(std::string_view kind) {
-    return one_of(kind, {"promotion", "super-cup", "milestone", "invincible", "league-title", "knockout-cup",
-                         "continental-cup"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_clause_type(std::string_view type) {
-    return one_of(type, {"goals", "appearances", "sell_on_profit"});
-}
-bool CareerTacticsFlTrainingWorkspaceSnapshot::is_valid_clause_status(std::string_view status) {
-    return one_of(status, {"due", "fulfilled", "cancelled", "active"});
-}
-std::string CareerTacticsFlTrainingWorkspaceSnapshot::build_career_tactics_fl_training_route() const {
-    if (preset_id == "insurance-lapsed-429-quota-unavailable")
-        return "index.html#training?from=studio&ctft=1&type=" + runtime_route_word(fl_activity, &is_valid_fl_activity, "1v1") +
-               "&focus=" + runtime_route_word(fl_focus, &is_valid_fl_focus, "finishing");
-    if (preset_id == "release-clause-subcap-pending")
-        return "index.html#game?from=studio&ctft=1&tab=" + runtime_route_word(tactics_tab, &is_valid_tactics_tab, "lineup") +
-               "&formation=" + runtime_route_word(formation, &is_valid_formation, "4-3-3") +
-               "&subs=" + runtime_route_number(subs_used, 0, 5);
-    // The transfer route goes in as it is, only once its validator has accepted it.
+std::string build_career_tactics_fl_training_route(const CareerTacticsFlTrainingConfig& group) {
+    const CareerTacticsFlTrainingConfig& g = group;
+    if (g.preset_id == "insurance-lapsed-429-quota-unavailable")
+        return "index.html#training?from=studio&ctft=1&type=" +
+               runtime_route_word(g.session.activity, kCtftSessionActivities, "1v1") +
+               "&focus=" + runtime_route_word(g.session.focus, kCtftSessionFocuses, "finishing");
+    if (g.preset_id == "release-clause-subcap-pending")
+        return "index.html#game?from=studio&ctft=1&tab=" +
+               runtime_route_word(g.tactics_tab, kCtftTacticsTabs, "lineup") +
+               "&formation=" + runtime_route_word(g.formation, kCtftFormations, "4-3-3") +
+               "&subs=" + runtime_route_number(g.subs_used, 0, 5);
+    // The transfer route goes in as it is, only once the list has it.
     const std::string_view route =
-        is_valid_transfer_route(transfer_route) ? std::string_view(transfer_route) : "#career-transfers";
-    return "index.html" + std::string(route) + "?from=studio&ctft=1&round=" + runtime_route_number(negotiation_round, 1, 4) +
-           "&sellOn=" + runtime_route_number(sell_on_percent, 0, 25);
+        runtime_listed(g.transfer_route, kCtftTransferRoutes) ? std::string_view(g.transfer_route) : "#career-transfers";
+    return "index.html" + std::string(route) + "?from=studio&ctft=1&round=" +
+           runtime_route_number(g.negotiation_round, 1, 4) + "&sellOn=" + runtime_route_number(g.sell_on_pct, 0, 25);
 }
 
 namespace detail {
 
 constexpr GroupEntry<RuntimeHostDevtoolsLabWorkspaces> kRuntimeHostDevtoolsGroups[] = {
-    group<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, route_menu_pad_dialogue::kRows>("routeMenuPadDialogue"),
+    group_with_shown<&RuntimeHostDevtoolsLabWorkspaces::route_menu_pad_dialogue, kRouteMenuPadDialogueConfigFields,
+                     kRouteMenuPadDialogueShownFields>("routeMenuPadDialogue"),
     group<&RuntimeHostDevtoolsLabWorkspaces::live_match_runtime, kLiveMatchRuntimeConfigFields>("liveMatchRuntime"),
     group<&RuntimeHostDevtoolsLabWorkspaces::match_loop_lab_pause, kMatchLoopLabPauseConfigFields>("matchLoopLabPause"),
     group<&RuntimeHostDevtoolsLabWorkspaces::devtools_diag_anim_editor, kDevtoolsDiagAnimEditorFields>("devtoolsDiagAnimEditor"),
     group<&RuntimeHostDevtoolsLabWorkspaces::master_host_orchestrator, kMasterHostConfigFields>("masterHostOrchestrator"),
-    group<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, career_tactics_fl_training::kRows>("careerTacticsFlTraining"),
+    group_with_shown<&RuntimeHostDevtoolsLabWorkspaces::career_tactics_fl_training, kCareerTacticsConfigFields,
+                     kCareerTacticsShownFields>("careerTacticsFlTraining"),
 };
 
 void write_runtime_host_devtools_groups(json& document, const RuntimeHostDevtoolsLabWorkspaces& records) {

@@ -11,6 +11,7 @@
 #include "jov/rules/career_labs/career_tactics_fl_training_director.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
+#include "tests/lab_tabs/page_probe.h"
 
 namespace quor::editor {
 namespace {
@@ -24,7 +25,7 @@ public:
                                 features->jov_workspace.career_tactics_fl_training};
     }
     jov::CareerTacticsFlTrainingConfig& config() { return lab().director.config; }
-    jov::CareerTacticsFlTrainingWorkspaceSnapshot& group() { return features->jov_workspace.career_tactics_fl_training; }
+    jov::CareerTacticsFlTrainingGroupRecord& group() { return features->jov_workspace.career_tactics_fl_training; }
     std::string& status() { return LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab.status.text; }
 };
 
@@ -50,7 +51,7 @@ TEST_F(CareerTacticsTab, TheNegotiationStopsAtRoundFourAndUnderTheReleaseClause)
         EXPECT_EQ(advance_career_negotiation(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab), row.ok);
         EXPECT_EQ(status(), row.text);
         EXPECT_EQ(LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab.status.ok, row.ok);
-        EXPECT_EQ(group().negotiation_round, config().negotiation_round);
+        EXPECT_EQ(group().config.negotiation_round, config().negotiation_round);
     }
 }
 
@@ -71,10 +72,10 @@ TEST_F(CareerTacticsTab, SubstitutionsStopAtFiveBeforeKickOffAndAtThreeAfter) {
 }
 
 TEST_F(CareerTacticsTab, ControlsWaitForAnActionAndTheCopyComputesTheUpfrontShare) {
-    sync_ctft_to_workspace(lab());
+    copy_career_tactics(lab());
     config().formation = "4-4-2";
     config().loan_days_elapsed = 90;
-    EXPECT_EQ(group().formation, "4-3-3");  // no button yet
+    EXPECT_EQ(group().config.formation, "4-3-3");  // no button yet
     struct Row {
         std::int32_t fee, upfront, pct;
     };
@@ -84,10 +85,10 @@ TEST_F(CareerTacticsTab, ControlsWaitForAnActionAndTheCopyComputesTheUpfrontShar
         config().upfront_amount = row.upfront;
         RecordedLink rec;
         send_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, rec.link());
-        EXPECT_EQ(group().upfront_percent, row.pct) << row.fee << " " << row.upfront;
+        EXPECT_EQ(group().shown.upfront_percent, row.pct) << row.fee << " " << row.upfront;
     }
-    EXPECT_EQ(group().formation, "4-4-2");
-    EXPECT_EQ(group().loan_days_elapsed, 90);
+    EXPECT_EQ(group().config.formation, "4-4-2");
+    EXPECT_EQ(group().config.loan_days_elapsed, 90);
     RecordedLink rec;
     send_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, rec.link());
     ASSERT_EQ(rec.commands.size(), 1u);
@@ -105,21 +106,31 @@ TEST_F(CareerTacticsTab, ControlsWaitForAnActionAndTheCopyComputesTheUpfrontShar
     EXPECT_EQ(status(), "✓ DUDUDER_IZIVOVEZO_V1.careerTacticsFlTraining + apply_career_tactics_fl_training gonderildi "
                         "[09:05:03]");
     const std::string route = open_career_tactics(lab(), LabPageTest::lab<labs::CareerTacticsFlTrainingModule>().tab, rec.link());
-    EXPECT_EQ(route, group().build_career_tactics_fl_training_route());
+    EXPECT_EQ(route, jov::build_career_tactics_fl_training_route(group().config));
     EXPECT_EQ(status(), "✓ Canli rota acildi [09:05:03] -> " + route);
 }
 
 TEST_F(CareerTacticsTab, CombosShowTheirFallbacksAndPresetsHighlightOnlyExactIds) {
-    const auto combos = career_tactics_combos();
-    ASSERT_EQ(combos.size(), 3u);
     config().formation = "2-3-5";
     config().session.purpose = "party";
     config().session.focus = "juggling";
-    const char* shown[] = {"4-3-3", "weekly_objective", "finishing"};
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        EXPECT_EQ(combos[i].items[lab::shown_item(combos[i].value(lab().director), combos[i].items, combos[i].fallback)],
-                  shown[i]);
+    const struct {
+        const char* label;
+        const char* shown;
+        std::size_t items;
+    } combos[] = {{"Taktik Dizilisi", "4-3-3", 5}, {"FL Oturum Amaci", "weekly_objective", 4},
+                  {"FL Antrenman Odagi", "finishing", 5}};
+    const lab::LabPage shown_page = page<labs::CareerTacticsFlTrainingModule>();
+    for (const auto& combo : combos) {
+        const lab::PageCombo* c = lab::testing::find_control<lab::PageCombo>(shown_page, combo.label);
+        ASSERT_NE(c, nullptr) << combo.label;
+        EXPECT_EQ(c->preview, combo.shown) << combo.label;
+        ASSERT_TRUE(c->selected.has_value()) << combo.label;
+        EXPECT_EQ(c->items[*c->selected], combo.shown) << combo.label;
+        EXPECT_EQ(c->items.size(), combo.items) << combo.label;
+    }
     EXPECT_EQ(config().formation, "2-3-5");  // kept until a pick
+    EXPECT_EQ(config().session.purpose, "party");
 
     const auto& ids = jov::CareerTacticsFlTrainingDirector::available_presets();
     ASSERT_EQ(ids.size(), 4u);

@@ -6,29 +6,27 @@
 #include <string>
 
 #include "editor/lab_tabs/facility_decor_tab.h"
-#include "editor/shell/studio_lab_link.h"
-#include "editor/labs/registered_labs.h"
+#include "editor/labs/facility_decor_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/club/facility_decor_director.h"
 #include "jov/rules/club/facility_decor_fields.h"
 #include "jov/workspace_groups/match_control_facility_groups.h"
-#include "tests/lab_tabs/lab_tabs_fixture.h"
+#include "tests/lab_tabs/lab_page_fixture.h"
 
 namespace quor::editor {
 namespace {
 
 using testing::contains;
-using testing::LabTabTest;
 using testing::RecordedLink;
 
 constexpr std::uint8_t tpl(ProjectTemplate t) { return static_cast<std::uint8_t>(t); }
 
-class FacilityColumnTabs : public LabTabTest {
+class FacilityColumnTabs : public testing::LabPageTest {
 public:
-    FacilityDecorTabState& decor_tab() { return state.labs->get<labs::FacilityDecorModule>().tab; }
+    labs::FacilityDecorModule& decor_module() { return lab<labs::FacilityDecorModule>(); }
+    FacilityDecorTabState& decor_tab() { return decor_module().tab; }
     FacilityDecorLab decor() {
-        return FacilityDecorLab{state.labs->director<jov::FacilityDecorLineupGuardDirector>(),
-                                state.features.jov_workspace.facility_decor_lineup};
+        return FacilityDecorLab{decor_module().director, features->jov_workspace.facility_decor_lineup};
     }
 };
 
@@ -108,21 +106,21 @@ TEST_F(FacilityColumnTabs, StagingBuildsOnTheCampusUnlessAFootballVenueOrTheCamp
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.loaded));
-        state.load_template(row.loaded);
+        load(row.loaded);
         // A marker that a reload would take away (ids start again in a new scene, so it is found by name).
-        state.document.scene.get(state.spawn_empty_entity())->name = "Stage Marker";
+        document.scene.spawn("Stage Marker", Transform64{});
         const auto marked = [&] {
-            for (const Entity& e : state.document.scene.entities)
+            for (const Entity& e : document.scene.entities)
                 if (e.name == "Stage Marker") return true;
             return false;
         };
-        state.session.live_view = true;
-        lab::LabStageTarget again = lab::studio_stage_target(state, nullptr);
+        live_view = true;
+        lab::LabStageTarget again = stage_target();
         const std::size_t m = lab::stage_column_lab(facility_decor_steps(decor()),
                                                     decor_tab().status, again, Language::English);
-        EXPECT_EQ(state.document.current_template, tpl(row.after));
+        EXPECT_EQ(document.current_template, tpl(row.after));
         EXPECT_EQ(marked(), row.loaded == row.after);
-        EXPECT_FALSE(state.session.live_view);
+        EXPECT_FALSE(live_view);
         EXPECT_GT(m, 0u);
         EXPECT_EQ(decor_tab().status.text,
                   "[09:05:03] Staged 3D 4-floor slabs, desk accessory, morale arrow & XI slots (" + std::to_string(m) +

@@ -95,6 +95,7 @@
 #include "engine/project/football_workspace_path.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/career_labs/career_dev_sim_staff_fields.h"
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
 #include "jov/rules/club/facility_decor_fields.h"
@@ -106,6 +107,7 @@
 #include "jov/rules/match_ai/training_teamai_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/football_life_online_session_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_director.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_director.h"
@@ -622,11 +624,13 @@ TEST_F(LabTabsLive, TheRouteTabsSyncReachesTheFileAndTheWebGame) {
     EXPECT_EQ(tab.status.text, "[09:05:03] ✓ Synced Wave 107 (Sub-Tab 62) to live QuorJOV");
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->route_menu_pad_dialogue, lab.snapshot);
-    EXPECT_EQ(saved->route_menu_pad_dialogue.gamepad_slot_count, 4);
+    EXPECT_EQ(written_group(jov::kRouteMenuPadDialogueConfigFields, jov::kRouteMenuPadDialogueShownFields,
+                            saved->route_menu_pad_dialogue),
+              written_group(jov::kRouteMenuPadDialogueConfigFields, jov::kRouteMenuPadDialogueShownFields, lab.record));
+    EXPECT_EQ(saved->route_menu_pad_dialogue.config.gamepad_slot_count, 4);
     const auto [command, payload] = only_fetched_command();
     EXPECT_EQ(command, "apply_route_menu_pad_dialogue");
-    EXPECT_EQ(payload, route_menu_pad_payload(lab.snapshot));
+    EXPECT_EQ(payload, route_menu_pad_payload(lab.record));
     EXPECT_NE(payload.find(R"("presetId":"street-3v3-live-pad-test")"), std::string::npos);
 }
 
@@ -1664,9 +1668,12 @@ TEST_F(LabTabsLive, TheCareerTacticsSendReachesTheFileAndTheWebGame) {
     send_career_tactics(lab, tab, lab::studio_live_link(state));
     const auto saved = jov::load_jov_workspace(jov::default_jov_workspace_file());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(written_group(jov::kCareerTacticsConfigFields, jov::kCareerTacticsShownFields,
+                            saved->career_tactics_fl_training),
+              written_group(jov::kCareerTacticsConfigFields, jov::kCareerTacticsShownFields, lab.record));
+    EXPECT_EQ(saved->career_tactics_fl_training.config.formation, "3-5-2");
     EXPECT_EQ(only_fetched_command(), (std::pair<std::string, std::string>{"apply_career_tactics_fl_training",
-                                                                            career_tactics_payload(lab.snapshot)}));
+                                                                            career_tactics_payload(lab.record)}));
 }
 
 TEST_F(LabTabsLive, TheChoreoMenuSendReachesTheFileAndTheWebGame) {

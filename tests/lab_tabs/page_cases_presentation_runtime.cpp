@@ -33,6 +33,7 @@
 #include "editor/labs/training_teamai_lab.h"
 #include "engine/world/scene_templates.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/workspace_groups/mind_training_presentation_groups.h"
 #include "jov/workspace_groups/runtime_host_devtools_groups.h"
@@ -284,7 +285,7 @@ void live_match_runtime_lock_steps_phase_and_presets(LabPageTest& t) {
 void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {
     using Module = labs::RouteMenuPadDialogueModule;
     Module& m = t.lab<Module>();
-    const auto& group = t.features->jov_workspace.route_menu_pad_dialogue;
+    const auto& group = t.features->jov_workspace.route_menu_pad_dialogue.config;
     press(t.page<Module>(), "R1 Next Section");
     EXPECT_EQ(group.menu_section, "competitions");
     press(t.page<Module>(), "cup-knockout-4pad-swap");
@@ -298,7 +299,8 @@ void route_menu_pad_section_preset_audit_and_actions(LabPageTest& t) {
     EXPECT_EQ(t.recorded.saves, 1);
     EXPECT_EQ(t.recorded.only_command().first, "apply_route_menu_pad_dialogue");
     press(t.page<Module>(), "Open Route in QuorJOV");
-    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{group.build_route_menu_pad_dialogue_route()});
+    EXPECT_EQ(t.recorded.routes, std::vector<std::string>{jov::build_route_menu_pad_dialogue_route(
+                                     jov::group_form(jov::kRouteMenuPadDialogueConfigFields, group))});
     press(t.page<Module>(), "Stage in 3D Scene (12 Entities)");
     EXPECT_EQ(t.document.current_template, static_cast<std::uint8_t>(ProjectTemplate::FootballStadium));
 }
@@ -420,13 +422,13 @@ void career_tactics_hides_the_injury_days_and_counts_substitutions(LabPageTest& 
     c.is_pre_game = false;
     c.subs_used = 1;
     press(t.page<Module>(), "Oyuncu Degisikligi +1");
-    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.subs_used, 2);
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.config.subs_used, 2);
     EXPECT_EQ(m.tab.status.text, "✓ Degisiklik kaydedildi [09:05:03] toplam=2");
     pick(t.page<Module>(), "Taktik Dizilisi", 2);
     EXPECT_EQ(c.formation, "3-5-2");
-    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.formation, "4-3-3");  // waits for an action
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.config.formation, "4-3-3");  // waits for an action
     press(t.page<Module>(), "Canli Oyuna Gonder (Workspace + Komut)");
-    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.formation, "3-5-2");
+    EXPECT_EQ(t.features->jov_workspace.career_tactics_fl_training.config.formation, "3-5-2");
     EXPECT_EQ(t.recorded.only_command().first, "apply_career_tactics_fl_training");
 }
 

@@ -36,7 +36,7 @@ TEST_F(RouteMenuPadTab, TheMenuSectionStepsRoundAtBothEnds) {
     const Row rows[] = {{-1, "career"}, {+1, "matches"}, {+1, "competitions"}, {+1, "career"}, {+1, "matches"}};
     for (const Row& row : rows) {
         step_route_menu_section(lab(), tab(), row.direction, Language::English);
-        EXPECT_EQ(lab().snapshot.menu_section, row.section);
+        EXPECT_EQ(lab().record.config.menu_section, row.section);
         const std::string label = lab().director.active_menu_summary().progress_label;
         EXPECT_EQ(tab().status.text, "[09:05:03] Menu section: " + label);
     }
@@ -55,7 +55,7 @@ TEST_F(RouteMenuPadTab, ASlotCountChangeMakesThePadsUniqueBeforeTheCopy) {
         pads.insert(c.slot_pads[i]);
     }
     EXPECT_EQ(pads.size(), 5u);
-    EXPECT_EQ(lab().snapshot.gamepad_slot_count, 5);
+    EXPECT_EQ(lab().record.config.gamepad_slot_count, 5);
     EXPECT_NE(route_menu_pad_gamepad_line(lab().director).find("Unique:OK"), std::string::npos);
 }
 
@@ -63,7 +63,7 @@ TEST_F(RouteMenuPadTab, ASwapIsCountedAndCopied) {
     EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), Language::English));
     EXPECT_TRUE(tab().status.ok);
     EXPECT_EQ(tab().status.text, "[09:05:03] Swapped Slot 0 and Pad 1 atomically.");
-    EXPECT_EQ(lab().snapshot.gamepad_swap_count, 1);
+    EXPECT_EQ(lab().record.shown.gamepad_swap_count, 1);
     EXPECT_EQ(lab().director.config.slot_pads[0], 1);
     EXPECT_EQ(lab().director.config.slot_pads[1], 0);
 
@@ -72,8 +72,8 @@ TEST_F(RouteMenuPadTab, ASwapIsCountedAndCopied) {
     lab().director.config.staff_morale = 33;
     EXPECT_TRUE(swap_route_menu_pad(lab(), tab(), Language::Turkish));
     EXPECT_EQ(tab().status.text, "[09:05:03] Slot 0 ve Pad 1 atomik takas edildi.");
-    EXPECT_EQ(lab().snapshot.staff_morale, 33);
-    EXPECT_EQ(lab().snapshot.gamepad_swap_count, lab().director.active_gamepad_summary().swap_count);
+    EXPECT_EQ(lab().record.config.staff_morale, 33);
+    EXPECT_EQ(lab().record.shown.gamepad_swap_count, lab().director.active_gamepad_summary().swap_count);
 }
 
 TEST_F(RouteMenuPadTab, TheGuardTestLeavesTheGuardBehind) {
@@ -95,7 +95,7 @@ TEST_F(RouteMenuPadTab, OnlyTheCurrentPresetIsHighlightedAndAReapplyRestamps) {
     }
     EXPECT_EQ(route_menu_pad_current_preset(lab().director), 2u);
     EXPECT_EQ(tab().status.text, "[09:05:04] Ön ayar uygulandı: cup-knockout-4pad-swap");
-    EXPECT_EQ(lab().snapshot.preset_id, ids[2]);
+    EXPECT_EQ(lab().record.config.preset_id, ids[2]);
 }
 
 TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid) {
@@ -131,6 +131,38 @@ TEST_F(RouteMenuPadTab, TheAuditReportsItsVerdictAndSyncQueuesWhateverTheSaveDid
               R"("gamepadSwapCount":0,"menuSection":"matches","movementMode":"analog","presetId":"home-matches-dual-pad",)"
               R"("readOnlyTest":false,"reducedMotion":false,"routeKind":"menu","soundtrackWidgetVisible":true,)"
               R"("staffMorale":78,"staffWorkload":62,"streetSideSize":3,"tournamentMode":"none","zuzadereViviView":"hub"})");
+}
+
+// The group holds each setting as the lab's summaries see it: the record keeps the director's config as it is, the
+// payload and the route carry the listed words, the side size, the wrapped slide and the held numbers.
+TEST_F(RouteMenuPadTab, TheGroupHoldsTheSettingsAsTheSummariesSeeThem) {
+    auto& c = lab().director.config;
+    c.route.route_kind = "Career";
+    c.route.street_side_size = 9;
+    c.character_slide_index = -1;
+    c.gamepad_slot_count = 0;
+    c.gamepad_preset = "pro";
+    c.movement_mode = "DPAD";
+    c.dialogue_locale = "de";
+    c.dialogue_view = "lobby";
+    c.dialogue_approach = "shout";
+    c.staff_morale = 140;
+    c.staff_workload = -5;
+    c.menu_section = "football-life";
+    c.swap_count = -3;
+    RecordedLink rec;
+    lab::send_column_lab(route_menu_pad_steps(lab()), tab().status, rec.link(), Language::English);
+    EXPECT_EQ(lab().record.config, c);
+    EXPECT_EQ(lab().record.shown, (jov::RouteMenuPadDialogueShown{"hub", true, 0}));
+    ASSERT_EQ(rec.commands.size(), 1u);
+    EXPECT_EQ(rec.commands[0].second,
+              R"({"characterSlideIndex":2,"contractMonthsDelta":12,"contractPayPercent":110,"dialogueApproach":"inspire",)"
+              R"("dialogueLocale":"tr","dialogueView":"main","gamepadPreset":"default","gamepadSlotCount":1,)"
+              R"("gamepadSwapCount":0,"menuSection":"career","movementMode":"analog","presetId":"home-matches-dual-pad",)"
+              R"("readOnlyTest":false,"reducedMotion":false,"routeKind":"menu","soundtrackWidgetVisible":true,)"
+              R"("staffMorale":100,"staffWorkload":0,"streetSideSize":3,"tournamentMode":"none","zuzadereViviView":"hub"})");
+    EXPECT_EQ(lab::open_column_lab(route_menu_pad_steps(lab()), tab().status, rec.link(), Language::English),
+              "index.html#menu?from=studio&rmpd=1&section=career&locale=tr&slots=1");
 }
 
 TEST_F(RouteMenuPadTab, StagingLeavesTheCityForTheStadiumAndOpenShowsTheRoute) {

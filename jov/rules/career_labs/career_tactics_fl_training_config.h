@@ -1,11 +1,16 @@
 // Open settings record of the career tactics lab: transfer negotiation, the tactics lineup overlay, the
 // training-session verification and contracts and loans. The default member values are the preset
-// "transfer-counter-lineup-verified"; the record is not validated on assignment (the rules clamp).
+// "transfer-counter-lineup-verified"; the record is not validated on assignment (the rules clamp). The config is
+// also the settings half of the lab's workspace group record; the other half holds what the lab shows beside it
+// (the up-front share of the fee).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "jov/rules/common/config_and_shown.h"
 
 namespace quor::jov {
 
@@ -15,6 +20,37 @@ inline constexpr std::int32_t kCtftMaxNegotiationRound = 4;
 inline constexpr std::int32_t kCtftFlMaxOutboxEvents = 2048;
 /// Magic tag of the lab's binary snapshot and format of its audit document.
 inline constexpr std::string_view kCtftMagic = "QUORCTFT1";
+
+/// The preset ids in button order; the first is the default.
+inline constexpr std::array<std::string_view, 4> kCareerTacticsPresetIds{
+    "transfer-counter-lineup-verified", "release-clause-subcap-pending", "agent-dispute-loan-injury-hold",
+    "insurance-lapsed-429-quota-unavailable"};
+/// The career pages a transfer may open.
+inline constexpr std::string_view kCtftTransferRoutes[] = {
+    "#my-squad",         "#career-squad",      "#career-offers",    "#career-scouting",
+    "#incoming-offers",  "#career-transfers",  "#transfer-catalog", "#career-incoming-offers"};
+/// The numbers of instalments a fee may be paid in.
+inline constexpr int kCtftInstallmentCounts[] = {0, 2, 4, 6};
+inline constexpr std::string_view kCtftInsuranceStatuses[] = {"active", "lapsed", "pending", "premium-overdue"};
+/// The tabs of the tactics overlay.
+inline constexpr std::string_view kCtftTacticsTabs[] = {"match", "lineup", "tactics", "environment"};
+/// The formations, in the page's combo order.
+inline constexpr std::string_view kCtftFormations[] = {"4-3-3", "4-4-2", "3-5-2", "4-2-3-1", "5-3-2"};
+/// The training session's purposes, in the page's combo order.
+inline constexpr std::string_view kCtftSessionPurposes[] = {"training", "first_1v1", "practice_1v1",
+                                                            "weekly_objective"};
+/// The training session's focuses, in the page's combo order.
+inline constexpr std::string_view kCtftSessionFocuses[] = {"dribbling", "finishing", "passing", "pace", "stamina"};
+/// The activities a training session and its route may name.
+inline constexpr std::string_view kCtftSessionActivities[] = {"1v1", "freekick", "wing-right", "free-practice"};
+inline constexpr std::string_view kCtftVerifyStatuses[] = {"verified", "verification_pending", "verification_rejected",
+                                                           "verification_unavailable"};
+/// The answers of the verification call the lab knows (0: none yet).
+inline constexpr int kCtftHttpStatuses[] = {0, 200, 401, 404, 408, 409, 422, 429, 500, 503};
+inline constexpr std::string_view kCtftHonourKinds[] = {"promotion",    "super-cup",    "milestone",      "invincible",
+                                                        "league-title", "knockout-cup", "continental-cup"};
+inline constexpr std::string_view kCtftClauseTypes[] = {"goals", "appearances", "sell_on_profit"};
+inline constexpr std::string_view kCtftClauseStatuses[] = {"due", "fulfilled", "cancelled", "active"};
 
 /// The training session the career opens in the web game, and its server verification.
 struct FootballLifeTrainingSessionConfig {
@@ -74,6 +110,16 @@ struct CareerTacticsFlTrainingConfig {
 
     friend bool operator==(const CareerTacticsFlTrainingConfig&, const CareerTacticsFlTrainingConfig&) = default;
 };
+
+/// What the career tactics lab shows beside its settings, as its workspace group holds it.
+struct CareerTacticsFlTrainingShown {
+    std::int32_t upfront_percent = 50;  ///< the up-front payment's share of the fee, 25..100
+
+    bool operator==(const CareerTacticsFlTrainingShown&) const = default;
+};
+
+/// The lab's workspace group record: the config and what the lab showed when it was copied.
+using CareerTacticsFlTrainingGroupRecord = ConfigAndShown<CareerTacticsFlTrainingConfig, CareerTacticsFlTrainingShown>;
 
 namespace career_tactics_fields {
 using C = CareerTacticsFlTrainingConfig;

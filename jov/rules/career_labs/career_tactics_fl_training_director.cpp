@@ -18,19 +18,19 @@ namespace {
 const std::array<CareerTacticsFlTrainingConfig, 4>& ctft_presets() {
     static const std::array<CareerTacticsFlTrainingConfig, 4> rows{{
         CareerTacticsFlTrainingConfig{},
-        CareerTacticsFlTrainingConfig{"release-clause-subcap-pending", "#career-incoming-offers", 1, 4500000, 4500000, 0, 0, 0, 0, true,
+        CareerTacticsFlTrainingConfig{std::string(kCareerTacticsPresetIds[1]), "#career-incoming-offers", 1, 4500000, 4500000, 0, 0, 0, 0, true,
                    "active", true, "none", "career-ambition", "tactics", "4-2-3-1", "4-3-3", false, true, 2, 0.012,
                    0x0C9246, 2, 2, true, true,
                    FootballLifeTrainingSessionConfig{"training", "dribbling", "free-practice", "target", true, "verification_pending", 120,
                                200, "", "", 512},
                    1, "knockout-cup", "appearances", "active", 50, 1800000, 18, false, 0, false},
-        CareerTacticsFlTrainingConfig{"agent-dispute-loan-injury-hold", "#career-squad", 4, 2000000, 300000, 6, 20, 100000, 150000, false,
+        CareerTacticsFlTrainingConfig{std::string(kCareerTacticsPresetIds[2]), "#career-squad", 4, 2000000, 300000, 6, 20, 100000, 150000, false,
                    "premium-overdue", false, "formal_dispute", "broken-playing-time-promise", "lineup", "5-3-2",
                    "4-4-2", false, false, 1, 0.003, 0x1E293B, 3, 0, false, false,
                    FootballLifeTrainingSessionConfig{"first_1v1", "pace", "1v1", "1v1", true, "verification_rejected", 9000, 409,
                                "session_expired", "", 2400},
                    1, "continental-cup", "goals", "fulfilled", 80, 3200000, 62, true, 75, false},
-        CareerTacticsFlTrainingConfig{"insurance-lapsed-429-quota-unavailable", "#career-scouting", 3, 900000, 675000, 2, 25, 25000, 40000,
+        CareerTacticsFlTrainingConfig{std::string(kCareerTacticsPresetIds[3]), "#career-scouting", 3, 900000, 675000, 2, 25, 25000, 40000,
                    false, "lapsed", false, "independent_mediation", "unpaid-wages", "environment", "3-5-2", "4-3-3",
                    true, false, 2, 0.002, 0xF8FAFC, 0, 4, true, true,
                    FootballLifeTrainingSessionConfig{"weekly_objective", "stamina", "wing-right", "freekick", true,
@@ -116,7 +116,9 @@ bool CareerTacticsFlTrainingDirector::is_training_route_compatible(std::string_v
     if (!route_open) return false;
     if (purpose == "practice_1v1" || purpose == "first_1v1") return route_activity == "1v1";
     if (purpose == "training") return route_activity == "target";
-    return activity == route_activity && ctft_one_of(route_activity, {"1v1", "freekick", "wing-right", "free-practice"});
+    const auto* const listed =
+        std::find(std::begin(kCtftSessionActivities), std::end(kCtftSessionActivities), route_activity);
+    return activity == route_activity && listed != std::end(kCtftSessionActivities);
 }
 
 bool CareerTacticsFlTrainingDirector::can_exercise_loan_purchase_option(std::int32_t purchase_option_fee,
@@ -326,6 +328,10 @@ StagingPlan CareerTacticsFlTrainingDirector::staging_plan() const {
         add_lab_preview_box(plan, kSceneTag, b.box, b.factor);
     }
     return plan;
+}
+
+CareerTacticsFlTrainingShown CareerTacticsFlTrainingDirector::shown() const {
+    return CareerTacticsFlTrainingShown{compute_upfront_percent(config.upfront_amount, config.transfer_fee)};
 }
 
 }  // namespace quor::jov

@@ -80,8 +80,12 @@ public:
     /// The "QUORCTFT1" document (keys sorted, no final line break).
     std::string run_audit_json() const;
 
-    /// The config's snapshot: its field table and tag.
+    /// The config's snapshot: its field table and tag (the table also names the workspace group's rows).
     static constexpr const auto& kConfigFields = kCareerTacticsConfigFields;
+    /// What the lab shows beside its config in its workspace group.
+    using ShownType = CareerTacticsFlTrainingShown;
+    /// The values the lab shows beside its config: the up-front share of the fee.
+    CareerTacticsFlTrainingShown shown() const;
     static constexpr ConfigSnapshot kSnapshot = tagged_snapshot(kCtftMagic, 512, 256, 13);
 
     /// Plan: replaces the lab's tagged preview boxes with twelve new ones.

@@ -1,15 +1,69 @@
 // Settings of the route, menu, pad and dialogue lab: the hash route and its competition gate, the home menu,
-// the gamepad slots and the facility staff dialogue. The default member values are the default preset.
+// the gamepad slots and the facility staff dialogue. The default member values are the default preset. The config
+// is also the settings half of the lab's workspace group record; the other half holds what the lab shows beside it
+// (the life-mode view the route resolves, the soundtrack widget and the swap count).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "jov/rules/common/config_and_shown.h"
 
 namespace quor::jov {
 
 /// Pads and the most slots.
 inline constexpr std::int32_t kRmpdGamepadSlotCount = 12;
+
+/// The preset ids in button order; the first is the default.
+inline constexpr std::array<std::string_view, 4> kRouteMenuPadDialoguePresetIds{
+    "home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap", "career-facility-staff-fire"};
+/// The route kinds; an unlisted kind is the first ("menu").
+inline constexpr std::string_view kRmpdRouteKinds[] = {"menu",   "game",     "career",   "models",
+                                                       "squads", "street",   "training", "football-life"};
+/// The competition modes a route may ask for; an unlisted one counts as "none".
+inline constexpr std::string_view kRmpdTournamentModes[] = {"none", "cup", "league", "penalty", "nations-cup"};
+/// The life-mode views a route may open; an unlisted one is the first ("hub").
+inline constexpr std::string_view kRmpdFootballLifeViews[] = {"hub", "home", "phone", "development"};
+/// The home menu's three sections, in stepping order.
+inline constexpr std::string_view kRmpdMenuSections[] = {"matches", "competitions", "career"};
+/// The gamepad button layouts; an unlisted one is the first ("default").
+inline constexpr std::string_view kRmpdGamepadPresets[] = {"default", "alternate", "two-button", "custom"};
+/// The movement modes; anything but "dpad" is the first ("analog").
+inline constexpr std::string_view kRmpdMovementModes[] = {"analog", "dpad"};
+/// The dialogue's languages; an unlisted one is the first ("tr").
+inline constexpr std::string_view kRmpdDialogueLocales[] = {"tr", "en", "es", "zh"};
+/// The dialogue's views; an unlisted one is the first ("main").
+inline constexpr std::string_view kRmpdDialogueViews[] = {"main",   "mind",   "work",     "fire",
+                                                          "status", "result", "contract", "encourage"};
+/// The talk approaches; an unlisted one is the first ("inspire").
+inline constexpr std::string_view kRmpdDialogueApproaches[] = {"inspire", "listen", "recognize", "challenge"};
+/// The contract changes in months the dialogue offers.
+inline constexpr int kRmpdContractMonthsDeltas[] = {-12, -6, 6, 12, 24};
+/// The pay offers in percent of the current wage.
+inline constexpr int kRmpdContractPayPercents[] = {90, 100, 110, 120};
+
+/// The kind when listed, else "menu".
+std::string normalize_rmpd_route_kind(std::string_view kind);
+/// The view when listed, else "hub".
+std::string normalize_rmpd_football_life_view(std::string_view view);
+/// "career" for "career" and "football-life", "competitions", else "matches".
+std::string normalize_menu_section(std::string_view section);
+/// The layout when listed, else "default".
+std::string normalize_rmpd_gamepad_preset(std::string_view preset);
+/// "dpad" stays "dpad"; anything else is "analog".
+std::string normalize_rmpd_movement_mode(std::string_view mode);
+/// The language when listed, else "tr".
+std::string normalize_rmpd_dialogue_locale(std::string_view locale);
+/// The view when listed, else "main".
+std::string normalize_rmpd_dialogue_view(std::string_view view);
+/// The approach when listed, else "inspire".
+std::string normalize_rmpd_dialogue_approach(std::string_view approach);
+/// A street side of 2..6 players stays; any other size is 3 (not a clamp).
+constexpr std::int32_t normalize_street_side_size(std::int32_t size) { return size >= 2 && size <= 6 ? size : 3; }
+/// The character slide wrapped into 0..2.
+constexpr std::int32_t wrap_character_slide_index(std::int32_t index) { return ((index % 3) + 3) % 3; }
 
 /// The hash route and what it asks for.
 struct RouteConfig {
@@ -73,5 +127,17 @@ struct RouteMenuPadDialogueConfig {
 
     friend bool operator==(const RouteMenuPadDialogueConfig&, const RouteMenuPadDialogueConfig&) = default;
 };
+
+/// What the route, menu, pad and dialogue lab shows beside its settings, as its workspace group holds it.
+struct RouteMenuPadDialogueShown {
+    std::string football_life_view = "hub";  ///< the life-mode view the route resolves (the route's own on a life route)
+    bool soundtrack_widget_visible = true;   ///< on the menu route only
+    std::int32_t gamepad_swap_count = 0;     ///< swaps made, never negative
+
+    bool operator==(const RouteMenuPadDialogueShown&) const = default;
+};
+
+/// The lab's workspace group record: the config and what the lab showed when it was copied.
+using RouteMenuPadDialogueGroupRecord = ConfigAndShown<RouteMenuPadDialogueConfig, RouteMenuPadDialogueShown>;
 
 }  // namespace quor::jov

@@ -7,9 +7,6 @@
 namespace quor::jov {
 namespace {
 
-constexpr const auto& kRouteMenuPadDialoguePresetIds = RouteMenuPadDialogueDirector::kPresetIds;
-
-
 void set_staff(RouteMenuPadDialogueConfig& c, std::array<std::int32_t, 4> staff, std::array<std::int32_t, 3> contract,
                std::array<std::int32_t, 3> cash) {
     c.staff_morale = staff[0];
@@ -115,16 +112,9 @@ bool one_of(std::string_view text, const std::string_view (&words)[N]) {
     return std::find(std::begin(words), std::end(words), text) != std::end(words);
 }
 
-std::string safe_view(std::string_view view) {
-    constexpr std::string_view kViews[] = {"hub", "home", "phone", "development"};
-    return one_of(view, kViews) ? std::string(view) : std::string("hub");
-}
-
-constexpr std::string_view kSections[] = {"matches", "competitions", "career"};
-
 std::int32_t section_index_of(std::string_view normalised) {
     for (std::int32_t i = 0; i < 3; ++i)
-        if (kSections[i] == normalised) return i;
+        if (kRmpdMenuSections[i] == normalised) return i;
     return 0;
 }
 
@@ -178,13 +168,7 @@ std::string RouteMenuPadDialogueDirector::parse_football_life_view(std::string_v
     const std::size_t at = route.find("view=");
     if (at == std::string_view::npos) return "hub";
     const std::string_view rest = route.substr(at + 5);
-    return safe_view(rest.substr(0, rest.find('&')));
-}
-
-std::string RouteMenuPadDialogueDirector::normalize_menu_section(std::string_view section) {
-    if (section == "career" || section == "football-life") return "career";
-    if (section == "competitions") return "competitions";
-    return "matches";
+    return normalize_rmpd_football_life_view(rest.substr(0, rest.find('&')));
 }
 
 std::string RouteMenuPadDialogueDirector::workload_tone_for(std::int32_t workload) {
@@ -196,7 +180,7 @@ std::string RouteMenuPadDialogueDirector::workload_tone_for(std::int32_t workloa
 bool RouteMenuPadDialogueDirector::step_menu_section(std::int32_t direction) {
     const std::int32_t index = section_index_of(normalize_menu_section(config.menu_section));
     const std::int32_t next = (index + (direction < 0 ? -1 : 1) + 3) % 3;
-    config.menu_section = std::string(kSections[next]);
+    config.menu_section = std::string(kRmpdMenuSections[next]);
     return true;
 }
 
@@ -255,19 +239,18 @@ void RouteMenuPadDialogueDirector::advance_dialogue_session(bool stale_callback)
 RouteSummary RouteMenuPadDialogueDirector::active_route_summary() const {
     const RouteConfig& r = config.route;
     RouteSummary s;
-    constexpr std::string_view kKinds[] = {"menu", "game", "career", "models", "squads", "street", "training",
-                                           "football-life"};
-    s.route_kind = one_of(r.route_kind, kKinds) ? r.route_kind : std::string("menu");
+    s.route_kind = normalize_rmpd_route_kind(r.route_kind);
     s.resolved_hash = r.friendly_redirect ? std::string("#menu?online-friendly=1") : strip_sound_test_flag(r.route_hash);
     s.career_entry_route = s.route_kind == "career" || is_career_entry_route(r.route_hash);
     s.career_tour_kind = career_tour_kind(r.route_hash);
     s.football_life_view =
-        s.route_kind == "football-life" ? parse_football_life_view(r.route_hash) : safe_view(r.football_life_view);
+        s.route_kind == "football-life" ? parse_football_life_view(r.route_hash)
+                                        : normalize_rmpd_football_life_view(r.football_life_view);
     s.soundtrack_widget_visible = s.route_kind == "menu";
     s.stale_draft_blocked = r.block_stale_draft;
     s.friendly_redirect = r.friendly_redirect;
-    constexpr std::string_view kModes[] = {"cup", "none", "league", "penalty", "nations-cup"};
-    const std::string_view mode = one_of(r.tournament_mode, kModes) ? std::string_view(r.tournament_mode) : "none";
+    const std::string_view mode =
+        one_of(r.tournament_mode, kRmpdTournamentModes) ? std::string_view(r.tournament_mode) : "none";
     if (mode == "cup" || mode == "league" || mode == "nations-cup") {
         s.control_plan_complete =
             r.plan_human_count > 0 && std::max(r.plan_pad_count, 0) >= std::min(r.plan_human_count, 4);
@@ -276,7 +259,7 @@ RouteSummary RouteMenuPadDialogueDirector::active_route_summary() const {
         s.control_plan_complete = true;
         s.match_launch_allowed = true;
     }
-    s.street_side_size = r.street_side_size >= 2 && r.street_side_size <= 6 ? r.street_side_size : 3;
+    s.street_side_size = normalize_street_side_size(r.street_side_size);
     s.load_sequence = std::max(r.load_sequence, 1);
     return s;
 }
@@ -287,7 +270,7 @@ MenuHomeSummary RouteMenuPadDialogueDirector::active_menu_summary() const {
     s.active_section = normalize_menu_section(c.menu_section);
     s.section_index = section_index_of(s.active_section);
     s.progress_label = "0" + std::to_string(s.section_index + 1) + " / 03";
-    s.character_index = ((c.character_slide_index % 3) + 3) % 3;
+    s.character_index = wrap_character_slide_index(c.character_slide_index);
     constexpr std::string_view kKeys[] = {"player", "headCoach", "youngPlayer"};
     constexpr std::string_view kButtons[] = {"#btn-match", "#btn-career", "#btn-football-life"};
     s.active_character_key = std::string(kKeys[s.character_index]);
@@ -317,9 +300,8 @@ GamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const {
         }
         seen[pad] = true;
     }
-    constexpr std::string_view kPresets[] = {"custom", "default", "alternate", "two-button"};
-    s.gamepad_preset = one_of(c.gamepad_preset, kPresets) ? c.gamepad_preset : std::string("default");
-    s.movement_mode = c.movement_mode == "dpad" ? "dpad" : "analog";
+    s.gamepad_preset = normalize_rmpd_gamepad_preset(c.gamepad_preset);
+    s.movement_mode = normalize_rmpd_movement_mode(c.movement_mode);
     s.read_only_test = c.read_only_test;
     s.live_test_exit_triggered = c.read_only_test && c.exit_hold_ms >= 900;
     s.remap_edge_button = detect_rising_edge_button();
@@ -332,12 +314,9 @@ GamepadSummary RouteMenuPadDialogueDirector::active_gamepad_summary() const {
 StaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary() const {
     const RouteMenuPadDialogueConfig& c = config;
     StaffDialogueSummary s;
-    constexpr std::string_view kLocales[] = {"tr", "en", "es", "zh"};
-    constexpr std::string_view kViews[] = {"main", "mind", "work", "fire", "status", "result", "contract", "encourage"};
-    constexpr std::string_view kApproaches[] = {"recognize", "challenge", "inspire", "listen"};
-    s.locale = one_of(c.dialogue_locale, kLocales) ? c.dialogue_locale : std::string("tr");
-    s.active_view = one_of(c.dialogue_view, kViews) ? c.dialogue_view : std::string("main");
-    s.approach = one_of(c.dialogue_approach, kApproaches) ? c.dialogue_approach : std::string("inspire");
+    s.locale = normalize_rmpd_dialogue_locale(c.dialogue_locale);
+    s.active_view = normalize_rmpd_dialogue_view(c.dialogue_view);
+    s.approach = normalize_rmpd_dialogue_approach(c.dialogue_approach);
     s.morale = std::clamp(c.staff_morale, 0, 100);
     s.workload = std::clamp(c.staff_workload, 0, 100);
     s.workload_tone = workload_tone_for(s.workload);
@@ -356,6 +335,12 @@ StaffDialogueSummary RouteMenuPadDialogueDirector::active_dialogue_summary() con
     s.operation_guard_valid = c.guard_session == c.callback_session && c.guard_sequence == c.callback_sequence;
     s.stale_async_blocked = !s.operation_guard_valid;
     return s;
+}
+
+RouteMenuPadDialogueShown RouteMenuPadDialogueDirector::shown() const {
+    const RouteSummary route = active_route_summary();
+    return RouteMenuPadDialogueShown{route.football_life_view, route.soundtrack_widget_visible,
+                                     active_gamepad_summary().swap_count};
 }
 
 }  // namespace quor::jov

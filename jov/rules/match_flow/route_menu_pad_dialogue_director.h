@@ -13,6 +13,7 @@
 
 #include "jov/directors/base/config_director.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_config.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/match_flow/route_menu_pad_dialogue_summaries.h"
 
 namespace quor {
@@ -49,8 +50,11 @@ public:
     /// The presets in button order; the first is the default.
     static std::span<const RouteMenuPadDialogueConfig> preset_rows();
     /// The preset ids in button order; the first is the default.
-    static constexpr std::array<std::string_view, 4> kPresetIds{
-        "home-matches-dual-pad", "street-3v3-live-pad-test", "cup-knockout-4pad-swap", "career-facility-staff-fire"};
+    static constexpr const auto& kPresetIds = kRouteMenuPadDialoguePresetIds;
+    /// The config's rows: its workspace group, the studio's pull, the payload and the page.
+    static constexpr const auto& kConfigFields = kRouteMenuPadDialogueConfigFields;
+    /// What the lab shows beside its config in its workspace group.
+    using ShownType = RouteMenuPadDialogueShown;
 
     /// "#career", "#new-team", "#my-squad", "#stadium-tour", "#team-facility", "#incoming-offers",
     /// "#transfer-catalog" or a path beginning "#career-".
@@ -61,8 +65,6 @@ public:
     static std::string strip_sound_test_flag(std::string_view route);
     /// The safe view of the first "view=" value; "hub" when there is none.
     static std::string parse_football_life_view(std::string_view route);
-    /// "career" for "career" and "football-life", "competitions", else "matches".
-    static std::string normalize_menu_section(std::string_view section);
     /// "bad" from 88, "good" below 68, else "steady".
     static std::string workload_tone_for(std::int32_t workload);
 
@@ -82,6 +84,8 @@ public:
     MenuHomeSummary active_menu_summary() const;
     GamepadSummary active_gamepad_summary() const;
     StaffDialogueSummary active_dialogue_summary() const;
+    /// The values the lab shows beside its config: the route's life-mode view, the soundtrack widget, the swaps.
+    RouteMenuPadDialogueShown shown() const;
 
     RouteMenuPadDialogueAuditReport run_audit() const;
     /// The "QUORRMPD1" document (no final line break).

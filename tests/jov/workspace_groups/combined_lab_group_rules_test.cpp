@@ -417,25 +417,25 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
         std::string (*route)(RuntimeHostDevtoolsLabWorkspaces&);
         const char* expected;
     } cases[] = {
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "career"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.config.route.route_kind = "career"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
          "index.html#team-facility?from=studio&rmpd=1&locale=tr&slots=2"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
-             auto& r = w.route_menu_pad_dialogue;
-             r.route_kind = "street";
-             r.street_side_size = 9;
+             auto& r = w.route_menu_pad_dialogue.config;
+             r.route.route_kind = "street";
+             r.route.street_side_size = 9;
              r.gamepad_slot_count = 0;
-             return r.build_route_menu_pad_dialogue_route();
+             return build_route_menu_pad_dialogue_route(r);
          },
          "index.html#game?from=studio&rmpd=1&street=1&size=6&slots=1"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
-             auto& r = w.route_menu_pad_dialogue;
-             r.route_kind = "Career";
+             auto& r = w.route_menu_pad_dialogue.config;
+             r.route.route_kind = "Career";
              r.menu_section = "settings";
              r.dialogue_locale = "de";
-             return r.build_route_menu_pad_dialogue_route();
+             return build_route_menu_pad_dialogue_route(r);
          },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.route_kind = "game"; return w.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.route_menu_pad_dialogue.config.route.route_kind = "game"; return build_route_menu_pad_dialogue_route(w.route_menu_pad_dialogue.config); },
          "index.html#menu?from=studio&rmpd=1&section=matches&locale=tr&slots=2"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
              auto& r = w.live_match_runtime;
@@ -529,24 +529,24 @@ TEST(CombinedLabGroupRules, RuntimeHostDevtoolsRoutesFollowTheirChoosingField) {
          },
          "cppmatch.html?from=studio&mho=1&purpose=none&startup=aborted"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
-             auto& r = w.career_tactics_fl_training;
+             auto& r = w.career_tactics_fl_training.config;
              r.preset_id = "release-clause-subcap-pending";
              r.subs_used = 9;
-             return r.build_career_tactics_fl_training_route();
+             return build_career_tactics_fl_training_route(r);
          },
          "index.html#game?from=studio&ctft=1&tab=lineup&formation=4-3-3&subs=5"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.preset_id = "insurance-lapsed-429-quota-unavailable"; return w.career_tactics_fl_training.build_career_tactics_fl_training_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.config.preset_id = "insurance-lapsed-429-quota-unavailable"; return build_career_tactics_fl_training_route(w.career_tactics_fl_training.config); },
          "index.html#training?from=studio&ctft=1&type=1v1&focus=finishing"},
         {[](RuntimeHostDevtoolsLabWorkspaces& w) {
-             auto& r = w.career_tactics_fl_training;
+             auto& r = w.career_tactics_fl_training.config;
              r.preset_id = "agent-dispute-loan-injury-hold";
              r.transfer_route = "#my-squad";
              r.negotiation_round = 0;
-             r.sell_on_percent = 40;
-             return r.build_career_tactics_fl_training_route();
+             r.sell_on_pct = 40;
+             return build_career_tactics_fl_training_route(r);
          },
          "index.html#my-squad?from=studio&ctft=1&round=1&sellOn=25"},
-        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.transfer_route = "#x?a=b&c"; return w.career_tactics_fl_training.build_career_tactics_fl_training_route(); },
+        {[](RuntimeHostDevtoolsLabWorkspaces& w) { w.career_tactics_fl_training.config.transfer_route = "#x?a=b&c"; return build_career_tactics_fl_training_route(w.career_tactics_fl_training.config); },
          "index.html#career-transfers?from=studio&ctft=1&round=2&sellOn=15"},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career_labs/career_tactics_fl_training_fields.h"
 #include "jov/rules/career_labs/contract_hair_launch_penalty_fields.h"
 #include "jov/rules/career_labs/figure_hub_builder_facilities_fields.h"
 #include "jov/rules/career_labs/milestones_tactics_boot_probe_fields.h"
@@ -19,6 +20,7 @@
 #include "jov/rules/match_flow/cup_replay_bridge_choreo_fields.h"
 #include "jov/rules/match_flow/live_match_runtime_fields.h"
 #include "jov/rules/match_flow/match_loop_lab_pause_fields.h"
+#include "jov/rules/match_flow/route_menu_pad_dialogue_fields.h"
 #include "jov/rules/online/choreo_zavoni_menu_api_fields.h"
 #include "jov/rules/online/master_host_orchestrator_fields.h"
 #include "jov/rules/presentation_labs/devtools_diag_anim_editor_fields.h"
@@ -170,9 +172,28 @@ CombinedLabGroups late_perturbed() {
         c.target_lat_deg = -75.0;
         w.mind_training_presentation.crowd_char_net_globe.shown = {true, true, 1000, 180.0f, false};
     }
-    w.runtime_host_devtools.route_menu_pad_dialogue = {"career-facility-staff-fire", "football-life", "nations-cup", 6, "development",
-                                      false, "career", 2, true, 12, "custom", "dpad", true, 999, "zh", "encourage",
-                                      "challenge", 0, 100, -12, 90};
+    {
+        auto& c = w.runtime_host_devtools.route_menu_pad_dialogue.config;
+        c.preset_id = "career-facility-staff-fire";
+        c.route.route_kind = "football-life";
+        c.route.tournament_mode = "nations-cup";
+        c.route.street_side_size = 6;
+        c.menu_section = "career";
+        c.character_slide_index = 2;
+        c.reduced_motion = true;
+        c.gamepad_slot_count = 12;
+        c.gamepad_preset = "custom";
+        c.movement_mode = "dpad";
+        c.read_only_test = true;
+        c.dialogue_locale = "zh";
+        c.dialogue_view = "encourage";
+        c.dialogue_approach = "challenge";
+        c.staff_morale = 0;
+        c.staff_workload = 100;
+        c.contract_months_delta = -12;
+        c.contract_pay_percent = 90;
+        w.runtime_host_devtools.route_menu_pad_dialogue.shown = {"development", false, 999};
+    }
     // The labs whose record is their director's config: every group field away from its default, in the form the
     // group holds it; the config's other fields keep their defaults.
     LiveMatchRuntimeConfig& lm = w.runtime_host_devtools.live_match_runtime;
@@ -255,10 +276,33 @@ CombinedLabGroups late_perturbed() {
     mh.career_week = 60;
     mh.career_sync_http_status = 503;
     mh.career_online_pyramid = true;
-    w.runtime_host_devtools.career_tactics_fl_training = {"insurance-lapsed-429-quota-unavailable", "#career-incoming-offers", 4, 25, 6,
-                                         0, true, "premium-overdue", "", "environment", "5-3-2", true, 1, 5,
-                                         "practice_1v1", "pace", "free-practice", "verification_rejected", 0,
-                                         "continental-cup", "goals", "due", 365, true};
+    {
+        auto& c = w.runtime_host_devtools.career_tactics_fl_training.config;
+        c.preset_id = "insurance-lapsed-429-quota-unavailable";
+        c.transfer_route = "#career-incoming-offers";
+        c.negotiation_round = 4;
+        c.installment_count = 6;
+        c.sell_on_pct = 0;
+        c.release_clause_triggered = true;
+        c.insurance_status = "premium-overdue";
+        c.agent_mandate_status = "";
+        c.tactics_tab = "environment";
+        c.formation = "5-3-2";
+        c.is_pre_game = true;
+        c.layout_version = 1;
+        c.subs_used = 5;
+        c.session.purpose = "practice_1v1";
+        c.session.focus = "pace";
+        c.session.activity = "free-practice";
+        c.session.verify_status = "verification_rejected";
+        c.session.http_status = 0;
+        c.honour_kind = "continental-cup";
+        c.clause_type = "goals";
+        c.clause_status = "due";
+        c.loan_days_elapsed = 365;
+        c.loan_active_injury = true;
+        w.runtime_host_devtools.career_tactics_fl_training.shown.upfront_percent = 25;
+    }
     // The labs whose record is their director's config: every group field away from its default, in the form
     // the group holds it; the config's other fields keep their defaults.
     ChoreoZavoniMenuApiConfig& z = w.menu_hub_club_screen.choreo_zavoni_menu_api;
@@ -401,7 +445,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                build_sound_stadium_mud_pet_route(w.mind_training_presentation.sound_stadium_mud_pet.config) + "\n" +
                                build_football_life_online_session_route(w.mind_training_presentation.zuzadere_vivi_online_session.config) + "\n" +
                                build_crowd_char_net_globe_route(w.mind_training_presentation.crowd_char_net_globe.config) + "\n" +
-                               w.runtime_host_devtools.route_menu_pad_dialogue.build_route_menu_pad_dialogue_route() + "\n" +
+                               build_route_menu_pad_dialogue_route(group_form(
+                                   kRouteMenuPadDialogueConfigFields, w.runtime_host_devtools.route_menu_pad_dialogue.config)) + "\n" +
                                build_live_match_runtime_route(group_form(
                                    kLiveMatchRuntimeConfigFields, w.runtime_host_devtools.live_match_runtime)) + "\n" +
                                build_match_loop_lab_pause_route(group_form(
@@ -410,7 +455,8 @@ TEST(CombinedLabGroups, DefaultGroupsAndRoutesMatchTheHandWrittenTexts) {
                                    kDevtoolsDiagAnimEditorFields, w.runtime_host_devtools.devtools_diag_anim_editor)) + "\n" +
                                build_master_host_orchestrator_route(group_form(
                                    kMasterHostConfigFields, w.runtime_host_devtools.master_host_orchestrator)) + "\n" +
-                               w.runtime_host_devtools.career_tactics_fl_training.build_career_tactics_fl_training_route() + "\n" +
+                               build_career_tactics_fl_training_route(group_form(
+                                   kCareerTacticsConfigFields, w.runtime_host_devtools.career_tactics_fl_training.config)) + "\n" +
                                build_choreo_zavoni_menu_api_route(group_form(
                                    kChoreoZavoniMenuApiConfigFields, w.menu_hub_club_screen.choreo_zavoni_menu_api)) + "\n" +
                                build_figure_hub_builder_facilities_route(group_form(

@@ -61,6 +61,27 @@ TEST(CareerTacticsFlTrainingRules, TransferTacticsAndLoanRules) {
     EXPECT_FALSE(CareerTacticsFlTrainingDirector::should_migrate_legacy_spot(2, 0.001));
 }
 
+// The preset ids the group accepts are the preset rows' own, in button order; what the lab shows beside its
+// config is the up-front share of each preset's fee.
+TEST(CareerTacticsFlTrainingDirector, PresetIdsAndTheShownUpfrontShare) {
+    const auto& ids = CareerTacticsFlTrainingDirector::available_presets();
+    ASSERT_EQ(ids.size(), kCareerTacticsPresetIds.size());
+    const int shares[] = {50, 100, 25, 75};  // 300000 of 2000000 is 15, held at 25
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(ids[i], kCareerTacticsPresetIds[i]);
+        CareerTacticsFlTrainingDirector d;
+        ASSERT_TRUE(d.apply_preset(ids[i]));
+        EXPECT_EQ(d.shown().upfront_percent, shares[i]) << ids[i];
+    }
+    CareerTacticsFlTrainingDirector d;
+    d.config.transfer_fee = 0;
+    EXPECT_EQ(d.shown().upfront_percent, 100);
+    d.config.transfer_fee = 1000;
+    d.config.upfront_amount = 1;
+    EXPECT_EQ(d.shown().upfront_percent, 25);
+    EXPECT_EQ(CareerTacticsFlTrainingDirector{}.shown(), CareerTacticsFlTrainingShown{});
+}
+
 TEST(CareerTacticsFlTrainingDirector, NotesOfThePresets) {
     const struct {
         std::string_view id;

@@ -1,6 +1,7 @@
 // The route, menu, pad and dialogue lab: route rules, menu stepping, pad assignment, dialogue, summaries,
 // audit, snapshot and scene preview.
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ TEST(RouteMenuPadDialogueRules, MenuToneAndSections) {
     for (const auto& [in, out] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
              {"career", "career"}, {"football-life", "career"}, {"competitions", "competitions"},
              {"Career", "matches"}, {"", "matches"}})
-        EXPECT_EQ(Director::normalize_menu_section(in), out) << in;
+        EXPECT_EQ(normalize_menu_section(in), out) << in;
     for (const auto& [w, tone] : std::initializer_list<std::pair<std::int32_t, std::string_view>>{
              {87, "steady"}, {88, "bad"}, {67, "good"}, {68, "steady"}})
         EXPECT_EQ(Director::workload_tone_for(w), tone) << w;
@@ -74,6 +75,62 @@ TEST(RouteMenuPadDialogueRules, MenuToneAndSections) {
         EXPECT_TRUE(d.step_menu_section(row.direction));
         EXPECT_EQ(d.config.menu_section, row.to) << row.from << " " << row.direction;
     }
+}
+
+// Each word normaliser gives every word of its list back unchanged (the group's round trip rests on it) and any
+// other text as its list's first word; the numbers keep their range and map the rest as the summaries do.
+TEST(RouteMenuPadDialogueRules, NormalisersKeepTheirListsAndMapTheRest) {
+    const struct {
+        std::string (*normalise)(std::string_view);
+        std::span<const std::string_view> words;
+        std::string_view other, fallback;
+    } lists[] = {
+        {&normalize_rmpd_route_kind, kRmpdRouteKinds, "Career", "menu"},
+        {&normalize_rmpd_football_life_view, kRmpdFootballLifeViews, "garage", "hub"},
+        {&normalize_menu_section, kRmpdMenuSections, "settings", "matches"},
+        {&normalize_rmpd_gamepad_preset, kRmpdGamepadPresets, "", "default"},
+        {&normalize_rmpd_movement_mode, kRmpdMovementModes, "DPAD", "analog"},
+        {&normalize_rmpd_dialogue_locale, kRmpdDialogueLocales, "de", "tr"},
+        {&normalize_rmpd_dialogue_view, kRmpdDialogueViews, "main ", "main"},
+        {&normalize_rmpd_dialogue_approach, kRmpdDialogueApproaches, "shout", "inspire"},
+    };
+    for (const auto& list : lists) {
+        for (const std::string_view word : list.words) EXPECT_EQ(list.normalise(word), word);
+        EXPECT_EQ(list.normalise(list.other), list.fallback) << list.other;
+    }
+    const struct {
+        std::int32_t in, side, slide;
+    } numbers[] = {{-4, 3, 2}, {-3, 3, 0}, {-1, 3, 2}, {0, 3, 0}, {1, 3, 1}, {2, 2, 2},
+                   {3, 3, 0},  {6, 6, 0},  {7, 3, 1},  {9, 3, 0}, {2147483647, 3, 1}};
+    for (const auto& n : numbers) {
+        EXPECT_EQ(normalize_street_side_size(n.in), n.side) << n.in;
+        EXPECT_EQ(wrap_character_slide_index(n.in), n.slide) << n.in;
+    }
+}
+
+// What the lab shows beside its config: the life view the route resolves (a life route's own), the soundtrack
+// widget on the menu route only and the swaps, never negative.
+TEST(RouteMenuPadDialogueRules, ShownValuesFollowTheRouteAndTheSwaps) {
+    const struct {
+        std::string_view kind, hash, view;
+        std::int32_t swaps;
+        RouteMenuPadDialogueShown shown;
+    } rows[] = {
+        {"menu", "#menu", "phone", 3, {"phone", true, 3}},
+        {"Menu", "#menu", "garage", -5, {"hub", true, 0}},
+        {"football-life", "#football-life?view=development", "phone", 0, {"development", false, 0}},
+        {"football-life", "#football-life", "phone", 7, {"hub", false, 7}},
+        {"career", "#career", "home", 2147483647, {"home", false, 2147483647}},
+    };
+    for (const auto& row : rows) {
+        Director d;
+        d.config.route.route_kind = std::string(row.kind);
+        d.config.route.route_hash = std::string(row.hash);
+        d.config.route.football_life_view = std::string(row.view);
+        d.config.swap_count = row.swaps;
+        EXPECT_EQ(d.shown(), row.shown) << row.kind << " " << row.hash;
+    }
+    EXPECT_EQ(Director{}.shown(), RouteMenuPadDialogueShown{});
 }
 
 TEST(RouteMenuPadDialoguePads, AssignRepairAndEdges) {
