@@ -9,6 +9,7 @@
 #include "editor/features/shared_directors.h"
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -306,15 +307,9 @@ std::vector<WorkspaceLabRow> build_rows() {
                                   }
                               }));
     }
-    {
-        using R = MediaPressWorkspaceSnapshot;
-        using D = ClubMediaPressDirector;
-        rows.push_back(lab<R>("mediaPress", &CareerLabWorkspaces::media_press, &FD::club_media_press_director,
-                              Preset<R, D>{},
-                              {own<R, D>("clubHandle", &R::club_handle, &D::club_handle),
-                               own<R, D>("verified", &R::verified, &D::verified),
-                               own<R, D>("followers", &R::followers, &D::followers, Conv::AtLeastZero)}));
-    }
+    rows.push_back(record_lab("mediaPress", &CareerLabWorkspaces::media_press, kMediaPressRecordFields,
+                              &take_media_press_record, &capture_media_press_record,
+                              &FD::club_media_press_director));
     {
         using R = CalendarReplayWorkspaceSnapshot;
         using D = CareerCalendarDirector;

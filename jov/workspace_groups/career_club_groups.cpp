@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -55,11 +56,6 @@ constexpr std::array<std::string_view, 4> kMarketScreens{"squad", "scouting", "t
 constexpr std::array<std::string_view, 5> kMascotIds{"live-lion", "live-eagle", "static-lion", "static-ball",
                                                      "static-eagle"};
 constexpr std::array<std::string_view, 2> kStadiumTargets{"tour", "career-stadium"};
-constexpr std::array<std::string_view, 4> kPostTypes{"match_result", "player_of_match", "announcement", "club_news"};
-constexpr std::array<std::string_view, 3> kPressTones{"humble", "tactical", "ambitious"};
-constexpr std::array<std::string_view, 8> kNotifCategories{"all",      "match",   "squad",    "contract",
-                                                           "scouting", "finance", "facility", "system"};
-constexpr std::array<std::string_view, 3> kMediaTargets{"social", "notifications", "football-life"};
 
 constexpr std::array<std::string_view, 4> kTrainingFocusAreas{"attack", "defense", "physical", "goalkeeper"};
 constexpr std::array<std::string_view, 4> kIntensities{"rest", "light", "balanced", "intense"};
@@ -108,17 +104,6 @@ bool is_stadium_target(std::string_view target) { return one_of(target, kStadium
 // A mascot slot takes a mascot id or the empty text (an empty corner).
 bool is_mascot_or_empty(std::string_view text) {
     return text.empty() || StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(text);
-}
-
-// "@" and at least one more byte, each an ASCII letter, digit, "." or "_".
-bool is_club_handle(std::string_view text) {
-    if (text.size() < 2 || text[0] != '@') return false;
-    for (const char ch : text.substr(1)) {
-        const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                        ch == '.' || ch == '_';
-        if (!ok) return false;
-    }
-    return true;
 }
 
 bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
@@ -270,23 +255,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace stadium_architect
-
-namespace media_press {
-using R = MediaPressWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubHandle", &R::club_handle, cut_checked(32, &is_club_handle)),
-    field("verified", &R::verified, on_off()),
-    field("followers", &R::followers, rounded(0, 50000000)),
-    field("postType", &R::post_type, word(&R::is_valid_post_type)),
-    field("pressTone", &R::press_tone, word(&R::is_valid_press_tone)),
-    field("notifCategory", &R::notif_category, word(&R::is_valid_notif_category)),
-    field("unreadNotifications", &R::unread_notifications, rounded(0, 999)),
-    field("weeklySponsorshipIncome", &R::weekly_sponsorship_income, rounded(0, 1000000)),
-    field("latestHeadline", &R::latest_headline, free_text(120)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace media_press
 
 namespace player_development {
 using R = PlayerDevelopmentWorkspaceSnapshot;
@@ -548,21 +516,8 @@ std::string StadiumArchitectWorkspaceSnapshot::build_stadium_route() const {
     return "index.html#stadium-tour?from=career&return=career-stadium";
 }
 
-bool MediaPressWorkspaceSnapshot::is_valid_post_type(std::string_view post_type) {
-    return one_of(post_type, kPostTypes);
-}
-
-bool MediaPressWorkspaceSnapshot::is_valid_press_tone(std::string_view tone) { return one_of(tone, kPressTones); }
-
-bool MediaPressWorkspaceSnapshot::is_valid_notif_category(std::string_view category) {
-    return one_of(category, kNotifCategories);
-}
-
-bool MediaPressWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kMediaTargets);
-}
-
-std::string MediaPressWorkspaceSnapshot::build_media_route() const {
+std::string build_media_route(const MediaPressRecord& group) {
+    const std::string& target_screen = group.target_screen;
     if (target_screen == "notifications") return "index.html#career-notifications";
     if (target_screen == "football-life") return "index.html#football-life";
     return "index.html#career-social";
@@ -731,7 +686,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),
     group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
-    group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),
+    group<&CareerLabWorkspaces::media_press, kMediaPressRecordFields>("mediaPress"),
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),

@@ -13,6 +13,7 @@
 
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
+#include "jov/rules/club/media_press_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
@@ -216,33 +217,6 @@ struct StadiumArchitectWorkspaceSnapshot {
     bool operator==(const StadiumArchitectWorkspaceSnapshot&) const = default;
 };
 
-/// Media and press lab: the club's social account, posts, press tone, notifications and headline.
-struct MediaPressWorkspaceSnapshot {
-    std::string club_handle = "@jov_fc";
-    bool verified = true;
-    int followers = 14800;
-    std::string post_type = "match_result";
-    std::string press_tone = "humble";
-    std::string notif_category = "all";
-    int unread_notifications = 2;
-    int weekly_sponsorship_income = 0;
-    std::string latest_headline = "JOV 2027 \xe2\x80\x94 Kul\xc3\xbc" "p Medya & Bas\xc4\xb1n Merkezi";
-    std::string target_screen = "social";
-
-    /// "match_result", "player_of_match", "announcement" or "club_news".
-    static bool is_valid_post_type(std::string_view post_type);
-    /// "humble", "tactical" or "ambitious".
-    static bool is_valid_press_tone(std::string_view tone);
-    /// "all", "match", "squad", "contract", "scouting", "finance", "facility" or "system".
-    static bool is_valid_notif_category(std::string_view category);
-    /// "social", "notifications" or "football-life".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// The notifications or football-life screen for those targets, else the club's social feed.
-    std::string build_media_route() const;
-
-    bool operator==(const MediaPressWorkspaceSnapshot&) const = default;
-};
-
 /// Player development lab: the training focus, intensity and coach, the facilities and the render detail.
 struct PlayerDevelopmentWorkspaceSnapshot {
     std::string focus = "attack";
@@ -309,6 +283,10 @@ struct CalendarReplayWorkspaceSnapshot {
 /// The web game's address of the club builder lab for its record as the group holds it (`group_form` of the
 /// record's table): the store or settings screen for those targets, else "index.html#career-builder".
 std::string build_club_builder_route(const ClubBuilderRecord& group);
+
+/// The web game's address of the media and press lab for its record as the group holds it (`group_form` of the
+/// record's table): the notifications or football-life screen for those targets, else the club's social feed.
+std::string build_media_route(const MediaPressRecord& group);
 
 /// The web game's address of the tactics V3 lab for its record as the group holds it (`group_form` of the
 /// record's table): the squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
@@ -448,7 +426,7 @@ struct CareerLabWorkspaces {
     OnlineNetcodeWorkspaceSnapshot online_netcode;
     TransferScoutWorkspaceSnapshot transfer_scout;
     StadiumArchitectWorkspaceSnapshot stadium_architect;
-    MediaPressWorkspaceSnapshot media_press;
+    MediaPressRecord media_press;  ///< the media director's values and the lab's own choices
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
     CalendarReplayWorkspaceSnapshot calendar_replay;

@@ -266,7 +266,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.online_netcode.build_online_route() + "\n" +
                                r.transfer_scout.build_transfer_route() + "\n" +
                                r.stadium_architect.build_stadium_route() + "\n" +
-                               r.media_press.build_media_route() + "\n" +
+                               build_media_route(r.media_press) + "\n" +
                                r.player_development.build_training_route() + "\n" +
                                r.career_sim.build_career_sim_route() + "\n" +
                                r.calendar_replay.build_calendar_replay_route() + "\n" +
@@ -661,7 +661,7 @@ TEST(CareerClubGroups, StadiumAndMediaRoutes) {
                  {"inbox", "index.html#career-social"}};
     for (const auto& t : media) {
         r.media_press.target_screen = t.target;
-        EXPECT_EQ(r.media_press.build_media_route(), t.route) << t.target;
+        EXPECT_EQ(build_media_route(r.media_press), t.route) << t.target;
     }
 }
 
