@@ -7,9 +7,11 @@
 #include <variant>
 
 #include "editor/features/shared_directors.h"
+#include "editor/features/stadium_architect_steps.h"
 #include "editor/labs/registered_labs.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/club/media_press_fields.h"
+#include "jov/rules/club/stadium_architect_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -282,31 +284,15 @@ void take_shown_back(WorkspaceLabRow& row, std::string_view key,
         }});
 }
 
-/// A corner mascot is live exactly when its id begins with "live-".
-bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
-
 std::vector<WorkspaceLabRow> build_rows() {
     using namespace quor::jov;
     using FD = SharedDirectors;
     std::vector<WorkspaceLabRow> rows;
 
     // --- career and club labs ------------------------------------------------------------------------------
-    {
-        using R = StadiumArchitectWorkspaceSnapshot;
-        using D = StadiumArchitectDirector;
-        rows.push_back(lab<R>("stadiumArchitect", &CareerLabWorkspaces::stadium_architect, &FD::stadium_architect_director,
-                              Preset<R, D>{}, {own<R, D>("budget", &R::budget, &D::budget, Conv::AtLeastZero)},
-                              [](const R& r, D& d) {
-                                  d.state.seat_capacity = r.seat_capacity;
-                                  d.state.seat_paint_hex = r.seat_color_hex;
-                                  d.state.line_visibility = r.line_quality;
-                                  const std::string* ids[4] = {&r.mascot_nw, &r.mascot_ne, &r.mascot_sw, &r.mascot_se};
-                                  for (std::size_t i = 0; i < 4; ++i) {
-                                      d.state.mascots[i].mascot_id = *ids[i];
-                                      d.state.mascots[i].live = is_live_mascot(*ids[i]);
-                                  }
-                              }));
-    }
+    rows.push_back(record_lab("stadiumArchitect", &CareerLabWorkspaces::stadium_architect,
+                              kStadiumArchitectRecordFields, &take_stadium_architect_record,
+                              &capture_stadium_architect_record, &FD::stadium_architect_director));
     rows.push_back(record_lab("mediaPress", &CareerLabWorkspaces::media_press, kMediaPressRecordFields,
                               &take_media_press_record, &capture_media_press_record,
                               &FD::club_media_press_director));

@@ -10,6 +10,7 @@
 
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/club/media_press_fields.h"
+#include "jov/rules/club/stadium_architect_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
@@ -53,9 +54,6 @@ constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scou
 constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
 constexpr std::array<std::string_view, 4> kMarketScreens{"squad", "scouting", "transfers", "incoming-offers"};
 
-constexpr std::array<std::string_view, 5> kMascotIds{"live-lion", "live-eagle", "static-lion", "static-ball",
-                                                     "static-eagle"};
-constexpr std::array<std::string_view, 2> kStadiumTargets{"tour", "career-stadium"};
 
 constexpr std::array<std::string_view, 4> kTrainingFocusAreas{"attack", "defense", "physical", "goalkeeper"};
 constexpr std::array<std::string_view, 4> kIntensities{"rest", "light", "balanced", "intense"};
@@ -98,13 +96,6 @@ bool is_motion_mode(std::string_view text) { return one_of(text, kMotionModes); 
 bool is_morph_preset(std::string_view text) { return one_of(text, kMorphPresets); }
 bool is_gk_phase(std::string_view text) { return one_of(text, kGkPhases); }
 
-
-bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
-
-// A mascot slot takes a mascot id or the empty text (an empty corner).
-bool is_mascot_or_empty(std::string_view text) {
-    return text.empty() || StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(text);
-}
 
 bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
 
@@ -239,22 +230,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace transfer_scout
-
-namespace stadium_architect {
-using R = StadiumArchitectWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("seatCapacity", &R::seat_capacity, rounded_through(&R::normalize_capacity)),
-    field("seatColorHex", &R::seat_color_hex, hex_color()),
-    field("lineQuality", &R::line_quality, rounded(0, 100)),
-    field("mascotNw", &R::mascot_nw, word(&is_mascot_or_empty)),
-    field("mascotNe", &R::mascot_ne, word(&is_mascot_or_empty)),
-    field("mascotSw", &R::mascot_sw, word(&is_mascot_or_empty)),
-    field("mascotSe", &R::mascot_se, word(&is_mascot_or_empty)),
-    field("budget", &R::budget, rounded(0, 10000000)),
-    field("targetRoute", &R::target_route, word(&is_stadium_target)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace stadium_architect
 
 namespace player_development {
 using R = PlayerDevelopmentWorkspaceSnapshot;
@@ -500,19 +475,8 @@ std::string TransferScoutWorkspaceSnapshot::build_transfer_route() const {
     return "index.html#career-transfers";
 }
 
-bool StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(std::string_view mascot_id) {
-    return one_of(mascot_id, kMascotIds);
-}
-
-int StadiumArchitectWorkspaceSnapshot::normalize_capacity(int seats) {
-    if (seats >= 1600) return 2000;
-    if (seats >= 1050) return 1200;
-    if (seats >= 750) return 900;
-    return 600;
-}
-
-std::string StadiumArchitectWorkspaceSnapshot::build_stadium_route() const {
-    if (target_route == "career-stadium") return "index.html#career-stadium";
+std::string build_stadium_route(const StadiumArchitectRecord& group) {
+    if (group.target_route == "career-stadium") return "index.html#career-stadium";
     return "index.html#stadium-tour?from=career&return=career-stadium";
 }
 
@@ -685,7 +649,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
     group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),
-    group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
+    group<&CareerLabWorkspaces::stadium_architect, kStadiumArchitectRecordFields>("stadiumArchitect"),
     group<&CareerLabWorkspaces::media_press, kMediaPressRecordFields>("mediaPress"),
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),

@@ -14,6 +14,7 @@
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/club/media_press_record.h"
+#include "jov/rules/club/stadium_architect_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
 
@@ -195,28 +196,6 @@ struct TransferScoutWorkspaceSnapshot {
     bool operator==(const TransferScoutWorkspaceSnapshot&) const = default;
 };
 
-/// Stadium architect lab: stadium size, seat colour, pitch lines, the four corner mascots and the budget.
-struct StadiumArchitectWorkspaceSnapshot {
-    int seat_capacity = 1200;
-    std::string seat_color_hex = "#15805c";
-    int line_quality = 100;
-    std::string mascot_nw = "static-lion";
-    std::string mascot_ne = "static-ball";
-    std::string mascot_sw = "";
-    std::string mascot_se = "live-eagle";
-    int budget = 45000;
-    std::string target_route = "tour";
-
-    /// "live-lion", "live-eagle", "static-lion", "static-ball" or "static-eagle" (not the empty text).
-    static bool is_valid_mascot_id(std::string_view mascot_id);
-    /// The stadium size of a seat count: 2000 from 1600 on, 1200 from 1050, 900 from 750, else 600.
-    static int normalize_capacity(int seats);
-    /// "index.html#career-stadium" for that target, else the stadium tour returning to it.
-    std::string build_stadium_route() const;
-
-    bool operator==(const StadiumArchitectWorkspaceSnapshot&) const = default;
-};
-
 /// Player development lab: the training focus, intensity and coach, the facilities and the render detail.
 struct PlayerDevelopmentWorkspaceSnapshot {
     std::string focus = "attack";
@@ -283,6 +262,10 @@ struct CalendarReplayWorkspaceSnapshot {
 /// The web game's address of the club builder lab for its record as the group holds it (`group_form` of the
 /// record's table): the store or settings screen for those targets, else "index.html#career-builder".
 std::string build_club_builder_route(const ClubBuilderRecord& group);
+
+/// The web game's address of the stadium architect lab for its record as the group holds it (`group_form` of the
+/// record's table): "index.html#career-stadium" for that target, else the stadium tour returning to it.
+std::string build_stadium_route(const StadiumArchitectRecord& group);
 
 /// The web game's address of the media and press lab for its record as the group holds it (`group_form` of the
 /// record's table): the notifications or football-life screen for those targets, else the club's social feed.
@@ -425,7 +408,7 @@ struct CareerLabWorkspaces {
     BroadcastAnalyticsWorkspaceSnapshot broadcast_analytics;
     OnlineNetcodeWorkspaceSnapshot online_netcode;
     TransferScoutWorkspaceSnapshot transfer_scout;
-    StadiumArchitectWorkspaceSnapshot stadium_architect;
+    StadiumArchitectRecord stadium_architect;  ///< the stadium architect's build and the lab's own screen
     MediaPressRecord media_press;  ///< the media director's values and the lab's own choices
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
