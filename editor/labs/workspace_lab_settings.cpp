@@ -9,6 +9,7 @@
 #include "editor/features/shared_directors.h"
 #include "editor/features/stadium_architect_steps.h"
 #include "editor/labs/registered_labs.h"
+#include "jov/rules/career/calendar_replay_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/club/stadium_architect_fields.h"
@@ -296,16 +297,9 @@ std::vector<WorkspaceLabRow> build_rows() {
     rows.push_back(record_lab("mediaPress", &CareerLabWorkspaces::media_press, kMediaPressRecordFields,
                               &take_media_press_record, &capture_media_press_record,
                               &FD::club_media_press_director));
-    {
-        using R = CalendarReplayWorkspaceSnapshot;
-        using D = CareerCalendarDirector;
-        // The replay recorder's angle and speed are the studio's, set by the pull itself.
-        rows.push_back(lab<R>("calendarReplay", &CareerLabWorkspaces::calendar_replay, &FD::career_calendar,
-                              Preset<R, D>{[](D& d, const R& r) {
-                                  d.set_date_from_workspace(r.season, r.total_matchdays, r.elapsed_days);
-                              }},
-                              {}));
-    }
+    // The replay recorder's angle and speed are the studio's, set by the pull itself.
+    rows.push_back(record_lab("calendarReplay", &CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields,
+                              &take_calendar_replay_record, &capture_calendar_replay_record, &FD::career_calendar));
     rows.push_back(record_lab("clubBuilder", &CareerLabWorkspaces::club_builder, kClubBuilderRecordFields,
                               &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
     rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,

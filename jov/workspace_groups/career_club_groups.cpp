@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jov/rules/career/calendar_replay_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/club/stadium_architect_fields.h"
@@ -61,9 +62,6 @@ constexpr std::array<std::string_view, 4> kTemperaments{"mentor", "balanced", "s
 constexpr std::array<std::string_view, 2> kDevelopmentTargets{"training", "development"};
 constexpr std::array<std::string_view, 5> kIdentities{"balanced", "possession", "pressing", "counter", "direct"};
 constexpr std::array<std::string_view, 3> kSimTargets{"hub", "fixtures", "league-table"};
-constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goal", "tactical_high", "goal_line",
-                                                        "spider_cam"};
-constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
 
 // A relative clip path: 1..140 bytes, not starting at the root, never stepping up a folder.
@@ -257,19 +255,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace career_sim
-
-namespace calendar_replay {
-using R = CalendarReplayWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("season", &R::season, rounded(1, 25)),
-    field("totalMatchdays", &R::total_matchdays, rounded(6, 46)),
-    field("elapsedDays", &R::elapsed_days, rounded(0, 10000)),
-    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
-    field("replaySpeed", &R::replay_speed, fraction(0.1f, 2.0f)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace calendar_replay
 
 namespace anim_tuning {
 using R = AnimTuningWorkspaceSnapshot;
@@ -521,19 +506,12 @@ std::string CareerSimWorkspaceSnapshot::build_career_sim_route() const {
     return "index.html#career";
 }
 
-bool CalendarReplayWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
-    return one_of(angle, kReplayAngles);
-}
-
-bool CalendarReplayWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kCalendarTargets);
-}
-
-std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const {
-    if (target_screen != "moment") return "index.html#career-calendar";
-    const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
+std::string build_calendar_replay_route(const CalendarReplayRecord& group) {
+    if (group.target_screen != "moment") return "index.html#career-calendar";
+    const std::string_view angle =
+        one_of(group.replay_angle, kCalendarReplayAngles) ? std::string_view(group.replay_angle) : "broadcast";
     // A speed that is not a number would print as "nan": it takes the lower bound like a too-slow one.
-    const float speed = std::isnan(replay_speed) ? 0.1f : std::clamp(replay_speed, 0.1f, 2.0f);
+    const float speed = std::isnan(group.replay_speed) ? 0.1f : std::clamp(group.replay_speed, 0.1f, 2.0f);
     return "moment.html?angle=" + detail::percent_encode(angle) +
            "&speed=" + detail::format_fixed2(static_cast<double>(speed));
 }
@@ -653,7 +631,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::media_press, kMediaPressRecordFields>("mediaPress"),
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
-    group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
+    group<&CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
     group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),

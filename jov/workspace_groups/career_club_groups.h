@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "jov/rules/career/calendar_replay_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/club/media_press_record.h"
@@ -239,26 +240,6 @@ struct CareerSimWorkspaceSnapshot {
     bool operator==(const CareerSimWorkspaceSnapshot&) const = default;
 };
 
-/// Calendar and replay lab: the season's calendar position and the replay camera and speed.
-struct CalendarReplayWorkspaceSnapshot {
-    int season = 1;
-    int total_matchdays = 38;
-    int elapsed_days = 0;
-    std::string replay_angle = "broadcast";
-    float replay_speed = 0.35f;
-    std::string target_screen = "calendar";
-
-    /// "broadcast", "behind_goal", "tactical_high", "goal_line" or "spider_cam".
-    static bool is_valid_replay_angle(std::string_view angle);
-    /// "calendar" or "moment".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// "index.html#career-calendar", or for the "moment" target the moment viewer at the angle (an invalid one
-    /// giving "broadcast") and the speed held to 0.1..2 with two decimals.
-    std::string build_calendar_replay_route() const;
-
-    bool operator==(const CalendarReplayWorkspaceSnapshot&) const = default;
-};
-
 /// The web game's address of the club builder lab for its record as the group holds it (`group_form` of the
 /// record's table): the store or settings screen for those targets, else "index.html#career-builder".
 std::string build_club_builder_route(const ClubBuilderRecord& group);
@@ -266,6 +247,11 @@ std::string build_club_builder_route(const ClubBuilderRecord& group);
 /// The web game's address of the stadium architect lab for its record as the group holds it (`group_form` of the
 /// record's table): "index.html#career-stadium" for that target, else the stadium tour returning to it.
 std::string build_stadium_route(const StadiumArchitectRecord& group);
+
+/// The web game's address of the calendar and replay lab for its record as the group holds it (`group_form` of the
+/// record's table): "index.html#career-calendar", or for the "moment" target the moment viewer at the angle (one
+/// not listed giving "broadcast") and the speed held to 0.1..2 with two decimals (one that is not a number as 0.1).
+std::string build_calendar_replay_route(const CalendarReplayRecord& group);
 
 /// The web game's address of the media and press lab for its record as the group holds it (`group_form` of the
 /// record's table): the notifications or football-life screen for those targets, else the club's social feed.
@@ -412,7 +398,7 @@ struct CareerLabWorkspaces {
     MediaPressRecord media_press;  ///< the media director's values and the lab's own choices
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
-    CalendarReplayWorkspaceSnapshot calendar_replay;
+    CalendarReplayRecord calendar_replay;  ///< the career calendar's day, the studio replay's angle and speed
     ClubBuilderRecord club_builder;
     TacticsV3Record tactics_plan_v3;
     ManagerDisciplineRecord manager_discipline;

@@ -269,7 +269,7 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                build_media_route(r.media_press) + "\n" +
                                r.player_development.build_training_route() + "\n" +
                                r.career_sim.build_career_sim_route() + "\n" +
-                               r.calendar_replay.build_calendar_replay_route() + "\n" +
+                               build_calendar_replay_route(r.calendar_replay) + "\n" +
                                build_club_builder_route(r.club_builder) + "\n" +
                                build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
                                build_manager_route(r.manager_discipline) + "\n" +
@@ -699,7 +699,7 @@ TEST(CareerClubGroups, TrainingSimAndCalendarRoutes) {
         r.calendar_replay.target_screen = t.target;
         r.calendar_replay.replay_angle = t.angle;
         r.calendar_replay.replay_speed = t.speed;
-        EXPECT_EQ(r.calendar_replay.build_calendar_replay_route(), t.route) << t.angle << " " << t.speed;
+        EXPECT_EQ(build_calendar_replay_route(r.calendar_replay), t.route) << t.angle << " " << t.speed;
     }
 }
 
