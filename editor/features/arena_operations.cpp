@@ -12,6 +12,7 @@
 #include "editor/document/studio_document.h"
 #include "editor/features/football_operations.h"
 #include "editor/features/shared_directors.h"
+#include "editor/features/stadium_architect_steps.h"
 #include "editor/services/renderer_link.h"
 #include "editor/services/studio_services.h"
 #include "editor/views/viewport_view.h"
@@ -224,17 +225,10 @@ StadiumSceneUpgradeResult apply_stadium_architect_3d(const FootballStage& stage,
     return result;
 }
 
-int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectWorkspaceSnapshot& arch,
+int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectRecord& arch,
                                  jov::ClubEconomyWorkspaceSnapshot& economy) {
+    capture_stadium_architect_record(director, arch);
     const StadiumBuildState& build = director.state;
-    arch.seat_capacity = build.seat_capacity;
-    arch.seat_color_hex = build.seat_paint_hex;
-    arch.line_quality = build.line_visibility;
-    arch.mascot_nw = build.mascots[0].mascot_id;
-    arch.mascot_ne = build.mascots[1].mascot_id;
-    arch.mascot_sw = build.mascots[2].mascot_id;
-    arch.mascot_se = build.mascots[3].mascot_id;
-    arch.budget = director.budget;
     economy.stadium_capacity = build.seat_capacity;
     economy.live_mascot_count = build.live_mascot_count();
     return economy.live_mascot_count;

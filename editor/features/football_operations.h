@@ -36,9 +36,10 @@ struct ViewportView;
 /// six pitch and sky texts as they are, 256 texels a side, seed 2027.
 PitchSurfaceParams to_pitch_surface_params(const jov::StadiumEnvironmentSnapshot& env, float grass_feel);
 
-/// Copies the stadium architect's build state and budget into its workspace group (the target route stays) and
-/// its seats and live mascots into the club economy group; returns the live mascot count.
-int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectWorkspaceSnapshot& arch,
+/// Copies the stadium architect's build state and budget into its workspace group's record (the target route
+/// stays: capture_stadium_architect_record) and its seats and live mascots into the club economy group; returns the
+/// live mascot count.
+int sync_snapshot_from_architect(const StadiumArchitectDirector& director, jov::StadiumArchitectRecord& arch,
                                  jov::ClubEconomyWorkspaceSnapshot& economy);
 
 /// The home or the away kit of the competition and kit group: its colour texts (a text that is not a "#" and six

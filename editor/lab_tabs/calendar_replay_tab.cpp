@@ -15,6 +15,7 @@
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/match/replay_recorder.h"
+#include "jov/rules/career/calendar_replay_fields.h"
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_development.h"
@@ -26,6 +27,8 @@ namespace {
 using lab::LabColour;
 using lab::LabText;
 using lab::pick;
+
+constexpr const auto& kFields = jov::kCalendarReplayRecordFields;
 
 constexpr LabColour kTitleColour{0.25f, 0.88f, 0.98f, 1.00f};
 constexpr LabColour kCalendarColour{0.38f, 0.92f, 0.68f, 1.00f};
@@ -113,11 +116,9 @@ void pose_and_follow(jov::ReplayRecorder& recorder, const ReplayView& view, std:
 }  // namespace
 
 void copy_calendar_replay(const CalendarReplayLab& lab) {
-    lab.snapshot.season = lab.calendar.state.season;
-    lab.snapshot.total_matchdays = lab.calendar.state.matchday_count;
-    lab.snapshot.elapsed_days = lab.calendar.state.elapsed_day;
-    lab.snapshot.replay_angle = std::string(jov::replay_camera_angle_id(lab.recorder.angle));
-    lab.snapshot.replay_speed = lab.recorder.speed;
+    jov::capture_calendar_replay_record(lab.calendar, lab.record);
+    lab.record.replay_angle = std::string(jov::replay_camera_angle_id(lab.recorder.angle));
+    lab.record.replay_speed = lab.recorder.speed;
 }
 
 std::string calendar_title_text(const jov::CareerCalendarDirector& calendar, Language lang) {
@@ -264,14 +265,14 @@ void scrub_replay(const CalendarReplayLab& lab, const ReplayView& view, float fr
 
 void set_replay_speed(const CalendarReplayLab& lab, float speed) {
     lab.recorder.set_speed(speed);
-    lab.snapshot.replay_speed = speed;
+    lab.record.replay_speed = speed;
 }
 
 void choose_replay_angle(const CalendarReplayLab& lab, const ReplayView& view, std::uint8_t angle,
                          lab::LabStatus& status, Language lang) {
     jov::ReplayRecorder& recorder = lab.recorder;
     recorder.angle = angle;
-    lab.snapshot.replay_angle = std::string(jov::replay_camera_angle_id(angle));
+    lab.record.replay_angle = std::string(jov::replay_camera_angle_id(angle));
     if (recorder.frames.size() >= 2)
         pose_and_follow(recorder, view, angle);
     else
@@ -301,22 +302,14 @@ std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, st
     return recorder.bookmarks.at(index).label + "##bm" + std::to_string(index);
 }
 
-std::string calendar_replay_payload(const jov::CalendarReplayWorkspaceSnapshot& s) {
-    const lab::PayloadEntry entries[] = {
-        {"elapsedDays", static_cast<std::int64_t>(s.elapsed_days)},
-        {"replayAngle", s.replay_angle},
-        {"replaySpeed", lab::finite_or(static_cast<double>(s.replay_speed), 0.35)},
-        {"season", static_cast<std::int64_t>(s.season)},
-        {"targetScreen", s.target_screen},
-        {"totalMatchdays", static_cast<std::int64_t>(s.total_matchdays)},
-    };
-    return lab::build_payload(entries);
+std::string calendar_replay_payload(const jov::CalendarReplayRecord& record) {
+    return lab::rows_payload(kFields, record);
 }
 
 bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                           Language lang) {
     const bool saved = lab::sync_lab(link, kCalendarReplayCommand, [&] { copy_calendar_replay(lab); },
-                                     [&] { return calendar_replay_payload(lab.snapshot); });
+                                     [&] { return calendar_replay_payload(lab.record); });
     lab::set_status(status, lab::StampPlace::Front, saved, pick(saved ? kText.synced : kText.sync_failed, lang));
     return saved;
 }
@@ -324,14 +317,14 @@ bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& 
 std::string open_calendar_replay_screen(const CalendarReplayLab& lab, const lab::LabLiveLink& link,
                                         std::string_view screen, lab::LabStatus& status, Language lang) {
     copy_calendar_replay(lab);
-    lab.snapshot.target_screen = std::string(screen);
-    const std::string route = lab.snapshot.build_calendar_replay_route();
+    lab.record.target_screen = std::string(screen);
+    const std::string route = jov::build_calendar_replay_route(jov::group_form(kFields, lab.record));
     if (link.navigate) link.navigate(route);
     std::string payload;
     if (screen == "moment") {
         const lab::PayloadEntry entries[] = {
-            {"replayAngle", lab.snapshot.replay_angle},
-            {"replaySpeed", lab::finite_or(static_cast<double>(lab.snapshot.replay_speed), 0.35)},
+            {"replayAngle", lab.record.replay_angle},
+            {"replaySpeed", lab::finite_or(static_cast<double>(lab.record.replay_speed), 0.35)},
             {"targetScreen", std::string(screen)},
         };
         payload = lab::build_payload(entries);

@@ -27,18 +27,18 @@ class CareerCalendarDirector;
 class CareerMatchSimDirector;
 class PlayerDevelopmentDirector;
 class ReplayRecorder;
-struct CalendarReplayWorkspaceSnapshot;
+struct CalendarReplayRecord;
 struct PlayerDevelopmentWorkspaceSnapshot;
 }  // namespace quor::jov
 
 namespace quor::editor {
 
-/// What the tab acts on: the calendar, the replay recorder and the workspace group, and the directors a day advance
-/// steps (development with its settings, the stadium construction queue, the league).
+/// What the tab acts on: the calendar, the replay recorder and the workspace group's record, and the directors a day
+/// advance steps (development with its settings, the stadium construction queue, the league).
 struct CalendarReplayLab {
     jov::CareerCalendarDirector& calendar;
     jov::ReplayRecorder& recorder;
-    jov::CalendarReplayWorkspaceSnapshot& snapshot;
+    jov::CalendarReplayRecord& record;
     jov::PlayerDevelopmentDirector& development;
     const jov::PlayerDevelopmentWorkspaceSnapshot& development_settings;
     StadiumArchitectDirector& stadium;
@@ -51,7 +51,8 @@ struct ReplayView {
     ViewportCamera& camera;
 };
 
-/// The snapshot copy: season, matchdays and elapsed days from the calendar, angle and speed from the recorder.
+/// The copy: season, matchdays and elapsed days from the calendar (jov::capture_calendar_replay_record, as the
+/// studio's push copies them too), angle and speed from the recorder.
 void copy_calendar_replay(const CalendarReplayLab& lab);
 
 // --- calendar ---------------------------------------------------------------------------------------------------
@@ -122,8 +123,8 @@ std::string replay_bookmark_button_label(const jov::ReplayRecorder& recorder, st
 // --- sync and screens -------------------------------------------------------------------------------------------
 
 inline constexpr std::string_view kCalendarReplayCommand = "apply_calendar_replay";
-/// The group's elapsed days, angle, speed, season, target screen and matchdays.
-std::string calendar_replay_payload(const jov::CalendarReplayWorkspaceSnapshot& snapshot);
+/// The group record's elapsed days, angle, speed, season, target screen and matchdays, as the group writes them.
+std::string calendar_replay_payload(const jov::CalendarReplayRecord& record);
 /// Sync: copy, save, queue whatever the save did; "Synced Calendar & Replay settings to live game." or
 /// "Workspace sync failed." (failed). Returns the save's result.
 bool sync_calendar_replay(const CalendarReplayLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,

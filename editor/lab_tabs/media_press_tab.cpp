@@ -13,6 +13,7 @@
 #include "engine/core/text_util.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/club_media.h"
+#include "jov/rules/club/media_press_fields.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/rules/common/sample_names.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -25,6 +26,8 @@ using jov::SocialPostType;
 using lab::LabColour;
 using lab::LabText;
 using lab::pick;
+
+constexpr const auto& kFields = jov::kMediaPressRecordFields;
 
 constexpr LabColour kSocialTitleColour{0.28f, 0.92f, 1.00f, 1.0f};
 constexpr LabColour kChosenColour{0.14f, 0.52f, 0.72f, 1.0f};
@@ -114,15 +117,6 @@ MediaComms media_comms(const jov::ClubManagementDirector& club) {
                       media_comms_quality(club.aggregated_effect_bonus("fanEngagement"))};
 }
 
-void sync_media_snapshot_from_director(const jov::ClubMediaPressDirector& m, jov::MediaPressWorkspaceSnapshot& s) {
-    s.club_handle = m.club_handle;
-    s.verified = m.verified;
-    s.followers = m.followers;
-    s.latest_headline = m.latest_headline;
-    s.unread_notifications = m.unread_notification_count();
-    s.weekly_sponsorship_income = m.total_weekly_sponsorship_income();
-}
-
 std::string media_header(const jov::ClubMediaPressDirector& m, Language tr) {
     return lab::format_text("%s (%s%s · %d %s)", str(kText.social_title, tr).c_str(), m.club_handle.c_str(),
                             m.verified ? " ✓" : "", m.followers, str(kText.followers, tr).c_str());
@@ -141,9 +135,9 @@ std::vector<std::string> media_post_lines(const jov::SocialMediaPost& p, Languag
                              p.negative_comments, p.hidden_comments, p.shares)};
 }
 
-void press_media_post_type(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int type) {
+void press_media_post_type(MediaPressTabState& tab, jov::MediaPressRecord& record, int type) {
     tab.selected_post_type = type;
-    snapshot.post_type = jov::social_post_type_id(static_cast<SocialPostType>(std::clamp(type, 0, 3)));
+    record.post_type = jov::social_post_type_id(static_cast<SocialPostType>(std::clamp(type, 0, 3)));
 }
 
 lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, Language tr) {
@@ -153,7 +147,7 @@ lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabS
         lab.media.publish_post(type, tab.post_caption, comms.quality, comms.moderators > 0, tab.post_viral);
     lab.banner = post.text;
     lab.broadcast.lower_third_headline = post.text;
-    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    jov::capture_media_press_record(lab.media, lab.record);
     const std::string text = lab::format_text(pick(kText.published, tr).data(), post.follower_gain, post.reach,
                                               post.engagement_pct, lab::now_hms().c_str());
     return ok_status(std::string(detail::utf8_truncate(text, kPublishStatusBytes - 1)));
@@ -166,18 +160,18 @@ std::string media_inbox_header(const jov::ClubMediaPressDirector& m, Language tr
 
 lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, Language tr) {
     const int n = lab.media.mark_all_notifications_read();
-    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    jov::capture_media_press_record(lab.media, lab.record);
     return ok_status(timed(str(kText.marked, tr) + std::to_string(n)));
 }
 
 void mark_media_notification_read(const MediaPressLab& lab, std::uint32_t id) {
     lab.media.mark_notification_read(id);
-    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    jov::capture_media_press_record(lab.media, lab.record);
 }
 
-void press_notification_filter(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int filter) {
+void press_notification_filter(MediaPressTabState& tab, jov::MediaPressRecord& record, int filter) {
     tab.notification_filter = filter < 0 ? -1 : filter;
-    snapshot.notif_category =
+    record.notif_category =
         filter < 0 ? "all" : jov::notification_category_id(static_cast<NotificationCategory>(std::min(filter, 6)));
 }
 
@@ -225,7 +219,7 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
                                                  jov::PressAnswerTone tone, Language tr) {
     const jov::PressAnswerResult r = lab.media.answer_press_question(question_id, tone, jov::kSamplePressFallbackName);
     if (!r.answered) return std::nullopt;
-    lab.snapshot.press_tone = jov::press_tone_id(static_cast<jov::PressAnswerTone>(r.tone));
+    lab.record.press_tone = jov::press_tone_id(static_cast<jov::PressAnswerTone>(r.tone));
     jov::ZuzadereViviWorkspaceSnapshot& g = lab.story_group;
     g.coach_trust = clamp_percent(std::int64_t{g.coach_trust} + r.trust_delta);
     g.fan_reputation = clamp_percent(std::int64_t{g.fan_reputation} + r.reputation_delta);
@@ -235,7 +229,7 @@ std::optional<lab::LabStatus> answer_media_press(const MediaPressLab& lab, std::
                                        g.player_morale);
     const std::string& headline = is_turkish(tr) ? r.headline_tr : r.headline_en;
     lab.banner = headline;
-    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    jov::capture_media_press_record(lab.media, lab.record);
     return ok_status(timed(str(kText.headline, tr) + headline));
 }
 
@@ -261,42 +255,28 @@ lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::Spons
     if (!lab.media.sign_sponsorship(d.id, lab.story_group.fan_reputation, lab.story_group.chapter_id))
         return lab::LabStatus{false, str(kText.refused, tr) + std::to_string(d.required_reputation) + " & " +
                                          d.required_chapter_id + " (" + lab::now_hms() + ")"};
-    sync_media_snapshot_from_director(lab.media, lab.snapshot);
+    jov::capture_media_press_record(lab.media, lab.record);
     return ok_status(str(kText.signed_sponsor, tr) + d.brand_name + " (+" + std::to_string(d.signing_bonus) + "€ · +" +
                      std::to_string(d.weekly_income) + "€/hf · " + lab::now_hms() + ")");
 }
 
-std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& s) {
-    const lab::PayloadEntry entries[] = {
-        {"clubHandle", s.club_handle},
-        {"verified", s.verified},
-        {"followers", std::int64_t{s.followers}},
-        {"postType", s.post_type},
-        {"pressTone", s.press_tone},
-        {"notifCategory", s.notif_category},
-        {"unreadNotifications", std::int64_t{s.unread_notifications}},
-        {"weeklySponsorshipIncome", std::int64_t{s.weekly_sponsorship_income}},
-        {"latestHeadline", s.latest_headline},
-        {"targetScreen", s.target_screen},
-    };
-    return lab::build_payload(entries);
-}
+std::string media_press_payload(const jov::MediaPressRecord& record) { return lab::rows_payload(kFields, record); }
 
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,
                                 const std::function<std::uint32_t()>& revision, Language tr) {
     return lab::self_drawn_push(
-        link, "apply_media_press", [&lab] { sync_media_snapshot_from_director(lab.media, lab.snapshot); },
-        [&lab] { return media_press_payload(lab.snapshot); }, revision, kText.pushed, kText.push_failed, tr);
+        link, "apply_media_press", [&lab] { jov::capture_media_press_record(lab.media, lab.record); },
+        [&lab] { return media_press_payload(lab.record); }, revision, kText.pushed, kText.push_failed, tr);
 }
 
 lab::LabStatus open_media_screen(const MediaPressLab& lab, const lab::LabLiveLink& link, std::string_view screen,
                                  Language tr) {
-    lab.snapshot.target_screen = std::string(screen);
+    lab.record.target_screen = std::string(screen);
     const MediaScreen* shown = &kScreens[0];
     for (const MediaScreen& s : kScreens)
         if (s.screen == screen) shown = &s;
     return lab::open_self_drawn_screen(
-        link, "open_media_screen", screen, [&lab] { return lab.snapshot.build_media_route(); }, shown->opened, tr);
+        link, "open_media_screen", screen, [&lab] { return jov::build_media_route(jov::group_form(kFields, lab.record)); }, shown->opened, tr);
 }
 
 // --- the page ----------------------------------------------------------------------------------------------------
@@ -312,7 +292,7 @@ void social_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTab
         if (type > 0) s.same_line();
         s.small_button(
             post_type_label(static_cast<SocialPostType>(type), tr),
-            [&tab, &snapshot = lab.snapshot, type] { press_media_post_type(tab, snapshot, type); },
+            [&tab, &record = lab.record, type] { press_media_post_type(tab, record, type); },
             tab.selected_post_type == type ? std::optional(kChosenColour) : std::nullopt);
     }
     s.text_input("##SocialCaption", "", tab.post_caption, kMediaCaptionBytes);
@@ -341,7 +321,7 @@ void inbox_section(LabPageContext& ctx, const MediaPressLab& lab, MediaPressTabS
         const std::string label =
             filter < 0 ? str(kText.all, tr) : category_label(static_cast<NotificationCategory>(filter), tr);
         s.small_button(
-            label, [&tab, &snapshot = lab.snapshot, filter] { press_notification_filter(tab, snapshot, filter); },
+            label, [&tab, &record = lab.record, filter] { press_notification_filter(tab, record, filter); },
             tab.notification_filter == filter ? std::optional(kChosenColour) : std::nullopt);
     }
     lab::PageItems& list = s.child("ClubNotifChild", 84.0f);

@@ -23,7 +23,7 @@ struct ClubNotificationItem;
 struct PressQuestion;
 struct SocialMediaPost;
 struct SponsorshipDeal;
-struct MediaPressWorkspaceSnapshot;
+struct MediaPressRecord;
 struct ZuzadereViviWorkspaceSnapshot;
 struct BroadcastAnalyticsWorkspaceSnapshot;
 enum class PressAnswerTone : std::uint8_t;
@@ -34,12 +34,12 @@ namespace quor::editor {
 /// The caption field's buffer, its terminating zero included.
 inline constexpr std::size_t kMediaCaptionBytes = 140;
 
-/// What the tab acts on: the media director, the club's staff (read), the media group, the story group and the story
-/// campaign it re-seeds, the broadcast group's lower-third headline and the viewport's broadcast banner.
+/// What the tab acts on: the media director, the club's staff (read), the media group's record, the story group and
+/// the story campaign it re-seeds, the broadcast group's lower-third headline and the viewport's broadcast banner.
 struct MediaPressLab {
     jov::ClubMediaPressDirector& media;
     const jov::ClubManagementDirector& club;
-    jov::MediaPressWorkspaceSnapshot& snapshot;
+    jov::MediaPressRecord& record;
     jov::ZuzadereViviWorkspaceSnapshot& story_group;
     jov::StoryCampaignDirector& story;
     jov::BroadcastAnalyticsWorkspaceSnapshot& broadcast;
@@ -56,10 +56,9 @@ struct MediaComms {
 };
 MediaComms media_comms(const jov::ClubManagementDirector& club);
 
-/// The mirror: the director's handle, verified flag, followers, headline, unread count and weekly sponsorship income
-/// into the group; the post type, press tone, filter and screen are left alone.
-void sync_media_snapshot_from_director(const jov::ClubMediaPressDirector& media,
-                                       jov::MediaPressWorkspaceSnapshot& snapshot);
+// "The mirror" below: the group record takes the director's handle, verified flag, followers, headline, unread
+// count and weekly sponsorship income (jov::capture_media_press_record); the post type, press tone, filter and
+// screen stay.
 
 /// "1. Club Social Media Studio (@jov_fc ✓ · 14800 followers)".
 std::string media_header(const jov::ClubMediaPressDirector& media, Language lang);
@@ -69,7 +68,7 @@ std::string media_reach_line(const jov::ClubMediaPressDirector& media, const Med
 std::vector<std::string> media_post_lines(const jov::SocialMediaPost& post, Language lang);
 
 /// A post type button: the tab's type and the group's id.
-void press_media_post_type(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int type);
+void press_media_post_type(MediaPressTabState& tab, jov::MediaPressRecord& record, int type);
 /// Publish: the post (type held to 0..3, the caption, the team's quality and moderation, the viral switch), its text
 /// as the banner and the lower-third headline, the mirror; "✓ Post published: +f followers · r reach · e% eng (time)".
 lab::LabStatus publish_media_post(const MediaPressLab& lab, const MediaPressTabState& tab, Language lang);
@@ -81,7 +80,7 @@ lab::LabStatus mark_all_media_notifications_read(const MediaPressLab& lab, Langu
 /// "●": that notification read and the mirror; no message.
 void mark_media_notification_read(const MediaPressLab& lab, std::uint32_t id);
 /// A filter button: -1 ("all") or a category 0..6 and its id.
-void press_notification_filter(MediaPressTabState& tab, jov::MediaPressWorkspaceSnapshot& snapshot, int filter);
+void press_notification_filter(MediaPressTabState& tab, jov::MediaPressRecord& record, int filter);
 /// The notifications the filter shows, in list order: all of them for a negative filter.
 std::vector<const jov::ClubNotificationItem*> filtered_notifications(const jov::ClubMediaPressDirector& media,
                                                                     int filter);
@@ -115,8 +114,8 @@ std::string sponsorship_deal_line(const jov::SponsorshipDeal& deal);
 /// ok flag clear, nothing changed).
 lab::LabStatus sign_media_sponsorship(const MediaPressLab& lab, const jov::SponsorshipDeal& deal, Language lang);
 
-/// The push payload of the media group: its ten keys.
-std::string media_press_payload(const jov::MediaPressWorkspaceSnapshot& snapshot);
+/// The push payload of the media group from its record: its ten rows, as the group writes them.
+std::string media_press_payload(const jov::MediaPressRecord& record);
 /// Push: the mirror, the workspace saved, "apply_media_press" queued whatever the save did; "✓ Pushed media & press
 /// live (rev n · time)" or "✗ Workspace write failed".
 lab::LabStatus push_media_press(const MediaPressLab& lab, const lab::LabLiveLink& link,

@@ -13,6 +13,7 @@
 #include "engine/core/text_util.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
+#include "jov/rules/club/stadium_architect_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -21,6 +22,8 @@ namespace {
 using lab::LabColour;
 using lab::LabText;
 using lab::pick;
+
+constexpr const auto& kFields = jov::kStadiumArchitectRecordFields;
 
 constexpr StadiumCategoryButton kCategoryButtons[] = {
     {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2},
@@ -198,19 +201,8 @@ void draw_stadium_blueprint(DrawSink& sink, Vec2 p0, Vec2 size, const StadiumBui
     }
 }
 
-std::string stadium_architect_payload(const jov::StadiumArchitectWorkspaceSnapshot& a) {
-    const lab::PayloadEntry entries[] = {
-        {"budget", std::int64_t{a.budget}},
-        {"lineQuality", std::int64_t{a.line_quality}},
-        {"mascotNe", a.mascot_ne},
-        {"mascotNw", a.mascot_nw},
-        {"mascotSe", a.mascot_se},
-        {"mascotSw", a.mascot_sw},
-        {"seatCapacity", std::int64_t{a.seat_capacity}},
-        {"seatColorHex", a.seat_color_hex},
-        {"targetRoute", a.target_route},
-    };
-    return lab::build_payload(entries);
+std::string stadium_architect_payload(const jov::StadiumArchitectRecord& arch) {
+    return lab::rows_payload(kFields, arch);
 }
 
 bool build_stadium_item(const StadiumArchitectLab& lab, const StadiumArchitectTabState& tab, std::string_view id,
@@ -267,7 +259,7 @@ void apply_stadium_elite_preset(const StadiumArchitectLab& lab, lab::LabStatus& 
 
 bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, lab::LabStatus& status,
                             Language lang) {
-    const jov::StadiumArchitectWorkspaceSnapshot& arch = lab.stage.features.jov_workspace.stadium_architect;
+    const jov::StadiumArchitectRecord& arch = lab.stage.features.jov_workspace.stadium_architect;
     const lab::LabSendOutcome outcome =
         lab::send_lab(link, kStadiumArchitectCommand, [&] { sync_groups(lab); }, [&] { return stadium_architect_payload(arch); });
     std::string text = outcome.saved ? std::string(pick(kText.pushed, lang)) + std::to_string(arch.seat_capacity) +
@@ -281,10 +273,10 @@ bool push_stadium_architect(const StadiumArchitectLab& lab, const lab::LabLiveLi
 
 std::string open_stadium_tour(const StadiumArchitectLab& lab, const lab::LabLiveLink& link, std::string_view target,
                               lab::LabStatus& status, Language lang) {
-    jov::StadiumArchitectWorkspaceSnapshot& arch = lab.stage.features.jov_workspace.stadium_architect;
+    jov::StadiumArchitectRecord& arch = lab.stage.features.jov_workspace.stadium_architect;
     arch.target_route = std::string(target);
     if (link.push_workspace) link.push_workspace();  // a failed save shows in its own toast
-    const std::string route = arch.build_stadium_route();
+    const std::string route = jov::build_stadium_route(jov::group_form(kFields, arch));
     const lab::PayloadEntry entries[] = {{"targetRoute", arch.target_route}};
     const std::string payload = lab::build_payload(entries);
     if (link.offer_command) link.offer_command(kStadiumTourCommand, payload);

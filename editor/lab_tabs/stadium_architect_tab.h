@@ -24,7 +24,7 @@ struct StadiumSceneUpgradeResult;
 }  // namespace quor
 
 namespace quor::jov {
-struct StadiumArchitectWorkspaceSnapshot;
+struct StadiumArchitectRecord;
 }
 
 namespace quor::editor {
@@ -81,8 +81,9 @@ void draw_stadium_blueprint(DrawSink& sink, Vec2 origin, Vec2 size, const Stadiu
 
 inline constexpr std::string_view kStadiumArchitectCommand = "apply_stadium_architect";
 inline constexpr std::string_view kStadiumTourCommand = "open_stadium_tour";
-/// The push's payload from the group: budget, line quality, the four mascots, seats, seat colour, target route.
-std::string stadium_architect_payload(const jov::StadiumArchitectWorkspaceSnapshot& arch);
+/// The push's payload from the group record: budget, line quality, the four mascots, seats, seat colour, target
+/// route, as the group writes them.
+std::string stadium_architect_payload(const jov::StadiumArchitectRecord& arch);
 
 /// Build button of an item: bought at the tab's corner, now or queued by the tab's switch, the groups follow;
 /// status. Whether the director took it.

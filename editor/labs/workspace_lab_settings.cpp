@@ -7,10 +7,14 @@
 #include <variant>
 
 #include "editor/features/shared_directors.h"
+#include "editor/features/stadium_architect_steps.h"
 #include "editor/labs/registered_labs.h"
 #include "jov/motion/anim_tuning_fields.h"
 #include "jov/motion/character_motion_fields.h"
+#include "jov/rules/career/calendar_replay_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
+#include "jov/rules/club/media_press_fields.h"
+#include "jov/rules/club/stadium_architect_fields.h"
 #include "jov/rules/match_ai/match_lab_catalogue.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
@@ -328,50 +332,21 @@ void take_shown_back(WorkspaceLabRow& row, std::string_view key,
         }});
 }
 
-/// A corner mascot is live exactly when its id begins with "live-".
-bool is_live_mascot(const std::string& id) { return id.rfind("live-", 0) == 0; }
-
 std::vector<WorkspaceLabRow> build_rows() {
     using namespace quor::jov;
     using FD = SharedDirectors;
     std::vector<WorkspaceLabRow> rows;
 
     // --- career and club labs ------------------------------------------------------------------------------
-    {
-        using R = StadiumArchitectWorkspaceSnapshot;
-        using D = StadiumArchitectDirector;
-        rows.push_back(lab<R>("stadiumArchitect", &CareerLabWorkspaces::stadium_architect, &FD::stadium_architect_director,
-                              Preset<R, D>{}, {own<R, D>("budget", &R::budget, &D::budget, Conv::AtLeastZero)},
-                              [](const R& r, D& d) {
-                                  d.state.seat_capacity = r.seat_capacity;
-                                  d.state.seat_paint_hex = r.seat_color_hex;
-                                  d.state.line_visibility = r.line_quality;
-                                  const std::string* ids[4] = {&r.mascot_nw, &r.mascot_ne, &r.mascot_sw, &r.mascot_se};
-                                  for (std::size_t i = 0; i < 4; ++i) {
-                                      d.state.mascots[i].mascot_id = *ids[i];
-                                      d.state.mascots[i].live = is_live_mascot(*ids[i]);
-                                  }
-                              }));
-    }
-    {
-        using R = MediaPressWorkspaceSnapshot;
-        using D = ClubMediaPressDirector;
-        rows.push_back(lab<R>("mediaPress", &CareerLabWorkspaces::media_press, &FD::club_media_press_director,
-                              Preset<R, D>{},
-                              {own<R, D>("clubHandle", &R::club_handle, &D::club_handle),
-                               own<R, D>("verified", &R::verified, &D::verified),
-                               own<R, D>("followers", &R::followers, &D::followers, Conv::AtLeastZero)}));
-    }
-    {
-        using R = CalendarReplayWorkspaceSnapshot;
-        using D = CareerCalendarDirector;
-        // The replay recorder's angle and speed are the studio's, set by the pull itself.
-        rows.push_back(lab<R>("calendarReplay", &CareerLabWorkspaces::calendar_replay, &FD::career_calendar,
-                              Preset<R, D>{[](D& d, const R& r) {
-                                  d.set_date_from_workspace(r.season, r.total_matchdays, r.elapsed_days);
-                              }},
-                              {}));
-    }
+    rows.push_back(record_lab("stadiumArchitect", &CareerLabWorkspaces::stadium_architect,
+                              kStadiumArchitectRecordFields, &take_stadium_architect_record,
+                              &capture_stadium_architect_record, &FD::stadium_architect_director));
+    rows.push_back(record_lab("mediaPress", &CareerLabWorkspaces::media_press, kMediaPressRecordFields,
+                              &take_media_press_record, &capture_media_press_record,
+                              &FD::club_media_press_director));
+    // The replay recorder's angle and speed are the studio's, set by the pull itself.
+    rows.push_back(record_lab("calendarReplay", &CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields,
+                              &take_calendar_replay_record, &capture_calendar_replay_record, &FD::career_calendar));
     rows.push_back(record_lab("clubBuilder", &CareerLabWorkspaces::club_builder, kClubBuilderRecordFields,
                               &take_club_builder_record, &capture_club_builder_record, &FD::club_builder_director));
     rows.push_back(record_lab("tacticsPlanV3", &CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields,

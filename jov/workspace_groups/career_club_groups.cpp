@@ -10,9 +10,12 @@
 
 #include "jov/motion/anim_tuning_fields.h"
 #include "jov/motion/character_motion_fields.h"
+#include "jov/rules/career/calendar_replay_fields.h"
 #include "jov/rules/club/club_builder_fields.h"
 #include "jov/rules/match_ai/match_labs_fields.h"
 #include "jov/rules/match_ai/set_piece_probe_fields.h"
+#include "jov/rules/club/media_press_fields.h"
+#include "jov/rules/club/stadium_architect_fields.h"
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
@@ -57,14 +60,6 @@ constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scou
 constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
 constexpr std::array<std::string_view, 4> kMarketScreens{"squad", "scouting", "transfers", "incoming-offers"};
 
-constexpr std::array<std::string_view, 5> kMascotIds{"live-lion", "live-eagle", "static-lion", "static-ball",
-                                                     "static-eagle"};
-constexpr std::array<std::string_view, 2> kStadiumTargets{"tour", "career-stadium"};
-constexpr std::array<std::string_view, 4> kPostTypes{"match_result", "player_of_match", "announcement", "club_news"};
-constexpr std::array<std::string_view, 3> kPressTones{"humble", "tactical", "ambitious"};
-constexpr std::array<std::string_view, 8> kNotifCategories{"all",      "match",   "squad",    "contract",
-                                                           "scouting", "finance", "facility", "system"};
-constexpr std::array<std::string_view, 3> kMediaTargets{"social", "notifications", "football-life"};
 
 constexpr std::array<std::string_view, 4> kTrainingFocusAreas{"attack", "defense", "physical", "goalkeeper"};
 constexpr std::array<std::string_view, 4> kIntensities{"rest", "light", "balanced", "intense"};
@@ -72,30 +67,9 @@ constexpr std::array<std::string_view, 4> kTemperaments{"mentor", "balanced", "s
 constexpr std::array<std::string_view, 2> kDevelopmentTargets{"training", "development"};
 constexpr std::array<std::string_view, 5> kIdentities{"balanced", "possession", "pressing", "counter", "direct"};
 constexpr std::array<std::string_view, 3> kSimTargets{"hub", "fixtures", "league-table"};
-constexpr std::array<std::string_view, 5> kReplayAngles{"broadcast", "behind_goal", "tactical_high", "goal_line",
-                                                        "spider_cam"};
-constexpr std::array<std::string_view, 2> kCalendarTargets{"calendar", "moment"};
 
 
 
-
-bool is_stadium_target(std::string_view target) { return one_of(target, kStadiumTargets); }
-
-// A mascot slot takes a mascot id or the empty text (an empty corner).
-bool is_mascot_or_empty(std::string_view text) {
-    return text.empty() || StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(text);
-}
-
-// "@" and at least one more byte, each an ASCII letter, digit, "." or "_".
-bool is_club_handle(std::string_view text) {
-    if (text.size() < 2 || text[0] != '@') return false;
-    for (const char ch : text.substr(1)) {
-        const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                        ch == '.' || ch == '_';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
 
@@ -231,39 +205,6 @@ constexpr GroupField<R> kFields[] = {
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace transfer_scout
 
-namespace stadium_architect {
-using R = StadiumArchitectWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("seatCapacity", &R::seat_capacity, rounded_through(&R::normalize_capacity)),
-    field("seatColorHex", &R::seat_color_hex, hex_color()),
-    field("lineQuality", &R::line_quality, rounded(0, 100)),
-    field("mascotNw", &R::mascot_nw, word(&is_mascot_or_empty)),
-    field("mascotNe", &R::mascot_ne, word(&is_mascot_or_empty)),
-    field("mascotSw", &R::mascot_sw, word(&is_mascot_or_empty)),
-    field("mascotSe", &R::mascot_se, word(&is_mascot_or_empty)),
-    field("budget", &R::budget, rounded(0, 10000000)),
-    field("targetRoute", &R::target_route, word(&is_stadium_target)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace stadium_architect
-
-namespace media_press {
-using R = MediaPressWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("clubHandle", &R::club_handle, cut_checked(32, &is_club_handle)),
-    field("verified", &R::verified, on_off()),
-    field("followers", &R::followers, rounded(0, 50000000)),
-    field("postType", &R::post_type, word(&R::is_valid_post_type)),
-    field("pressTone", &R::press_tone, word(&R::is_valid_press_tone)),
-    field("notifCategory", &R::notif_category, word(&R::is_valid_notif_category)),
-    field("unreadNotifications", &R::unread_notifications, rounded(0, 999)),
-    field("weeklySponsorshipIncome", &R::weekly_sponsorship_income, rounded(0, 1000000)),
-    field("latestHeadline", &R::latest_headline, free_text(120)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace media_press
-
 namespace player_development {
 using R = PlayerDevelopmentWorkspaceSnapshot;
 constexpr GroupField<R> kFields[] = {
@@ -290,19 +231,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace career_sim
-
-namespace calendar_replay {
-using R = CalendarReplayWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("season", &R::season, rounded(1, 25)),
-    field("totalMatchdays", &R::total_matchdays, rounded(6, 46)),
-    field("elapsedDays", &R::elapsed_days, rounded(0, 10000)),
-    field("replayAngle", &R::replay_angle, word(&R::is_valid_replay_angle)),
-    field("replaySpeed", &R::replay_speed, fraction(0.1f, 2.0f)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace calendar_replay
 
 namespace anim_tuning {
 // The end is held above the start as it stands now (read from the group, or kept).
@@ -428,37 +356,13 @@ std::string TransferScoutWorkspaceSnapshot::build_transfer_route() const {
     return "index.html#career-transfers";
 }
 
-bool StadiumArchitectWorkspaceSnapshot::is_valid_mascot_id(std::string_view mascot_id) {
-    return one_of(mascot_id, kMascotIds);
-}
-
-int StadiumArchitectWorkspaceSnapshot::normalize_capacity(int seats) {
-    if (seats >= 1600) return 2000;
-    if (seats >= 1050) return 1200;
-    if (seats >= 750) return 900;
-    return 600;
-}
-
-std::string StadiumArchitectWorkspaceSnapshot::build_stadium_route() const {
-    if (target_route == "career-stadium") return "index.html#career-stadium";
+std::string build_stadium_route(const StadiumArchitectRecord& group) {
+    if (group.target_route == "career-stadium") return "index.html#career-stadium";
     return "index.html#stadium-tour?from=career&return=career-stadium";
 }
 
-bool MediaPressWorkspaceSnapshot::is_valid_post_type(std::string_view post_type) {
-    return one_of(post_type, kPostTypes);
-}
-
-bool MediaPressWorkspaceSnapshot::is_valid_press_tone(std::string_view tone) { return one_of(tone, kPressTones); }
-
-bool MediaPressWorkspaceSnapshot::is_valid_notif_category(std::string_view category) {
-    return one_of(category, kNotifCategories);
-}
-
-bool MediaPressWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kMediaTargets);
-}
-
-std::string MediaPressWorkspaceSnapshot::build_media_route() const {
+std::string build_media_route(const MediaPressRecord& group) {
+    const std::string& target_screen = group.target_screen;
     if (target_screen == "notifications") return "index.html#career-notifications";
     if (target_screen == "football-life") return "index.html#football-life";
     return "index.html#career-social";
@@ -498,19 +402,12 @@ std::string CareerSimWorkspaceSnapshot::build_career_sim_route() const {
     return "index.html#career";
 }
 
-bool CalendarReplayWorkspaceSnapshot::is_valid_replay_angle(std::string_view angle) {
-    return one_of(angle, kReplayAngles);
-}
-
-bool CalendarReplayWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kCalendarTargets);
-}
-
-std::string CalendarReplayWorkspaceSnapshot::build_calendar_replay_route() const {
-    if (target_screen != "moment") return "index.html#career-calendar";
-    const std::string_view angle = is_valid_replay_angle(replay_angle) ? std::string_view(replay_angle) : "broadcast";
+std::string build_calendar_replay_route(const CalendarReplayRecord& group) {
+    if (group.target_screen != "moment") return "index.html#career-calendar";
+    const std::string_view angle =
+        one_of(group.replay_angle, kCalendarReplayAngles) ? std::string_view(group.replay_angle) : "broadcast";
     // A speed that is not a number would print as "nan": it takes the lower bound like a too-slow one.
-    const float speed = std::isnan(replay_speed) ? 0.1f : std::clamp(replay_speed, 0.1f, 2.0f);
+    const float speed = std::isnan(group.replay_speed) ? 0.1f : std::clamp(group.replay_speed, 0.1f, 2.0f);
     return "moment.html?angle=" + detail::percent_encode(angle) +
            "&speed=" + detail::format_fixed2(static_cast<double>(speed));
 }
@@ -610,11 +507,11 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
     group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),
-    group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
-    group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),
+    group<&CareerLabWorkspaces::stadium_architect, kStadiumArchitectRecordFields>("stadiumArchitect"),
+    group<&CareerLabWorkspaces::media_press, kMediaPressRecordFields>("mediaPress"),
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
-    group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
+    group<&CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),
     group<&CareerLabWorkspaces::manager_discipline, kManagerDisciplineRecordFields>("managerDiscipline"),

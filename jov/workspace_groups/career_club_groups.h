@@ -14,9 +14,12 @@
 #include "jov/motion/anim_tuning_record.h"
 #include "jov/motion/character_motion_record.h"
 #include "jov/rules/match_ai/set_piece_probe_record.h"
+#include "jov/rules/career/calendar_replay_record.h"
 #include "jov/rules/match_ai/street_match_config.h"
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/match_ai/match_labs_record.h"
+#include "jov/rules/club/media_press_record.h"
+#include "jov/rules/club/stadium_architect_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/play_style_adapter_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
@@ -199,55 +202,6 @@ struct TransferScoutWorkspaceSnapshot {
     bool operator==(const TransferScoutWorkspaceSnapshot&) const = default;
 };
 
-/// Stadium architect lab: stadium size, seat colour, pitch lines, the four corner mascots and the budget.
-struct StadiumArchitectWorkspaceSnapshot {
-    int seat_capacity = 1200;
-    std::string seat_color_hex = "#15805c";
-    int line_quality = 100;
-    std::string mascot_nw = "static-lion";
-    std::string mascot_ne = "static-ball";
-    std::string mascot_sw = "";
-    std::string mascot_se = "live-eagle";
-    int budget = 45000;
-    std::string target_route = "tour";
-
-    /// "live-lion", "live-eagle", "static-lion", "static-ball" or "static-eagle" (not the empty text).
-    static bool is_valid_mascot_id(std::string_view mascot_id);
-    /// The stadium size of a seat count: 2000 from 1600 on, 1200 from 1050, 900 from 750, else 600.
-    static int normalize_capacity(int seats);
-    /// "index.html#career-stadium" for that target, else the stadium tour returning to it.
-    std::string build_stadium_route() const;
-
-    bool operator==(const StadiumArchitectWorkspaceSnapshot&) const = default;
-};
-
-/// Media and press lab: the club's social account, posts, press tone, notifications and headline.
-struct MediaPressWorkspaceSnapshot {
-    std::string club_handle = "@jov_fc";
-    bool verified = true;
-    int followers = 14800;
-    std::string post_type = "match_result";
-    std::string press_tone = "humble";
-    std::string notif_category = "all";
-    int unread_notifications = 2;
-    int weekly_sponsorship_income = 0;
-    std::string latest_headline = "JOV 2027 \xe2\x80\x94 Kul\xc3\xbc" "p Medya & Bas\xc4\xb1n Merkezi";
-    std::string target_screen = "social";
-
-    /// "match_result", "player_of_match", "announcement" or "club_news".
-    static bool is_valid_post_type(std::string_view post_type);
-    /// "humble", "tactical" or "ambitious".
-    static bool is_valid_press_tone(std::string_view tone);
-    /// "all", "match", "squad", "contract", "scouting", "finance", "facility" or "system".
-    static bool is_valid_notif_category(std::string_view category);
-    /// "social", "notifications" or "football-life".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// The notifications or football-life screen for those targets, else the club's social feed.
-    std::string build_media_route() const;
-
-    bool operator==(const MediaPressWorkspaceSnapshot&) const = default;
-};
-
 /// Player development lab: the training focus, intensity and coach, the facilities and the render detail.
 struct PlayerDevelopmentWorkspaceSnapshot {
     std::string focus = "attack";
@@ -291,29 +245,22 @@ struct CareerSimWorkspaceSnapshot {
     bool operator==(const CareerSimWorkspaceSnapshot&) const = default;
 };
 
-/// Calendar and replay lab: the season's calendar position and the replay camera and speed.
-struct CalendarReplayWorkspaceSnapshot {
-    int season = 1;
-    int total_matchdays = 38;
-    int elapsed_days = 0;
-    std::string replay_angle = "broadcast";
-    float replay_speed = 0.35f;
-    std::string target_screen = "calendar";
-
-    /// "broadcast", "behind_goal", "tactical_high", "goal_line" or "spider_cam".
-    static bool is_valid_replay_angle(std::string_view angle);
-    /// "calendar" or "moment".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// "index.html#career-calendar", or for the "moment" target the moment viewer at the angle (an invalid one
-    /// giving "broadcast") and the speed held to 0.1..2 with two decimals.
-    std::string build_calendar_replay_route() const;
-
-    bool operator==(const CalendarReplayWorkspaceSnapshot&) const = default;
-};
-
 /// The web game's address of the club builder lab for its record as the group holds it (`group_form` of the
 /// record's table): the store or settings screen for those targets, else "index.html#career-builder".
 std::string build_club_builder_route(const ClubBuilderRecord& group);
+
+/// The web game's address of the stadium architect lab for its record as the group holds it (`group_form` of the
+/// record's table): "index.html#career-stadium" for that target, else the stadium tour returning to it.
+std::string build_stadium_route(const StadiumArchitectRecord& group);
+
+/// The web game's address of the calendar and replay lab for its record as the group holds it (`group_form` of the
+/// record's table): "index.html#career-calendar", or for the "moment" target the moment viewer at the angle (one
+/// not listed giving "broadcast") and the speed held to 0.1..2 with two decimals (one that is not a number as 0.1).
+std::string build_calendar_replay_route(const CalendarReplayRecord& group);
+
+/// The web game's address of the media and press lab for its record as the group holds it (`group_form` of the
+/// record's table): the notifications or football-life screen for those targets, else the club's social feed.
+std::string build_media_route(const MediaPressRecord& group);
 
 /// The web game's address of the tactics V3 lab for its record as the group holds it (`group_form` of the
 /// record's table): the squad screen's tactics v3 view at the preset as stored (percent-encoded, not checked).
@@ -365,11 +312,11 @@ struct CareerLabWorkspaces {
     BroadcastAnalyticsWorkspaceSnapshot broadcast_analytics;
     OnlineNetcodeWorkspaceSnapshot online_netcode;
     TransferScoutWorkspaceSnapshot transfer_scout;
-    StadiumArchitectWorkspaceSnapshot stadium_architect;
-    MediaPressWorkspaceSnapshot media_press;
+    StadiumArchitectRecord stadium_architect;  ///< the stadium architect's build and the lab's own screen
+    MediaPressRecord media_press;  ///< the media director's values and the lab's own choices
     PlayerDevelopmentWorkspaceSnapshot player_development;
     CareerSimWorkspaceSnapshot career_sim;
-    CalendarReplayWorkspaceSnapshot calendar_replay;
+    CalendarReplayRecord calendar_replay;  ///< the career calendar's day, the studio replay's angle and speed
     ClubBuilderRecord club_builder;
     TacticsV3Record tactics_plan_v3;
     ManagerDisciplineRecord manager_discipline;

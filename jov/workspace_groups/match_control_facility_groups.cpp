@@ -47,17 +47,6 @@ bool in_list(std::string_view text, const std::string_view (&words)[N]) {
     return std::find(std::begin(words), std::end(words), text) != std::end(words);
 }
 
-// Lists of the groups from the audio palette on.
-
-// Text rules of the later groups that have no validator of their own.
-
-/// `value` when `valid` accepts it, otherwise `fallback`.
-std::string_view valid_or(std::string_view value, bool (*valid)(std::string_view), std::string_view fallback) {
-    return valid(value) ? value : fallback;
-}
-
-// The groups' field rows, fields in record order.
-
 }  // namespace
 
 std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig&) {

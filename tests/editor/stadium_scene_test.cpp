@@ -312,7 +312,7 @@ TEST_F(StadiumScene, TheArchitectSyncMirrorsTheBuildAndCountsLiveMascotsOnly) {
     director.state.line_visibility = 77;
     director.state.mascots[0] = StadiumMascotSlot{"static-lion", false};
     director.state.mascots[1] = StadiumMascotSlot{"live-eagle", true};
-    jov::StadiumArchitectWorkspaceSnapshot arch;
+    jov::StadiumArchitectRecord arch;
     arch.target_route = "career-stadium";
     jov::ClubEconomyWorkspaceSnapshot economy;
     EXPECT_EQ(sync_snapshot_from_architect(director, arch, economy), 1);

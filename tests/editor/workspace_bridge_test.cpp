@@ -429,7 +429,7 @@ TEST_F(WorkspaceBridgeTest, PushThenPullChangesNothing) {
     };
     jov::JovProjectWorkspace& ws = state.features.jov_workspace;
     ws.mind_manager_tactical.shown.manager_action = "protect";
-    ws.stadium_architect.budget = 1234;
+    state.features.shared->stadium_architect_director.budget = 1234;  // the push writes the architect's
     ws.crowd_tifo.banner_code = "RT1";
     // The broadcast group holds its director's config: the push writes the director's margin (in centimetres).
     state.labs->director<jov::MatchBroadcastOffsideTurfDirector>().config.offside_margin_m = 0.41;

@@ -1,17 +1,21 @@
 // The calendar and replay tab's rules: the calendar lines and events, the day advance with the directors it steps,
 // the season buttons, the replay capture, playback, scrub, angles and bookmarks on the studio scene and camera, and
-// the sync and the two screens.
+// the sync and the two screens, and the group the studio's push writes and the day its pull gives back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/features/shared_directors.h"
 #include "editor/lab_tabs/calendar_replay_tab.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "engine/render/camera.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/match/replay_recorder.h"
+#include "jov/rules/career/calendar_replay_record.h"
 #include "jov/rules/career/career_calendar.h"
 #include "jov/rules/career/career_match_sim.h"
 #include "jov/rules/career/player_development.h"
@@ -32,7 +36,7 @@ protected:
     ReplayView view() { return ReplayView{document.scene, viewport.camera}; }
     jov::CareerCalendarDirector& calendar() { return features->shared->career_calendar; }
     jov::ReplayRecorder& recorder() { return features->replay; }
-    jov::CalendarReplayWorkspaceSnapshot& group() { return features->jov_workspace.calendar_replay; }
+    jov::CalendarReplayRecord& group() { return features->jov_workspace.calendar_replay; }
     lab::LabStatus status;
 };
 
@@ -238,6 +242,36 @@ TEST_F(CalendarReplayTab, SyncQueuesWhateverTheSaveAndTheScreensNeverSave) {
                                    R"({"replayAngle":"goal_line","replaySpeed":0.5,"targetScreen":"moment"})"}));
     EXPECT_EQ(rec.commands[1].second, R"({"targetScreen":"calendar"})");
     EXPECT_EQ(group().target_screen, "calendar");
+}
+
+// The studio's push writes the calendar's day into the group at once (no lab button first); the angle and speed are
+// the record's as the lab last copied them, the screen the lab's own. The pull starts the record's season again.
+TEST_F(CalendarReplayTab, ThePushWritesTheCalendarsDayAndThePullStartsTheRecordsSeason) {
+    group().replay_angle = "spider_cam";
+    group().target_screen = "moment";
+    calendar().reset(3, 30);
+    calendar().advance_days(9);
+    recorder().angle = 1;  // the studio replay's own; the lab copies it with its actions
+    jov::JovProjectWorkspace written = features->jov_workspace;
+    capture_workspace_labs(*labs, *features->shared, written);
+    const nlohmann::json w = nlohmann::json::parse(written.to_json_pretty())["calendarReplay"];
+    EXPECT_EQ(w["season"], 3);
+    EXPECT_EQ(w["totalMatchdays"], 30);
+    EXPECT_EQ(w["elapsedDays"], calendar().state.elapsed_day);
+    EXPECT_EQ(w["replayAngle"], "spider_cam");
+    EXPECT_EQ(w["replaySpeed"], static_cast<double>(0.35f));
+    EXPECT_EQ(w["targetScreen"], "moment");
+
+    jov::CalendarReplayRecord pulled;
+    pulled.season = 2;
+    pulled.total_matchdays = 12;
+    pulled.elapsed_days = 370;
+    jov::CareerCalendarDirector fresh;
+    jov::take_calendar_replay_record(pulled, fresh);
+    EXPECT_EQ(fresh.state.season, 2);
+    EXPECT_EQ(fresh.state.matchday_count, 12);
+    EXPECT_EQ(fresh.state.current_date, "2027-01-10");  // the season's first day, 2027-01-05, and five days on
+    EXPECT_EQ(fresh.state.elapsed_day, 370);
 }
 
 }  // namespace

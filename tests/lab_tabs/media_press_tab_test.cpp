@@ -1,6 +1,6 @@
 // The media, press and sponsors tab's rules: the communications team's quality, the mirror, the social studio's
 // lines and publish, the inbox and its filter, the press conference with its clamped deltas and the story re-seed,
-// the sponsorship gate, the payload, the push and the two media screens.
+// the sponsorship gate, the payload, the push, the two media screens, and the group the studio's push writes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/lab_tabs/media_press_tab.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "jov/rules/career/story_campaign.h"
 #include "jov/rules/club/club_media.h"
+#include "jov/rules/club/media_press_record.h"
 #include "jov/rules/club/staff_roles.h"
 #include "jov/workspace_groups/career_club_groups.h"
 #include "tests/lab_tabs/lab_page_fixture.h"
@@ -26,11 +30,11 @@ protected:
         while (club.fire_last_in_role("community-manager")) {
         }
     }
-    MediaPressLab lab() { return MediaPressLab{media, club, snapshot, story_group, story, broadcast, banner}; }
+    MediaPressLab lab() { return MediaPressLab{media, club, record, story_group, story, broadcast, banner}; }
 
     jov::ClubMediaPressDirector media;
     jov::ClubManagementDirector club;
-    jov::MediaPressWorkspaceSnapshot snapshot;
+    jov::MediaPressRecord record;
     jov::ZuzadereViviWorkspaceSnapshot story_group;
     jov::StoryCampaignDirector story;
     jov::BroadcastAnalyticsWorkspaceSnapshot broadcast;
@@ -63,21 +67,21 @@ TEST_F(MediaPressTab, TheMirrorCopiesTheDirectorsSixValuesAndLeavesTheTabsChoice
     media.verified = false;
     media.followers = 123;
     media.latest_headline = "Manşet";
-    snapshot.post_type = "announcement";
-    snapshot.press_tone = "tactical";
-    snapshot.notif_category = "finance";
-    snapshot.target_screen = "notifications";
-    sync_media_snapshot_from_director(media, snapshot);
-    EXPECT_EQ(snapshot.club_handle, "@kulup");
-    EXPECT_FALSE(snapshot.verified);
-    EXPECT_EQ(snapshot.followers, 123);
-    EXPECT_EQ(snapshot.latest_headline, media.latest_headline);
-    EXPECT_EQ(snapshot.unread_notifications, media.unread_notification_count());
-    EXPECT_EQ(snapshot.weekly_sponsorship_income, 350);
-    EXPECT_EQ(snapshot.post_type, "announcement");
-    EXPECT_EQ(snapshot.press_tone, "tactical");
-    EXPECT_EQ(snapshot.notif_category, "finance");
-    EXPECT_EQ(snapshot.target_screen, "notifications");
+    record.post_type = "announcement";
+    record.press_tone = "tactical";
+    record.notif_category = "finance";
+    record.target_screen = "notifications";
+    jov::capture_media_press_record(media, record);
+    EXPECT_EQ(record.club_handle, "@kulup");
+    EXPECT_FALSE(record.verified);
+    EXPECT_EQ(record.followers, 123);
+    EXPECT_EQ(record.latest_headline, media.latest_headline);
+    EXPECT_EQ(record.unread_notifications, media.unread_notification_count());
+    EXPECT_EQ(record.weekly_sponsorship_income, 350);
+    EXPECT_EQ(record.post_type, "announcement");
+    EXPECT_EQ(record.press_tone, "tactical");
+    EXPECT_EQ(record.notif_category, "finance");
+    EXPECT_EQ(record.target_screen, "notifications");
 }
 
 TEST_F(MediaPressTab, HeadersAndPostRowsInBothLanguages) {
@@ -132,7 +136,7 @@ TEST_F(MediaPressTab, PublishingPutsTheCaptionOnTheBannerAndTheLowerThirdAndMirr
         EXPECT_EQ(post.text, row.text);
         EXPECT_EQ(banner, row.text);
         EXPECT_EQ(broadcast.lower_third_headline, row.text);
-        EXPECT_EQ(snapshot.followers, media.followers);
+        EXPECT_EQ(record.followers, media.followers);
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, lab::format_text("✓ Post published: +%d followers · %d reach · %.1f%% eng (09:05:03)",
                                                 post.follower_gain, post.reach, post.engagement_pct));
@@ -147,9 +151,9 @@ TEST_F(MediaPressTab, PublishingPutsTheCaptionOnTheBannerAndTheLowerThirdAndMirr
 TEST_F(MediaPressTab, PostTypeAndFilterButtonsSetTheTabAndTheGroup) {
     const char* types[] = {"match_result", "player_of_match", "club_news", "announcement"};
     for (int t = 0; t < 4; ++t) {
-        press_media_post_type(tab, snapshot, t);
+        press_media_post_type(tab, record, t);
         EXPECT_EQ(tab.selected_post_type, t);
-        EXPECT_EQ(snapshot.post_type, types[t]);
+        EXPECT_EQ(record.post_type, types[t]);
     }
     struct Row {
         int filter;
@@ -159,9 +163,9 @@ TEST_F(MediaPressTab, PostTypeAndFilterButtonsSetTheTabAndTheGroup) {
     const Row rows[] = {{-1, -1, "all"},     {0, 0, "contract"}, {1, 1, "scouting"}, {2, 2, "squad"},
                         {3, 3, "match"},     {4, 4, "finance"},  {5, 5, "facility"}, {6, 6, "system"}};
     for (const Row& row : rows) {
-        press_notification_filter(tab, snapshot, row.filter);
+        press_notification_filter(tab, record, row.filter);
         EXPECT_EQ(tab.notification_filter, row.shown);
-        EXPECT_EQ(snapshot.notif_category, row.id);
+        EXPECT_EQ(record.notif_category, row.id);
     }
     media.notifications.clear();
     media.push_notification(jov::NotificationCategory::Finance, jov::NotificationSeverity::Success, "a", "");
@@ -198,13 +202,13 @@ TEST_F(MediaPressTab, MarkingReadLowersTheUnreadCountAtOnceAndMarkAllReportsZero
     ASSERT_GE(unread, 2);
     const std::uint32_t first = media.notifications.front().id;
     mark_media_notification_read(lab(), first);
-    EXPECT_EQ(snapshot.unread_notifications, unread - 1);
+    EXPECT_EQ(record.unread_notifications, unread - 1);
     EXPECT_EQ(media_inbox_header(media, Language::English),
               "2. Club Notifications Inbox (7 Categories) (" + std::to_string(unread - 1) + " unread)");
 
     lab::LabStatus status = mark_all_media_notifications_read(lab(), Language::English);
     EXPECT_EQ(status.text, "✓ Marked notifications read: " + std::to_string(unread - 1) + " (09:05:03)");
-    EXPECT_EQ(snapshot.unread_notifications, 0);
+    EXPECT_EQ(record.unread_notifications, 0);
     status = mark_all_media_notifications_read(lab(), Language::Turkish);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ Okundu işaretlenen bildirim: 0 (09:05:03)");
@@ -266,7 +270,7 @@ TEST_F(MediaPressTab, AnAnswerAddsItsDeltasHeldTo0Through100AndReseedsTheStory) 
         EXPECT_EQ(story_group.fan_reputation, row.reputation_after) << row.tone_id;
         EXPECT_EQ(story_group.team_chemistry, row.chemistry_after) << row.tone_id;
         EXPECT_EQ(story_group.player_morale, row.morale_after) << row.tone_id;
-        EXPECT_EQ(snapshot.press_tone, row.tone_id);
+        EXPECT_EQ(record.press_tone, row.tone_id);
         EXPECT_EQ(story.coach_trust, row.trust_after);
         EXPECT_EQ(story.fan_reputation, row.reputation_after);
         EXPECT_EQ(story.team_chemistry, row.chemistry_after);
@@ -282,7 +286,7 @@ TEST_F(MediaPressTab, AnAnswerAddsItsDeltasHeldTo0Through100AndReseedsTheStory) 
     // The headline carries the sample name where the question shows "{NAME}"; in the language asked.
     EXPECT_EQ(banner, "Kaan: 'ÖN ALAN PRESİYLE HİÇBİR SAVUNMA BİZİ DURDURAMAZ!'");
     EXPECT_EQ(media.latest_headline, banner);
-    EXPECT_EQ(snapshot.latest_headline, banner);
+    EXPECT_EQ(record.latest_headline, banner);
     EXPECT_NE(std::string(shown_press_question(1).question_en).find("{NAME}"), std::string::npos);
     const auto en = answer_media_press(lab(), "q_scout_discovery", PressAnswerTone::Humble, Language::English);
     ASSERT_TRUE(en.has_value());
@@ -299,12 +303,12 @@ TEST_F(MediaPressTab, AnAnswerTheDirectorRefusesChangesNothing) {
                         {"", PressAnswerTone::Tactical},
                         {"q_title_race", static_cast<PressAnswerTone>(3)}};
     const jov::ZuzadereViviWorkspaceSnapshot group_before = story_group;
-    const jov::MediaPressWorkspaceSnapshot snapshot_before = snapshot;
+    const jov::MediaPressRecord record_before = record;
     const std::size_t notifications = media.notifications.size();
     for (const Row& row : rows) {
         EXPECT_FALSE(answer_media_press(lab(), row.question, row.tone, Language::English).has_value()) << row.question;
         EXPECT_EQ(story_group, group_before);
-        EXPECT_EQ(snapshot, snapshot_before);
+        EXPECT_EQ(record, record_before);
         EXPECT_EQ(banner, "before");
         EXPECT_EQ(media.notifications.size(), notifications);
     }
@@ -323,14 +327,14 @@ TEST_F(MediaPressTab, SponsorshipsSignWhenReputationAndChapterAllowAndLockedOnes
     lab::LabStatus status = sign_media_sponsorship(lab(), deals[1], Language::English);  // a Locked press
     EXPECT_FALSE(status.ok);
     EXPECT_EQ(status.text, "⚠ Need Rep ≥ 40 & ch2_scout (09:05:03)");
-    EXPECT_EQ(snapshot.weekly_sponsorship_income, 0);
+    EXPECT_EQ(record.weekly_sponsorship_income, 0);
     status = sign_media_sponsorship(lab(), deals[1], Language::Turkish);
     EXPECT_EQ(status.text, "⚠ Yetersiz şöhret veya bölüm: Rep ≥ 40 & ch2_scout (09:05:03)");
 
     status = sign_media_sponsorship(lab(), deals[0], Language::English);
     EXPECT_TRUE(status.ok);
     EXPECT_EQ(status.text, "✓ Signed sponsor: TORVEX Velocity (+2500€ · +350€/hf · 09:05:03)");
-    EXPECT_EQ(snapshot.weekly_sponsorship_income, 350);
+    EXPECT_EQ(record.weekly_sponsorship_income, 350);
     EXPECT_EQ(sponsor_button(lab(), deals[0]), SponsorButton::Signed);
     EXPECT_EQ(sponsorship_header(lab(), Language::Turkish), "4. 5-Markalı Sponsorluk Portföyü (350€/hf · Rep 10 · ch1_street)");
     EXPECT_FALSE(sign_media_sponsorship(lab(), deals[0], Language::English).ok);  // already signed
@@ -342,13 +346,13 @@ TEST_F(MediaPressTab, SponsorshipsSignWhenReputationAndChapterAllowAndLockedOnes
     EXPECT_EQ(sponsor_button(lab(), deals[2]), SponsorButton::Sign);
     status = sign_media_sponsorship(lab(), deals[2], Language::Turkish);
     EXPECT_EQ(status.text, "✓ Sponsorluk imzalandı: AeroGlobal Airways (+15000€ · +2200€/hf · 09:05:03)");
-    EXPECT_EQ(snapshot.weekly_sponsorship_income, 2550);
+    EXPECT_EQ(record.weekly_sponsorship_income, 2550);
 }
 
 TEST_F(MediaPressTab, ThePayloadListsItsTenKeysSorted) {
-    snapshot.club_handle = "@a\"b";
-    snapshot.latest_headline = "Manşet";
-    EXPECT_EQ(media_press_payload(snapshot),
+    record.club_handle = "@a\"b";
+    record.latest_headline = "Manşet";
+    EXPECT_EQ(media_press_payload(record),
               "{\"clubHandle\":\"@a\\\"b\",\"followers\":14800,\"latestHeadline\":\"Manşet\",\"notifCategory\":\"all\","
               "\"postType\":\"match_result\",\"pressTone\":\"humble\",\"targetScreen\":\"social\","
               "\"unreadNotifications\":2,\"verified\":true,\"weeklySponsorshipIncome\":0}");
@@ -373,10 +377,10 @@ TEST_F(MediaPressTab, ThePushMirrorsFirstAndQueuesWhateverTheSaveDid) {
         EXPECT_EQ(status.ok, row.ok);
         EXPECT_EQ(status.text, row.text);
         EXPECT_EQ(rec.saves, 1);
-        EXPECT_EQ(snapshot.followers, media.followers);  // mirrored before the payload
+        EXPECT_EQ(record.followers, media.followers);  // mirrored before the payload
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0].first, "apply_media_press");
-        EXPECT_EQ(rec.commands[0].second, media_press_payload(snapshot));
+        EXPECT_EQ(rec.commands[0].second, media_press_payload(record));
     }
 }
 
@@ -400,7 +404,7 @@ TEST_F(MediaPressTab, TheMediaScreensSaveQueueTheLiteralScreenAndOpenTheRoute) {
         const lab::LabStatus status = open_media_screen(lab(), rec.link(), row.screen, language_of(row.turkish));
         EXPECT_TRUE(status.ok);
         EXPECT_EQ(status.text, row.text);
-        EXPECT_EQ(snapshot.target_screen, row.screen);
+        EXPECT_EQ(record.target_screen, row.screen);
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0],
@@ -408,6 +412,47 @@ TEST_F(MediaPressTab, TheMediaScreensSaveQueueTheLiteralScreenAndOpenTheRoute) {
                                                        std::string("{\"targetScreen\":\"") + row.screen + "\"}"}));
         EXPECT_EQ(rec.routes, std::vector<std::string>{row.route});
     }
+}
+
+// The studio's push writes the group from the media director at once (no lab button first); the lab's own choices
+// stay, and a pull gives the director the handle, the mark and the followers back.
+TEST_F(MediaPressTab, ThePushWritesTheGroupFromTheDirectorAndThePullGivesItsThreeValuesBack) {
+    jov::ClubMediaPressDirector& studio_media = features->shared->club_media_press_director;
+    jov::MediaPressRecord& group = features->jov_workspace.media_press;
+    group.press_tone = "tactical";
+    group.target_screen = "notifications";
+    ASSERT_TRUE(studio_media.sign_sponsorship("torvex_speed", 10, "ch1_street"));  // it posts and notifies too
+    studio_media.club_handle = "@quor.fc";
+    studio_media.verified = false;
+    studio_media.followers = 777;
+    studio_media.latest_headline = "Manşet";
+    jov::JovProjectWorkspace written = features->jov_workspace;
+    capture_workspace_labs(*labs, *features->shared, written);
+    const nlohmann::json w = nlohmann::json::parse(written.to_json_pretty())["mediaPress"];
+    EXPECT_EQ(w["clubHandle"], "@quor.fc");
+    EXPECT_EQ(w["verified"], false);
+    EXPECT_EQ(w["followers"], 777);
+    EXPECT_EQ(w["latestHeadline"], "Manşet");
+    EXPECT_EQ(w["unreadNotifications"], studio_media.unread_notification_count());
+    EXPECT_EQ(w["weeklySponsorshipIncome"], 350);
+    EXPECT_EQ(w["pressTone"], "tactical");
+    EXPECT_EQ(w["targetScreen"], "notifications");
+    EXPECT_EQ(w["postType"], "match_result");
+
+    // The pull: handle, mark and followers (a negative count as 0); what the director shows is its own.
+    jov::MediaPressRecord pulled = written.media_press;
+    pulled.club_handle = "@jov.b";
+    pulled.verified = true;
+    pulled.followers = -4;
+    pulled.latest_headline = "ignored";
+    pulled.unread_notifications = 500;
+    jov::ClubMediaPressDirector fresh;
+    jov::take_media_press_record(pulled, fresh);
+    EXPECT_EQ(fresh.club_handle, "@jov.b");
+    EXPECT_TRUE(fresh.verified);
+    EXPECT_EQ(fresh.followers, 0);
+    EXPECT_EQ(fresh.latest_headline, jov::ClubMediaPressDirector{}.latest_headline);
+    EXPECT_EQ(fresh.unread_notification_count(), jov::ClubMediaPressDirector{}.unread_notification_count());
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ void football_life_chapters_episodes_tones_physique_and_training(LabPageTest& t)
 void media_publishes_answers_signs_filters_and_pushes(LabPageTest& t) {
     using Module = labs::MediaPressModule;
     FootballFeatures& f = *t.features;
-    jov::MediaPressWorkspaceSnapshot& group = f.jov_workspace.media_press;
+    jov::MediaPressRecord& group = f.jov_workspace.media_press;
     jov::ZuzadereViviWorkspaceSnapshot& story = f.jov_workspace.football_life;
     const MediaPressTabState& tab = t.lab<Module>().tab;
     story.fan_reputation = 10;

@@ -1,14 +1,20 @@
 // The stadium architect tab headless: the catalogue filter and lines, the blueprint drawn into a recording sink with
 // the maintenance the club's groundskeepers allow, and its buttons over the page fixture (purchases now and queued,
-// career days, the build into the 3D stadium, the elite preset, the push and the tours with what the link saw).
+// career days, the build into the 3D stadium, the elite preset, the push and the tours with what the link saw), and
+// the group the studio's push writes and the build its pull gives back.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/features/shared_directors.h"
+#include "editor/features/stadium_architect_steps.h"
 #include "editor/lab_tabs/stadium_architect_tab.h"
 #include "editor/labs/stadium_architect_lab.h"
+#include "editor/labs/workspace_lab_settings.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/stadium_architect.h"
 #include "jov/workspace_groups/career_club_groups.h"
@@ -25,7 +31,7 @@ public:
     StadiumArchitectLab lab() { return StadiumArchitectLab{football_stage(), nullptr}; }
     StadiumArchitectDirector& architect() { return features->shared->stadium_architect_director; }
     StadiumArchitectTabState& tab() { return LabPageTest::lab<labs::StadiumArchitectModule>().tab; }
-    jov::StadiumArchitectWorkspaceSnapshot& arch() { return features->jov_workspace.stadium_architect; }
+    jov::StadiumArchitectRecord& arch() { return features->jov_workspace.stadium_architect; }
     void fire_groundskeepers() {
         while (features->shared->club_management.fire_last_in_role("groundskeeper")) {
         }
@@ -285,7 +291,7 @@ TEST_F(StadiumArchitectTab, TheToursStoreTheirTargetSaveQueueAndShowTheRoute) {
         rec.save_ok = false;  // the tours report the navigation whatever the save did
         const std::string route = open_stadium_tour(lab(), rec.link(), row.target, status_, Language::English);
         EXPECT_EQ(arch().target_route, row.target);
-        EXPECT_EQ(route, arch().build_stadium_route());
+        EXPECT_EQ(route, jov::build_stadium_route(arch()));
         EXPECT_EQ(rec.saves, 1);
         ASSERT_EQ(rec.commands.size(), 1u);
         EXPECT_EQ(rec.commands[0], (std::pair<std::string, std::string>{
@@ -296,6 +302,42 @@ TEST_F(StadiumArchitectTab, TheToursStoreTheirTargetSaveQueueAndShowTheRoute) {
     }
     EXPECT_EQ(open_stadium_tour(lab(), RecordedLink{}.link(), "career-stadium", status_, Language::English),
               "index.html#career-stadium");
+}
+
+// The studio's push writes the group from the architect at once (no lab button first); the target route is the lab's
+// own. The pull gives the build back, each corner live exactly when its id begins with "live-".
+TEST_F(StadiumArchitectTab, ThePushWritesTheGroupFromTheArchitectAndThePullGivesTheBuildBack) {
+    arch().target_route = "career-stadium";
+    ASSERT_TRUE(architect().start_upgrade_project("seats-2000", StadiumMascotCorner::NorthWest, true));
+    ASSERT_TRUE(architect().start_upgrade_project("mascot-live-eagle", StadiumMascotCorner::SouthWest, true));
+    const int budget = architect().budget;
+    jov::JovProjectWorkspace written = features->jov_workspace;
+    capture_workspace_labs(*labs, *features->shared, written);
+    const nlohmann::json w = nlohmann::json::parse(written.to_json_pretty())["stadiumArchitect"];
+    EXPECT_EQ(w["seatCapacity"], 2000);
+    EXPECT_EQ(w["seatColorHex"], "#f4f5f2");
+    EXPECT_EQ(w["lineQuality"], 45);
+    EXPECT_EQ(w["mascotSw"], "live-eagle");
+    EXPECT_EQ(w["mascotNw"], "");
+    EXPECT_EQ(w["budget"], budget);
+    EXPECT_EQ(w["targetRoute"], "career-stadium");
+
+    jov::StadiumArchitectRecord pulled;
+    pulled.budget = -20;
+    pulled.mascot_nw = "live-lion";
+    pulled.mascot_ne = "alive-lion";
+    StadiumArchitectDirector fresh;
+    take_stadium_architect_record(pulled, fresh);
+    EXPECT_EQ(fresh.budget, 0);
+    EXPECT_EQ(fresh.state.seat_capacity, 1200);
+    EXPECT_EQ(fresh.state.seat_paint_hex, "#15805c");
+    EXPECT_EQ(fresh.state.line_visibility, 100);
+    const bool live[] = {true, false, false, true};
+    const char* ids[] = {"live-lion", "alive-lion", "", "live-eagle"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(fresh.state.mascots[i].mascot_id, ids[i]) << i;
+        EXPECT_EQ(fresh.state.mascots[i].live, live[i]) << i;
+    }
 }
 
 }  // namespace

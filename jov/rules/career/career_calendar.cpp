@@ -1,4 +1,5 @@
 #include "jov/rules/career/career_calendar.h"
+#include "jov/rules/career/calendar_replay_record.h"
 
 #include <algorithm>
 
@@ -175,6 +176,16 @@ std::vector<CalendarEvent> CareerCalendarDirector::upcoming_events(std::size_t m
         if (!e.resolved) out.push_back(e);
     }
     return out;
+}
+
+void capture_calendar_replay_record(const CareerCalendarDirector& calendar, CalendarReplayRecord& record) {
+    record.season = calendar.state.season;
+    record.total_matchdays = calendar.state.matchday_count;
+    record.elapsed_days = calendar.state.elapsed_day;
+}
+
+void take_calendar_replay_record(const CalendarReplayRecord& record, CareerCalendarDirector& calendar) {
+    calendar.set_date_from_workspace(record.season, record.total_matchdays, record.elapsed_days);
 }
 
 }  // namespace quor::jov

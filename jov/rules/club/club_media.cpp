@@ -1,4 +1,5 @@
 #include "jov/rules/club/club_media.h"
+#include "jov/rules/club/media_press_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -305,6 +306,21 @@ double ClubMediaPressDirector::average_engagement_pct() const {
     double sum = 0.0;
     for (const SocialMediaPost& p : posts) sum += p.engagement_pct;
     return sum / static_cast<double>(posts.size());
+}
+
+void capture_media_press_record(const ClubMediaPressDirector& director, MediaPressRecord& record) {
+    record.club_handle = director.club_handle;
+    record.verified = director.verified;
+    record.followers = director.followers;
+    record.latest_headline = director.latest_headline;
+    record.unread_notifications = director.unread_notification_count();
+    record.weekly_sponsorship_income = director.total_weekly_sponsorship_income();
+}
+
+void take_media_press_record(const MediaPressRecord& record, ClubMediaPressDirector& director) {
+    director.club_handle = record.club_handle;
+    director.verified = record.verified;
+    director.followers = std::max(record.followers, 0);
 }
 
 }  // namespace quor::jov

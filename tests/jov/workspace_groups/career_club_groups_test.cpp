@@ -265,11 +265,11 @@ TEST(CareerClubGroups, DefaultRoutesMatchTheHandWrittenList) {
                                r.broadcast_analytics.build_moment_viewer_route() + "\n" +
                                r.online_netcode.build_online_route() + "\n" +
                                r.transfer_scout.build_transfer_route() + "\n" +
-                               r.stadium_architect.build_stadium_route() + "\n" +
-                               r.media_press.build_media_route() + "\n" +
+                               build_stadium_route(r.stadium_architect) + "\n" +
+                               build_media_route(r.media_press) + "\n" +
                                r.player_development.build_training_route() + "\n" +
                                r.career_sim.build_career_sim_route() + "\n" +
-                               r.calendar_replay.build_calendar_replay_route() + "\n" +
+                               build_calendar_replay_route(r.calendar_replay) + "\n" +
                                build_club_builder_route(r.club_builder) + "\n" +
                                build_tactics_v3_route(r.tactics_plan_v3) + "\n" +
                                build_manager_route(r.manager_discipline) + "\n" +
@@ -636,8 +636,8 @@ TEST(CareerClubGroups, StadiumSizesSnapToTheFourCapacities) {
                                             r);
         EXPECT_EQ(r.stadium_architect.seat_capacity, c.seats) << c.value;
     }
-    EXPECT_EQ(StadiumArchitectWorkspaceSnapshot::normalize_capacity(INT32_MIN), 600);
-    EXPECT_EQ(StadiumArchitectWorkspaceSnapshot::normalize_capacity(INT32_MAX), 2000);
+    EXPECT_EQ(normalize_stadium_capacity(INT32_MIN), 600);
+    EXPECT_EQ(normalize_stadium_capacity(INT32_MAX), 2000);
 }
 
 TEST(CareerClubGroups, StadiumAndMediaRoutes) {
@@ -650,7 +650,7 @@ TEST(CareerClubGroups, StadiumAndMediaRoutes) {
                    {"Career-Stadium", "index.html#stadium-tour?from=career&return=career-stadium"}};
     for (const auto& t : stadium) {
         r.stadium_architect.target_route = t.target;
-        EXPECT_EQ(r.stadium_architect.build_stadium_route(), t.route) << t.target;
+        EXPECT_EQ(build_stadium_route(r.stadium_architect), t.route) << t.target;
     }
     const struct {
         const char* target;
@@ -661,7 +661,7 @@ TEST(CareerClubGroups, StadiumAndMediaRoutes) {
                  {"inbox", "index.html#career-social"}};
     for (const auto& t : media) {
         r.media_press.target_screen = t.target;
-        EXPECT_EQ(r.media_press.build_media_route(), t.route) << t.target;
+        EXPECT_EQ(build_media_route(r.media_press), t.route) << t.target;
     }
 }
 
@@ -699,7 +699,7 @@ TEST(CareerClubGroups, TrainingSimAndCalendarRoutes) {
         r.calendar_replay.target_screen = t.target;
         r.calendar_replay.replay_angle = t.angle;
         r.calendar_replay.replay_speed = t.speed;
-        EXPECT_EQ(r.calendar_replay.build_calendar_replay_route(), t.route) << t.angle << " " << t.speed;
+        EXPECT_EQ(build_calendar_replay_route(r.calendar_replay), t.route) << t.angle << " " << t.speed;
     }
 }
 

@@ -1,0 +1,34 @@
+// The field rows of the calendar and replay lab's group record (`calendar_replay_record.h`): each group key, its
+// read rule and the payload's keys. Only what reads or writes the group or builds the payload includes them; the
+// record itself stays plain data.
+#pragma once
+
+#include "jov/rules/career/calendar_replay_record.h"
+#include "jov/rules/common/field_table.h"
+
+namespace quor::jov {
+
+/// The group's rows, every one in the "apply_calendar_replay" payload. The pull gives the calendar the season, the
+/// matchdays and the elapsed days; the studio's own pull gives its replay the angle and speed; the screen is the
+/// lab's own.
+inline constexpr Field<CalendarReplayRecord> kCalendarReplayRecordFields[] = {
+    field<&CalendarReplayRecord::season>("season").in_group("season", rounded(1, 25)).in_payload(),
+    field<&CalendarReplayRecord::total_matchdays>("totalMatchdays")
+        .in_group("totalMatchdays", rounded(6, 46))
+        .in_payload(),
+    field<&CalendarReplayRecord::elapsed_days>("elapsedDays").in_group("elapsedDays", rounded(0, 10000)).in_payload(),
+    field<&CalendarReplayRecord::replay_angle>("replayAngle")
+        .in_group("replayAngle", word(kCalendarReplayAngles))
+        .not_taken()
+        .in_payload(),
+    field<&CalendarReplayRecord::replay_speed>("replaySpeed")
+        .in_group("replaySpeed", fraction(0.1f, 2.0f))
+        .not_taken()
+        .in_payload(),
+    field<&CalendarReplayRecord::target_screen>("targetScreen")
+        .in_group("targetScreen", word(kCalendarReplayScreens))
+        .not_taken()
+        .in_payload(),
+};
+
+}  // namespace quor::jov
