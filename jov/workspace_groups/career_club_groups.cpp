@@ -127,26 +127,25 @@ bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); 
 
 namespace competition_kit {
 using R = CompetitionKitWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("format", &R::format, word(&R::is_valid_format)),
-    field("teamCount", &R::team_count, rounded_any()),
-    field("seed", &R::seed, seed()),
-    field("competitionLabel", &R::competition_label, free_text(48)),
-    field("homePattern", &R::home_pattern, rounded(0, 13)),
-    field("awayPattern", &R::away_pattern, rounded(0, 13)),
-    field("homeShirtHex", &R::home_shirt_hex, hex_color()),
-    field("homeShortsHex", &R::home_shorts_hex, hex_color()),
-    field("homeSocksHex", &R::home_socks_hex, hex_color()),
-    field("homePatternHex", &R::home_pattern_hex, hex_color()),
-    field("awayShirtHex", &R::away_shirt_hex, hex_color()),
-    field("awayShortsHex", &R::away_shorts_hex, hex_color()),
-    field("awaySocksHex", &R::away_socks_hex, hex_color()),
-    field("awayPatternHex", &R::away_pattern_hex, hex_color()),
-    field("autoResolveClash", &R::auto_resolve_clash, on_off()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::format>("format").in_group("format", word(kCompetitionFormats)),
+    jov::field<&R::team_count>("teamCount").in_group("teamCount", rounded_any()),
+    jov::field<&R::seed>("seed").in_group("seed", seed()),
+    jov::field<&R::competition_label>("competitionLabel").in_group("competitionLabel", free_text(48)),
+    jov::field<&R::home_pattern>("homePattern").in_group("homePattern", rounded(0, 13)),
+    jov::field<&R::away_pattern>("awayPattern").in_group("awayPattern", rounded(0, 13)),
+    jov::field<&R::home_shirt_hex>("homeShirtHex").in_group("homeShirtHex", hex_color()),
+    jov::field<&R::home_shorts_hex>("homeShortsHex").in_group("homeShortsHex", hex_color()),
+    jov::field<&R::home_socks_hex>("homeSocksHex").in_group("homeSocksHex", hex_color()),
+    jov::field<&R::home_pattern_hex>("homePatternHex").in_group("homePatternHex", hex_color()),
+    jov::field<&R::away_shirt_hex>("awayShirtHex").in_group("awayShirtHex", hex_color()),
+    jov::field<&R::away_shorts_hex>("awayShortsHex").in_group("awayShortsHex", hex_color()),
+    jov::field<&R::away_socks_hex>("awaySocksHex").in_group("awaySocksHex", hex_color()),
+    jov::field<&R::away_pattern_hex>("awayPatternHex").in_group("awayPatternHex", hex_color()),
+    jov::field<&R::auto_resolve_clash>("autoResolveClash").in_group("autoResolveClash", on_off()),
 };
 // The count is held to the format as it stands now, whether or not a count came with the group.
 void finish(const json&, R& r) { r.team_count = R::normalize_team_count(r.format, r.team_count); }
-constexpr GroupRows<R> kRows{kFields, &finish};
 }  // namespace competition_kit
 
 namespace facility_campus {
@@ -723,7 +722,7 @@ std::string CharacterMotionMorphWorkspaceSnapshot::build_character_motion_route(
 namespace detail {
 
 constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
-    group<&CareerLabWorkspaces::competition_kit, competition_kit::kRows>("competitionKit"),
+    group<&CareerLabWorkspaces::competition_kit, competition_kit::kFields, &competition_kit::finish>("competitionKit"),
     group<&CareerLabWorkspaces::facility_campus, facility_campus::kRows>("facilityCampus"),
     group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kRows>("zuzadereVivi"),
     group<&CareerLabWorkspaces::club_economy, club_economy::kRows>("clubEconomy"),

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -880,6 +881,41 @@ TEST(CareerClubGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     EXPECT_EQ(document["matchLabs"]["gkLineDistanceBias"], -2.0);
     EXPECT_EQ(document["characterMotionMorph"]["aerialPower"], static_cast<double>(0.35f));
     EXPECT_EQ(group_test::print(document).find("null"), std::string::npos);
+}
+
+// Each word field reads every word of its list as given and refuses a near miss (another case), and the record's
+// validator accepts exactly the same words: the group's rule and the validator read one list.
+TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
+    const struct {
+        const char* group;
+        const char* key;
+        std::vector<std::string> words;
+        const char* refused;
+        bool (*valid)(std::string_view);
+    } cases[] = {
+        {"competitionKit", "format", {"league", "cup", "nations"}, "Cup", &CompetitionKitWorkspaceSnapshot::is_valid_format},
+    };
+    for (const auto& c : cases) {
+        const json defaults = [] {
+            json d = json::object();
+            detail::write_career_club_groups(d, CareerLabWorkspaces{});
+            return d;
+        }();
+        for (const std::string& word : c.words) {
+            CareerLabWorkspaces r;
+            detail::read_career_club_groups(json{{c.group, {{c.key, word}}}}, r);
+            json document = json::object();
+            detail::write_career_club_groups(document, r);
+            EXPECT_EQ(document[c.group][c.key], word) << c.group << " " << c.key;
+            if (c.valid) EXPECT_TRUE(c.valid(word)) << word;
+        }
+        CareerLabWorkspaces r;
+        detail::read_career_club_groups(json{{c.group, {{c.key, c.refused}}}}, r);
+        json document = json::object();
+        detail::write_career_club_groups(document, r);
+        EXPECT_EQ(document[c.group][c.key], defaults[c.group][c.key]) << c.group << " " << c.key;
+        if (c.valid) EXPECT_FALSE(c.valid(c.refused)) << c.refused;
+    }
 }
 
 TEST(CareerClubGroups, AUtf8CutLabelPrintsAndReloadsIdentically) {
