@@ -150,17 +150,16 @@ void finish(const json&, R& r) { r.team_count = R::normalize_team_count(r.format
 
 namespace facility_campus {
 using R = FacilityCampusWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("unlockedFloors", &R::unlocked_floors, rounded(1, 4)),
-    field("activeFloor", &R::active_floor, rounded(0, 3)),
-    field("cutawayFloor", &R::cutaway_floor, rounded(0, 4)),
-    field("showRoof", &R::show_roof, on_off()),
-    field("includeTrainingPitch", &R::include_training_pitch, on_off()),
-    field("presidentOfficeTier", &R::president_office_tier, word(&R::is_valid_president_tier)),
-    field("focusRoomId", &R::focus_room_id, identifier()),
-    field("activeMinigameId", &R::active_minigame_id, identifier()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::unlocked_floors>("unlockedFloors").in_group("unlockedFloors", rounded(1, 4)),
+    jov::field<&R::active_floor>("activeFloor").in_group("activeFloor", rounded(0, 3)),
+    jov::field<&R::cutaway_floor>("cutawayFloor").in_group("cutawayFloor", rounded(0, 4)),
+    jov::field<&R::show_roof>("showRoof").in_group("showRoof", on_off()),
+    jov::field<&R::include_training_pitch>("includeTrainingPitch").in_group("includeTrainingPitch", on_off()),
+    jov::field<&R::president_office_tier>("presidentOfficeTier").in_group("presidentOfficeTier", word(kPresidentTiers)),
+    jov::field<&R::focus_room_id>("focusRoomId").in_group("focusRoomId", identifier()),
+    jov::field<&R::active_minigame_id>("activeMinigameId").in_group("activeMinigameId", identifier()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace facility_campus
 
 namespace zuzadere_vivi {
@@ -723,7 +722,7 @@ namespace detail {
 
 constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::competition_kit, competition_kit::kFields, &competition_kit::finish>("competitionKit"),
-    group<&CareerLabWorkspaces::facility_campus, facility_campus::kRows>("facilityCampus"),
+    group<&CareerLabWorkspaces::facility_campus, facility_campus::kFields>("facilityCampus"),
     group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kRows>("zuzadereVivi"),
     group<&CareerLabWorkspaces::club_economy, club_economy::kRows>("clubEconomy"),
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),

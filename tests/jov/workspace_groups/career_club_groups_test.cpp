@@ -894,6 +894,7 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         bool (*valid)(std::string_view);
     } cases[] = {
         {"competitionKit", "format", {"league", "cup", "nations"}, "Cup", &CompetitionKitWorkspaceSnapshot::is_valid_format},
+        {"facilityCampus", "presidentOfficeTier", {"normal", "basic", "ultra"}, "Ultra", &FacilityCampusWorkspaceSnapshot::is_valid_president_tier},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
@@ -907,14 +908,18 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
             json document = json::object();
             detail::write_career_club_groups(document, r);
             EXPECT_EQ(document[c.group][c.key], word) << c.group << " " << c.key;
-            if (c.valid) EXPECT_TRUE(c.valid(word)) << word;
+            if (c.valid) {
+                EXPECT_TRUE(c.valid(word)) << word;
+            }
         }
         CareerLabWorkspaces r;
         detail::read_career_club_groups(json{{c.group, {{c.key, c.refused}}}}, r);
         json document = json::object();
         detail::write_career_club_groups(document, r);
         EXPECT_EQ(document[c.group][c.key], defaults[c.group][c.key]) << c.group << " " << c.key;
-        if (c.valid) EXPECT_FALSE(c.valid(c.refused)) << c.refused;
+        if (c.valid) {
+            EXPECT_FALSE(c.valid(c.refused)) << c.refused;
+        }
     }
 }
 
