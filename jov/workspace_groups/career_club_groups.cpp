@@ -164,20 +164,19 @@ constexpr Field<R> kFields[] = {
 
 namespace zuzadere_vivi {
 using R = ZuzadereViviWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("chapterId", &R::chapter_id, word(&R::is_valid_chapter_id)),
-    field("episodeId", &R::episode_id, identifier()),
-    field("heightCm", &R::height_cm, rounded(168, 198)),
-    field("weightKg", &R::weight_kg, rounded(60, 95)),
-    field("trainingFocus", &R::training_focus, word(&R::is_valid_training_focus)),
-    field("coachTrust", &R::coach_trust, rounded(0, 100)),
-    field("fanReputation", &R::fan_reputation, rounded(0, 100)),
-    field("teamChemistry", &R::team_chemistry, rounded(0, 100)),
-    field("playerMorale", &R::player_morale, rounded(0, 100)),
-    field("hasCoach", &R::has_coach, on_off()),
-    field("hasDoctor", &R::has_doctor, on_off()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::chapter_id>("chapterId").in_group("chapterId", word(kChapterIds)),
+    jov::field<&R::episode_id>("episodeId").in_group("episodeId", identifier()),
+    jov::field<&R::height_cm>("heightCm").in_group("heightCm", rounded(168, 198)),
+    jov::field<&R::weight_kg>("weightKg").in_group("weightKg", rounded(60, 95)),
+    jov::field<&R::training_focus>("trainingFocus").in_group("trainingFocus", word(kTrainingFocuses)),
+    jov::field<&R::coach_trust>("coachTrust").in_group("coachTrust", rounded(0, 100)),
+    jov::field<&R::fan_reputation>("fanReputation").in_group("fanReputation", rounded(0, 100)),
+    jov::field<&R::team_chemistry>("teamChemistry").in_group("teamChemistry", rounded(0, 100)),
+    jov::field<&R::player_morale>("playerMorale").in_group("playerMorale", rounded(0, 100)),
+    jov::field<&R::has_coach>("hasCoach").in_group("hasCoach", on_off()),
+    jov::field<&R::has_doctor>("hasDoctor").in_group("hasDoctor", on_off()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace zuzadere_vivi
 
 namespace club_economy {
@@ -723,7 +722,7 @@ namespace detail {
 constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::competition_kit, competition_kit::kFields, &competition_kit::finish>("competitionKit"),
     group<&CareerLabWorkspaces::facility_campus, facility_campus::kFields>("facilityCampus"),
-    group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kRows>("zuzadereVivi"),
+    group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kFields>("zuzadereVivi"),
     group<&CareerLabWorkspaces::club_economy, club_economy::kRows>("clubEconomy"),
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
     group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
