@@ -181,25 +181,24 @@ constexpr Field<R> kFields[] = {
 
 namespace club_economy {
 using R = ClubEconomyWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("divisionLevel", &R::division_level, rounded(1, 5)),
-    field("month", &R::month, rounded(1, 12)),
-    field("stadiumCapacity", &R::stadium_capacity, rounded(600, 2000)),
-    field("ticketPrice", &R::ticket_price, rounded(1, 40)),
-    field("teamOverall", &R::team_overall, rounded(40, 99)),
-    field("opponentStrength", &R::opponent_strength, rounded(1, 5)),
-    field("liveMascotCount", &R::live_mascot_count, rounded(0, 4)),
-    field("activeDepartment", &R::active_department, word(&R::is_valid_department)),
-    field("focusRoleId", &R::focus_role_id, identifier()),
-    field("careerScreen", &R::career_screen, word(&R::is_valid_career_screen)),
-    field("hasStadium", &R::has_stadium, on_off()),
-    field("hasTrainingGround", &R::has_training_ground, on_off()),
-    field("hasClubMarket", &R::has_club_market, on_off()),
-    field("hasClubRestaurant", &R::has_club_restaurant, on_off()),
-    field("hasSponsorships", &R::has_sponsorships, on_off()),
-    field("hasYouthCenter", &R::has_youth_center, on_off()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::division_level>("divisionLevel").in_group("divisionLevel", rounded(1, 5)),
+    jov::field<&R::month>("month").in_group("month", rounded(1, 12)),
+    jov::field<&R::stadium_capacity>("stadiumCapacity").in_group("stadiumCapacity", rounded(600, 2000)),
+    jov::field<&R::ticket_price>("ticketPrice").in_group("ticketPrice", rounded(1, 40)),
+    jov::field<&R::team_overall>("teamOverall").in_group("teamOverall", rounded(40, 99)),
+    jov::field<&R::opponent_strength>("opponentStrength").in_group("opponentStrength", rounded(1, 5)),
+    jov::field<&R::live_mascot_count>("liveMascotCount").in_group("liveMascotCount", rounded(0, 4)),
+    jov::field<&R::active_department>("activeDepartment").in_group("activeDepartment", word(kDepartments)),
+    jov::field<&R::focus_role_id>("focusRoleId").in_group("focusRoleId", identifier()),
+    jov::field<&R::career_screen>("careerScreen").in_group("careerScreen", word(kCareerScreens)),
+    jov::field<&R::has_stadium>("hasStadium").in_group("hasStadium", on_off()),
+    jov::field<&R::has_training_ground>("hasTrainingGround").in_group("hasTrainingGround", on_off()),
+    jov::field<&R::has_club_market>("hasClubMarket").in_group("hasClubMarket", on_off()),
+    jov::field<&R::has_club_restaurant>("hasClubRestaurant").in_group("hasClubRestaurant", on_off()),
+    jov::field<&R::has_sponsorships>("hasSponsorships").in_group("hasSponsorships", on_off()),
+    jov::field<&R::has_youth_center>("hasYouthCenter").in_group("hasYouthCenter", on_off()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace club_economy
 
 namespace broadcast_analytics {
@@ -723,7 +722,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::competition_kit, competition_kit::kFields, &competition_kit::finish>("competitionKit"),
     group<&CareerLabWorkspaces::facility_campus, facility_campus::kFields>("facilityCampus"),
     group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kFields>("zuzadereVivi"),
-    group<&CareerLabWorkspaces::club_economy, club_economy::kRows>("clubEconomy"),
+    group<&CareerLabWorkspaces::club_economy, club_economy::kFields>("clubEconomy"),
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
     group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),

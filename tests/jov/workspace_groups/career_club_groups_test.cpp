@@ -897,6 +897,8 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         {"facilityCampus", "presidentOfficeTier", {"normal", "basic", "ultra"}, "Ultra", &FacilityCampusWorkspaceSnapshot::is_valid_president_tier},
         {"zuzadereVivi", "chapterId", {"ch1_street", "ch2_scout", "ch3_academy", "ch4_senior_debut", "ch5_league_glory", "ch6_national_pride"}, "CH1_STREET", &ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id},
         {"zuzadereVivi", "trainingFocus", {"pace", "passing", "stamina", "dribbling", "finishing"}, "Pace", &ZuzadereViviWorkspaceSnapshot::is_valid_training_focus},
+        {"clubEconomy", "activeDepartment", {"board", "medical", "technical", "operations", "recruitment", "communications"}, "Board", &ClubEconomyWorkspaceSnapshot::is_valid_department},
+        {"clubEconomy", "careerScreen", {"hub", "club", "squad", "store", "stadium", "finances", "training"}, "Hub", &ClubEconomyWorkspaceSnapshot::is_valid_career_screen},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
