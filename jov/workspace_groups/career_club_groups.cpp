@@ -239,16 +239,15 @@ constexpr GroupRows<R> kRows{kFields};
 
 namespace transfer_scout {
 using R = TransferScoutWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("scoutRoleId", &R::scout_role_id, word(&R::is_valid_scout_role)),
-    field("scoutQuality", &R::scout_quality, rounded(40, 99)),
-    field("baseAccuracyPct", &R::base_accuracy_pct, rounded(40, 95)),
-    field("baseCandidateCapacity", &R::base_candidate_capacity, rounded(1, 20)),
-    field("regionFocus", &R::region_focus, word(&R::is_valid_region_focus)),
-    field("transferBudget", &R::transfer_budget, rounded(0, 10000000)),
-    field("marketScreen", &R::market_screen, word(&R::is_valid_market_screen)),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::scout_role_id>("scoutRoleId").in_group("scoutRoleId", word(kScoutRoles)),
+    jov::field<&R::scout_quality>("scoutQuality").in_group("scoutQuality", rounded(40, 99)),
+    jov::field<&R::base_accuracy_pct>("baseAccuracyPct").in_group("baseAccuracyPct", rounded(40, 95)),
+    jov::field<&R::base_candidate_capacity>("baseCandidateCapacity").in_group("baseCandidateCapacity", rounded(1, 20)),
+    jov::field<&R::region_focus>("regionFocus").in_group("regionFocus", word(kRegionFocuses)),
+    jov::field<&R::transfer_budget>("transferBudget").in_group("transferBudget", rounded(0, 10000000)),
+    jov::field<&R::market_screen>("marketScreen").in_group("marketScreen", word(kMarketScreens)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace transfer_scout
 
 namespace stadium_architect {
@@ -725,7 +724,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::club_economy, club_economy::kFields>("clubEconomy"),
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
     group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
-    group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),
+    group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kFields>("transferScout"),
     group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
     group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),
     group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),

@@ -899,6 +899,9 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         {"zuzadereVivi", "trainingFocus", {"pace", "passing", "stamina", "dribbling", "finishing"}, "Pace", &ZuzadereViviWorkspaceSnapshot::is_valid_training_focus},
         {"clubEconomy", "activeDepartment", {"board", "medical", "technical", "operations", "recruitment", "communications"}, "Board", &ClubEconomyWorkspaceSnapshot::is_valid_department},
         {"clubEconomy", "careerScreen", {"hub", "club", "squad", "store", "stadium", "finances", "training"}, "Hub", &ClubEconomyWorkspaceSnapshot::is_valid_career_screen},
+        {"transferScout", "scoutRoleId", {"chief-scout", "youth-scout", "regional-scout", "international-scout"}, "Chief-Scout", &TransferScoutWorkspaceSnapshot::is_valid_scout_role},
+        {"transferScout", "regionFocus", {"global", "turkey", "europe", "africa", "south-america"}, "Europe", &TransferScoutWorkspaceSnapshot::is_valid_region_focus},
+        {"transferScout", "marketScreen", {"squad", "scouting", "transfers", "incoming-offers"}, "Transfers", &TransferScoutWorkspaceSnapshot::is_valid_market_screen},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
