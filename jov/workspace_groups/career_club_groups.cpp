@@ -285,16 +285,15 @@ constexpr GroupRows<R> kRows{kFields};
 
 namespace player_development {
 using R = PlayerDevelopmentWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("focus", &R::focus, word(&R::is_valid_focus)),
-    field("intensity", &R::intensity, word(&R::is_valid_intensity)),
-    field("coachTemperament", &R::coach_temperament, word(&R::is_valid_temperament)),
-    field("hasTrainingGround", &R::has_training_ground, on_off()),
-    field("hasGym", &R::has_gym, on_off()),
-    field("renderLodBias", &R::render_lod_bias, fraction(0.4f, 2.2f)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::focus>("focus").in_group("focus", word(kTrainingFocusAreas)),
+    jov::field<&R::intensity>("intensity").in_group("intensity", word(kIntensities)),
+    jov::field<&R::coach_temperament>("coachTemperament").in_group("coachTemperament", word(kTemperaments)),
+    jov::field<&R::has_training_ground>("hasTrainingGround").in_group("hasTrainingGround", on_off()),
+    jov::field<&R::has_gym>("hasGym").in_group("hasGym", on_off()),
+    jov::field<&R::render_lod_bias>("renderLodBias").in_group("renderLodBias", fraction(0.4f, 2.2f)),
+    jov::field<&R::target_screen>("targetScreen").in_group("targetScreen", word(kDevelopmentTargets)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_development
 
 namespace career_sim {
@@ -727,7 +726,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kFields>("transferScout"),
     group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
     group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),
-    group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
+    group<&CareerLabWorkspaces::player_development, player_development::kFields>("playerDevelopment"),
     group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),

@@ -902,6 +902,10 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         {"transferScout", "scoutRoleId", {"chief-scout", "youth-scout", "regional-scout", "international-scout"}, "Chief-Scout", &TransferScoutWorkspaceSnapshot::is_valid_scout_role},
         {"transferScout", "regionFocus", {"global", "turkey", "europe", "africa", "south-america"}, "Europe", &TransferScoutWorkspaceSnapshot::is_valid_region_focus},
         {"transferScout", "marketScreen", {"squad", "scouting", "transfers", "incoming-offers"}, "Transfers", &TransferScoutWorkspaceSnapshot::is_valid_market_screen},
+        {"playerDevelopment", "focus", {"attack", "defense", "physical", "goalkeeper"}, "Attack", &PlayerDevelopmentWorkspaceSnapshot::is_valid_focus},
+        {"playerDevelopment", "intensity", {"rest", "light", "balanced", "intense"}, "Balanced", &PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity},
+        {"playerDevelopment", "coachTemperament", {"mentor", "balanced", "specialist", "disciplinarian"}, "Mentor", &PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament},
+        {"playerDevelopment", "targetScreen", {"training", "development"}, "Training", &PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
