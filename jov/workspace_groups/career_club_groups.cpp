@@ -298,15 +298,14 @@ constexpr Field<R> kFields[] = {
 
 namespace career_sim {
 using R = CareerSimWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("divisionLevel", &R::division_level, rounded(1, 5)),
-    field("homeIdentity", &R::home_identity, word(&R::is_valid_identity)),
-    field("awayIdentity", &R::away_identity, word(&R::is_valid_identity)),
-    field("matchday", &R::matchday, rounded(0, 38)),
-    field("seed", &R::seed, seed()),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::division_level>("divisionLevel").in_group("divisionLevel", rounded(1, 5)),
+    jov::field<&R::home_identity>("homeIdentity").in_group("homeIdentity", word(kIdentities)),
+    jov::field<&R::away_identity>("awayIdentity").in_group("awayIdentity", word(kIdentities)),
+    jov::field<&R::matchday>("matchday").in_group("matchday", rounded(0, 38)),
+    jov::field<&R::seed>("seed").in_group("seed", seed()),
+    jov::field<&R::target_screen>("targetScreen").in_group("targetScreen", word(kSimTargets)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace career_sim
 
 namespace calendar_replay {
@@ -727,7 +726,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
     group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),
     group<&CareerLabWorkspaces::player_development, player_development::kFields>("playerDevelopment"),
-    group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
+    group<&CareerLabWorkspaces::career_sim, career_sim::kFields>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, calendar_replay::kRows>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),

@@ -906,6 +906,9 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         {"playerDevelopment", "intensity", {"rest", "light", "balanced", "intense"}, "Balanced", &PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity},
         {"playerDevelopment", "coachTemperament", {"mentor", "balanced", "specialist", "disciplinarian"}, "Mentor", &PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament},
         {"playerDevelopment", "targetScreen", {"training", "development"}, "Training", &PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen},
+        {"careerSim", "homeIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Direct", &CareerSimWorkspaceSnapshot::is_valid_identity},
+        {"careerSim", "awayIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Pressing", &CareerSimWorkspaceSnapshot::is_valid_identity},
+        {"careerSim", "targetScreen", {"hub", "fixtures", "league-table"}, "Fixtures", &CareerSimWorkspaceSnapshot::is_valid_target_screen},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
