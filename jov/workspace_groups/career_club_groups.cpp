@@ -12,6 +12,7 @@
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/workspace_groups/online_netcode_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -41,12 +42,6 @@ constexpr std::array<std::string_view, 7> kCareerScreens{"hub",     "club",     
 
 constexpr std::array<std::string_view, 4> kStingerVariants{"slash", "split", "shutter", "diamond"};
 constexpr std::array<std::string_view, 2> kVenueModes{"stadium", "halisaha"};
-constexpr std::array<std::string_view, 7> kImpairmentPresets{"lan_zero",         "fiber_eu",     "wifi_home", "mobile_4g",
-                                                             "intercontinental", "congested_3g", "custom"};
-constexpr std::array<std::string_view, 2> kNetworkScopes{"direct-lan", "configured-relay"};
-constexpr std::array<std::string_view, 2> kControlModes{"player", "manager"};
-constexpr std::array<std::string_view, 2> kOnlineSides{"home", "away"};
-constexpr std::array<std::string_view, 2> kOnlineTargets{"latency", "career-online"};
 constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scout", "regional-scout",
                                                       "international-scout"};
 constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
@@ -120,8 +115,6 @@ bool is_club_handle(std::string_view text) {
     }
     return true;
 }
-
-bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
 
 // The groups' field rows, fields in record order.
 
@@ -219,23 +212,6 @@ constexpr GroupField<R> kFields[] = {
 };
 constexpr GroupRows<R> kRows{kFields};
 }  // namespace broadcast_analytics
-
-namespace online_netcode {
-using R = OnlineNetcodeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("impairmentPreset", &R::impairment_preset, word(&R::is_valid_preset)),
-    field("baseRttMs", &R::base_rtt_ms, fraction(0.0f, 450.0f)),
-    field("jitterMs", &R::jitter_ms, fraction(0.0f, 120.0f)),
-    field("packetLossPct", &R::packet_loss_pct, fraction(0.0f, 25.0f)),
-    field("inputDelayFrames", &R::input_delay_frames, rounded(1, 6)),
-    field("clockSyncEnabled", &R::clock_sync_enabled, on_off()),
-    field("networkScope", &R::network_scope, word(&R::is_valid_network_scope)),
-    field("controlMode", &R::control_mode, word(&R::is_valid_control_mode)),
-    field("side", &R::side, word(&is_online_side)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace online_netcode
 
 namespace transfer_scout {
 using R = TransferScoutWorkspaceSnapshot;
@@ -486,26 +462,6 @@ std::string BroadcastAnalyticsWorkspaceSnapshot::build_moment_viewer_route() con
     return "moment.html?stinger=" + detail::percent_encode(variant) + "&ratings=" + (show_ratings_hud ? "1" : "0");
 }
 
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return one_of(preset, kImpairmentPresets);
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope(std::string_view scope) {
-    return one_of(scope, kNetworkScopes);
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode(std::string_view mode) {
-    return one_of(mode, kControlModes);
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kOnlineTargets);
-}
-
-std::string OnlineNetcodeWorkspaceSnapshot::build_online_route() const {
-    return target_screen == "career-online" ? "index.html#career-online" : "online-latency.html";
-}
-
 bool TransferScoutWorkspaceSnapshot::is_valid_scout_role(std::string_view role) {
     return one_of(role, kScoutRoles);
 }
@@ -721,7 +677,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kFields>("zuzadereVivi"),
     group<&CareerLabWorkspaces::club_economy, club_economy::kFields>("clubEconomy"),
     group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
-    group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
+    group<&CareerLabWorkspaces::online_netcode, kOnlineNetcodeFields>("onlineNetcode"),
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kFields>("transferScout"),
     group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),
     group<&CareerLabWorkspaces::media_press, media_press::kRows>("mediaPress"),

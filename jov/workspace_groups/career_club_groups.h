@@ -15,6 +15,7 @@
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
+#include "jov/workspace_groups/online_netcode_snapshot.h"
 
 namespace quor::jov {
 
@@ -143,33 +144,6 @@ struct BroadcastAnalyticsWorkspaceSnapshot {
     std::string build_moment_viewer_route() const;
 
     bool operator==(const BroadcastAnalyticsWorkspaceSnapshot&) const = default;
-};
-
-/// Online netcode lab: the network impairment and the session's scope, control and side.
-struct OnlineNetcodeWorkspaceSnapshot {
-    std::string impairment_preset = "wifi_home";
-    float base_rtt_ms = 52.0f;
-    float jitter_ms = 12.0f;
-    float packet_loss_pct = 0.8f;
-    int input_delay_frames = 3;
-    bool clock_sync_enabled = true;
-    std::string network_scope = "configured-relay";
-    std::string control_mode = "player";
-    std::string side = "home";
-    std::string target_screen = "latency";
-
-    /// "lan_zero", "fiber_eu", "wifi_home", "mobile_4g", "intercontinental", "congested_3g" or "custom".
-    static bool is_valid_preset(std::string_view preset);
-    /// "direct-lan" or "configured-relay".
-    static bool is_valid_network_scope(std::string_view scope);
-    /// "player" or "manager".
-    static bool is_valid_control_mode(std::string_view mode);
-    /// "latency" or "career-online".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// "index.html#career-online" for that target screen, "online-latency.html" for anything else.
-    std::string build_online_route() const;
-
-    bool operator==(const OnlineNetcodeWorkspaceSnapshot&) const = default;
 };
 
 /// Transfer scout lab: the scout, the market screen and the transfer budget.

@@ -909,6 +909,11 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         {"careerSim", "homeIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Direct", &CareerSimWorkspaceSnapshot::is_valid_identity},
         {"careerSim", "awayIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Pressing", &CareerSimWorkspaceSnapshot::is_valid_identity},
         {"careerSim", "targetScreen", {"hub", "fixtures", "league-table"}, "Fixtures", &CareerSimWorkspaceSnapshot::is_valid_target_screen},
+        {"onlineNetcode", "impairmentPreset", {"lan_zero", "fiber_eu", "wifi_home", "mobile_4g", "intercontinental", "congested_3g", "custom"}, "Custom", &OnlineNetcodeWorkspaceSnapshot::is_valid_preset},
+        {"onlineNetcode", "networkScope", {"direct-lan", "configured-relay"}, "direct_lan", &OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope},
+        {"onlineNetcode", "controlMode", {"player", "manager"}, "Manager", &OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode},
+        {"onlineNetcode", "side", {"home", "away"}, "Away", nullptr},
+        {"onlineNetcode", "targetScreen", {"latency", "career-online"}, "Latency", &OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
