@@ -12,6 +12,7 @@
 #include "jov/rules/match_ai/street_match_fields.h"
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/online_netcode_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
@@ -40,8 +41,6 @@ constexpr std::array<std::string_view, 6> kDepartments{"board",      "medical", 
 constexpr std::array<std::string_view, 7> kCareerScreens{"hub",     "club",     "squad",   "store",
                                                          "stadium", "finances", "training"};
 
-constexpr std::array<std::string_view, 4> kStingerVariants{"slash", "split", "shutter", "diamond"};
-constexpr std::array<std::string_view, 2> kVenueModes{"stadium", "halisaha"};
 constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scout", "regional-scout",
                                                       "international-scout"};
 constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
@@ -193,25 +192,6 @@ constexpr Field<R> kFields[] = {
     jov::field<&R::has_youth_center>("hasYouthCenter").in_group("hasYouthCenter", on_off()),
 };
 }  // namespace club_economy
-
-namespace broadcast_analytics {
-using R = BroadcastAnalyticsWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("stingerVariant", &R::stinger_variant, word(&R::is_valid_stinger_variant)),
-    field("stingerAutoCycle", &R::stinger_auto_cycle, on_off()),
-    field("stingerHoldMs", &R::stinger_hold_ms, rounded(0, 1000)),
-    field("showShotMap", &R::show_shot_map, on_off()),
-    field("showRatingsHud", &R::show_ratings_hud, on_off()),
-    field("showLowerThird", &R::show_lower_third, on_off()),
-    field("lowerThirdHeadline", &R::lower_third_headline, free_text(96)),
-    field("venueMode", &R::venue_mode, word(&R::is_valid_venue_mode)),
-    field("homeXg", &R::home_xg, fraction(0.0f, 15.0f)),
-    field("awayXg", &R::away_xg, fraction(0.0f, 15.0f)),
-    field("mvpName", &R::mvp_name, free_text(40)),
-    field("mvpRating", &R::mvp_rating, fraction(3.5f, 10.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace broadcast_analytics
 
 namespace transfer_scout {
 using R = TransferScoutWorkspaceSnapshot;
@@ -448,20 +428,6 @@ std::string ClubEconomyWorkspaceSnapshot::build_career_screen_route() const {
     return "index.html#career";
 }
 
-bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(std::string_view variant) {
-    return one_of(variant, kStingerVariants);
-}
-
-bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode(std::string_view mode) {
-    return one_of(mode, kVenueModes);
-}
-
-std::string BroadcastAnalyticsWorkspaceSnapshot::build_moment_viewer_route() const {
-    const std::string_view variant =
-        is_valid_stinger_variant(stinger_variant) ? std::string_view(stinger_variant) : "slash";
-    return "moment.html?stinger=" + detail::percent_encode(variant) + "&ratings=" + (show_ratings_hud ? "1" : "0");
-}
-
 bool TransferScoutWorkspaceSnapshot::is_valid_scout_role(std::string_view role) {
     return one_of(role, kScoutRoles);
 }
@@ -676,7 +642,7 @@ constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
     group<&CareerLabWorkspaces::facility_campus, facility_campus::kFields>("facilityCampus"),
     group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kFields>("zuzadereVivi"),
     group<&CareerLabWorkspaces::club_economy, club_economy::kFields>("clubEconomy"),
-    group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
+    group<&CareerLabWorkspaces::broadcast_analytics, kBroadcastAnalyticsFields>("broadcastAnalytics"),
     group<&CareerLabWorkspaces::online_netcode, kOnlineNetcodeFields>("onlineNetcode"),
     group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kFields>("transferScout"),
     group<&CareerLabWorkspaces::stadium_architect, stadium_architect::kRows>("stadiumArchitect"),

@@ -15,6 +15,7 @@
 #include "jov/rules/club/club_builder_record.h"
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
+#include "jov/workspace_groups/broadcast_analytics_snapshot.h"
 #include "jov/workspace_groups/online_netcode_snapshot.h"
 
 namespace quor::jov {
@@ -119,31 +120,6 @@ struct ClubEconomyWorkspaceSnapshot {
     std::string build_career_screen_route() const;
 
     bool operator==(const ClubEconomyWorkspaceSnapshot&) const = default;
-};
-
-/// Broadcast analytics lab: the stinger between replays, the overlays and the match's xG and man of the match.
-struct BroadcastAnalyticsWorkspaceSnapshot {
-    std::string stinger_variant = "slash";
-    bool stinger_auto_cycle = true;
-    int stinger_hold_ms = 120;
-    bool show_shot_map = true;
-    bool show_ratings_hud = true;
-    bool show_lower_third = true;
-    std::string lower_third_headline = "JOV 2027 LIVE \xe2\x80\x94 MATCH ANALYTICS & xG";
-    std::string venue_mode = "stadium";
-    float home_xg = 1.42f;
-    float away_xg = 0.78f;
-    std::string mvp_name = "Kaynar";
-    float mvp_rating = 8.0f;
-
-    /// "slash", "split", "shutter" or "diamond".
-    static bool is_valid_stinger_variant(std::string_view variant);
-    /// "stadium" or "halisaha".
-    static bool is_valid_venue_mode(std::string_view mode);
-    /// "moment.html?stinger=<variant>&ratings=<1|0>", an invalid variant giving "slash".
-    std::string build_moment_viewer_route() const;
-
-    bool operator==(const BroadcastAnalyticsWorkspaceSnapshot&) const = default;
 };
 
 /// Transfer scout lab: the scout, the market screen and the transfer budget.

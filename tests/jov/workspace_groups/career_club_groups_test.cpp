@@ -914,6 +914,8 @@ TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
         {"onlineNetcode", "controlMode", {"player", "manager"}, "Manager", &OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode},
         {"onlineNetcode", "side", {"home", "away"}, "Away", nullptr},
         {"onlineNetcode", "targetScreen", {"latency", "career-online"}, "Latency", &OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen},
+        {"broadcastAnalytics", "stingerVariant", {"slash", "split", "shutter", "diamond"}, "Diamond", &BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant},
+        {"broadcastAnalytics", "venueMode", {"stadium", "halisaha"}, "Halisaha", &BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode},
     };
     for (const auto& c : cases) {
         const json defaults = [] {
