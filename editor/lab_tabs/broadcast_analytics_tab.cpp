@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/features/football_features.h"
@@ -14,6 +15,7 @@
 #include "editor/views/viewport_view.h"
 #include "engine/core/text_util.h"
 #include "jov/match/broadcast_stinger.h"
+#include "jov/workspace_groups/broadcast_analytics_fields.h"
 #include "jov/workspace_groups/career_club_groups.h"
 
 namespace quor::editor {
@@ -74,24 +76,8 @@ constexpr Rgba8 kAwayDot{248, 113, 113, 215};
 constexpr Rgba8 kBigChanceRing{255, 255, 255, 255};
 constexpr Rgba8 kRing{10, 20, 32, 200};
 
-constexpr lab::PayloadKey<Broadcast> kPayloadKeys[] = {
-    {"awayXg", &Broadcast::away_xg},
-    {"homeXg", &Broadcast::home_xg},
-    {"lowerThirdHeadline", &Broadcast::lower_third_headline},
-    {"mvpName", &Broadcast::mvp_name},
-    {"mvpRating", &Broadcast::mvp_rating},
-    {"showLowerThird", &Broadcast::show_lower_third},
-    {"showRatingsHud", &Broadcast::show_ratings_hud},
-    {"showShotMap", &Broadcast::show_shot_map},
-    {"stingerAutoCycle", &Broadcast::stinger_auto_cycle},
-    {"stingerHoldMs", &Broadcast::stinger_hold_ms},
-    {"stingerVariant", &Broadcast::stinger_variant},
-    {"venueMode", &Broadcast::venue_mode},
-};
-constexpr lab::PayloadKey<Broadcast> kMomentKeys[] = {
-    {"showRatingsHud", &Broadcast::show_ratings_hud},
-    {"stingerVariant", &Broadcast::stinger_variant},
-};
+// The moment viewer's command carries the two rows its route reads.
+constexpr std::string_view kMomentKeys[] = {"showRatingsHud", "stingerVariant"};
 
 Broadcast& broadcast_group(const BroadcastAnalyticsLab& lab) { return lab.features.jov_workspace.broadcast_analytics; }
 
@@ -218,11 +204,11 @@ std::string broadcast_stinger_header(const jov::BroadcastStingerDirector& d, Lan
                             std::string(jov::stinger_phase_id(d.phase)).c_str(), cuts, pick(kText.cuts, lang).data());
 }
 
-std::string broadcast_analytics_payload(const Broadcast& b) {
-    return lab::snapshot_payload<Broadcast>(kPayloadKeys, b);
-}
+std::string broadcast_analytics_payload(const Broadcast& b) { return lab::rows_payload(jov::kBroadcastAnalyticsFields, b); }
 
-std::string moment_viewer_payload(const Broadcast& b) { return lab::snapshot_payload<Broadcast>(kMomentKeys, b); }
+std::string moment_viewer_payload(const Broadcast& b) {
+    return lab::keyed_rows_payload(jov::kBroadcastAnalyticsFields, b, kMomentKeys);
+}
 
 jov::ShotEventRecord record_broadcast_shot(const BroadcastAnalyticsLab& lab, BroadcastAnalyticsTabState& tab,
                                            Vec2 point, lab::LabStatus& status, Language lang) {

@@ -20,6 +20,7 @@
 #include "jov/rules/match_ai/lockstep_netcode.h"
 #include "jov/rules/match_ai/online_tactical_pause.h"
 #include "jov/workspace_groups/career_club_groups.h"
+#include "jov/workspace_groups/online_netcode_fields.h"
 
 namespace quor::editor {
 namespace {
@@ -37,19 +38,6 @@ constexpr LabColour kGoodColour{0.34f, 0.96f, 0.66f, 1.00f};
 constexpr LabColour kFairColour{0.98f, 0.84f, 0.36f, 1.00f};
 constexpr LabColour kBadColour{1.00f, 0.44f, 0.44f, 1.00f};
 constexpr LabColour kOverColour{1.00f, 0.42f, 0.42f, 1.00f};
-
-constexpr lab::PayloadKey<OnlineNetcodeWorkspaceSnapshot> kPayload[] = {
-    {"impairmentPreset", &OnlineNetcodeWorkspaceSnapshot::impairment_preset},
-    {"baseRttMs", &OnlineNetcodeWorkspaceSnapshot::base_rtt_ms},
-    {"jitterMs", &OnlineNetcodeWorkspaceSnapshot::jitter_ms},
-    {"packetLossPct", &OnlineNetcodeWorkspaceSnapshot::packet_loss_pct},
-    {"inputDelayFrames", &OnlineNetcodeWorkspaceSnapshot::input_delay_frames},
-    {"clockSyncEnabled", &OnlineNetcodeWorkspaceSnapshot::clock_sync_enabled},
-    {"networkScope", &OnlineNetcodeWorkspaceSnapshot::network_scope},
-    {"controlMode", &OnlineNetcodeWorkspaceSnapshot::control_mode},
-    {"side", &OnlineNetcodeWorkspaceSnapshot::side},
-    {"targetScreen", &OnlineNetcodeWorkspaceSnapshot::target_screen},
-};
 
 /// One lobby button: its label and the snapshot text it chooses.
 struct LobbyChoice {
@@ -208,7 +196,7 @@ lab::LabStatus commit_netcode_tactics(NetcodeLab& lab, int payload_kib, Language
 }
 
 std::string netcode_payload(const OnlineNetcodeWorkspaceSnapshot& n) {
-    return lab::snapshot_payload(std::span<const lab::PayloadKey<OnlineNetcodeWorkspaceSnapshot>>(kPayload), n);
+    return lab::rows_payload(jov::kOnlineNetcodeFields, n);
 }
 
 lab::LabStatus push_netcode_live(NetcodeLab& lab, const lab::LabLiveLink& link, Language lang) {

@@ -457,6 +457,18 @@ std::string rows_payload(const Table& rows, const Record& record) {
     return build_payload(entries);
 }
 
+/// The payload of the group rows under the listed keys, marked for the lab's payload or not (a smaller command's
+/// payload over the same group), each as the group writes it; a listed key no row holds is left out.
+template <class Table, class Record>
+std::string keyed_rows_payload(const Table& rows, const Record& record, std::span<const std::string_view> keys) {
+    std::vector<PayloadEntry> entries;
+    for (const jov::Field<Record>& row : rows)
+        if (jov::is_group_row(row))
+            for (const std::string_view key : keys)
+                if (row.group.key == key) entries.push_back({row.group.key, payload_value(jov::group_value(row, record))});
+    return build_payload(entries);
+}
+
 /// The payload of a config's marked rows and of the marked rows of what its lab shows beside it (one group, one
 /// payload), each as the group writes it.
 template <class ConfigTable, class C, class ShownTable, class S>

@@ -20,6 +20,8 @@
 #include "jov/rules/tactics/manager_discipline_fields.h"
 #include "jov/rules/tactics/play_style_adapter_fields.h"
 #include "jov/rules/tactics/tactics_v3_fields.h"
+#include "jov/workspace_groups/broadcast_analytics_fields.h"
+#include "jov/workspace_groups/online_netcode_fields.h"
 #include "jov/workspace_groups/group_fields.h"
 #include "jov/rules/common/group_read.h"
 
@@ -47,14 +49,6 @@ constexpr std::array<std::string_view, 6> kDepartments{"board",      "medical", 
 constexpr std::array<std::string_view, 7> kCareerScreens{"hub",     "club",     "squad",   "store",
                                                          "stadium", "finances", "training"};
 
-constexpr std::array<std::string_view, 4> kStingerVariants{"slash", "split", "shutter", "diamond"};
-constexpr std::array<std::string_view, 2> kVenueModes{"stadium", "halisaha"};
-constexpr std::array<std::string_view, 7> kImpairmentPresets{"lan_zero",         "fiber_eu",     "wifi_home", "mobile_4g",
-                                                             "intercontinental", "congested_3g", "custom"};
-constexpr std::array<std::string_view, 2> kNetworkScopes{"direct-lan", "configured-relay"};
-constexpr std::array<std::string_view, 2> kControlModes{"player", "manager"};
-constexpr std::array<std::string_view, 2> kOnlineSides{"home", "away"};
-constexpr std::array<std::string_view, 2> kOnlineTargets{"latency", "career-online"};
 constexpr std::array<std::string_view, 4> kScoutRoles{"chief-scout", "youth-scout", "regional-scout",
                                                       "international-scout"};
 constexpr std::array<std::string_view, 5> kRegionFocuses{"global", "turkey", "europe", "africa", "south-america"};
@@ -71,165 +65,120 @@ constexpr std::array<std::string_view, 3> kSimTargets{"hub", "fixtures", "league
 
 
 
-bool is_online_side(std::string_view side) { return one_of(side, kOnlineSides); }
-
 // The groups' field rows, fields in record order.
 
 namespace competition_kit {
 using R = CompetitionKitWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("format", &R::format, word(&R::is_valid_format)),
-    field("teamCount", &R::team_count, rounded_any()),
-    field("seed", &R::seed, seed()),
-    field("competitionLabel", &R::competition_label, free_text(48)),
-    field("homePattern", &R::home_pattern, rounded(0, 13)),
-    field("awayPattern", &R::away_pattern, rounded(0, 13)),
-    field("homeShirtHex", &R::home_shirt_hex, hex_color()),
-    field("homeShortsHex", &R::home_shorts_hex, hex_color()),
-    field("homeSocksHex", &R::home_socks_hex, hex_color()),
-    field("homePatternHex", &R::home_pattern_hex, hex_color()),
-    field("awayShirtHex", &R::away_shirt_hex, hex_color()),
-    field("awayShortsHex", &R::away_shorts_hex, hex_color()),
-    field("awaySocksHex", &R::away_socks_hex, hex_color()),
-    field("awayPatternHex", &R::away_pattern_hex, hex_color()),
-    field("autoResolveClash", &R::auto_resolve_clash, on_off()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::format>("format").in_group("format", word(kCompetitionFormats)),
+    jov::field<&R::team_count>("teamCount").in_group("teamCount", rounded_any()),
+    jov::field<&R::seed>("seed").in_group("seed", seed()),
+    jov::field<&R::competition_label>("competitionLabel").in_group("competitionLabel", free_text(48)),
+    jov::field<&R::home_pattern>("homePattern").in_group("homePattern", rounded(0, 13)),
+    jov::field<&R::away_pattern>("awayPattern").in_group("awayPattern", rounded(0, 13)),
+    jov::field<&R::home_shirt_hex>("homeShirtHex").in_group("homeShirtHex", hex_color()),
+    jov::field<&R::home_shorts_hex>("homeShortsHex").in_group("homeShortsHex", hex_color()),
+    jov::field<&R::home_socks_hex>("homeSocksHex").in_group("homeSocksHex", hex_color()),
+    jov::field<&R::home_pattern_hex>("homePatternHex").in_group("homePatternHex", hex_color()),
+    jov::field<&R::away_shirt_hex>("awayShirtHex").in_group("awayShirtHex", hex_color()),
+    jov::field<&R::away_shorts_hex>("awayShortsHex").in_group("awayShortsHex", hex_color()),
+    jov::field<&R::away_socks_hex>("awaySocksHex").in_group("awaySocksHex", hex_color()),
+    jov::field<&R::away_pattern_hex>("awayPatternHex").in_group("awayPatternHex", hex_color()),
+    jov::field<&R::auto_resolve_clash>("autoResolveClash").in_group("autoResolveClash", on_off()),
 };
 // The count is held to the format as it stands now, whether or not a count came with the group.
 void finish(const json&, R& r) { r.team_count = R::normalize_team_count(r.format, r.team_count); }
-constexpr GroupRows<R> kRows{kFields, &finish};
 }  // namespace competition_kit
 
 namespace facility_campus {
 using R = FacilityCampusWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("unlockedFloors", &R::unlocked_floors, rounded(1, 4)),
-    field("activeFloor", &R::active_floor, rounded(0, 3)),
-    field("cutawayFloor", &R::cutaway_floor, rounded(0, 4)),
-    field("showRoof", &R::show_roof, on_off()),
-    field("includeTrainingPitch", &R::include_training_pitch, on_off()),
-    field("presidentOfficeTier", &R::president_office_tier, word(&R::is_valid_president_tier)),
-    field("focusRoomId", &R::focus_room_id, identifier()),
-    field("activeMinigameId", &R::active_minigame_id, identifier()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::unlocked_floors>("unlockedFloors").in_group("unlockedFloors", rounded(1, 4)),
+    jov::field<&R::active_floor>("activeFloor").in_group("activeFloor", rounded(0, 3)),
+    jov::field<&R::cutaway_floor>("cutawayFloor").in_group("cutawayFloor", rounded(0, 4)),
+    jov::field<&R::show_roof>("showRoof").in_group("showRoof", on_off()),
+    jov::field<&R::include_training_pitch>("includeTrainingPitch").in_group("includeTrainingPitch", on_off()),
+    jov::field<&R::president_office_tier>("presidentOfficeTier").in_group("presidentOfficeTier", word(kPresidentTiers)),
+    jov::field<&R::focus_room_id>("focusRoomId").in_group("focusRoomId", identifier()),
+    jov::field<&R::active_minigame_id>("activeMinigameId").in_group("activeMinigameId", identifier()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace facility_campus
 
 namespace zuzadere_vivi {
 using R = ZuzadereViviWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("chapterId", &R::chapter_id, word(&R::is_valid_chapter_id)),
-    field("episodeId", &R::episode_id, identifier()),
-    field("heightCm", &R::height_cm, rounded(168, 198)),
-    field("weightKg", &R::weight_kg, rounded(60, 95)),
-    field("trainingFocus", &R::training_focus, word(&R::is_valid_training_focus)),
-    field("coachTrust", &R::coach_trust, rounded(0, 100)),
-    field("fanReputation", &R::fan_reputation, rounded(0, 100)),
-    field("teamChemistry", &R::team_chemistry, rounded(0, 100)),
-    field("playerMorale", &R::player_morale, rounded(0, 100)),
-    field("hasCoach", &R::has_coach, on_off()),
-    field("hasDoctor", &R::has_doctor, on_off()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::chapter_id>("chapterId").in_group("chapterId", word(kChapterIds)),
+    jov::field<&R::episode_id>("episodeId").in_group("episodeId", identifier()),
+    jov::field<&R::height_cm>("heightCm").in_group("heightCm", rounded(168, 198)),
+    jov::field<&R::weight_kg>("weightKg").in_group("weightKg", rounded(60, 95)),
+    jov::field<&R::training_focus>("trainingFocus").in_group("trainingFocus", word(kTrainingFocuses)),
+    jov::field<&R::coach_trust>("coachTrust").in_group("coachTrust", rounded(0, 100)),
+    jov::field<&R::fan_reputation>("fanReputation").in_group("fanReputation", rounded(0, 100)),
+    jov::field<&R::team_chemistry>("teamChemistry").in_group("teamChemistry", rounded(0, 100)),
+    jov::field<&R::player_morale>("playerMorale").in_group("playerMorale", rounded(0, 100)),
+    jov::field<&R::has_coach>("hasCoach").in_group("hasCoach", on_off()),
+    jov::field<&R::has_doctor>("hasDoctor").in_group("hasDoctor", on_off()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace zuzadere_vivi
 
 namespace club_economy {
 using R = ClubEconomyWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("divisionLevel", &R::division_level, rounded(1, 5)),
-    field("month", &R::month, rounded(1, 12)),
-    field("stadiumCapacity", &R::stadium_capacity, rounded(600, 2000)),
-    field("ticketPrice", &R::ticket_price, rounded(1, 40)),
-    field("teamOverall", &R::team_overall, rounded(40, 99)),
-    field("opponentStrength", &R::opponent_strength, rounded(1, 5)),
-    field("liveMascotCount", &R::live_mascot_count, rounded(0, 4)),
-    field("activeDepartment", &R::active_department, word(&R::is_valid_department)),
-    field("focusRoleId", &R::focus_role_id, identifier()),
-    field("careerScreen", &R::career_screen, word(&R::is_valid_career_screen)),
-    field("hasStadium", &R::has_stadium, on_off()),
-    field("hasTrainingGround", &R::has_training_ground, on_off()),
-    field("hasClubMarket", &R::has_club_market, on_off()),
-    field("hasClubRestaurant", &R::has_club_restaurant, on_off()),
-    field("hasSponsorships", &R::has_sponsorships, on_off()),
-    field("hasYouthCenter", &R::has_youth_center, on_off()),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::division_level>("divisionLevel").in_group("divisionLevel", rounded(1, 5)),
+    jov::field<&R::month>("month").in_group("month", rounded(1, 12)),
+    jov::field<&R::stadium_capacity>("stadiumCapacity").in_group("stadiumCapacity", rounded(600, 2000)),
+    jov::field<&R::ticket_price>("ticketPrice").in_group("ticketPrice", rounded(1, 40)),
+    jov::field<&R::team_overall>("teamOverall").in_group("teamOverall", rounded(40, 99)),
+    jov::field<&R::opponent_strength>("opponentStrength").in_group("opponentStrength", rounded(1, 5)),
+    jov::field<&R::live_mascot_count>("liveMascotCount").in_group("liveMascotCount", rounded(0, 4)),
+    jov::field<&R::active_department>("activeDepartment").in_group("activeDepartment", word(kDepartments)),
+    jov::field<&R::focus_role_id>("focusRoleId").in_group("focusRoleId", identifier()),
+    jov::field<&R::career_screen>("careerScreen").in_group("careerScreen", word(kCareerScreens)),
+    jov::field<&R::has_stadium>("hasStadium").in_group("hasStadium", on_off()),
+    jov::field<&R::has_training_ground>("hasTrainingGround").in_group("hasTrainingGround", on_off()),
+    jov::field<&R::has_club_market>("hasClubMarket").in_group("hasClubMarket", on_off()),
+    jov::field<&R::has_club_restaurant>("hasClubRestaurant").in_group("hasClubRestaurant", on_off()),
+    jov::field<&R::has_sponsorships>("hasSponsorships").in_group("hasSponsorships", on_off()),
+    jov::field<&R::has_youth_center>("hasYouthCenter").in_group("hasYouthCenter", on_off()),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace club_economy
-
-namespace broadcast_analytics {
-using R = BroadcastAnalyticsWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("stingerVariant", &R::stinger_variant, word(&R::is_valid_stinger_variant)),
-    field("stingerAutoCycle", &R::stinger_auto_cycle, on_off()),
-    field("stingerHoldMs", &R::stinger_hold_ms, rounded(0, 1000)),
-    field("showShotMap", &R::show_shot_map, on_off()),
-    field("showRatingsHud", &R::show_ratings_hud, on_off()),
-    field("showLowerThird", &R::show_lower_third, on_off()),
-    field("lowerThirdHeadline", &R::lower_third_headline, free_text(96)),
-    field("venueMode", &R::venue_mode, word(&R::is_valid_venue_mode)),
-    field("homeXg", &R::home_xg, fraction(0.0f, 15.0f)),
-    field("awayXg", &R::away_xg, fraction(0.0f, 15.0f)),
-    field("mvpName", &R::mvp_name, free_text(40)),
-    field("mvpRating", &R::mvp_rating, fraction(3.5f, 10.0f)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace broadcast_analytics
-
-namespace online_netcode {
-using R = OnlineNetcodeWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("impairmentPreset", &R::impairment_preset, word(&R::is_valid_preset)),
-    field("baseRttMs", &R::base_rtt_ms, fraction(0.0f, 450.0f)),
-    field("jitterMs", &R::jitter_ms, fraction(0.0f, 120.0f)),
-    field("packetLossPct", &R::packet_loss_pct, fraction(0.0f, 25.0f)),
-    field("inputDelayFrames", &R::input_delay_frames, rounded(1, 6)),
-    field("clockSyncEnabled", &R::clock_sync_enabled, on_off()),
-    field("networkScope", &R::network_scope, word(&R::is_valid_network_scope)),
-    field("controlMode", &R::control_mode, word(&R::is_valid_control_mode)),
-    field("side", &R::side, word(&is_online_side)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
-};
-constexpr GroupRows<R> kRows{kFields};
-}  // namespace online_netcode
 
 namespace transfer_scout {
 using R = TransferScoutWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("scoutRoleId", &R::scout_role_id, word(&R::is_valid_scout_role)),
-    field("scoutQuality", &R::scout_quality, rounded(40, 99)),
-    field("baseAccuracyPct", &R::base_accuracy_pct, rounded(40, 95)),
-    field("baseCandidateCapacity", &R::base_candidate_capacity, rounded(1, 20)),
-    field("regionFocus", &R::region_focus, word(&R::is_valid_region_focus)),
-    field("transferBudget", &R::transfer_budget, rounded(0, 10000000)),
-    field("marketScreen", &R::market_screen, word(&R::is_valid_market_screen)),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::scout_role_id>("scoutRoleId").in_group("scoutRoleId", word(kScoutRoles)),
+    jov::field<&R::scout_quality>("scoutQuality").in_group("scoutQuality", rounded(40, 99)),
+    jov::field<&R::base_accuracy_pct>("baseAccuracyPct").in_group("baseAccuracyPct", rounded(40, 95)),
+    jov::field<&R::base_candidate_capacity>("baseCandidateCapacity").in_group("baseCandidateCapacity", rounded(1, 20)),
+    jov::field<&R::region_focus>("regionFocus").in_group("regionFocus", word(kRegionFocuses)),
+    jov::field<&R::transfer_budget>("transferBudget").in_group("transferBudget", rounded(0, 10000000)),
+    jov::field<&R::market_screen>("marketScreen").in_group("marketScreen", word(kMarketScreens)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace transfer_scout
 
 namespace player_development {
 using R = PlayerDevelopmentWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("focus", &R::focus, word(&R::is_valid_focus)),
-    field("intensity", &R::intensity, word(&R::is_valid_intensity)),
-    field("coachTemperament", &R::coach_temperament, word(&R::is_valid_temperament)),
-    field("hasTrainingGround", &R::has_training_ground, on_off()),
-    field("hasGym", &R::has_gym, on_off()),
-    field("renderLodBias", &R::render_lod_bias, fraction(0.4f, 2.2f)),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::focus>("focus").in_group("focus", word(kTrainingFocusAreas)),
+    jov::field<&R::intensity>("intensity").in_group("intensity", word(kIntensities)),
+    jov::field<&R::coach_temperament>("coachTemperament").in_group("coachTemperament", word(kTemperaments)),
+    jov::field<&R::has_training_ground>("hasTrainingGround").in_group("hasTrainingGround", on_off()),
+    jov::field<&R::has_gym>("hasGym").in_group("hasGym", on_off()),
+    jov::field<&R::render_lod_bias>("renderLodBias").in_group("renderLodBias", fraction(0.4f, 2.2f)),
+    jov::field<&R::target_screen>("targetScreen").in_group("targetScreen", word(kDevelopmentTargets)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace player_development
 
 namespace career_sim {
 using R = CareerSimWorkspaceSnapshot;
-constexpr GroupField<R> kFields[] = {
-    field("divisionLevel", &R::division_level, rounded(1, 5)),
-    field("homeIdentity", &R::home_identity, word(&R::is_valid_identity)),
-    field("awayIdentity", &R::away_identity, word(&R::is_valid_identity)),
-    field("matchday", &R::matchday, rounded(0, 38)),
-    field("seed", &R::seed, seed()),
-    field("targetScreen", &R::target_screen, word(&R::is_valid_target_screen)),
+constexpr Field<R> kFields[] = {
+    jov::field<&R::division_level>("divisionLevel").in_group("divisionLevel", rounded(1, 5)),
+    jov::field<&R::home_identity>("homeIdentity").in_group("homeIdentity", word(kIdentities)),
+    jov::field<&R::away_identity>("awayIdentity").in_group("awayIdentity", word(kIdentities)),
+    jov::field<&R::matchday>("matchday").in_group("matchday", rounded(0, 38)),
+    jov::field<&R::seed>("seed").in_group("seed", seed()),
+    jov::field<&R::target_screen>("targetScreen").in_group("targetScreen", word(kSimTargets)),
 };
-constexpr GroupRows<R> kRows{kFields};
 }  // namespace career_sim
 
 namespace anim_tuning {
@@ -301,40 +250,6 @@ bool ClubEconomyWorkspaceSnapshot::is_valid_career_screen(std::string_view scree
 std::string ClubEconomyWorkspaceSnapshot::build_career_screen_route() const {
     if (is_valid_career_screen(career_screen) && career_screen != "hub") return "index.html#career-" + career_screen;
     return "index.html#career";
-}
-
-bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant(std::string_view variant) {
-    return one_of(variant, kStingerVariants);
-}
-
-bool BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode(std::string_view mode) {
-    return one_of(mode, kVenueModes);
-}
-
-std::string BroadcastAnalyticsWorkspaceSnapshot::build_moment_viewer_route() const {
-    const std::string_view variant =
-        is_valid_stinger_variant(stinger_variant) ? std::string_view(stinger_variant) : "slash";
-    return "moment.html?stinger=" + detail::percent_encode(variant) + "&ratings=" + (show_ratings_hud ? "1" : "0");
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_preset(std::string_view preset) {
-    return one_of(preset, kImpairmentPresets);
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope(std::string_view scope) {
-    return one_of(scope, kNetworkScopes);
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode(std::string_view mode) {
-    return one_of(mode, kControlModes);
-}
-
-bool OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kOnlineTargets);
-}
-
-std::string OnlineNetcodeWorkspaceSnapshot::build_online_route() const {
-    return target_screen == "career-online" ? "index.html#career-online" : "online-latency.html";
 }
 
 bool TransferScoutWorkspaceSnapshot::is_valid_scout_role(std::string_view role) {
@@ -500,17 +415,17 @@ std::string build_character_motion_route(const CharacterMotionMorphRecord& group
 namespace detail {
 
 constexpr GroupEntry<CareerLabWorkspaces> kCareerGroups[] = {
-    group<&CareerLabWorkspaces::competition_kit, competition_kit::kRows>("competitionKit"),
-    group<&CareerLabWorkspaces::facility_campus, facility_campus::kRows>("facilityCampus"),
-    group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kRows>("zuzadereVivi"),
-    group<&CareerLabWorkspaces::club_economy, club_economy::kRows>("clubEconomy"),
-    group<&CareerLabWorkspaces::broadcast_analytics, broadcast_analytics::kRows>("broadcastAnalytics"),
-    group<&CareerLabWorkspaces::online_netcode, online_netcode::kRows>("onlineNetcode"),
-    group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kRows>("transferScout"),
+    group<&CareerLabWorkspaces::competition_kit, competition_kit::kFields, &competition_kit::finish>("competitionKit"),
+    group<&CareerLabWorkspaces::facility_campus, facility_campus::kFields>("facilityCampus"),
+    group<&CareerLabWorkspaces::football_life, zuzadere_vivi::kFields>("zuzadereVivi"),
+    group<&CareerLabWorkspaces::club_economy, club_economy::kFields>("clubEconomy"),
+    group<&CareerLabWorkspaces::broadcast_analytics, kBroadcastAnalyticsFields>("broadcastAnalytics"),
+    group<&CareerLabWorkspaces::online_netcode, kOnlineNetcodeFields>("onlineNetcode"),
+    group<&CareerLabWorkspaces::transfer_scout, transfer_scout::kFields>("transferScout"),
     group<&CareerLabWorkspaces::stadium_architect, kStadiumArchitectRecordFields>("stadiumArchitect"),
     group<&CareerLabWorkspaces::media_press, kMediaPressRecordFields>("mediaPress"),
-    group<&CareerLabWorkspaces::player_development, player_development::kRows>("playerDevelopment"),
-    group<&CareerLabWorkspaces::career_sim, career_sim::kRows>("careerSim"),
+    group<&CareerLabWorkspaces::player_development, player_development::kFields>("playerDevelopment"),
+    group<&CareerLabWorkspaces::career_sim, career_sim::kFields>("careerSim"),
     group<&CareerLabWorkspaces::calendar_replay, kCalendarReplayRecordFields>("calendarReplay"),
     group<&CareerLabWorkspaces::club_builder, kClubBuilderRecordFields>("clubBuilder"),
     group<&CareerLabWorkspaces::tactics_plan_v3, kTacticsV3RecordFields>("tacticsPlanV3"),

@@ -23,6 +23,8 @@
 #include "jov/rules/tactics/manager_discipline_record.h"
 #include "jov/rules/tactics/play_style_adapter_record.h"
 #include "jov/rules/tactics/tactics_v3_record.h"
+#include "jov/workspace_groups/broadcast_analytics_snapshot.h"
+#include "jov/workspace_groups/online_netcode_snapshot.h"
 
 namespace quor::jov {
 
@@ -126,58 +128,6 @@ struct ClubEconomyWorkspaceSnapshot {
     std::string build_career_screen_route() const;
 
     bool operator==(const ClubEconomyWorkspaceSnapshot&) const = default;
-};
-
-/// Broadcast analytics lab: the stinger between replays, the overlays and the match's xG and man of the match.
-struct BroadcastAnalyticsWorkspaceSnapshot {
-    std::string stinger_variant = "slash";
-    bool stinger_auto_cycle = true;
-    int stinger_hold_ms = 120;
-    bool show_shot_map = true;
-    bool show_ratings_hud = true;
-    bool show_lower_third = true;
-    std::string lower_third_headline = "JOV 2027 LIVE \xe2\x80\x94 MATCH ANALYTICS & xG";
-    std::string venue_mode = "stadium";
-    float home_xg = 1.42f;
-    float away_xg = 0.78f;
-    std::string mvp_name = "Kaynar";
-    float mvp_rating = 8.0f;
-
-    /// "slash", "split", "shutter" or "diamond".
-    static bool is_valid_stinger_variant(std::string_view variant);
-    /// "stadium" or "halisaha".
-    static bool is_valid_venue_mode(std::string_view mode);
-    /// "moment.html?stinger=<variant>&ratings=<1|0>", an invalid variant giving "slash".
-    std::string build_moment_viewer_route() const;
-
-    bool operator==(const BroadcastAnalyticsWorkspaceSnapshot&) const = default;
-};
-
-/// Online netcode lab: the network impairment and the session's scope, control and side.
-struct OnlineNetcodeWorkspaceSnapshot {
-    std::string impairment_preset = "wifi_home";
-    float base_rtt_ms = 52.0f;
-    float jitter_ms = 12.0f;
-    float packet_loss_pct = 0.8f;
-    int input_delay_frames = 3;
-    bool clock_sync_enabled = true;
-    std::string network_scope = "configured-relay";
-    std::string control_mode = "player";
-    std::string side = "home";
-    std::string target_screen = "latency";
-
-    /// "lan_zero", "fiber_eu", "wifi_home", "mobile_4g", "intercontinental", "congested_3g" or "custom".
-    static bool is_valid_preset(std::string_view preset);
-    /// "direct-lan" or "configured-relay".
-    static bool is_valid_network_scope(std::string_view scope);
-    /// "player" or "manager".
-    static bool is_valid_control_mode(std::string_view mode);
-    /// "latency" or "career-online".
-    static bool is_valid_target_screen(std::string_view screen);
-    /// "index.html#career-online" for that target screen, "online-latency.html" for anything else.
-    std::string build_online_route() const;
-
-    bool operator==(const OnlineNetcodeWorkspaceSnapshot&) const = default;
 };
 
 /// Transfer scout lab: the scout, the market screen and the transfer budget.

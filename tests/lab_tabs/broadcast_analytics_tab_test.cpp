@@ -2,7 +2,10 @@
 // ratings texts, and its buttons' rules over the lab's parts (shots, minutes, HUD, stinger, status, payloads, routes).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "editor/draw_kit/recording_draw_sink.h"
 #include "editor/lab_tabs/broadcast_analytics_tab.h"
@@ -297,6 +300,23 @@ TEST_F(BroadcastTab, PayloadsHoldTheGroupsKeysInOrderWithWidenedFloats) {
     group().show_ratings_hud = false;
     group().stinger_variant = "diamond";
     EXPECT_EQ(moment_viewer_payload(group()), R"({"showRatingsHud":false,"stingerVariant":"diamond"})");
+}
+
+// Both payloads carry their fields as the workspace group writes them: an xG or a rating that is not a number goes
+// out as its lower bound, never as null and never as the record's start value.
+TEST_F(BroadcastTab, PayloadsAreTheGroupAsWrittenEvenForNumbersThatAreNot) {
+    group().home_xg = std::numeric_limits<float>::quiet_NaN();
+    group().mvp_rating = std::numeric_limits<float>::infinity();
+    const nlohmann::json payload = nlohmann::json::parse(broadcast_analytics_payload(group()));
+    EXPECT_EQ(payload["homeXg"], 0.0);
+    EXPECT_EQ(payload["mvpRating"], 3.5);
+    jov::CareerLabWorkspaces records;
+    records.broadcast_analytics = group();
+    nlohmann::json document = nlohmann::json::object();
+    jov::detail::write_career_club_groups(document, records);
+    EXPECT_EQ(payload, document["broadcastAnalytics"]);
+    const nlohmann::json moment = nlohmann::json::parse(moment_viewer_payload(group()));
+    EXPECT_EQ(moment, (nlohmann::json{{"showRatingsHud", true}, {"stingerVariant", "slash"}}));
 }
 
 TEST_F(BroadcastTab, PushReportsTheSaveAndAlwaysQueuesTheOpenAlwaysReportsTheRoute) {

@@ -3,6 +3,7 @@
 // pause machine's buttons, the payload, the push, the two screen openers and the round-trip plot.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,23 @@ TEST_F(NetcodeTab, ThePushQueuesTheTenFieldsWhateverTheSaveDidAndSaysWhenTheQueu
         ASSERT_EQ(recorded.commands.size(), 1u);
         EXPECT_EQ(recorded.commands[0], (std::pair<std::string, std::string>{"apply_online_netcode", netcode_payload(snapshot)}));
     }
+}
+
+// The payload carries each field as the workspace group writes it: a value that is not a number goes out as the
+// group's lower bound, never as null and never as the record's start value.
+TEST_F(NetcodeTab, APayloadNumberThatIsNotANumberGoesOutAsTheGroupWritesIt) {
+    snapshot.base_rtt_ms = std::numeric_limits<float>::quiet_NaN();
+    snapshot.jitter_ms = std::numeric_limits<float>::infinity();
+    snapshot.packet_loss_pct = -std::numeric_limits<float>::infinity();
+    const nlohmann::json payload = nlohmann::json::parse(netcode_payload(snapshot));
+    EXPECT_EQ(payload["baseRttMs"], 0.0);
+    EXPECT_EQ(payload["jitterMs"], 0.0);
+    EXPECT_EQ(payload["packetLossPct"], 0.0);
+    jov::CareerLabWorkspaces records;
+    records.online_netcode = snapshot;
+    nlohmann::json document = nlohmann::json::object();
+    jov::detail::write_career_club_groups(document, records);
+    EXPECT_EQ(payload, document["onlineNetcode"]);
 }
 
 TEST_F(NetcodeTab, TheScreenOpenersSetTheTargetQueueItAndOpenItsRoute) {

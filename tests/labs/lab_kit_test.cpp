@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/labs/lab_kit.h"
@@ -88,6 +89,40 @@ TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
         {"on", &Group::on}, {"share", &Group::share}, {"name", &Group::name}, {"count", &Group::count}};
     EXPECT_EQ(snapshot_payload<Group>(keys, Group{}),
               R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
+}
+
+struct RowedGroup {
+    std::string name = "x";
+    int count = 3;
+    float share = 0.68f;
+    bool on = false;
+};
+constexpr jov::Field<RowedGroup> kRowedGroupFields[] = {
+    jov::field<&RowedGroup::name>("name").in_group("groupName", jov::free_text(8)).in_payload(),
+    jov::field<&RowedGroup::count>("count").in_group("groupCount", jov::rounded(0, 9)),
+    jov::field<&RowedGroup::share>("share").in_group("groupShare", jov::fraction(0.0f, 1.0f)).in_payload(),
+    jov::field<&RowedGroup::on>("on"),  // not in the group
+};
+
+TEST(LabKit, RowPayloadsCarryTheMarkedOrTheNamedRowsAsTheGroupWritesThem) {
+    RowedGroup group;
+    EXPECT_EQ(rows_payload(kRowedGroupFields, group), R"({"groupName":"x","groupShare":0.6800000071525574})");
+    struct Row {
+        std::vector<std::string_view> keys;
+        const char* json;
+    };
+    const Row rows[] = {
+        {{}, "{}"},
+        {{"groupCount"}, R"({"groupCount":3})"},
+        {{"groupShare", "groupCount", "groupMissing"}, R"({"groupCount":3,"groupShare":0.6800000071525574})"},
+        {{"on", "name", "count"}, "{}"},  // row names and a row outside the group are not keys
+    };
+    for (const Row& row : rows) EXPECT_EQ(keyed_rows_payload(kRowedGroupFields, group, row.keys), row.json);
+    // A share that is not a number goes out as the group writes it: its lower bound.
+    group.share = std::numeric_limits<float>::quiet_NaN();
+    const std::string_view share[] = {"groupShare"};
+    EXPECT_EQ(keyed_rows_payload(kRowedGroupFields, group, share), R"({"groupShare":0.0})");
+    EXPECT_EQ(rows_payload(kRowedGroupFields, group), R"({"groupName":"x","groupShare":0.0})");
 }
 
 TEST(LabKit, NumbersThatAreNotNumbersNeverGoOutAsNull) {

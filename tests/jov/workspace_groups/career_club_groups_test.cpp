@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -886,6 +887,67 @@ TEST(CareerClubGroups, NonFiniteFractionsAreWrittenAsTheirLowerBound) {
     EXPECT_EQ(document["matchLabs"]["gkLineDistanceBias"], -2.0);
     EXPECT_EQ(document["characterMotionMorph"]["aerialPower"], static_cast<double>(0.35f));
     EXPECT_EQ(group_test::print(document).find("null"), std::string::npos);
+}
+
+// Each word field reads every word of its list as given and refuses a near miss (another case), and the record's
+// validator accepts exactly the same words: the group's rule and the validator read one list.
+TEST(CareerClubGroups, WordFieldsTakeTheirListAndTheValidatorAgrees) {
+    const struct {
+        const char* group;
+        const char* key;
+        std::vector<std::string> words;
+        const char* refused;
+        bool (*valid)(std::string_view);
+    } cases[] = {
+        {"competitionKit", "format", {"league", "cup", "nations"}, "Cup", &CompetitionKitWorkspaceSnapshot::is_valid_format},
+        {"facilityCampus", "presidentOfficeTier", {"normal", "basic", "ultra"}, "Ultra", &FacilityCampusWorkspaceSnapshot::is_valid_president_tier},
+        {"zuzadereVivi", "chapterId", {"ch1_street", "ch2_scout", "ch3_academy", "ch4_senior_debut", "ch5_league_glory", "ch6_national_pride"}, "CH1_STREET", &ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id},
+        {"zuzadereVivi", "trainingFocus", {"pace", "passing", "stamina", "dribbling", "finishing"}, "Pace", &ZuzadereViviWorkspaceSnapshot::is_valid_training_focus},
+        {"clubEconomy", "activeDepartment", {"board", "medical", "technical", "operations", "recruitment", "communications"}, "Board", &ClubEconomyWorkspaceSnapshot::is_valid_department},
+        {"clubEconomy", "careerScreen", {"hub", "club", "squad", "store", "stadium", "finances", "training"}, "Hub", &ClubEconomyWorkspaceSnapshot::is_valid_career_screen},
+        {"transferScout", "scoutRoleId", {"chief-scout", "youth-scout", "regional-scout", "international-scout"}, "Chief-Scout", &TransferScoutWorkspaceSnapshot::is_valid_scout_role},
+        {"transferScout", "regionFocus", {"global", "turkey", "europe", "africa", "south-america"}, "Europe", &TransferScoutWorkspaceSnapshot::is_valid_region_focus},
+        {"transferScout", "marketScreen", {"squad", "scouting", "transfers", "incoming-offers"}, "Transfers", &TransferScoutWorkspaceSnapshot::is_valid_market_screen},
+        {"playerDevelopment", "focus", {"attack", "defense", "physical", "goalkeeper"}, "Attack", &PlayerDevelopmentWorkspaceSnapshot::is_valid_focus},
+        {"playerDevelopment", "intensity", {"rest", "light", "balanced", "intense"}, "Balanced", &PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity},
+        {"playerDevelopment", "coachTemperament", {"mentor", "balanced", "specialist", "disciplinarian"}, "Mentor", &PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament},
+        {"playerDevelopment", "targetScreen", {"training", "development"}, "Training", &PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen},
+        {"careerSim", "homeIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Direct", &CareerSimWorkspaceSnapshot::is_valid_identity},
+        {"careerSim", "awayIdentity", {"balanced", "possession", "pressing", "counter", "direct"}, "Pressing", &CareerSimWorkspaceSnapshot::is_valid_identity},
+        {"careerSim", "targetScreen", {"hub", "fixtures", "league-table"}, "Fixtures", &CareerSimWorkspaceSnapshot::is_valid_target_screen},
+        {"onlineNetcode", "impairmentPreset", {"lan_zero", "fiber_eu", "wifi_home", "mobile_4g", "intercontinental", "congested_3g", "custom"}, "Custom", &OnlineNetcodeWorkspaceSnapshot::is_valid_preset},
+        {"onlineNetcode", "networkScope", {"direct-lan", "configured-relay"}, "direct_lan", &OnlineNetcodeWorkspaceSnapshot::is_valid_network_scope},
+        {"onlineNetcode", "controlMode", {"player", "manager"}, "Manager", &OnlineNetcodeWorkspaceSnapshot::is_valid_control_mode},
+        {"onlineNetcode", "side", {"home", "away"}, "Away", nullptr},
+        {"onlineNetcode", "targetScreen", {"latency", "career-online"}, "Latency", &OnlineNetcodeWorkspaceSnapshot::is_valid_target_screen},
+        {"broadcastAnalytics", "stingerVariant", {"slash", "split", "shutter", "diamond"}, "Diamond", &BroadcastAnalyticsWorkspaceSnapshot::is_valid_stinger_variant},
+        {"broadcastAnalytics", "venueMode", {"stadium", "halisaha"}, "Halisaha", &BroadcastAnalyticsWorkspaceSnapshot::is_valid_venue_mode},
+    };
+    for (const auto& c : cases) {
+        const json defaults = [] {
+            json d = json::object();
+            detail::write_career_club_groups(d, CareerLabWorkspaces{});
+            return d;
+        }();
+        for (const std::string& word : c.words) {
+            CareerLabWorkspaces r;
+            detail::read_career_club_groups(json{{c.group, {{c.key, word}}}}, r);
+            json document = json::object();
+            detail::write_career_club_groups(document, r);
+            EXPECT_EQ(document[c.group][c.key], word) << c.group << " " << c.key;
+            if (c.valid) {
+                EXPECT_TRUE(c.valid(word)) << word;
+            }
+        }
+        CareerLabWorkspaces r;
+        detail::read_career_club_groups(json{{c.group, {{c.key, c.refused}}}}, r);
+        json document = json::object();
+        detail::write_career_club_groups(document, r);
+        EXPECT_EQ(document[c.group][c.key], defaults[c.group][c.key]) << c.group << " " << c.key;
+        if (c.valid) {
+            EXPECT_FALSE(c.valid(c.refused)) << c.refused;
+        }
+    }
 }
 
 TEST(CareerClubGroups, AUtf8CutLabelPrintsAndReloadsIdentically) {
