@@ -162,41 +162,8 @@ struct PayloadEntry {
 /// infinity or NaN as 0, never as null).
 std::string build_payload(std::span<const PayloadEntry> entries);
 
-/// One payload key of a tab bound to a field of its workspace group; 32-bit floats are widened on the way.
-template <class Snapshot>
-struct PayloadKey {
-    std::string_view key;
-    std::variant<std::string Snapshot::*, int Snapshot::*, float Snapshot::*, double Snapshot::*, bool Snapshot::*>
-        field;
-};
-
 /// The value when it is a number, else the fallback when that is one, else 0.
 double finite_or(double value, double fallback);
-
-/// The payload of a tab's keys read from its workspace group.
-template <class Snapshot>
-std::string snapshot_payload(std::span<const PayloadKey<Snapshot>> keys, const Snapshot& snapshot) {
-    std::vector<PayloadEntry> entries;
-    entries.reserve(keys.size());
-    for (const auto& k : keys) {
-        std::visit(
-            [&](auto member) {
-                const auto& v = snapshot.*member;
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>)
-                    entries.push_back({k.key, PayloadValue{v}});
-                else if constexpr (std::is_same_v<V, bool>)
-                    entries.push_back({k.key, PayloadValue{v}});
-                else if constexpr (std::is_same_v<V, int>)
-                    entries.push_back({k.key, PayloadValue{static_cast<std::int64_t>(v)}});
-                else  // a value that is not a number goes out as the field's start value, never as null
-                    entries.push_back({k.key, PayloadValue{finite_or(static_cast<double>(v),
-                                                                     static_cast<double>(Snapshot{}.*member))}});
-            },
-            k.field);
-    }
-    return build_payload(entries);
-}
 
 // --- controls as data -----------------------------------------------------------------------------------
 

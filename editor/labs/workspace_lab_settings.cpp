@@ -30,26 +30,6 @@ namespace {
 
 using jov::JovProjectWorkspace;
 
-/// How a record value becomes its configuration value.
-enum class Conv {
-    Same,                 ///< the same value (32-bit floats widened, nothing rounded)
-    CentimetresToMetres,  ///< divided by 100
-    PercentToOne,         ///< divided by 100
-    AtLeastZero,          ///< negative values become 0
-};
-
-template <class To, class From>
-To convert(const From& value, Conv conv) {
-    if constexpr (std::is_same_v<From, std::string> || std::is_same_v<From, bool>) {
-        return value;
-    } else {
-        double v = static_cast<double>(value);
-        if (conv == Conv::CentimetresToMetres || conv == Conv::PercentToOne) v /= 100.0;
-        if (conv == Conv::AtLeastZero) v = std::max(v, 0.0);
-        return static_cast<To>(v);
-    }
-}
-
 /// Moves a record value away from the one it holds (for the table's probes).
 template <class T>
 void nudge(T& value) {
@@ -60,50 +40,6 @@ void nudge(T& value) {
     } else {
         value = static_cast<T>(value + 3);
     }
-}
-
-/// One record field and the configuration field it feeds, on a director of type D.
-template <class R, class D>
-struct Field {
-    std::string_view name;
-    std::function<void(const R&, D&)> copy;
-    std::function<void(R&)> perturb;
-    std::function<bool(const R&, const D&)> reached;
-};
-
-/// A record field into a field of the director's `config`.
-template <class R, class D, class A, class C, class B>
-Field<R, D> cfg(std::string_view name, A R::*from, B C::*to, Conv conv = Conv::Same) {
-    return Field<R, D>{name, [=](const R& r, D& d) { d.config.*to = convert<B>(r.*from, conv); },
-                       [=](R& r) { nudge(r.*from); },
-                       [=](const R& r, const D& d) { return d.config.*to == convert<B>(r.*from, conv); }};
-}
-
-/// A record field into a member of the director itself.
-template <class R, class D, class A, class B>
-Field<R, D> own(std::string_view name, A R::*from, B D::*to, Conv conv = Conv::Same) {
-    return Field<R, D>{name, [=](const R& r, D& d) { d.*to = convert<B>(r.*from, conv); },
-                       [=](R& r) { nudge(r.*from); },
-                       [=](const R& r, const D& d) { return d.*to == convert<B>(r.*from, conv); }};
-}
-
-/// A record field into any field of the director, reached through `target` (a generic lambda that returns a
-/// reference to it, const or not).
-template <class R, class D, class A, class Get>
-Field<R, D> to(std::string_view name, A R::*from, Get target, Conv conv = Conv::Same) {
-    using B = std::remove_cvref_t<decltype(target(std::declval<D&>()))>;
-    return Field<R, D>{name, [=](const R& r, D& d) { target(d) = convert<B>(r.*from, conv); },
-                       [=](R& r) { nudge(r.*from); },
-                       [=](const R& r, const D& d) { return target(d) == convert<B>(r.*from, conv); }};
-}
-
-template <class R, class D>
-using Preset = std::function<void(D&, const R&)>;
-
-/// The usual preset step: the director's `apply_preset` with the record's preset id.
-template <class R, class D>
-Preset<R, D> preset_id() {
-    return [](D& d, const R& r) { (void)d.apply_preset(r.preset_id); };
 }
 
 /// Where a row's director lives: the named member of a shared director, or (null, `registered<D>`) the
@@ -119,33 +55,6 @@ auto& director_of(Labs& labs, Shared& shared, DirectorMember<D> member) {
         return labs.template director<D>();
     else
         return shared.*member;
-}
-
-/// One row: the record, its director, the preset step (may be empty), the listed fields in order, then the
-/// lab's own rules (may be empty).
-template <class R, class Base, class D>
-WorkspaceLabRow lab(std::string_view group, R Base::*record, DirectorMember<D> director,
-                    std::type_identity_t<Preset<R, D>> preset, std::type_identity_t<std::vector<Field<R, D>>> fields,
-                    std::type_identity_t<std::function<void(const R&, D&)>> after = {}) {
-    WorkspaceLabRow row;
-    row.group = group;
-    row.apply = [=](const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        records.*record = document.*record;
-        const R& r = records.*record;
-        D& d = director_of<D>(labs, shared, director);
-        if (preset) preset(d, r);
-        for (const Field<R, D>& f : fields) f.copy(r, d);
-        if (after) after(r, d);
-    };
-    for (const Field<R, D>& f : fields) {
-        row.fields.push_back(WorkspaceLabFieldProbe{
-            f.name, [record, f](JovProjectWorkspace& w) { f.perturb(w.*record); },
-            [record, director, f](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-                return f.reached(w.*record, director_of<D>(labs, shared, director));
-            }});
-    }
-    return row;
 }
 
 /// A field moved away from the value it holds (for the probes of a config-held lab).

@@ -84,13 +84,6 @@ struct Group {
     bool on = false;
 };
 
-TEST(LabKit, SnapshotPayloadReadsTheKeysTable) {
-    constexpr PayloadKey<Group> keys[] = {
-        {"on", &Group::on}, {"share", &Group::share}, {"name", &Group::name}, {"count", &Group::count}};
-    EXPECT_EQ(snapshot_payload<Group>(keys, Group{}),
-              R"({"count":3,"name":"x","on":false,"share":0.6800000071525574})");
-}
-
 struct RowedGroup {
     std::string name = "x";
     int count = 3;
@@ -137,18 +130,6 @@ TEST(LabKit, NumbersThatAreNotNumbersNeverGoOutAsNull) {
         const PayloadEntry entry[] = {{"x", row.value}};
         EXPECT_EQ(build_payload(entry), row.json) << row.value;
     }
-    // A group's field goes out as its start value; a start value that is not a number either, as 0.
-    struct Odd {
-        float share = 0.68f;
-        double ratio = std::numeric_limits<double>::quiet_NaN();
-    };
-    constexpr PayloadKey<Odd> keys[] = {{"share", &Odd::share}, {"ratio", &Odd::ratio}};
-    Odd odd;
-    odd.share = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":0.0,"share":0.6800000071525574})");
-    odd.share = -0.25f;
-    odd.ratio = 1.5;
-    EXPECT_EQ(snapshot_payload<Odd>(keys, odd), R"({"ratio":1.5,"share":-0.25})");
 }
 
 TEST(LabKit, StagingLoadsTheTabTemplateOnlyAwayFromAFootballVenue) {

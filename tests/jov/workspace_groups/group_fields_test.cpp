@@ -1,5 +1,5 @@
 // Field rows of a workspace group: one table drives both the writer and the reader, with start and finish
-// steps around the rows and the number rules the older groups keep (low-32-bit integers, unsigned choices).
+// steps around the rows and the number rules the groups keep (low-32-bit integers, unsigned choices).
 #include "jov/workspace_groups/group_fields.h"
 
 #include <cstdint>
@@ -46,34 +46,46 @@ std::string upper_or_empty(std::string_view text) {
 }
 constexpr int kFps[] = {30, 60, 120};
 
-constexpr GroupField<Probe> kProbeFields[] = {
-    field("name", &Probe::name, word(&is_word)),
-    field("code", &Probe::code, text_through(&upper_or_empty)),
-    field("on", &Probe::on, on_off()),
-    field("level", &Probe::level, truncated(0, 10)),
-    field("wrappedLevel", &Probe::wrapped_level, wrapped(-10, 10)),
-    field("steppedLevel", &Probe::stepped_level, step(-10, 10)),
-    field("version", &Probe::version, truncated_through(&one_or_two)),
-    field("schema", &Probe::schema, fixed(5)),
-    field("gain", &Probe::gain, fraction(0.25f, 1.0f)),
-    field("tilt", &Probe::tilt, signed_fraction(-2.0f, 2.0f)),
-    field("fps", &Probe::fps, unsigned_choice(kFps, 120)),
-    field("shirt", &Probe::shirt, unsigned_range(1, 99)),
-    field("seed", &Probe::seed, seed()),
-    field("late", &Probe::finished, read_by_group<int>()),
+constexpr Field<Probe> kProbeFields[] = {
+    jov::field<&Probe::name>("name").in_group("name", word(&is_word)),
+    jov::field<&Probe::code>("code").in_group("code", text_through(&upper_or_empty)),
+    jov::field<&Probe::on>("on").in_group("on", on_off()),
+    jov::field<&Probe::level>("level").in_group("level", truncated(0, 10)),
+    jov::field<&Probe::wrapped_level>("wrappedLevel").in_group("wrappedLevel", wrapped(-10, 10)),
+    jov::field<&Probe::stepped_level>("steppedLevel").in_group("steppedLevel", step(-10, 10)),
+    jov::field<&Probe::version>("version").in_group("version", truncated_through(&one_or_two)),
+    jov::field<&Probe::schema>("schema").in_group("schema", fixed(5)),
+    jov::field<&Probe::gain>("gain").in_group("gain", fraction(0.25f, 1.0f)),
+    jov::field<&Probe::tilt>("tilt").in_group("tilt", signed_fraction(-2.0f, 2.0f)),
+    jov::field<&Probe::fps>("fps").in_group("fps", unsigned_choice(kFps, 120)),
+    jov::field<&Probe::shirt>("shirt").in_group("shirt", unsigned_range(1, 99)),
+    jov::field<&Probe::seed>("seed").in_group("seed", seed()),
+    jov::field<&Probe::finished>("late").in_group("late", read_by_group<int>()),
 };
 
 void mark_start(const json&, Probe& p) { p.started = 1; }
 void finish_late(const json& g, Probe& p) {
     if (const auto it = g.find("late"); it != g.end() && it->is_number_integer()) p.finished = it->get<int>() + p.started;
 }
-constexpr GroupRows<Probe> kProbeRows{.fields = kProbeFields, .finish = &finish_late, .start = &mark_start};
 
-Probe read_probe(const std::string& group_text) {
-    Probe p;
-    read_rows(kProbeRows, json::parse(group_text), p);
-    return p;
+struct Holder {
+    Probe first;
+    Probe second;
+};
+
+constexpr GroupEntry<Holder> kHolderGroups[] = {
+    group<&Holder::first, kProbeFields, &finish_late, &mark_start>("first"),
+    group<&Holder::second, kProbeFields, &finish_late, &mark_start>("second"),
+};
+
+/// The probe as the first group reads it from the group's text.
+Probe read_probe(const json& group, Probe p = Probe{}) {
+    Holder h;
+    h.first = p;
+    kHolderGroups[0].read(group, h);
+    return h.first;
 }
+Probe read_probe(const char* group_text) { return read_probe(json::parse(group_text)); }
 
 TEST(GroupFields, WriterPutsEveryRowUnderItsKeyAndNonFiniteFloatsAsTheirReadValue) {
     Probe p;
@@ -81,7 +93,7 @@ TEST(GroupFields, WriterPutsEveryRowUnderItsKeyAndNonFiniteFloatsAsTheirReadValu
     p.gain = std::numeric_limits<float>::quiet_NaN();
     p.tilt = std::numeric_limits<float>::infinity();
     json g = json::object();
-    write_rows(kProbeRows, p, g);
+    write_group_fields(kProbeFields, p, g);
     EXPECT_EQ(g.size(), 14u);
     EXPECT_EQ(g["name"], "beta");
     EXPECT_EQ(g["gain"].get<double>(), 0.25);  // NaN is read as the lower bound
@@ -91,9 +103,9 @@ TEST(GroupFields, WriterPutsEveryRowUnderItsKeyAndNonFiniteFloatsAsTheirReadValu
     EXPECT_EQ(g["late"], 0);
 
     // What the writer puts, the reader takes back (the fixed row aside).
-    Probe back;
-    back.name = "alpha";
-    read_rows(kProbeRows, g, back);
+    Probe alpha;
+    alpha.name = "alpha";
+    const Probe back = read_probe(g, alpha);
     EXPECT_EQ(back.name, "beta");
     EXPECT_EQ(back.code, "ABC");
     EXPECT_EQ(back.gain, 0.25f);
@@ -148,16 +160,6 @@ TEST(GroupFields, EachRuleTakesOnlyWhatItAccepts) {
     };
     for (const ReadCase& c : cases) EXPECT_EQ(read_probe(c.group), c.expected) << c.group;
 }
-
-struct Holder {
-    Probe first;
-    Probe second;
-};
-
-constexpr GroupEntry<Holder> kHolderGroups[] = {
-    group<&Holder::first, kProbeRows>("first"),
-    group<&Holder::second, kProbeRows>("second"),
-};
 
 TEST(GroupFields, GroupTableWritesEveryGroupAndReadsOnlyObjects) {
     Holder h;
