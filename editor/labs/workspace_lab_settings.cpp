@@ -202,43 +202,41 @@ WorkspaceLabRow record_lab(std::string_view group, R Base::*record, const Table&
 }
 
 /// A setting the group holds among its shown values, in the form the director worked it out (a revision after an
-/// upgrade, an angle held to its range): after the row's pull the config's `setting` takes the record's `shown`
-/// value, and a probe checks that a moved value reaches the director.
+/// upgrade, an angle held to its range): after the row's pull the config's setting (`setting_of` of the config, a
+/// reference) takes the record's `shown` value, and a probe checks that a moved value reaches the director.
+template <class D, class S, class Base, class V, class SettingOf>
+void take_shown_back_into(WorkspaceLabRow& row, std::string_view key,
+                          jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
+                          SettingOf setting_of) {
+    row.apply = [apply = std::move(row.apply), record, shown, setting_of](
+                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
+                    SharedDirectors& shared) {
+        apply(document, records, labs, shared);
+        setting_of(director_of<D>(labs, shared, registered<D>).config) = (records.*record).shown.*shown;
+    };
+    row.fields.push_back(WorkspaceLabFieldProbe{
+        key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
+        [record, shown, setting_of](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
+            const auto& setting = setting_of(director_of<D>(labs, shared, registered<D>).config);
+            return setting == static_cast<std::remove_cvref_t<decltype(setting)>>((w.*record).shown.*shown);
+        }});
+}
+
+/// take_shown_back_into for a setting of the config.
 template <class D, class S, class Base, class V, class T>
 void take_shown_back(WorkspaceLabRow& row, std::string_view key,
                      jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
                      T D::ConfigType::*setting) {
-    row.apply = [apply = std::move(row.apply), record, shown, setting](
-                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        apply(document, records, labs, shared);
-        director_of<D>(labs, shared, registered<D>).config.*setting = (records.*record).shown.*shown;
-    };
-    row.fields.push_back(WorkspaceLabFieldProbe{
-        key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
-        [record, shown, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-            return director_of<D>(labs, shared, registered<D>).config.*setting ==
-                   static_cast<T>((w.*record).shown.*shown);
-        }});
+    take_shown_back_into<D>(row, key, record, shown, [setting](auto& config) -> auto& { return config.*setting; });
 }
 
-/// As take_shown_back, for a setting of a record nested in the config (`part`.`setting`).
+/// take_shown_back_into for a setting of a record nested in the config (`part`.`setting`).
 template <class D, class S, class Base, class V, class P, class T>
 void take_shown_back(WorkspaceLabRow& row, std::string_view key,
                      jov::ConfigAndShown<typename D::ConfigType, S> Base::*record, V S::*shown,
                      P D::ConfigType::*part, T P::*setting) {
-    row.apply = [apply = std::move(row.apply), record, shown, part, setting](
-                    const JovProjectWorkspace& document, JovProjectWorkspace& records, LabSet& labs,
-                    SharedDirectors& shared) {
-        apply(document, records, labs, shared);
-        (director_of<D>(labs, shared, registered<D>).config.*part).*setting = (records.*record).shown.*shown;
-    };
-    row.fields.push_back(WorkspaceLabFieldProbe{
-        key, [record, shown](JovProjectWorkspace& w) { nudge((w.*record).shown.*shown); },
-        [record, shown, part, setting](const JovProjectWorkspace& w, const LabSet& labs, const SharedDirectors& shared) {
-            return (director_of<D>(labs, shared, registered<D>).config.*part).*setting ==
-                   static_cast<T>((w.*record).shown.*shown);
-        }});
+    take_shown_back_into<D>(row, key, record, shown,
+                            [part, setting](auto& config) -> auto& { return (config.*part).*setting; });
 }
 
 std::vector<WorkspaceLabRow> build_rows() {

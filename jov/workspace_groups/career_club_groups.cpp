@@ -31,14 +31,6 @@ namespace {
 using nlohmann::json;
 using namespace detail;
 
-template <std::size_t N>
-bool one_of(std::string_view text, const std::array<std::string_view, N>& words) {
-    return std::find(words.begin(), words.end(), text) != words.end();
-}
-bool one_of(std::string_view text, std::span<const std::string_view> words) {
-    return std::find(words.begin(), words.end(), text) != words.end();
-}
-
 constexpr std::array<std::string_view, 3> kCompetitionFormats{"league", "cup", "nations"};
 constexpr std::array<std::string_view, 3> kPresidentTiers{"normal", "basic", "ultra"};
 constexpr std::array<std::string_view, 6> kChapterIds{"ch1_street",       "ch2_scout",        "ch3_academy",
@@ -196,7 +188,7 @@ void finish(const json& g, AnimTuningRecord& r) {
 }  // namespace
 
 bool CompetitionKitWorkspaceSnapshot::is_valid_format(std::string_view format) {
-    return one_of(format, kCompetitionFormats);
+    return is_listed(kCompetitionFormats, format);
 }
 
 int CompetitionKitWorkspaceSnapshot::normalize_team_count(std::string_view format, int team_count) {
@@ -214,7 +206,7 @@ std::string CompetitionKitWorkspaceSnapshot::build_competition_launch_route() co
 }
 
 bool FacilityCampusWorkspaceSnapshot::is_valid_president_tier(std::string_view tier) {
-    return one_of(tier, kPresidentTiers);
+    return is_listed(kPresidentTiers, tier);
 }
 
 std::string FacilityCampusWorkspaceSnapshot::build_facility_tour_route(bool open_minigame) const {
@@ -226,11 +218,11 @@ std::string FacilityCampusWorkspaceSnapshot::build_facility_tour_route(bool open
 }
 
 bool ZuzadereViviWorkspaceSnapshot::is_valid_chapter_id(std::string_view chapter_id) {
-    return one_of(chapter_id, kChapterIds);
+    return is_listed(kChapterIds, chapter_id);
 }
 
 bool ZuzadereViviWorkspaceSnapshot::is_valid_training_focus(std::string_view focus) {
-    return one_of(focus, kTrainingFocuses);
+    return is_listed(kTrainingFocuses, focus);
 }
 
 std::string ZuzadereViviWorkspaceSnapshot::build_football_life_route() const {
@@ -240,11 +232,11 @@ std::string ZuzadereViviWorkspaceSnapshot::build_football_life_route() const {
 }
 
 bool ClubEconomyWorkspaceSnapshot::is_valid_department(std::string_view department) {
-    return one_of(department, kDepartments);
+    return is_listed(kDepartments, department);
 }
 
 bool ClubEconomyWorkspaceSnapshot::is_valid_career_screen(std::string_view screen) {
-    return one_of(screen, kCareerScreens);
+    return is_listed(kCareerScreens, screen);
 }
 
 std::string ClubEconomyWorkspaceSnapshot::build_career_screen_route() const {
@@ -253,15 +245,15 @@ std::string ClubEconomyWorkspaceSnapshot::build_career_screen_route() const {
 }
 
 bool TransferScoutWorkspaceSnapshot::is_valid_scout_role(std::string_view role) {
-    return one_of(role, kScoutRoles);
+    return is_listed(kScoutRoles, role);
 }
 
 bool TransferScoutWorkspaceSnapshot::is_valid_region_focus(std::string_view region) {
-    return one_of(region, kRegionFocuses);
+    return is_listed(kRegionFocuses, region);
 }
 
 bool TransferScoutWorkspaceSnapshot::is_valid_market_screen(std::string_view screen) {
-    return one_of(screen, kMarketScreens);
+    return is_listed(kMarketScreens, screen);
 }
 
 std::string TransferScoutWorkspaceSnapshot::build_transfer_route() const {
@@ -284,19 +276,19 @@ std::string build_media_route(const MediaPressRecord& group) {
 }
 
 bool PlayerDevelopmentWorkspaceSnapshot::is_valid_focus(std::string_view focus) {
-    return one_of(focus, kTrainingFocusAreas);
+    return is_listed(kTrainingFocusAreas, focus);
 }
 
 bool PlayerDevelopmentWorkspaceSnapshot::is_valid_intensity(std::string_view intensity) {
-    return one_of(intensity, kIntensities);
+    return is_listed(kIntensities, intensity);
 }
 
 bool PlayerDevelopmentWorkspaceSnapshot::is_valid_temperament(std::string_view temperament) {
-    return one_of(temperament, kTemperaments);
+    return is_listed(kTemperaments, temperament);
 }
 
 bool PlayerDevelopmentWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kDevelopmentTargets);
+    return is_listed(kDevelopmentTargets, screen);
 }
 
 std::string PlayerDevelopmentWorkspaceSnapshot::build_training_route() const {
@@ -304,11 +296,11 @@ std::string PlayerDevelopmentWorkspaceSnapshot::build_training_route() const {
 }
 
 bool CareerSimWorkspaceSnapshot::is_valid_identity(std::string_view identity) {
-    return one_of(identity, kIdentities);
+    return is_listed(kIdentities, identity);
 }
 
 bool CareerSimWorkspaceSnapshot::is_valid_target_screen(std::string_view screen) {
-    return one_of(screen, kSimTargets);
+    return is_listed(kSimTargets, screen);
 }
 
 std::string CareerSimWorkspaceSnapshot::build_career_sim_route() const {
@@ -320,7 +312,7 @@ std::string CareerSimWorkspaceSnapshot::build_career_sim_route() const {
 std::string build_calendar_replay_route(const CalendarReplayRecord& group) {
     if (group.target_screen != "moment") return "index.html#career-calendar";
     const std::string_view angle =
-        one_of(group.replay_angle, kCalendarReplayAngles) ? std::string_view(group.replay_angle) : "broadcast";
+        is_listed(kCalendarReplayAngles, group.replay_angle) ? std::string_view(group.replay_angle) : "broadcast";
     // A speed that is not a number would print as "nan": it takes the lower bound like a too-slow one.
     const float speed = std::isnan(group.replay_speed) ? 0.1f : std::clamp(group.replay_speed, 0.1f, 2.0f);
     return "moment.html?angle=" + detail::percent_encode(angle) +
@@ -362,7 +354,7 @@ std::string build_setpiece_lab_route(const SetPieceProbeRecord& group) {
 
 std::string build_adapter_route(const PlayStyleAdapterRecord& group) {
     const std::string_view shown =
-        one_of(group.formation, kPlayStyleAdapterFormations) ? std::string_view(group.formation) : "4-3-3";
+        is_listed(kPlayStyleAdapterFormations, group.formation) ? std::string_view(group.formation) : "4-3-3";
     return "index.html#career-squad?formation=" + detail::percent_encode(shown);
 }
 
@@ -391,7 +383,7 @@ std::string build_match_lab_route(const MatchLabsRecord& group) {
 
 std::string build_street_setup_route(const StreetMatchConfigState& group) {
     const StreetMatchConfigState& g = group;
-    const std::string_view venue = one_of(g.venue_id, kStreetVenues) ? std::string_view(g.venue_id) : "turf-court";
+    const std::string_view venue = is_listed(kStreetVenues, g.venue_id) ? std::string_view(g.venue_id) : "turf-court";
     const std::string_view goal = g.goal_size == "mini" || g.goal_size == "medium" || g.goal_size == "full"
                                       ? std::string_view(g.goal_size)
                                       : "small";
@@ -404,9 +396,9 @@ std::string build_street_setup_route(const StreetMatchConfigState& group) {
 std::string build_character_motion_route(const CharacterMotionMorphRecord& group) {
     const CharacterMotionMorphRecord& g = group;
     const std::string_view aerial =
-        one_of(g.aerial_kind, kCharacterAerialKinds) ? std::string_view(g.aerial_kind) : "bicycle";
+        is_listed(kCharacterAerialKinds, g.aerial_kind) ? std::string_view(g.aerial_kind) : "bicycle";
     const std::string_view keeper =
-        one_of(g.gk_archetype, kCharacterGkArchetypes) ? std::string_view(g.gk_archetype) : "dive";
+        is_listed(kCharacterGkArchetypes, g.gk_archetype) ? std::string_view(g.gk_archetype) : "dive";
     return "character-studio.html?morphPreset=" + detail::percent_encode(g.morph_preset) +
            "&animState=" + detail::percent_encode(g.anim_state) + "&aerial=" + detail::percent_encode(aerial) +
            "&gkArchetype=" + detail::percent_encode(keeper);

@@ -38,15 +38,6 @@ namespace {
 using nlohmann::json;
 using namespace detail;
 
-template <std::size_t N>
-bool in_list(std::string_view text, const std::array<std::string_view, N>& words) {
-    return std::find(words.begin(), words.end(), text) != words.end();
-}
-template <std::size_t N>
-bool in_list(std::string_view text, const std::string_view (&words)[N]) {
-    return std::find(std::begin(words), std::end(words), text) != std::end(words);
-}
-
 }  // namespace
 
 std::string build_tutorial_bootstrap_route(const MoraleTutorialClockConfig&) {
@@ -61,15 +52,15 @@ std::string build_coach_coverage_route(const CoachCoverageConfig& group) {
 
 std::string build_realism_match_route(const RealismReplayRecord& group) {
     const std::string_view profile =
-        in_list(group.profile_id, kRealismPresetIds) ? std::string_view(group.profile_id) : "wyscout-pro";
+        is_listed(kRealismPresetIds, group.profile_id) ? std::string_view(group.profile_id) : "wyscout-pro";
     const std::string_view angle =
-        in_list(group.replay_angle, kReplayCameraAngles) ? std::string_view(group.replay_angle) : "broadcast";
+        is_listed(kReplayCameraAngles, group.replay_angle) ? std::string_view(group.replay_angle) : "broadcast";
     return "index.html#game?realism=1&profile=" + detail::percent_encode(profile) +
            "&replayAngle=" + detail::percent_encode(angle);
 }
 
 std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group) {
-    const std::string_view routine = in_list(group.routine, kPlayerSetPieceRoutines) ? std::string_view(group.routine)
+    const std::string_view routine = is_listed(kPlayerSetPieceRoutines, group.routine) ? std::string_view(group.routine)
                                                                                       : "free-kick-near";
     const bool role_known = std::find(std::begin(kPlayerSkillRoles), std::end(kPlayerSkillRoles), group.role) !=
                             std::end(kPlayerSkillRoles);
@@ -80,10 +71,10 @@ std::string build_skill_setpiece_route(const PlayerSkillSetPieceConfig& group) {
 
 std::string build_goal_net_route(const GoalNetPhysicsAtmosphereConfig& group) {
     const GoalNetPhysicsAtmosphereConfig& g = group;
-    const std::string_view style = in_list(g.goal_style, kGoalNetGoalStyles) ? std::string_view(g.goal_style) : "broadcast";
-    const std::string_view system = in_list(g.net_system, kGoalNetSystems) ? std::string_view(g.net_system) : "balanced";
-    const std::string_view time = in_list(g.time_of_day, kGoalNetTimesOfDay) ? std::string_view(g.time_of_day) : "afternoon";
-    const std::string_view sky = in_list(g.weather, kGoalNetWeathers) ? std::string_view(g.weather) : "sunny";
+    const std::string_view style = is_listed(kGoalNetGoalStyles, g.goal_style) ? std::string_view(g.goal_style) : "broadcast";
+    const std::string_view system = is_listed(kGoalNetSystems, g.net_system) ? std::string_view(g.net_system) : "balanced";
+    const std::string_view time = is_listed(kGoalNetTimesOfDay, g.time_of_day) ? std::string_view(g.time_of_day) : "afternoon";
+    const std::string_view sky = is_listed(kGoalNetWeathers, g.weather) ? std::string_view(g.weather) : "sunny";
     return "index.html#game?goalStyle=" + detail::percent_encode(style) +
            "&netSystem=" + detail::percent_encode(system) + "&time=" + detail::percent_encode(time) +
            "&weather=" + detail::percent_encode(sky);
@@ -133,10 +124,10 @@ std::string build_model_viewer_route(const ModelViewerSavePhoneConfig& group) {
 
 std::string build_player_motor_route(const PlayerMotorPerfRecord& group) {
     return "playermotor.html?preset=" +
-           detail::percent_encode(in_list(group.preset_id, kPlayerMotorPresetIds) ? std::string_view(group.preset_id)
+           detail::percent_encode(is_listed(kPlayerMotorPresetIds, group.preset_id) ? std::string_view(group.preset_id)
                                                                                   : "sprint-carry-arc") +
            "&dribble=" +
-           detail::percent_encode(in_list(group.dribble_mode, kPlayerDribbleModes) ? std::string_view(group.dribble_mode)
+           detail::percent_encode(is_listed(kPlayerDribbleModes, group.dribble_mode) ? std::string_view(group.dribble_mode)
                                                                                    : "sprint") +
            "&framePerf=1";
 }
@@ -162,55 +153,55 @@ std::string build_facility_decor_route(const FacilityDecorGroupRecord& group) {
 
 std::string build_match_broadcast_route(const MatchBroadcastOffsideTurfConfig& group) {
     return "index.html#game?from=studio&station=" +
-           detail::percent_encode(in_list(group.station_id, kBroadcastStationIds) ? group.station_id : "box-high") +
+           detail::percent_encode(is_listed(kBroadcastStationIds, group.station_id) ? group.station_id : "box-high") +
            "&replay=" +
-           detail::percent_encode(in_list(group.replay_angle, kBroadcastReplayAngleIds) ? group.replay_angle
+           detail::percent_encode(is_listed(kBroadcastReplayAngleIds, group.replay_angle) ? group.replay_angle
                                                                                          : "behindGoal");
 }
 
 std::string build_career_ops_route(const CareerOpsStaffTicketSessionConfig& held) {
     return "index.html#career?from=studio&focus=" +
-           detail::percent_encode(in_list(held.dev_focus, kCareerDevFocuses) ? held.dev_focus : "attack") +
+           detail::percent_encode(is_listed(kCareerDevFocuses, held.dev_focus) ? held.dev_focus : "attack") +
            "&flFocus=" +
-           detail::percent_encode(in_list(held.training_focus, kFlTrainingFocuses) ? held.training_focus : "dribbling");
+           detail::percent_encode(is_listed(kFlTrainingFocuses, held.training_focus) ? held.training_focus : "dribbling");
 }
 
 std::string build_pad_trace_realism_route(const PadTraceRealismAuthorityConfig& held, const PadTraceShown& shown) {
     return "index.html#game?from=studio&kb=" +
-           detail::percent_encode(in_list(shown.keyboard_mode, kLocalKeyboardModes) ? shown.keyboard_mode : "p2-full") +
+           detail::percent_encode(is_listed(kLocalKeyboardModes, shown.keyboard_mode) ? shown.keyboard_mode : "p2-full") +
            "&traceV=" + (held.trace_version == 1 ? "1" : "2") + "&model=" +
-           detail::percent_encode(in_list(shown.replay_player_model, kReplayPlayerModels) ? shown.replay_player_model
+           detail::percent_encode(is_listed(kReplayPlayerModels, shown.replay_player_model) ? shown.replay_player_model
                                                                                            : "jov");
 }
 
 std::string build_match_handoff_auth_route(const MatchHandoffAuthDirectorConfig& held, const MatchHandoffAuthShown& shown) {
     const std::string_view page = held.handoff_mode == "training" ? "index.html#training" : "index.html#game";
     return std::string(page) + "?from=studio&gameMode=" +
-           detail::percent_encode(in_list(shown.game_mode, kMatchStatusGameModes) ? shown.game_mode : "Normal") +
+           detail::percent_encode(is_listed(kMatchStatusGameModes, shown.game_mode) ? shown.game_mode : "Normal") +
            "&outcome=" +
-           detail::percent_encode(in_list(held.match_outcome, kMatchOutcomes) ? held.match_outcome : "completed") +
+           detail::percent_encode(is_listed(kMatchOutcomes, held.match_outcome) ? held.match_outcome : "completed") +
            "&gen=" + std::to_string(std::clamp(held.career_generation, 1, 9999));
 }
 
 std::string build_workforce_contracts_route(const WorkforceContractsConfig& held) {
     return "index.html#career?from=studio&dept=" +
-           detail::percent_encode(in_list(held.department, kStaffDepartments) ? held.department : "technical") +
-           "&pos=" + detail::percent_encode(in_list(held.position, kProcPlayerPositions) ? held.position : "CF") +
-           "&role=" + detail::percent_encode(in_list(held.squad_role, kTransferSquadRoles) ? held.squad_role : "star");
+           detail::percent_encode(is_listed(kStaffDepartments, held.department) ? held.department : "technical") +
+           "&pos=" + detail::percent_encode(is_listed(kProcPlayerPositions, held.position) ? held.position : "CF") +
+           "&role=" + detail::percent_encode(is_listed(kTransferSquadRoles, held.squad_role) ? held.squad_role : "star");
 }
 
 std::string build_ai_v3_decision_audit_route(const AiV3TacticalDecisionAuditConfig& group) {
     const char grade = group.condition_grade >= 'A' && group.condition_grade <= 'E' ? group.condition_grade : 'B';
     return "index.html#game?from=studio&aiV3Audit=1&delivery=" +
-           detail::percent_encode(in_list(group.delivery, kAiV3Deliveries) ? group.delivery : "near") +
-           "&duty=" + detail::percent_encode(in_list(group.assignment_duty, kAiV3Duties) ? group.assignment_duty : "runner") +
+           detail::percent_encode(is_listed(kAiV3Deliveries, group.delivery) ? group.delivery : "near") +
+           "&duty=" + detail::percent_encode(is_listed(kAiV3Duties, group.assignment_duty) ? group.assignment_duty : "runner") +
            "&cond=" + std::string(1, grade);
 }
 
 std::string build_wasm_ffi_gpf_route(const WasmFfiGpfTelemetryConfig& held, const WasmFfiGpfShown& shown) {
     return "index.html#game?from=studio&gpf=1&role=" +
-           detail::percent_encode(in_list(held.role, kTeamAiRoles) ? held.role : "CM") + "&strategy=" +
-           detail::percent_encode(in_list(shown.strategy_kind, kTeamAiStrategyKinds) ? shown.strategy_kind : "mid") +
+           detail::percent_encode(is_listed(kTeamAiRoles, held.role) ? held.role : "CM") + "&strategy=" +
+           detail::percent_encode(is_listed(kTeamAiStrategyKinds, shown.strategy_kind) ? shown.strategy_kind : "mid") +
            "&gfr=" + std::to_string(std::clamp(held.gfr_replay_version, 1, 5));
 }
 
