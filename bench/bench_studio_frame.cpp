@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -279,5 +281,13 @@ int main(int argc, char** argv) {
     std::printf("start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start_ms));
     std::printf("studio orbiting with panels / player frame (stadium): %.2f\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
+    // A report that could not be written is a failed run.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int cause = errno;
+        std::fprintf(stderr, "Error: cannot write to standard output%s%s\n", cause != 0 ? ": " : "",
+                     cause != 0 ? std::strerror(cause) : "");
+        return quor::runtime::kExitOutputFailed;
+    }
     return 0;
 }
