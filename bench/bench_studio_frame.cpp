@@ -12,15 +12,19 @@
 //   printed beside it (the player's first frame is its image).
 // Every figure is set against an anchor measured in the same run: compare ratios, not times across runs.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_studio_frame [frames]
+// (frames measured per run, 1 to 100000, default 120; "--help" and "--version" answer without a display).
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +37,9 @@
 #include "engine/project/export.h"
 #include "engine/world/scene_templates.h"
 #include "engine/world/world_streamer.h"
+#include "runtime/cli/cli_output.h"
+#include "runtime/cli/descriptor_output.h"
+#include "runtime/cli/program_args.h"
 #include "runtime/player/windowed_player.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +48,60 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kWarmUpFrames = 10;
+constexpr std::string_view kProgram = "bench_studio_frame";
+constexpr int kDefaultFrames = 120;
+constexpr std::int64_t kMostFrames = 100000;
+
+void print_bench_usage(std::ostream& out) {
+    out << "Usage: bench_studio_frame [frames]\n"
+        << "       bench_studio_frame --help | --version\n"
+        << "Measures the studio's frame at 1480x920 on eight runs (idle on the blank sandbox with its image kept and\n"
+        << "drawn every frame, the stadium idle and orbiting with the panels and in photo mode, and those three with\n"
+        << "each pass timed on the device) and the windowed player's frame on the stadium, each for [frames]\n"
+        << "measured frames (1 to 100000, default 120) after 10 warm-up frames; prints each run's frame times, where\n"
+        << "the frame goes by phase, the start times and the ratios against their anchors. Needs a display.\n";
+}
+
+/// The frame count of the command line, or the exit code to end with at once (the help, the version or one
+/// error line, written before any window opens).
+struct FramesArgument {
+    int frames = kDefaultFrames;
+    std::optional<int> exit_code;
+};
+
+FramesArgument read_frames(int argc, char** argv) {
+    namespace rt = quor::runtime;
+    const rt::ProgramArguments args = rt::split_program_arguments(argc, argv);
+    FramesArgument result;
+    const auto refuse = [&result](const std::string& cause) {
+        std::cerr << rt::usage_error_line(kProgram, cause) << '\n';
+        result.exit_code = 1;
+        return result;
+    };
+    bool frames_given = false;
+    for (int i = 1; i < args.count(); ++i) {
+        const std::string& arg = args.texts[i];
+        const bool plain = !args.operand(i) && !args.attached(i);
+        if (plain && (rt::is_help_option(arg) || rt::is_version_option(arg))) {
+            if (args.attached(i + 1)) return refuse(arg + " takes no value");
+            rt::DescriptorOutputBuffer stdout_buffer(1);
+            std::ostream out(&stdout_buffer);
+            if (rt::is_help_option(arg)) print_bench_usage(out);
+            else out << rt::version_line(kProgram) << '\n';
+            result.exit_code = rt::finish_output(out, std::cerr) ? 0 : rt::kExitOutputFailed;
+            return result;
+        }
+        if (plain && rt::looks_like_option(arg)) return refuse("unknown option " + rt::echoed_value(arg));
+        if (frames_given) return refuse("unexpected argument " + rt::echoed_value(arg) + " after the frame count");
+        if (!rt::whole_number_fault(arg, 1, kMostFrames).empty())
+            return refuse(rt::whole_number_error("[frames]", "frames", arg, 1, kMostFrames));
+        std::int64_t frames = 0;
+        rt::parse_whole_number(arg, frames);
+        result.frames = static_cast<int>(frames);
+        frames_given = true;
+    }
+    return result;
+}
 
 using quor::bench::mean_ms;
 using quor::bench::median_ms;
@@ -92,7 +153,9 @@ FramePhaseTimes per_frame(const RunResult& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
+    const FramesArgument argument = read_frames(argc, argv);
+    if (argument.exit_code) return *argument.exit_code;
+    const int frames = argument.frames;
     const fs::path dir = fs::temp_directory_path() / ("quor_bench_studio_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ::setenv("HOME", dir.c_str(), 1);
@@ -218,5 +281,13 @@ int main(int argc, char** argv) {
     std::printf("start to first frame / player start: %.2f (goal <= 1.5)\n", ratio(studio_start, player_start_ms));
     std::printf("studio orbiting with panels / player frame (stadium): %.2f\n",
                 ratio(mean_ms(results[kStadiumOrbit].ms), mean_ms(player_ms)));
+    // A report that could not be written is a failed run.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int cause = errno;
+        std::fprintf(stderr, "Error: cannot write to standard output%s%s\n", cause != 0 ? ": " : "",
+                     cause != 0 ? std::strerror(cause) : "");
+        return quor::runtime::kExitOutputFailed;
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 // quor-export-template: builds one of the built-in scene templates and exports it as a game archive.
 //   quor-export-template <template-slug> <output-folder> [--platform <slug>]
 // Prints the archive's path on success; exit 1 with one line on standard error otherwise, 12 when standard
-// output cannot be written. Options may stand anywhere; "--help" prints the usage and exits 0.
+// output cannot be written. Options may stand anywhere (and take "--name=value"; "--" ends them); "--help"
+// prints the usage and "--version" the version, each with exit 0.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/world/world_streamer.h"
 #include "runtime/cli/ci_scene_audits.h"
 #include "runtime/cli/descriptor_output.h"
+#include "runtime/cli/program_args.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/runtime_program.h"
 
@@ -20,14 +23,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kProgram = "quor-export-template";
+
 void print_export_usage(std::ostream& out) {
     out << "Usage: quor-export-template <template> <output-folder> [--platform <slug>]\n"
+        << "       quor-export-template --help | --version\n"
         << "Exports a built-in scene template as a game archive, <output-folder>/assets/game.quorpak, with the\n"
         << "six WGSL shaders in <output-folder>/shaders/ and the platform's start files, and prints the\n"
         << "archive's path.\n"
-        << "Templates: " << quor::runtime::template_slug_list() << " (any other text exports openworld)\n"
+        << "Templates: " << quor::runtime::template_slug_list() << " (any other slug exports openworld)\n"
         << "Platforms: " << quor::runtime::platform_slug_list() << " (default " << quor::platform_slug(quor::built_for_platform()) << ")\n"
-        << "A desktop export starts with <output-folder>/run-game.sh, which runs quor-runtime from the search path.\n";
+        << "Platform aliases: " << quor::runtime::platform_alias_list() << "\n"
+        << "A desktop export starts with <output-folder>/run-game.sh, which runs quor-runtime from the search path.\n"
+        << "An earlier export in <output-folder> is replaced: its archive, manifest and shaders are written again, and\n"
+        << "the start files of its platform that this export does not write (another platform's) are removed.\n"
+        << "A value follows its option or is attached to it (--platform=<slug>); \"--\" ends the options.\n";
 }
 
 /// A folder holding the shared shaders: beside the program first, then the source tree it was built from.
@@ -58,41 +68,61 @@ int main(int argc, char** argv) {
     using runtime::quote_path;
     runtime::DescriptorOutputBuffer stdout_buffer(1);
     std::ostream out(&stdout_buffer);
+    const auto refuse = [](const std::string& cause) {
+        std::cerr << runtime::usage_error_line(kProgram, cause) << '\n';
+        return 1;
+    };
 
     ExportRequest request;
     request.platform = built_for_platform();
     std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            print_export_usage(out);
+    const runtime::ProgramArguments args = runtime::split_program_arguments(argc, argv);
+    std::vector<std::string> warnings;
+    for (int i = 1; i < args.count(); ++i) {
+        const std::string& arg = args.texts[i];
+        const bool option = !args.operand(i) && !args.attached(i) && runtime::looks_like_option(arg);
+        if (option && (runtime::is_help_option(arg) || runtime::is_version_option(arg))) {
+            if (runtime::is_help_option(arg)) print_export_usage(out);
+            else out << runtime::version_line(kProgram) << '\n';
             return runtime::finish_output(out, std::cerr) ? 0 : runtime::kExitOutputFailed;
         }
-        if (arg == "--platform") {
-            if (i + 1 >= argc) {
-                std::cerr << "Warning: option --platform needs a platform slug; ignored\n";
-                continue;
+        if (args.attached(i)) return refuse(args.texts[i - 1] + " takes no value, not " + echoed_value(arg));
+        if (option && arg == "--platform") {
+            const runtime::OptionValue v = runtime::take_option_value(args, i, arg, "a platform slug");
+            if (v.help || v.version) {
+                if (v.help) print_export_usage(out);
+                else out << runtime::version_line(kProgram) << '\n';
+                return runtime::finish_output(out, std::cerr) ? 0 : runtime::kExitOutputFailed;
             }
-            const auto platform = platform_from_slug(argv[++i]);
-            if (!platform) {
-                std::cerr << "Error: unknown platform " << echoed_value(argv[i])
-                          << " (known: " << runtime::platform_slug_list() << ")\n";
-                return 1;
-            }
+            if (!v.ok()) return refuse(v.error);
+            const auto platform = platform_from_slug(v.value);
+            if (!platform)
+                return refuse("unknown platform " + echoed_value(v.value) + " (known: " + runtime::platform_slug_list() + ")");
             request.platform = *platform;
-        } else if (!arg.empty() && arg.front() == '-') {
-            std::cerr << "Warning: unknown option " << echoed_value(arg) << " ignored\n";
+        } else if (option) {
+            if (args.attached(i + 1)) {
+                warnings.push_back(runtime::ignored_argument_line(arg + "=" + args.texts[i + 1]));
+                ++i;
+            } else {
+                warnings.push_back(runtime::ignored_argument_line(arg));
+            }
         } else if (positional.size() < 2) {
             positional.emplace_back(arg);
         } else {
-            std::cerr << "Warning: unexpected argument " << echoed_value(arg) << " ignored\n";
+            warnings.push_back(runtime::ignored_argument_line(arg, {}, true));
         }
     }
-    if (positional.size() < 2) {
-        print_export_usage(std::cerr);
-        return 1;
-    }
+    if (positional.size() < 2)
+        return refuse(positional.empty() ? "a template and an output folder are needed"
+                                         : "an output folder is needed after the template");
     const std::string& slug = positional[0];
+    const std::string& folder = positional[1];
+    if (slug.empty()) return refuse("the template is an empty text (templates: " + runtime::template_slug_list() + ")");
+    if (folder.empty()) return refuse("the output folder is an empty text");
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder, ec)) && !fs::is_directory(folder, ec))
+        return refuse("the output folder " + one_line(quote_path(folder)) + " is not a folder");
+    for (const std::string& w : warnings) std::cerr << w << '\n';
     if (!runtime::is_known_template_slug(slug))
         std::cerr << "Warning: unknown template " << echoed_value(slug)
                   << "; exporting the open-world city (templates: " << runtime::template_slug_list() << ")\n";
@@ -101,19 +131,21 @@ int main(int argc, char** argv) {
     if (request.shader_dir.empty())
         std::cerr << "Warning: no shader folder found beside the program; the export's shaders/ stays empty\n";
 
+    const std::optional<TargetPlatform> earlier = earlier_export_platform(folder);
     const auto tmpl = static_cast<ProjectTemplate>(runtime::template_index_from_slug(slug));
     WorldStreamer streamer;
     const Scene scene = build_project_template(tmpl, streamer);
     request.project_name = std::string(template_label(tmpl, false));
     request.version = std::string(runtime::kRuntimeVersion);
     request.bundle_id = "com.quorgamestudio.template";
-    request.output_dir = positional[1];
+    request.output_dir = folder;
     std::string error;
     const auto report = export_project(request, scene, streamer.chunk_size_m, &error);
     if (!report) {
-        std::cerr << "Export to " << one_line(quote_path(positional[1])) << " failed: " << one_line(error) << '\n';
+        std::cerr << "Export to " << one_line(quote_path(folder)) << " failed: " << one_line(error) << '\n';
         return 1;
     }
+    if (earlier) remove_stale_export_files(*earlier, *report);
     out << report->archive_path.string() << '\n';
     return runtime::finish_output(out, std::cerr) ? 0 : runtime::kExitOutputFailed;
 }

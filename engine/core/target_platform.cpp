@@ -52,12 +52,7 @@ constexpr std::array<PlatformInfo, 11> kPlatforms = {{
 constexpr PlatformInfo kUnknown{"Unknown", "macos-arm64", C::Desktop, G::Metal, "arm64-apple-macos14", false,
                                 PlatformQuality{}};
 
-struct SlugAlias {
-    std::string_view alias;
-    TargetPlatform target;
-};
-
-constexpr SlugAlias kAliases[] = {
+constexpr PlatformAlias kAliases[] = {
     {"mac", TargetPlatform::MacosArm64},
     {"macos", TargetPlatform::MacosArm64},
     {"universal", TargetPlatform::MacosUniversal},
@@ -98,6 +93,8 @@ std::string_view platform_cmake_triple(TargetPlatform p) { return info(p).triple
 bool platform_requires_vendor_sdk(TargetPlatform p) { return info(p).vendor_sdk; }
 PlatformQuality platform_default_quality(TargetPlatform p) { return info(p).quality; }
 
+std::span<const PlatformAlias> platform_aliases() { return kAliases; }
+
 std::optional<TargetPlatform> platform_from_slug(std::string_view text) {
     std::string key;
     key.reserve(text.size());
@@ -107,7 +104,7 @@ std::optional<TargetPlatform> platform_from_slug(std::string_view text) {
     for (TargetPlatform p : kAllTargetPlatforms) {
         if (platform_slug(p) == key) return p;
     }
-    for (const SlugAlias& a : kAliases) {
+    for (const PlatformAlias& a : kAliases) {
         if (a.alias == key) return a.target;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace quor {
@@ -72,6 +73,14 @@ bool platform_requires_vendor_sdk(TargetPlatform p);
 PlatformQuality platform_default_quality(TargetPlatform p);
 /// Target named by a slug or alias, ignoring ASCII blanks anywhere and ASCII case; none when unknown.
 std::optional<TargetPlatform> platform_from_slug(std::string_view text);
+
+/// A second name `platform_from_slug` takes for a target ("linux" for linux-x64).
+struct PlatformAlias {
+    std::string_view alias;
+    TargetPlatform target;
+};
+/// Every alias, in table order.
+std::span<const PlatformAlias> platform_aliases();
 
 /// The target this program was compiled for: its operating system and processor; linux-x64 on a pair the
 /// table has no row for.

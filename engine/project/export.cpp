@@ -152,6 +152,53 @@ void build_app_bundle(const ExportRequest& request, const std::string& slug, Exp
 
 }  // namespace
 
+std::optional<TargetPlatform> earlier_export_platform(const fs::path& output_dir) {
+    const fs::path manifest = output_dir / "manifest.json";
+    if (!regular_file_exists(manifest)) return std::nullopt;
+    const std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(manifest);
+    if (!bytes) return std::nullopt;
+    const nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (!doc.is_object()) return std::nullopt;
+    const auto engine = doc.find("engine");
+    const auto platform = doc.find("target_platform");
+    if (engine == doc.end() || !engine->is_string() || platform == doc.end() || !platform->is_string())
+        return std::nullopt;
+    if (engine->get_ref<const std::string&>().rfind("QuorGameStudio", 0) != 0) return std::nullopt;
+    const std::string& slug = platform->get_ref<const std::string&>();
+    for (const TargetPlatform p : kAllTargetPlatforms)
+        if (platform_slug(p) == slug) return p;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> export_platform_files(TargetPlatform p) {
+    if (p == TargetPlatform::WebWasm) return {"index.html", "quor_web_core.wasm", "quor_web_core.js"};
+    if (platform_category(p) == PlatformCategory::Console) return {"CONSOLE_CERTIFICATION_GUIDE.md", "include"};
+    if (p == TargetPlatform::AndroidArm64) return {"build.gradle.kts"};
+    if (p == TargetPlatform::IosArm64) return {"Info.plist"};
+    return {"run-game.sh"};
+}
+
+std::vector<std::string> remove_stale_export_files(TargetPlatform earlier, const ExportReport& report) {
+    std::vector<std::string> removed;
+    const std::vector<std::string_view> current = export_platform_files(report.platform);
+    for (const std::string_view name : export_platform_files(earlier)) {
+        const fs::path path = report.output_dir / name;
+        bool written = false;
+        for (const fs::path& w : report.written_files) written = written || w == path;
+        // A folder this export makes too (a console's include folder) is its own again.
+        for (const std::string_view own : current) written = written || (own == name && name == "include");
+        if (written) continue;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(path, ec);
+        if (ec || !fs::exists(st)) continue;
+        // The console's include folder is the export's only while it is empty.
+        if (fs::is_directory(st) ? fs::is_empty(path, ec) && !ec && fs::remove(path, ec)
+                                 : fs::is_regular_file(st) && fs::remove(path, ec))
+            removed.emplace_back(name);
+    }
+    return removed;
+}
+
 std::string export_slugify(std::string_view name) {
     std::string out;
     for (char c : name) {

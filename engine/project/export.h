@@ -30,6 +30,20 @@ inline constexpr std::string_view kExportShaderNames[] = {"pbr.wgsl", "shadow.wg
 std::optional<ExportReport> export_project(const ExportRequest& request, const Scene& scene, double chunk_size_m,
                                            std::string* error = nullptr);
 
+/// The platform of the export whose manifest.json stands in `output_dir`; none when there is no such file or it
+/// is no export's manifest (its "engine" is not this product's, its "target_platform" no known slug).
+std::optional<TargetPlatform> earlier_export_platform(const std::filesystem::path& output_dir);
+
+/// The files of its own an export for `platform` writes beside the archive, manifest and shaders, relative to the
+/// output folder: its start file and what the platform adds ("index.html" and the web core for web-wasm, the
+/// empty "include" folder for a console).
+std::vector<std::string_view> export_platform_files(TargetPlatform platform);
+
+/// After an export into a folder that held an earlier one for `earlier`: removes each of the earlier platform's
+/// files (export_platform_files) that `report`'s export did not write again, so no start file of the earlier
+/// export is left to start the wrong game. The include folder goes only when empty. Returns the names removed.
+std::vector<std::string> remove_stale_export_files(TargetPlatform earlier, const ExportReport& report);
+
 /// The lower-case file-name form of a project name used by export ("my--game-2"); "quorgame" when empty.
 std::string export_slugify(std::string_view name);
 

@@ -11,6 +11,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <vulkan/vulkan.h>
+#endif
 
 namespace quor::gpu {
 namespace detail {
@@ -168,6 +172,34 @@ void on_device_lost(WGPUDevice const*, WGPUDeviceLostReason reason, WGPUStringVi
 
 }  // namespace
 
+#if defined(__linux__)
+/// Why the Vulkan loader offers no device, asked before the WebGPU library is: that library reports a loader
+/// without drivers on standard error itself, in lines of its own. Empty when a device is there, and when the loader
+/// itself cannot be loaded (the WebGPU library then says why in its adapter answer).
+std::string missing_vulkan_device() {
+    // Kept loaded: the WebGPU library loads the same loader right after.
+    void* loader = ::dlopen("libvulkan.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (loader == nullptr) return {};
+    const auto get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(::dlsym(loader, "vkGetInstanceProcAddr"));
+    if (get_proc == nullptr) return {};
+    const auto create = reinterpret_cast<PFN_vkCreateInstance>(get_proc(VK_NULL_HANDLE, "vkCreateInstance"));
+    if (create == nullptr) return {};
+    VkInstanceCreateInfo info{};
+    info.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO;
+    VkInstance instance = VK_NULL_HANDLE;
+    const VkResult created = create(&info, nullptr, &instance);
+    if (created == VK_ERROR_INCOMPATIBLE_DRIVER) return "the Vulkan loader finds no driver";
+    if (created != VK_SUCCESS) return {};
+    const auto enumerate =
+        reinterpret_cast<PFN_vkEnumeratePhysicalDevices>(get_proc(instance, "vkEnumeratePhysicalDevices"));
+    const auto destroy = reinterpret_cast<PFN_vkDestroyInstance>(get_proc(instance, "vkDestroyInstance"));
+    std::uint32_t devices = 1;
+    if (enumerate != nullptr && enumerate(instance, &devices, nullptr) != VK_SUCCESS) devices = 1;
+    if (destroy != nullptr) destroy(instance, nullptr);
+    return devices == 0 ? "the Vulkan driver offers no device" : std::string();
+}
+#endif
+
 struct Context::State {
     WGPUInstance instance = nullptr;
     WGPUAdapter adapter = nullptr;
@@ -196,6 +228,15 @@ Context& Context::operator=(Context&& other) noexcept = default;
 bool Context::create(const ContextSettings& settings, std::string* error) {
     reset();
     auto st = std::make_unique<State>();
+
+#if defined(__linux__)
+    if (settings.backend == 0 || settings.backend == WGPUBackendType_Vulkan) {
+        if (const std::string missing = missing_vulkan_device(); !missing.empty()) {
+            set_error(error, "no WebGPU adapter for the Vulkan backend: " + missing);
+            return false;
+        }
+    }
+#endif
 
     WGPUInstanceDescriptor instance_desc{};
     st->instance = wgpuCreateInstance(&instance_desc);
@@ -254,11 +295,6 @@ bool Context::create(const ContextSettings& settings, std::string* error) {
         std::string text = "no WebGPU adapter";
         if (options.backendType != WGPUBackendType_Undefined) text += std::string(" for the ") + backend_name(options.backendType) + " backend";
         if (!adapter_slot->value.message.empty()) text += ": " + first_line(adapter_slot->value.message);
-#if defined(__linux__)
-        if (options.backendType == WGPUBackendType_Vulkan && std::getenv("VK_ICD_FILENAMES") == nullptr)
-            text += " (without a GPU set VK_ICD_FILENAMES to a software Vulkan driver, e.g. the lavapipe driver that "
-                    "scripts/setup-deps.sh installs: source /usr/local/share/quor-deps/env.sh)";
-#endif
         set_error(error, std::move(text));
         return false;
     }

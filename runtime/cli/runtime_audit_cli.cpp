@@ -61,6 +61,12 @@ std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& r
     return std::nullopt;
 }
 
+std::string_view fallback_preset(std::size_t row) {
+    if (row >= kRuntimeAuditCount) return {};
+    const RuntimeAuditRow& entry = runtime_audit_rows()[row];
+    return entry.unknown_audits.empty() ? entry.default_preset : entry.unknown_audits;
+}
+
 std::string unknown_preset_warning(std::size_t row, std::string_view argument, const std::string& document) {
     const jov::AuditDocumentFn build = runtime_audit_builder(row);
     if (build == nullptr) return {};
@@ -69,7 +75,7 @@ std::string unknown_preset_warning(std::size_t row, std::string_view argument, c
     if (std::find(listed.begin(), listed.end(), argument) != listed.end() || argument == entry.unknown_audits)
         return {};
     if (!same_audit(document, argument, build(kNoSuchPreset), kNoSuchPreset)) return {};
-    const std::string_view used = entry.unknown_audits.empty() ? entry.default_preset : entry.unknown_audits;
+    const std::string_view used = fallback_preset(row);
     return "Warning: unknown preset " + runtime::echoed_value(argument, '\'') + " for " + std::string(entry.option) +
            "; using '" + std::string(used) + "'";
 }
@@ -84,10 +90,12 @@ std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& reque
         err.flush();
         return kExitNotInThisBuild;
     }
-    const std::string document = build(request.presets[*row]);
+    std::string document = build(request.presets[*row]);
     if (const std::string warning = unknown_preset_warning(*row, request.presets[*row], document); !warning.empty()) {
         err << warning << '\n';
         err.flush();
+        // The preset audited instead is the one the document names.
+        document = build(fallback_preset(*row));
     }
     out << document << '\n';
     out.flush();

@@ -40,14 +40,18 @@ std::optional<std::size_t> first_requested_audit(const RuntimeCliAuditRequest& r
 /// Exit code of a mode or audit option whose subsystem is not part of this build.
 inline constexpr int kExitNotInThisBuild = 8;
 
+/// The preset the director of table row `row` audits for a name it does not know.
+std::string_view fallback_preset(std::size_t row);
+
 /// The warning for an argument the director of table row `row` does not know ("Warning: unknown preset 'x'
 /// for --y-audit; using 'z'", z the preset it audits instead), or empty. An argument is unknown when it is
 /// none of the listed presets and `document`, its audit, is the one a name no director knows gives (string
 /// members that repeat the name set aside): aliases a director accepts are therefore known.
 std::string unknown_preset_warning(std::size_t row, std::string_view argument, const std::string& document);
 
-/// Runs the first requested audit in table order: writes its document and "\n" to `out` and returns 0,
-/// after the unknown-preset warning on `err` when there is one. For a director not part of this build
+/// Runs the first requested audit in table order: writes its document and "\n" to `out` and returns 0. For a
+/// preset the director does not know it writes the unknown-preset warning on `err` and the document of the
+/// preset audited instead, which names that preset. For a director not part of this build
 /// writes one line to `err` and returns kExitNotInThisBuild. None when no audit was requested.
 std::optional<int> try_run_runtime_audit_cli(const RuntimeCliAuditRequest& request, std::ostream& out,
                                              std::ostream& err);

@@ -10,44 +10,49 @@
 #include "runtime/cli/ci_scene_audits.h"
 #include "runtime/cli/cli_output.h"
 #include "runtime/cli/headless_benchmark.h"
+#include "runtime/cli/program_args.h"
 
 namespace quor::runtime {
 namespace {
 
-/// Text options that take the next argument whatever it looks like.
+/// Text options: each needs its value. An empty value would leave a mode unasked for or an archive or folder
+/// unnamed, so it is refused there; the workspace and lab settings warn about it and keep their default.
 struct TextOption {
     std::string_view name;
     std::string RuntimeOptions::*field;
+    std::string_view what;  ///< what the value is, for the error that names a missing one
+    bool empty_allowed;
 };
 
 constexpr TextOption kTextOptions[] = {
-    {"--pak", &RuntimeOptions::archive_path},
-    {"--audit-template", &RuntimeOptions::template_audit_slug},
-    {"--audit-budget", &RuntimeOptions::budget_audit_slug},
-    {"--inspect-project", &RuntimeOptions::project_folder},
-    {"--atmosphere", &RuntimeOptions::atmosphere},
-    {"--weather", &RuntimeOptions::weather},
-    {"--camera", &RuntimeOptions::camera},
-    {"--set-piece", &RuntimeOptions::set_piece},
-    {"--formation", &RuntimeOptions::formation},
-    {"--audio-preset", &RuntimeOptions::audio_preset},
-    {"--replay-moment", &RuntimeOptions::replay_moment},
-    {"--shootout", &RuntimeOptions::shootout},
-    {"--momentum", &RuntimeOptions::momentum},
-    {"--model", &RuntimeOptions::ball_model},
+    {"--pak", &RuntimeOptions::archive_path, "an archive path", false},
+    {"--audit-template", &RuntimeOptions::template_audit_slug, "a template slug", false},
+    {"--audit-budget", &RuntimeOptions::budget_audit_slug, "a template slug", false},
+    {"--inspect-project", &RuntimeOptions::project_folder, "a project folder", false},
+    {"--atmosphere", &RuntimeOptions::atmosphere, "a time of day", true},
+    {"--weather", &RuntimeOptions::weather, "a weather", true},
+    {"--camera", &RuntimeOptions::camera, "a camera preset", true},
+    {"--set-piece", &RuntimeOptions::set_piece, "a set piece", true},
+    {"--formation", &RuntimeOptions::formation, "a formation", true},
+    {"--audio-preset", &RuntimeOptions::audio_preset, "an audio preset", true},
+    {"--replay-moment", &RuntimeOptions::replay_moment, "a replay moment", true},
+    {"--shootout", &RuntimeOptions::shootout, "a shoot-out state", true},
+    {"--momentum", &RuntimeOptions::momentum, "a momentum curve", true},
+    {"--model", &RuntimeOptions::ball_model, "a ball model", true},
 };
 
-/// Options whose value is optional: taken only when the next argument exists and starts with neither "-"
-/// nor is empty.
+/// Options whose value is optional: taken when attached ("--jov-lab=balanced") or when the next argument is
+/// neither empty nor an option.
 struct OptionalValueOption {
     std::string_view name;
     std::string RuntimeOptions::*field;
     std::string_view default_value;
+    std::string_view what;
 };
 
 constexpr OptionalValueOption kOptionalValueOptions[] = {
-    {"--jov-lab", &RuntimeOptions::lab_preset, "power"},
-    {"--jov-workspace-json", &RuntimeOptions::workspace_version, "v29"},
+    {"--jov-lab", &RuntimeOptions::lab_preset, "power", "a lab preset"},
+    {"--jov-workspace-json", &RuntimeOptions::workspace_version, "v29", "a workspace version"},
 };
 
 constexpr int kBenchmarkDefaultFrames = 300;
@@ -77,12 +82,10 @@ constexpr ModeOption kModeOptions[] = {
     {"--run-match", "--jov-workspace-json", ""},
 };
 
-bool is_optional_value(const char* next) { return next != nullptr && next[0] != '\0' && next[0] != '-'; }
-
 /// The runtime's own options besides the text and optional-value tables.
 constexpr std::string_view kOtherOptions[] = {"--platform", "--smoke-frames", "--lod-bias", "--benchmark",
                                               "--diff-templates", "--inspect", "--run-match", "--info-json",
-                                              "--help"};
+                                              "--help", "--version"};
 
 /// Edits (insert, delete, replace) that turn `a` into `b`.
 std::size_t edit_distance(std::string_view a, std::string_view b) {
@@ -102,18 +105,6 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 
 std::string quoted_argument(std::string_view text) { return echoed_value(text); }
 
-std::string ignored_argument_warning(std::string_view arg) {
-    if (arg.empty() || arg.front() != '-') return "Warning: unexpected argument " + quoted_argument(arg) + " ignored";
-    std::string line = "Warning: unknown option " + quoted_argument(arg) + " ignored";
-    const std::string_view near = closest_runtime_option(arg);
-    if (!near.empty()) line += " (did you mean " + std::string(near) + "?)";
-    return line;
-}
-
-std::string missing_value_warning(std::string_view option, std::string_view what) {
-    return "Warning: option " + std::string(option) + " needs " + std::string(what) + "; ignored";
-}
-
 }  // namespace
 
 std::string platform_slug_list() {
@@ -121,6 +112,15 @@ std::string platform_slug_list() {
     for (const TargetPlatform p : kAllTargetPlatforms) {
         if (!list.empty()) list += ", ";
         list += platform_slug(p);
+    }
+    return list;
+}
+
+std::string platform_alias_list() {
+    std::string list;
+    for (const PlatformAlias& a : platform_aliases()) {
+        if (!list.empty()) list += ", ";
+        list += std::string(a.alias) + "=" + std::string(platform_slug(a.target));
     }
     return list;
 }
@@ -226,8 +226,7 @@ void check_modes_and_their_options(ParsedCommandLine& parsed, const std::vector<
                 break;
             }
     }
-    if (!text.empty() && parsed.error.empty())
-        parsed.error = "Error: " + text + " (run quor-runtime --help for the usage)";
+    if (!text.empty() && parsed.error.empty()) parsed.error = usage_error_line(kRuntimeProgram, text);
 }
 
 }  // namespace
@@ -236,16 +235,40 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
     ParsedCommandLine parsed;
     RuntimeOptions& o = parsed.options;
     if (argv == nullptr) return parsed;
+    const ProgramArguments args = split_program_arguments(argc, argv);
+    const auto fail = [&parsed](const std::string& cause) {
+        if (parsed.error.empty()) parsed.error = usage_error_line(kRuntimeProgram, cause);
+    };
+    // A value in the place of which the help or the version option stands runs that instead.
+    const auto help_instead = [&parsed](const OptionValue& v) {
+        parsed.help = v.help;
+        parsed.version = v.version;
+        return v.help || v.version;
+    };
     std::vector<std::string_view> given;  // the options of a mode that were read, for the checks at the end
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == nullptr) continue;
-        if (runtime_cli::parse_runtime_audit_arg(argc, argv, i, o.audits)) continue;
-        const std::string_view arg = argv[i];
-        const bool has_next = i + 1 < argc && argv[i + 1] != nullptr;
-        const char* next = has_next ? argv[i + 1] : nullptr;
-
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
+    for (int i = 1; i < args.count(); ++i) {
+        const std::string_view arg = args.texts[i];
+        if (args.operand(i)) {
+            parsed.warnings.push_back(ignored_argument_line(arg, {}, true));
+            continue;
+        }
+        if (args.attached(i)) {  // a value attached to an option that takes none (the option was read before it)
+            fail(std::string(args.texts[i - 1]) + " takes no value, not " + echoed_value(arg));
+            continue;
+        }
+        if (runtime_cli::parse_runtime_audit_arg(args.options_end, args.argv.data(), i, o.audits)) {
+            if (args.attached(i + 1)) {  // "--x-audit=<preset>" whatever the preset looks like
+                ++i;
+                const auto& rows = runtime_cli::runtime_audit_rows();
+                for (std::size_t row = 0; row < rows.size(); ++row)
+                    if (rows[row].option == args.texts[i - 1]) o.audits.presets[row] = args.texts[i];
+                if (args.texts[i].empty()) fail(args.texts[i - 1] + " needs a preset, not an empty text");
+            }
+            continue;
+        }
+        if (is_help_option(arg) || is_version_option(arg)) {
+            parsed.help = is_help_option(arg);
+            parsed.version = !parsed.help;
             return parsed;
         }
         for (const ModeOption& m : kModeOptions)
@@ -254,81 +277,103 @@ ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv) 
         for (const auto& t : kTextOptions) {
             if (arg != t.name) continue;
             handled = true;
-            if (has_next) o.*(t.field) = argv[++i];
-            else parsed.warnings.push_back(missing_value_warning(t.name, "a value"));
+            const OptionValue v = take_option_value(args, i, t.name, t.what, t.empty_allowed);
+            if (help_instead(v)) return parsed;
+            if (v.ok()) o.*(t.field) = v.value;
+            else fail(v.error);
             break;
         }
         if (handled) continue;
         for (const auto& t : kOptionalValueOptions) {
             if (arg != t.name) continue;
             handled = true;
-            o.*(t.field) = std::string(t.default_value);
-            if (is_optional_value(next)) o.*(t.field) = argv[++i];
+            bool taken = false;
+            const std::string value = take_optional_value(args, i, taken);
+            o.*(t.field) = taken ? value : std::string(t.default_value);
+            if (taken && value.empty()) fail(std::string(t.name) + " needs " + std::string(t.what) + ", not an empty text");
             break;
         }
         if (handled) continue;
 
         if (arg == "--platform") {
-            if (!has_next) {
-                parsed.warnings.push_back(missing_value_warning(arg, "a platform slug"));
-            } else if (const auto p = platform_from_slug(argv[++i])) {
-                o.platform = *p;
-            } else {
-                parsed.warnings.push_back("Warning: unknown platform " + quoted_argument(argv[i]) +
-                                          " ignored (platforms: " + platform_slug_list() + ")");
-            }
+            const OptionValue v = take_option_value(args, i, arg, "a platform slug");
+            if (help_instead(v)) return parsed;
+            if (!v.ok()) fail(v.error);
+            else if (const auto p = platform_from_slug(v.value)) o.platform = *p;
+            else
+                parsed.warnings.push_back("Warning: unknown platform " + quoted_argument(v.value) + " ignored (platforms: " +
+                                          platform_slug_list() + ")");
         } else if (arg == "--smoke-frames") {
-            if (!has_next) {
-                parsed.warnings.push_back(missing_value_warning(arg, "a frame count"));
-            } else if (const auto frames = parse_cli_int(argv[++i]); frames && *frames >= 1) {
-                o.smoke_frames = *frames;
-            } else if (parsed.error.empty()) {
-                parsed.error = "Error: --smoke-frames needs a whole number of frames from 1 to " +
-                               std::to_string(INT_MAX) + ", not " + quoted_argument(argv[i]);
-            }
+            const OptionValue v = take_option_value(args, i, arg, "a frame count");
+            if (help_instead(v)) return parsed;
+            std::int64_t frames = 0;
+            if (!v.ok()) fail(v.error);
+            else if (!whole_number_fault(v.value, 1, kSmokeMostFrames).empty())
+                fail(whole_number_error(arg, "frames", v.value, 1, kSmokeMostFrames));
+            else if (parse_whole_number(v.value, frames)) o.smoke_frames = static_cast<int>(frames);
         } else if (arg == "--lod-bias") {
-            if (!has_next) {
-                parsed.warnings.push_back(missing_value_warning(arg, "a value"));
-            } else if (const auto bias = parse_cli_float(argv[++i]); !bias) {
+            const OptionValue v = take_option_value(args, i, arg, "a number");
+            if (help_instead(v)) return parsed;
+            if (!v.ok()) {
+                fail(v.error);
+                continue;
+            }
+            const auto bias = detail::parse_double_c(v.value);
+            if (!bias || !std::isfinite(*bias)) {
                 o.lod_bias = 1.0f;
                 parsed.warnings.push_back("Warning: --lod-bias needs a number from 0.4 to 2.2, not " +
-                                          quoted_argument(argv[i]) + "; using 1.0");
-            } else {
-                o.lod_bias = hold_budget_lod_bias(*bias);
-                if (o.lod_bias != *bias)
-                    parsed.warnings.push_back("Warning: --lod-bias " + quoted_argument(argv[i]) +
-                                              " is outside 0.4 to 2.2; using " + detail::format_c("%.1f", o.lod_bias));
+                                          quoted_argument(v.value) + "; using 1.0");
+                continue;
             }
+            // Held in double first: a value past the float range is far outside 0.4 to 2.2, not unreadable.
+            const double held = std::clamp(*bias, 0.0, 1000.0);
+            o.lod_bias = hold_budget_lod_bias(static_cast<float>(held));
+            if (o.lod_bias != static_cast<float>(held))
+                parsed.warnings.push_back("Warning: --lod-bias " + quoted_argument(v.value) +
+                                          " is outside 0.4 to 2.2; using " + detail::format_c("%.1f", o.lod_bias));
         } else if (arg == "--benchmark") {
             o.benchmark_frames = kBenchmarkDefaultFrames;
-            if (!is_optional_value(next)) continue;
-            const auto frames = parse_cli_int(argv[++i]);
+            bool taken = false;
+            const std::string value = take_optional_value(args, i, taken);
+            if (!taken) continue;
+            const auto frames = parse_cli_int(value);
             if (!frames) {
                 parsed.warnings.push_back("Warning: --benchmark needs a whole number of frames from 30 to 5000, not " +
-                                          quoted_argument(argv[i]) + "; running " +
+                                          quoted_argument(value) + "; running " +
                                           std::to_string(kBenchmarkDefaultFrames));
                 continue;
             }
             o.benchmark_frames = benchmark_frame_count(*frames);
             if (o.benchmark_frames != *frames)
-                parsed.warnings.push_back("Warning: --benchmark runs 30 to 5000 frames, not " + quoted_argument(argv[i]) +
+                parsed.warnings.push_back("Warning: --benchmark runs 30 to 5000 frames, not " + quoted_argument(value) +
                                           "; running " + std::to_string(o.benchmark_frames));
         } else if (arg == "--diff-templates") {
-            if (i + 2 < argc && argv[i + 1] != nullptr && argv[i + 2] != nullptr) {
-                o.diff_template_a = argv[i + 1];
-                o.diff_template_b = argv[i + 2];
-                i += 2;
-            } else {
-                parsed.warnings.push_back(missing_value_warning(arg, "two template slugs"));
+            const OptionValue a = take_option_value(args, i, arg, "two template slugs");
+            if (help_instead(a)) return parsed;
+            if (!a.ok()) {
+                fail(a.error);
+                continue;
             }
+            const OptionValue b = take_option_value(args, i, arg, "two template slugs");
+            if (help_instead(b)) return parsed;
+            if (!b.ok()) {
+                fail(b.error);
+                continue;
+            }
+            o.diff_template_a = a.value;
+            o.diff_template_b = b.value;
         } else if (arg == "--inspect") {
             o.inspect_archive = true;
         } else if (arg == "--run-match") {
             o.run_match = true;
         } else if (arg == "--info-json") {
             o.info_json = true;
+        } else if (args.attached(i + 1)) {
+            parsed.warnings.push_back(
+                ignored_argument_line(std::string(arg) + "=" + args.texts[i + 1], closest_runtime_option(arg)));
+            ++i;
         } else {
-            parsed.warnings.push_back(ignored_argument_warning(arg));
+            parsed.warnings.push_back(ignored_argument_line(arg, closest_runtime_option(arg)));
         }
     }
     check_modes_and_their_options(parsed, given);

@@ -45,19 +45,29 @@ struct RuntimeOptions {
 /// The options read from a command line, or the request for the usage text.
 struct ParsedCommandLine {
     RuntimeOptions options;
-    bool help = false;  ///< "--help" or "-h" was read; the arguments after it were not
+    bool help = false;     ///< "--help" or "-h" was read; the arguments after it were not
+    bool version = false;  ///< "--version" was read; the arguments after it were not
     /// One "Warning: ..." line (without its line break) per argument that was ignored or changed: an unknown
-    /// option or argument, a value option without its value, an unknown platform slug, a number that does
-    /// not read or lies outside its range, a second mode, an option of a mode that does not run.
+    /// option or argument, an unknown platform slug, a benchmark count or LOD bias that does not read or lies
+    /// outside its range, a second mode, an option of a mode that does not run.
     std::vector<std::string> warnings;
-    /// One "Error: ..." line (without its line break) when nothing sensible is left to run: a smoke frame
-    /// count that is no whole number of at least 1, options of the archive modes or of a document without
-    /// the mode itself. Empty otherwise. The run then ends with kExitUsage and prints no usage text.
+    /// The first "Error: ..." line (without its line break) of a command line that would run something else
+    /// than was asked: a value option without its value or with another option in its place, an empty archive
+    /// path, folder, template slug or preset, a value attached to an option that takes none, a smoke frame
+    /// count that is no whole number from 1 to kSmokeMostFrames, options of the archive modes or of a document
+    /// without the mode itself. Empty otherwise. The run then ends with kExitUsage and prints no usage text.
     std::string error;
 };
 
-/// Reads arguments 1 to argc-1. Unknown arguments are ignored (each with a warning); bad numbers keep
-/// their default with a warning, or fill `error` where no default makes sense.
+/// The program's name in its messages.
+inline constexpr std::string_view kRuntimeProgram = "quor-runtime";
+
+/// Most frames one smoke run plays.
+inline constexpr std::int64_t kSmokeMostFrames = 2147483647;
+
+/// Reads arguments 1 to argc-1 ("--name=value" and "--" as every program of the product reads them).
+/// Unknown arguments are ignored (each with a warning); bad numbers keep their default with a warning, or fill
+/// `error` where no default makes sense.
 ParsedCommandLine parse_runtime_command_line(int argc, const char* const* argv);
 
 /// A whole decimal number: an optional sign and digits, nothing else; none for anything else. Values
@@ -69,6 +79,8 @@ std::optional<float> parse_cli_float(std::string_view text);
 
 /// Every platform slug in table order, comma-separated.
 std::string platform_slug_list();
+/// Every platform alias with the slug it stands for, in table order: "mac=macos-arm64, macos=macos-arm64, ...".
+std::string platform_alias_list();
 
 /// The known option closest to an unknown one (at most two edits away: inserted, deleted or changed characters);
 /// empty when none is that close.

@@ -20,6 +20,7 @@
 #include "runtime/cli/descriptor_output.h"
 #include "runtime/cli/headless_benchmark.h"
 #include "runtime/cli/lab_match_mode.h"
+#include "runtime/cli/program_args.h"
 #include "runtime/cli/runtime_audit_cli.h"
 #include "runtime/cli/runtime_options.h"
 #include "runtime/cli/smoke_run.h"
@@ -107,7 +108,7 @@ int run_mode(const RuntimeOptions& o, int argc, const char* const* argv, std::os
         case RuntimeMode::DirectorAudit:
             return runtime_cli::try_run_runtime_audit_cli(o.audits, out, err).value_or(kExitOk);
         case RuntimeMode::Benchmark: return run_headless_benchmark(o.benchmark_frames, out);
-        case RuntimeMode::Usage: print_usage(out); return kExitUsage;
+        case RuntimeMode::Usage: print_usage(err); return kExitUsage;
         case RuntimeMode::InspectArchive: return run_archive_inspection(o.archive_path, out, err);
         case RuntimeMode::SmokeRun: return run_smoke(o.archive_path, o.platform, o.smoke_frames, out, err);
         case RuntimeMode::WindowedPlayer: {
@@ -134,6 +135,11 @@ void print_usage(std::ostream& out) {
     for (const auto line : kUsageHead) out << line << '\n';
     runtime_cli::print_runtime_audit_usage(out);
     for (const auto line : kUsageTail) out << line << '\n';
+    out << "  quor-runtime --help | --version             (Print this usage | the product's version)\n"
+        << "Templates: " << template_slug_list() << " (any other slug builds openworld)\n"
+        << "Platforms: " << platform_slug_list() << "\n"
+        << "Platform aliases: " << platform_alias_list() << "\n"
+        << "A value follows its option or is attached to it (--pak=<archive>); \"--\" ends the options.\n";
     out.flush();
 }
 
@@ -186,7 +192,7 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
     ArchiveFileRead file = read_archive_file(path);
     if (!file.bytes) {
         if (file.error == ArchiveFileError::CannotOpen)
-            err << "Error: cannot open " << one_line(quote_path(path)) << '\n';
+            err << "Error: cannot open " << one_line(quote_path(path)) << ": " << one_line(file.reason) << '\n';
         else
             err << "Error: " << one_line(quote_path(path)) << ' ' << file.reason << '\n';
         err.flush();
@@ -216,19 +222,32 @@ int run_archive_inspection(const std::string& path, std::ostream& out, std::ostr
 
 int run_runtime(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowedPlayerEntry player) {
     const ParsedCommandLine parsed = parse_runtime_command_line(argc, argv);
-    for (const auto& warning : parsed.warnings) err << warning << '\n';
-    if (!parsed.help && !parsed.error.empty()) {
+    // A refused command line says only why: nothing runs, so what would have been ignored does not matter.
+    if (!parsed.help && !parsed.version && !parsed.error.empty()) {
         err << parsed.error << '\n';
         err.flush();
         return kExitUsage;
     }
+    if (!parsed.help && !parsed.version && select_runtime_mode(parsed.options) == RuntimeMode::Usage) {
+        // Nothing to run: the usage when no argument was given at all, else one line saying why, naming the first
+        // argument that was ignored (a mistyped mode, most likely).
+        constexpr std::string_view kWarning = "Warning: ";
+        if (argc <= 1) print_usage(err);
+        else if (parsed.warnings.empty())
+            err << usage_error_line(kRuntimeProgram, "no mode to run: give a mode or --pak <archive>") << '\n';
+        else
+            err << usage_error_line(kRuntimeProgram, parsed.warnings.front().substr(kWarning.size()) +
+                                                         ", and no mode is left to run")
+                << '\n';
+        err.flush();
+        return kExitUsage;
+    }
+    for (const auto& warning : parsed.warnings) err << warning << '\n';
     err.flush();
     int code = kExitOk;
-    if (parsed.help) {
-        print_usage(out);
-    } else {
-        code = run_mode(parsed.options, argc, argv, out, err, player);
-    }
+    if (parsed.help) print_usage(out);
+    else if (parsed.version) out << version_line(kRuntimeProgram) << '\n';
+    else code = run_mode(parsed.options, argc, argv, out, err, player);
     return finish_output(out, err) ? code : kExitOutputFailed;
 }
 

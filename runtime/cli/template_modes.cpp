@@ -10,6 +10,7 @@
 #include "engine/world/world_streamer.h"
 #include "runtime/cli/ci_scene_audits.h"
 #include "runtime/cli/cli_output.h"
+#include "runtime/cli/program_args.h"
 
 namespace quor::runtime {
 namespace {
@@ -63,9 +64,13 @@ int run_ci_budget_audit(std::string_view slug, float lod_bias, std::ostream& out
 }
 
 int run_project_inspection(const std::string& folder, std::ostream& out, std::ostream& err) {
-    const jov::StudioProjectIndex index = jov::inspect_project_directory(folder, kProjectInspectionFileLimit);
-    if (index.summary.root_path.empty()) {
-        err << "Project path not found or unreadable: " << one_line(quote_path(folder)) << '\n';
+    // A file, a missing path or a folder that cannot be listed is no project: the system says which.
+    std::string fault = folder_read_fault(folder);
+    const jov::StudioProjectIndex index = fault.empty() ? jov::inspect_project_directory(folder, kProjectInspectionFileLimit)
+                                                        : jov::StudioProjectIndex{};
+    if (fault.empty() && index.summary.root_path.empty()) fault = "not readable";
+    if (!fault.empty()) {
+        err << "Project path not found or unreadable: " << one_line(quote_path(folder)) << ": " << fault << '\n';
         err.flush();
         return kExitProjectNotFound;
     }

@@ -40,8 +40,8 @@ int run_ci_template_audit(std::string_view slug, std::ostream& out);
 /// has no mesh entity, else 0.
 int run_ci_budget_audit(std::string_view slug, float lod_bias, std::ostream& out);
 
-/// Writes the QUORPROJ_INDEX1 index of the folder and "\n" and returns 0; for a missing or unreadable
-/// folder writes one line to `err` and returns 2.
+/// Writes the QUORPROJ_INDEX1 index of the folder and "\n" and returns 0; for a path that is no folder it can
+/// list (missing, a file, not permitted) writes one line naming the system's reason to `err` and returns 2.
 int run_project_inspection(const std::string& folder, std::ostream& out, std::ostream& err);
 
 }  // namespace quor::runtime

@@ -357,3 +357,52 @@ TEST(Export, EmptyBlueprintWithAnEmbeddedOneAndSteamDeckQuality) {
     EXPECT_NE(text.find("\"lod_bias\": 0.8999999761581421"), std::string::npos);
     EXPECT_NE(text.find("\"chunk_size_m\": 128.5"), std::string::npos);
 }
+
+// Exporting over an earlier export, for every pair of platform file sets (one platform of each set of start files
+// export_platform_files names): afterwards the folder holds exactly the files of the new platform's export; only
+// the earlier export's own files go, never a file no export wrote.
+TEST(Export, AnExportOverAnEarlierOneLeavesNoStartFileOfTheEarlierPlatform) {
+    std::vector<TargetPlatform> kinds;
+    for (const TargetPlatform p : quor::kAllTargetPlatforms) {
+        bool seen = false;
+        for (const TargetPlatform k : kinds) seen = seen || quor::export_platform_files(k) == quor::export_platform_files(p);
+        if (!seen) kinds.push_back(p);
+    }
+    ASSERT_GE(kinds.size(), 5u);  // desktop, web, console, android, ios
+    const quor::Scene scene = small_scene();
+    TempDir dir;
+    std::vector<std::vector<std::string>> fresh_trees;
+    for (const TargetPlatform p : kinds) {
+        const fs::path fresh = dir.path() / ("fresh-" + std::string(quor::platform_slug(p)));
+        ASSERT_TRUE(quor::export_project(request_for(fresh, p), scene, 256.0));
+        fresh_trees.push_back(list_tree(fresh));
+    }
+    const fs::path reused = dir.path() / "reused";
+    for (const TargetPlatform earlier : kinds) {
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const TargetPlatform later = kinds[k];
+            fs::remove_all(reused);
+            fs::copy(dir.path() / ("fresh-" + std::string(quor::platform_slug(earlier))), reused,
+                     fs::copy_options::recursive);
+            write_file(reused / "notes.txt", "mine");
+            const auto found = quor::earlier_export_platform(reused);
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(*found, earlier);
+            const auto report = quor::export_project(request_for(reused, later), scene, 256.0);
+            ASSERT_TRUE(report);
+            quor::remove_stale_export_files(earlier, *report);
+            std::vector<std::string> expected = fresh_trees[k];
+            expected.push_back("notes.txt");
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(list_tree(reused), expected) << quor::platform_slug(earlier) << " then " << quor::platform_slug(later);
+        }
+    }
+    // No manifest, or one that is no export's: no earlier export.
+    const fs::path plain = dir.path() / "plain";
+    fs::create_directories(plain);
+    EXPECT_FALSE(quor::earlier_export_platform(plain));
+    write_file(plain / "manifest.json", R"({"engine": "something else", "target_platform": "linux-x64"})");
+    EXPECT_FALSE(quor::earlier_export_platform(plain));
+    write_file(plain / "manifest.json", "not json");
+    EXPECT_FALSE(quor::earlier_export_platform(plain));
+}

@@ -118,7 +118,8 @@ TEST_F(ArchivePlayModes, ArchivesThatDoNotBootEndTheSmokeRunWithFour) {
     };
     const std::vector<Case> cases = {
         {"corrupt.quorpak", "Boot error: Invalid QUORPAK1 header\n"},
-        {"missing.quorpak", "Boot error: Cannot open .quorpak file: " + (dir_ / "missing.quorpak").string() + "\n"},
+        {"missing.quorpak", "Boot error: Cannot open .quorpak file: " + (dir_ / "missing.quorpak").string() +
+                               ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const auto r = runtime({"--pak", (dir_ / c.file).string(), "--smoke-frames", "3"});

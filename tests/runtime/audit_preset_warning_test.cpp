@@ -1,5 +1,5 @@
-// An audit option given a preset its director does not know keeps printing the document it always printed,
-// and says so on standard error, naming the preset it audits instead.
+// An audit option given a preset its director does not know audits the preset the director falls back to, says
+// so on standard error, and prints that preset's document, which names it.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -72,10 +72,15 @@ TEST(AuditPresetWarnings, AliasesAreKnownAndEchoedNamesAreCut) {
         std::ostringstream out, err;
         EXPECT_EQ(runtime::run_runtime(static_cast<int>(argv.size()), argv.data(), out, err), 0) << r.args[0];
         EXPECT_EQ(err.str(), r.warning) << r.args[0];
-        // The document is the one the option always printed for that name.
+        // A known name (an alias included) is audited as given; for an unknown one the document is the fallback
+        // preset's, which names the preset that ran.
         const jov::DirectorEntry* entry = jov::find_director(r.args[0]);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(out.str(), entry->audit(r.args.size() > 1 ? r.args[1] : entry->default_preset) + "\n") << r.args[0];
+        const std::size_t row = static_cast<std::size_t>(entry - runtime_audit_rows().data());
+        const std::string ran = !r.warning.empty() ? std::string(fallback_preset(row))
+                                : r.args.size() > 1 ? r.args[1]
+                                                    : std::string(entry->default_preset);
+        EXPECT_EQ(out.str(), entry->audit(ran) + "\n") << r.args[0];
     }
 }
 

@@ -53,11 +53,11 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(RuntimeBinary, NoArgumentsPrintTheUsageAndExitOne) {
+TEST_F(RuntimeBinary, NoArgumentsPrintTheUsageOnStandardErrorAndExitOne) {
     const auto r = run({});
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, runtime_usage_text());
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, runtime_usage_text());
 }
 
 TEST_F(RuntimeBinary, HelpAnywhereExitsZeroWithTheUsage) {
@@ -106,14 +106,18 @@ TEST_F(RuntimeBinary, EveryBuiltDirectorAuditPrintsTheInProcessDocument) {
         EXPECT_EQ(plain.exit_code, 0) << option;
         EXPECT_EQ(plain.out, build(rows[row].default_preset) + "\n") << option;
         EXPECT_EQ(plain.err, "") << option;
-        // An unknown preset goes to the director unchanged; the document is whatever it makes of it.
+        // An unknown preset is warned about and the preset audited instead is the one the document names.
+        const std::string used(runtime_cli::fallback_preset(row));
         const auto unknown = run({option, "no-such-preset"});
         EXPECT_EQ(unknown.exit_code, 0) << option;
-        EXPECT_EQ(unknown.out, build("no-such-preset") + "\n") << option;
-        // A preset with a quote, a backslash and a control byte still yields valid JSON.
+        EXPECT_EQ(unknown.out, build(used) + "\n") << option;
+        EXPECT_EQ(unknown.out.find("no-such-preset"), std::string::npos) << option;
+        EXPECT_EQ(unknown.err, "Warning: unknown preset 'no-such-preset' for " + option + "; using '" + used + "'\n")
+            << option;
+        // A preset with a quote, a backslash and a control byte is warned about the same way.
         const auto odd = run({option, "x\"y\\z\t"});
         EXPECT_EQ(odd.exit_code, 0) << option;
-        EXPECT_EQ(odd.out, build("x\"y\\z\t") + "\n") << option;
+        EXPECT_EQ(odd.out, build(used) + "\n") << option;
         EXPECT_TRUE(nlohmann::json::accept(odd.out)) << option;
         EXPECT_TRUE(nlohmann::json::accept(plain.out)) << option;
     }
@@ -182,7 +186,7 @@ TEST_F(RuntimeBinary, MissingArchiveExitsTwoWithTheQuotedPath) {
     const auto r = run({"--pak", path, "--inspect"});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error: cannot open " + quote_path(path) + "\n");
+    EXPECT_EQ(r.err, "Error: cannot open " + quote_path(path) + ": No such file or directory\n");
     const auto folder = run({"--pak", dir_.string(), "--inspect"});
     EXPECT_EQ(folder.exit_code, 2);
 }
@@ -272,7 +276,7 @@ TEST_F(RuntimeBinary, AMissingProjectFolderExitsTwoWithTheQuotedFolder) {
     const auto missing = run({"--inspect-project", folder});
     EXPECT_EQ(missing.exit_code, 2);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "Project path not found or unreadable: " + quote_path(folder) + "\n");
+    EXPECT_EQ(missing.err, "Project path not found or unreadable: " + quote_path(folder) + ": No such file or directory\n");
 }
 
 TEST_F(RuntimeBinary, TheWorkspaceDocumentModePrintsOneDocumentQuietly) {

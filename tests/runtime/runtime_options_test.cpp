@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,19 +59,26 @@ TEST(RuntimeCommandLine, NumberOptionsWarnAndKeepTheirDefaultOrEndTheRun) {
         bool error;
     } cases[] = {
         {{"--pak", "g", "--smoke-frames", "5"}, 5, 0, 1.0f, false},
-        {{"--pak", "g", "--smoke-frames", "99999999999"}, INT_MAX, 0, 1.0f, false},
+        {{"--pak", "g", "--smoke-frames", "2147483647"}, INT_MAX, 0, 1.0f, false},
+        {{"--pak", "g", "--smoke-frames=7"}, 7, 0, 1.0f, false},
+        // Past the range is refused, never held to it: a run that long would not end.
+        {{"--pak", "g", "--smoke-frames", "2147483648"}, 0, 0, 1.0f, true},
+        {{"--pak", "g", "--smoke-frames", "99999999999999999999"}, 0, 0, 1.0f, true},
         {{"--pak", "g", "--smoke-frames", "0"}, 0, 0, 1.0f, true},
         {{"--pak", "g", "--smoke-frames", "-3"}, 0, 0, 1.0f, true},
         {{"--pak", "g", "--smoke-frames", "abc"}, 0, 0, 1.0f, true},
-        {{"--pak", "g", "--smoke-frames"}, 0, 0, 1.0f, false},
+        {{"--pak", "g", "--smoke-frames"}, 0, 0, 1.0f, true},
         {{"--benchmark"}, 0, 300, 1.0f, false},
         {{"--benchmark", "10"}, 0, 30, 1.0f, false},
         {{"--benchmark", "100000"}, 0, 5000, 1.0f, false},
         {{"--benchmark", "abc"}, 0, 300, 1.0f, false},
-        {{"--benchmark", "-5"}, 0, 300, 1.0f, false},  // "-5" is no value: it starts like an option
+        {{"--benchmark", "-5"}, 0, 30, 1.0f, false},  // a negative number is a value, raised to 30
+        {{"--benchmark=-5"}, 0, 30, 1.0f, false},
         {{"--audit-budget", "x", "--lod-bias", "0.5"}, 0, 0, 0.5f, false},
+        {{"--audit-budget", "x", "--lod-bias", "-0.5"}, 0, 0, 0.4f, false},
         {{"--audit-budget", "x", "--lod-bias", "nan"}, 0, 0, 1.0f, false},
         {{"--audit-budget", "x", "--lod-bias", "5"}, 0, 0, 2.2f, false},
+        {{"--audit-budget", "x", "--lod-bias", "1e40"}, 0, 0, 2.2f, false},  // past the float range: still a number
         {{"--audit-budget", "x", "--lod-bias", "0.1"}, 0, 0, 0.4f, false},
     };
     for (const auto& c : cases) {
@@ -85,9 +93,9 @@ TEST(RuntimeCommandLine, NumberOptionsWarnAndKeepTheirDefaultOrEndTheRun) {
 
 TEST(RuntimeCommandLine, ValueOptionsTakeTheNextArgumentAndTheLastOccurrenceWins) {
     EXPECT_EQ(parse({"--pak", "a.quorpak", "--pak", "b.quorpak"}).options.archive_path, "b.quorpak");
-    EXPECT_EQ(parse({"--pak"}).options.archive_path, "");
-    EXPECT_EQ(parse({"--audit-template", "--info-json"}).options.template_audit_slug, "--info-json");
-    EXPECT_FALSE(parse({"--audit-template", "--info-json"}).options.info_json);
+    EXPECT_EQ(parse({"--pak=c.quorpak"}).options.archive_path, "c.quorpak");
+    EXPECT_EQ(parse({"--pak=--odd name"}).options.archive_path, "--odd name");  // attached: taken as it is
+    EXPECT_EQ(parse({"--pak", "-"}).options.archive_path, "-");
     const auto o = parse({"--weather", "rain", "--formation", "3-5-2", "--model", "classic", "--run-match"}).options;
     EXPECT_EQ(o.weather, "rain");
     EXPECT_EQ(o.formation, "3-5-2");
@@ -102,7 +110,7 @@ TEST(RuntimeCommandLine, PlatformSlugIsConsumedEvenWhenUnknown) {
     EXPECT_EQ(unknown.platform, TargetPlatform::LinuxX64);  // the platform this build runs on
     EXPECT_TRUE(unknown.inspect_archive);
     EXPECT_EQ(parse({"--platform", "linux-x64"}).options.platform, TargetPlatform::LinuxX64);
-    EXPECT_EQ(parse({"--platform", "--inspect"}).options.inspect_archive, false);
+    EXPECT_EQ(parse({"--platform=web"}).options.platform, TargetPlatform::WebWasm);
 }
 
 TEST(RuntimeCommandLine, OptionalPresetsAndTheirDefaults) {
@@ -114,6 +122,10 @@ TEST(RuntimeCommandLine, OptionalPresetsAndTheirDefaults) {
     EXPECT_EQ(parse({"--jov-workspace-json", "v12"}).options.workspace_version, "v12");
     // An empty argument is not a value: taking it would clear the request.
     EXPECT_EQ(parse({"--jov-lab", ""}).options.lab_preset, "power");
+    EXPECT_EQ(parse({"--jov-lab=balanced"}).options.lab_preset, "balanced");
+    EXPECT_EQ(parse({"--manager-audit=protect"}).options.audits.presets[row_of("--manager-audit")], "protect");
+    // After "--" nothing is an option's value.
+    EXPECT_EQ(parse({"--manager-audit", "--", "protect"}).options.audits.presets[row_of("--manager-audit")], "chase");
 }
 
 TEST(RuntimeCommandLine, DiffTemplatesNeedsTwoValues) {
@@ -123,6 +135,79 @@ TEST(RuntimeCommandLine, DiffTemplatesNeedsTwoValues) {
     const auto two = parse({"--diff-templates", "stadium", "drift"}).options;
     EXPECT_EQ(two.diff_template_a, "stadium");
     EXPECT_EQ(two.diff_template_b, "drift");
+}
+
+// A command line that would run something else than was asked is refused with one line naming the option:
+// a value left out or given another option in its place, an empty path, slug or preset, a value attached to an
+// option that takes none. It never falls through to another mode.
+TEST(RuntimeCommandLine, MissingSwallowedAndEmptyValuesAreRefusedNamingTheOption) {
+    const std::string hint = " (run quor-runtime --help for the usage)";
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--pak"}, "Error: --pak needs an archive path, and none follows it"},
+        {{"--pak", "A", "--smoke-frames"}, "Error: --smoke-frames needs a frame count, and none follows it"},
+        {{"--pak", "A", "--platform", "--smoke-frames", "2"},
+         "Error: --platform needs a platform slug, not the option \"--smoke-frames\" (a value that begins with \"-\" "
+         "goes as --platform=<value>)"},
+        {{"--pak", "--inspect"},
+         "Error: --pak needs an archive path, not the option \"--inspect\" (a value that begins with \"-\" goes as "
+         "--pak=<value>)"},
+        {{"--pak", "--smoke-frames", "5"},
+         "Error: --pak needs an archive path, not the option \"--smoke-frames\" (a value that begins with \"-\" goes "
+         "as --pak=<value>)"},
+        {{"--diff-templates", "stadium", "--info-json"},
+         "Error: --diff-templates needs two template slugs, not the option \"--info-json\" (a value that begins with "
+         "\"-\" goes as --diff-templates=<value>)"},
+        {{"--diff-templates", "stadium"}, "Error: --diff-templates needs two template slugs, and none follows it"},
+        {{"--audit-budget", "--lod-bias", "2"},
+         "Error: --audit-budget needs a template slug, not the option \"--lod-bias\" (a value that begins with \"-\" "
+         "goes as --audit-budget=<value>)"},
+        {{"--inspect", "--platform"}, "Error: --platform needs a platform slug, and none follows it"},
+        {{"--audit-budget", "x", "--lod-bias"}, "Error: --lod-bias needs a number, and none follows it"},
+        {{"--weather", "--run-match", "--jov-workspace-json"},
+         "Error: --weather needs a weather, not the option \"--run-match\" (a value that begins with \"-\" goes as "
+         "--weather=<value>)"},
+        {{"--pak", ""}, "Error: --pak needs an archive path, not an empty text"},
+        {{"--pak=", "--smoke-frames", "2"}, "Error: --pak needs an archive path, not an empty text"},
+        {{"--inspect-project", ""}, "Error: --inspect-project needs a project folder, not an empty text"},
+        {{"--audit-template", ""}, "Error: --audit-template needs a template slug, not an empty text"},
+        {{"--manager-audit="}, "Error: --manager-audit needs a preset, not an empty text"},
+        {{"--jov-lab="}, "Error: --jov-lab needs a lab preset, not an empty text"},
+        {{"--info-json=yes"}, "Error: --info-json takes no value, not \"yes\""},
+        {{"--pak", "A", "--inspect=1"}, "Error: --inspect takes no value, not \"1\""},
+        {{"--pak", "A", "--smoke-frames", "2147483648"},
+         "Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"2147483648\" (past "
+         "2147483647)"},
+        {{"--pak", "A", "--smoke-frames", "-1"},
+         "Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"-1\" (negative)"},
+        {{"--pak", "A", "--smoke-frames", "0"},
+         "Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"0\" (zero)"},
+        {{"--pak", "A", "--smoke-frames", "12x"},
+         "Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"12x\" (not a whole "
+         "number)"},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine p = parse(c.args);
+        EXPECT_EQ(p.error, c.error + hint) << c.args[0] << " " << c.args.size();
+        // The run answers the refusal alone: one line on standard error, nothing on standard output.
+        std::vector<const char*> argv{"quor-runtime"};
+        for (const auto& a : c.args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        EXPECT_EQ(run_runtime(static_cast<int>(argv.size()), argv.data(), out, err), kExitUsage) << c.args[0];
+        EXPECT_EQ(out.str(), "") << c.args[0];
+        EXPECT_EQ(err.str(), c.error + hint + "\n") << c.args[0];
+    }
+}
+
+TEST(RuntimeCommandLine, HelpOrVersionInThePlaceOfAValueAnswersThem) {
+    EXPECT_TRUE(parse({"--pak", "--help"}).help);
+    EXPECT_TRUE(parse({"--audit-template", "-h"}).help);
+    EXPECT_TRUE(parse({"--pak", "--version"}).version);
+    EXPECT_TRUE(parse({"--info-json", "--version", "--bogus"}).version);
+    EXPECT_TRUE(parse({"--version"}).error.empty());
+    EXPECT_TRUE(parse({"--version"}).warnings.empty());
 }
 
 TEST(RuntimeCommandLine, HelpStopsReadingTheArguments) {
@@ -198,14 +283,14 @@ TEST(RuntimeModes, PrecedenceAnswersOnlyTheFirstMode) {
     }
 }
 
-TEST(RuntimeUsage, HasFiftySevenLinesWithTheAuditLinesInTheMiddle) {
+TEST(RuntimeUsage, HasTheModesLinesWithTheAuditLinesInTheMiddleThenTheSlugLists) {
     const std::string usage = runtime_usage_text();
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t nl; (nl = usage.find('\n', start)) != std::string::npos; start = nl + 1)
         lines.push_back(usage.substr(start, nl - start));
     EXPECT_EQ(start, usage.size()) << "the text ends with a line break";
-    ASSERT_EQ(lines.size(), 57u);
+    ASSERT_EQ(lines.size(), 62u);
     EXPECT_EQ(lines[0], "QuorGameStudio C++20 Standalone Runtime (v4.92.5)");
     EXPECT_EQ(lines[1], "Usage:");
     EXPECT_EQ(lines[2], "  quor-runtime --pak <path/to/game.quorpak> [--platform <slug>] [--inspect] [--smoke-frames N] "
@@ -213,6 +298,10 @@ TEST(RuntimeUsage, HasFiftySevenLinesWithTheAuditLinesInTheMiddle) {
     EXPECT_EQ(lines[6], runtime_cli::runtime_audit_rows()[0].usage);
     EXPECT_EQ(lines[51], runtime_cli::runtime_audit_rows()[45].usage);
     EXPECT_EQ(lines[56], "  quor-runtime --info-json                   (Emit QUORINFO1 machine-readable engine & capability JSON)");
+    EXPECT_EQ(lines[58], "Templates: openworld, jov2027, stadium, halisaha, turf, facility, campus, drift, character, sandbox "
+                         "(any other slug builds openworld)");
+    EXPECT_EQ(lines[59], "Platforms: " + platform_slug_list());
+    EXPECT_EQ(lines[60].rfind("Platform aliases: mac=macos-arm64, macos=macos-arm64, ", 0), 0u) << lines[60];
 }
 
 TEST(RuntimeCommandLine, EachIgnoredArgumentGivesOneWarningAndChangesNothingElse) {
@@ -247,14 +336,11 @@ TEST(RuntimeCommandLine, EachIgnoredArgumentGivesOneWarningAndChangesNothingElse
               for (int i = 0; i < 31; ++i) s += "\xC3\xA9";
               return s;
           }() + "\"... (81 bytes) ignored"}},
-        {{"--pak"}, {"Warning: option --pak needs a value; ignored"}},
-        {{"--inspect", "--platform"}, {"Warning: option --platform needs a platform slug; ignored"}},
-        {{"--smoke-frames"}, {"Warning: option --smoke-frames needs a frame count; ignored"}},
-        {{"--lod-bias"}, {"Warning: option --lod-bias needs a value; ignored"}},
-        {{"--diff-templates", "stadium"},
-         {"Warning: option --diff-templates needs two template slugs; ignored",
-          "Warning: unexpected argument \"stadium\" ignored"}},
         {{"--inspect", "--help", "--bogus"}, {}},  // nothing after the help option is read
+        // "--name=value" of an unknown option is one argument ignored; after "--" every argument is an operand.
+        {{"--info-json", "--colour=red"}, {"Warning: unknown option \"--colour=red\" ignored"}},
+        {{"--info-json", "--", "--pak", "x"},
+         {"Warning: unexpected argument \"--pak\" ignored", "Warning: unexpected argument \"x\" ignored"}},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parse(c.args);

@@ -118,7 +118,11 @@ TEST_F(RuntimeUserPaths, EveryTypoIsReportedAndKeepsItsExitCode) {
          6,
          {"Warning: unknown option \"--smoke-frame\" ignored (did you mean --smoke-frames?)",
           "Warning: unexpected argument \"120\" ignored"}},
-        {{"--info-jsn"}, 1, {"Warning: unknown option \"--info-jsn\" ignored (did you mean --info-json?)"}},
+        // With nothing left to run the typo is the one line of the refusal.
+        {{"--info-jsn"},
+         1,
+         {"Error: unknown option \"--info-jsn\" ignored (did you mean --info-json?), and no mode is left to run (run "
+          "quor-runtime --help for the usage)"}},
         {{"--audit-template", "stadum"},
          city_code,
          {"Warning: unknown template \"stadum\"; using the open-world city (templates: openworld, jov2027, stadium, "
@@ -176,14 +180,19 @@ TEST_F(RuntimeUserPaths, ExportHelpAndFailuresSpeakPlainly) {
     const auto missing = exporter({"stadium"});
     EXPECT_EQ(missing.exit_code, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, help.out);
+    EXPECT_EQ(missing.err, "Error: an output folder is needed after the template (run quor-export-template --help for "
+                           "the usage)\n");
 
     const fs::path file = dir_ / "a file";
     std::ofstream(file) << "x";
     const auto into_file = exporter({"stadium", file.string()});
     EXPECT_EQ(into_file.exit_code, 1);
-    EXPECT_EQ(into_file.err, "Export to " + quote_path(file.string()) +
-                                 " failed: Failed to create export directory: Not a directory\n");
+    EXPECT_EQ(into_file.err, "Error: the output folder " + quote_path(file.string()) +
+                                 " is not a folder (run quor-export-template --help for the usage)\n");
+    const auto below_file = exporter({"stadium", (file / "out").string()});
+    EXPECT_EQ(below_file.exit_code, 1);
+    EXPECT_EQ(below_file.err, "Export to " + quote_path((file / "out").string()) +
+                                  " failed: Failed to create export directory: Not a directory\n");
 }
 
 // Each command line a user gets wrong: what the program says on standard error, line by line, and how it
@@ -203,13 +212,17 @@ TEST_F(RuntimeUserPaths, EveryBadCommandLineSaysWhatHappensToIt) {
     } cases[] = {
         // Numbers that do not read or lie outside their range.
         {false, {"--pak", archive, "--smoke-frames", "abc"},
-         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"abc\""}, 1, ""},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"abc\" (not a whole number)" + hint}, 1,
+         ""},
         {false, {"--pak", archive, "--smoke-frames", "0"},
-         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"0\""}, 1, ""},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"0\" (zero)" + hint}, 1,
+         ""},
         {false, {"--pak", archive, "--smoke-frames", "-1"},
-         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"-1\""}, 1, ""},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"-1\" (negative)" + hint}, 1,
+         ""},
         {false, {"--pak", archive, "--smoke-frames", "12x"},
-         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"12x\""}, 1, ""},
+         {"Error: --smoke-frames needs a whole number of frames from 1 to 2147483647, not \"12x\" (not a whole number)" + hint}, 1,
+         ""},
         {false, {"--audit-budget", "stadium", "--lod-bias", "abc"},
          {"Warning: --lod-bias needs a number from 0.4 to 2.2, not \"abc\"; using 1.0"}, 0,
          "{\n  \"format\": \"QUORBUDGET1\""},
@@ -240,7 +253,9 @@ TEST_F(RuntimeUserPaths, EveryBadCommandLineSaysWhatHappensToIt) {
         {false, {"--pak", archive, "--smoke-frames", "1"}, {}, 0, "SMOKE OK | platform=linux-x64 | frames=1 | "},
         // The exporter's platform.
         {true, {"stadium", (dir_ / "x").string(), "--platform", "nosuch"},
-         {"Error: unknown platform \"nosuch\" (known: " + platforms + ")"}, 1, ""},
+         {"Error: unknown platform \"nosuch\" (known: " + platforms +
+          ") (run quor-export-template --help for the usage)"},
+         1, ""},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -260,7 +275,7 @@ TEST_F(RuntimeUserPaths, OutputThatCannotBeWrittenIsAFailure) {
     const std::vector<std::vector<std::string>> cases = {
         {"--info-json"},
         {"--help"},
-        {},
+        {"--version"},
         {"--audit-template", "stadium"},
         {"--audit-budget", "stadium"},
         {"--diff-templates", "stadium", "halisaha"},
@@ -283,7 +298,7 @@ TEST_F(RuntimeUserPaths, OutputThatCannotBeWrittenIsAFailure) {
 }
 
 // A path that opens but is no file (a device, a FIFO without a writer, a folder, a socket) is refused at once
-// with what it is; a missing file keeps the "cannot open" messages.
+// with what it is; a missing file keeps the "cannot open" messages, followed by the system's reason.
 TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
     const fs::path fifo = dir_ / "game.quorpak";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -318,15 +333,19 @@ TEST_F(RuntimeUserPaths, ArchivePathsThatAreNoFilesAreRefusedAtOnce) {
         } cases[] = {
             {{"--pak", p.path, "--inspect"},
              2,
-             p.is.empty() ? "Error: cannot open " + quote_path(p.path) + "\n"
+             p.is.empty() ? "Error: cannot open " + quote_path(p.path) + ": No such file or directory\n"
                           : "Error: " + quote_path(p.path) + " " + p.is + "\n"},
             {{"--pak", p.path, "--smoke-frames", "3"},
              4,
-             "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + p.path : p.path + " " + p.is) + "\n"},
+             "Boot error: " + (p.is.empty() ? "Cannot open .quorpak file: " + p.path + ": No such file or directory"
+                                           : p.path + " " + p.is) +
+                 "\n"},
             {{"--pak", p.path},
              5,
              "Failed to boot game archive: " +
-                 (p.is.empty() ? "Cannot open .quorpak file: " + p.path : p.path + " " + p.is) + "\n"},
+                 (p.is.empty() ? "Cannot open .quorpak file: " + p.path + ": No such file or directory"
+                               : p.path + " " + p.is) +
+                 "\n"},
         };
         for (const auto& c : cases) {
             const auto r = runtime(c.args, &env);

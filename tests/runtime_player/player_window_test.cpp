@@ -196,12 +196,17 @@ TEST_F(PlayerWindow, WithoutAGraphicsAdapterTheProgramEndsWithNineAndOneLine) {
     const auto r = test::run_program(QUOR_RUNTIME_BINARY, {"--pak", archive_.string()}, dir_, &env);
     EXPECT_EQ(r.exit_code, kExitGraphicsFailed) << r.err;
     EXPECT_EQ(r.out, "");
-    // The graphics and audio libraries may warn first; the player's line is the last one.
+    // Standard error holds the player's own lines only: its no-sound-device warning where the machine has no
+    // sound device, then its one failure line (the graphics library's own report of a loader without drivers
+    // never comes: the loader is asked first).
     const std::string line = test::last_line(r.err);
     EXPECT_EQ(line.rfind("WebGPU initialization failed: ", 0), 0u) << r.err;
-    // It says what to load or install.
-    EXPECT_NE(line.find("; source /usr/local/share/quor-deps/env.sh (scripts/setup-deps.sh writes it"), std::string::npos)
-        << line;
+    const std::string before = r.err.substr(0, r.err.size() - line.size() - 1);
+    EXPECT_TRUE(before.empty() || before == std::string(kNoSoundDeviceWarning) + "\n") << r.err;
+    // It says what to load or install, once.
+    const std::string env_file = "/usr/local/share/quor-deps/env.sh";
+    EXPECT_NE(line.find("; source " + env_file + " (scripts/setup-deps.sh writes it"), std::string::npos) << line;
+    EXPECT_EQ(line.find(env_file), line.rfind(env_file)) << line;
 }
 
 }  // namespace

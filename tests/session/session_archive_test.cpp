@@ -232,7 +232,7 @@ TEST(GameSessionArchive, BadArchivesGiveExactReasons) {
 
     error.clear();
     EXPECT_FALSE(GameSession::from_quorpak_file("/nonexistent/folder/game.quorpak", TargetPlatform::LinuxX64, false, &error));
-    EXPECT_EQ(error, "Cannot open .quorpak file: /nonexistent/folder/game.quorpak");
+    EXPECT_EQ(error, "Cannot open .quorpak file: /nonexistent/folder/game.quorpak: No such file or directory");
 
     error.clear();
     EXPECT_FALSE(GameSession::from_quorpak_bytes(bytes_of("definitely not an archive"), TargetPlatform::LinuxX64,
