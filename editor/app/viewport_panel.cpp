@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/app/imgui_draw_sink.h"
+#include "editor/app/studio_ui.h"
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/broadcast_stinger_overlay.h"
@@ -621,14 +622,12 @@ void draw_viewport_hud_and_minimap(const EditorState& s, ImDrawList* dl, Vec2 po
     if (s.features.broadcast_hud.show_radar && minimap_visible(size_in)) draw_minimap(s, dl, pos_in, size_in);
 }
 
-void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r, bool apply_layout) {
+void draw_viewport_panel(StudioUiContext& ctx, const UiRect& r) {
     EditorState& s = *ctx.state;
-    const ImGuiCond cond = apply_layout ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
-    ImGui::SetNextWindowPos(ImVec2(r.x, r.y), cond);
-    ImGui::SetNextWindowSize(ImVec2(r.width, r.height), cond);
+    place_dock_window(r);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const std::string title(dock_window_title(DockArea::Viewport, s.language));
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     if (!ImGui::Begin(title.c_str(), nullptr, flags)) {
         ImGui::End();

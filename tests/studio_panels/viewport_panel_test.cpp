@@ -53,7 +53,7 @@ protected:
         ctx.frame_time = 1.0f / 60.0f;
         state_->session.web_view = web_view_.get();
         shell_.web_view_visible = false;
-        draw_viewport_panel(ctx, rect_, true);
+        draw_viewport_panel(ctx, rect_);
         if (payload_id_ != nullptr) {
             // A small window whose button carries a drag payload, like the content browser's tiles.
             ImGui::SetNextWindowPos(ImVec2(1140.0f, 60.0f));
