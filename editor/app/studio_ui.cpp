@@ -10,6 +10,7 @@
 #include "editor/commands/command_palette.h"
 #include "editor/app/code_editor_tab.h"
 #include "editor/app/component_types_window.h"
+#include "editor/app/dock_area_window.h"
 #include "editor/app/hierarchy_panel.h"
 #include "editor/app/main_menu_bar.h"
 #include "editor/app/project_panel.h"
@@ -160,12 +161,6 @@ void build_studio_fonts(ImFontAtlas& atlas, float content_scale) {
     for (const GlyphStandIn& s : kGlyphStandIns)
         if (font->FindGlyphNoFallback(s.missing) == nullptr && font->FindGlyphNoFallback(s.stand_in) != nullptr)
             font->AddRemapChar(s.missing, s.stand_in);
-}
-
-void place_dock_window(const UiRect& r) {
-    ImGui::SetNextWindowPos(ImVec2(r.x, r.y), ImGuiCond_Always);
-    ImGui::SetNextWindowSize(ImVec2(r.width, r.height), ImGuiCond_Always);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(r.width, r.height), ImVec2(r.width, r.height));
 }
 
 void draw_studio_ui(StudioUiContext& ctx) {

@@ -7,8 +7,6 @@ struct ImFontAtlas;
 
 namespace quor::editor {
 
-struct UiRect;
-
 /// Applies the studio's theme, then loads DejaVu Sans (Turkish letters) with Symbola merged in for the symbols and
 /// pictographs of the texts, each when installed; without DejaVu Sans keeps the default font. Builds the atlas.
 void setup_studio_fonts_and_style(float content_scale);
@@ -20,9 +18,5 @@ void apply_studio_style();
 
 /// Builds the frame's UI (between NewFrame and Render).
 void draw_studio_ui(StudioUiContext& ctx);
-
-/// Places the next main window at its area, held to exactly that size: a drag of its borders changes the layout's
-/// proportions instead, before any window is drawn, so that the windows on both sides follow in the same frame.
-void place_dock_window(const UiRect& area);
 
 }  // namespace quor::editor

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/dock_area_window.h"
 #include "editor/app/imgui_draw_sink.h"
-#include "editor/app/studio_ui.h"
 #include "editor/app/studio_ui_context.h"
 #include "editor/editor_state.h"
 #include "editor/overlays/broadcast_stinger_overlay.h"

@@ -419,7 +419,7 @@ bool xdotool(const std::vector<std::string>& args) {
 
 bool has_xdotool() { return access(kXdotool, X_OK) == 0; }
 
-/// The window's area of the fixed layout, in the window's own coordinates.
+/// The window's area of the default layout of the 1480 x 920 window, in the window's own coordinates.
 UiRect dock_area(DockArea area) {
     const float frame_height = 15.0f + 2 * 4.5f;  // DejaVu Sans 15 px plus the frame padding
     return build_default_dock_layout(dock_host_rect(UiRect{0, 0, 1480, 920}, frame_height))[static_cast<std::size_t>(area)];
